@@ -1,0 +1,240 @@
+#include "model/FileClass.h"
+
+#include "model/Globals.h"
+#include "model/MessageSeam.h"
+#include "model/ProgressSeam.h"
+
+#include <QFile>
+
+namespace {
+
+// Opens the progress window for a run of n steps: up to 50 rises of the bar, one every
+// n / 50 steps, so the window is redrawn at most 50 times whatever the size of the store.
+class ProgressSteps
+{
+public:
+    ProgressSteps(QObject* parent, qsizetype n, const QString& label) : m_window(ProgressWindow::open(parent))
+    {
+        if (n < 50) {
+            m_window->setMaximum(int(n));
+            m_step = 1;
+        } else {
+            m_window->setMaximum(50);
+            m_step = n / 50;
+        }
+        m_window->setLabel(label);
+    }
+    ~ProgressSteps() { m_window->close(); }
+
+    void show() { m_window->show(); }
+
+    void advance()
+    {
+        if (m_counter == m_step) {
+            ++m_rises;
+            // Past the maximum the bar simply stays full.
+            m_window->setValue(int(std::min<qsizetype>(m_rises, m_window->maximum())));
+            m_window->updateNow();
+            m_counter = 1;
+        } else {
+            ++m_counter;
+        }
+    }
+
+private:
+    std::unique_ptr<ProgressWindow> m_window;
+    qsizetype m_step = 1;
+    qsizetype m_counter = 1;
+    qsizetype m_rises = 0;
+};
+
+qsizetype tabCount(QStringView line)
+{
+    return line.count(Globals::kTab);
+}
+
+} // namespace
+
+FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
+{
+    const auto pieces = QStringView(poolText).split(Globals::kCR);
+    ProgressSteps progress(parent, pieces.size(), QStringLiteral("Opening File..."));
+    if (show)
+        progress.show();
+    for (const auto& piece : pieces) {
+        progress.advance();
+        readLine(piece);
+    }
+}
+
+FileClass FileClass::FromFile(const FolderItem& file, bool* ok)
+{
+    FileClass store;
+    store.theFile = FolderItem(file.absoluteFilePath());
+    QFile backing(store.theFile.filePath());
+    bool readable = backing.exists() || backing.open(QIODevice::WriteOnly);
+    backing.close();
+    // Mac type and creator codes have no place on this platform's files: none are read.
+    readable = readable && backing.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = readable;
+    if (readable) {
+        const QString text = QString::fromUtf8(backing.readAll());
+        // Any of the usual line ends; values never hold a raw CR or LF.
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i] == Globals::kCR || text[i] == Globals::kLF) {
+                store.readLine(QStringView(text).mid(start, i - start));
+                if (i + 1 < text.size() && text[i] == Globals::kCR && text[i + 1] == Globals::kLF)
+                    ++i;
+                start = i + 1;
+            }
+        }
+    }
+    store.Saved = true;
+    return store;
+}
+
+void FileClass::readLine(QStringView line)
+{
+    if (tabCount(line) != 1)
+        return;
+    const qsizetype tab = line.indexOf(Globals::kTab);
+    insertEscaped(line.left(tab).toString(), line.mid(tab + 1).toString());
+}
+
+bool FileClass::Create_File(const FolderItem& file, const QString& creator, const QString& type)
+{
+    theFile = FolderItem(file.absoluteFilePath());
+    m_fileCreator = creator;
+    m_fileType = type;
+    return WriteFile();
+}
+
+QString FileClass::GetString(const QString& key, const QString& defaultValue) const
+{
+    const auto found = m_index.constFind(foldKey(key));
+    if (found == m_index.constEnd())
+        return defaultValue;
+    return Convert_CRs(m_records[size_t(*found)].value);
+}
+
+void FileClass::SetString(const QString& key, const QString& value)
+{
+    insertEscaped(key, Strip_CRs(value));
+}
+
+bool FileClass::HasKey(const QString& key) const
+{
+    return m_index.contains(foldKey(key));
+}
+
+void FileClass::insertEscaped(const QString& key, const QString& escapedValue)
+{
+    const QString folded = foldKey(key);
+    const auto found = m_index.constFind(folded);
+    if (found != m_index.constEnd()) {
+        m_records[size_t(*found)].value = escapedValue;
+        return;
+    }
+    m_index.insert(folded, qsizetype(m_records.size()));
+    m_records.push_back({key, escapedValue, true});
+}
+
+void FileClass::DeletePref(const QString& key)
+{
+    const auto found = m_index.find(foldKey(key));
+    if (found == m_index.end())
+        return;
+    Record& record = m_records[size_t(*found)];
+    record.live = false;
+    record.key.clear();
+    record.value.clear();
+    m_index.erase(found);
+    ++m_deadRecords;
+    if (m_deadRecords > 64 && m_deadRecords * 2 > int(m_records.size()))
+        compact();
+}
+
+void FileClass::compact()
+{
+    std::vector<Record> live;
+    live.reserve(m_records.size() - size_t(m_deadRecords));
+    m_index.clear();
+    for (auto& record : m_records) {
+        if (!record.live)
+            continue;
+        m_index.insert(foldKey(record.key), qsizetype(live.size()));
+        live.push_back(std::move(record));
+    }
+    m_records = std::move(live);
+    m_deadRecords = 0;
+}
+
+QList<QString> FileClass::Keys() const
+{
+    QList<QString> keys;
+    keys.reserve(Count());
+    for (const auto& record : m_records)
+        if (record.live)
+            keys.append(record.key);
+    return keys;
+}
+
+QString FileClass::WriteDataString(QObject* parent) const
+{
+    ProgressSteps progress(parent, Count() - 1, QStringLiteral("Saving File..."));
+    progress.show();
+    QString text;
+    for (const auto& record : m_records) {
+        if (!record.live)
+            continue;
+        progress.advance();
+        text += record.key;
+        text += Globals::kTab;
+        text += record.value;
+        text += Globals::kCR;
+    }
+    return text;
+}
+
+bool FileClass::WriteFile()
+{
+    if (!Created()) {
+        MessageSeam::inform(QStringLiteral("The file could not be saved as it has not been created"));
+        return false;
+    }
+    QByteArray bytes;
+    for (const auto& record : m_records) {
+        if (!record.live)
+            continue;
+        bytes += record.key.toUtf8();
+        bytes += '\t';
+        bytes += record.value.toUtf8();
+        bytes += '\n';
+    }
+    if (!Globals::WriteFileAtomically(theFile.filePath(), bytes))
+        return false;
+    Saved = true;
+    return true;
+}
+
+QString FileClass::Strip_CRs(const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(Globals::kCR, QLatin1String("^CR"));
+    escaped.replace(Globals::kLF, QLatin1String("^LF"));
+    escaped.replace(Globals::kTab, QLatin1String("^TAB"));
+    return escaped;
+}
+
+QString FileClass::Convert_CRs(const QString& stored)
+{
+    if (!stored.contains(QLatin1Char('^')))
+        return stored;
+    QString value = stored;
+    value.replace(QLatin1String("^CR"), QString(Globals::kCR), Qt::CaseInsensitive);
+    value.replace(QLatin1String("^LF"), QString(Globals::kLF), Qt::CaseInsensitive);
+    value.replace(QLatin1String("^TAB"), QString(Globals::kTab), Qt::CaseInsensitive);
+    return value;
+}

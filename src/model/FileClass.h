@@ -1,0 +1,127 @@
+#pragma once
+// FileClass: the string-keyed store behind a pool file and the application preferences. Every
+// setting, entry, team, report, list and window record of a pool lives here as text; typed
+// accessors turn values to and from their text forms, with the default at each call site.
+
+#include <QColor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QObject;
+
+// A file or folder reference; an empty path stands for "no item".
+using FolderItem = QFileInfo;
+
+class FileClass
+{
+public:
+    // An empty store with no backing file.
+    FileClass() = default;
+    // Reads pool text (records ended by CR, key TAB value) under a progress window over the
+    // parent. Callers remove LF from file text first.
+    FileClass(const QString& poolText, QObject* parent, bool show);
+    // Reads the preferences file, creating it empty when it does not exist; ok tells whether
+    // the file could be created and read.
+    static FileClass FromFile(const FolderItem& file, bool* ok = nullptr);
+
+    bool Saved = false;
+    FolderItem theFile;
+
+    bool Created() const { return !theFile.filePath().isEmpty(); }
+    // Attaches the file with its Mac codes and writes the store into it; false when it could
+    // not be written.
+    bool Create_File(const FolderItem& file, const QString& creator, const QString& type);
+
+    QString GetString(const QString& key, const QString& defaultValue) const;
+    void SetString(const QString& key, const QString& value);
+    void DeletePref(const QString& key);
+    bool HasKey(const QString& key) const;
+    int Count() const { return int(m_records.size()) - m_deadRecords; }
+    // Keys in enumeration order (the order in which they were first stored).
+    QList<QString> Keys() const;
+
+    // The whole store as pool text, under a "Saving File..." progress window over the parent.
+    QString WriteDataString(QObject* parent) const;
+    // Replaces the backing file atomically; false (and a message when no file is attached)
+    // when nothing was written. The old file stays intact on any failure.
+    bool WriteFile();
+
+    // Value escaping: CR, LF and TAB become "^CR", "^LF" and "^TAB"; the markers read back in
+    // any letter case.
+    static QString Strip_CRs(const QString& value);
+    static QString Convert_CRs(const QString& stored);
+
+    // Typed values. An absent key gives the default; a present key that does not parse gives
+    // the type's zero.
+    bool GetBoolean(const QString& key, bool defaultValue) const;
+    void SetBoolean(const QString& key, bool value);
+    int GetInteger(const QString& key, int defaultValue) const;
+    void SetInteger(const QString& key, int value);
+    double GetDouble(const QString& key, double defaultValue) const;
+    void SetDouble(const QString& key, double value);
+    float GetSingle(const QString& key, float defaultValue) const;
+    void SetSingle(const QString& key, float value);
+    QColor GetColor(const QString& key, const QColor& defaultValue) const;
+    void SetColor(const QString& key, const QColor& value);
+    // Sets the stored seconds on the given date and returns that same date.
+    QDateTime& GetDate(const QString& key, QDateTime& date) const;
+    void SetDate(const QString& key, const QDateTime& date);
+    FolderItem GetFolderItem(const QString& key, const FolderItem& defaultItem, bool nilIfMissing) const;
+    FolderItem GetFolderItemNil(const QString& key, const FolderItem& defaultItem) const;
+    void SetFolderItem(const QString& key, const FolderItem& item);
+
+    // Arrays: the upper bound under key + " NElements", element i under key + "(i)". Getters
+    // fill the caller's array in place, its length and elements serving as defaults.
+    void GetArrayBoolean(const QString& key, QList<bool>& values) const;
+    void SetArrayBoolean(const QString& key, const QList<bool>& values);
+    void GetArrayDouble(const QString& key, QList<double>& values) const;
+    void SetArrayDouble(const QString& key, const QList<double>& values);
+    void GetArrayInteger(const QString& key, QList<int>& values) const;
+    void SetArrayInteger(const QString& key, const QList<int>& values);
+    void GetArraySingle(const QString& key, QList<float>& values) const;
+    void SetArraySingle(const QString& key, const QList<float>& values);
+    void GetArrayString(const QString& key, QList<QString>& values) const;
+    void SetArrayString(const QString& key, const QList<QString>& values);
+
+    static QString CountKey(const QString& key);
+    static QString ElementKey(const QString& key, int index);
+
+    // The upper bound stored for an array, clamped to what the store can hold: below -1 reads
+    // as -1 (empty), beyond the records present as the most that can exist, never below the
+    // caller's own bound.
+    int StoredUpperBound(const QString& key, int defaultBound) const;
+    // Removes an array's count and element records.
+    void Remove_Array(const QString& key);
+
+    QString fileCreator() const { return m_fileCreator; }
+    QString fileType() const { return m_fileType; }
+
+private:
+    struct Record
+    {
+        QString key;
+        QString value; // escaped
+        bool live = true;
+    };
+
+    static QString foldKey(const QString& key) { return key.toCaseFolded(); }
+    void insertEscaped(const QString& key, const QString& escapedValue);
+    void readLine(QStringView line);
+    void compact();
+
+    template <typename T, typename Get> void getArray(const QString& key, QList<T>& values, Get get) const;
+    template <typename T, typename Set> void setArray(const QString& key, const QList<T>& values, Set set);
+
+    // Insertion-ordered records with an index by case-folded key; removal leaves a dead record
+    // that a later compaction drops, so removing many keys stays linear.
+    std::vector<Record> m_records;
+    QHash<QString, qsizetype> m_index;
+    int m_deadRecords = 0;
+    QString m_fileCreator;
+    QString m_fileType;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Globals: small stateless helpers shared by the store's records, the panes, the report engine
+// and the import and export code: text and number conversions.
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace Globals {
+
+// Control characters with a meaning of their own in the system's texts.
+inline constexpr QChar kCR = QChar(13);
+inline constexpr QChar kLF = QChar(10);
+inline constexpr QChar kTab = QChar(9);
+inline constexpr QChar kEndOfText = QChar(3);
+inline constexpr QChar kUnitSeparator = QChar(31);
+
+// Booleans: "True"/"False" for the store's typed values, "true"/"false" inside records; the
+// reader takes "true" in any letter case as true and every other text as false.
+QString boolStr(bool value);
+QString boolString(bool value);
+bool stringBool(const QString& text);
+bool boolvalue(const QString& text);
+
+// In-cell line breaks of report rows: CR to Chr(31), and Chr(31) to "<BR />".
+QString ConvertCRs(const QString& text);
+QString ConvertCRtoBR(const QString& text);
+
+QString EncloseInString(const QString& text, const QString& delimiter);
+
+// Numbers to text. A double is written in the shortest form that reads back to the same value.
+QString Str(double value);
+QString Str(int value);
+QString Str(float value);
+
+// The number at the start of the text (optional blanks, sign, digits, decimal point, exponent),
+// 0 when the text does not start with one. Locale-free: "1.5" is one and a half everywhere.
+double Val(QStringView text);
+// The same number as a 32-bit integer: the fraction dropped, clamped to the Int32 range.
+int ValInt(QStringView text);
+// A double as a 32-bit integer: the fraction dropped, clamped to the Int32 range, NaN as 0.
+int ToInt32(double value);
+
+// Cuts the text at every occurrence of the separator and reads each field as a number.
+QList<double> SplitToDouble(const QString& text, const QString& separator);
+QList<int> SplitToIntArray(const QString& text, const QString& separator);
+
+// Removal of spaces and control characters (see each for what it keeps).
+QString Strip_All(const QString& text);        // spaces, CR, LF, TAB, Chr(3)
+QString Strip_Returns(const QString& text);    // CR, LF, TAB, Chr(3); spaces stay
+QString Strip_Whitespace(const QString& text); // runs of spaces to one; line breaks with one following space
+
+} // namespace Globals
+
+namespace Globals {
+
+// Writes the bytes to a new file beside the target and renames it over the target, so that a
+// failure at any point (a full disk, no rights) leaves the old file whole. False when the new
+// content is not entirely on disk.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+} // namespace Globals

@@ -1,0 +1,39 @@
+#include "model/MessageSeam.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+MessageSeam::Presenter& presenter()
+{
+    static MessageSeam::Presenter installed;
+    return installed;
+}
+} // namespace
+
+MessageDialog::Button MessageSeam::present(const MessageDialog& dialog)
+{
+    if (presenter())
+        return presenter()(dialog);
+    QTextStream err(stderr);
+    err << dialog.message;
+    if (!dialog.explanation.isEmpty())
+        err << " - " << dialog.explanation;
+    err << Qt::endl;
+    return MessageDialog::Button::Cancel;
+}
+
+MessageSeam::Presenter MessageSeam::install(Presenter newPresenter)
+{
+    return std::exchange(presenter(), std::move(newPresenter));
+}
+
+void MessageSeam::inform(const QString& message, QObject* parent, const QString& explanation)
+{
+    MessageDialog dialog;
+    dialog.parent = parent;
+    dialog.message = message;
+    dialog.explanation = explanation;
+    present(dialog);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The progress window seen from the logic: long jobs report their steps here and the application
+// installs the real window; tests install a recorder. Without an installed factory the progress
+// is kept in memory only, so the logic runs headless.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+class ProgressWindow
+{
+public:
+    virtual ~ProgressWindow() = default;
+
+    virtual void setLabel(const QString& text) = 0;
+    virtual QString label() const = 0;
+    virtual void setMaximum(int maximum) = 0;
+    virtual int maximum() const = 0;
+    virtual void setValue(int value) = 0;
+    virtual int value() const = 0;
+    // Offers a Cancel button (and Escape) for jobs that can stop part-way.
+    virtual void setCancellable(bool cancellable) = 0;
+    virtual bool wasCancelled() const = 0;
+    virtual void show() = 0;
+    // Redraws now; the real window also serves the event loop when enough time has passed.
+    virtual void updateNow() = 0;
+    virtual void close() = 0;
+
+    using Factory = std::function<std::unique_ptr<ProgressWindow>(QObject* parent)>;
+
+    // Opens a progress window over the parent (at its default place without one); it is
+    // visible from creation on.
+    static std::unique_ptr<ProgressWindow> open(QObject* parent);
+    // Replaces the factory; returns the previous one so a scope can put it back.
+    static Factory installFactory(Factory factory);
+};
+
+// The in-memory progress used when no window is installed.
+class SilentProgressWindow : public ProgressWindow
+{
+public:
+    void setLabel(const QString& text) override { m_label = text; }
+    QString label() const override { return m_label; }
+    void setMaximum(int maximum) override { m_maximum = maximum; }
+    int maximum() const override { return m_maximum; }
+    void setValue(int value) override { m_value = value; }
+    int value() const override { return m_value; }
+    void setCancellable(bool cancellable) override { m_cancellable = cancellable; }
+    bool wasCancelled() const override { return false; }
+    void show() override {}
+    void updateNow() override {}
+    void close() override {}
+
+private:
+    QString m_label;
+    int m_maximum = 0;
+    int m_value = 0;
+    bool m_cancellable = false;
+};

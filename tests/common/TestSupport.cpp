@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+
+namespace {
+
+class RecordingWindow : public ProgressWindow
+{
+public:
+    RecordingWindow(std::shared_ptr<ProgressRecord> record, int cancelAfter)
+        : m_record(std::move(record)), m_cancelAfter(cancelAfter)
+    {}
+    void setLabel(const QString& text) override { m_record->label = text; }
+    QString label() const override { return m_record->label; }
+    void setMaximum(int maximum) override { m_record->maximum = maximum; }
+    int maximum() const override { return m_record->maximum; }
+    void setValue(int value) override { m_record->values.append(value); }
+    int value() const override { return m_record->values.isEmpty() ? 0 : m_record->values.last(); }
+    void setCancellable(bool cancellable) override { m_record->cancellable = cancellable; }
+    bool wasCancelled() const override { return m_cancelAfter >= 0 && m_record->updates >= m_cancelAfter; }
+    void show() override { m_record->shown = true; }
+    void updateNow() override { ++m_record->updates; }
+    void close() override { m_record->closed = true; }
+
+private:
+    std::shared_ptr<ProgressRecord> m_record;
+    int m_cancelAfter;
+};
+
+} // namespace
+
+ScriptedMessages::ScriptedMessages()
+{
+    m_previous = MessageSeam::install([this](const MessageDialog& dialog) {
+        m_shown.append(dialog);
+        return m_answers.isEmpty() ? m_default : m_answers.takeFirst();
+    });
+}
+
+ScriptedMessages::~ScriptedMessages()
+{
+    MessageSeam::install(std::move(m_previous));
+}
+
+QStringList ScriptedMessages::messages() const
+{
+    QStringList texts;
+    for (const auto& dialog : m_shown)
+        texts.append(dialog.message);
+    return texts;
+}
+
+RecordingProgress::RecordingProgress()
+{
+    m_previous = ProgressWindow::installFactory([this](QObject* parent) {
+        auto record = std::make_shared<ProgressRecord>();
+        record->parent = parent;
+        m_windows.append(record);
+        return std::make_unique<RecordingWindow>(record, m_cancelAfter);
+    });
+}
+
+RecordingProgress::~RecordingProgress()
+{
+    ProgressWindow::installFactory(std::move(m_previous));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Test doubles for the seams the logic calls: a scripted message presenter and a progress
+// recorder. Each installs itself for the life of the object and puts the previous one back.
+
+#include "model/MessageSeam.h"
+#include "model/ProgressSeam.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// Records every message shown and answers from a queue of buttons (Action when it runs dry).
+class ScriptedMessages
+{
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    void answer(MessageDialog::Button button) { m_answers.append(button); }
+    void setDefaultAnswer(MessageDialog::Button button) { m_default = button; }
+
+    const QList<MessageDialog>& shown() const { return m_shown; }
+    QStringList messages() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<MessageDialog> m_shown;
+    QList<MessageDialog::Button> m_answers;
+    MessageDialog::Button m_default = MessageDialog::Button::Action;
+    MessageSeam::Presenter m_previous;
+};
+
+// What one progress window went through.
+struct ProgressRecord
+{
+    QObject* parent = nullptr;
+    QString label;
+    int maximum = 0;
+    QList<int> values;  // every value set, in order
+    int updates = 0;    // redraws asked for
+    bool shown = false; // show() was called
+    bool closed = false;
+    bool cancellable = false;
+};
+
+// Records every progress window opened; cancelAfterUpdates makes wasCancelled() answer true
+// once a window has been redrawn that many times (-1: never).
+class RecordingProgress
+{
+public:
+    RecordingProgress();
+    ~RecordingProgress();
+    RecordingProgress(const RecordingProgress&) = delete;
+    RecordingProgress& operator=(const RecordingProgress&) = delete;
+
+    const QList<std::shared_ptr<ProgressRecord>>& windows() const { return m_windows; }
+    void setCancelAfterUpdates(int updates) { m_cancelAfter = updates; }
+
+private:
+    QList<std::shared_ptr<ProgressRecord>> m_windows;
+    int m_cancelAfter = -1;
+    ProgressWindow::Factory m_previous;
+};

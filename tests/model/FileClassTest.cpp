@@ -1,0 +1,315 @@
+// The store's primitives, its escaping and both text forms.
+#include "model/FileClass.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+const QString CR = QStringLiteral("\r");
+const QString LF = QStringLiteral("\n");
+const QString TAB = QStringLiteral("\t");
+
+// Lowers the process's file-size limit for its lifetime; writes beyond it fail with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    sighandler_t m_previousHandler = nullptr;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+} // namespace
+
+TEST(FileClassEscaping, ValuesRoundTripThroughBothTextForms)
+{
+    const QList<QString> values = {"line one" + CR + LF + "line two", "a" + TAB + "b", QString(),
+                                   "caret ^ alone", "tab" + TAB + TAB + "end" + CR};
+    RecordingProgress progress;
+    FileClass store;
+    for (int i = 0; i < values.size(); ++i)
+        store.SetString(QStringLiteral("Key %1").arg(i), values[i]);
+
+    const QString text = store.WriteDataString(nullptr);
+    const FileClass fromText(text, nullptr, false);
+
+    QTemporaryDir dir;
+    FileClass prefs = FileClass::FromFile(FolderItem(dir.filePath("prefs.txt")));
+    for (int i = 0; i < values.size(); ++i)
+        prefs.SetString(QStringLiteral("Key %1").arg(i), values[i]);
+    ASSERT_TRUE(prefs.WriteFile());
+    const FileClass fromFile = FileClass::FromFile(FolderItem(dir.filePath("prefs.txt")));
+
+    for (int i = 0; i < values.size(); ++i) {
+        const QString key = QStringLiteral("Key %1").arg(i);
+        EXPECT_EQ(fromText.GetString(key, "absent"), values[i]) << i;
+        EXPECT_EQ(fromFile.GetString(key, "absent"), values[i]) << i;
+    }
+}
+
+TEST(FileClassEscaping, MarkersAreWrittenAndReadInAnyCase)
+{
+    EXPECT_EQ(FileClass::Strip_CRs("a" + CR + LF + "b" + TAB + "c"), "a^CR^LFb^TABc");
+    const QList<std::pair<QString, QString>> cases = {
+        {"x^lfy", "x" + LF + "y"},   {"x^Cr^lFy", "x" + CR + LF + "y"},
+        {"x^tAbY", "x" + TAB + "Y"}, {"no markers", "no markers"},
+        {"^^LF", "^" + LF},
+    };
+    for (const auto& [stored, expected] : cases) {
+        const FileClass store("K" + TAB + stored + CR, nullptr, false);
+        EXPECT_EQ(store.GetString("K", ""), expected) << stored.toStdString();
+    }
+}
+
+TEST(FileClassStore, AbsentKeysGiveTheDefaultUnescaped)
+{
+    FileClass store;
+    EXPECT_EQ(store.GetString("missing", "keep ^LF as it is"), "keep ^LF as it is");
+    store.DeletePref("missing");
+    EXPECT_EQ(store.Count(), 0);
+}
+
+TEST(FileClassStore, KeysIgnoreLetterCaseForLookupReplacementAndRemoval)
+{
+    FileClass store;
+    store.SetString("Pool Name", "one");
+    store.SetString("POOL NAME", "two");
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.GetString("pool name", ""), "two");
+    EXPECT_EQ(store.Keys(), QList<QString>{"Pool Name"});
+    store.DeletePref("pool NAME");
+    EXPECT_FALSE(store.HasKey("Pool Name"));
+}
+
+TEST(FileClassStore, RecordsKeepTheirFirstInsertionOrder)
+{
+    FileClass store;
+    for (const char* key : {"b", "a", "c"})
+        store.SetString(key, "1");
+    store.SetString("a", "2");
+    store.DeletePref("b");
+    store.SetString("b", "3");
+    EXPECT_EQ(store.WriteDataString(nullptr), "a\t2\rc\t1\rb\t3\r");
+}
+
+TEST(FileClassStore, ManyRemovalsKeepTheRestIntact)
+{
+    FileClass store;
+    for (int i = 0; i < 1000; ++i)
+        store.SetInteger(QString::number(i), i);
+    for (int i = 0; i < 1000; i += 3)
+        store.DeletePref(QString::number(i));
+    EXPECT_EQ(store.Count(), 666);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(store.GetInteger(QString::number(i), -1), i % 3 == 0 ? -1 : i);
+    EXPECT_EQ(store.Keys().first(), "1");
+}
+
+TEST(FileClassPoolText, LineRules)
+{
+    struct Case
+    {
+        QString text;
+        QList<std::pair<QString, QString>> records;
+    };
+    const QList<Case> cases = {
+        {"Name\tValue\r", {{"Name", "Value"}}},
+        {"\t\r", {{"", ""}}},
+        {"Empty\t\r", {{"Empty", ""}}},
+        {"two\ttabs\there\r", {}},
+        {"no tab\r", {}},
+        {"", {}},
+        {"K\tfirst\rK\tsecond\r", {{"K", "second"}}},
+        {"A\t1\r\rB\t2", {{"A", "1"}, {"B", "2"}}},
+        // CR LF passed without removing the LF: the key starts with LF and lookups miss.
+        {"K\tv\r\nL\tw\r\n", {{"K", "v"}, {"\nL", "w"}}},
+    };
+    for (const auto& c : cases) {
+        const FileClass store(c.text, nullptr, false);
+        EXPECT_EQ(store.Count(), c.records.size()) << c.text.toStdString();
+        for (const auto& [key, value] : c.records)
+            EXPECT_EQ(store.GetString(key, "<absent>"), value) << c.text.toStdString();
+    }
+    EXPECT_EQ(FileClass("K\tv\r\nL\tw\r\n", nullptr, false).GetString("L", "<absent>"), "<absent>");
+}
+
+TEST(FileClassPoolText, EmptyStoreGivesEmptyTextAndNoSavedFlag)
+{
+    FileClass store;
+    EXPECT_EQ(store.WriteDataString(nullptr), "");
+    const FileClass read("A\t1\r", nullptr, true);
+    EXPECT_FALSE(read.Saved);
+    EXPECT_FALSE(read.Created());
+}
+
+TEST(FileClassProgress, ReadingSteps)
+{
+    struct Case
+    {
+        int pieces;
+        int maximum;
+        int rises;
+        int finalValue;
+    };
+    // A text of k records ended by CR has k + 1 pieces (the empty last piece).
+    const QList<Case> cases = {
+        {49, 49, 49, 49}, {50, 50, 50, 50}, {100, 50, 50, 50}, {149, 50, 74, 50}, {1, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        for (int i = 0; i < c.pieces - 1; ++i)
+            text += QStringLiteral("K%1\tv\r").arg(i);
+        RecordingProgress progress;
+        QObject parent;
+        const FileClass store(text, &parent, true);
+        ASSERT_EQ(progress.windows().size(), 1);
+        const auto& window = *progress.windows().first();
+        EXPECT_EQ(window.parent, &parent);
+        EXPECT_EQ(window.label, "Opening File...");
+        EXPECT_EQ(window.maximum, c.maximum) << c.pieces;
+        EXPECT_EQ(window.updates, c.rises) << c.pieces;
+        EXPECT_EQ(window.values.isEmpty() ? 0 : window.values.last(), c.finalValue) << c.pieces;
+        EXPECT_TRUE(window.shown);
+        EXPECT_TRUE(window.closed);
+    }
+}
+
+TEST(FileClassProgress, ReadingWithManyPiecesIsFullAfterFiftySteps)
+{
+    QString text;
+    for (int i = 0; i < 148; ++i)
+        text += QStringLiteral("K%1\tv\r").arg(i);
+    RecordingProgress progress;
+    const FileClass store(text, nullptr, false);
+    const auto& values = progress.windows().first()->values;
+    ASSERT_GE(values.size(), 50);
+    EXPECT_EQ(values[49], 50); // the 50th rise comes after 100 pieces
+    EXPECT_FALSE(progress.windows().first()->shown);
+}
+
+TEST(FileClassProgress, WritingSteps)
+{
+    struct Case
+    {
+        int records;
+        int maximum;
+        int rises;
+    };
+    const QList<Case> cases = {{50, 49, 50}, {51, 50, 51}, {101, 50, 50}, {0, -1, 0}};
+    for (const auto& c : cases) {
+        FileClass store;
+        for (int i = 0; i < c.records; ++i)
+            store.SetInteger(QString::number(i), i);
+        RecordingProgress progress;
+        store.WriteDataString(nullptr);
+        const auto& window = *progress.windows().first();
+        EXPECT_EQ(window.label, "Saving File...");
+        EXPECT_EQ(window.maximum, c.maximum) << c.records;
+        EXPECT_EQ(window.updates, c.rises) << c.records;
+        EXPECT_TRUE(window.shown);
+        EXPECT_TRUE(window.closed);
+    }
+}
+
+TEST(FileClassPreferences, MissingFileIsCreatedEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Preferences.txt");
+    bool ok = false;
+    const FileClass prefs = FileClass::FromFile(FolderItem(path), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(prefs.Count(), 0);
+    EXPECT_TRUE(prefs.Saved);
+    EXPECT_TRUE(prefs.Created());
+    EXPECT_TRUE(prefs.fileType().isEmpty());
+}
+
+TEST(FileClassPreferences, WritesOneLinePerRecordAndReadsAnyLineEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Preferences.txt");
+    FileClass prefs = FileClass::FromFile(FolderItem(path));
+    prefs.SetString("Last File Opened 2016", "/home/a/pool.hvl");
+    prefs.SetString("Empty", "");
+    prefs.SetString("Two lines", "a\r\nb");
+    ASSERT_TRUE(prefs.WriteFile());
+    EXPECT_EQ(readAll(path), "Last File Opened 2016\t/home/a/pool.hvl\nEmpty\t\nTwo lines\ta^CR^LFb\n");
+
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("A\t1\r\nB\t2\rC\t3\nno tab\nD\t4\t5\n");
+    file.close();
+    const FileClass reread = FileClass::FromFile(FolderItem(path));
+    EXPECT_EQ(reread.Keys(), (QList<QString>{"A", "B", "C"}));
+    EXPECT_EQ(reread.GetString("C", ""), "3");
+}
+
+TEST(FileClassPreferences, WriteWithoutFileShowsMessageAndStaysUnsaved)
+{
+    ScriptedMessages messages;
+    FileClass store;
+    store.SetString("A", "1");
+    EXPECT_FALSE(store.WriteFile());
+    EXPECT_EQ(messages.messages(), QStringList{"The file could not be saved as it has not been created"});
+    EXPECT_FALSE(store.Saved);
+}
+
+TEST(FileClassPreferences, EmptyStoreWritesEmptyFile)
+{
+    QTemporaryDir dir;
+    FileClass store;
+    ASSERT_TRUE(store.Create_File(FolderItem(dir.filePath("p.txt")), "QZRT", "pref"));
+    EXPECT_TRUE(store.Saved);
+    EXPECT_EQ(store.fileCreator(), "QZRT");
+    EXPECT_EQ(store.fileType(), "pref");
+    EXPECT_EQ(readAll(dir.filePath("p.txt")), "");
+}
+
+TEST(FileClassPreferences, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Preferences.txt");
+    FileClass prefs = FileClass::FromFile(FolderItem(path));
+    prefs.SetString("Kept", "old value");
+    ASSERT_TRUE(prefs.WriteFile());
+
+    prefs.SetString("Kept", "new value");
+    prefs.SetString("More", "records than the file may hold");
+    prefs.Saved = false;
+    {
+        // A file-size limit makes every write past 8 bytes fail, as a full disk would.
+        FileSizeLimit limit(8);
+        EXPECT_FALSE(prefs.WriteFile());
+    }
+    EXPECT_FALSE(prefs.Saved);
+    EXPECT_EQ(readAll(path), "Kept\told value\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Preferences.txt"});
+}
