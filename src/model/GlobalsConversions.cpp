@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace Globals {
 
@@ -90,7 +89,7 @@ double Val(QStringView text)
         ++i;
     }
 
-    std::string number;
+    QByteArray number;
     const qsizetype intStart = i;
     while (i < n && isDigit(text[i]))
         number += char(text[i++].unicode());
@@ -99,13 +98,13 @@ double Val(QStringView text)
     bool hasFracDigits = false;
     if (i < n && text[i] == QLatin1Char('.')) {
         qsizetype j = i + 1;
-        std::string fraction;
+        QByteArray fraction;
         while (j < n && isDigit(text[j]))
             fraction += char(text[j++].unicode());
-        hasFracDigits = !fraction.empty();
+        hasFracDigits = !fraction.isEmpty();
         if (hasIntDigits || hasFracDigits) {
-            if (number.empty())
-                number = "0";
+            if (number.isEmpty())
+                number.append('0');
             if (hasFracDigits)
                 number += '.' + fraction;
             i = j;
@@ -116,7 +115,7 @@ double Val(QStringView text)
 
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
-        std::string exponent = "e";
+        QByteArray exponent("e");
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
             exponent += char(text[j++].unicode());
         const qsizetype digitsStart = j;
@@ -127,10 +126,10 @@ double Val(QStringView text)
     }
 
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = std::from_chars(number.constData(), number.constData() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Either far too large or far too small to hold: the nearest the type can show.
-        const bool tiny = number.find("e-") != std::string::npos;
+        const bool tiny = number.contains("e-");
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
