@@ -10,9 +10,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QObject;
+class FieldClass;
+class ReportClass;
 
 // A file or folder reference; an empty path stands for "no item".
 using FolderItem = QFileInfo;
@@ -98,6 +101,19 @@ public:
     // Removes an array's count and element records.
     void Remove_Array(const QString& key);
 
+    // Report definitions and their columns. A report under K is fifteen typed records (K + " Index"
+    // ...) and its column array under K + " Fields"; a column under F is one record F + " Fields"
+    // of nine parts joined by Chr(31). The array writers remove the records of elements past the
+    // new end; the readers put a new object in every element.
+    void Set_Report(const QString& key, const ReportClass& report);
+    ReportClass& Get_Report(const QString& key, ReportClass& report) const;
+    void Set_Report_Array(const QString& key, const QList<std::shared_ptr<ReportClass>>& reports);
+    void Get_Report_Array(const QString& key, QList<std::shared_ptr<ReportClass>>& reports) const;
+    void Set_Fields(const QString& key, const FieldClass& field);
+    FieldClass& Get_Fields(const QString& key, FieldClass& field) const;
+    void Set_Fields_Array(const QString& key, const QList<std::shared_ptr<FieldClass>>& fields);
+    void Get_Fields_Array(const QString& key, QList<std::shared_ptr<FieldClass>>& fields) const;
+
     QString fileCreator() const { return m_fileCreator; }
     QString fileType() const { return m_fileType; }
 
@@ -113,6 +129,9 @@ private:
     void insertEscaped(const QString& key, const QString& escapedValue);
     void readLine(QStringView line);
     void compact();
+
+    void Remove_Report(const QString& key);
+    void Remove_Fields(const QString& key);
 
     template <typename T, typename Get> void getArray(const QString& key, QList<T>& values, Get get) const;
     template <typename T, typename Set> void setArray(const QString& key, const QList<T>& values, Set set);

@@ -60,3 +60,13 @@ namespace Globals {
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace Globals
+
+namespace Globals {
+
+// A number written with a picture: "0" a digit always shown, "#" a digit shown only when
+// significant, "." the decimal point, a trailing "%" multiplies by 100 and appends the sign.
+// The value is rounded (halves away from zero) to the picture's decimals: "#0.0%" of 2/3 is
+// "66.7%", "0.00" of 3 is "3.00".
+QString FormatNumber(double value, const QString& picture);
+
+} // namespace Globals
