@@ -70,3 +70,46 @@ namespace Globals {
 QString FormatNumber(double value, const QString& picture);
 
 } // namespace Globals
+
+#include <QFileInfo>
+
+namespace Globals {
+
+// Text that crosses to the web and to e-mail and back.
+// Percent-encodes (UTF-8, upper-case hexadecimal) every byte but letters, digits, "-", ".",
+// "_" and "~", so a value can never break out of a query string or a link in a page.
+QString ConvertURLencodings(const QString& text);
+// Decodes the quoted-printable text of a mailed web entry: every "=XX" byte, soft line breaks
+// removed, then drops NUL, Chr(3), LF and TAB. CR stays, one per line break of the mail.
+QString StripEmailEncodings(const QString& text);
+// The form of an address: local part "@" dotted domain, ending in a dot and two or more letters.
+bool IsValidEmail(const QString& text);
+
+// Error codes of file and folder operations.
+inline constexpr int kFileNoError = 0;
+inline constexpr int kFileSharingViolation = 32;
+inline constexpr int kFileDestDoesNotExist = 100;
+inline constexpr int kFileNotFound = 101;
+inline constexpr int kFileAccessDenied = 102;
+inline constexpr int kFileNotEnoughMemory = 103;
+inline constexpr int kFileInUse = 104;
+inline constexpr int kFileInvalidName = 105;
+// Any other failure is reported as its system error number, negated.
+
+// Deletes the folder and everything in it; a symbolic link is deleted as a link, never
+// followed. 0 when all is gone, else the code of the first failure (the folder then stays).
+// Without continueOnError the first failure stops the deletion.
+int DeleteEntireFolder(const QFileInfo& folder, bool continueOnError);
+// Deletes everything inside the folder and keeps it; failures are skipped.
+void DeleteFilesFromFolder(const QFileInfo& folder);
+// The code a write to the item would meet now: 0, 101 (no file yet), 100 (no folder), 102
+// (not writable) or 105 (no name).
+int LastErrorCode(const QFileInfo& item);
+// True for 0, 101 and unknown codes; for a known failure, shows what went wrong with the
+// item's path and answers false.
+bool LastErrorCodeIsValid(const QFileInfo& item);
+bool LastErrorCodeIsValid(const QFileInfo& item, int errorCode);
+// The name cut at its last ".": "a.b.hvl" gives "a.b", "name." gives "name".
+QString nameWithoutExtension(const QFileInfo& item);
+
+} // namespace Globals

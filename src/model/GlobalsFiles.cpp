@@ -1,6 +1,12 @@
 #include "model/Globals.h"
 
+#include "model/MessageSeam.h"
+
+#include <QDir>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace Globals {
 
@@ -20,6 +26,165 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
         written += n;
     }
     return file.commit();
+}
+
+namespace {
+
+bool isRealFolder(const QFileInfo& item)
+{
+    return item.isDir() && !item.isSymLink();
+}
+
+// The item's direct children, symbolic links included (dangling ones too), in name order.
+QFileInfoList childrenOf(const QFileInfo& folder)
+{
+    return QDir(folder.filePath())
+        .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+int fileErrorCode(const std::error_code& error)
+{
+    if (!error)
+        return kFileNoError;
+    switch (error.value()) {
+    case ENOENT:
+        return kFileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kFileAccessDenied;
+    case ENOMEM:
+        return kFileNotEnoughMemory;
+    case EBUSY:
+    case ETXTBSY:
+        return kFileInUse;
+    case ENAMETOOLONG:
+    case EINVAL:
+        return kFileInvalidName;
+    default:
+        return -error.value();
+    }
+}
+
+// Deletes one file, link or empty folder; an item already gone counts as deleted.
+int removeItem(const QFileInfo& item)
+{
+    std::error_code error;
+    std::filesystem::remove(std::filesystem::path(QFile::encodeName(item.filePath()).toStdString()), error);
+    return fileErrorCode(error);
+}
+
+struct KnownFileError
+{
+    int code;
+    const char* title;
+    const char* text;
+};
+
+constexpr KnownFileError kKnownFileErrors[] = {
+    {kFileDestDoesNotExist, " DestDoesNotExistError",
+     "100  DestDoesNotExistError  Destination does not exist. You will get this error only on CopyFileTo and "
+     "MoveFileTo."},
+    {kFileAccessDenied, "AccessDenied", "102  AccessDenied  Access was denied."},
+    {kFileNotEnoughMemory, "NotEnoughMemory", "103  NotEnoughMemory  You ran out of memory."},
+    {kFileInUse, "FileInUse", "104  FileInUse  The file is in use."},
+    {kFileInvalidName, "InvalidName", "105  InvalidName  You used an Invalid name."},
+    {kFileSharingViolation, "ERROR_SHARING_VIOLATION",
+     "32  ERROR_LOCK_VIOLATION  The process cannot access the file because it is being used by another "
+     "process."},
+};
+
+} // namespace
+
+int DeleteEntireFolder(const QFileInfo& folder, bool continueOnError)
+{
+    if (folder.filePath().isEmpty())
+        return kFileNoError;
+    const QFileInfo item(folder.filePath());
+    if (!item.exists() && !item.isSymLink())
+        return kFileNoError;
+
+    QFileInfoList subfolders;
+    QFileInfoList others;
+    if (isRealFolder(item)) {
+        for (const QFileInfo& child : childrenOf(item))
+            (isRealFolder(child) ? subfolders : others).append(child);
+    }
+
+    int firstFailure = kFileNoError;
+    // Keeps the first failure; true when it should end the deletion.
+    const auto stop = [&](int code) {
+        if (code == kFileNoError)
+            return false;
+        if (firstFailure == kFileNoError)
+            firstFailure = code;
+        return !continueOnError;
+    };
+    for (const QFileInfo& other : others) {
+        if (stop(removeItem(other)))
+            return firstFailure;
+    }
+    for (const QFileInfo& subfolder : subfolders) {
+        if (stop(DeleteEntireFolder(subfolder, continueOnError)))
+            return firstFailure;
+    }
+    return firstFailure != kFileNoError ? firstFailure : removeItem(item);
+}
+
+void DeleteFilesFromFolder(const QFileInfo& folder)
+{
+    if (folder.filePath().isEmpty())
+        return;
+    const QFileInfoList children = childrenOf(folder);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (isRealFolder(*child))
+            DeleteFilesFromFolder(*child);
+        removeItem(*child);
+    }
+}
+
+int LastErrorCode(const QFileInfo& item)
+{
+    if (item.fileName().isEmpty())
+        return kFileInvalidName;
+    const QFileInfo current(item.absoluteFilePath());
+    if (current.exists() || current.isSymLink())
+        return current.isWritable() ? kFileNoError : kFileAccessDenied;
+    return QFileInfo(current.absolutePath()).isDir() ? kFileNotFound : kFileDestDoesNotExist;
+}
+
+bool LastErrorCodeIsValid(const QFileInfo& item)
+{
+    return LastErrorCodeIsValid(item, LastErrorCode(item));
+}
+
+bool LastErrorCodeIsValid(const QFileInfo& item, int errorCode)
+{
+    if (errorCode == kFileNoError || errorCode == kFileNotFound)
+        return true;
+    const QString path = QStringLiteral("\n\n") + item.absoluteFilePath();
+    MessageDialog dialog;
+    dialog.icon = MessageDialog::Icon::Caution;
+    for (const KnownFileError& known : kKnownFileErrors) {
+        if (known.code == errorCode) {
+            dialog.message = QString::fromLatin1(known.title);
+            dialog.explanation = QString::fromLatin1(known.text) + path;
+            MessageSeam::present(dialog);
+            return false;
+        }
+    }
+    // An unforeseen code is shown, then lets the work go on: the write itself reports a failure.
+    dialog.message = QStringLiteral("Unknown Error");
+    dialog.explanation = QString::number(errorCode) + QStringLiteral("  Unknown Error") + path;
+    MessageSeam::present(dialog);
+    return true;
+}
+
+QString nameWithoutExtension(const QFileInfo& item)
+{
+    const QString name = item.fileName();
+    const qsizetype lastDot = name.lastIndexOf(QLatin1Char('.'));
+    return lastDot < 0 ? name : name.left(lastDot);
 }
 
 } // namespace Globals

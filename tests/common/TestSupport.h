@@ -64,3 +64,18 @@ private:
     int m_cancelAfter = -1;
     ProgressWindow::Factory m_previous;
 };
+
+// Lowers the process's file-size limit for its lifetime; writes beyond it fail with EFBIG, as
+// they would on a full disk, even for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_previousLimit = 0;
+    void (*m_previousHandler)(int) = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// FileCipher: writes and reads the pool file's frame (header, version, flag) around the
+// enciphered text of the store. Pools and exported bracket files use the same frame.
+//
+// The cipher is a file-format constant, not protection: anyone with the program reads the
+// text. Never use it to keep a password or any other secret.
+
+#include "model/FileClass.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace FileCipher {
+
+// What DecryptFile found. Only Ok and NotFramed let a caller go on with the file.
+enum class DecryptStatus {
+    Ok,         // a framed file, read whole; its text may be empty
+    NotFramed,  // another header or an older version: the caller may read it as plain store text
+    Missing,    // there is no such file ("File does not exist" has been shown)
+    Unreadable, // framed, but it could not be read or deciphered (the message has been shown);
+                // the caller must open it neither as a pool nor as plain text
+};
+
+struct DecryptResult
+{
+    DecryptStatus status = DecryptStatus::NotFramed;
+    QString text; // the document text; empty unless status is Ok
+};
+
+// Writes the framed, enciphered text, replacing the file atomically. False when nothing was
+// written: no file given (silently) or a failed write (after its message; the old file stays).
+bool EncryptFile(const QString& text, const FolderItem& file);
+DecryptResult DecryptFile(const FolderItem& file);
+
+// The byte cipher, in place: a key byte is added (odd) or subtracted (even), modulo 256.
+void Encrypt(QByteArray& buffer, const QByteArray& passphrase);
+void Decrypt(QByteArray& buffer, const QByteArray& passphrase);
+
+// The key for a passphrase: the passphrase itself from 64 bytes on, else 64 bytes of MD5
+// digests of the passphrase (padded when short), its length and the salts.
+QByteArray EncryptionKey(const QByteArray& passphrase);
+// The program's 78-byte passphrase.
+QByteArray GenerateKey();
+
+} // namespace FileCipher

@@ -1,0 +1,237 @@
+// Deleting folders, the file-error check before a save, and names without extensions.
+#include "model/Globals.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+using namespace Globals;
+
+namespace {
+
+// Sets or clears the immutable attribute: such an item cannot be deleted, not even by root.
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+class Folders : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (const QString& path : m_locked)
+            setImmutable(path, false);
+    }
+
+    QString at(const QString& relative) const { return temp.filePath(relative); }
+    void file(const QString& relative) const
+    {
+        QDir().mkpath(QFileInfo(at(relative)).absolutePath());
+        QFile out(at(relative));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("x");
+    }
+    void folder(const QString& relative) const { ASSERT_TRUE(QDir().mkpath(at(relative))); }
+    void link(const QString& target, const QString& relative) const
+    {
+        ASSERT_TRUE(QFile::link(target, at(relative)));
+    }
+    bool lock(const QString& relative)
+    {
+        if (!setImmutable(at(relative), true))
+            return false;
+        m_locked.append(at(relative));
+        return true;
+    }
+    bool present(const QString& relative) const
+    {
+        const QFileInfo item(at(relative));
+        return item.exists() || item.isSymLink();
+    }
+    QStringList presentOf(const QStringList& relatives) const
+    {
+        QStringList found;
+        for (const QString& relative : relatives) {
+            if (present(relative))
+                found.append(relative);
+        }
+        return found;
+    }
+
+    QTemporaryDir temp;
+
+private:
+    QStringList m_locked;
+};
+
+#define LOCK_OR_SKIP(relative)                                                                               \
+    if (!lock(relative))                                                                                     \
+    GTEST_SKIP() << "the file system does not let this process set the immutable attribute"
+
+} // namespace
+
+TEST_F(Folders, DeletesAWholeTreeButNeverFollowsLinks)
+{
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("missing")), false), 0);
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(), false), 0);
+
+    folder("empty");
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("empty")), false), 0);
+    EXPECT_FALSE(present("empty"));
+
+    file("outside/keep.txt");
+    file("site/index.html");
+    file("site/.hidden");
+    file("site/pages/a/b/deep.html");
+    folder("site/pages/empty");
+    link(at("outside"), "site/pages/linked folder");
+    link(at("outside/keep.txt"), "site/linked file");
+    link(at("nowhere"), "site/dangling");
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("site")), true), 0);
+    EXPECT_FALSE(present("site"));
+    EXPECT_TRUE(present("outside/keep.txt"));
+
+    // A link given as the folder is removed as a link.
+    link(at("outside"), "shortcut");
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("shortcut")), false), 0);
+    EXPECT_FALSE(present("shortcut"));
+    EXPECT_TRUE(present("outside/keep.txt"));
+}
+
+TEST_F(Folders, FirstFailureStopsTheDeletion)
+{
+    for (const char* name : {"f/a", "f/b", "f/c", "f/sub/d"})
+        file(name);
+    LOCK_OR_SKIP("f/b");
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("f")), false), kFileAccessDenied);
+    EXPECT_EQ(presentOf({"f", "f/a", "f/b", "f/c", "f/sub/d"}), QStringList({"f", "f/b", "f/c", "f/sub/d"}));
+}
+
+TEST_F(Folders, ContinueOnErrorDeletesAllElseAndKeepsTheFirstCode)
+{
+    for (const char* name : {"f/a", "f/b", "f/c", "f/d", "f/s1/e", "f/s1/locked", "f/s2/g"})
+        file(name);
+    LOCK_OR_SKIP("f/b");
+    LOCK_OR_SKIP("f/d");
+    LOCK_OR_SKIP("f/s1/locked");
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("f")), true), kFileAccessDenied);
+    EXPECT_EQ(presentOf({"f", "f/a", "f/b", "f/c", "f/d", "f/s1", "f/s1/e", "f/s1/locked", "f/s2"}),
+              QStringList({"f", "f/b", "f/d", "f/s1", "f/s1/locked"}));
+}
+
+TEST_F(Folders, FailureInsideASubfolderCountsForTheOuterFolder)
+{
+    for (const char* name : {"f/s1/x/locked", "f/s2/y"})
+        file(name);
+    LOCK_OR_SKIP("f/s1/x/locked");
+    EXPECT_EQ(DeleteEntireFolder(QFileInfo(at("f")), false), kFileAccessDenied);
+    EXPECT_EQ(presentOf({"f", "f/s1/x", "f/s1/x/locked", "f/s2/y"}),
+              QStringList({"f", "f/s1/x", "f/s1/x/locked", "f/s2/y"}));
+}
+
+TEST_F(Folders, EmptyingKeepsTheFolderAndSkipsFailures)
+{
+    for (const char* name :
+         {"outside/keep.txt", "tmp/a.html", "tmp/.b", "tmp/s/t/c.css", "tmp/u/locked", "tmp/u/v"})
+        file(name);
+    link(at("outside"), "tmp/s/linked");
+    DeleteFilesFromFolder(QFileInfo(at("tmp")));
+    EXPECT_TRUE(QFileInfo(at("tmp")).isDir());
+    EXPECT_TRUE(
+        QDir(at("tmp")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(present("outside/keep.txt"));
+
+    for (const char* name : {"tmp/u/locked", "tmp/u/v", "tmp/w"})
+        file(name);
+    LOCK_OR_SKIP("tmp/u/locked");
+    DeleteFilesFromFolder(QFileInfo(at("tmp")));
+    EXPECT_EQ(presentOf({"tmp", "tmp/u", "tmp/u/locked", "tmp/u/v", "tmp/w"}),
+              QStringList({"tmp", "tmp/u", "tmp/u/locked"}));
+}
+
+TEST_F(Folders, ErrorCheckBeforeASave)
+{
+    struct Case
+    {
+        int code;
+        bool valid;
+        QString title; // empty: no dialog
+        QString text;
+    };
+    const QList<Case> cases = {
+        {0, true, "", ""},
+        {101, true, "", ""},
+        {100, false, " DestDoesNotExistError",
+         "100  DestDoesNotExistError  Destination does not exist. You will get this error only on CopyFileTo "
+         "and "
+         "MoveFileTo."},
+        {102, false, "AccessDenied", "102  AccessDenied  Access was denied."},
+        {103, false, "NotEnoughMemory", "103  NotEnoughMemory  You ran out of memory."},
+        {104, false, "FileInUse", "104  FileInUse  The file is in use."},
+        {105, false, "InvalidName", "105  InvalidName  You used an Invalid name."},
+        {32, false, "ERROR_SHARING_VIOLATION",
+         "32  ERROR_LOCK_VIOLATION  The process cannot access the file because it is being used by another "
+         "process."},
+        {7, true, "Unknown Error", "7  Unknown Error"},
+    };
+    const QFileInfo pool(at("My Pool.hvl"));
+    for (const auto& [code, valid, title, text] : cases) {
+        ScriptedMessages messages;
+        EXPECT_EQ(LastErrorCodeIsValid(pool, code), valid) << code;
+        if (title.isEmpty()) {
+            EXPECT_TRUE(messages.shown().isEmpty()) << code;
+            continue;
+        }
+        ASSERT_EQ(messages.shown().size(), 1) << code;
+        const MessageDialog& dialog = messages.shown().first();
+        EXPECT_EQ(dialog.message, title);
+        EXPECT_EQ(dialog.explanation, text + "\n\n" + pool.absoluteFilePath());
+        EXPECT_EQ(dialog.icon, MessageDialog::Icon::Caution);
+        EXPECT_EQ(dialog.actionCaption, "OK");
+        EXPECT_TRUE(dialog.cancelCaption.isEmpty() && dialog.alternateCaption.isEmpty());
+    }
+}
+
+TEST_F(Folders, CodeOfAWriteAboutToHappen)
+{
+    file("old.hvl");
+    EXPECT_EQ(LastErrorCode(QFileInfo(at("old.hvl"))), kFileNoError);
+    EXPECT_EQ(LastErrorCode(QFileInfo(at("new.hvl"))), kFileNotFound);
+    EXPECT_EQ(LastErrorCode(QFileInfo(at("gone/new.hvl"))), kFileDestDoesNotExist);
+
+    ScriptedMessages messages;
+    EXPECT_TRUE(LastErrorCodeIsValid(QFileInfo(at("new.hvl"))));
+    EXPECT_FALSE(LastErrorCodeIsValid(QFileInfo(at("gone/new.hvl"))));
+    EXPECT_EQ(messages.messages(), QStringList{" DestDoesNotExistError"});
+}
+
+TEST(GlobalsFileNames, NameWithoutExtension)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"/pools/Office.hvl", "Office"}, {"/pools/Office.2016.hvl", "Office.2016"},
+        {"/pools/Office.", "Office"},    {"/pools/.hvl", ""},
+        {"/pools/Office", "Office"},     {"relative/My Pool.hv9", "My Pool"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(nameWithoutExtension(QFileInfo(path)), expected) << path.toStdString();
+}

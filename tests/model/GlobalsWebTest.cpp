@@ -1,0 +1,81 @@
+// Text that crosses to the web and e-mail: URL escaping, quoted-printable decoding of mailed
+// web entries and the e-mail address check.
+#include "model/Globals.h"
+
+#include <gtest/gtest.h>
+
+using namespace Globals;
+
+TEST(GlobalsWeb, UrlEscapingMatchesTheReference)
+{
+    // Expected values from Python: urllib.parse.quote(text, safe='').
+    const QList<std::pair<QString, QString>> cases = {
+        {"50% off!", "50%25%20off%21"},
+        {"%20", "%2520"},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"Jo \"Bo\" <b>\r\nx", "Jo%20%22Bo%22%20%3Cb%3E%0D%0Ax"},
+        {"Jos\u00e9 & Zo\u00eb's #1 pick?", "Jos%C3%A9%20%26%20Zo%C3%AB%27s%20%231%20pick%3F"},
+        {"a/b?c=d&e=f#g [h]:i;j@k$l,m+n*o(p)!q'r",
+         "a%2Fb%3Fc%3Dd%26e%3Df%23g%20%5Bh%5D%3Ai%3Bj%40k%24l%2Cm%2Bn%2Ao%28p%29%21q%27r"},
+        {"\u65e5\u672c", "%E6%97%A5%E6%9C%AC"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ConvertURLencodings(text), expected) << text.toStdString();
+}
+
+TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
+{
+    // Expected values from Python: binascii.a2b_qp(text) read as UTF-8, then NUL, Chr(3), LF
+    // and TAB removed.
+    const QList<std::pair<QString, QString>> cases = {
+        {"a=3Db", "a=b"},
+        {"=41", "A"},
+        {"=2a", "*"},
+        {"=22=23", "\"#"},
+        {"Jos=C3=A9", "Jos\u00e9"},
+        {"=E6=97=A5=e6=9c=ac", "\u65e5\u672c"},
+        {"line one=\r\nline two\r\nnext", "line oneline two\rnext"},
+        {"soft=\nbreak", "softbreak"},
+        {"a =  b", "a =  b"},
+        {"=G1 and =4", "=G1 and =4"},
+        {"100%=20sure=", "100% sure"},
+        {"JavaName:Jo=\r\ns\u00e9=3D\x03\tX:END\r\n", "JavaName:Jos\u00e9=X:END\r"},
+        {QString("a") + QChar(0) + "b=09c=0Ad", "abcd"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();
+}
+
+TEST(GlobalsWeb, SoftBreakIgnoresBlanksAddedBeforeTheLineEnd)
+{
+    // Mail transports may pad lines; RFC 2045 has the decoder drop the padding.
+    EXPECT_EQ(StripEmailEncodings("trail= \t\r\nend"), "trailend");
+}
+
+TEST(GlobalsWeb, EmailAddressForm)
+{
+    const QList<std::pair<QString, bool>> cases = {
+        {"jo@example.uk", true},
+        {"jo@example.com", true},
+        {"jo@example.info", true},
+        {"jo@example.museum", true},
+        {"jo@example.online", true},
+        {"Jo.Bo+pool_1-x@Mail-1.Example.CO.UK", true},
+        {"JO@EXAMPLE.COM", true},
+        {"jo@example", false},
+        {"jo..bo@example.com", false},
+        {".jo@example.com", false},
+        {"jo@example..com", false},
+        {"jo@example.c", false},
+        {"jo@example.c0m", false},
+        {"jo@@example.com", false},
+        {"jo bo@example.com", false},
+        {"@example.com", false},
+        {"jo@example.com\n", false},
+        {"jo@example.com\nx@example.com", false},
+        {"", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(IsValidEmail(text), expected) << text.toStdString();
+}
