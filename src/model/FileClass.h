@@ -13,9 +13,11 @@
 #include <memory>
 #include <vector>
 
+class EntryClass;
 class QObject;
 class FieldClass;
 class ReportClass;
+class TeamClass;
 
 // A file or folder reference; an empty path stands for "no item".
 using FolderItem = QFileInfo;
@@ -113,6 +115,25 @@ public:
     FieldClass& Get_Fields(const QString& key, FieldClass& field) const;
     void Set_Fields_Array(const QString& key, const QList<std::shared_ptr<FieldClass>>& fields);
     void Get_Fields_Array(const QString& key, QList<std::shared_ptr<FieldClass>>& fields) const;
+
+    // Entry and team records. An entry is one record under key + " Data", its fields joined
+    // by the unit separator; a team is six records, key + " Abbr", " Eliminated", " ID",
+    // " Name", " Record" and " Seed". The array forms keep the upper bound under
+    // key + " NElements" and element i under key + "(i)".
+    void Set_HV_Entry(const QString& key, const EntryClass& entry);
+    // A new entry read from the record, with picks for the game count in force; the given
+    // entry when there is no record.
+    std::shared_ptr<EntryClass> Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry) const;
+    void Set_HV_Team(const QString& key, const TeamClass& team);
+    // Fills the given team (a new one when none is given) and returns it.
+    std::shared_ptr<TeamClass> Get_HV_Team(const QString& key, std::shared_ptr<TeamClass> team) const;
+    // Writers replace the stored array whole, so no element beyond the new bound is left.
+    // Readers resize the caller's array in place (its length is the default) and fill it with
+    // new objects.
+    void Set_HV_Array_Entry(const QString& key, const QList<std::shared_ptr<EntryClass>>& entries);
+    void Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries) const;
+    void Set_HV_Array_Team(const QString& key, const QList<std::shared_ptr<TeamClass>>& teams);
+    void Get_HV_Array_Team(const QString& key, QList<std::shared_ptr<TeamClass>>& teams) const;
 
     QString fileCreator() const { return m_fileCreator; }
     QString fileType() const { return m_fileType; }

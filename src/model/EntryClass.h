@@ -1,0 +1,57 @@
+#pragma once
+// EntryClass: one bracket: the actual results (element 0 of the pool's entries, "The Results")
+// or one participant's picks, with the scores, finish counts and rank history derived from them.
+
+#include <QList>
+#include <QString>
+
+class EntryClass
+{
+public:
+    // Round scores 0 to 6; picks and correct-pick flags for games 0 to the game count in force
+    // (HarborvaleGlobals::kAppNumberOfGames), so an entry made while an older 64-game pool is
+    // read has picks 0 to 64.
+    EntryClass();
+
+    QList<QString> base{QString()}; // rank history: element 0 a placeholder, then oldest first
+    double bestPossScore = 0;       // best score over the outcomes tried by the enumeration
+    double bestScore = 0;           // best score still reachable from the results so far
+    bool bogus = false;             // takes no place in the ranking
+    QList<bool> correctPicks;       // per game
+    QString correctPicksPct;
+    QString email;
+    QList<int> finish = QList<int>(6, 0); // element p: outcomes finishing in paying place p
+    int ID = 0;
+    QList<QString> info = QList<QString>(5);
+    QString name;
+    bool paid = false;
+    // Per game the team ID picked; 0 = no pick; -ID = a "don't count" pick of team ID, which
+    // never scores. Element 0 belongs to no game.
+    QList<int> picksArray;
+    bool viriRiv = false; // a quick pick, filled in at random
+    QString rank;
+    double score = 0;
+    QList<double> scores; // per round: 0 First Four, 1 first round ... 6 final
+    QString tie;          // the tie-breaker answer as typed
+    double upsetsScore = 0;
+
+    // The team picked in the game, "don't count" or not; 0 = no pick. A game outside the picks
+    // throws std::out_of_range.
+    int picks(int game) const;
+    // Stores the value as given; a negative value marks a "don't count" pick.
+    void setPicks(int game, int value);
+    // One more game with no pick; used when an older pool grows to the First Four games.
+    void picksAppend();
+    int UBoundPicks() const { return int(picksArray.size()) - 1; }
+    void ZeroPicksArray();
+
+    // Finish counts, read after the outcome enumeration. Place 0 takes no part.
+    int GetBestFinish() const; // smallest place with a count; 0 when there is none
+    int GetFirstPoss() const;  // outcomes in first place; 0 with no paying place
+    int GetMoneyPoss() const;  // outcomes in any paying place
+
+    // The signature by which duplicate entries are found: name, e-mail, tie-breaker answer,
+    // bogus and quick-pick flags, the information fields and every pick's team, joined by the
+    // unit separator (which no field can hold unnoticed). ID, paid flag and scores take no part.
+    QString ToString() const;
+};

@@ -1,0 +1,258 @@
+// Entries and teams in the store's records: the field layout, round trips and the array forms.
+#include "model/EntryClass.h"
+#include "model/FileClass.h"
+#include "model/Globals.h"
+#include "model/TeamClass.h"
+
+#include "ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString US(Globals::kUnitSeparator);
+
+QStringList storedFields(const FileClass& store, const QString& key)
+{
+    return store.GetString(key + " Data", QString()).split(US);
+}
+
+// Every stored property of an entry; the derived ones are recomputed after loading.
+void expectSameStoredEntry(const EntryClass& read, const EntryClass& written)
+{
+    EXPECT_EQ(read.ID, written.ID);
+    EXPECT_EQ(read.name, written.name);
+    EXPECT_EQ(read.email, written.email);
+    EXPECT_EQ(read.info, written.info);
+    EXPECT_EQ(read.tie, written.tie);
+    EXPECT_EQ(read.viriRiv, written.viriRiv);
+    EXPECT_EQ(read.paid, written.paid);
+    EXPECT_EQ(read.bogus, written.bogus);
+    EXPECT_EQ(read.picksArray, written.picksArray);
+    EXPECT_EQ(read.base, written.base);
+}
+
+} // namespace
+
+TEST(EntryRecords, FreshEntryIsEightyFields)
+{
+    FileClass store;
+    auto entries = makeEntries({"Ann"});
+    entries[1]->ID = 3;
+    store.Set_HV_Array_Entry("Pool Entries", entries);
+
+    QStringList expected{"3", "Ann", "", "", "", "", "", "", "", "false", "false", "false"};
+    for (int game = 1; game <= 67; ++game)
+        expected += "0";
+    expected += "0";
+    EXPECT_EQ(storedFields(store, "Pool Entries(1)"), expected);
+
+    QList<std::shared_ptr<EntryClass>> read;
+    store.Get_HV_Array_Entry("Pool Entries", read);
+    ASSERT_EQ(read.size(), 2);
+    expectSameStoredEntry(*read[1], *entries[1]);
+    EXPECT_EQ(read[1]->base, QList<QString>{QString()});
+}
+
+TEST(EntryRecords, EveryStoredFieldSurvivesAWriteAndRead)
+{
+    EntryClass entry;
+    entry.ID = 41;
+    entry.name = QStringLiteral("Zoë Ångström\tJr.");
+    entry.email = QStringLiteral("zoë@example.org");
+    entry.info = {"Büro 3", "", "Line one\rline two", "x\ny", "last"};
+    entry.tie = "147";
+    entry.viriRiv = true;
+    entry.bogus = true;
+    entry.setPicks(1, 5);
+    entry.setPicks(10, -12);
+    entry.setPicks(67, 65);
+    entry.base = {"", "3", "--", "1"};
+
+    FileClass store;
+    store.Set_HV_Entry("E", entry);
+    // Through the store's own text form, as a saved pool is.
+    FileClass reopened(store.WriteDataString(nullptr), nullptr, false);
+    const auto read = reopened.Get_HV_Entry("E", nullptr);
+    ASSERT_NE(read, nullptr);
+    expectSameStoredEntry(*read, entry);
+    EXPECT_EQ(storedFields(store, "E")[12 + 10], "-12");
+}
+
+TEST(EntryRecords, UnitSeparatorInsideATextCannotShiftTheFields)
+{
+    EntryClass entry;
+    entry.name = "Ann" + US + "Lee";
+    entry.base = {"", "2" + US + "x"};
+    entry.setPicks(1, 7);
+    FileClass store;
+    store.Set_HV_Entry("E", entry);
+    EXPECT_EQ(storedFields(store, "E").size(), 81);
+
+    const auto read = store.Get_HV_Entry("E", nullptr);
+    EXPECT_EQ(read->name, "Ann Lee");
+    EXPECT_EQ(read->email, "");
+    EXPECT_EQ(read->picks(1), 7);
+    EXPECT_EQ(read->base, (QList<QString>{"", "2 x"}));
+}
+
+TEST(EntryRecords, ShortAndOddRecordsReadWithDefaults)
+{
+    const QList<int> noPicks(68, 0);
+    FileClass store;
+    // Twelve fields: no picks, no rank history.
+    store.SetString(
+        "A Data",
+        QStringList{"7", "Al", "a@b", "1", "2", "3", "4", "5", "tie", "TRUE", "yes", "True"}.join(US));
+    const auto a = store.Get_HV_Entry("A", nullptr);
+    EXPECT_EQ(a->ID, 7);
+    EXPECT_EQ(a->info, (QList<QString>{"1", "2", "3", "4", "5"}));
+    EXPECT_TRUE(a->viriRiv);
+    EXPECT_FALSE(a->paid);
+    EXPECT_TRUE(a->bogus);
+    EXPECT_EQ(a->picksArray, noPicks);
+    EXPECT_EQ(a->base.size(), 1);
+
+    // A count of two with one text: the second rank is empty.
+    QStringList b{"12abc", "Bo", "", "", "", "", "", "", "", "false", "false", "false"};
+    for (int game = 1; game <= 67; ++game)
+        b += game == 3 ? "-4x" : "";
+    b += {"2", "5"};
+    store.SetString("B Data", b.join(US));
+    const auto read = store.Get_HV_Entry("B", nullptr);
+    EXPECT_EQ(read->ID, 12);
+    EXPECT_EQ(read->picksArray[3], -4);
+    EXPECT_EQ(read->base, (QList<QString>{"", "5", ""}));
+
+    // A damaged count asks for no more rank texts than the record could hold.
+    b.replace(12 + 67, "2000000000");
+    store.SetString("B Data", b.join(US));
+    EXPECT_LE(store.Get_HV_Entry("B", nullptr)->base.size(), b.join(US).size() + 1);
+    b.replace(12 + 67, "-3");
+    store.SetString("B Data", b.join(US));
+    EXPECT_EQ(store.Get_HV_Entry("B", nullptr)->base.size(), 1);
+}
+
+TEST(EntryRecords, AbsentOrEmptyRecordReturnsTheGivenEntry)
+{
+    FileClass store;
+    store.SetString("Empty Data", "");
+    auto given = std::make_shared<EntryClass>();
+    given->name = "kept";
+    EXPECT_EQ(store.Get_HV_Entry("Absent", given), given);
+    EXPECT_EQ(store.Get_HV_Entry("Empty", given), given);
+}
+
+TEST(EntryRecords, SixtyFourGamePoolReadsWithTheGameCountInForce)
+{
+    FileClass store;
+    {
+        GameCount older(64);
+        EntryClass entry;
+        for (int game = 1; game <= 64; ++game)
+            entry.setPicks(game, game % 2 ? game : -game);
+        entry.base = {"", "4"};
+        store.Set_HV_Entry("Old", entry);
+        EXPECT_EQ(storedFields(store, "Old").size(), 12 + 64 + 2);
+
+        const auto read = store.Get_HV_Entry("Old", nullptr);
+        EXPECT_EQ(read->UBoundPicks(), 64);
+        EXPECT_EQ(read->picksArray, entry.picksArray);
+        EXPECT_EQ(read->base, entry.base);
+    }
+    // Read with 67 games the count and the history slide into the picks.
+    const auto misread = store.Get_HV_Entry("Old", nullptr);
+    EXPECT_EQ(misread->UBoundPicks(), 67);
+    EXPECT_EQ(misread->picksArray[65], 1);
+    EXPECT_EQ(misread->picksArray[66], 4);
+}
+
+TEST(EntryRecords, EntryArrays)
+{
+    FileClass store;
+    store.Set_HV_Array_Entry("Pool Entries", makeEntries({"A", "B", "C"}));
+    store.Set_HV_Array_Entry("Pool Entries", makeEntries({}));
+    EXPECT_EQ(store.GetString("Pool Entries NElements", ""), "0");
+    EXPECT_FALSE(store.HasKey("Pool Entries(1) Data"));
+    EXPECT_FALSE(store.HasKey("Pool Entries(3) Data"));
+
+    store.Set_HV_Array_Entry("Pool Entries", {});
+    EXPECT_EQ(store.GetString("Pool Entries NElements", ""), "-1");
+    EXPECT_FALSE(store.HasKey("Pool Entries(0) Data"));
+    auto read = makeEntries({"x"});
+    store.Get_HV_Array_Entry("Pool Entries", read);
+    EXPECT_TRUE(read.isEmpty());
+
+    // Without a count the array keeps its length, every element a new default entry.
+    auto kept = makeEntries({"x", "y"});
+    const auto old = kept[1];
+    FileClass empty;
+    empty.Get_HV_Array_Entry("Pool Entries", kept);
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_NE(kept[1], old);
+    EXPECT_EQ(kept[1]->name, "");
+}
+
+TEST(EntryRecords, DamagedArrayCountIsClamped)
+{
+    FileClass store;
+    store.Set_HV_Array_Entry("Pool Entries", makeEntries({"A"}));
+    store.SetString("Pool Entries NElements", "2000000000");
+    QList<std::shared_ptr<EntryClass>> read;
+    store.Get_HV_Array_Entry("Pool Entries", read);
+    EXPECT_LE(read.size(), store.Count());
+    EXPECT_EQ(read[1]->name, "A");
+}
+
+TEST(TeamRecords, TextFormsAndRoundTrip)
+{
+    TeamClass team;
+    team.abbr = "NOR";
+    team.eliminated = true;
+    team.ID = 17;
+    team.name = "Northern Ridge";
+    team.record = "24-9";
+    team.seed = 3;
+    team.buttonIndex = 17;
+    FileClass store;
+    store.Set_HV_Team("T", team);
+    EXPECT_EQ(store.GetString("T Eliminated", ""), "True");
+    EXPECT_EQ(store.GetString("T ID", ""), "17");
+    EXPECT_EQ(store.GetString("T Seed", ""), "3");
+    EXPECT_EQ(store.Count(), 6);
+
+    auto given = std::make_shared<TeamClass>();
+    const auto read = store.Get_HV_Team("T", given);
+    EXPECT_EQ(read, given);
+    EXPECT_EQ(read->abbr, "NOR");
+    EXPECT_TRUE(read->eliminated);
+    EXPECT_EQ(read->ID, 17);
+    EXPECT_EQ(read->name, "Northern Ridge");
+    EXPECT_EQ(read->record, "24-9");
+    EXPECT_EQ(read->seed, 3);
+    EXPECT_EQ(read->buttonIndex, 0); // never stored
+
+    const auto absent = store.Get_HV_Team("None", std::make_shared<TeamClass>());
+    EXPECT_EQ(absent->ID, 0);
+    EXPECT_FALSE(absent->eliminated);
+}
+
+TEST(TeamRecords, ShrinkingArrayLeavesNoStaleRecords)
+{
+    FileClass store;
+    store.Set_HV_Array_Team("Pool Teams", makeTeams(68));
+    EXPECT_EQ(store.GetString("Pool Teams NElements", ""), "68");
+    EXPECT_EQ(store.Count(), 1 + 69 * 6);
+
+    store.Set_HV_Array_Team("Pool Teams", makeTeams(2));
+    EXPECT_EQ(store.Count(), 1 + 3 * 6);
+    for (const auto& key : store.Keys())
+        EXPECT_FALSE(key.startsWith("Pool Teams(3)") || key.startsWith("Pool Teams(68)"))
+            << key.toStdString();
+
+    auto read = makeTeams(68);
+    store.Get_HV_Array_Team("Pool Teams", read);
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_EQ(read[2]->name, "Team 2");
+    EXPECT_EQ(read[2]->seed, 2);
+}
