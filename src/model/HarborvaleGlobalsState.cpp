@@ -4,6 +4,8 @@
 #include "model/BracketTopology.h"
 #include "model/Globals.h"
 
+#include <algorithm>
+
 namespace HarborvaleGlobals {
 
 namespace {

@@ -76,7 +76,8 @@ TEST(EntryRecords, EveryStoredFieldSurvivesAWriteAndRead)
     const auto read = reopened.Get_HV_Entry("E", nullptr);
     ASSERT_NE(read, nullptr);
     expectSameStoredEntry(*read, entry);
-    EXPECT_EQ(storedFields(store, "E")[12 + 10], "-12");
+    // Pick g is field 12 + g, counting from 1.
+    EXPECT_EQ(storedFields(store, "E")[11 + 10], "-12");
 }
 
 TEST(EntryRecords, UnitSeparatorInsideATextCannotShiftTheFields)
