@@ -2,11 +2,14 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "model/ui/MessageBoxPresenter.h"
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Harborvale"));
     QApplication::setApplicationVersion(QStringLiteral(HV_VERSION));
+    installMessageBoxPresenter();
     QLabel window(QStringLiteral("Harborvale"));
     window.setWindowTitle(QStringLiteral("Harborvale"));
     window.resize(320, 120);

@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class EntryClass;
@@ -18,6 +21,9 @@ class QObject;
 class FieldClass;
 class ReportClass;
 class TeamClass;
+struct ListBoxContents;
+struct PopupMenuContents;
+struct ScreenGeometry;
 
 // A file or folder reference; an empty path stands for "no item".
 using FolderItem = QFileInfo;
@@ -134,6 +140,21 @@ public:
     void Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries) const;
     void Set_HV_Array_Team(const QString& key, const QList<std::shared_ptr<TeamClass>>& teams);
     void Get_HV_Array_Team(const QString& key, QList<std::shared_ptr<TeamClass>>& teams) const;
+    // List box, pop-up menu and window records under a base key. The getters fill the caller's
+    // description, its current values serving as defaults; stored rows and items are appended
+    // after those it already holds.
+    void SetListbox(const QString& key, const ListBoxContents& list);
+    void GetListBox(const QString& key, ListBoxContents& list) const;
+    // As above with every cell's tag and its type code.
+    void SetListbox_CT(const QString& key, const ListBoxContents& list);
+    void GetListbox_CT(const QString& key, ListBoxContents& list) const;
+    void SetPopupMenu(const QString& key, const PopupMenuContents& menu);
+    void GetPopupMenu(const QString& key, PopupMenuContents& menu) const;
+    // Window bounds as "left,top,width,height"; no bounds removes the record.
+    void SetWindow(const QString& key, const std::optional<QRect>& bounds);
+    // Takes the stored bounds when their top-left corner lies on one of the screens; where the
+    // platform places windows itself, takes the stored size alone.
+    void GetWindow(const QString& key, QRect& bounds, const ScreenGeometry& screens) const;
 
     QString fileCreator() const { return m_fileCreator; }
     QString fileType() const { return m_fileType; }
@@ -153,6 +174,13 @@ private:
 
     void Remove_Report(const QString& key);
     void Remove_Fields(const QString& key);
+    void readListBox(const QString& key, ListBoxContents& list, bool withTags) const;
+    void writeListBox(const QString& key, const ListBoxContents& list, bool withTags);
+    void SetListboxCellTag(const QString& tagKey, const QVariant& tag);
+    QVariant GetListboxCellTag(const QString& key, int row, int column) const;
+    // A stored count, never below 0 nor above the number of records, so a damaged count cannot
+    // make a reader or writer run away.
+    int storedCount(const QString& key, int defaultCount) const;
 
     template <typename T, typename Get> void getArray(const QString& key, QList<T>& values, Get get) const;
     template <typename T, typename Set> void setArray(const QString& key, const QList<T>& values, Set set);

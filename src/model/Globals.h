@@ -113,3 +113,16 @@ bool LastErrorCodeIsValid(const QFileInfo& item, int errorCode);
 QString nameWithoutExtension(const QFileInfo& item);
 
 } // namespace Globals
+
+struct PopupMenuContents;
+
+namespace Globals {
+
+// The row texts of a pop-up menu, row 0 first.
+QList<QString> ListArray(const PopupMenuContents& menu);
+
+// Compares two dotted version texts number by number ("0.9.10" is after "0.9.4"); a missing or
+// non-numeric part counts as 0. Negative, 0 or positive as a is before, equal to or after b.
+int CompareVersions(const QString& a, const QString& b);
+
+} // namespace Globals

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 namespace HarborvaleGlobals {
@@ -18,6 +19,47 @@ namespace HarborvaleGlobals {
 // preferences file is opened (or when none can be) it answers an in-memory store.
 inline std::shared_ptr<FileClass> SystemPrefs;
 FileClass& Prefs();
+
+// Message boxes. The style is an icon code (0 note, 16 stop, 32 question, 48 caution, 64 none)
+// plus a button set (0 OK; 1 OK, Cancel; 2 Yes, No, Cancel; 3 Save, Don't Save, Cancel; 4 Yes,
+// No; 5 Save, Don't Save; 6 Fix, Ignore). The answer is 1 for the first button of the set, 0 for
+// the second (which Escape presses), 2 for the third; callers go on only on 1. With a parent the
+// box is modal on that window, without one on the whole application.
+int MsgBoxPC(const QString& message, QObject* parent, int style, const QString& explanation);
+// A notice with one OK button.
+void MsgBoxPC(const QString& message, QObject* parent, const QString& explanation);
+
+// The folder in which open and save dialogs start: the remembered one while it is still a
+// folder, else the user's Documents folder. Setting none forgets it (in the store only).
+FolderItem DefaultFileDirectory();
+void DefaultFileDirectorySet(const FolderItem& folder);
+
+// True when a pool window holds this file; that window (the one furthest back, when several do)
+// is brought to the front. Paths compare as canonical absolute paths, letter case included.
+bool IsFileOpen(const FolderItem& file);
+
+// The shipped backdrop tile; the application shell installs its accessor at start-up.
+inline std::function<QImage()> BackgroundTile;
+// A picture of the given size tiled from the top-left corner with the backdrop tile. No picture
+// when it cannot be made (with a message) or when the tile is missing or empty.
+QImage Draw_Picture(int width, int height);
+
+// Team lists: the heading line and the line end they are normalised to.
+inline const QString kTeamListHeading = QStringLiteral("Team\tRecord\tSeed\tID\tABBR");
+inline const QString kTeamListLineEnd = QStringLiteral("\n");
+// Normalises the line ends of a team list; runs of line ends shrink (see the tests).
+QString FormatPoolTeams(const QString& text);
+// True when the normalised list holds the heading and has 75 or 78 lines.
+bool Check_Pool_Teams_Content(const QString& text);
+
+// The value of the tag in the n-th record of a tagged text ("<row>...</row><row>...</row>"); the
+// first occurrence for n of 1 or less; empty when missing. Tags match without letter case.
+QString GetTagValue(const QString& text, const QString& tag, int n);
+// A name for web-page files and links: ASCII letters, digits and "-" stay, "/", "(" and "_"
+// become "_", everything else is dropped.
+QString GetValidWebName(const QString& name);
+// True when report definitions stored by this pool version need converting (before 0.9.4).
+bool ReportsHaveChanged(const QString& version);
 
 } // namespace HarborvaleGlobals
 

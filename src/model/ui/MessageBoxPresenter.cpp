@@ -1,0 +1,77 @@
+#include "model/ui/MessageBoxPresenter.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageDialog::Icon icon)
+{
+    switch (icon) {
+    case MessageDialog::Icon::Note:
+        return QMessageBox::Information;
+    case MessageDialog::Icon::Caution:
+        return QMessageBox::Warning;
+    case MessageDialog::Icon::Stop:
+        return QMessageBox::Critical;
+    case MessageDialog::Icon::Question:
+        return QMessageBox::Question;
+    case MessageDialog::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The widget whose window the box belongs to: the parent itself or its nearest widget ancestor.
+QWidget* ownerWidget(QObject* parent)
+{
+    for (QObject* object = parent; object; object = object->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return widget->window();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installMessageBoxPresenter()
+{
+    MessageSeam::install(presentMessageBox);
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog)
+{
+    QWidget* owner = ownerWidget(dialog.parent);
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setText(dialog.message);
+    box->setInformativeText(dialog.explanation);
+    box->setIcon(boxIcon(dialog.icon));
+
+    QPushButton* action = box->addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+    box->setDefaultButton(action);
+    if (!dialog.cancelCaption.isEmpty())
+        box->setEscapeButton(box->addButton(dialog.cancelCaption, QMessageBox::RejectRole));
+    if (!dialog.alternateCaption.isEmpty())
+        box->addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+    return box;
+}
+
+MessageDialog::Button presentMessageBox(const MessageDialog& dialog)
+{
+    const auto box = buildMessageBox(dialog);
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    if (!clicked)
+        return MessageDialog::Button::None;
+    switch (box->buttonRole(clicked)) {
+    case QMessageBox::AcceptRole:
+        return MessageDialog::Button::Action;
+    case QMessageBox::RejectRole:
+        return MessageDialog::Button::Cancel;
+    case QMessageBox::ActionRole:
+        return MessageDialog::Button::Alternate;
+    default:
+        return MessageDialog::Button::None;
+    }
+}

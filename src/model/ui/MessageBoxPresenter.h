@@ -1,0 +1,19 @@
+#pragma once
+// The application's message presenter: every message dialog of the logic shown as a QMessageBox,
+// window-modal on its parent's window or application-modal without one.
+
+#include "model/MessageSeam.h"
+
+#include <memory>
+
+class QMessageBox;
+
+// Makes every message of the system a QMessageBox; the application calls it once at start-up.
+void installMessageBoxPresenter();
+
+// The box for one dialog, not yet shown: the action button is the default (Return), the cancel
+// button the escape button; hidden buttons are not added.
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog);
+
+// Shows the dialog's box, waits for the click and tells which button it was.
+MessageDialog::Button presentMessageBox(const MessageDialog& dialog);
