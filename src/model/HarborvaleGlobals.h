@@ -47,7 +47,8 @@ QImage Draw_Picture(int width, int height);
 // Team lists: the heading line and the line end they are normalised to.
 inline const QString kTeamListHeading = QStringLiteral("Team\tRecord\tSeed\tID\tABBR");
 inline const QString kTeamListLineEnd = QStringLiteral("\n");
-// Normalises the line ends of a team list; runs of line ends shrink (see the tests).
+// Normalises the line ends of a team list: every LF becomes CR, each pair of CRs one CR, each CR
+// the line end. CR LF lists keep their empty lines; two LFs or two CRs in a row become one.
 QString FormatPoolTeams(const QString& text);
 // True when the normalised list holds the heading and has 75 or 78 lines.
 bool Check_Pool_Teams_Content(const QString& text);

@@ -86,7 +86,7 @@ QImage Draw_Picture(int width, int height)
         return {};
     }
     const QImage tile = BackgroundTile ? BackgroundTile() : QImage();
-    if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0) {
+    if (tile.isNull()) { // also a tile of no size, which would never cover the picture
         qWarning("The backdrop tile is missing; no backdrop is drawn.");
         return {};
     }
