@@ -52,6 +52,7 @@ public:
 
     // The signature by which duplicate entries are found: name, e-mail, tie-breaker answer,
     // bogus and quick-pick flags, the information fields and every pick's team, joined by the
-    // unit separator (which no field can hold unnoticed). ID, paid flag and scores take no part.
+    // unit separator so that text moved from one field into the next still tells them apart.
+    // ID, paid flag and scores take no part; neither do "don't count" marks.
     QString ToString() const;
 };
