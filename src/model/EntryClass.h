@@ -5,6 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class ScoringTables;
+class TeamClass;
+
 class EntryClass
 {
 public:
@@ -55,4 +60,24 @@ public:
     // unit separator so that text moved from one field into the next still tells them apart.
     // ID, paid flag and scores take no part; neither do "don't count" marks.
     QString ToString() const;
+
+    // Scores the entry against the results of the scoring system, whose tables must be current:
+    // total, round and upset scores, the best score still reachable, the correct-pick flags and
+    // the pick percentage. A failure shows a message and keeps what was computed so far.
+    void UpdateScores(const ScoringTables& system);
+
+    // The entry's row of the standings table, TAB-separated cells 0 to 27 (rank, movement,
+    // name with the suffix, e-mail, five information cells, scores, round scores, seven
+    // final-four cells, tie-breaker, paid) and, with possibilities, the finish cells and the pick
+    // percentage. Participant text cannot add cells, lines or markers. A pick beyond the team
+    // array throws std::out_of_range.
+    QString GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
+                                   bool showPossibilities, bool markPicks, const QString& nameSuffix,
+                                   bool compactFinalFour, const QString& numberFormat) const;
+    // The move between the last two baselines: "--", "n/c", or "[+n] " / "[-n] " with the
+    // marker and picture of the direction.
+    QString GetMovement() const;
+    // The seven compact final-four cells, each ended by a TAB: First Four games 67, 66, 65,
+    // then champion, runner-up, third and fourth team.
+    QString GetNewFinalFourFormat(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks) const;
 };

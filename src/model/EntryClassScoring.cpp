@@ -1,0 +1,69 @@
+// An entry scored against the results through the scoring system's tables.
+#include "model/EntryClass.h"
+
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+#include "model/ScoringTables.h"
+#include "model/TeamClass.h"
+
+#include <stdexcept>
+
+void EntryClass::UpdateScores(const ScoringTables& system)
+{
+    score = 0;
+    upsetsScore = 0;
+    bestScore = 0;
+    scores = QList<double>(7, 0.0);
+    correctPicks.fill(false);
+    correctPicksPct.clear();
+
+    try {
+        if (!system.Key)
+            throw std::invalid_argument("no results to score against");
+        const EntryClass& results = *system.Key;
+        const int games = HarborvaleGlobals::kAppNumberOfGames;
+        if (picksArray.size() <= games || correctPicks.size() <= games)
+            throw std::out_of_range("the entry has fewer games than the pool");
+        int counted = 0;
+        int correct = 0;
+
+        for (int game = 1; game <= games; ++game) {
+            const int winner = results.picks(game);
+            const int stored = picksArray[game];
+            if (winner != 0) {
+                if (stored == winner) {
+                    correctPicks[game] = true;
+                    const double points = ScoringTables::GameValue(system.ScoreForGame, game);
+                    score += points;
+                    bestScore += points;
+                    scores[system.RoundOf(game)] += ScoringTables::GameValue(system.ScoreForGameScores, game);
+                    upsetsScore += ScoringTables::GameValue(system.ScoreForGameUpsets, game);
+                    ++correct;
+                    ++counted;
+                } else if (stored < 0) {
+                    if (system.prefUseDontCountsInPct)
+                        ++counted;
+                } else {
+                    ++counted;
+                }
+            } else if (stored != 0) {
+                // An open game can still earn what the picked team would bring, "don't count"
+                // or not; a game without a pick can earn nothing.
+                const TeamClass& team = system.Team(picks(game));
+                if (team.eliminated)
+                    continue;
+                if (system.prefUseSeedXround)
+                    bestScore += ScoringTables::GameValue(system.ScoreSeedXround, game) * team.seed;
+                if (system.prefUseBasicScoring)
+                    bestScore += ScoringTables::GameValue(system.ScoreForGame, game);
+            }
+        }
+
+        correctPicksPct = counted != 0
+                              ? Globals::FormatNumber(double(correct) / counted, QStringLiteral("#0.0%"))
+                              : QStringLiteral("--");
+    } catch (const std::exception&) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem occured when calclulating score"));
+    }
+}
