@@ -21,8 +21,6 @@ public:
     // holds no readable picture.
     std::shared_ptr<QImage> picture();
 
-    const QString& fileName() const { return m_fileName; }
-
     // Mask pictures are shaded as the platform's masks are: black shows the picture, white hides
     // it, greys are partly transparent. The mask picture is drawn unscaled at the top-left corner
     // into a mask that starts from the picture's own transparency (opaque when it has none).

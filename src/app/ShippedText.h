@@ -16,7 +16,6 @@ public:
     // Drops the cached text at process end; the file is still never read again.
     void release();
 
-    const QString& fileName() const { return m_fileName; }
     bool loaded() const { return m_loaded; }
 
 private:

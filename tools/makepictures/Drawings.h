@@ -2,7 +2,6 @@
 // The application's pictures as drawings: file names, sizes, how each is stored, and the code
 // that paints it.
 
-#include <QColor>
 #include <QList>
 #include <QPainter>
 #include <QSize>
@@ -11,7 +10,7 @@
 enum class Storage {
     Composite,   // opaque picture file plus a mask picture file (black shows, white hides)
     Transparent, // one PNG with its own transparency
-    Opaque,      // one file painted over the backdrop colour (BMP, JPEG)
+    Opaque,      // one file painted over white (BMP, JPEG)
 };
 
 struct Drawing
@@ -20,8 +19,7 @@ struct Drawing
     QSize size;
     Storage storage;
     void (*paint)(QPainter&);
-    QString maskFile = {};               // Composite only
-    QColor backdrop = QColor(Qt::white); // Opaque only
+    QString maskFile = {}; // Composite only
 };
 
 const QList<Drawing>& Drawings();

@@ -49,10 +49,10 @@ QImage Mask(const QImage& drawn)
     return mask;
 }
 
-QImage OverBackdrop(const QImage& drawn, const QColor& backdrop)
+QImage OverWhite(const QImage& drawn)
 {
     QImage flat(drawn.size(), QImage::Format_RGB32);
-    flat.fill(backdrop);
+    flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, drawn);
     return flat;
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
             ok = Write(drawn, folder, drawing.file) && ok;
             break;
         case Storage::Opaque:
-            ok = Write(OverBackdrop(drawn, drawing.backdrop), folder, drawing.file) && ok;
+            ok = Write(OverWhite(drawn), folder, drawing.file) && ok;
             break;
         }
     }
