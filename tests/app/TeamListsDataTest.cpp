@@ -1,5 +1,6 @@
 // The 21 shipped team lists checked against the team-file layout that the team import reads.
 #include "app/ShippedResources.h"
+#include "model/HarborvaleGlobals.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -157,6 +158,9 @@ TEST(TeamListsData, EveryShippedListFollowsTheTeamFileLayout)
         const QString text = ReadList(name);
         ASSERT_FALSE(text.isEmpty()) << name;
         EXPECT_EQ(Check(QLatin1String(name), text), QStringList()) << name;
+        // And the import's own check takes it.
+        EXPECT_TRUE(HarborvaleGlobals::Check_Pool_Teams_Content(HarborvaleGlobals::FormatPoolTeams(text)))
+            << name;
         // The lists offered "with First Four" carry it.
         if (QLatin1String(name).endsWith(QLatin1String("_FF"))) {
             EXPECT_EQ(ImportedLines(text).size(), 78) << name;
