@@ -28,6 +28,14 @@ qsizetype historyCount(const EntryClass& entry)
     return std::max<qsizetype>(entry.base.size() - 1, 0);
 }
 
+// The score column's order: by numeric value, not as text.
+int compareScores(const QString& a, const QString& b)
+{
+    const double x = Globals::Val(a);
+    const double y = Globals::Val(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 void appendRanks(const ListBoxContents& table, const Entries& poolEntries)
 {
     for (qsizetype row = 0; row < table.rows.size(); ++row) {
@@ -79,8 +87,7 @@ void Fill_Dummy_Listbox(ListBoxContents& table, const Entries& poolEntries, bool
     // Rows of equal score keep their pool order; it changes no rank.
     std::stable_sort(table.rows.begin(), table.rows.end(),
                      [](const ListBoxContents::Row& a, const ListBoxContents::Row& b) {
-                         return Globals::Val(a.cells[kScoreColumn].text) >
-                                Globals::Val(b.cells[kScoreColumn].text);
+                         return compareScores(a.cells[kScoreColumn].text, b.cells[kScoreColumn].text) > 0;
                      });
     Set_Rankings(table, kBogusColumn);
 }
@@ -100,9 +107,7 @@ bool lbDummy_CompareRows(const ListBoxContents& table, int row1, int row2, int c
 {
     if (column != kScoreColumn)
         return false;
-    const double a = Globals::Val(table.cellText(row1, column));
-    const double b = Globals::Val(table.cellText(row2, column));
-    result = a < b ? -1 : (a > b ? 1 : 0);
+    result = compareScores(table.cellText(row1, column), table.cellText(row2, column));
     return true;
 }
 
