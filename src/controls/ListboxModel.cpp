@@ -1,0 +1,410 @@
+#include "controls/ListboxModel.h"
+
+#include <algorithm>
+
+ListboxModel::ListboxModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    m_columnData.resize(m_columns);
+}
+
+int ListboxModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ListboxModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant ListboxModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !validCell(index.row(), index.column()))
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Cell(row, column);
+    case Qt::CheckStateRole:
+        if (EffectiveCellType(row, column) == TypeCheckBox)
+            return int(CellState(row, column));
+        return {};
+    case Qt::TextAlignmentRole:
+        switch (ColumnAlignment(column)) {
+        case AlignCenter:
+            return int(Qt::AlignCenter);
+        case AlignRight:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    case CellTagRole:
+        return CellTag(row, column);
+    case RowTagRole:
+        return RowTag(row);
+    case CellBoldRole:
+        return CellBold(row, column);
+    case CellItalicRole:
+        return CellItalic(row, column);
+    case CellTypeRole:
+        return EffectiveCellType(row, column);
+    default:
+        return {};
+    }
+}
+
+bool ListboxModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !validCell(index.row(), index.column()))
+        return false;
+    const int row = index.row();
+    const int column = index.column();
+    if (role == Qt::EditRole) {
+        setCell(row, column, value.toString());
+        emit cellEdited(row, column);
+        return true;
+    }
+    if (role == Qt::CheckStateRole && EffectiveCellType(row, column) == TypeCheckBox) {
+        setCellState(row, column, Qt::CheckState(value.toInt()));
+        emit cellToggled(row, column);
+        return true;
+    }
+    return false;
+}
+
+QVariant ListboxModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns)
+        return {};
+    if (role == Qt::DisplayRole)
+        return Heading(section);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags ListboxModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    // Every cell can be opened in the editor by code; the view decides which clicks open one.
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    if (EffectiveCellType(index.row(), index.column()) == TypeCheckBox)
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+void ListboxModel::setColumnCount(int count)
+{
+    count = std::max(count, 0);
+    if (count == m_columns)
+        return;
+    if (count > m_columns) {
+        beginInsertColumns({}, m_columns, count - 1);
+        m_columns = count;
+        m_columnData.resize(count);
+        endInsertColumns();
+        return;
+    }
+    beginRemoveColumns({}, count, m_columns - 1);
+    m_columns = count;
+    m_columnData.resize(count);
+    for (RowData& row : m_rows) {
+        if (row.cells.size() > size_t(count))
+            row.cells.resize(count);
+    }
+    endRemoveColumns();
+}
+
+ListboxModel::RowData ListboxModel::makeRow(const QStringList& cells) const
+{
+    RowData row;
+    const int used = std::min(int(cells.size()), m_columns);
+    row.cells.resize(used);
+    for (int c = 0; c < used; ++c)
+        row.cells[c].text = cells[c];
+    return row;
+}
+
+int ListboxModel::AddRow(const QStringList& cells)
+{
+    const int row = ListCount();
+    InsertRow(row, cells);
+    return row;
+}
+
+void ListboxModel::AddRows(const QList<QStringList>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int first = ListCount();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (const QStringList& cells : rows)
+        m_rows.push_back(makeRow(cells));
+    endInsertRows();
+}
+
+void ListboxModel::InsertRow(int row, const QStringList& cells)
+{
+    row = std::clamp(row, 0, ListCount());
+    beginInsertRows({}, row, row);
+    m_rows.insert(m_rows.begin() + row, makeRow(cells));
+    endInsertRows();
+}
+
+void ListboxModel::RemoveRow(int row)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ListboxModel::DeleteAllRows()
+{
+    if (m_rows.empty())
+        return;
+    beginRemoveRows({}, 0, ListCount() - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+bool ListboxModel::validCell(int row, int column) const
+{
+    return row >= 0 && row < ListCount() && column >= 0 && column < m_columns;
+}
+
+const ListboxModel::CellData* ListboxModel::cellAt(int row, int column) const
+{
+    if (!validCell(row, column))
+        return nullptr;
+    const RowData& data = m_rows[row];
+    return size_t(column) < data.cells.size() ? &data.cells[column] : nullptr;
+}
+
+ListboxModel::CellData* ListboxModel::cellFor(int row, int column)
+{
+    if (!validCell(row, column))
+        return nullptr;
+    RowData& data = m_rows[row];
+    if (data.cells.size() <= size_t(column))
+        data.cells.resize(column + 1);
+    return &data.cells[column];
+}
+
+void ListboxModel::cellChanged(int row, int column, int role)
+{
+    const QModelIndex at = index(row, column);
+    emit dataChanged(at, at, {role});
+}
+
+QString ListboxModel::Cell(int row, int column) const
+{
+    const CellData* cell = cellAt(row, column);
+    return cell ? cell->text : QString();
+}
+
+void ListboxModel::setCell(int row, int column, const QString& text)
+{
+    if (CellData* cell = cellFor(row, column)) {
+        cell->text = text;
+        cellChanged(row, column, Qt::DisplayRole);
+    }
+}
+
+QVariant ListboxModel::CellTag(int row, int column) const
+{
+    const CellData* cell = cellAt(row, column);
+    return cell ? cell->tag : QVariant();
+}
+
+void ListboxModel::setCellTag(int row, int column, const QVariant& tag)
+{
+    if (CellData* cell = cellFor(row, column))
+        cell->tag = tag;
+}
+
+QVariant ListboxModel::RowTag(int row) const
+{
+    return row >= 0 && row < ListCount() ? m_rows[row].tag : QVariant();
+}
+
+void ListboxModel::setRowTag(int row, const QVariant& tag)
+{
+    if (row >= 0 && row < ListCount())
+        m_rows[row].tag = tag;
+}
+
+Qt::CheckState ListboxModel::CellState(int row, int column) const
+{
+    const CellData* cell = cellAt(row, column);
+    return cell ? Qt::CheckState(cell->state) : Qt::Unchecked;
+}
+
+void ListboxModel::setCellState(int row, int column, Qt::CheckState state)
+{
+    if (CellData* cell = cellFor(row, column)) {
+        cell->state = quint8(state);
+        cellChanged(row, column, Qt::CheckStateRole);
+    }
+}
+
+void ListboxModel::setCellCheck(int row, int column, bool checked)
+{
+    setCellState(row, column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool ListboxModel::CellBold(int row, int column) const
+{
+    const CellData* cell = cellAt(row, column);
+    return cell && cell->bold;
+}
+
+void ListboxModel::setCellBold(int row, int column, bool bold)
+{
+    if (CellData* cell = cellFor(row, column)) {
+        cell->bold = bold;
+        cellChanged(row, column, CellBoldRole);
+    }
+}
+
+bool ListboxModel::CellItalic(int row, int column) const
+{
+    const CellData* cell = cellAt(row, column);
+    return cell && cell->italic;
+}
+
+void ListboxModel::setCellItalic(int row, int column, bool italic)
+{
+    if (CellData* cell = cellFor(row, column)) {
+        cell->italic = italic;
+        cellChanged(row, column, CellItalicRole);
+    }
+}
+
+int ListboxModel::CellType(int row, int column) const
+{
+    const CellData* cell = cellAt(row, column);
+    return cell ? int(cell->type) : int(TypeDefault);
+}
+
+void ListboxModel::setCellType(int row, int column, int type)
+{
+    if (CellData* cell = cellFor(row, column)) {
+        cell->type = quint8(type);
+        cellChanged(row, column, CellTypeRole);
+    }
+}
+
+int ListboxModel::EffectiveCellType(int row, int column) const
+{
+    const int own = CellType(row, column);
+    if (own != TypeDefault)
+        return own;
+    const int inherited = ColumnType(column);
+    return inherited == TypeDefault ? TypeNormal : inherited;
+}
+
+int ListboxModel::ColumnType(int column) const
+{
+    return column >= 0 && column < m_columns ? m_columnData[column].type : TypeDefault;
+}
+
+void ListboxModel::setColumnType(int column, int type)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    m_columnData[column].type = type;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, column), index(ListCount() - 1, column));
+}
+
+QString ListboxModel::Heading(int column) const
+{
+    return column >= 0 && column < m_columns ? m_columnData[column].heading : QString();
+}
+
+void ListboxModel::setHeading(int column, const QString& text)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    m_columnData[column].heading = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+int ListboxModel::ColumnAlignment(int column) const
+{
+    return column >= 0 && column < m_columns ? m_columnData[column].alignment : AlignDefault;
+}
+
+void ListboxModel::setColumnAlignment(int column, int alignment)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    m_columnData[column].alignment = alignment;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, column), index(ListCount() - 1, column), {Qt::TextAlignmentRole});
+}
+
+int ListboxModel::CompareText(const QString& a, const QString& b)
+{
+    const int order = QString::compare(a, b, Qt::CaseInsensitive);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+void ListboxModel::Sort(int column, bool ascending, const Comparison& comparison)
+{
+    const int n = ListCount();
+    if (column < 0 || column >= m_columns || n < 2)
+        return;
+
+    auto compare = [&](int a, int b) {
+        int result = 0;
+        if (comparison && comparison(a, b, column, result))
+            result = result < 0 ? -1 : (result > 0 ? 1 : 0);
+        else
+            result = CompareText(Cell(a, column), Cell(b, column));
+        return ascending ? result : -result;
+    };
+
+    // A merge sort of the row numbers: stable, and it ends with a permutation whatever the
+    // comparison answers, where std::sort would be undefined on an inconsistent one.
+    std::vector<int> order(n), buffer(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    for (int width = 1; width < n; width *= 2) {
+        for (int low = 0; low < n; low += 2 * width) {
+            const int mid = std::min(low + width, n);
+            const int high = std::min(low + 2 * width, n);
+            int left = low, right = mid, out = low;
+            while (left < mid && right < high)
+                buffer[out++] = compare(order[left], order[right]) <= 0 ? order[left++] : order[right++];
+            while (left < mid)
+                buffer[out++] = order[left++];
+            while (right < high)
+                buffer[out++] = order[right++];
+        }
+        order.swap(buffer);
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRowOf(n);
+    std::vector<RowData> sorted;
+    sorted.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        newRowOf[order[i]] = i;
+        sorted.push_back(std::move(m_rows[order[i]]));
+    }
+    m_rows.swap(sorted);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& old : from)
+        to.append(index(newRowOf[old.row()], old.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

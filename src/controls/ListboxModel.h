@@ -1,0 +1,131 @@
+#pragma once
+// ListboxModel: the rows and cells behind every multi-column list box of the system: cell texts,
+// tags, check boxes, bold and italic marks, row tags, headings, column alignments and cell
+// types, and the stable sort that asks the owner's comparison for each pair of rows.
+//
+// Roles: Qt::DisplayRole and Qt::EditRole give a cell's text, Qt::CheckStateRole its check box
+// (check box cells only), Qt::TextAlignmentRole the column's alignment, and the roles below the
+// rest. Edits through setData (the view's cell editor and check boxes) raise cellEdited and
+// cellToggled; the programmatic setters raise only dataChanged.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class ListboxModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        CellTagRole = Qt::UserRole + 1,
+        RowTagRole,
+        CellBoldRole,
+        CellItalicRole,
+        CellTypeRole, // the effective type: the cell's own, else its column's
+    };
+
+    // Cell and column types: Default takes the column's type (a column's Default is Normal).
+    enum CellType { TypeDefault = 0, TypeNormal = 1, TypeCheckBox = 2, TypeEditable = 3 };
+
+    // Column alignments: 0 default, 1 left, 2 centre, 3 right.
+    enum Alignment { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+
+    // Decides the order of two rows of a column: true with result -1, 0 or 1 (row1 before, equal,
+    // after, in ascending order), or false to leave the pair to the text order.
+    using Comparison = std::function<bool(int row1, int row2, int column, int& result)>;
+
+    explicit ListboxModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int ListCount() const { return int(m_rows.size()); }
+    int ColumnCount() const { return m_columns; }
+    // Fewer columns drop the cells beyond; more add empty ones.
+    void setColumnCount(int count);
+
+    // Adds a row whose cells are taken in column order (extra texts are dropped); returns its index.
+    int AddRow(const QStringList& cells = {});
+    // Adds many rows in one step (one notification), as when a list of thousands is filled.
+    void AddRows(const QList<QStringList>& rows);
+    void InsertRow(int row, const QStringList& cells = {});
+    void RemoveRow(int row);
+    void DeleteAllRows();
+
+    // Cells outside the rows and columns read as empty and ignore writes.
+    QString Cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    QVariant CellTag(int row, int column) const;
+    void setCellTag(int row, int column, const QVariant& tag);
+    QVariant RowTag(int row) const;
+    void setRowTag(int row, const QVariant& tag);
+    Qt::CheckState CellState(int row, int column) const;
+    void setCellState(int row, int column, Qt::CheckState state);
+    bool CellCheck(int row, int column) const { return CellState(row, column) == Qt::Checked; }
+    void setCellCheck(int row, int column, bool checked);
+    bool CellBold(int row, int column) const;
+    void setCellBold(int row, int column, bool bold);
+    bool CellItalic(int row, int column) const;
+    void setCellItalic(int row, int column, bool italic);
+    int CellType(int row, int column) const; // the cell's own type (TypeDefault: the column's)
+    void setCellType(int row, int column, int type);
+    int EffectiveCellType(int row, int column) const;
+
+    int ColumnType(int column) const;
+    void setColumnType(int column, int type);
+    QString Heading(int column) const;
+    void setHeading(int column, const QString& text);
+    int ColumnAlignment(int column) const;
+    void setColumnAlignment(int column, int alignment);
+
+    // Case-insensitive text order: the order of a pair that the comparison leaves alone.
+    static int CompareText(const QString& a, const QString& b);
+    // Stable sort of the rows by the column; the comparison sees the rows as they stood before
+    // the sort. Any answers keep the sort well defined; descending reverses every outcome.
+    // Selections and other persistent indexes follow their rows.
+    void Sort(int column, bool ascending, const Comparison& comparison);
+
+signals:
+    // The user changed a cell through the view: its text (cell editor) or its check box.
+    void cellEdited(int row, int column);
+    void cellToggled(int row, int column);
+
+private:
+    struct CellData
+    {
+        QString text;
+        QVariant tag;
+        quint8 state = Qt::Unchecked;
+        quint8 type = TypeDefault;
+        bool bold = false;
+        bool italic = false;
+    };
+    struct RowData
+    {
+        std::vector<CellData> cells;
+        QVariant tag;
+    };
+    struct ColumnData
+    {
+        QString heading;
+        int alignment = AlignDefault;
+        int type = TypeDefault;
+    };
+
+    bool validCell(int row, int column) const;
+    CellData* cellFor(int row, int column);
+    const CellData* cellAt(int row, int column) const;
+    RowData makeRow(const QStringList& cells) const;
+    void cellChanged(int row, int column, int role);
+
+    std::vector<RowData> m_rows;
+    QList<ColumnData> m_columnData;
+    int m_columns = 1;
+};

@@ -1,0 +1,211 @@
+#include "controls/RowComparison.h"
+
+#include "model/Globals.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+int sign(double a, double b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+qint64 truncated(double value)
+{
+    if (!(value == value))
+        return 0;
+    const double whole = std::trunc(value);
+    if (whole >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (whole <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(whole);
+}
+
+bool isDashes(const QString& text)
+{
+    return text == QLatin1String("--");
+}
+
+} // namespace
+
+RowComparison::RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker, CellText cell)
+    : m_colType(colType), m_tieBreaker(columnTieBreaker), m_cell(std::move(cell))
+{
+}
+
+const QString& RowComparison::TotalsText()
+{
+    static const QString text = QStringLiteral("*****   TOTALS   *****");
+    return text;
+}
+
+double RowComparison::NumberValue(const QString& text)
+{
+    return Globals::Val(text);
+}
+
+bool RowComparison::ParseDate(const QString& text, QDateTime& date)
+{
+    const QString t = text.simplified();
+    if (t.isEmpty())
+        return false;
+    static const char* const kFormats[] = {
+        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",     "yyyy-MM-dd",          "M/d/yyyy h:mm:ss AP",
+        "M/d/yyyy h:mm AP",    "M/d/yyyy H:mm:ss",     "M/d/yyyy H:mm",       "M/d/yyyy",
+        "M/d/yy",              "MMM d, yyyy",          "MMMM d, yyyy",        "ddd, MMM d, yyyy",
+        "dddd, MMMM d, yyyy",  "d MMM yyyy",           "d MMMM yyyy",         "MMM d, yyyy h:mm AP",
+    };
+    QDateTime parsed = QDateTime::fromString(t, Qt::ISODate);
+    for (const char* format : kFormats) {
+        if (parsed.isValid())
+            break;
+        parsed = QDateTime::fromString(t, QString::fromLatin1(format));
+    }
+    if (!parsed.isValid())
+        return false;
+    date = parsed;
+    return true;
+}
+
+qint64 RowComparison::now() const
+{
+    return m_sorting ? m_sortStart : QDateTime::currentSecsSinceEpoch();
+}
+
+double RowComparison::key(int row, int column, int type)
+{
+    auto convert = [&] {
+        const QString text = m_cell(row, column);
+        if (type != kDate)
+            return NumberValue(text);
+        QDateTime date;
+        return ParseDate(text, date) ? double(date.toSecsSinceEpoch()) : double(now());
+    };
+    if (!m_sorting || row < 0 || row >= m_rowCount || column < 0)
+        return convert();
+    if (size_t(column) >= m_keys.size()) {
+        m_keys.resize(column + 1);
+        m_keyKnown.resize(column + 1);
+    }
+    if (m_keys[column].empty()) {
+        m_keys[column].assign(m_rowCount, 0.0);
+        m_keyKnown[column].assign(m_rowCount, 0);
+    }
+    if (!m_keyKnown[column][row]) {
+        m_keys[column][row] = convert();
+        m_keyKnown[column][row] = 1;
+    }
+    return m_keys[column][row];
+}
+
+int RowComparison::compareTie(int row1, int row2, int tieColumn)
+{
+    const int type = m_colType[tieColumn];
+    if (type != kNumber && type != kDate)
+        return 0;
+    // Whole numbers of 64 bits: fractions dropped, second counts kept whole.
+    const qint64 tie1 = truncated(key(row1, tieColumn, type));
+    const qint64 tie2 = truncated(key(row2, tieColumn, type));
+    return tie1 < tie2 ? -1 : (tie1 > tie2 ? 1 : 0);
+}
+
+bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount, int& result)
+{
+    if (column < 0 || column >= m_colType.size() || column >= m_tieBreaker.size())
+        return false;
+    const int type = m_colType[column];
+    if (type != kNumber && type != kDate)
+        return false;
+    // Numbers compare in single precision, dates as whole seconds.
+    const double raw1 = key(row1, column, type);
+    const double raw2 = key(row2, column, type);
+    const int order = type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
+    if (order != 0) {
+        result = order;
+        return true;
+    }
+    const int tie = m_tieBreaker[column];
+    if (tie == -1) {
+        result = 0;
+        return true;
+    }
+    if (tie < 0 || tie >= columnCount || tie >= m_colType.size())
+        return false;
+    result = compareTie(row1, row2, tie);
+    return true;
+}
+
+bool RowComparison::TotalsRow(int row, int columnCount)
+{
+    auto scan = [&] {
+        for (int c = 0; c < columnCount; ++c) {
+            if (m_cell(row, c).compare(TotalsText(), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    if (!m_sorting || row < 0 || row >= m_rowCount)
+        return scan();
+    if (m_totals[row] < 0)
+        m_totals[row] = scan() ? 1 : 0;
+    return m_totals[row] == 1;
+}
+
+bool RowComparison::CompareReport(int row1, int row2, int column, int columnCount, int direction, int& result)
+{
+    // Rank of a row: 0 plain, 1 "--" in the sort column, 2 totals. Rows of one rank above 0 are
+    // equal, so the pinned rows keep their order among themselves.
+    auto rank = [&](int row) {
+        if (TotalsRow(row, columnCount))
+            return 2;
+        return isDashes(m_cell(row, column)) ? 1 : 0;
+    };
+    const int rank1 = rank(row1);
+    const int rank2 = rank(row2);
+    if (rank1 != 0 || rank2 != 0) {
+        result = rank1 == rank2 ? 0 : (rank1 > rank2 ? direction : -direction);
+        return true;
+    }
+
+    if (column < 0 || column >= m_colType.size())
+        return false;
+    const int type = m_colType[column];
+    if (type != kNumber && type != kDate)
+        return false;
+    const double raw1 = key(row1, column, type);
+    const double raw2 = key(row2, column, type);
+    const int order = type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
+    if (order != 0) {
+        result = order;
+        return true;
+    }
+    const int tie = column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
+    if (tie < 0 || tie >= columnCount) {
+        result = 0;
+        return true;
+    }
+    const int text = QString::compare(m_cell(row1, tie), m_cell(row2, tie), Qt::CaseInsensitive);
+    result = text < 0 ? -1 : (text > 0 ? 1 : 0);
+    return true;
+}
+
+void RowComparison::BeginSort(int rowCount)
+{
+    m_sorting = true;
+    m_sortStart = QDateTime::currentSecsSinceEpoch();
+    m_rowCount = rowCount;
+    m_keys.clear();
+    m_keyKnown.clear();
+    m_totals.assign(rowCount, -1);
+}
+
+void RowComparison::EndSort()
+{
+    m_sorting = false;
+    m_keys.clear();
+    m_keyKnown.clear();
+    m_totals.clear();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// RowComparison: the typed row order of the sorting list boxes. A column of type 1 sorts by the
+// number its cells hold, type 2 by date, any other type is left to the list's text order; a
+// tie-breaker column decides between equal rows. The report tables also keep their totals row
+// and their "--" rows last in both directions.
+//
+// Every answer is a consistent order: dates compare as 64-bit seconds, a date that does not parse
+// counts as the moment the sort began (the same for every cell), two totals rows or two "--" rows
+// are equal, and tie values never overflow.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class RowComparison
+{
+public:
+    using CellText = std::function<QString(int row, int column)>;
+
+    static constexpr int kNumber = 1;
+    static constexpr int kDate = 2;
+
+    // The arrays are read where they stand at each comparison (the list box owns them).
+    RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker, CellText cell);
+
+    // The sorting and editable lists: true with result set when the column is typed; false, with
+    // result untouched, when it is not or when the arrays do not cover the columns asked for.
+    bool CompareTyped(int row1, int row2, int column, int columnCount, int& result);
+    // The report tables, direction being the column's sort direction (1 ascending, -1
+    // descending): totals and "--" rows first, then the typed order, ties by the tie-breaker
+    // column's text without regard to case.
+    bool CompareReport(int row1, int row2, int column, int columnCount, int direction, int& result);
+    // A row in which some cell reads "*****   TOTALS   *****", in any letter case.
+    bool TotalsRow(int row, int columnCount);
+
+    // From BeginSort to EndSort each cell is read and converted once, and undated cells share
+    // one moment.
+    void BeginSort(int rowCount);
+    void EndSort();
+
+    // The leading decimal number of the text (empty text 0).
+    static double NumberValue(const QString& text);
+    // Dates as written in lists: ISO, month/day/year with or without a time, and written-out
+    // months. False when the text is none of these.
+    static bool ParseDate(const QString& text, QDateTime& date);
+
+    static const QString& TotalsText();
+
+private:
+    double key(int row, int column, int type);
+    int compareTie(int row1, int row2, int tieColumn);
+    qint64 now() const;
+
+    const QList<int>& m_colType;
+    const QList<int>& m_tieBreaker;
+    CellText m_cell;
+
+    // Sort-time memo: converted cells per column, totals marks per row.
+    bool m_sorting = false;
+    qint64 m_sortStart = 0;
+    int m_rowCount = 0;
+    std::vector<std::vector<double>> m_keys;
+    std::vector<std::vector<char>> m_keyKnown;
+    std::vector<signed char> m_totals;
+};

@@ -1,0 +1,174 @@
+// The list box's table: rows and cells, columns, roles, and the stable sort with its hook.
+#include "controls/ListboxModel.h"
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList column(const ListboxModel& model, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < model.ListCount(); ++r)
+        texts.append(model.Cell(r, c));
+    return texts;
+}
+
+void fill(ListboxModel& model, const QList<QStringList>& rows)
+{
+    model.setColumnCount(int(rows.value(0).size()));
+    for (const QStringList& row : rows)
+        model.AddRow(row);
+}
+
+} // namespace
+
+TEST(ListboxModel, CellsTagsAndMarksLiveWithTheirRows)
+{
+    ListboxModel model;
+    model.setColumnCount(3);
+    EXPECT_EQ(model.AddRow({"a", "b", "c", "dropped"}), 0);
+    EXPECT_EQ(model.AddRow({"x"}), 1);
+    model.InsertRow(0, {"first"});
+    EXPECT_EQ(column(model, 0), QStringList({"first", "a", "x"}));
+    EXPECT_EQ(model.Cell(1, 2), "c");
+    EXPECT_EQ(model.Cell(2, 2), "");
+    EXPECT_EQ(model.Cell(9, 0), ""); // outside reads empty
+    model.setCell(9, 0, "ignored");
+
+    model.setCellTag(1, 1, 42);
+    model.setRowTag(2, "row tag");
+    model.setCellBold(1, 0, true);
+    model.setCellItalic(2, 1, true);
+    model.RemoveRow(0);
+    EXPECT_EQ(model.CellTag(0, 1), QVariant(42));
+    EXPECT_EQ(model.RowTag(1), QVariant("row tag"));
+    EXPECT_TRUE(model.CellBold(0, 0));
+    EXPECT_TRUE(model.CellItalic(1, 1));
+    EXPECT_EQ(model.data(model.index(0, 1), ListboxModel::CellTagRole), QVariant(42));
+
+    // Shrinking the columns drops their cells for good.
+    model.setColumnCount(1);
+    model.setColumnCount(3);
+    EXPECT_EQ(model.Cell(0, 1), "");
+    EXPECT_FALSE(model.CellTag(0, 1).isValid());
+
+    model.DeleteAllRows();
+    EXPECT_EQ(model.ListCount(), 0);
+}
+
+TEST(ListboxModel, CheckBoxCellsAndUserEdits)
+{
+    ListboxModel model;
+    model.setColumnCount(2);
+    model.AddRow({"one", ""});
+    model.AddRow({"two", ""});
+    model.setColumnType(1, ListboxModel::TypeCheckBox);
+    model.setCellType(1, 1, ListboxModel::TypeNormal); // a cell may differ from its column
+    EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.flags(model.index(1, 1)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.data(model.index(1, 1), Qt::CheckStateRole).isValid());
+
+    QSignalSpy toggled(&model, &ListboxModel::cellToggled);
+    QSignalSpy edited(&model, &ListboxModel::cellEdited);
+    model.setCellCheck(0, 1, true); // by code: no user event
+    EXPECT_TRUE(model.CellCheck(0, 1));
+    EXPECT_EQ(toggled.count(), 0);
+    model.setData(model.index(0, 1), int(Qt::Unchecked), Qt::CheckStateRole);
+    EXPECT_FALSE(model.CellCheck(0, 1));
+    EXPECT_EQ(toggled.count(), 1);
+    model.setData(model.index(1, 0), "renamed", Qt::EditRole);
+    EXPECT_EQ(model.Cell(1, 0), "renamed");
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited[0], QVariantList({1, 0}));
+}
+
+TEST(ListboxModel, HeadingsAndAlignment)
+{
+    ListboxModel model;
+    model.setColumnCount(2);
+    model.AddRow({"a", "1"});
+    model.setHeading(1, "Score");
+    model.setColumnAlignment(1, ListboxModel::AlignRight);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole), QVariant("Score"));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+TEST(ListboxModel, TextOrderIgnoresCaseAndKeepsEqualRowsInPlace)
+{
+    ListboxModel model;
+    fill(model, {{"b", "1"}, {"A", "2"}, {"a", "3"}, {"C", "4"}, {"B", "5"}});
+    model.Sort(0, true, nullptr);
+    EXPECT_EQ(column(model, 1), QStringList({"2", "3", "1", "5", "4"}));
+    model.Sort(0, false, nullptr);
+    EXPECT_EQ(column(model, 1), QStringList({"4", "1", "5", "2", "3"}));
+}
+
+TEST(ListboxModel, HookDecidesOrDeclinesAndDescendingReversesIt)
+{
+    ListboxModel model;
+    fill(model, {{"9"}, {"100"}, {"x"}, {"10"}});
+    // Numbers by value; the row "x" is left to the text order.
+    auto byNumber = [&](int r1, int r2, int c, int& result) {
+        bool ok1 = false, ok2 = false;
+        const int a = model.Cell(r1, c).toInt(&ok1);
+        const int b = model.Cell(r2, c).toInt(&ok2);
+        if (!ok1 || !ok2)
+            return false;
+        result = a < b ? -5 : (a > b ? 7 : 0); // any sign will do
+        return true;
+    };
+    model.Sort(0, true, byNumber);
+    EXPECT_EQ(column(model, 0), QStringList({"9", "10", "100", "x"}));
+    model.Sort(0, false, byNumber);
+    EXPECT_EQ(column(model, 0), QStringList({"x", "100", "10", "9"}));
+}
+
+TEST(ListboxModel, InconsistentHookStillGivesAPermutation)
+{
+    ListboxModel model;
+    QStringList texts;
+    for (int i = 0; i < 200; ++i)
+        texts.append(QString::number(i));
+    model.setColumnCount(1);
+    for (const QString& t : texts)
+        model.AddRow({t});
+    int calls = 0;
+    model.Sort(0, true, [&](int, int, int, int& result) {
+        result = (++calls % 3) - 1; // answers that contradict each other
+        return calls % 5 != 0;
+    });
+    QStringList after = column(model, 0);
+    after.sort();
+    texts.sort();
+    EXPECT_EQ(after, texts);
+}
+
+TEST(ListboxModel, SelectionFollowsItsRowsThroughASort)
+{
+    ListboxModel model;
+    fill(model, {{"c"}, {"a"}, {"b"}});
+    QItemSelectionModel selection(&model);
+    selection.select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    model.Sort(0, true, nullptr);
+    ASSERT_EQ(selection.selectedRows().size(), 1);
+    EXPECT_EQ(selection.selectedRows()[0].row(), 2);
+    EXPECT_EQ(model.Cell(2, 0), "c");
+}
+
+TEST(ListboxModel, BulkFillAddsAllRowsInOneNotification)
+{
+    ListboxModel model;
+    model.setColumnCount(2);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QList<QStringList> rows;
+    for (int i = 0; i < 10000; ++i)
+        rows.append({QString::number(i), QStringLiteral("name %1").arg(i)});
+    model.AddRows(rows);
+    EXPECT_EQ(model.ListCount(), 10000);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model.Cell(9999, 1), "name 9999");
+}

@@ -1,0 +1,177 @@
+// The typed row order of the sorting list boxes and the report tables, through the list's own
+// sort, as the list boxes use it.
+#include "controls/ListboxModel.h"
+#include "controls/RowComparison.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table with its per-column sort settings, sorted the way the list boxes sort.
+struct Table
+{
+    explicit Table(const QList<QStringList>& rows)
+    {
+        model.setColumnCount(int(rows.value(0).size()));
+        for (const QStringList& row : rows)
+            model.AddRow(row);
+    }
+    void sized()
+    {
+        colType = QList<int>(model.ColumnCount(), 0);
+        tieBreaker = QList<int>(model.ColumnCount(), 0);
+    }
+    QStringList sortTyped(int column, bool ascending)
+    {
+        comparison.BeginSort(model.ListCount());
+        model.Sort(column, ascending, [this](int r1, int r2, int c, int& result) {
+            return comparison.CompareTyped(r1, r2, c, model.ColumnCount(), result);
+        });
+        comparison.EndSort();
+        return texts(column);
+    }
+    QStringList sortReport(int column, bool ascending, int shown = 0)
+    {
+        comparison.BeginSort(model.ListCount());
+        model.Sort(column, ascending, [this, ascending](int r1, int r2, int c, int& result) {
+            return comparison.CompareReport(r1, r2, c, model.ColumnCount(), ascending ? 1 : -1, result);
+        });
+        comparison.EndSort();
+        return texts(shown);
+    }
+    QStringList texts(int column) const
+    {
+        QStringList out;
+        for (int r = 0; r < model.ListCount(); ++r)
+            out.append(model.Cell(r, column));
+        return out;
+    }
+    int typed(int r1, int r2, int column, int start = 99)
+    {
+        int result = start;
+        return comparison.CompareTyped(r1, r2, column, model.ColumnCount(), result) ? result : start;
+    }
+
+    ListboxModel model;
+    QList<int> colType;
+    QList<int> tieBreaker;
+    RowComparison comparison{colType, tieBreaker, [this](int r, int c) { return model.Cell(r, c); }};
+};
+
+} // namespace
+
+TEST(RowComparison, NumberColumnsSortByValueTextColumnsByText)
+{
+    Table table({{"100"}, {"9"}, {"10"}});
+    table.sized();
+    EXPECT_EQ(table.sortTyped(0, true), QStringList({"10", "100", "9"})); // type 0: text order
+    table.colType[0] = RowComparison::kNumber;
+    EXPECT_EQ(table.sortTyped(0, true), QStringList({"9", "10", "100"}));
+    EXPECT_EQ(table.sortTyped(0, false), QStringList({"100", "10", "9"}));
+}
+
+TEST(RowComparison, SinglePrecisionEqualityGoesToTheTieBreaker)
+{
+    // 2^24 and 2^24 + 1 have the same single-precision form.
+    Table table({{"b", "16777217"}, {"a", "16777216"}, {"c", "-3"}, {"d", "4.5"}, {"e", ""}});
+    table.sized();
+    table.colType[1] = RowComparison::kNumber;
+    // The default tie-breaker is column 0; a text column there gives ties 0.
+    EXPECT_EQ(table.typed(0, 1, 1), 0);
+    table.tieBreaker[1] = -1;
+    EXPECT_EQ(table.typed(0, 1, 1), 0); // equal, no tie-breaker: 0 and still decided
+    EXPECT_EQ(table.sortTyped(1, true), QStringList({"-3", "", "4.5", "16777217", "16777216"}));
+    // As tie values they are whole numbers of 64 bits, and differ.
+    table.tieBreaker[1] = 1;
+    EXPECT_EQ(table.sortTyped(1, true), QStringList({"-3", "", "4.5", "16777216", "16777217"}));
+}
+
+TEST(RowComparison, NumberTieBreakerDropsFractions)
+{
+    Table table({{"5", "2.3"}, {"5", "2.1"}, {"5", "1.9"}});
+    table.sized();
+    table.colType = {RowComparison::kNumber, RowComparison::kNumber};
+    table.tieBreaker[0] = 1;
+    EXPECT_EQ(table.typed(0, 1, 0), 0); // 2.3 and 2.1 both tie as 2
+    EXPECT_EQ(table.typed(0, 2, 0), 1);
+    EXPECT_EQ(table.sortTyped(0, true), QStringList({"5", "5", "5"}));
+    EXPECT_EQ(table.texts(1), QStringList({"1.9", "2.3", "2.1"}));
+}
+
+TEST(RowComparison, DatesCompareAsWholeSecondsWithoutOverflow)
+{
+    // Far dates whose second counts leave 32 bits and single precision behind.
+    Table table({{"2200-01-01 00:00:01", "x"}, {"2200-01-01 00:00:00", "y"}, {"1/2/1950", "z"},
+                 {"March 4, 2016", "w"}});
+    table.sized();
+    table.colType[0] = RowComparison::kDate;
+    EXPECT_EQ(table.typed(0, 1, 0), 1);
+    EXPECT_EQ(table.sortTyped(0, true),
+              QStringList({"1/2/1950", "March 4, 2016", "2200-01-01 00:00:00", "2200-01-01 00:00:01"}));
+
+    // As a tie-breaker too.
+    Table tied({{"1", "2200-01-01 00:00:01"}, {"1", "2200-01-01 00:00:00"}});
+    tied.sized();
+    tied.colType = {RowComparison::kNumber, RowComparison::kDate};
+    tied.tieBreaker[0] = 1;
+    EXPECT_EQ(tied.typed(0, 1, 0), 1);
+}
+
+TEST(RowComparison, UnreadableDatesAllCountAsTheSortsStart)
+{
+    Table table({{"not a date"}, {"3000-01-01"}, {"1990-01-01"}, {"garbled"}});
+    table.sized();
+    table.colType[0] = RowComparison::kDate;
+    table.tieBreaker[0] = -1;
+    EXPECT_EQ(table.sortTyped(0, true), QStringList({"1990-01-01", "not a date", "garbled", "3000-01-01"}));
+}
+
+TEST(RowComparison, UnsizedOrBadSettingsDecline)
+{
+    Table table({{"2", "1"}, {"1", "1"}});
+    EXPECT_EQ(table.typed(0, 1, 0), 99); // never sized
+    table.sized();
+    table.colType = {RowComparison::kNumber, RowComparison::kNumber};
+    table.model.setCell(1, 0, "2");
+    table.tieBreaker[0] = 5; // outside the columns
+    EXPECT_EQ(table.typed(0, 1, 0), 99);
+    table.tieBreaker[0] = -2;
+    EXPECT_EQ(table.typed(0, 1, 0), 99);
+    table.tieBreaker[0] = 1;
+    EXPECT_EQ(table.typed(0, 1, 0), 0);
+}
+
+TEST(RowComparison, ReportTablesKeepTotalsAndDashesLastBothWays)
+{
+    const QString totals = RowComparison::TotalsText();
+    Table table({{"Carl", "12"},
+                 {"*****   totals   *****", "300"},
+                 {"Ann", "--"},
+                 {"Bea", "7"},
+                 {"Dan", "--"},
+                 {"Eve", "40"}});
+    table.model.setColumnCount(2);
+    table.sized();
+    table.colType = {0, RowComparison::kNumber};
+    table.tieBreaker = {0, 0};
+    const QString lastTotals = "*****   totals   *****";
+    EXPECT_EQ(table.sortReport(1, true), QStringList({"Bea", "Carl", "Eve", "Ann", "Dan", lastTotals}));
+    EXPECT_EQ(table.sortReport(1, false), QStringList({"Eve", "Carl", "Bea", "Ann", "Dan", lastTotals}));
+    // Text columns too: the totals row stays last whichever way.
+    EXPECT_EQ(table.sortReport(0, false).last(), lastTotals);
+    EXPECT_EQ(table.sortReport(0, true).last(), lastTotals);
+    EXPECT_EQ(table.sortReport(0, true).first(), "Ann");
+}
+
+TEST(RowComparison, ReportTieBreakerComparesTextWithoutCase)
+{
+    Table table({{"1", "abc"}, {"1", "ABC"}, {"1", "abd"}});
+    table.sized();
+    table.colType = {RowComparison::kNumber, RowComparison::kNumber};
+    table.tieBreaker = {1, 0};
+    int result = 99;
+    ASSERT_TRUE(table.comparison.CompareReport(0, 1, 0, 2, 1, result));
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(table.comparison.CompareReport(2, 1, 0, 2, 1, result));
+    EXPECT_EQ(result, 1);
+}
