@@ -1,7 +1,5 @@
 #include "controls/EditListboxRules.h"
 
-#include "controls/KeyText.h"
-
 namespace EditListboxRules {
 
 namespace {
@@ -14,9 +12,9 @@ bool between(const QString& key, QChar low, QChar high)
 
 } // namespace
 
-bool RefuseKey(const QString& key, int colType, bool isNumber, bool isDecimal, const QString& heldText)
+bool RefuseKey(const QString& key, int code, int colType, bool isNumber, bool isDecimal,
+               const QString& heldText)
 {
-    const int code = KeyText::Code(key);
     if (code < 32 || code == 127)
         return false;
     if (colType == kPayoutDecimals && heldText.endsWith(QLatin1Char('.')))

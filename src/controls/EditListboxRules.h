@@ -12,9 +12,10 @@ namespace EditListboxRules {
 inline constexpr int kLettersOnly = 3;
 inline constexpr int kPayoutDecimals = 6; // after a point only 0, 1 and 2
 
-// True to refuse the key typed into a cell of the column; heldText is the cell's text as the
-// list holds it, not the editor's.
-bool RefuseKey(const QString& key, int colType, bool isNumber, bool isDecimal, const QString& heldText);
+// True to refuse the key (with its character code) typed into a cell of the column; heldText is
+// the cell's text as the list holds it, not the editor's.
+bool RefuseKey(const QString& key, int code, int colType, bool isNumber, bool isDecimal,
+               const QString& heldText);
 
 // The nearest column from start (inclusive) stepping by +1 or -1 and wrapping within the row,
 // whose cell can be opened; -1 when a whole lap finds none.

@@ -33,8 +33,7 @@ bool isDashes(const QString& text)
 
 RowComparison::RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker, CellText cell)
     : m_colType(colType), m_tieBreaker(columnTieBreaker), m_cell(std::move(cell))
-{
-}
+{}
 
 const QString& RowComparison::TotalsText()
 {
@@ -53,10 +52,12 @@ bool RowComparison::ParseDate(const QString& text, QDateTime& date)
     if (t.isEmpty())
         return false;
     static const char* const kFormats[] = {
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",     "yyyy-MM-dd",          "M/d/yyyy h:mm:ss AP",
-        "M/d/yyyy h:mm AP",    "M/d/yyyy H:mm:ss",     "M/d/yyyy H:mm",       "M/d/yyyy",
-        "M/d/yy",              "MMM d, yyyy",          "MMMM d, yyyy",        "ddd, MMM d, yyyy",
-        "dddd, MMMM d, yyyy",  "d MMM yyyy",           "d MMMM yyyy",         "MMM d, yyyy h:mm AP",
+        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
+        "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss",
+        "M/d/yyyy H:mm",       "M/d/yyyy",         "M/d/yy",
+        "MMM d, yyyy",         "MMMM d, yyyy",     "ddd, MMM d, yyyy",
+        "dddd, MMMM d, yyyy",  "d MMM yyyy",       "d MMMM yyyy",
+        "MMM d, yyyy h:mm AP",
     };
     QDateTime parsed = QDateTime::fromString(t, Qt::ISODate);
     for (const char* format : kFormats) {

@@ -22,7 +22,8 @@ qint64 TypeAhead::SystemTicks()
     return clock.elapsed() * 60 / 1000 + kBurstTicks;
 }
 
-TypeAhead::TypeAhead(Ticks ticks) : m_ticks(std::move(ticks)) {}
+TypeAhead::TypeAhead(Ticks ticks) : m_ticks(std::move(ticks))
+{}
 
 bool TypeAhead::Counts(const QString& key, bool modifierHeld)
 {

@@ -93,8 +93,10 @@ TEST(ListboxModel, HeadingsAndAlignment)
     model.setHeading(1, "Score");
     model.setColumnAlignment(1, ListboxModel::AlignRight);
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole), QVariant("Score"));
-    EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
 }
 
 TEST(ListboxModel, TextOrderIgnoresCaseAndKeepsEqualRowsInPlace)

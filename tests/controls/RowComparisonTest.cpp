@@ -1,7 +1,7 @@
 // The typed row order of the sorting list boxes and the report tables, through the list's own
 // sort, as the list boxes use it.
-#include "controls/ListboxModel.h"
 #include "controls/RowComparison.h"
+#include "controls/ListboxModel.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,9 @@ TEST(RowComparison, NumberTieBreakerDropsFractions)
 TEST(RowComparison, DatesCompareAsWholeSecondsWithoutOverflow)
 {
     // Far dates whose second counts leave 32 bits and single precision behind.
-    Table table({{"2200-01-01 00:00:01", "x"}, {"2200-01-01 00:00:00", "y"}, {"1/2/1950", "z"},
+    Table table({{"2200-01-01 00:00:01", "x"},
+                 {"2200-01-01 00:00:00", "y"},
+                 {"1/2/1950", "z"},
                  {"March 4, 2016", "w"}});
     table.sized();
     table.colType[0] = RowComparison::kDate;

@@ -28,8 +28,8 @@ TEST(TypeAhead, SelectsTheFirstRowThatStartsWithOrSortsAfterThePrefix)
     EXPECT_EQ(t.type("o"), 0); // "bo" within half a second
     EXPECT_EQ(t.typeAhead.mTypeBuffer(), "bo");
     EXPECT_EQ(t.type("c", 100), 2);
-    EXPECT_EQ(t.type("B", 100), 0); // case does not matter
-    EXPECT_EQ(t.type("z"), 2);      // "bz": Carol sorts after it
+    EXPECT_EQ(t.type("B", 100), 0);  // case does not matter
+    EXPECT_EQ(t.type("z"), 2);       // "bz": Carol sorts after it
     EXPECT_EQ(t.type("z", 100), -1); // after every row: no change
 }
 

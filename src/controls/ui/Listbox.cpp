@@ -1,0 +1,485 @@
+#include "controls/ui/Listbox.h"
+
+#include "controls/ColumnWidths.h"
+#include "controls/KeyText.h"
+#include "controls/ui/ListboxDelegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaMethod>
+
+Listbox::Listbox(QWidget* parent) : QTableView(parent), m_model(new ListboxModel(this))
+{
+    setModel(m_model);
+    m_delegate = new ListboxDelegate(this);
+    setItemDelegate(m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = horizontalHeader();
+    header->hide();
+    header->setMinimumSectionSize(0);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    connect(header, &QHeaderView::sectionClicked, this, &Listbox::headerClicked);
+    connect(header, &QHeaderView::sectionResized, this, &Listbox::columnResizedByUser);
+
+    connect(m_model, &ListboxModel::cellEdited, this, &Listbox::CellAction);
+    connect(m_model, &ListboxModel::cellToggled, this, &Listbox::CellAction);
+    updateRowHeight();
+}
+
+void Listbox::setColumnCount(int count)
+{
+    m_model->setColumnCount(count);
+    m_sortDirections.resize(ColumnCount(), 1);
+    if (m_sortedColumn >= ColumnCount())
+        setSortedColumn(-1);
+    layoutColumns();
+}
+
+int Listbox::AddRow(const QStringList& cells)
+{
+    m_lastIndex = m_model->AddRow(cells);
+    return m_lastIndex;
+}
+
+void Listbox::AddRows(const QList<QStringList>& rows)
+{
+    m_model->AddRows(rows);
+    if (!rows.isEmpty())
+        m_lastIndex = ListCount() - 1;
+}
+
+void Listbox::InsertRow(int row, const QStringList& cells)
+{
+    row = std::clamp(row, 0, ListCount());
+    m_model->InsertRow(row, cells);
+    m_lastIndex = row;
+}
+
+bool Listbox::HasHeading() const
+{
+    return !horizontalHeader()->isHidden();
+}
+
+void Listbox::setHasHeading(bool shown)
+{
+    horizontalHeader()->setVisible(shown);
+}
+
+QString Listbox::ColumnWidths() const
+{
+    return ColumnWidths::Join(m_widthEntries.mid(0, ColumnCount()));
+}
+
+void Listbox::setColumnWidths(const QString& text)
+{
+    m_widthEntries = ColumnWidths::Split(text);
+    layoutColumns();
+}
+
+QString Listbox::ColumnWidthText(int column) const
+{
+    return m_widthEntries.value(column);
+}
+
+void Listbox::setColumnWidthText(int column, const QString& entry)
+{
+    if (column < 0)
+        return;
+    while (m_widthEntries.size() <= column)
+        m_widthEntries.append(QString());
+    m_widthEntries[column] = entry.trimmed();
+    layoutColumns();
+}
+
+int Listbox::ColumnActualWidth(int column) const
+{
+    if (column < 0 || column >= ColumnCount() || isColumnHidden(column))
+        return 0;
+    return columnWidth(column);
+}
+
+void Listbox::setColumnsResizable(bool resizable)
+{
+    horizontalHeader()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void Listbox::layoutColumns()
+{
+    const int available = viewport()->width();
+    m_laidOutWidth = available;
+    const QList<int> widths = ColumnWidths::Layout(m_widthEntries, ColumnCount(), available);
+    m_layingOut = true;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        setColumnHidden(c, widths[c] == 0);
+        if (widths[c] > 0)
+            setColumnWidth(c, widths[c]);
+    }
+    m_layingOut = false;
+}
+
+void Listbox::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (viewport()->width() != m_laidOutWidth)
+        layoutColumns();
+}
+
+void Listbox::columnResizedByUser(int column, int oldSize, int newSize)
+{
+    if (m_layingOut || newSize == 0)
+        return;
+    setColumnWidthText(column, QString::number(newSize));
+}
+
+int Listbox::ListIndex() const
+{
+    int first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    }
+    return first;
+}
+
+void Listbox::setListIndex(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+bool Listbox::Selected(int row) const
+{
+    return row >= 0 && row < ListCount() && selectionModel()->isRowSelected(row, {});
+}
+
+void Listbox::setSelected(int row, bool selected)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    if (selected && selectionMode() == QAbstractItemView::SingleSelection) {
+        setListIndex(row);
+        return;
+    }
+    selectionModel()->select(m_model->index(row, 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
+}
+
+int Listbox::SelCount() const
+{
+    return int(selectionModel()->selectedRows().size());
+}
+
+void Listbox::setMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void Listbox::setSortedColumn(int column)
+{
+    m_sortedColumn = column >= 0 && column < ColumnCount() ? column : -1;
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(m_sortedColumn >= 0);
+    if (m_sortedColumn >= 0) {
+        header->setSortIndicator(m_sortedColumn, ColumnSortDirection(m_sortedColumn) < 0
+                                                     ? Qt::DescendingOrder
+                                                     : Qt::AscendingOrder);
+    }
+}
+
+int Listbox::ColumnSortDirection(int column) const
+{
+    return m_sortDirections.value(column, 1);
+}
+
+void Listbox::setColumnSortDirection(int column, int direction)
+{
+    if (column < 0 || column >= ColumnCount())
+        return;
+    m_sortDirections.resize(ColumnCount(), 1);
+    m_sortDirections[column] = direction < 0 ? -1 : 1;
+    if (column == m_sortedColumn)
+        setSortedColumn(column);
+}
+
+void Listbox::Sort()
+{
+    const int column = m_sortedColumn;
+    if (column < 0 || column >= ColumnCount())
+        return;
+    m_askHost = isSignalConnected(QMetaMethod::fromSignal(&Listbox::CompareRows));
+    Event_SortBegins(column);
+    m_model->Sort(column, ColumnSortDirection(column) >= 0, [this](int row1, int row2, int c, int& result) {
+        return Event_CompareRows(row1, row2, c, result);
+    });
+    Event_SortEnds();
+}
+
+void Listbox::headerClicked(int column)
+{
+    if (column == m_sortedColumn)
+        setColumnSortDirection(column, -ColumnSortDirection(column));
+    setSortedColumn(column);
+    if (!Event_HeaderPressed(column))
+        Sort();
+}
+
+void Listbox::EditCell(int row, int column)
+{
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid())
+        return;
+    if (m_editor) {
+        if (m_editIndex == index)
+            return;
+        QWidget* open = m_editor;
+        commitData(open);
+        QTableView::closeEditor(open, QAbstractItemDelegate::NoHint);
+    }
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    scrollTo(index);
+    edit(index);
+}
+
+void Listbox::editorOpened(QLineEdit* editor, const QModelIndex& index)
+{
+    m_editor = editor;
+    m_editIndex = index;
+}
+
+void Listbox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor == m_editor) {
+        m_editor = nullptr;
+        m_editIndex = QPersistentModelIndex();
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+int Listbox::ActiveRow() const
+{
+    return m_editor ? m_editIndex.row() : -1;
+}
+
+int Listbox::ActiveColumn() const
+{
+    return m_editor ? m_editIndex.column() : -1;
+}
+
+QString Listbox::ActiveCellText() const
+{
+    return m_editor ? m_editor->text() : QString();
+}
+
+void Listbox::setActiveCellText(const QString& text)
+{
+    if (m_editor)
+        m_editor->setText(text);
+}
+
+int Listbox::ActiveCellSelStart() const
+{
+    if (!m_editor)
+        return 0;
+    return m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
+}
+
+int Listbox::ActiveCellSelLength() const
+{
+    return m_editor ? int(m_editor->selectedText().size()) : 0;
+}
+
+void Listbox::setActiveCellSelection(int start, int length)
+{
+    if (m_editor)
+        m_editor->setSelection(start, length);
+}
+
+void Listbox::SelectActiveCellText()
+{
+    if (m_editor)
+        m_editor->selectAll();
+}
+
+void Listbox::FocusList()
+{
+    if (m_editor) {
+        QWidget* open = m_editor;
+        commitData(open);
+        closeEditor(open, QAbstractItemDelegate::NoHint);
+    }
+    setFocus();
+}
+
+QString Listbox::TextFont() const
+{
+    return font().family();
+}
+
+void Listbox::setTextFont(const QString& family)
+{
+    QFont f = font();
+    // The system fonts are the application's own.
+    const bool system =
+        family.isEmpty() || family == QLatin1String("System") || family == QLatin1String("SmallSystem");
+    f.setFamily(system ? QApplication::font(this).family() : family);
+    setFont(f);
+}
+
+void Listbox::setTextSize(double points)
+{
+    m_textSize = points > 0 ? points : 0;
+    QFont f = font();
+    f.setPointSizeF(m_textSize > 0 ? m_textSize : QApplication::font(this).pointSizeF());
+    setFont(f);
+}
+
+void Listbox::setDefaultRowHeight(int pixels)
+{
+    m_defaultRowHeight = pixels;
+    updateRowHeight();
+}
+
+void Listbox::updateRowHeight()
+{
+    const int height = m_defaultRowHeight > 0 ? m_defaultRowHeight : fontMetrics().height() + 4;
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void Listbox::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateRowHeight();
+}
+
+bool Listbox::Event_CompareRows(int row1, int row2, int column, int& result)
+{
+    if (!m_askHost)
+        return false;
+    bool handled = false;
+    int answer = 0;
+    emit CompareRows(row1, row2, column, &answer, &handled);
+    if (handled)
+        result = answer;
+    return handled;
+}
+
+bool Listbox::Event_CellClick(int row, int column, int x, int y)
+{
+    bool handled = false;
+    emit CellClick(row, column, x, y, &handled);
+    return handled;
+}
+
+bool Listbox::Event_CellKeyDown(int row, int column, const QString& key)
+{
+    bool handled = false;
+    emit CellKeyDown(row, column, key, &handled);
+    return handled;
+}
+
+bool Listbox::Event_KeyDown(const QString& key)
+{
+    bool handled = false;
+    emit KeyDown(key, &handled);
+    return handled;
+}
+
+bool Listbox::Event_HeaderPressed(int column)
+{
+    bool handled = false;
+    emit HeaderPressed(column, &handled);
+    return handled;
+}
+
+void Listbox::Event_Change()
+{
+    emit Change();
+}
+
+void Listbox::Event_DoubleClick()
+{
+    emit DoubleClick();
+}
+
+void Listbox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    Event_Change();
+}
+
+void Listbox::keyPressEvent(QKeyEvent* event)
+{
+    m_keyModifiers = event->modifiers();
+    if (Event_KeyDown(KeyText::FromKey(event->key(), event->text()))) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool Listbox::editorKeyPressed(QKeyEvent* event)
+{
+    if (!m_editor)
+        return false;
+    m_keyModifiers = event->modifiers();
+    return Event_CellKeyDown(m_editIndex.row(), m_editIndex.column(),
+                             KeyText::FromKey(event->key(), event->text()));
+}
+
+bool Listbox::clickCell(QMouseEvent* event, QModelIndex& index)
+{
+    index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return false;
+    const QRect cell = visualRect(index);
+    const QPoint at = event->position().toPoint();
+    return Event_CellClick(index.row(), index.column(), at.x() - cell.x(), at.y() - cell.y());
+}
+
+void Listbox::mousePressEvent(QMouseEvent* event)
+{
+    QModelIndex index;
+    if (clickCell(event, index))
+        return;
+    QTableView::mousePressEvent(event);
+    if (index.isValid() && event->button() == Qt::LeftButton &&
+        m_model->EffectiveCellType(index.row(), index.column()) == ListboxModel::TypeEditable)
+        EditCell(index.row(), index.column());
+}
+
+void Listbox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a click like the first, then the double click.
+    QModelIndex index;
+    if (!clickCell(event, index))
+        QTableView::mousePressEvent(event);
+    Event_DoubleClick();
+}
+
+void Listbox::keyboardSearch(const QString&)
+{
+    // Type-ahead is TypeSelectListbox's alone.
+}

@@ -1,0 +1,205 @@
+#pragma once
+// Listbox: the one multi-column list box of the system, on which every list of every window and
+// pane is built. A thin view over ListboxModel (rows, cells, tags, check boxes, bold and italic
+// cells, headings, alignments) that adds what needs a window: the column-widths text, selection,
+// sorting by column, cell editing and the list's events.
+//
+// Rows, columns and cells
+//   ListCount, LastIndex (the row added or inserted last), ColumnCount / setColumnCount,
+//   AddRow, AddRows (thousands of rows in one step), InsertRow, RemoveRow, DeleteAllRows,
+//   Cell, CellTag, RowTag, CellCheck / CellState, CellBold, CellItalic, CellType and ColumnType
+//   (ListboxModel::TypeNormal, TypeCheckBox, TypeEditable; a cell of TypeDefault takes its
+//   column's type). Cells outside the list read as empty and ignore writes.
+// Columns
+//   Heading (shown while HasHeading), ColumnAlignment (0 default, 1 left, 2 centre, 3 right),
+//   ColumnWidths: the column-widths text (see ColumnWidths.h): read back as the entries of the
+//   columns joined by ", "; ColumnWidthText for one column's entry; ColumnActualWidth in
+//   pixels (0 for a hidden column). Widths follow the list's width as it is resized. With
+//   setColumnsResizable the user may drag column edges; the column's entry becomes its pixels.
+// Selection
+//   ListIndex (the first selected row, -1 for none; setting it selects that row alone, -1
+//   clears), Selected(row), SelCount, setMultipleSelection. Every change of selection raises
+//   Change, also one made by code.
+// Sorting
+//   SortedColumn (-1 none) and ColumnSortDirection (1 ascending, -1 descending) per column;
+//   Sort() orders the rows, stably, by the sorted column: each pair is offered to
+//   Event_CompareRows (subclasses) whose default raises CompareRows to the host; a pair nobody
+//   decides goes by the case-insensitive text order. Descending reverses every outcome.
+//   A click on a heading makes that column the sorted one (a second click on the sorted column
+//   reverses its direction), raises HeaderPressed, and sorts unless the host handled it.
+// Editing
+//   EditCell(row, column) opens any cell in the cell editor (a click opens cells of
+//   TypeEditable); ActiveCell is the open editor, and ActiveCell* read and set its text and
+//   selection; FocusList()
+//   gives the list the focus, which commits and closes an open editor. Keys typed into the
+//   editor go to Event_CellKeyDown first (true consumes them); Return commits, Escape reverts,
+//   Tab commits unless consumed. Each keystroke raises CellTextChange; a committed change of the
+//   text, or a click on a check box, raises CellAction.
+// Text
+//   TextFont, TextSize (points; 0 the default size), DefaultRowHeight (pixels; 0 or less follows
+//   the text size).
+//
+// Events: each Event_ method is the list's own handling, which subclasses override and which by
+// default raises the signal of the same name to the host. Signals that carry "handled" let the
+// host answer (set it to true to consume).
+
+#include "controls/ListboxModel.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+class ListboxDelegate;
+
+class Listbox : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit Listbox(QWidget* parent = nullptr);
+
+    ListboxModel* table() const { return m_model; }
+
+    // Rows, columns and cells.
+    int ListCount() const { return m_model->ListCount(); }
+    int LastIndex() const { return m_lastIndex; }
+    int ColumnCount() const { return m_model->ColumnCount(); }
+    void setColumnCount(int count);
+    int AddRow(const QStringList& cells = {});
+    void AddRows(const QList<QStringList>& rows);
+    void InsertRow(int row, const QStringList& cells = {});
+    void RemoveRow(int row) { m_model->RemoveRow(row); }
+    void DeleteAllRows() { m_model->DeleteAllRows(); }
+    QString Cell(int row, int column) const { return m_model->Cell(row, column); }
+    void setCell(int row, int column, const QString& text) { m_model->setCell(row, column, text); }
+    QVariant CellTag(int row, int column) const { return m_model->CellTag(row, column); }
+    void setCellTag(int row, int column, const QVariant& tag) { m_model->setCellTag(row, column, tag); }
+    QVariant RowTag(int row) const { return m_model->RowTag(row); }
+    void setRowTag(int row, const QVariant& tag) { m_model->setRowTag(row, tag); }
+    bool CellCheck(int row, int column) const { return m_model->CellCheck(row, column); }
+    void setCellCheck(int row, int column, bool checked) { m_model->setCellCheck(row, column, checked); }
+    Qt::CheckState CellState(int row, int column) const { return m_model->CellState(row, column); }
+    void setCellState(int row, int column, Qt::CheckState s) { m_model->setCellState(row, column, s); }
+    bool CellBold(int row, int column) const { return m_model->CellBold(row, column); }
+    void setCellBold(int row, int column, bool bold) { m_model->setCellBold(row, column, bold); }
+    bool CellItalic(int row, int column) const { return m_model->CellItalic(row, column); }
+    void setCellItalic(int row, int column, bool italic) { m_model->setCellItalic(row, column, italic); }
+    int CellType(int row, int column) const { return m_model->CellType(row, column); }
+    void setCellType(int row, int column, int type) { m_model->setCellType(row, column, type); }
+    int ColumnType(int column) const { return m_model->ColumnType(column); }
+    void setColumnType(int column, int type) { m_model->setColumnType(column, type); }
+
+    // Columns.
+    QString Heading(int column) const { return m_model->Heading(column); }
+    void setHeading(int column, const QString& text) { m_model->setHeading(column, text); }
+    bool HasHeading() const;
+    void setHasHeading(bool shown);
+    int ColumnAlignment(int column) const { return m_model->ColumnAlignment(column); }
+    void setColumnAlignment(int column, int alignment) { m_model->setColumnAlignment(column, alignment); }
+    QString ColumnWidths() const;
+    void setColumnWidths(const QString& text);
+    QString ColumnWidthText(int column) const;
+    void setColumnWidthText(int column, const QString& entry);
+    int ColumnActualWidth(int column) const;
+    void setColumnsResizable(bool resizable);
+
+    // Selection.
+    int ListIndex() const;
+    void setListIndex(int row);
+    bool Selected(int row) const;
+    void setSelected(int row, bool selected);
+    int SelCount() const;
+    void setMultipleSelection(bool multiple);
+
+    // Sorting.
+    int SortedColumn() const { return m_sortedColumn; }
+    void setSortedColumn(int column);
+    int ColumnSortDirection(int column) const;
+    void setColumnSortDirection(int column, int direction);
+    void Sort();
+
+    // Editing.
+    void EditCell(int row, int column);
+    bool HasActiveCell() const { return m_editor; }
+    // The open cell editor; none while no cell is open.
+    QLineEdit* ActiveCell() const { return m_editor; }
+    int ActiveRow() const;
+    int ActiveColumn() const;
+    QString ActiveCellText() const;
+    void setActiveCellText(const QString& text);
+    int ActiveCellSelStart() const;
+    int ActiveCellSelLength() const;
+    void setActiveCellSelection(int start, int length);
+    void SelectActiveCellText();
+    void FocusList();
+
+    // Text.
+    QString TextFont() const;
+    void setTextFont(const QString& family);
+    double TextSize() const { return m_textSize; }
+    void setTextSize(double points);
+    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int pixels);
+
+    // The list's own handling of its events; see the class comment.
+    virtual bool Event_CompareRows(int row1, int row2, int column, int& result);
+    virtual bool Event_CellClick(int row, int column, int x, int y);
+    virtual bool Event_CellKeyDown(int row, int column, const QString& key);
+    virtual bool Event_KeyDown(const QString& key);
+    virtual bool Event_HeaderPressed(int column);
+    virtual void Event_Change();
+    virtual void Event_DoubleClick();
+
+signals:
+    void CompareRows(int row1, int row2, int column, int* result, bool* handled);
+    void CellClick(int row, int column, int x, int y, bool* handled);
+    void CellKeyDown(int row, int column, const QString& key, bool* handled);
+    void KeyDown(const QString& key, bool* handled);
+    void HeaderPressed(int column, bool* handled);
+    void Change();
+    void DoubleClick();
+    void CellAction(int row, int column);
+    void CellTextChange(int row, int column);
+
+protected:
+    // Around each sort, for subclasses that prepare their comparison.
+    virtual void Event_SortBegins(int column) {}
+    virtual void Event_SortEnds() {}
+    // The modifiers held with the key being handled.
+    Qt::KeyboardModifiers keyModifiers() const { return m_keyModifiers; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void updateGeometries() override;
+    void changeEvent(QEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class ListboxDelegate;
+    // From the delegate: an editor opened, and a key typed into it.
+    void editorOpened(QLineEdit* editor, const QModelIndex& index);
+    bool editorKeyPressed(QKeyEvent* event);
+
+    void layoutColumns();
+    void updateRowHeight();
+    void headerClicked(int column);
+    void columnResizedByUser(int column, int oldSize, int newSize);
+    bool clickCell(QMouseEvent* event, QModelIndex& index);
+
+    ListboxModel* m_model;
+    ListboxDelegate* m_delegate;
+    int m_lastIndex = -1;
+    QStringList m_widthEntries;
+    bool m_layingOut = false;
+    int m_laidOutWidth = -1;
+    int m_sortedColumn = -1;
+    QList<int> m_sortDirections;
+    bool m_askHost = false;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_editIndex;
+    double m_textSize = 0;
+    int m_defaultRowHeight = 0;
+    Qt::KeyboardModifiers m_keyModifiers;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// ListboxDelegate: draws the list box's cells (bold and italic marks) and gives it its one-line
+// cell editor, whose keys the list box sees before the editor does.
+
+#include <QStyledItemDelegate>
+
+class Listbox;
+
+class ListboxDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit ListboxDelegate(Listbox* listbox);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    Listbox* m_listbox;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// ReportListbox: the on-screen table of one report. Number and date columns sort by value with
+// ties broken by the text of a tie-breaker column, and the totals row and the rows whose sort
+// cell reads "--" stay at the bottom in either direction.
+
+#include "controls/RowComparison.h"
+#include "controls/ui/Listbox.h"
+
+class ReportListbox : public Listbox
+{
+    Q_OBJECT
+public:
+    explicit ReportListbox(QWidget* parent = nullptr);
+
+    QList<int> ColType;
+    QList<int> ColumnTieBreaker;
+
+    // Fits the arrays to the columns, every column a number column with tie-breaker column 0.
+    void InitSort();
+
+    bool Event_CompareRows(int row1, int row2, int column, int& result) override;
+
+protected:
+    bool TotalsRow(int row);
+    void Event_SortBegins(int column) override;
+    void Event_SortEnds() override;
+
+private:
+    RowComparison m_comparison;
+};

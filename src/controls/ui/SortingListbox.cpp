@@ -1,0 +1,37 @@
+#include "controls/ui/SortingListbox.h"
+
+SortingListbox::SortingListbox(QWidget* parent)
+    : Listbox(parent),
+      m_comparison(ColType, ColumnTieBreaker, [this](int row, int column) { return Cell(row, column); })
+{}
+
+void SortingListbox::Initialize()
+{
+    ColType.resize(ColumnCount());
+    ColumnTieBreaker.resize(ColumnCount());
+    currentListIndex = -1;
+}
+
+bool SortingListbox::ListIndexChanged()
+{
+    const int selected = ListIndex();
+    if (selected == currentListIndex)
+        return false;
+    currentListIndex = selected;
+    return true;
+}
+
+bool SortingListbox::Event_CompareRows(int row1, int row2, int column, int& result)
+{
+    return m_comparison.CompareTyped(row1, row2, column, ColumnCount(), result);
+}
+
+void SortingListbox::Event_SortBegins(int)
+{
+    m_comparison.BeginSort(ListCount());
+}
+
+void SortingListbox::Event_SortEnds()
+{
+    m_comparison.EndSort();
+}

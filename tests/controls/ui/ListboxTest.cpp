@@ -1,0 +1,276 @@
+// The list box base, offscreen: widths, headings, selection, sorting by heading, cell editing and
+// the events it raises to its host.
+#include "controls/ui/Listbox.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shown
+{
+    Listbox list;
+    explicit Shown(int columns = 3)
+    {
+        list.resize(420, 240);
+        list.setColumnCount(columns);
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+    QPoint cellCentre(int row, int column) const
+    {
+        return list.visualRect(list.table()->index(row, column)).center();
+    }
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int r = 0; r < list.ListCount(); ++r)
+            texts.append(list.Cell(r, c));
+        return texts;
+    }
+    void clickHeading(int c)
+    {
+        QHeaderView* header = list.horizontalHeader();
+        const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+};
+
+} // namespace
+
+TEST(Listbox, ColumnWidthsTextAndActualWidths)
+{
+    Shown s(4);
+    const int available = s.list.viewport()->width();
+    s.list.setColumnWidths("0%,70%,30%,0%");
+    EXPECT_EQ(s.list.ColumnWidths(), "0%, 70%, 30%, 0%");
+    EXPECT_EQ(s.list.ColumnActualWidth(0), 0);
+    EXPECT_EQ(s.list.ColumnActualWidth(1), int(0.7 * available));
+    EXPECT_EQ(s.list.ColumnActualWidth(3), 0);
+
+    s.list.setColumnWidths("40,*,2*,0");
+    EXPECT_EQ(s.list.ColumnActualWidth(0), 40);
+    EXPECT_EQ(s.list.ColumnWidthText(2), "2*");
+    const int share = s.list.ColumnActualWidth(1);
+    EXPECT_NEAR(s.list.ColumnActualWidth(2), 2 * share, 1);
+
+    // The shared columns follow the list's width.
+    s.list.resize(620, 240);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.list.ColumnActualWidth(0), 40);
+    EXPECT_GT(s.list.ColumnActualWidth(1), share + 50);
+
+    // One column's entry, as the report pane rebuilds widths.
+    s.list.setColumnWidthText(3, "25");
+    EXPECT_EQ(s.list.ColumnWidths(), "40, *, 2*, 25");
+    EXPECT_EQ(s.list.ColumnActualWidth(3), 25);
+}
+
+TEST(Listbox, UserResizeTurnsTheEntryIntoPixels)
+{
+    Shown s(2);
+    s.list.setColumnWidths("100,*");
+    s.list.setColumnsResizable(true);
+    s.list.horizontalHeader()->resizeSection(0, 130); // as a drag of the edge does
+    EXPECT_EQ(s.list.ColumnWidthText(0), "130");
+    s.list.setColumnsResizable(false);
+}
+
+TEST(Listbox, SelectionAndChange)
+{
+    Shown s;
+    for (const char* name : {"a", "b", "c"})
+        s.list.AddRow({name});
+    QSignalSpy change(&s.list, &Listbox::Change);
+    EXPECT_EQ(s.list.ListIndex(), -1);
+    s.list.setListIndex(1);
+    EXPECT_EQ(s.list.ListIndex(), 1);
+    EXPECT_EQ(change.count(), 1);
+    QTest::mouseClick(s.list.viewport(), Qt::LeftButton, {}, s.cellCentre(2, 0));
+    EXPECT_EQ(s.list.ListIndex(), 2);
+    EXPECT_EQ(change.count(), 2);
+    s.list.setListIndex(-1);
+    EXPECT_EQ(s.list.ListIndex(), -1);
+    EXPECT_EQ(change.count(), 3);
+
+    s.list.setMultipleSelection(true);
+    s.list.setSelected(2, true);
+    s.list.setSelected(0, true);
+    EXPECT_EQ(s.list.SelCount(), 2);
+    EXPECT_EQ(s.list.ListIndex(), 0);
+    EXPECT_FALSE(s.list.Selected(1));
+}
+
+TEST(Listbox, HostCanTakeAClickAwayFromTheList)
+{
+    Shown s;
+    s.list.AddRow({"a"});
+    s.list.AddRow({"b"});
+    QList<QList<int>> clicks;
+    QObject::connect(&s.list, &Listbox::CellClick, [&](int row, int column, int x, int y, bool* handled) {
+        clicks.append({row, column, x, y});
+        *handled = row == 1;
+    });
+    QSignalSpy doubleClick(&s.list, &Listbox::DoubleClick);
+    QTest::mouseClick(s.list.viewport(), Qt::LeftButton, {}, s.cellCentre(1, 2));
+    EXPECT_EQ(s.list.ListIndex(), -1); // consumed: no selection
+    QTest::mouseClick(s.list.viewport(), Qt::LeftButton, {}, s.cellCentre(0, 1));
+    EXPECT_EQ(s.list.ListIndex(), 0);
+    ASSERT_EQ(clicks.size(), 2);
+    const QRect cell = s.list.visualRect(s.list.table()->index(0, 1));
+    const QPoint inCell = cell.center() - cell.topLeft();
+    EXPECT_EQ(clicks[1], QList<int>({0, 1, inCell.x(), inCell.y()}));
+    QTest::mouseDClick(s.list.viewport(), Qt::LeftButton, {}, s.cellCentre(0, 0));
+    EXPECT_EQ(doubleClick.count(), 1);
+}
+
+TEST(Listbox, HeadingClickSortsAndTogglesTheDirection)
+{
+    Shown s(2);
+    s.list.setHasHeading(true);
+    s.list.setHeading(0, "Name");
+    s.list.AddRows({{"b", "1"}, {"C", "2"}, {"a", "3"}});
+    s.list.setListIndex(2);
+    s.clickHeading(0);
+    EXPECT_EQ(s.list.SortedColumn(), 0);
+    EXPECT_EQ(s.column(0), QStringList({"a", "b", "C"}));
+    EXPECT_EQ(s.list.ListIndex(), 0); // the selection follows its row
+    s.clickHeading(0);
+    EXPECT_EQ(s.list.ColumnSortDirection(0), -1);
+    EXPECT_EQ(s.column(0), QStringList({"C", "b", "a"}));
+
+    // A host that handles the heading click sorts itself (or not) with the new direction.
+    QList<std::pair<int, int>> presses;
+    QObject::connect(&s.list, &Listbox::HeaderPressed, [&](int column, bool* handled) {
+        presses.append({column, s.list.ColumnSortDirection(column)});
+        *handled = true;
+    });
+    s.clickHeading(0);
+    EXPECT_EQ(presses, (QList<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(s.column(0), QStringList({"C", "b", "a"}));
+}
+
+TEST(Listbox, HostComparisonDecidesPairs)
+{
+    Shown s(1);
+    s.list.AddRows({{"10"}, {"9"}, {"x"}, {"100"}});
+    QObject::connect(&s.list, &Listbox::CompareRows, [&](int r1, int r2, int c, int* result, bool* handled) {
+        bool ok1, ok2;
+        const int a = s.list.Cell(r1, c).toInt(&ok1), b = s.list.Cell(r2, c).toInt(&ok2);
+        if (ok1 && ok2) {
+            *result = a < b ? -1 : (a > b ? 1 : 0);
+            *handled = true;
+        }
+    });
+    s.list.setSortedColumn(0);
+    s.list.Sort();
+    EXPECT_EQ(s.column(0), QStringList({"9", "10", "100", "x"}));
+}
+
+TEST(Listbox, EditingACellCommitsOnReturnAndRevertsOnEscape)
+{
+    Shown s(2);
+    s.list.AddRow({"a", "old"});
+    QSignalSpy action(&s.list, &Listbox::CellAction);
+    QSignalSpy textChange(&s.list, &Listbox::CellTextChange);
+    s.list.EditCell(0, 1);
+    ASSERT_TRUE(s.list.HasActiveCell());
+    EXPECT_EQ(s.list.ActiveRow(), 0);
+    EXPECT_EQ(s.list.ActiveColumn(), 1);
+    EXPECT_EQ(s.list.ActiveCellText(), "old");
+    s.list.SelectActiveCellText();
+    EXPECT_EQ(s.list.ActiveCellSelLength(), 3);
+    QLineEdit* editor = s.list.ActiveCell();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "new");
+    EXPECT_EQ(textChange.count(), 3);
+    EXPECT_EQ(s.list.Cell(0, 1), "old"); // the list holds the old text until the edit ends
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.list.HasActiveCell());
+    EXPECT_EQ(s.list.Cell(0, 1), "new");
+    ASSERT_EQ(action.count(), 1);
+    EXPECT_EQ(action[0], QVariantList({0, 1}));
+
+    s.list.EditCell(0, 0);
+    editor = s.list.ActiveCell();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "zzz");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.list.Cell(0, 0), "a");
+    EXPECT_EQ(action.count(), 1);
+}
+
+TEST(Listbox, HostSeesEditorKeysFirstAndFocusListCommits)
+{
+    Shown s(1);
+    s.list.AddRow({""});
+    QObject::connect(&s.list, &Listbox::CellKeyDown, [](int, int, const QString& key, bool* handled) {
+        *handled = key == "x" || key == QString(QChar(28)); // refuse x, and the left arrow
+    });
+    s.list.EditCell(0, 0);
+    QLineEdit* editor = s.list.ActiveCell();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "axb");
+    QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_EQ(s.list.ActiveCellText(), "ab");
+    EXPECT_EQ(s.list.ActiveCellSelStart(), 2); // the arrow did not move the caret
+    s.list.FocusList();
+    EXPECT_FALSE(s.list.HasActiveCell());
+    EXPECT_EQ(s.list.Cell(0, 0), "ab");
+}
+
+TEST(Listbox, ClickOnAnEditableCellOpensItAndCheckBoxesToggle)
+{
+    Shown s(2);
+    s.list.AddRow({"text", ""});
+    s.list.setColumnType(0, ListboxModel::TypeEditable);
+    s.list.setColumnType(1, ListboxModel::TypeCheckBox);
+    QTest::mouseClick(s.list.viewport(), Qt::LeftButton, {}, s.cellCentre(0, 0));
+    EXPECT_TRUE(s.list.HasActiveCell());
+    s.list.FocusList();
+
+    QSignalSpy action(&s.list, &Listbox::CellAction);
+    const QRect cell = s.list.visualRect(s.list.table()->index(0, 1));
+    // The check box sits at the cell's left edge.
+    QTest::mouseClick(s.list.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+    EXPECT_TRUE(s.list.CellCheck(0, 1));
+    EXPECT_EQ(action.count(), 1);
+}
+
+TEST(Listbox, ListKeysGoToTheHostFirst)
+{
+    Shown s(1);
+    s.list.AddRows({{"a"}, {"b"}, {"c"}});
+    s.list.setListIndex(0);
+    s.list.setFocus();
+    QStringList keys;
+    QObject::connect(&s.list, &Listbox::KeyDown, [&](const QString& key, bool* handled) {
+        keys.append(key);
+        *handled = key == QString(QChar(31)); // the down arrow
+    });
+    QTest::keyClick(&s.list, Qt::Key_Down);
+    EXPECT_EQ(s.list.ListIndex(), 0);
+    QTest::keyClick(&s.list, Qt::Key_C); // no built-in type-ahead either
+    EXPECT_EQ(s.list.ListIndex(), 0);
+    EXPECT_EQ(keys, QStringList({QString(QChar(31)), "c"}));
+}
+
+TEST(Listbox, TextSizeAndRowHeight)
+{
+    Shown s(1);
+    s.list.setTextSize(20);
+    EXPECT_EQ(s.list.font().pointSizeF(), 20);
+    const int automatic = s.list.verticalHeader()->defaultSectionSize();
+    EXPECT_GT(automatic, 20);
+    s.list.setDefaultRowHeight(16);
+    EXPECT_EQ(s.list.verticalHeader()->defaultSectionSize(), 16);
+    s.list.setTextSize(0);
+    EXPECT_EQ(s.list.TextSize(), 0);
+    EXPECT_EQ(s.list.font().pointSizeF(), QApplication::font().pointSizeF());
+}
