@@ -24,6 +24,37 @@ qint64 truncated(double value)
     return qint64(whole);
 }
 
+// The plain day forms "M/d/yyyy" and "yyyy-MM-dd" read by hand; the format parser is slow.
+bool plainDay(const QString& t, QDateTime& date)
+{
+    int fields[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int field = 0;
+    const QChar separator = t.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('-');
+    for (QChar ch : t) {
+        if (ch == separator) {
+            if (++field > 2)
+                return false;
+        } else if (ch.isDigit() && digits[field] < 4) {
+            fields[field] = fields[field] * 10 + ch.digitValue();
+            ++digits[field];
+        } else {
+            return false;
+        }
+    }
+    if (field != 2)
+        return false;
+    QDate day;
+    if (separator == QLatin1Char('/') && digits[2] == 4)
+        day = QDate(fields[2], fields[0], fields[1]);
+    else if (separator == QLatin1Char('-') && digits[0] == 4)
+        day = QDate(fields[0], fields[1], fields[2]);
+    if (!day.isValid())
+        return false;
+    date = day.startOfDay();
+    return true;
+}
+
 bool isDashes(const QString& text)
 {
     return text == QLatin1String("--");
@@ -49,22 +80,27 @@ double RowComparison::NumberValue(const QString& text)
 bool RowComparison::ParseDate(const QString& text, QDateTime& date)
 {
     const QString t = text.simplified();
-    if (t.isEmpty())
+    if (t.isEmpty() || !t.at(0).isLetterOrNumber())
         return false;
-    static const char* const kFormats[] = {
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
-        "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss",
-        "M/d/yyyy H:mm",       "M/d/yyyy",         "M/d/yy",
-        "MMM d, yyyy",         "MMMM d, yyyy",     "ddd, MMM d, yyyy",
-        "dddd, MMMM d, yyyy",  "d MMM yyyy",       "d MMMM yyyy",
-        "MMM d, yyyy h:mm AP",
-    };
-    QDateTime parsed = QDateTime::fromString(t, Qt::ISODate);
-    for (const char* format : kFormats) {
-        if (parsed.isValid())
-            break;
-        parsed = QDateTime::fromString(t, QString::fromLatin1(format));
+    if (plainDay(t, date))
+        return true;
+    // Only the formats of the text's own kind are tried: parsing is the cost of a date sort.
+    static const QStringList kSlashed = {"M/d/yyyy",      "M/d/yyyy h:mm AP", "M/d/yyyy h:mm:ss AP",
+                                         "M/d/yyyy H:mm", "M/d/yyyy H:mm:ss", "M/d/yy"};
+    static const QStringList kDashed = {"yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"};
+    static const QStringList kWritten = {"MMM d, yyyy",        "MMMM d, yyyy", "ddd, MMM d, yyyy",
+                                         "dddd, MMMM d, yyyy", "d MMM yyyy",   "d MMMM yyyy",
+                                         "MMM d, yyyy h:mm AP"};
+    const QStringList* formats = &kWritten;
+    QDateTime parsed;
+    if (t.contains(QLatin1Char('/'))) {
+        formats = &kSlashed;
+    } else if (t.size() >= 10 && t.at(4) == QLatin1Char('-')) {
+        parsed = QDateTime::fromString(t, Qt::ISODate);
+        formats = &kDashed;
     }
+    for (qsizetype i = 0; !parsed.isValid() && i < formats->size(); ++i)
+        parsed = QDateTime::fromString(t, formats->at(i));
     if (!parsed.isValid())
         return false;
     date = parsed;

@@ -177,3 +177,21 @@ TEST(RowComparison, ReportTieBreakerComparesTextWithoutCase)
     ASSERT_TRUE(table.comparison.CompareReport(2, 1, 0, 2, 1, result));
     EXPECT_EQ(result, 1);
 }
+
+TEST(RowComparison, DateForms)
+{
+    const std::pair<const char*, const char*> accepted[] = {
+        {"3/15/2016", "2016-03-15T00:00:00"},         {"2016-03-15", "2016-03-15T00:00:00"},
+        {"3/15/2016 2:30 PM", "2016-03-15T14:30:00"}, {"2016-03-15 14:30:05", "2016-03-15T14:30:05"},
+        {"Mar 15, 2016", "2016-03-15T00:00:00"},      {"15 March 2016", "2016-03-15T00:00:00"},
+    };
+    for (const auto& [text, iso] : accepted) {
+        QDateTime date;
+        ASSERT_TRUE(RowComparison::ParseDate(text, date)) << text;
+        EXPECT_EQ(date.toString(Qt::ISODate), iso) << text;
+    }
+    for (const char* text : {"", "13/45/2016", "--", "2016", "1/2/3/4", "soon"}) {
+        QDateTime date;
+        EXPECT_FALSE(RowComparison::ParseDate(text, date)) << text;
+    }
+}
