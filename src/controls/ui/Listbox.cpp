@@ -331,6 +331,62 @@ void Listbox::FocusList()
     setFocus();
 }
 
+ListBoxContents Listbox::Contents() const
+{
+    ListBoxContents list;
+    list.columnCount = ColumnCount();
+    list.columnWidths = ColumnWidths();
+    list.rows.reserve(ListCount());
+    for (int r = 0; r < ListCount(); ++r) {
+        ListBoxContents::Row row;
+        row.cells.reserve(ColumnCount());
+        for (int c = 0; c < ColumnCount(); ++c)
+            row.cells.append({Cell(r, c), CellTag(r, c)});
+        row.selected = Selected(r);
+        list.rows.append(row);
+    }
+    if (m_sortedColumn >= 0) {
+        list.sortColumn = m_sortedColumn;
+        list.sortDirection = ColumnSortDirection(m_sortedColumn);
+    }
+    return list;
+}
+
+void Listbox::setContents(const ListBoxContents& list)
+{
+    DeleteAllRows();
+    setColumnCount(list.columnCount);
+    setColumnWidths(list.columnWidths);
+    QList<QStringList> texts;
+    texts.reserve(list.rows.size());
+    for (int r = 0; r < list.rows.size(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list.columnCount; ++c)
+            cells.append(list.cellText(r, c));
+        texts.append(cells);
+    }
+    AddRows(texts);
+    QItemSelection selection;
+    for (int r = 0; r < list.rows.size(); ++r) {
+        for (int c = 0; c < list.columnCount; ++c) {
+            const QVariant tag = list.cellTag(r, c);
+            if (tag.isValid())
+                setCellTag(r, c, tag);
+        }
+        if (list.rows[r].selected)
+            selection.select(m_model->index(r, 0), m_model->index(r, 0));
+    }
+    if (!selection.isEmpty())
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (list.sortColumn >= 0 && list.sortColumn < list.columnCount && list.sortDirection != 0) {
+        setColumnSortDirection(list.sortColumn, list.sortDirection);
+        setSortedColumn(list.sortColumn);
+        Sort();
+    } else {
+        setSortedColumn(-1);
+    }
+}
+
 QString Listbox::TextFont() const
 {
     return font().family();

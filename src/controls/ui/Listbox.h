@@ -35,6 +35,11 @@
 //   editor go to Event_CellKeyDown first (true consumes them); Return commits, Escape reverts,
 //   Tab commits unless consumed. Each keystroke raises CellTextChange; a committed change of the
 //   text, or a click on a check box, raises CellAction.
+// The store's list records
+//   Contents() describes the list as ListBoxContents (columns, widths text, cells with their
+//   tags, selected rows, sort); setContents() replaces the list's columns, rows and selection
+//   with a description and sorts as it says. A list restored from the store:
+//     ListBoxContents list = lb->Contents(); store.GetListBox(key, list); lb->setContents(list);
 // Text
 //   TextFont, TextSize (points; 0 the default size), DefaultRowHeight (pixels; 0 or less follows
 //   the text size).
@@ -44,6 +49,7 @@
 // host answer (set it to true to consume).
 
 #include "controls/ListboxModel.h"
+#include "model/ListBoxContents.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -131,6 +137,10 @@ public:
     void setActiveCellSelection(int start, int length);
     void SelectActiveCellText();
     void FocusList();
+
+    // The store's list records.
+    ListBoxContents Contents() const;
+    void setContents(const ListBoxContents& list);
 
     // Text.
     QString TextFont() const;

@@ -1,7 +1,9 @@
 // The list box base, offscreen: widths, headings, selection, sorting by heading, cell editing and
 // the events it raises to its host.
 #include "controls/ui/Listbox.h"
+#include "model/FileClass.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -273,4 +275,65 @@ TEST(Listbox, TextSizeAndRowHeight)
     s.list.setTextSize(0);
     EXPECT_EQ(s.list.TextSize(), 0);
     EXPECT_EQ(s.list.font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+TEST(Listbox, StoreRecordsRoundTrip)
+{
+    Listbox list;
+    list.setColumnCount(2);
+    list.setColumnWidths("40,*");
+    list.setMultipleSelection(true);
+    list.AddRows({{"a", "1"}, {"b", "2"}, {"c\tline", "3"}});
+    list.setSelected(0, true);
+    list.setSelected(2, true);
+    list.setCellTag(1, 1, 2.5);
+    list.setCellTag(2, 0, QDateTime::fromSecsSinceEpoch(1458000000));
+
+    FileClass store;
+    store.SetListbox_CT("Baseline Listbox Contents", list.Contents());
+    EXPECT_EQ(store.GetInteger("Baseline Listbox Contents NRows", 0), 3);
+    EXPECT_EQ(store.GetString("Baseline Listbox Contents CWidths", ""), "40, *");
+
+    Listbox restored;
+    restored.setMultipleSelection(true);
+    ListBoxContents description = restored.Contents();
+    store.GetListbox_CT("Baseline Listbox Contents", description);
+    restored.setContents(description);
+    EXPECT_EQ(restored.ColumnCount(), 2);
+    EXPECT_EQ(restored.ColumnWidths(), "40, *");
+    EXPECT_EQ(restored.ListCount(), 3);
+    EXPECT_EQ(restored.Cell(2, 0), "c\tline");
+    EXPECT_TRUE(restored.Selected(0));
+    EXPECT_FALSE(restored.Selected(1));
+    EXPECT_TRUE(restored.Selected(2));
+    EXPECT_EQ(restored.CellTag(1, 1), QVariant(2.5));
+    EXPECT_EQ(restored.CellTag(2, 0).toDateTime().toSecsSinceEpoch(), 1458000000);
+
+    // Without a record an empty list keeps its columns and widths and gets no rows.
+    Listbox empty;
+    empty.setColumnCount(3);
+    empty.setColumnWidths("10,20,30");
+    ListBoxContents none = empty.Contents();
+    store.GetListBox("Nothing Stored", none);
+    empty.setContents(none);
+    EXPECT_EQ(empty.ColumnCount(), 3);
+    EXPECT_EQ(empty.ColumnWidths(), "10, 20, 30");
+    EXPECT_EQ(empty.ListCount(), 0);
+}
+
+TEST(Listbox, ContentsCarryTheSortBetweenLists)
+{
+    Listbox a;
+    a.AddRows({{"b"}, {"a"}, {"c"}});
+    a.setSortedColumn(0);
+    a.setColumnSortDirection(0, -1);
+    a.Sort();
+    Listbox b;
+    ListBoxContents shuffled = a.Contents();
+    std::swap(shuffled.rows[0], shuffled.rows[2]);
+    b.setContents(shuffled);
+    EXPECT_EQ(b.SortedColumn(), 0);
+    EXPECT_EQ(b.ColumnSortDirection(0), -1);
+    EXPECT_EQ(b.Cell(0, 0), "c");
+    EXPECT_EQ(b.Cell(2, 0), "a");
 }
