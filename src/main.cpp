@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "controls/ui/ProgressBarWindow.h"
 #include "model/ui/MessageBoxPresenter.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Harborvale"));
     QApplication::setApplicationVersion(QStringLiteral(HV_VERSION));
     installMessageBoxPresenter();
+    ProgressBarWindow::install();
     QLabel window(QStringLiteral("Harborvale"));
     window.setWindowTitle(QStringLiteral("Harborvale"));
     window.resize(320, 120);
