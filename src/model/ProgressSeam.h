@@ -17,6 +17,8 @@ public:
 
     virtual void setLabel(const QString& text) = 0;
     virtual QString label() const = 0;
+    // The caption's type size in points; the window's usual size until a job sets one.
+    virtual void setLabelTextSize(int points) {}
     virtual void setMaximum(int maximum) = 0;
     virtual int maximum() const = 0;
     virtual void setValue(int value) = 0;

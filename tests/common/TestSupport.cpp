@@ -13,6 +13,7 @@ public:
     {}
     void setLabel(const QString& text) override { m_record->label = text; }
     QString label() const override { return m_record->label; }
+    void setLabelTextSize(int points) override { m_record->labelTextSize = points; }
     void setMaximum(int maximum) override { m_record->maximum = maximum; }
     int maximum() const override { return m_record->maximum; }
     void setValue(int value) override { m_record->values.append(value); }

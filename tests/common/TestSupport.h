@@ -38,6 +38,7 @@ struct ProgressRecord
 {
     QObject* parent = nullptr;
     QString label;
+    int labelTextSize = 0; // 0: never set
     int maximum = 0;
     QList<int> values;  // every value set, in order
     int updates = 0;    // redraws asked for

@@ -46,6 +46,15 @@ QString ProgressBarWindow::label() const
     return m_window ? m_window->action()->text() : QString();
 }
 
+void ProgressBarWindow::setLabelTextSize(int points)
+{
+    if (!m_window || points <= 0)
+        return;
+    QFont font = m_window->action()->font();
+    font.setPointSize(points);
+    m_window->action()->setFont(font);
+}
+
 void ProgressBarWindow::setMaximum(int maximum)
 {
     m_maximum = maximum;

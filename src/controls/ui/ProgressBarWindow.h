@@ -20,6 +20,7 @@ public:
 
     void setLabel(const QString& text) override;
     QString label() const override;
+    void setLabelTextSize(int points) override;
     void setMaximum(int maximum) override;
     int maximum() const override { return m_maximum; }
     void setValue(int value) override;

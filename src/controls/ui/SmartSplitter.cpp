@@ -19,6 +19,7 @@ SmartSplitter::~SmartSplitter()
         bar->onOpen = nullptr;
         bar->onMoved = nullptr;
         bar->onRepaint = nullptr;
+        // The model stays with the layout; detached, it moves nothing when a neighbour calls it.
         bar->unAttachAllControls();
     }
 }

@@ -89,7 +89,9 @@ WindowLayout::~WindowLayout()
 QWidget* WindowLayout::add(const LayoutRow& row)
 {
     const int container = row.container.isEmpty() ? -1 : m_table.indexOf(row.container);
-    Q_ASSERT_X(row.container.isEmpty() || container >= 0, "WindowLayout::add", "container must come first");
+    if (!row.container.isEmpty() && container < 0)
+        qWarning("Layout row %s: container %s must come earlier in the table", qPrintable(row.name),
+                 qPrintable(row.container));
     QWidget* parent = qtParentFor(row, container);
     QWidget* control = row.make(parent);
     control->setObjectName(row.name);

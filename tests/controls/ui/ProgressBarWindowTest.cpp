@@ -93,6 +93,12 @@ TEST_F(ProgressWindowInstalled, DrawsItsCaptionAndBar)
     progress->setLabel(QString());
     EXPECT_EQ(darkPixels(render(), caption), 0);
     progress->setLabel("Opening File...");
+    const int normalText = darkPixels(render(), caption);
+    progress->setLabelTextSize(11);
+    EXPECT_EQ(window->action()->font().pointSize(), 11);
+    progress->setLabelTextSize(22);
+    EXPECT_GT(darkPixels(render(), caption), normalText);
+    progress->setLabelTextSize(11);
     progress->setMaximum(8);
     progress->setValue(0);
     const QImage empty = render();
