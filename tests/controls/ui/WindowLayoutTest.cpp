@@ -1,5 +1,6 @@
 // Building a window's controls from its layout table and keeping their anchors on resize.
 #include "controls/ui/WindowLayout.h"
+#include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/cRectangle.h"
 
@@ -175,6 +176,7 @@ TEST(WindowLayout, KindsTheSplitterTellsApart)
     auto* scrolled = new QTableView(&parent);
     scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QList<Case> cases = {
+        {"the list box", new Listbox(&parent), ControlKind::ListBox},
         {"list widget", new QListWidget(&parent), ControlKind::ListBox},
         {"table view", scrolled, ControlKind::ListBox},
         {"check box", new QCheckBox(&parent), ControlKind::CheckBox},
