@@ -217,7 +217,6 @@ void SmartSplitter::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    m_pressed = true;
     raise(); // stays in sight over the controls it passes while they wait for the mouse-up
     emit MouseDown(at.x(), at.y());
 }
@@ -225,7 +224,7 @@ void SmartSplitter::mousePressEvent(QMouseEvent* event)
 void SmartSplitter::mouseMoveEvent(QMouseEvent* event)
 {
     SplitterGeometry* bar = model();
-    if (!m_pressed || !bar)
+    if (!bar || !bar->mouseDownTriggered())
         return;
     const QPoint at = event->position().toPoint();
     bar->mouseDrag(at.x(), at.y());
@@ -235,9 +234,8 @@ void SmartSplitter::mouseMoveEvent(QMouseEvent* event)
 void SmartSplitter::mouseReleaseEvent(QMouseEvent* event)
 {
     SplitterGeometry* bar = model();
-    if (!m_pressed || !bar || event->button() != Qt::LeftButton)
+    if (!bar || !bar->mouseDownTriggered() || event->button() != Qt::LeftButton)
         return;
-    m_pressed = false;
     const QPoint at = event->position().toPoint();
     bar->mouseUp(at.x(), at.y());
     if (bar->DisableLiveDrag)

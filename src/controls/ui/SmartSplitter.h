@@ -91,5 +91,4 @@ private:
     QPointer<WindowLayout> m_layout;
     SplitterGeometry* m_model = nullptr;
     QPointer<QWidget> m_watchedWindow;
-    bool m_pressed = false;
 };
