@@ -1,20 +1,21 @@
-// Program entry: starts the application and runs its event loop until it quits.
-#include <QApplication>
-#include <QLabel>
+// Program entry and composition root: creates the application object, installs the real
+// implementations of the seams and the windows the shell opens, and runs the application.
+#include "app/ShippedResources.h"
+#include "app/ui/AppClass.h"
 
 #include "controls/ui/ProgressBarWindow.h"
+#include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Harborvale"));
-    QApplication::setApplicationVersion(QStringLiteral(HV_VERSION));
+    AppClass app(argc, argv);
+    AppClass::setApplicationVersion(QStringLiteral(HV_VERSION));
     installMessageBoxPresenter();
     ProgressBarWindow::install();
-    QLabel window(QStringLiteral("Harborvale"));
-    window.setWindowTitle(QStringLiteral("Harborvale"));
-    window.resize(320, 120);
-    window.show();
-    return QApplication::exec();
+    HarborvaleGlobals::BackgroundTile = [] {
+        const auto tile = ShippedResources::background();
+        return tile ? *tile : QImage();
+    };
+    return app.Run();
 }

@@ -1,0 +1,431 @@
+#include "app/ui/AppClass.h"
+
+#include "app/AppDataFolder.h"
+#include "app/FileTypes.h"
+#include "app/FileTypesReports.h"
+#include "app/Menu.h"
+#include "app/MenuBar1.h"
+#include "app/MenuCommands.h"
+#include "app/RecentFilesMgr.h"
+#include "app/ui/EditCommands.h"
+#include "app/ui/MenuBarWindow.h"
+#include "app/ui/WindowMenuManager.h"
+
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString kLastFileOpened = QStringLiteral("Last File Opened 2016");
+
+// The pool types each open dialog offers.
+const QString kDialogFilter = QStringLiteral("2011 Document");
+const QString kDialogFilter2005 =
+    QStringLiteral("2011 Document;2009 Document;2008 Document;2007 Document;2006 Document;2005 Document");
+
+// The folder open dialogs start in: the remembered one while it exists, else the Documents folder.
+FolderItem defaultFileDirectory()
+{
+    const FolderItem stored =
+        HarborvaleGlobals::Prefs().GetFolderItemNil(QStringLiteral("Mac OpenSave Folder"), FolderItem());
+    if (!stored.filePath().isEmpty() && stored.isDir())
+        return stored;
+    return FolderItem(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void defaultFileDirectorySet(const FolderItem& folder)
+{
+    HarborvaleGlobals::Prefs().SetFolderItem(QStringLiteral("Mac OpenSave Folder"), folder);
+}
+
+// Runs one piece of event work so that no failure reaches the event loop; one that its own code
+// did not report is shown here.
+template <typename Work> void guarded(const QString& where, Work work)
+{
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem in %1.").arg(where), nullptr,
+                            QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem in %1.").arg(where));
+    }
+}
+
+} // namespace
+
+AppClass* App()
+{
+    return qobject_cast<AppClass*>(QCoreApplication::instance());
+}
+
+AppClass::AppClass(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Harborvale"));
+    // Closing the last pool window leaves the application running with its menu bar, as after
+    // launch; Quit ends it.
+    setQuitOnLastWindowClosed(false);
+    installEventFilter(this);
+    MenuItem::SetCommandRunner([this](MenuItem& item) { RunCommand(item); });
+}
+
+AppClass::~AppClass()
+{
+    Shutdown();
+}
+
+int AppClass::Run()
+{
+    int status = 0;
+    guarded(QStringLiteral("start-up"), [this] { Startup(); });
+    QTimer::singleShot(0, this, [this] { Launch(arguments().mid(1)); });
+    status = exec();
+    guarded(QStringLiteral("Close"), [this] { Event_Close(); });
+    Shutdown();
+    return status;
+}
+
+void AppClass::Startup()
+{
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
+void AppClass::InitFileTypes()
+{
+    FileTypes::Initialize();
+    FileTypesReports::Initialize();
+}
+
+void AppClass::NewAppInstance()
+{
+    m_menuBar = &Menu::Instance();
+}
+
+void AppClass::ApplicationAddMenuHandlers()
+{
+    const struct
+    {
+        const char* name;
+        bool (AppClass::*handler)();
+    } bindings[] = {
+        {"AppleAbout", &AppClass::AppleAbout_Action},
+        {"FileNew", &AppClass::FileNew_Action},
+        {"FileOpen", &AppClass::FileOpen_Action},
+        {"FileOpenPreviousVersions", &AppClass::FileOpenPreviousVersions_Action},
+        {"OpenRecentClearMenu", &AppClass::OpenRecentClearMenu_Action},
+        {"WindowBringAlltoFront", &AppClass::WindowBringAlltoFront_Action},
+    };
+    for (const auto& binding : bindings)
+        AddMenuHandler(QLatin1String(binding.name),
+                       [this, handler = binding.handler] { return (this->*handler)(); });
+}
+
+void AppClass::Launch(const QStringList& documents)
+{
+    m_started = true;
+    guarded(QStringLiteral("Open"), [&] {
+        Event_Open();
+        if (documents.isEmpty()) {
+            Event_NewDocument();
+            return;
+        }
+        for (const QString& document : documents)
+            Event_OpenDocument(FolderItem(QDir::current().absoluteFilePath(document)));
+    });
+    ScheduleBarWindowCheck();
+}
+
+void AppClass::Shutdown()
+{
+    MenuItem::SetCommandRunner({});
+    delete std::exchange(m_barWindow, nullptr);
+    // The entries belong to the menu; the list goes first.
+    RecentFilesMgr::Items.clear();
+    Menu::Release();
+    MenuBar1::Release();
+    m_menuBar = nullptr;
+    HarborvaleGlobals::SystemPrefs.reset();
+}
+
+void AppClass::SetDocumentOpener(std::unique_ptr<DocumentOpener> opener)
+{
+    m_opener = std::move(opener);
+}
+
+void AppClass::SetAboutBox(std::function<void()> showAboutBox)
+{
+    m_showAboutBox = std::move(showAboutBox);
+}
+
+Menu& AppClass::AppMenuBar() const
+{
+    return m_menuBar ? *m_menuBar : Menu::Instance();
+}
+
+void AppClass::OpenApplication()
+{
+    if (auto store = AppDataFolder::OpenPreferences()) {
+        HarborvaleGlobals::SystemPrefs = std::move(store);
+        return;
+    }
+    MessageSeam::inform(QStringLiteral("ERROR: Problem in OpenApp function."));
+    // Settings still work for this run; they are not kept.
+    if (!HarborvaleGlobals::SystemPrefs)
+        HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
+}
+
+void AppClass::Event_Open()
+{
+    // The preferences are read once, here: a later document must not drop settings changed since.
+    OpenApplication();
+    RecentFilesMgr::Load();
+}
+
+void AppClass::Event_NewDocument()
+{
+    const FolderItem last = HarborvaleGlobals::Prefs().GetFolderItemNil(kLastFileOpened, FolderItem());
+    if (!last.filePath().isEmpty() && last.exists() && !last.isDir())
+        OpenPool(last, false);
+    else
+        MenuAction_FileNew();
+}
+
+void AppClass::Event_OpenDocument(const FolderItem& item)
+{
+    OpenPool(item, false);
+}
+
+void AppClass::Event_Close()
+{
+    RecentFilesMgr::Save();
+}
+
+void AppClass::OpenPool(const FolderItem& file, bool renumberIDs)
+{
+    if (WindowMenuManager::ShowDocumentWindow(file))
+        return;
+    if (m_opener)
+        m_opener->OpenPoolWindow(file, renumberIDs);
+}
+
+bool AppClass::AppleAbout_Action()
+{
+    if (m_showAboutBox)
+        m_showAboutBox();
+    return false;
+}
+
+bool AppClass::FileNew_Action()
+{
+    MenuAction_FileNew();
+    return false;
+}
+
+bool AppClass::FileOpen_Action()
+{
+    MenuAction_FileOpen();
+    return false;
+}
+
+bool AppClass::FileOpenPreviousVersions_Action()
+{
+    MenuAction_FileOpenPrevVers();
+    return false;
+}
+
+bool AppClass::OpenRecentClearMenu_Action()
+{
+    RecentFilesMgr::Clear();
+    return true;
+}
+
+bool AppClass::WindowBringAlltoFront_Action()
+{
+    WindowMenuManager::BringAllToFront();
+    return false;
+}
+
+void AppClass::MenuAction_FileNew()
+{
+    try {
+        if (m_opener)
+            m_opener->NewPoolWindow();
+    } catch (...) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem in MenuAction_FileNew function."));
+    }
+}
+
+void AppClass::MenuAction_FileOpen()
+{
+    OpenChosenPool(QStringLiteral("Select a File to Open"), kDialogFilter, false,
+                   QStringLiteral("Problem occured opening a file. Be sure this is a Harborvale 2016 file."));
+}
+
+void AppClass::MenuAction_FileOpenPrevVers()
+{
+    OpenChosenPool(
+        QStringLiteral("Select an Harborvale file"), kDialogFilter2005, true,
+        QStringLiteral(
+            "Problem occured opening a file. Be sure this is a 2005 through 2009 Harborvale file."));
+}
+
+void AppClass::OpenChosenPool(const QString& title, const QString& filter, bool renumberIDs,
+                              const QString& failure)
+{
+    try {
+        const FolderItem file = ChooseFile(title, filter);
+        if (file.filePath().isEmpty())
+            return;
+        // Remembered before the window opens, so the folder is kept even when the pool fails to load.
+        defaultFileDirectorySet(FolderItem(file.absolutePath()));
+        OpenPool(file, renumberIDs);
+    } catch (...) {
+        MessageSeam::inform(failure);
+    }
+}
+
+FolderItem AppClass::ChooseFile(const QString& title, const QString& filter)
+{
+    QFileDialog dialog(activeWindow(), title, defaultFileDirectory().absoluteFilePath());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FileTypes::OpenNameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return FolderItem(dialog.selectedFiles().constFirst());
+}
+
+void AppClass::Quit()
+{
+    for (QWidget* window : topLevelWidgets()) {
+        if (window == m_barWindow || !window->isVisible() || !window->isWindow())
+            continue;
+        if (!window->close())
+            return;
+    }
+    quit();
+}
+
+QList<MenuClient*> AppClass::Clients() const
+{
+    QList<MenuClient*> clients;
+    if (QWidget* window = activeWindow()) {
+        QWidget* focus = window->focusWidget();
+        if (auto* control = dynamic_cast<MenuClient*>(focus); control && focus != window)
+            clients.append(control);
+        if (auto* windowClient = dynamic_cast<MenuClient*>(window))
+            clients.append(windowClient);
+    }
+    clients.append(const_cast<AppClass*>(this));
+    return clients;
+}
+
+void AppClass::RunCommand(MenuItem& item)
+{
+    const QString name = item.Name();
+    guarded(QStringLiteral("the command \"%1\"").arg(item.Text()), [&] {
+        if (MenuCommands::Run(item, Clients()))
+            return;
+        // What the desktop's own controls do when no window binds the command.
+        if (name == QLatin1String("FileQuit"))
+            Quit();
+        else if (QWidget* window = activeWindow())
+            EditCommands::Run(name, window->focusWidget());
+    });
+    RefreshMenus();
+}
+
+void AppClass::RefreshMenus()
+{
+    if (!m_menuBar)
+        return;
+    QList<MenuItem*> bars{m_menuBar};
+    if (MenuBar1* wizardBar = MenuBar1::Existing())
+        bars.append(wizardBar);
+    QList<MenuClient*> clients = Clients();
+    // The application first, then the front window, then the focused control.
+    std::reverse(clients.begin(), clients.end());
+    guarded(QStringLiteral("the menus"), [&] { MenuCommands::Refresh(bars, clients); });
+}
+
+void AppClass::EnableMenuItems()
+{
+    if (MenuItem* about = m_menuBar->FindItem(QStringLiteral("AppleAbout")))
+        about->setEnabled(bool(m_showAboutBox));
+    QWidget* window = activeWindow();
+    EditCommands::EnableMenuItems(*m_menuBar, window ? window->focusWidget() : nullptr);
+}
+
+bool AppClass::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        const FolderItem file(static_cast<QFileOpenEvent*>(event)->file());
+        guarded(QStringLiteral("OpenDocument"), [&] { Event_OpenDocument(file); });
+        RefreshMenus();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+bool AppClass::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Shortcuts obey the same enabling as the menus: bring it up to date before Qt matches one.
+        if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            RefreshMenus();
+        break;
+    case QEvent::WindowActivate:
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+            WindowMenuManager::Activated(window);
+            RefreshMenus();
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+            ScheduleBarWindowCheck();
+        break;
+    default:
+        break;
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void AppClass::ScheduleBarWindowCheck()
+{
+    if (!m_started || m_barCheckPending)
+        return;
+    m_barCheckPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_barCheckPending = false;
+        CheckBarWindow();
+    });
+}
+
+void AppClass::CheckBarWindow()
+{
+    if (!m_menuBar)
+        return;
+    bool barShown = false;
+    for (QWidget* window : topLevelWidgets()) {
+        if (window != m_barWindow && window->isVisible() && window->findChild<QMenuBar*>())
+            barShown = true;
+    }
+    if (!m_barWindow)
+        m_barWindow = new MenuBarWindow;
+    m_barWindow->setVisible(!barShown);
+}

@@ -1,0 +1,48 @@
+#include "app/ui/WindowMenuWindow.h"
+
+#include "app/Menu.h"
+#include "app/MenuItems.h"
+#include "app/ui/MenuBarWidgets.h"
+#include "app/ui/WindowMenuManager.h"
+
+#include <QShowEvent>
+
+WindowMenuWindow::WindowMenuWindow(QWidget* parent) : QMainWindow(parent)
+{
+    MenuBarWidgets::Install(this, Menu::Instance());
+    AddMenuHandler(QStringLiteral("WindowMinimize"), [this] { return WindowMinimize_Action(); });
+    AddMenuHandler(QStringLiteral("WindowZoom"), [this] { return WindowZoom_Action(); });
+}
+
+bool WindowMenuWindow::WindowMinimize_Action()
+{
+    WindowMenuManager::Minimize(this);
+    return true;
+}
+
+bool WindowMenuWindow::WindowZoom_Action()
+{
+    WindowMenuManager::Zoom(this);
+    return true;
+}
+
+void WindowMenuWindow::HandleEnableMenuItems()
+{
+    MenuItems::WindowMinimize()->setEnabled(true);
+    MenuItems::WindowZoom()->setEnabled(windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EnableMenuItems();
+}
+
+void WindowMenuWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // A window closed and shown again joins the menu again.
+    if (!WindowMenuManager::HasEntry(this))
+        WindowMenuManager::Add(this);
+    if (!m_opened) {
+        m_opened = true;
+        Open();
+    }
+}

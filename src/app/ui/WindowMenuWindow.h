@@ -1,0 +1,41 @@
+#pragma once
+// WindowMenuWindow: base of the document-like windows (the pool window, the preferences, the
+// viewer, the browser, the template editor). It shows the main bar, lists the window in the
+// Window menu while it is open and serves Minimize and Zoom.
+
+#include "app/MenuClient.h"
+#include "app/WindowMenuGeometry.h"
+
+#include "model/FileClass.h"
+
+#include <QMainWindow>
+
+class WindowMenuWindow : public QMainWindow, public MenuClient
+{
+    Q_OBJECT
+
+public:
+    explicit WindowMenuWindow(QWidget* parent = nullptr);
+
+    // Whether the window fills its screen and its bounds from before; only Zoom touches it.
+    WindowMenuGeometry::ZoomState Zoom;
+
+    bool WindowMinimize_Action();
+    bool WindowZoom_Action();
+
+    // The pool file the window holds; no item for windows that hold none. A file held here is
+    // never opened in a second window.
+    virtual FolderItem DocumentFile() const { return {}; }
+
+    // Minimize always, Zoom when the window has a maximise button; then the subclass's own
+    // EnableMenuItems.
+    void HandleEnableMenuItems() final;
+
+protected:
+    // Raised once, the first time the window shows, after it has joined the Window menu.
+    virtual void Open() {}
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_opened = false;
+};
