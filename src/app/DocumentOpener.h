@@ -15,8 +15,4 @@ public:
     // A new pool window on the file. renumberIDs: opened as a pool of an earlier year, whose
     // entries get the IDs 0, 1, 2 ... in array order once it has loaded with entries.
     virtual void OpenPoolWindow(const FolderItem& file, bool renumberIDs) = 0;
-
-    // Whether two references name the same pool file: the same file after links are resolved,
-    // letter case counting as file names on this system do.
-    static bool SameFile(const FolderItem& a, const FolderItem& b);
 };

@@ -1,11 +1,11 @@
 #include "app/RecentFilesMgr.h"
 
 #include "app/AppDataFolder.h"
-#include "app/DocumentOpener.h"
 #include "app/MenuItems.h"
 #include "app/RecentItemsFile.h"
 
 #include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
 
 #include <QFile>
 
@@ -29,7 +29,7 @@ void Add(const FolderItem& file)
         return;
     Items.insert(0, new RecentMenuItem(file));
     for (qsizetype i = Items.size() - 1; i >= 1; --i) {
-        if (DocumentOpener::SameFile(Items.at(i)->File, file))
+        if (HarborvaleGlobals::SameFile(Items.at(i)->File, file))
             removeAt(int(i));
     }
     for (qsizetype i = Items.size() - 1; i >= kMaxItems; --i)

@@ -37,6 +37,8 @@ void DefaultFileDirectorySet(const FolderItem& folder);
 // True when a pool window holds this file; that window (the one furthest back, when several do)
 // is brought to the front. Paths compare as canonical absolute paths, letter case included.
 bool IsFileOpen(const FolderItem& file);
+// True when both name the same file, compared as IsFileOpen compares them; never for no item.
+bool SameFile(const FolderItem& a, const FolderItem& b);
 
 // The shipped backdrop tile; the application shell installs its accessor at start-up.
 inline std::function<QImage()> BackgroundTile;

@@ -77,6 +77,11 @@ bool IsFileOpen(const FolderItem& file)
     return false;
 }
 
+bool SameFile(const FolderItem& a, const FolderItem& b)
+{
+    return !a.filePath().isEmpty() && !b.filePath().isEmpty() && canonicalPath(a) == canonicalPath(b);
+}
+
 QImage Draw_Picture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);

@@ -7,19 +7,18 @@
 #include "app/MenuBar1.h"
 #include "app/MenuCommands.h"
 #include "app/RecentFilesMgr.h"
+#include "app/ShippedResources.h"
 #include "app/ui/EditCommands.h"
 #include "app/ui/MenuBarWindow.h"
 #include "app/ui/WindowMenuManager.h"
 
 #include "model/HarborvaleGlobals.h"
-#include "model/MessageSeam.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,26 +28,6 @@ namespace {
 
 const QString kLastFileOpened = QStringLiteral("Last File Opened 2016");
 
-// The pool types each open dialog offers.
-const QString kDialogFilter = QStringLiteral("2011 Document");
-const QString kDialogFilter2005 =
-    QStringLiteral("2011 Document;2009 Document;2008 Document;2007 Document;2006 Document;2005 Document");
-
-// The folder open dialogs start in: the remembered one while it exists, else the Documents folder.
-FolderItem defaultFileDirectory()
-{
-    const FolderItem stored =
-        HarborvaleGlobals::Prefs().GetFolderItemNil(QStringLiteral("Mac OpenSave Folder"), FolderItem());
-    if (!stored.filePath().isEmpty() && stored.isDir())
-        return stored;
-    return FolderItem(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-}
-
-void defaultFileDirectorySet(const FolderItem& folder)
-{
-    HarborvaleGlobals::Prefs().SetFolderItem(QStringLiteral("Mac OpenSave Folder"), folder);
-}
-
 // Runs one piece of event work so that no failure reaches the event loop; one that its own code
 // did not report is shown here.
 template <typename Work> void guarded(const QString& where, Work work)
@@ -56,10 +35,10 @@ template <typename Work> void guarded(const QString& where, Work work)
     try {
         work();
     } catch (const std::exception& failure) {
-        MessageSeam::inform(QStringLiteral("ERROR: Problem in %1.").arg(where), nullptr,
-                            QString::fromLocal8Bit(failure.what()));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in %1.").arg(where), nullptr,
+                                    QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        MessageSeam::inform(QStringLiteral("ERROR: Problem in %1.").arg(where));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in %1.").arg(where), nullptr, QString());
     }
 }
 
@@ -158,6 +137,7 @@ void AppClass::Shutdown()
     MenuBar1::Release();
     m_menuBar = nullptr;
     HarborvaleGlobals::SystemPrefs.reset();
+    ShippedResources::ReleaseTexts();
 }
 
 void AppClass::SetDocumentOpener(std::unique_ptr<DocumentOpener> opener)
@@ -181,7 +161,7 @@ void AppClass::OpenApplication()
         HarborvaleGlobals::SystemPrefs = std::move(store);
         return;
     }
-    MessageSeam::inform(QStringLiteral("ERROR: Problem in OpenApp function."));
+    HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in OpenApp function."), nullptr, QString());
     // Settings still work for this run; they are not kept.
     if (!HarborvaleGlobals::SystemPrefs)
         HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
@@ -215,7 +195,7 @@ void AppClass::Event_Close()
 
 void AppClass::OpenPool(const FolderItem& file, bool renumberIDs)
 {
-    if (WindowMenuManager::ShowDocumentWindow(file))
+    if (HarborvaleGlobals::IsFileOpen(file))
         return;
     if (m_opener)
         m_opener->OpenPoolWindow(file, renumberIDs);
@@ -264,20 +244,21 @@ void AppClass::MenuAction_FileNew()
         if (m_opener)
             m_opener->NewPoolWindow();
     } catch (...) {
-        MessageSeam::inform(QStringLiteral("ERROR: Problem in MenuAction_FileNew function."));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in MenuAction_FileNew function."), nullptr,
+                                    QString());
     }
 }
 
 void AppClass::MenuAction_FileOpen()
 {
-    OpenChosenPool(QStringLiteral("Select a File to Open"), kDialogFilter, false,
+    OpenChosenPool(QStringLiteral("Select a File to Open"), HarborvaleGlobals::DIALOG_FILTER(), false,
                    QStringLiteral("Problem occured opening a file. Be sure this is a Harborvale 2016 file."));
 }
 
 void AppClass::MenuAction_FileOpenPrevVers()
 {
     OpenChosenPool(
-        QStringLiteral("Select an Harborvale file"), kDialogFilter2005, true,
+        QStringLiteral("Select an Harborvale file"), HarborvaleGlobals::DIALOG_FILTER_2005(), true,
         QStringLiteral(
             "Problem occured opening a file. Be sure this is a 2005 through 2009 Harborvale file."));
 }
@@ -290,16 +271,16 @@ void AppClass::OpenChosenPool(const QString& title, const QString& filter, bool 
         if (file.filePath().isEmpty())
             return;
         // Remembered before the window opens, so the folder is kept even when the pool fails to load.
-        defaultFileDirectorySet(FolderItem(file.absolutePath()));
+        HarborvaleGlobals::DefaultFileDirectorySet(FolderItem(file.absolutePath()));
         OpenPool(file, renumberIDs);
     } catch (...) {
-        MessageSeam::inform(failure);
+        HarborvaleGlobals::MsgBoxPC(failure, nullptr, QString());
     }
 }
 
 FolderItem AppClass::ChooseFile(const QString& title, const QString& filter)
 {
-    QFileDialog dialog(activeWindow(), title, defaultFileDirectory().absoluteFilePath());
+    QFileDialog dialog(activeWindow(), title, HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileTypes::OpenNameFilters(filter));

@@ -1,6 +1,5 @@
 #include "app/ui/WindowMenuManager.h"
 
-#include "app/DocumentOpener.h"
 #include "app/MenuItems.h"
 #include "app/ui/WindowMenuItem.h"
 #include "app/ui/WindowMenuWindow.h"
@@ -110,19 +109,6 @@ void Zoom(WindowMenuWindow* window)
     const QScreen* screen = screens.value(FindBestScreen(window), screens.first());
     window->setGeometry(
         WindowMenuGeometry::Zoom(window->Zoom, window->geometry(), screen->availableGeometry()));
-}
-
-bool ShowDocumentWindow(const FolderItem& file)
-{
-    const QList<QWidget*> windows = FrontToBack();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        auto* window = qobject_cast<WindowMenuWindow*>(*it);
-        if (window && DocumentOpener::SameFile(window->DocumentFile(), file)) {
-            ShowWindow(window);
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace WindowMenuManager

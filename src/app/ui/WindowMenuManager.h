@@ -3,8 +3,6 @@
 // forward, minimising, zooming and choosing the screen a window belongs to. It also follows the
 // windows' front-to-back order, which the toolkit does not report.
 
-#include "model/FileClass.h"
-
 #include <QList>
 
 class QWidget;
@@ -33,9 +31,5 @@ void Zoom(WindowMenuWindow* window);
 void Activated(QWidget* window);
 // The application's visible windows, front first.
 QList<QWidget*> FrontToBack();
-
-// Shows the window that holds the pool file, walking from the back window to the front one;
-// false when none holds it.
-bool ShowDocumentWindow(const FolderItem& file);
 
 } // namespace WindowMenuManager

@@ -6,8 +6,6 @@
 #include "app/MenuClient.h"
 #include "app/WindowMenuGeometry.h"
 
-#include "model/FileClass.h"
-
 #include <QMainWindow>
 
 class WindowMenuWindow : public QMainWindow, public MenuClient
@@ -22,10 +20,6 @@ public:
 
     bool WindowMinimize_Action();
     bool WindowZoom_Action();
-
-    // The pool file the window holds; no item for windows that hold none. A file held here is
-    // never opened in a second window.
-    virtual FolderItem DocumentFile() const { return {}; }
 
     // Minimize always, Zoom when the window has a maximise button; then the subclass's own
     // EnableMenuItems.

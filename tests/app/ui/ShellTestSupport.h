@@ -5,9 +5,11 @@
 #include "app/DocumentOpener.h"
 #include "app/RecentFilesMgr.h"
 #include "app/ui/AppClass.h"
+#include "app/ui/WindowMenuManager.h"
 #include "app/ui/WindowMenuWindow.h"
 
 #include "model/HarborvaleGlobals.h"
+#include "model/OpenPoolWindows.h"
 
 #include "TestSupport.h"
 
@@ -58,16 +60,18 @@ private:
     QStringList* m_log;
 };
 
-// A window that may hold a pool file and binds commands of its own.
+// A window that may hold a pool file, registered as the pool window registers, and binds
+// commands of its own.
 class PoolLikeWindow : public WindowMenuWindow
 {
 public:
-    explicit PoolLikeWindow(const QString& title, const FolderItem& file = {}) : m_file(file)
+    explicit PoolLikeWindow(const QString& title, const FolderItem& file = {})
     {
         setWindowTitle(title);
         resize(400, 300);
+        m_store.theFile = file;
+        OpenPoolWindows::add(this, &m_store, [this] { WindowMenuManager::ShowWindow(this); });
     }
-    FolderItem DocumentFile() const override { return m_file; }
     std::function<void()> enabling;
 
 protected:
@@ -78,7 +82,7 @@ protected:
     }
 
 private:
-    FolderItem m_file;
+    FileClass m_store;
 };
 
 class ShellTest : public ::testing::Test
