@@ -35,8 +35,9 @@ MenuItem::~MenuItem() = default;
 
 void MenuItem::SetText(const QString& text)
 {
-    setText(text);
-    setSeparator(text == QLatin1String("-"));
+    const bool separator = text == QLatin1String("-");
+    setSeparator(separator);
+    setText(separator ? QString() : text);
 }
 
 void MenuItem::SetKeyboardShortcut(const QString& shortcut)

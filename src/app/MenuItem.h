@@ -21,9 +21,9 @@ public:
     ~MenuItem() override;
 
     QString Name() const { return objectName(); }
-    // A caption of "-" makes the entry a separator.
+    // A caption of "-" makes the entry a separator, which shows no text.
     void SetText(const QString& text);
-    QString Text() const { return text(); }
+    QString Text() const { return isSeparator() ? QStringLiteral("-") : text(); }
 
     // The shortcut as the menu tables write it ("Cmd+Shift+S"); the key sequence in force is its
     // desktop form (PortableShortcut).

@@ -11,7 +11,8 @@ RecentMenuItem::RecentMenuItem(const FolderItem& file) : MenuItem(QString())
     if (file.filePath().isEmpty())
         return;
     File = file;
-    SetText(file.fileName());
+    // A caption shows "&" only doubled.
+    SetText(file.fileName().replace(QLatin1Char('&'), QLatin1String("&&")));
     MenuItems::FileOpenRecent()->Insert(0, this);
 }
 

@@ -66,10 +66,9 @@ AppClass::~AppClass()
 
 int AppClass::Run()
 {
-    int status = 0;
     guarded(QStringLiteral("start-up"), [this] { Startup(); });
     QTimer::singleShot(0, this, [this] { Launch(arguments().mid(1)); });
-    status = exec();
+    const int status = exec();
     guarded(QStringLiteral("Close"), [this] { Event_Close(); });
     Shutdown();
     return status;

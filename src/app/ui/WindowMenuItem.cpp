@@ -4,9 +4,19 @@
 #include "app/ui/WindowMenuManager.h"
 #include "app/ui/WindowMenuWindow.h"
 
+namespace {
+
+// The window's title as a caption, where "&" shows only doubled.
+QString caption(const QWidget* window)
+{
+    return window->windowTitle().replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
 WindowMenuItem::WindowMenuItem(WindowMenuWindow* window) : MenuItem(QString()), mWindow(window)
 {
-    SetText(window->windowTitle());
+    SetText(caption(window));
     MenuItems::WindowMenu()->Append(this);
 }
 
@@ -20,7 +30,7 @@ bool WindowMenuItem::Action()
 void WindowMenuItem::EnableMenu()
 {
     if (mWindow && mWindow->isVisible()) {
-        SetText(mWindow->windowTitle());
+        SetText(caption(mWindow));
         setEnabled(true);
         return;
     }

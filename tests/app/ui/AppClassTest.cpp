@@ -377,3 +377,21 @@ TEST_F(AppClassTest, QuitClosesEveryWindowEndsTheLoopAndSavesTheRecentList)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(RecentItemsFile::Decode(file.readAll()), QList<QByteArray>({a.absoluteFilePath().toUtf8()}));
 }
+
+TEST_F(AppClassTest, WithNoPoolOpenQuitOrClosingTheMenuBarWindowEndsTheApplication)
+{
+    App()->Launch({});
+    QCoreApplication::processEvents();
+    MenuBarWindow* bar = barWindow();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(activate(bar));
+    QTimer failsafe;
+    failsafe.callOnTimeout([] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
+
+    QTimer::singleShot(0, [bar] { QTest::keyClick(bar, Qt::Key_Q, Qt::ControlModifier); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+
+    QTimer::singleShot(0, [bar] { bar->close(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
