@@ -30,11 +30,10 @@
 // Editing
 //   EditCell(row, column) opens any cell in the cell editor (a click opens cells of
 //   TypeEditable); ActiveCell is the open editor, and ActiveCell* read and set its text and
-//   selection; FocusList()
-//   gives the list the focus, which commits and closes an open editor. Keys typed into the
-//   editor go to Event_CellKeyDown first (true consumes them); Return commits, Escape reverts,
-//   Tab commits unless consumed. Each keystroke raises CellTextChange; a committed change of the
-//   text, or a click on a check box, raises CellAction.
+//   selection; FocusList() gives the list the focus, which commits and closes an open editor.
+//   Keys typed into the editor go to Event_CellKeyDown first (true consumes them); Return
+//   commits, Escape reverts, Tab commits unless consumed. Each keystroke raises CellTextChange;
+//   a committed change of the text, or a click on a check box, raises CellAction.
 // The store's list records
 //   Contents() describes the list as ListBoxContents (columns, widths text, cells with their
 //   tags, selected rows, sort); setContents() replaces the list's columns, rows and selection
