@@ -46,6 +46,9 @@ inline std::function<QImage()> BackgroundTile;
 // when it cannot be made (with a message) or when the tile is missing or empty.
 QImage Draw_Picture(int width, int height);
 
+// The maker's data server: team lists, results files and the online entry database.
+inline const QString kDataServer = QStringLiteral("https://data.harborvale.example");
+
 // Team lists: the heading line and the line end they are normalised to.
 inline const QString kTeamListHeading = QStringLiteral("Team\tRecord\tSeed\tID\tABBR");
 inline const QString kTeamListLineEnd = QStringLiteral("\n");

@@ -1,7 +1,13 @@
 #include "TestSupport.h"
 
+#include <QFile>
+
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +34,21 @@ private:
     std::shared_ptr<ProgressRecord> m_record;
     int m_cancelAfter;
 };
+
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
 
 } // namespace
 
@@ -84,4 +105,13 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = m_previousLimit;
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, m_previousHandler);
+}
+
+ImmutableItem::ImmutableItem(const QString& path) : m_path(path), m_locked(setImmutable(path, true))
+{}
+
+ImmutableItem::~ImmutableItem()
+{
+    if (m_locked)
+        setImmutable(m_path, false);
 }

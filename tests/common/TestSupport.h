@@ -80,3 +80,21 @@ private:
     unsigned long m_previousLimit = 0;
     void (*m_previousHandler)(int) = nullptr;
 };
+
+// Sets the immutable attribute of a file or folder for its lifetime: like a locked file or a
+// read-only folder, nothing can write it (or create anything in it), not even root. locked() is
+// false where the file system refuses the attribute; tests then skip.
+class ImmutableItem
+{
+public:
+    explicit ImmutableItem(const QString& path);
+    ~ImmutableItem();
+    ImmutableItem(const ImmutableItem&) = delete;
+    ImmutableItem& operator=(const ImmutableItem&) = delete;
+
+    bool locked() const { return m_locked; }
+
+private:
+    QString m_path;
+    bool m_locked = false;
+};

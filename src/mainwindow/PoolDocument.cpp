@@ -1,0 +1,139 @@
+// PoolDocument: the life of a pool window, from opening a file or starting a new pool to the
+// shown window, and the saved state and title.
+#include "mainwindow/PoolDocument.h"
+
+#include "app/RecentFilesMgr.h"
+#include "mainwindow/PoolWindowView.h"
+#include "model/Globals.h"
+#include "model/MessageSeam.h"
+#include "scoring/ScoringSystemClass.h"
+
+#include <algorithm>
+
+PoolDocument::PoolDocument(PoolWindowView& view) : m_view(view)
+{
+    initializingFile = true;
+    rc = PoolReportManager::Create(*this);
+}
+
+PoolDocument::~PoolDocument() = default;
+
+QObject* PoolDocument::parentWindow() const
+{
+    return m_view.windowObject();
+}
+
+bool PoolDocument::OpenPoolFile(const FolderItem& file)
+{
+    try {
+        const OpenResult result = OpenFileData(file);
+        if (result == OpenResult::NotAPool) {
+            MessageSeam::inform(file.fileName() +
+                                    QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a "
+                                                   "'Teams' file (*.tms), create a new Harborvale file and "
+                                                   "the select File->Get Tournament Teams.. menu item to "
+                                                   "import this file."),
+                                parentWindow());
+            return false;
+        }
+        // A file that could not be read or loaded has said why already.
+        if (result == OpenResult::Failed)
+            return false;
+        SuperWindowOnOpen();
+        RecentFilesMgr::Add(file);
+        if (fc->GetBoolean(QStringLiteral("Show Tips At Startup"), false))
+            m_view.ShowTips();
+        // A repair changed picks that are not yet in the file.
+        SetSaved(!CheckFillToResultsBug());
+        return true;
+    } catch (...) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem occured in opening Initial Window"),
+                            parentWindow());
+        return m_shown;
+    }
+}
+
+bool PoolDocument::OpenNewPool(const QString& startTeams)
+{
+    try {
+        fc = std::make_shared<FileClass>();
+        poolTeams[0] = std::make_shared<TeamClass>();
+        importPoolTeams(startTeams);
+        OpenNewFile();
+        SuperWindowOnOpen();
+        return true;
+    } catch (...) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem occured in Wizard"), parentWindow());
+        return m_shown;
+    }
+}
+
+void PoolDocument::SuperWindowOnOpen()
+{
+    m_view.OpenWindow();
+    if (!fc)
+        fc = std::make_shared<FileClass>();
+    bTeam.Rebuild(BracketTopology::FirstFourIndexes(*fc), poolTeams);
+    ScoringSystem = std::make_unique<ScoringSystemClass>(poolEntries.at(0), poolTeams, bTeam, *fc);
+    SetEliminatedForTeams();
+    CalculateAllScores();
+    m_view.ToggleHelpTags(fc->GetBoolean(QStringLiteral("Display Help Tags"), true));
+
+    const ScreenGeometry screens = m_view.Screens();
+    QRect bounds = m_view.Bounds();
+    fc->GetWindow(QStringLiteral("Bracket_Window"), bounds, screens);
+    if (!screens.available.isEmpty())
+        bounds = KeepOnMainScreen(bounds, screens.available.first());
+    m_view.SetBounds(bounds);
+    m_view.DrawBracketBackdrop();
+    m_view.ShowWindow();
+    m_shown = true;
+}
+
+void PoolDocument::SetSaved(bool saved)
+{
+    Saved = saved;
+    m_view.SavedChanged(saved);
+}
+
+void PoolDocument::SetMyWindowTitle(const FolderItem& file)
+{
+    m_view.SetTitle(file.filePath().isEmpty() ? QStringLiteral("Untitled")
+                                              : Globals::nameWithoutExtension(file));
+}
+
+void PoolDocument::InitializeSplitters()
+{
+    m_view.SetDatabaseSplitterPosition(
+        fc->GetInteger(QStringLiteral("Splitter Database Position"), m_view.DatabaseSplitterPosition()));
+}
+
+QRect PoolDocument::KeepOnMainScreen(QRect bounds, const QRect& available)
+{
+    constexpr int kMargin = 78;
+    if (bounds.top() < available.top() + kMargin)
+        bounds.moveTop(available.top() + kMargin);
+    if (available.width() < bounds.width() + bounds.left()) {
+        bounds.setWidth(available.width());
+        bounds.moveLeft(available.left());
+    }
+    if (available.height() < bounds.height()) {
+        bounds.setHeight(available.height() - kMargin);
+        bounds.moveTop(available.top() + kMargin);
+    }
+    return bounds;
+}
+
+QRect PoolDocument::KeepNewOnMainScreen(QRect bounds, const QRect& available)
+{
+    constexpr int kMargin = 50;
+    if (available.width() < bounds.width()) {
+        bounds.setWidth(available.width());
+        bounds.moveLeft(available.left());
+    }
+    if (available.height() < bounds.height()) {
+        bounds.setHeight(available.height() - kMargin);
+        bounds.moveTop(available.top() + kMargin);
+    }
+    return bounds;
+}

@@ -1,0 +1,176 @@
+// PoolDocument: the conversion of pools from before the First Four and the repair of "don't
+// count" picks that no longer match the results.
+#include "mainwindow/PoolDamage.h"
+#include "mainwindow/PoolDocument.h"
+#include "mainwindow/PoolWindowView.h"
+
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kOldTeamCount = 65;
+constexpr int kOldPlayInTeam = 65;
+constexpr int kOldGameCount = 64;
+constexpr int kLastMainGame = 63;
+
+// Old per-round scoring keys and the keys that replaced them, in the order they are copied.
+const char* const kRenamedScoringArrays[][2] = {
+    {"Scoring Values", "Scoring: Basic"},
+    {"Scoring Seed X Rnd Weights", "Scoring: Seed X Weights"},
+    {"Upset Scoring Values", "Scoring: Every Upset"},
+    {"Scoring UpsetSeeds Weights", "Scoring: Upset Seed Differential"},
+};
+
+void appendBlankTeams(QList<std::shared_ptr<TeamClass>>& teams)
+{
+    for (int index = int(teams.size()); index <= BracketTopology::kNumberOfTeams; ++index) {
+        auto team = std::make_shared<TeamClass>();
+        team->ID = index;
+        teams.append(team);
+    }
+}
+
+// Picks 1 to 64 of the old layout move down to 0 to 63 (the opening-round pick to 0), keeping
+// the "don't count" sign; the four First Four games start without picks.
+void shiftOldPicks(EntryClass& entry)
+{
+    while (entry.UBoundPicks() < kOldGameCount)
+        entry.picksAppend();
+    for (int game = 0; game < kOldGameCount; ++game)
+        entry.setPicks(game, entry.picksArray.at(game + 1));
+    entry.setPicks(kOldGameCount, 0);
+    while (entry.UBoundPicks() < BracketTopology::kNumberOfGames)
+        entry.picksAppend();
+}
+
+} // namespace
+
+QString PoolDocument::SetFirstFourFor2011(int seed, int& teamIndex)
+{
+    if (seed < 1 || seed > 64)
+        return QString();
+    const int region = (seed - 1) / 16;
+    teamIndex = 65 + region;
+    QStringList fields(4);
+    fields[region] = QString::number(seed);
+    return fields.join(QLatin1Char(','));
+}
+
+void PoolDocument::Check2011Compatibility()
+{
+    const int lastTeam = int(poolTeams.size()) - 1;
+    if (lastTeam == BracketTopology::kNumberOfTeams)
+        return;
+    if (lastTeam == 0) {
+        // A store without teams (a plain settings text) gets blank ones to fill in.
+        appendBlankTeams(poolTeams);
+        fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
+        return;
+    }
+    if (lastTeam != kOldTeamCount)
+        throw PoolDamage(QStringLiteral("The pool's team list is damaged: it holds %1 teams where a pool "
+                                        "holds 68 (or 65 before the First Four).")
+                             .arg(lastTeam));
+
+    appendBlankTeams(poolTeams);
+    for (const auto& entry : poolEntries) {
+        if (entry)
+            shiftOldPicks(*entry);
+    }
+    ConvertOldPlayIn();
+    for (const auto& entry : poolEntries) {
+        if (entry)
+            entry->setPicks(0, 0);
+    }
+
+    for (const auto& [oldKey, newKey] : kRenamedScoringArrays) {
+        // A missing old array gives zeros, never the values of the array copied before it.
+        QList<double> values(7, 0.0);
+        fc->GetArrayDouble(QString::fromLatin1(oldKey), values);
+        fc->SetArrayDouble(QString::fromLatin1(newKey), values);
+    }
+    fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
+}
+
+void PoolDocument::ConvertOldPlayIn()
+{
+    const QString firstFourKey = BracketTopology::kFirstFourKey;
+    int teamIndex = 0;
+    const QString field =
+        fc->GetBoolean(QStringLiteral("Playin Game"), false)
+            ? SetFirstFourFor2011(fc->GetInteger(QStringLiteral("Playin NextSeed"), 2), teamIndex)
+            : QString();
+    // Without an opening-round game, or with a winner's slot outside the bracket, the converted
+    // pool plays no First Four and the old opening-round pick is dropped.
+    if (field.isEmpty()) {
+        fc->SetString(firstFourKey, QStringLiteral(",,,"));
+        return;
+    }
+    fc->SetString(firstFourKey, field);
+
+    const TeamClass& playIn = *poolTeams.at(kOldPlayInTeam);
+    TeamClass& firstFour = *poolTeams.at(teamIndex);
+    firstFour.name = playIn.name;
+    firstFour.record = playIn.record;
+    firstFour.seed = playIn.seed;
+    firstFour.abbr = playIn.name;
+
+    const int firstFourGame = teamIndex - 1;
+    for (const auto& entry : poolEntries) {
+        if (!entry)
+            continue;
+        entry->setPicks(firstFourGame, entry->picksArray.at(0));
+        // The old play-in team now plays as the region's First Four team: the bracket places
+        // that team, not team 65, in the pair that feeds the winner's slot.
+        if (teamIndex == kOldPlayInTeam)
+            continue;
+        for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
+            const int pick = entry->picksArray.at(game);
+            if (std::abs(pick) == kOldPlayInTeam)
+                entry->setPicks(game, pick < 0 ? -teamIndex : teamIndex);
+        }
+    }
+}
+
+bool PoolDocument::CheckFillToResultsBug()
+{
+    if (poolEntries.isEmpty() || !poolEntries.first())
+        return false;
+    const EntryClass& results = *poolEntries.first();
+    const auto affected = [&results](const EntryClass& entry, int game) {
+        const int pick = entry.picksArray.at(game);
+        return pick < 0 && std::abs(pick) != results.picks(game);
+    };
+
+    bool found = false;
+    for (qsizetype i = 1; i < poolEntries.size() && !found; ++i) {
+        for (int game = 1; game <= kLastMainGame && !found; ++game)
+            found = poolEntries[i] && affected(*poolEntries[i], game);
+    }
+    if (!found)
+        return false;
+
+    MessageDialog question;
+    question.parent = parentWindow();
+    question.icon = MessageDialog::Icon::Caution;
+    question.message =
+        QStringLiteral("Fill To Results Fix: Brackets do not match results, would you like to fix this?");
+    question.explanation = QStringLiteral("Picks will be changed on all brackets which have this problem.");
+    question.actionCaption = QStringLiteral("Yes");
+    question.cancelCaption = QStringLiteral("No");
+    if (MessageSeam::present(question) != MessageDialog::Button::Action)
+        return false;
+
+    for (qsizetype i = 1; i < poolEntries.size(); ++i) {
+        if (!poolEntries[i])
+            continue;
+        for (int game = 1; game <= kLastMainGame; ++game) {
+            if (affected(*poolEntries[i], game))
+                poolEntries[i]->setPicks(game, -results.picks(game));
+        }
+    }
+    return true;
+}

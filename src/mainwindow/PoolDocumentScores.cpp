@@ -1,0 +1,91 @@
+// PoolDocument: scores, eliminated teams, teams left and report status, kept current for the
+// panes that show or publish them.
+#include "mainwindow/BracketPaneLink.h"
+#include "mainwindow/FtpPaneLink.h"
+#include "mainwindow/PoolDocument.h"
+#include "mainwindow/PoolWindowView.h"
+#include "mainwindow/ReportsPaneLink.h"
+
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+#include "scoring/PoolScoring.h"
+#include "scoring/ScoringSystemClass.h"
+
+void PoolDocument::CalculateAllScores()
+{
+    // Before the window has opened there is no scoring system, and nothing is shown yet.
+    if (!ScoringSystem)
+        return;
+    JobScope job(*this);
+    if (PoolScoring::CalculateAllScores(*ScoringSystem, poolEntries, parentWindow())) {
+        scoresNeedUpdating = false;
+        reportsNeedUpdating = true;
+    }
+}
+
+void PoolDocument::CheckReportStatus()
+{
+    if (scoresNeedUpdating)
+        CalculateAllScores();
+    if (reportsNeedUpdating && cclReports)
+        cclReports->CreateDataSources();
+}
+
+void PoolDocument::SetEliminatedForTeams()
+{
+    if (ccBracket)
+        ccBracket->ShowResultsEntry();
+    // The walk reads the results over the bracket as the pool's teams and First Four now wire it,
+    // whatever entry the bracket pane shows.
+    bTeam.Rebuild(BracketTopology::FirstFourIndexes(*fc), poolTeams);
+    PoolScoring::SetEliminatedForTeams(bTeam, *poolEntries.at(0), poolTeams);
+    Teams_Left = UpdateTeamsLeft();
+}
+
+int PoolDocument::UpdateTeamsLeft() const
+{
+    int left = 0;
+    for (qsizetype i = 1; i < poolTeams.size(); ++i) {
+        const auto& team = poolTeams[i];
+        // A team in an unused First Four place plays no game and so is not in the tournament.
+        if (!team || team->eliminated || team->buttonIndex < 1 ||
+            team->buttonIndex > BracketTopology::kLastSlot || !bTeam.slot(team->buttonIndex).visible)
+            continue;
+        ++left;
+    }
+    return left;
+}
+
+void PoolDocument::Check_Baselines()
+{
+    if (poolEntries.size() <= 1)
+        return;
+    if (!HarborvaleGlobals::theKey || !fc->GetBoolean(QStringLiteral("Prompt for Baselines"), false))
+        return;
+    Teams_Left = UpdateTeamsLeft();
+    const QString points =
+        fc->GetString(QStringLiteral("Movement Baseline"), QStringLiteral(",48,32,24,16,12,8,6,4,2,1,"));
+    if (!points.contains(QLatin1Char(',') + QString::number(Teams_Left) + QLatin1Char(',')))
+        return;
+    CalculateAllScores();
+    m_view.ShowBaselines();
+    SetSaved(false);
+}
+
+bool PoolDocument::ConfirmDelete(const QString& what)
+{
+    MessageDialog question;
+    question.parent = parentWindow();
+    question.message =
+        QStringLiteral("Are you sure you want to delete the selected ") + what + QLatin1Char('?');
+    question.explanation = QStringLiteral("This action cannot be undone.");
+    question.actionCaption = QStringLiteral("Delete");
+    question.cancelCaption = QStringLiteral("Cancel");
+    return MessageSeam::present(question) == MessageDialog::Button::Action;
+}
+
+void PoolDocument::AbortTransfer()
+{
+    if (cclFTP)
+        cclFTP->AbortTransfer();
+}

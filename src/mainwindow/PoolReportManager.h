@@ -1,0 +1,36 @@
+#pragma once
+// PoolReportManager: the pool's report definitions and report display options, as the pool
+// document loads and saves them. The report engine derives its report manager from it; until then
+// the definitions pass through unchanged, so a pool's reports load and save as they were.
+
+#include "model/ReportClass.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class FileClass;
+class PoolDocument;
+
+class PoolReportManager
+{
+public:
+    virtual ~PoolReportManager() = default;
+
+    // The pool's report definitions in list order, stored under "Reports".
+    QList<std::shared_ptr<ReportClass>> Reports;
+    int currentReport = -1;
+    bool PrefDisplayReportDate = true;
+    bool PrefDisplayReportTime = true;
+    bool PrefDisplayWebTitle = false;
+
+    // Loads the report definitions from the pool store.
+    virtual void SetReports(const FileClass& poolStore);
+
+    // Makes the report manager of a pool; the report engine installs a factory of its own.
+    using Factory = std::function<std::unique_ptr<PoolReportManager>(PoolDocument& pool)>;
+    static std::unique_ptr<PoolReportManager> Create(PoolDocument& pool);
+    // Replaces the factory; returns the previous one so a scope can put it back.
+    static Factory installFactory(Factory factory);
+};

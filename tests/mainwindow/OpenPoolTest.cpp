@@ -1,0 +1,231 @@
+// Opening pool files: framed pools written by the program, plain store text, files that are no
+// pool or cannot be read, and the settings restored while loading.
+#include "PoolDocumentFixture.h"
+
+#include "model/Globals.h"
+
+namespace {
+
+using Opened = PoolDocument::OpenResult;
+
+class OpenPoolTest : public PoolDocumentTest
+{
+};
+
+TEST_F(OpenPoolTest, OpensAPoolFileWrittenByTheProgram)
+{
+    PoolFileBuilder pool;
+    pool.addEntry(QStringLiteral("Ann"));
+    pool.addEntry(QStringLiteral("Bob"));
+    pool.win(1, 33);
+    pool.win(1, 33, pool.entries[1].get());
+    const FolderItem file = pool.write(path(QStringLiteral("Family Bracket.hvl")));
+
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->OpenPoolFile(file));
+
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(view.title, QStringLiteral("Family Bracket"));
+    EXPECT_EQ(view.opened, 1);
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_TRUE(doc->Saved);
+    EXPECT_EQ(view.savedStates.last(), true);
+    EXPECT_EQ(doc->fc->theFile.absoluteFilePath(), file.absoluteFilePath());
+    ASSERT_EQ(doc->poolEntries.size(), 3);
+    EXPECT_EQ(doc->poolEntries[0]->name, QStringLiteral("The Results"));
+    EXPECT_EQ(doc->poolEntries[2]->name, QStringLiteral("Bob"));
+    ASSERT_EQ(doc->poolTeams.size(), 69);
+    EXPECT_EQ(doc->poolTeams[68]->name, QStringLiteral("Team 68"));
+    EXPECT_EQ(HarborvaleGlobals::kAppNumberOfGames, 67);
+    // Scored at open: Ann picked the results' two wins of team 1, 1 point in the first round
+    // and 2 in the second.
+    EXPECT_FALSE(doc->scoresNeedUpdating);
+    EXPECT_TRUE(doc->reportsNeedUpdating);
+    EXPECT_EQ(doc->poolEntries[1]->score, 3);
+    EXPECT_EQ(doc->poolEntries[2]->score, 0);
+    EXPECT_EQ(RecentFilesMgr::Items.size(), 1);
+    EXPECT_EQ(view.helpTags, QList<bool>{true});
+    EXPECT_EQ(view.tips, 0);
+}
+
+TEST_F(OpenPoolTest, OpensPlainStoreTextWithTheShippedDefaults)
+{
+    QFile plain(path(QStringLiteral("settings.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("Application Name\tmy harborvale pool\r\nTiebreaker\t2\r\n");
+    plain.close();
+
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->OpenPoolFile(FolderItem(plain.fileName())));
+
+    EXPECT_EQ(doc->tiebreaker, 2);
+    // The defaults went into the store: its report count is the shipped one.
+    EXPECT_TRUE(doc->fc->HasKey(QStringLiteral("Reports NElements")));
+    // A store without teams or entries still opens as a pool that can be filled in.
+    ASSERT_EQ(doc->poolTeams.size(), 69);
+    EXPECT_EQ(doc->poolTeams[68]->ID, 68);
+    ASSERT_EQ(doc->poolEntries.size(), 1);
+    EXPECT_EQ(doc->poolEntries[0]->name, QStringLiteral("The Results"));
+    EXPECT_EQ(doc->UpdateTeamsLeft(), 68);
+}
+
+TEST_F(OpenPoolTest, RefusesATextThatIsNoPoolWithOneMessage)
+{
+    QFile teams(path(QStringLiteral("Teams_2014.tms")));
+    ASSERT_TRUE(teams.open(QIODevice::WriteOnly));
+    teams.write("EAST\nWEST\n");
+    teams.close();
+
+    auto doc = newDocument();
+    EXPECT_FALSE(doc->OpenPoolFile(FolderItem(teams.fileName())));
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].message.startsWith(
+        QStringLiteral("Teams_2014.tms is not a compatible Harborvale File.\n\nIf this is a 'Teams' file")));
+    EXPECT_EQ(view.opened, 0);
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+    EXPECT_FALSE(doc->fc->Created());
+    EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Last File Opened 2016")));
+}
+
+TEST_F(OpenPoolTest, AMissingOrDamagedFileSaysWhyAndOpensNothing)
+{
+    auto doc = newDocument();
+    EXPECT_FALSE(doc->OpenPoolFile(FolderItem(path(QStringLiteral("gone.hvl")))));
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("File does not exist")});
+
+    // Framed, but cut off before its flag byte: the cipher's reader refuses it.
+    PoolFileBuilder pool;
+    const FolderItem file = pool.write(path(QStringLiteral("cut.hvl")));
+    QFile cut(file.absoluteFilePath());
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    cut.resize(17);
+    cut.close();
+    messages.clear();
+    auto damaged = newDocument();
+    EXPECT_FALSE(damaged->OpenPoolFile(file));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].message.startsWith(QStringLiteral("File could not opened")));
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+}
+
+TEST_F(OpenPoolTest, APoolWithADamagedTeamListIsNotOpened)
+{
+    PoolFileBuilder pool;
+    pool.teams.resize(41);
+    const FolderItem file = pool.write(path(QStringLiteral("forty.hvl")));
+
+    auto doc = newDocument();
+    EXPECT_FALSE(doc->OpenPoolFile(file));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message,
+              QStringLiteral("ERROR: Problem in InitializeAndLoadControls function."));
+    EXPECT_TRUE(messages.shown()[0].explanation.contains(QStringLiteral("40 teams")));
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(bytesOf(file.absoluteFilePath()).size() > 0, true);
+}
+
+TEST_F(OpenPoolTest, RestoresThePageExceptReportsAndPoolManager)
+{
+    const QList<std::pair<int, int>> cases = {{0, 0}, {1, 0}, {2, 0}, {3, 3},
+                                              {4, 4}, {5, 5}, {9, 5}, {-2, 0}};
+    for (const auto& [stored, shown] : cases) {
+        PoolFileBuilder pool;
+        pool.store.SetInteger(QStringLiteral("Page Panel Value"), stored);
+        const FolderItem file = pool.write(path(QStringLiteral("page.hvl")));
+        view.page = 3;
+        auto doc = newDocument();
+        ASSERT_EQ(doc->OpenFileData(file), Opened::Opened);
+        EXPECT_EQ(view.page, shown) << "stored page " << stored;
+    }
+}
+
+TEST_F(OpenPoolTest, LoadsSettingsWithTheirDefaults)
+{
+    PoolFileBuilder pool;
+    pool.store.SetString(QStringLiteral("The Results URL"),
+                         QStringLiteral("http://example.test/TournamentResults/results2016.txt"));
+    pool.store.SetInteger(QStringLiteral("Payout Places"), 7);
+    pool.store.SetArrayDouble(QStringLiteral("Payout Percentages"), {60, 30, 10});
+    pool.store.SetInteger(QStringLiteral("Splitter Database Position"), 300);
+    const FolderItem file = pool.write(path(QStringLiteral("settings.hvl")));
+
+    auto doc = newDocument();
+    ASSERT_EQ(doc->OpenFileData(file), Opened::Opened);
+    EXPECT_EQ(doc->fc->GetString(QStringLiteral("Results DB Name"), QString()),
+              QStringLiteral("results2016"));
+    EXPECT_EQ(doc->fc->GetInteger(QStringLiteral("Payout Places"), 0), 3);
+    EXPECT_EQ(doc->poolEntries[0]->finish.size(), 4);
+    EXPECT_EQ(view.splitter, 300);
+    EXPECT_TRUE(doc->rc->PrefDisplayReportDate);
+    EXPECT_FALSE(doc->rc->PrefDisplayWebTitle);
+
+    PoolFileBuilder bare;
+    const FolderItem bareFile = bare.write(path(QStringLiteral("bare.hvl")));
+    view.splitter = 123;
+    auto plain = newDocument();
+    ASSERT_EQ(plain->OpenFileData(bareFile), Opened::Opened);
+    EXPECT_EQ(plain->fc->GetInteger(QStringLiteral("Payout Places"), 0), 5);
+    EXPECT_EQ(plain->fc->GetString(QStringLiteral("Results DB Name"), QStringLiteral("x")), QString());
+    EXPECT_EQ(view.splitter, 123);
+    // The slot pictures of the default places: 8 behind empty slots, 2 behind teams.
+    EXPECT_EQ(HarborvaleGlobals::bkt_pic1.size(), HarborvaleGlobals::button_image[8].size());
+    EXPECT_FALSE(HarborvaleGlobals::bkt_pic1.isNull());
+}
+
+TEST_F(OpenPoolTest, SlotPicturePlacesOutsideTheListAreClamped)
+{
+    HarborvaleGlobals::Prefs().SetInteger(QStringLiteral("Bracket Bkgd Empty"), 99);
+    HarborvaleGlobals::Prefs().SetInteger(QStringLiteral("Bracket Bkgd With Text"), -4);
+    PoolFileBuilder pool;
+    auto doc = newDocument();
+    ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("p.hvl")))), Opened::Opened);
+    EXPECT_FALSE(HarborvaleGlobals::bkt_pic1.isNull());
+    EXPECT_FALSE(HarborvaleGlobals::bkt_pic2.isNull());
+}
+
+TEST_F(OpenPoolTest, APoolOfAnEarlierVersionTextOpensUntitled)
+{
+    PoolFileBuilder pool;
+    pool.store.SetString(QStringLiteral("Harborvale 2016 Version"), QString());
+    auto doc = newDocument();
+    ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("old.hvl")))), Opened::Opened);
+    EXPECT_FALSE(doc->fc->Created());
+    EXPECT_EQ(view.title, QStringLiteral("Harborvale 2016: Untitled"));
+}
+
+TEST_F(OpenPoolTest, TipsAtStartupAndStoredBoundsKeptOnTheScreen)
+{
+    PoolFileBuilder pool;
+    pool.store.SetBoolean(QStringLiteral("Show Tips At Startup"), true);
+    pool.store.SetBoolean(QStringLiteral("Display Help Tags"), false);
+    pool.store.SetWindow(QStringLiteral("Bracket_Window"), QRect(40, 30, 1500, 2000));
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->OpenPoolFile(pool.write(path(QStringLiteral("tips.hvl")))));
+    EXPECT_EQ(view.tips, 1);
+    EXPECT_EQ(view.helpTags, QList<bool>{false});
+    EXPECT_EQ(view.bounds, QRect(40, 78, 1500, 1080 - 78));
+}
+
+TEST(KeepOnMainScreen, AppliesTheMarginsInOrder)
+{
+    const QRect screen(0, 22, 1440, 850);
+    struct Case
+    {
+        QRect in;
+        QRect out;
+    };
+    const Case cases[] = {
+        {QRect(10, 50, 800, 600), QRect(10, 100, 800, 600)},   // top below the margin
+        {QRect(900, 200, 800, 600), QRect(0, 200, 1440, 600)}, // past the right edge
+        {QRect(10, 200, 800, 900), QRect(10, 100, 800, 772)},  // taller than the screen
+        {QRect(10, 200, 800, 600), QRect(10, 200, 800, 600)},  // fits
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PoolDocument::KeepOnMainScreen(c.in, screen), c.out) << c.in.x() << "," << c.in.y();
+    EXPECT_EQ(PoolDocument::KeepNewOnMainScreen(QRect(10, 5, 976, 900), screen), QRect(10, 72, 976, 800));
+}
+
+} // namespace

@@ -1,0 +1,296 @@
+// Saving the pool (in place, Save As, failed writes) and the question before its window closes.
+#include "PoolDocumentFixture.h"
+
+#include <QDir>
+
+namespace {
+
+class SaveTest : public PoolDocumentTest
+{
+protected:
+    // A pool file with two participants and some results, opened in a document.
+    std::unique_ptr<PoolDocument> openedPool(const QString& name, FakePoolView& window)
+    {
+        PoolFileBuilder pool;
+        pool.win(5, 49);
+        pool.win(5, 49, &pool.addEntry(QStringLiteral("Ann")));
+        pool.win(7, 34, &pool.addEntry(QStringLiteral("Bob\twith a tab")));
+        auto doc = newDocument(window);
+        EXPECT_TRUE(doc->OpenPoolFile(pool.write(path(name))));
+        return doc;
+    }
+    std::unique_ptr<PoolDocument> openedPool(const QString& name) { return openedPool(name, view); }
+
+    QString createdDate(const PoolDocument& doc) const
+    {
+        return doc.fc->GetString(QStringLiteral("File Created Date"), QString());
+    }
+};
+
+TEST_F(SaveTest, SavedPoolsReopenAndSaveToTheSameBytes)
+{
+    auto first = openedPool(QStringLiteral("start.hvl"));
+    view.saveAnswers = {FolderItem(path(QStringLiteral("saved.hvl")))};
+    ASSERT_TRUE(first->SaveFileAs());
+
+    FakePoolView secondView;
+    auto second = newDocument(secondView);
+    ASSERT_TRUE(second->OpenPoolFile(FolderItem(path(QStringLiteral("saved.hvl")))));
+    EXPECT_EQ(second->poolEntries.size(), 3);
+    EXPECT_EQ(second->poolEntries[2]->name, QStringLiteral("Bob\twith a tab"));
+    EXPECT_EQ(second->poolEntries[1]->score, first->poolEntries[1]->score);
+    EXPECT_EQ(second->Teams_Left, first->Teams_Left);
+    secondView.saveAnswers = {FolderItem(path(QStringLiteral("again.hvl")))};
+    ASSERT_TRUE(second->SaveFileAs());
+
+    const QByteArray saved = bytesOf(path(QStringLiteral("saved.hvl")));
+    EXPECT_FALSE(saved.isEmpty());
+    EXPECT_EQ(bytesOf(path(QStringLiteral("again.hvl"))), saved);
+}
+
+TEST_F(SaveTest, ASaveStampsThePoolAndStoresTheWindowState)
+{
+    auto doc = openedPool(QStringLiteral("Office.hvl"));
+    view.page = 1;
+    view.splitter = 310;
+    view.bounds = QRect(50, 90, 1000, 700);
+    ASSERT_TRUE(doc->MenuAction_SaveFile());
+    EXPECT_TRUE(view.suggestedNames.isEmpty()) << "saved in place, without a dialog";
+    const FileClass& store = *doc->fc;
+    EXPECT_EQ(store.GetInteger(QStringLiteral("Page Panel Value"), -1), 0);
+    EXPECT_EQ(store.GetInteger(QStringLiteral("Splitter Database Position"), 0), 310);
+    EXPECT_EQ(store.GetString(QStringLiteral("Bracket_Window"), QString()), QStringLiteral("50,90,1000,700"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Application Name"), QString()),
+              QStringLiteral("Harborvale 2016"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Harborvale 2016 Version"), QString()),
+              QStringLiteral("16.0.0"));
+    EXPECT_TRUE(store.GetBoolean(QStringLiteral("File Created Date Has Been Set"), false));
+    const QString created = createdDate(*doc);
+    EXPECT_EQ(store.GetString(QStringLiteral("Date Modified"), QString()), created);
+
+    view.page = 5;
+    doc->clock = [] { return QDateTime(QDate(2016, 4, 2), QTime(9, 30), Qt::UTC); };
+    ASSERT_TRUE(doc->MenuAction_SaveFile());
+    EXPECT_EQ(store.GetInteger(QStringLiteral("Page Panel Value"), -1), 5);
+    EXPECT_EQ(createdDate(*doc), created);
+    EXPECT_NE(store.GetString(QStringLiteral("Date Modified"), QString()), created);
+    EXPECT_TRUE(doc->Saved);
+    EXPECT_EQ(view.savedStates.last(), true);
+}
+
+TEST_F(SaveTest, SaveGoesThroughSaveAsForAPoolWithoutACurrentFile)
+{
+    // A pool opened from an older year's file is never overwritten in place.
+    auto older = openedPool(QStringLiteral("Office.hv9"));
+    const QByteArray oldBytes = bytesOf(path(QStringLiteral("Office.hv9")));
+    view.saveAnswers = {FolderItem(path(QStringLiteral("Office.hvl")))};
+    older->SetSaved(false);
+    ASSERT_TRUE(older->MenuAction_SaveFile());
+    EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("Office.hvl")});
+    EXPECT_EQ(bytesOf(path(QStringLiteral("Office.hv9"))), oldBytes);
+    EXPECT_EQ(older->fc->theFile.fileName(), QStringLiteral("Office.hvl"));
+    EXPECT_EQ(view.title, QStringLiteral("Office"));
+    EXPECT_EQ(RecentFilesMgr::Items.size(), 2);
+    EXPECT_EQ(HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath(),
+              QDir(folder.path()).absolutePath());
+
+    // Letter case does not matter for the current type.
+    auto upper = openedPool(QStringLiteral("OFFICE2.HVL"));
+    view.suggestedNames.clear();
+    ASSERT_TRUE(upper->MenuAction_SaveFile());
+    EXPECT_TRUE(view.suggestedNames.isEmpty());
+}
+
+TEST_F(SaveTest, CancellingSaveAsChangesNothing)
+{
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->OpenNewPool(ShippedResources::TeamLists().first().accessor()));
+    EXPECT_FALSE(doc->MenuAction_SaveFile());
+    EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("Untitled.hvl")});
+    EXPECT_FALSE(doc->fc->Created());
+    EXPECT_EQ(view.title, QStringLiteral("Untitled"));
+    EXPECT_FALSE(doc->Saved);
+    EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+    EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Mac OpenSave Folder")));
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndThePoolUnsaved)
+{
+    auto doc = openedPool(QStringLiteral("full.hvl"));
+    const QByteArray before = bytesOf(path(QStringLiteral("full.hvl")));
+    doc->SetSaved(false);
+    const qsizetype recent = RecentFilesMgr::Items.size();
+    {
+        FileSizeLimit diskFull(40);
+        EXPECT_FALSE(doc->MenuAction_SaveFile());
+        view.saveAnswers = {FolderItem(path(QStringLiteral("elsewhere.hvl")))};
+        EXPECT_FALSE(doc->SaveFileAs());
+    }
+    EXPECT_EQ(bytesOf(path(QStringLiteral("full.hvl"))), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("elsewhere.hvl"))));
+    EXPECT_FALSE(doc->Saved);
+    EXPECT_EQ(doc->fc->theFile.fileName(), QStringLiteral("full.hvl"));
+    EXPECT_EQ(view.title, QStringLiteral("full"));
+    EXPECT_EQ(RecentFilesMgr::Items.size(), recent);
+    EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Mac OpenSave Folder")));
+    ASSERT_EQ(messages.shown().size(), 2);
+    for (const MessageDialog& shown : messages.shown())
+        EXPECT_TRUE(shown.message.startsWith(QStringLiteral("File could not be created.")));
+}
+
+TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("shared")));
+    auto doc = openedPool(QStringLiteral("shared/pool.hvl"));
+    const QByteArray before = bytesOf(path(QStringLiteral("shared/pool.hvl")));
+    doc->SetSaved(false);
+    ImmutableItem readOnly(path(QStringLiteral("shared")));
+    if (!readOnly.locked())
+        GTEST_SKIP() << "the file system does not let this process lock a folder";
+    EXPECT_FALSE(doc->MenuAction_SaveFile());
+    EXPECT_EQ(bytesOf(path(QStringLiteral("shared/pool.hvl"))), before);
+    EXPECT_FALSE(doc->Saved);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].message.startsWith(QStringLiteral("File could not be created.")));
+}
+
+TEST_F(SaveTest, ALockedFileIsSavedElsewhereAfterSaying)
+{
+    auto doc = openedPool(QStringLiteral("locked.hvl"));
+    doc->SetSaved(false);
+    ImmutableItem locked(path(QStringLiteral("locked.hvl")));
+    if (!locked.locked())
+        GTEST_SKIP() << "the file system does not let this process lock a file";
+    view.saveAnswers = {FolderItem(path(QStringLiteral("copy.hvl")))};
+    ASSERT_TRUE(doc->MenuAction_SaveFile());
+    ASSERT_GE(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message,
+              QStringLiteral("File does not exist or file is not writeable.\n\n"
+                             "you will need to resave the file to another location."));
+    EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("locked.hvl")});
+    EXPECT_EQ(doc->fc->theFile.fileName(), QStringLiteral("copy.hvl"));
+    EXPECT_TRUE(doc->Saved);
+    EXPECT_FALSE(bytesOf(path(QStringLiteral("copy.hvl"))).isEmpty());
+}
+
+class CloseTest : public SaveTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        bool ok = false;
+        HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>(
+            FileClass::FromFile(FolderItem(path(QStringLiteral("prefs.txt"))), &ok));
+        ASSERT_TRUE(ok);
+    }
+
+    bool prefsFileNames(const QString& fileName) const
+    {
+        return bytesOf(path(QStringLiteral("prefs.txt"))).contains(fileName.toUtf8());
+    }
+};
+
+TEST_F(CloseTest, ASavedPoolClosesWithoutAskingAndIsRemembered)
+{
+    auto doc = openedPool(QStringLiteral("Office.hvl"));
+    EXPECT_FALSE(doc->Event_CancelClose(false));
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString(QStringLiteral("Last File Opened 2016"), QString()),
+              path(QStringLiteral("Office.hvl")));
+    EXPECT_TRUE(prefsFileNames(QStringLiteral("Office.hvl")));
+}
+
+TEST_F(CloseTest, TheQuestionForAnUnsavedPool)
+{
+    auto doc = openedPool(QStringLiteral("Office.hvl"));
+    doc->SetSaved(false);
+    messages.answer(MessageDialog::Button::Cancel);
+    EXPECT_TRUE(doc->Event_CancelClose(true));
+    ASSERT_EQ(messages.shown().size(), 1);
+    const MessageDialog& question = messages.shown()[0];
+    EXPECT_EQ(question.message,
+              QStringLiteral("Do you want to save the changes you made in the document 'Office.hvl'?"));
+    EXPECT_EQ(question.explanation, QStringLiteral("Your changes will be lost if you don\u2019t save them."));
+    EXPECT_EQ(question.icon, MessageDialog::Icon::Caution);
+    EXPECT_EQ(question.actionCaption, QStringLiteral("Save"));
+    EXPECT_EQ(question.cancelCaption, QStringLiteral("Cancel"));
+    EXPECT_EQ(question.alternateCaption, QStringLiteral("Don't Save"));
+    EXPECT_TRUE(prefsFileNames(QStringLiteral("Office.hvl")))
+        << "remembered even when the close is cancelled";
+}
+
+TEST_F(CloseTest, TheThreeAnswersForANewPool)
+{
+    struct Case
+    {
+        MessageDialog::Button answer;
+        bool chooseFile;
+        bool keepsOpen;
+        bool written;
+    };
+    const Case cases[] = {
+        {MessageDialog::Button::Cancel, false, true, false},
+        {MessageDialog::Button::Alternate, false, false, false},
+        {MessageDialog::Button::Action, true, false, true},
+        {MessageDialog::Button::Action, false, true, false}, // Save As cancelled
+    };
+    for (const Case& c : cases) {
+        FakePoolView window;
+        auto doc = newDocument(window);
+        ASSERT_TRUE(doc->OpenNewPool(ShippedResources::TeamLists().first().accessor()));
+        const QString target = path(QStringLiteral("new.hvl"));
+        QFile::remove(target);
+        if (c.chooseFile)
+            window.saveAnswers = {FolderItem(target)};
+        messages.clear();
+        messages.answer(c.answer);
+
+        EXPECT_EQ(doc->Event_CancelClose(false), c.keepsOpen) << int(c.answer);
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown()[0].message,
+                  QStringLiteral("Do you want to save the changes you made in the document 'Untitled'?"));
+        EXPECT_EQ(QFile::exists(target), c.written);
+        EXPECT_EQ(doc->Saved, c.written);
+        EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Last File Opened 2016")));
+    }
+}
+
+TEST_F(CloseTest, AFailedSaveKeepsTheWindowOpen)
+{
+    auto doc = openedPool(QStringLiteral("Office.hvl"));
+    doc->SetSaved(false);
+    const QByteArray before = bytesOf(path(QStringLiteral("Office.hvl")));
+    messages.answer(MessageDialog::Button::Action);
+    {
+        FileSizeLimit diskFull(40);
+        EXPECT_TRUE(doc->Event_CancelClose(false));
+    }
+    EXPECT_FALSE(doc->Saved);
+    EXPECT_EQ(bytesOf(path(QStringLiteral("Office.hvl"))), before);
+
+    // "Don't Save" leaves the file as it was.
+    messages.answer(MessageDialog::Button::Alternate);
+    EXPECT_FALSE(doc->Event_CancelClose(false));
+    EXPECT_EQ(bytesOf(path(QStringLiteral("Office.hvl"))), before);
+}
+
+TEST_F(CloseTest, TheWindowStaysOpenWhileAJobRuns)
+{
+    auto doc = openedPool(QStringLiteral("busy.hvl"));
+    doc->SetSaved(false);
+    messages.clear();
+    QList<bool> answers;
+    const auto previous = ProgressWindow::installFactory([&](QObject*) {
+        answers.append(doc->Event_CancelClose(true));
+        return std::make_unique<SilentProgressWindow>();
+    });
+    doc->CalculateAllScores();
+    EXPECT_TRUE(doc->MenuAction_SaveFile());
+    ProgressWindow::installFactory(previous);
+
+    EXPECT_EQ(answers, (QList<bool>{true, true}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+} // namespace
