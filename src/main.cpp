@@ -4,6 +4,7 @@
 #include "app/ui/AppClass.h"
 
 #include "controls/ui/ProgressBarWindow.h"
+#include "mainwindow/ui/PoolWindowOpener.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
 
@@ -17,5 +18,6 @@ int main(int argc, char* argv[])
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();
     };
+    app.SetDocumentOpener(std::make_unique<PoolWindowOpener>());
     return app.Run();
 }

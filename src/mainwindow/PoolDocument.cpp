@@ -41,8 +41,8 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
             return false;
         SuperWindowOnOpen();
         RecentFilesMgr::Add(file);
-        if (fc->GetBoolean(QStringLiteral("Show Tips At Startup"), false))
-            m_view.ShowTips();
+        if (fc->GetBoolean(QStringLiteral("Show Tips At Startup"), false) && showTipsWindow)
+            showTipsWindow();
         // A repair changed picks that are not yet in the file.
         SetSaved(!CheckFillToResultsBug());
         return true;

@@ -65,6 +65,11 @@ public:
 
     // The time that a save stamps into the pool.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Modal windows of other subsystems that the pool opens: the tips at start-up and the
+    // baselines at a baseline point. The window sets them once they exist; until then the step
+    // is left out.
+    std::function<void()> showTipsWindow;
+    std::function<void()> showBaselinesWindow;
 
     // ---- Life of the window ------------------------------------------------------------------
     // Opens the pool file and then the window; false when the window is dropped (nothing shown,

@@ -68,7 +68,8 @@ void PoolDocument::Check_Baselines()
     if (!points.contains(QLatin1Char(',') + QString::number(Teams_Left) + QLatin1Char(',')))
         return;
     CalculateAllScores();
-    m_view.ShowBaselines();
+    if (showBaselinesWindow)
+        showBaselinesWindow();
     SetSaved(false);
 }
 

@@ -41,7 +41,4 @@ public:
 
     // The save dialog; no file when the user cancels.
     virtual FolderItem AskSaveFileAs(const FolderItem& folder, const QString& suggestedName) = 0;
-    // Modal windows of other subsystems that the pool opens.
-    virtual void ShowTips() = 0;
-    virtual void ShowBaselines() = 0;
 };

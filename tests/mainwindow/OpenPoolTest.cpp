@@ -45,7 +45,7 @@ TEST_F(OpenPoolTest, OpensAPoolFileWrittenByTheProgram)
     EXPECT_EQ(doc->poolEntries[2]->score, 0);
     EXPECT_EQ(RecentFilesMgr::Items.size(), 1);
     EXPECT_EQ(view.helpTags, QList<bool>{true});
-    EXPECT_EQ(view.tips, 0);
+    EXPECT_EQ(tipsShown, 0);
 }
 
 TEST_F(OpenPoolTest, OpensPlainStoreTextWithTheShippedDefaults)
@@ -204,7 +204,7 @@ TEST_F(OpenPoolTest, TipsAtStartupAndStoredBoundsKeptOnTheScreen)
     pool.store.SetWindow(QStringLiteral("Bracket_Window"), QRect(40, 30, 1500, 2000));
     auto doc = newDocument();
     ASSERT_TRUE(doc->OpenPoolFile(pool.write(path(QStringLiteral("tips.hvl")))));
-    EXPECT_EQ(view.tips, 1);
+    EXPECT_EQ(tipsShown, 1);
     EXPECT_EQ(view.helpTags, QList<bool>{false});
     EXPECT_EQ(view.bounds, QRect(40, 78, 1500, 1080 - 78));
 }

@@ -6,6 +6,7 @@
 #include "../scoring/ScoringFixture.h"
 #include "TestSupport.h"
 
+#include "app/FileTypes.h"
 #include "app/RecentFilesMgr.h"
 #include "app/ShippedResources.h"
 #include "mainwindow/PoolDocument.h"
@@ -41,8 +42,6 @@ public:
     ScreenGeometry screens{{QRect(0, 0, 1920, 1080)}, true};
     int opened = 0;
     int shown = 0;
-    int tips = 0;
-    int baselines = 0;
     QList<bool> helpTags;
     QList<FolderItem> saveAnswers; // one per Save As dialog; none left: cancelled
     QList<QString> suggestedNames;
@@ -66,8 +65,6 @@ public:
         suggestedNames.append(suggestedName);
         return saveAnswers.isEmpty() ? FolderItem() : saveAnswers.takeFirst();
     }
-    void ShowTips() override { ++tips; }
-    void ShowBaselines() override { ++baselines; }
 };
 
 // A pool as a file holds it: settings, 68 seeded teams, the results and participants.
@@ -109,7 +106,8 @@ protected:
         HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
         HarborvaleGlobals::kAppNumberOfGames = 67;
         HarborvaleGlobals::theKey = false;
-        RecentFilesMgr::Items.clear();
+        RecentFilesMgr::Clear();
+        FileTypes::Initialize();
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -120,6 +118,8 @@ protected:
     {
         auto pool = std::make_unique<PoolDocument>(window);
         pool->clock = [] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); };
+        pool->showTipsWindow = [this] { ++tipsShown; };
+        pool->showBaselinesWindow = [this] { ++baselinesShown; };
         return pool;
     }
 
@@ -133,4 +133,6 @@ protected:
     ScriptedMessages messages;
     RecordingProgress progress;
     FakePoolView view;
+    int tipsShown = 0;
+    int baselinesShown = 0;
 };

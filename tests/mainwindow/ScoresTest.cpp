@@ -150,11 +150,11 @@ TEST_F(ScoresTest, BaselinesPromptAtABaselinePoint)
         pool.store.SetString(QStringLiteral("Movement Baseline"), c.points);
         auto doc = openPool(pool);
         HarborvaleGlobals::theKey = c.resultsShown;
-        view.baselines = 0;
+        baselinesShown = 0;
         doc->scoresNeedUpdating = true;
 
         doc->Check_Baselines();
-        EXPECT_EQ(view.baselines, c.opens ? 1 : 0) << c.points.toStdString();
+        EXPECT_EQ(baselinesShown, c.opens ? 1 : 0) << c.points.toStdString();
         EXPECT_EQ(doc->Saved, !c.opens);
         EXPECT_EQ(doc->scoresNeedUpdating, !c.opens);
     }

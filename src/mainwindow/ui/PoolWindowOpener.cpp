@@ -1,0 +1,19 @@
+#include "mainwindow/ui/PoolWindowOpener.h"
+
+#include "mainwindow/ui/wMainWin.h"
+#include "model/HarborvaleGlobals.h"
+
+void PoolWindowOpener::NewPoolWindow()
+{
+    wMainWin::Constructor();
+}
+
+void PoolWindowOpener::OpenPoolWindow(const FolderItem& file, bool renumberIDs)
+{
+    wMainWin* window = wMainWin::Constructor(file);
+    if (!window || !renumberIDs)
+        return;
+    PoolDocument& pool = window->pool();
+    if (pool.poolEntries.size() > 1)
+        HarborvaleGlobals::ReAssignIDs(*pool.fc, pool.poolEntries);
+}
