@@ -25,6 +25,7 @@ QObject* PoolDocument::parentWindow() const
 
 bool PoolDocument::OpenPoolFile(const FolderItem& file)
 {
+    JobScope job(*this);
     try {
         const OpenResult result = OpenFileData(file);
         if (result == OpenResult::NotAPool) {
@@ -55,6 +56,7 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
 
 bool PoolDocument::OpenNewPool(const QString& startTeams)
 {
+    JobScope job(*this);
     try {
         fc = std::make_shared<FileClass>();
         poolTeams[0] = std::make_shared<TeamClass>();

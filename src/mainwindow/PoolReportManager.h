@@ -20,7 +20,6 @@ public:
 
     // The pool's report definitions in list order, stored under "Reports".
     QList<std::shared_ptr<ReportClass>> Reports;
-    int currentReport = -1;
     bool PrefDisplayReportDate = true;
     bool PrefDisplayReportTime = true;
     bool PrefDisplayWebTitle = false;
