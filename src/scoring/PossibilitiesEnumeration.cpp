@@ -1,0 +1,147 @@
+// The walks of the remaining games by teams left, with their progress window and cancel.
+#include "scoring/Possibilities.h"
+
+#include "model/EntryClass.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/ProgressSeam.h"
+#include "scoring/OutcomeTree.h"
+#include "scoring/OutcomeWalk.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Possibilities {
+
+namespace {
+
+struct WalkSettings
+{
+    int feederBase = 0;      // the first open round is fed by games feederBase + 1 on
+    int firstRoundGames = 0; // games in the first open round
+    int progressSteps = 0;   // 0: no progress window
+    bool cancellable = false;
+};
+
+QList<EntryClass*> stretch(int first, int last)
+{
+    const auto& working = HarborvaleGlobals::tempEntries;
+    QList<EntryClass*> copies;
+    for (int k = first; k <= last; ++k) {
+        if (k >= working.size() || !working[k])
+            throw std::out_of_range("no working copy at the position");
+        copies.append(working[k].get());
+    }
+    return copies;
+}
+
+// The copies ranked together: the ordinary ones, and the quick picks apart when there are any.
+QList<QList<EntryClass*>> rankings()
+{
+    const int last = int(HarborvaleGlobals::tempEntries.size()) - 1;
+    if (Two_Pools)
+        return {stretch(1, Seperator - 1), stretch(Seperator, last)};
+    return {stretch(1, last)};
+}
+
+// The bar moves after outcome 1 + step, 1 + 2 step ... (after outcome 1 only, with a step of 0).
+bool barMovesAfter(qint64 outcome, qint64 step)
+{
+    return step == 0 ? outcome == 1 : outcome > 1 && (outcome - 1) % step == 0;
+}
+
+// Closes the progress window however the walk ends.
+struct ClosingProgress
+{
+    std::unique_ptr<ProgressWindow> window;
+    ~ClosingProgress() { window->close(); }
+};
+
+// The outcomes after which the bar moves: 1 + step, 1 + 2 step ... (only the first with a
+// step of 0), and the first outcome, after which the cancel is first asked.
+QList<qint64> stretchEnds(qint64 outcomes, qint64 step)
+{
+    QList<qint64> ends{1};
+    if (step > 0)
+        for (qint64 end = 1 + step; end < outcomes; end += step)
+            ends.append(end);
+    if (ends.last() < outcomes)
+        ends.append(outcomes);
+    return ends;
+}
+
+// Walks the outcomes in stretches that end where the bar moves; the window is served and the
+// cancel asked only there (and after the first outcome), so a cancel keeps exactly the
+// outcomes before it.
+void walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& settings)
+{
+    ClosingProgress progress{ProgressWindow::open(wb->window())};
+    ProgressWindow& window = *progress.window;
+    window.setMaximum(settings.progressSteps);
+    window.setLabel(QStringLiteral("Calculating %1 Possible Outcomes for %2 Brackets...")
+                        .arg(outcomes)
+                        .arg(wb->poolEntries().size() - 1));
+    window.setCancellable(settings.cancellable);
+    window.show();
+    window.updateNow();
+
+    const qint64 step = outcomes / settings.progressSteps;
+    int value = 0;
+    walk.Walk(stretchEnds(outcomes, step), [&](qint64 tried) {
+        if (barMovesAfter(tried, step)) {
+            value = std::min(value + 1, settings.progressSteps);
+            window.setValue(value);
+            window.updateNow();
+        }
+        return !(settings.cancellable && window.wasCancelled());
+    });
+}
+
+void walkOutcomes(const WalkSettings& settings)
+{
+    const auto& poolEntries = wb->poolEntries();
+    if (poolEntries.isEmpty() || !poolEntries.first())
+        throw std::out_of_range("the pool has no results");
+    tempKey = std::make_shared<EntryClass>();
+    HarborvaleGlobals::CopyEntry(*poolEntries.first(), *tempKey);
+
+    const OutcomeTree tree(settings.feederBase, settings.firstRoundGames, *tempKey, wb->ScoringSystem());
+    for (const auto& level : tree.levels())
+        if (level.decided)
+            Score_Calculated[level.game] = true;
+
+    OutcomeWalk walk(tree, rankings(), PayoutPlaces(wb->fc()), WorkerThreads);
+    const qint64 outcomes = tree.Count();
+    if (settings.progressSteps > 0)
+        walkWithProgress(walk, outcomes, settings);
+    else
+        walk.Walk({outcomes}, [](qint64) { return true; });
+    walk.WriteResults();
+
+    const QList<int> lastTried = tree.Winners(walk.Walked() - 1);
+    for (int depth = 0; depth < lastTried.size(); ++depth)
+        tempKey->setPicks(tree.levels()[depth].game, lastTried[depth]);
+}
+
+} // namespace
+
+void Possibilities_2_Teams()
+{
+    walkOutcomes({.feederBase = 60, .firstRoundGames = 1});
+}
+
+void Possibilities_4_Teams()
+{
+    walkOutcomes({.feederBase = 56, .firstRoundGames = 2});
+}
+
+void Possibilities_8_Teams()
+{
+    walkOutcomes({.feederBase = 48, .firstRoundGames = 4, .progressSteps = 25});
+}
+
+void Possibilities_16_Teams()
+{
+    walkOutcomes({.feederBase = 32, .firstRoundGames = 8, .progressSteps = 50, .cancellable = true});
+}
+
+} // namespace Possibilities

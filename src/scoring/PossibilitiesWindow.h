@@ -1,0 +1,30 @@
+#pragma once
+// PossibilitiesWindow: what the possible-outcomes run needs of the pool window that owns the pool.
+// The pool window implements it and passes itself to Possibilities::Get_Possibilities.
+
+#include <QList>
+
+#include <memory>
+
+class EntryClass;
+class FileClass;
+class QObject;
+class ScoringSystemClass;
+
+class PossibilitiesWindow
+{
+public:
+    virtual ~PossibilitiesWindow() = default;
+
+    // The window over which the progress and the messages of a run are shown.
+    virtual QObject* window() = 0;
+    // Element 0 is the results, 1 on the participants. The run reorders 1 on by ID.
+    virtual QList<std::shared_ptr<EntryClass>>& poolEntries() = 0;
+    virtual int Teams_Left() const = 0;
+    virtual FileClass& fc() = 0;
+    // Bound to poolEntries()[0] and to the pool's bracket, whose topology the run reads.
+    virtual ScoringSystemClass& ScoringSystem() = 0;
+    // The bracket pane's entry list: clear its selection; refill it from poolEntries().
+    virtual void ClearEntrySelection() = 0;
+    virtual void PopulateListbox() = 0;
+};
