@@ -80,6 +80,7 @@ void walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& se
     window.setLabel(QStringLiteral("Calculating %1 Possible Outcomes for %2 Brackets...")
                         .arg(outcomes)
                         .arg(wb->poolEntries().size() - 1));
+    window.setLabelTextSize(11);
     window.setCancellable(settings.cancellable);
     window.show();
     window.updateNow();

@@ -216,6 +216,7 @@ void enumerate(Run& run, int feederBase, int firstRoundGames, int steps, bool ca
         run.progress->setLabel(QStringLiteral("Calculating %1 Possible Outcomes for %2 Brackets...")
                                    .arg(outcomes)
                                    .arg(run.wb->poolEntries().size() - 1));
+        run.progress->setLabelTextSize(11);
         run.progress->setCancellable(cancellable);
         run.progress->show();
         run.progress->updateNow();

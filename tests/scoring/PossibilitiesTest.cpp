@@ -337,6 +337,7 @@ TEST_P(PossibilitiesRun, ProgressShowsTheOutcomesAndNeverPassesItsMaximum)
         ASSERT_EQ(progress.windows().size(), 1);
         const ProgressRecord& window = *progress.windows().first();
         EXPECT_EQ(window.label, c.label);
+        EXPECT_EQ(window.labelTextSize, 11);
         EXPECT_EQ(window.parent, &pool->windowObject);
         EXPECT_EQ(window.maximum, c.maximum);
         EXPECT_EQ(window.values.size(), c.moves) << c.label.toStdString();
