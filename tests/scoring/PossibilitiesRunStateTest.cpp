@@ -103,8 +103,13 @@ TEST_F(PossibilitiesRunState, ARunChangesOnlyTheOrderTheCountsAndTheBestPossible
 TEST_F(PossibilitiesRunState, TheLastOutcomeTriedStaysInTheHypotheticalResults)
 {
     auto pool = handPool(gamesFrom(49, 60));
+    pool->addEntry("Ann");
+    pool->addEntry("Bob");
     finishPool(*pool);
     Possibilities::Get_Possibilities(*pool);
+    // Without quick picks all copies are ranked together.
+    EXPECT_FALSE(Possibilities::Two_Pools);
+    EXPECT_EQ(Possibilities::Seperator, 3);
     ASSERT_TRUE(Possibilities::tempKey);
     EXPECT_EQ(Possibilities::tempKey->picks(61), kB);
     EXPECT_EQ(Possibilities::tempKey->picks(62), kD);
