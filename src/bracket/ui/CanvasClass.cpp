@@ -1,0 +1,127 @@
+#include "bracket/ui/CanvasClass.h"
+
+#include "bracket/BracketGeometry.h"
+#include "controls/ui/DesignFonts.h"
+#include "model/HarborvaleGlobals.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Where the name's baseline starts in the slot.
+const QPoint kNameAt(5, 12);
+// The face when the pool names none: narrow enough that the longest shipped team names fit the
+// slot in its 10-pixel size.
+const QString kDefaultNameFace = QStringLiteral("Arial");
+
+} // namespace
+
+CanvasClass::CanvasClass(QWidget* parent, int index) : QWidget(parent), m_index(index)
+{
+    resize(BracketGeometry::kSlotWidth, BracketGeometry::kSlotHeight);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+QFont CanvasClass::NameFont()
+{
+    const QString& face = HarborvaleGlobals::font_sans;
+    return DesignFonts::Font(face.isEmpty() ? kDefaultNameFace : face, 10);
+}
+
+void CanvasClass::SetTeamID(int id)
+{
+    teamID = id;
+    emit TeamIDhasChanged();
+}
+
+void CanvasClass::SetText(const QString& name, int state)
+{
+    text = name;
+    pickState = state;
+    Paint();
+}
+
+void CanvasClass::Paint()
+{
+    m_pressed = false;
+    update();
+}
+
+void CanvasClass::PaintDown()
+{
+    m_pressed = true;
+    repaint();
+}
+
+void CanvasClass::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setFont(NameFont());
+    if (m_pressed) {
+        // The pressed look swaps the pictures and shows the name plain.
+        if (text.isEmpty()) {
+            g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic2);
+            return;
+        }
+        g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic1);
+        g.setPen(Qt::black);
+        g.drawText(kNameAt, text);
+        return;
+    }
+
+    g.setPen(teamID < 0 ? HarborvaleGlobals::kDontCountPickColor : QColor(Qt::black));
+    if (text.isEmpty()) {
+        g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic1);
+        return;
+    }
+    g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic2);
+    // A "don't count" pick never shows the correct or incorrect look.
+    if (pickState == 2 && teamID > 0) {
+        g.drawText(kNameAt, text);
+        g.setPen(QPen(QColor(255, 0, 0), 2));
+        g.drawLine(3, height() / 2, width() - 12, height() / 2);
+    } else if (pickState == 1 && teamID > 0) {
+        QFont bold = g.font();
+        bold.setBold(true);
+        g.setFont(bold);
+        g.setPen(HarborvaleGlobals::kCorrectPickColor);
+        g.drawText(kNameAt, text);
+    } else {
+        g.drawText(kNameAt, text);
+    }
+}
+
+void CanvasClass::mousePressEvent(QMouseEvent* event)
+{
+    bool handled = false;
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y(), event->button(), event->modifiers(), &handled);
+    m_tracking = handled;
+    event->accept();
+}
+
+void CanvasClass::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_tracking)
+        return;
+    m_tracking = false;
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(at.x(), at.y(), event->modifiers());
+}
+
+void CanvasClass::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    bool show = false;
+    emit ConstructContextualMenu(&menu, event->pos().x(), event->pos().y(), &show);
+    if (!show || menu.isEmpty())
+        return;
+    if (QAction* chosen = menu.exec(event->globalPos())) {
+        bool handled = false;
+        emit ContextualMenuAction(chosen, &handled);
+    }
+}

@@ -1,0 +1,189 @@
+// The bracket pane's state, its binding to the pool window, its small services and the slots
+// over the pool's bracket topology.
+#include "bracket/ui/ccBracketControl.h"
+
+#include "app/MenuItems.h"
+#include "app/ShippedResources.h"
+#include "bracket/ui/CanvasClass.h"
+#include "bracket/ui/ccBracketInfo.h"
+#include "controls/ui/Canvas.h"
+#include "controls/ui/SmartSplitter.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QToolButton>
+
+const QString ccBracketControl::kClearPickHelpTag = QStringLiteral(
+    "To clear a pick, hold down the Option (Mac) key or ALT (Win) key and click on the button to clear");
+
+ccBracketControl::~ccBracketControl() = default;
+
+int ccBracketControl::kGameIndexMap(int game) const
+{
+    return wb ? wb->pool().bTeam.kGameIndexMap(game) : 0;
+}
+
+QList<std::shared_ptr<EntryClass>>& ccBracketControl::poolEntries() const
+{
+    return *m_poolEntries;
+}
+
+QList<std::shared_ptr<TeamClass>>& ccBracketControl::poolTeams() const
+{
+    return *m_poolTeams;
+}
+
+QList<QString>& ccBracketControl::regionName() const
+{
+    return *m_regionName;
+}
+
+void ccBracketControl::Initialize(wMainWin* window)
+{
+    try {
+        wb = window;
+        PoolDocument& pool = window->pool();
+        fc = pool.fc;
+        m_poolEntries = &pool.poolEntries;
+        m_poolTeams = &pool.poolTeams;
+        m_regionName = &pool.regionName;
+        pool.ccBracket = this;
+        currentIndex = -1;
+        stFld1()->setText(fc->GetString(QStringLiteral("Entry Field Name 0"), QString()));
+        stFld2()->setText(fc->GetString(QStringLiteral("Entry Field Name 1"), QString()));
+        if (const auto download = ShippedResources::download())
+            bbUpdate()->setIcon(QPixmap::fromImage(*download));
+        // No maximum: the download shows that it runs, not how far it is.
+        socket_pb()->setRange(0, 0);
+        kNumberOfTeams = 68;
+        CreateBracketControls();
+        InitializeBracketButtons();
+        DrawTeamNames();
+        bUploadResults()->setVisible(fc->GetBoolean(QStringLiteral("Update The Results"), false));
+        cbShowMains()->setChecked(fc->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
+        cbShowQPs()->setChecked(fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
+        // Only a manual answer or one closest to a number is typed in.
+        const bool askTiebreaker = pool.tiebreaker == 1 || pool.tiebreaker == 2;
+        efTiebreaker()->setVisible(askTiebreaker);
+        stTiebreaker()->setVisible(askTiebreaker);
+        MenuItems::BracketsLockBrackets()->SetChecked(fc->GetBoolean(QStringLiteral("Lock_Entries"), false));
+        MenuItems::BracketsShowIncorrects()->SetChecked(
+            fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
+        ccInfo()->Initialize(window);
+    } catch (...) {
+        MessageSeam::inform(QStringLiteral("ERROR: Problem initializing ccBracketControl"), window);
+    }
+}
+
+void ccBracketControl::GoToPanel(int page)
+{
+    QStackedWidget* pages = wb->ppWindow();
+    if (pages->currentIndex() != page)
+        pages->setCurrentIndex(page);
+}
+
+void ccBracketControl::SetSaved(bool saved)
+{
+    wb->pool().SetSaved(saved);
+}
+
+void ccBracketControl::SavePrefs()
+{
+    fc->SetInteger(QStringLiteral("Splitter Bracket Position"), SplitterBracket()->position());
+}
+
+void ccBracketControl::ToggleHelpTags(bool show)
+{
+    for (int s = 1; s < bTeam.size(); ++s)
+        bTeam[s]->setToolTip(show ? kClearPickHelpTag : QString());
+}
+
+void ccBracketControl::ShowResultsEntry()
+{
+    if (eLb()->ListIndex() > 0)
+        eLb()->setListIndex(0);
+}
+
+// ---- The slots -------------------------------------------------------------------------------
+
+void ccBracketControl::CreateBracketControls()
+{
+    kNumberOfGames = BracketTopology::kNumberOfGames;
+    HarborvaleGlobals::kAppNumberOfGames = kNumberOfGames;
+    for (int s = 1; s <= BracketGeometry::kLastSlot; ++s) {
+        bTeam.append(new CanvasClass(cBackground(), s));
+        bTeam[s]->show();
+    }
+    bTeam[0]->locked = true;
+    for (CanvasClass* slot : std::as_const(bTeam))
+        connect(slot, &CanvasClass::TeamIDhasChanged, this, [this, slot] { cTeam_TeamIDhasChanged(slot); });
+    // The information panel stays above the slots it covers.
+    ccInfo()->raise();
+}
+
+// The slots' wiring from the pool's topology: where each team moves and which slots feed each
+// winner slot.
+void ccBracketControl::InitializeBracketButtons()
+{
+    const BracketTopology& topology = wb->pool().bTeam;
+    for (int s = 0; s <= BracketGeometry::kLastSlot; ++s) {
+        const BracketSlot& model = topology.slot(s);
+        bTeam[s]->nextTeamIdx = model.nextTeamIdx;
+        bTeam[s]->highSeed = model.highSeed;
+        bTeam[s]->lowSeed = model.lowSeed;
+    }
+}
+
+// Which slots hold fixed teams and which First Four pairs are shown, from the pool's topology.
+void ccBracketControl::SetButtonLockValues()
+{
+    const BracketTopology& topology = wb->pool().bTeam;
+    for (int s = 1; s <= BracketGeometry::kLastSlot; ++s) {
+        bTeam[s]->locked = topology.slot(s).locked;
+        bTeam[s]->setVisible(topology.slot(s).visible);
+    }
+}
+
+void ccBracketControl::SetGameIndexMap()
+{
+    const BracketTopology& topology = wb->pool().bTeam;
+    for (int s = 0; s <= BracketGeometry::kLastSlot; ++s)
+        bTeam[s]->pickIndex = topology.slot(s).pickIndex;
+}
+
+// The first-round and First Four teams as the pool's topology places them; a first-round slot
+// that waits for a First Four winner is empty.
+void ccBracketControl::ShowFixedTeams()
+{
+    const BracketTopology& topology = wb->pool().bTeam;
+    const auto show = [this, &topology](int s) {
+        const int id = topology.slot(s).teamID;
+        const std::shared_ptr<TeamClass> team = id != 0 ? TeamForPick(poolTeams(), id) : nullptr;
+        bTeam[s]->SetText(team ? team->name : QString(), 0);
+        bTeam[s]->SetTeamID(team ? id : 0);
+    };
+    for (int s = BracketTopology::kFirstFourSlot; s <= BracketGeometry::kLastSlot; ++s)
+        show(s);
+    for (int s = 1; s <= 64; ++s)
+        show(s);
+}
+
+// Every team set in a slot is the shown entry's pick for the slot's game, except while the pane
+// fills the slots itself (showing an entry, rebuilding the bracket) and for slots that hold a
+// fixed team, which decide no game.
+void ccBracketControl::cTeam_TeamIDhasChanged(CanvasClass* slot)
+{
+    if (entryIsLoading || slot->locked || slot->pickIndex < 1 || !m_poolEntries)
+        return;
+    const std::shared_ptr<EntryClass> entry = poolEntries().value(currentIndex);
+    if (!entry || slot->pickIndex > entry->UBoundPicks())
+        return;
+    entry->setPicks(slot->pickIndex, slot->GetTeamID());
+}

@@ -1,0 +1,161 @@
+#pragma once
+// ccBracketControl: the bracket pane, page 0 of the pool window. It draws the whole tournament
+// as 135 team slots over the pool's bracket topology, with the entry list beside it and the
+// shown entry's fields, information panel and score above it, and carries the bracket commands.
+// The slots show the pool's model and the shown entry's picks; the pool's topology, entries and
+// teams stay the record that scoring reads.
+
+#include "bracket/BracketGeometry.h"
+#include "mainwindow/BracketPaneLink.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class CanvasClass;
+class EntryClass;
+class FileClass;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QProgressBar;
+class QScrollBar;
+class QToolButton;
+class SmartSplitter;
+class TeamClass;
+class TypeSelectListbox;
+class WindowLayout;
+class cButton;
+class ccBracketInfo;
+class wMainWin;
+class Canvas;
+
+class ccBracketControl : public QWidget, public BracketPaneLink
+{
+    Q_OBJECT
+public:
+    explicit ccBracketControl(QWidget* parent = nullptr);
+    ~ccBracketControl() override;
+
+    // ---- What other subsystems read (and never write) ----------------------------------------
+    // The slots: 1 to 135 in bracket order, 0 a hidden, locked spare.
+    QList<CanvasClass*> bTeam;
+    // The entry shown: its index in the pool's entries; 0 The Results, -1 none.
+    int currentIndex = -1;
+    int kNumberOfTeams = 0; // 68 once initialised
+    int kNumberOfGames = 0; // 67 once the slots exist
+    wMainWin* wb = nullptr;
+    // The slot that holds the winner of game 1 to 67, from the pool's bracket topology; 0 for
+    // a First Four game not in use.
+    int kGameIndexMap(int game) const;
+
+    // ---- Controls ------------------------------------------------------------------------------
+    QCheckBox* cbShowQPs() const;
+    QCheckBox* cbShowMains() const;
+    QScrollBar* yScroller() const;
+    QScrollBar* xScroller() const;
+    Canvas* cBackground() const;
+    QLineEdit* efName() const;
+    QLineEdit* efEmail() const;
+    QLabel* stFld2() const;
+    QLabel* stFld1() const;
+    QLabel* stTiebreaker() const;
+    QLabel* stGameLabel(int index) const; // 0 "Final Game", 1 "vs.", 2 "Champion"
+    QLabel* stRegion(int index) const;    // the regions 0 to 3
+    QLineEdit* efTiebreaker() const;
+    CanvasClass* cTeam(int index) const;
+    QLabel* socket_status() const;
+    QProgressBar* socket_pb() const;
+    QToolButton* bbMoreInfo() const;
+    QToolButton* bbUpdate() const;
+    QCheckBox* cbViriRiv() const;
+    QToolButton* bUploadResults() const;
+    ccBracketInfo* ccInfo() const;
+    Canvas* cScoreboard() const;
+    QLabel* stBest() const;
+    QLabel* stScore() const;
+    SmartSplitter* SplitterBracket() const;
+    TypeSelectListbox* eLb() const;
+    QToolButton* bbSortBrackets() const;
+    cButton* bAddEntry() const;
+    cButton* bDeleteEntry() const;
+
+    // ---- Public operations -----------------------------------------------------------------
+    // Binds the pane to its pool window once, when the window opens: creates the slots and
+    // rebuilds the bracket. A failure is reported and ends the binding.
+    void Initialize(wMainWin* window);
+    // Rebuilds the bracket from the pool: geometry, slot places, locks, the First Four wiring,
+    // the fixed teams, region names, the game map, the backdrop and the stored splitter place.
+    // It never writes into the shown entry's picks.
+    void DrawTeamNames();
+    // Shows that page of the pool window, unless it shows already.
+    void GoToPanel(int page);
+    void SetSaved(bool saved);
+    // Stores the splitter's place in the pool.
+    void SavePrefs() override;
+    void ToggleHelpTags(bool show);
+    // Moves the entry list's selection to The Results when another entry is selected.
+    void ShowResultsEntry() override;
+
+    // The slots' help tag while help tags are on.
+    static const QString kClearPickHelpTag;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // ---- The pool, shared with the pool window -----------------------------------------------
+    QList<std::shared_ptr<EntryClass>>& poolEntries() const;
+    QList<std::shared_ptr<TeamClass>>& poolTeams() const;
+    QList<QString>& regionName() const;
+
+    // ---- The slots and the slot graph --------------------------------------------------------
+    void CreateBracketControls();
+    void InitializeBracketButtons();
+    void SetButtonLockValues();
+    void SetGameIndexMap();
+    void ShowFixedTeams();
+    void cTeam_TeamIDhasChanged(CanvasClass* slot);
+
+    // ---- Geometry, backdrop and drawing ------------------------------------------------------
+    void AssignBracketAttributes();
+    void PositionBracketButtons();
+    void CreateTransparentPict();
+    void DrawSeeds16(QPainter& g, const QPoint& origin, int region);
+    void DrawTeamBackgrounds();
+    bool IsControlWithinInfoArea(const QWidget* ctl) const;
+    void ResizeWindow();
+    void placeOnCanvas(QWidget* control, const QPoint& bracketTopLeft);
+    void cBackground_Paint(QPainter* g);
+    void yScroller_ValueChanged(int value);
+    void xScroller_ValueChanged(int value);
+    void SplitterBracket_MouseUp();
+
+    // ---- Open handlers -------------------------------------------------------------------------
+    void SetUpControls();
+    void cScoreboard_Open();
+    void SplitterBracket_Open();
+    void eLb_Open();
+    void bbSortBrackets_Open();
+    void bAddEntry_Open();
+    void bDeleteEntry_Open();
+
+    WindowLayout* m_layout = nullptr;
+    std::shared_ptr<FileClass> fc;
+    QList<std::shared_ptr<EntryClass>>* m_poolEntries = nullptr;
+    QList<std::shared_ptr<TeamClass>>* m_poolTeams = nullptr;
+    QList<QString>* m_regionName = nullptr;
+    // True while the pane fills its own controls from the model: slot and field changes are
+    // then no edits of the shown entry.
+    bool entryIsLoading = false;
+
+    // The columns of the geometry table chosen by the last rebuild.
+    BracketGeometry::BracketColumns m_columns;
+    QImage TransparentPict;
+    int lastX = 0;
+    int lastY = 0;
+};

@@ -1,0 +1,550 @@
+// The bracket pane's controls: the layout table, the accessors and the handlers that finish the
+// controls once they exist.
+#include "bracket/ui/ccBracketControl.h"
+
+#include "app/ShippedResources.h"
+#include "bracket/ui/CanvasClass.h"
+#include "bracket/ui/ccBracketInfo.h"
+#include "controls/SplitterGeometry.h"
+#include "controls/ui/Canvas.h"
+#include "controls/ui/DesignFonts.h"
+#include "controls/ui/SmartSplitter.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/WindowLayout.h"
+#include "controls/ui/cButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr Anchors kLeftBottom = Anchor::Left | Anchor::Bottom;
+constexpr Anchors kLeftTopBottom = Anchor::Left | Anchor::Top | Anchor::Bottom;
+const QSize kDesignSize(967, 724);
+const QString kCanvas = QStringLiteral("cBackground");
+const QString kScoreboard = QStringLiteral("cScoreboard");
+
+QWidget* makeVerticalScrollBar(QWidget* parent)
+{
+    return new QScrollBar(Qt::Vertical, parent);
+}
+
+QWidget* makeHorizontalScrollBar(QWidget* parent)
+{
+    return new QScrollBar(Qt::Horizontal, parent);
+}
+
+QString arrayName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// The pane's controls in the order it creates them; geometry in the pane's coordinates.
+QList<LayoutRow> layoutRows()
+{
+    using R = LayoutRow;
+    const QRect region0(356, 192, 81, 20), region1(356, 539, 81, 20), region2(665, 192, 81, 20),
+        region3(665, 538, 81, 20);
+    return {
+        {QStringLiteral("cbShowQPs"),
+         makeControl<QCheckBox>,
+         {14, 690, 75, 20},
+         kLeftBottom,
+         QStringLiteral("ViriRivs")},
+        {QStringLiteral("cbShowMains"),
+         makeControl<QCheckBox>,
+         {14, 669, 75, 20},
+         kLeftBottom,
+         QStringLiteral("Main Picks")},
+        {QStringLiteral("yScroller"),
+         makeVerticalScrollBar,
+         {952, 0, 16, 710},
+         Anchor::Top | Anchor::Right | Anchor::Bottom,
+         {},
+         {},
+         -1,
+         R::Hidden},
+        {QStringLiteral("xScroller"),
+         makeHorizontalScrollBar,
+         {150, 710, 801, 16},
+         Anchor::Left | Anchor::Right | Anchor::Bottom,
+         {},
+         {},
+         -1,
+         R::Hidden},
+        {kCanvas, makeControl<Canvas>, {150, 0, 801, 710}, kAllEdges},
+        {QStringLiteral("efName"), makeControl<QLineEdit>, {483, 10, 150, 22}, kLeftTop, {}, kCanvas},
+        {QStringLiteral("efEmail"), makeControl<QLineEdit>, {483, 39, 150, 22}, kLeftTop, {}, kCanvas},
+        {QStringLiteral("stFld2"),
+         makeControl<QLabel>,
+         {381, 42, 97, 16},
+         kLeftTop,
+         QStringLiteral("E-mail"),
+         kCanvas},
+        {QStringLiteral("stFld1"),
+         makeControl<QLabel>,
+         {373, 13, 105, 16},
+         kLeftTop,
+         QStringLiteral("Display Name"),
+         kCanvas},
+        {QStringLiteral("stTiebreaker"),
+         makeControl<QLabel>,
+         {512, 411, 81, 16},
+         kLeftTop,
+         QStringLiteral("Tiebreaker"),
+         kCanvas,
+         -1,
+         R::Hidden},
+        {arrayName("stGameLabel", 2),
+         makeControl<QLabel>,
+         {510, 345, 89, 20},
+         kLeftTop,
+         QStringLiteral("Champion"),
+         kCanvas},
+        {arrayName("stGameLabel", 0),
+         makeControl<QLabel>,
+         {509, 270, 89, 20},
+         kLeftTop,
+         QStringLiteral("Final Game"),
+         kCanvas},
+        {arrayName("stGameLabel", 1),
+         makeControl<QLabel>,
+         {542, 304, 25, 16},
+         kLeftTop,
+         QStringLiteral("vs."),
+         kCanvas},
+        {arrayName("stRegion", 0), makeControl<QLabel>, region0, kLeftTop, QStringLiteral("Region1"),
+         kCanvas},
+        {arrayName("stRegion", 1), makeControl<QLabel>, region1, kLeftTop, QStringLiteral("Region1"),
+         kCanvas},
+        {arrayName("stRegion", 2), makeControl<QLabel>, region2, kLeftTop, QStringLiteral("Region1"),
+         kCanvas},
+        {arrayName("stRegion", 3), makeControl<QLabel>, region3, kLeftTop, QStringLiteral("Region1"),
+         kCanvas},
+        {QStringLiteral("efTiebreaker"),
+         makeControl<QLineEdit>,
+         {531, 430, 45, 18},
+         kLeftTop,
+         {},
+         kCanvas,
+         -1,
+         R::Hidden},
+        {QStringLiteral("cTeam"),
+         makeControl<CanvasClass>,
+         {180, 64, 95, 16},
+         kLeftTop,
+         {},
+         kCanvas,
+         -1,
+         R::Hidden},
+        {QStringLiteral("socket_status"),
+         makeControl<QLabel>,
+         {646, 40, 100, 50},
+         kLeftTop,
+         QStringLiteral("Status"),
+         kCanvas},
+        {QStringLiteral("socket_pb"),
+         makeControl<QProgressBar>,
+         {645, 43, 80, 12},
+         kLeftTop,
+         {},
+         kCanvas,
+         -1,
+         R::Hidden},
+        {QStringLiteral("bbMoreInfo"),
+         makeControl<QToolButton>,
+         {483, 68, 75, 22},
+         kLeftTop,
+         QStringLiteral("More Info..."),
+         kCanvas},
+        {QStringLiteral("bbUpdate"),
+         makeControl<QToolButton>,
+         {645, 10, 80, 22},
+         kLeftTop,
+         QStringLiteral("Results"),
+         kCanvas},
+        {QStringLiteral("cbViriRiv"),
+         makeControl<QCheckBox>,
+         {568, 70, 65, 16},
+         kLeftTop,
+         QStringLiteral("ViriRiv"),
+         kCanvas},
+        {QStringLiteral("bUploadResults"),
+         makeControl<QToolButton>,
+         {646, 68, 91, 22},
+         kLeftTop,
+         QStringLiteral("Upload Results"),
+         kCanvas,
+         -1,
+         R::Hidden},
+        {QStringLiteral("ccInfo"),
+         makeControl<ccBracketInfo>,
+         {381, 99, 344, 270},
+         kLeftTop,
+         {},
+         kCanvas,
+         -1,
+         R::Hidden},
+        {kScoreboard, makeControl<Canvas>, {801, 10, 130, 50}, kLeftTop, {}, kCanvas},
+        {QStringLiteral("stBest"),
+         makeControl<QLabel>,
+         {882, 39, 47, 16},
+         kLeftTop,
+         QStringLiteral("00"),
+         kScoreboard,
+         -1,
+         R::Hidden},
+        {QStringLiteral("stScore"),
+         makeControl<QLabel>,
+         {882, 15, 47, 18},
+         kLeftTop,
+         QStringLiteral("00"),
+         kScoreboard,
+         -1,
+         R::Hidden},
+        {QStringLiteral("SplitterBracket"), makeControl<SmartSplitter>, {140, 0, 12, 716}, kLeftTopBottom},
+        {QStringLiteral("eLb"), makeControl<TypeSelectListbox>, {14, 29, 126, 603}, kLeftTopBottom},
+        {QStringLiteral("bbSortBrackets"),
+         makeControl<QToolButton>,
+         {14, 10, 126, 20},
+         kLeftTop,
+         QStringLiteral("Brackets")},
+        {QStringLiteral("bAddEntry"), makeControl<cButton>, {14, 637, 23, 20}, kLeftBottom},
+        {QStringLiteral("bDeleteEntry"),
+         makeControl<cButton>,
+         {37, 637, 23, 20},
+         kLeftBottom,
+         {},
+         {},
+         -1,
+         R::Disabled},
+    };
+}
+
+void setLabel(QLabel* label, const QFont& font, Qt::Alignment alignment)
+{
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+}
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+void setBevel(QToolButton* button, const QFont& font)
+{
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
+
+ccBracketControl::ccBracketControl(QWidget* parent) : QWidget(parent)
+{
+    m_layout = new WindowLayout(this, kDesignSize, layoutRows());
+    SetUpControls();
+    bTeam.append(cTeam(0));
+
+    cScoreboard_Open();
+    eLb_Open();
+    bbSortBrackets_Open();
+    bAddEntry_Open();
+    bDeleteEntry_Open();
+    connect(SplitterBracket(), &SmartSplitter::Open, this, &ccBracketControl::SplitterBracket_Open);
+    connect(SplitterBracket(), &SmartSplitter::MouseUp, this, &ccBracketControl::SplitterBracket_MouseUp);
+    connect(cBackground(), &Canvas::Paint, this, &ccBracketControl::cBackground_Paint);
+    connect(yScroller(), &QScrollBar::valueChanged, this, &ccBracketControl::yScroller_ValueChanged);
+    connect(xScroller(), &QScrollBar::valueChanged, this, &ccBracketControl::xScroller_ValueChanged);
+}
+
+// The properties of the layout table that the table's rows do not carry.
+void ccBracketControl::SetUpControls()
+{
+    const QFont small = DesignFonts::SmallSystem();
+    cbShowQPs()->setFont(small);
+    cbShowQPs()->setChecked(true);
+    cbShowMains()->setFont(small);
+    cbShowMains()->setChecked(true);
+
+    for (QScrollBar* bar : {yScroller(), xScroller()}) {
+        bar->setRange(0, 1);
+        bar->setSingleStep(25);
+        bar->setPageStep(100);
+        bar->setTracking(false);
+    }
+    cBackground()->setFocusPolicy(Qt::NoFocus);
+
+    for (QLineEdit* field : {efName(), efEmail()})
+        field->setFont(DesignFonts::System(12));
+    efTiebreaker()->setFont(DesignFonts::Font(QStringLiteral("Arial"), 10));
+    setLabel(stFld1(), DesignFonts::System(), Qt::AlignRight);
+    setLabel(stFld2(), DesignFonts::System(), Qt::AlignRight);
+    setLabel(stTiebreaker(), DesignFonts::System(), Qt::AlignHCenter);
+    setLabel(stGameLabel(0), bold(DesignFonts::System()), Qt::AlignHCenter);
+    setLabel(stGameLabel(1), DesignFonts::System(12), Qt::AlignHCenter);
+    setLabel(stGameLabel(2), bold(DesignFonts::System()), Qt::AlignHCenter);
+    for (int i = 0; i < 4; ++i)
+        setLabel(stRegion(i), bold(small), Qt::AlignHCenter);
+
+    QLabel* status = socket_status();
+    status->setFont(small);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status->setWordWrap(true);
+    QPalette blue = status->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    status->setPalette(blue);
+    socket_pb()->setRange(0, 10);
+    socket_pb()->setValue(0);
+    socket_pb()->setTextVisible(false);
+
+    setBevel(bbMoreInfo(), small);
+    setBevel(bbUpdate(), small);
+    bbUpdate()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setBevel(bUploadResults(), small);
+    cbViriRiv()->setFont(DesignFonts::SmallSystem(10));
+    ccInfo()->setFocusPolicy(Qt::NoFocus);
+    cScoreboard()->setFocusPolicy(Qt::NoFocus);
+    stBest()->setFont(small);
+    stScore()->setFont(bold(DesignFonts::System(12)));
+
+    SplitterBracket()->setFocusPolicy(Qt::NoFocus);
+
+    TypeSelectListbox* list = eLb();
+    list->setColumnCount(3);
+    list->setHeading(0, QStringLiteral("*"));
+    list->setHeading(1, QStringLiteral("Idx"));
+    list->setHeading(2, QStringLiteral("Entry"));
+    list->setHasHeading(false);
+    list->setColumnWidths(QStringLiteral("12,0"));
+    list->setMultipleSelection(true);
+    list->setTextFont(QStringLiteral("Arial"));
+    list->setTextSize(DesignFonts::Points(11));
+    list->setDefaultRowHeight(16);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setShowGrid(false);
+
+    setBevel(bbSortBrackets(), DesignFonts::Font(QStringLiteral("Arial"), 10));
+    bbSortBrackets()->setAutoRaise(true);
+    bAddEntry()->setToolTip(QStringLiteral("Add Blank Bracket"));
+    bDeleteEntry()->setToolTip(QStringLiteral("Remove Bracket"));
+}
+
+// ---- Accessors -------------------------------------------------------------------------------
+
+QCheckBox* ccBracketControl::cbShowQPs() const
+{
+    return m_layout->control<QCheckBox>(QStringLiteral("cbShowQPs"));
+}
+
+QCheckBox* ccBracketControl::cbShowMains() const
+{
+    return m_layout->control<QCheckBox>(QStringLiteral("cbShowMains"));
+}
+
+QScrollBar* ccBracketControl::yScroller() const
+{
+    return m_layout->control<QScrollBar>(QStringLiteral("yScroller"));
+}
+
+QScrollBar* ccBracketControl::xScroller() const
+{
+    return m_layout->control<QScrollBar>(QStringLiteral("xScroller"));
+}
+
+Canvas* ccBracketControl::cBackground() const
+{
+    return m_layout->control<Canvas>(kCanvas);
+}
+
+QLineEdit* ccBracketControl::efName() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efName"));
+}
+
+QLineEdit* ccBracketControl::efEmail() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efEmail"));
+}
+
+QLabel* ccBracketControl::stFld2() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("stFld2"));
+}
+
+QLabel* ccBracketControl::stFld1() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("stFld1"));
+}
+
+QLabel* ccBracketControl::stTiebreaker() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("stTiebreaker"));
+}
+
+QLabel* ccBracketControl::stGameLabel(int index) const
+{
+    return m_layout->control<QLabel>(arrayName("stGameLabel", index));
+}
+
+QLabel* ccBracketControl::stRegion(int index) const
+{
+    return m_layout->control<QLabel>(arrayName("stRegion", index));
+}
+
+QLineEdit* ccBracketControl::efTiebreaker() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efTiebreaker"));
+}
+
+CanvasClass* ccBracketControl::cTeam(int index) const
+{
+    // Member 0 is the layout's template, kept hidden and locked as the spare slot.
+    if (index == 0)
+        return m_layout->control<CanvasClass>(QStringLiteral("cTeam"));
+    return bTeam.value(index);
+}
+
+QLabel* ccBracketControl::socket_status() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("socket_status"));
+}
+
+QProgressBar* ccBracketControl::socket_pb() const
+{
+    return m_layout->control<QProgressBar>(QStringLiteral("socket_pb"));
+}
+
+QToolButton* ccBracketControl::bbMoreInfo() const
+{
+    return m_layout->control<QToolButton>(QStringLiteral("bbMoreInfo"));
+}
+
+QToolButton* ccBracketControl::bbUpdate() const
+{
+    return m_layout->control<QToolButton>(QStringLiteral("bbUpdate"));
+}
+
+QCheckBox* ccBracketControl::cbViriRiv() const
+{
+    return m_layout->control<QCheckBox>(QStringLiteral("cbViriRiv"));
+}
+
+QToolButton* ccBracketControl::bUploadResults() const
+{
+    return m_layout->control<QToolButton>(QStringLiteral("bUploadResults"));
+}
+
+ccBracketInfo* ccBracketControl::ccInfo() const
+{
+    return m_layout->control<ccBracketInfo>(QStringLiteral("ccInfo"));
+}
+
+Canvas* ccBracketControl::cScoreboard() const
+{
+    return m_layout->control<Canvas>(kScoreboard);
+}
+
+QLabel* ccBracketControl::stBest() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("stBest"));
+}
+
+QLabel* ccBracketControl::stScore() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("stScore"));
+}
+
+SmartSplitter* ccBracketControl::SplitterBracket() const
+{
+    return m_layout->control<SmartSplitter>(QStringLiteral("SplitterBracket"));
+}
+
+TypeSelectListbox* ccBracketControl::eLb() const
+{
+    return m_layout->control<TypeSelectListbox>(QStringLiteral("eLb"));
+}
+
+QToolButton* ccBracketControl::bbSortBrackets() const
+{
+    return m_layout->control<QToolButton>(QStringLiteral("bbSortBrackets"));
+}
+
+cButton* ccBracketControl::bAddEntry() const
+{
+    return m_layout->control<cButton>(QStringLiteral("bAddEntry"));
+}
+
+cButton* ccBracketControl::bDeleteEntry() const
+{
+    return m_layout->control<cButton>(QStringLiteral("bDeleteEntry"));
+}
+
+// ---- Open handlers ---------------------------------------------------------------------------
+
+// The scoreboard sits under the "More Info..." button, the upload button centred under it.
+void ccBracketControl::cScoreboard_Open()
+{
+    const QRect moreInfo = m_layout->geometry(bbMoreInfo());
+    QRect scoreboard = m_layout->geometry(cScoreboard());
+    scoreboard.moveTopLeft(moreInfo.topLeft() + QPoint(7, 30));
+    m_layout->setGeometry(cScoreboard(), scoreboard);
+    QRect upload = m_layout->geometry(bUploadResults());
+    upload.moveTopLeft(QPoint(scoreboard.left() + (scoreboard.width() - upload.width()) / 2,
+                              scoreboard.top() + scoreboard.height() + 5));
+    m_layout->setGeometry(bUploadResults(), upload);
+}
+
+// The entry list and its buttons on one side of the bar, the bracket on the other.
+void ccBracketControl::SplitterBracket_Open()
+{
+    SmartSplitter* bar = SplitterBracket();
+    bar->model()->doNotAttachEmbeddedControls = true;
+    for (QWidget* control : std::initializer_list<QWidget*>{eLb(), bbSortBrackets(), cbShowMains(),
+                                                            cbShowQPs(), bAddEntry(), bDeleteEntry()})
+        bar->attach(control);
+    for (QWidget* control : std::initializer_list<QWidget*>{bbSortBrackets(), cbShowMains(), cbShowQPs()})
+        bar->setAttachedControlShouldResize(control, true);
+    bar->setAttachedControlShouldResize(bAddEntry(), false);
+    bar->setAttachedControlShouldResize(bDeleteEntry(), false);
+    bar->attach(cBackground());
+    bar->attach(xScroller());
+    bar->setHandleType(1);
+}
+
+void ccBracketControl::eLb_Open()
+{
+    eLb()->TypeSelectColumn = 2;
+    eLb()->setColumnWidths(QStringLiteral("12,0,"));
+}
+
+void ccBracketControl::bbSortBrackets_Open()
+{
+    auto* menu = new QMenu(bbSortBrackets());
+    for (const char* row :
+         {"Sort by... ", "   Display Name", "   Type (Main | ViriRivs)", "   Pool ID (Created order)"})
+        menu->addAction(QString::fromLatin1(row));
+    bbSortBrackets()->setMenu(menu);
+    bbSortBrackets()->setPopupMode(QToolButton::InstantPopup);
+}
+
+void ccBracketControl::bAddEntry_Open()
+{
+    bAddEntry()->PicUp = ShippedResources::PicAdd();
+    bAddEntry()->PicDown = ShippedResources::PicAddPressed();
+    bAddEntry()->PicDisabled = ShippedResources::PicAddDisabled();
+}
+
+void ccBracketControl::bDeleteEntry_Open()
+{
+    bDeleteEntry()->PicUp = ShippedResources::PicRemove();
+    bDeleteEntry()->PicDown = ShippedResources::PicRemovePressed();
+    bDeleteEntry()->PicDisabled = ShippedResources::PicRemoveDisabled();
+}

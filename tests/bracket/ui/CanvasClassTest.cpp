@@ -1,0 +1,231 @@
+// One team slot: its team and event, and how it draws an empty slot, a team, a pressed slot,
+// correct, incorrect and "don't count" picks; its mouse and contextual-menu events.
+#include "bracket/ui/CanvasClass.h"
+
+#include "model/HarborvaleGlobals.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kEmptyFace(120, 200, 120); // stands for the empty-slot picture
+const QColor kTeamFace(250, 250, 210);  // stands for the filled-slot picture
+
+QImage solid(const QColor& colour)
+{
+    QImage picture(95, 16, QImage::Format_ARGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+class CanvasClassTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = {HarborvaleGlobals::bkt_pic1, HarborvaleGlobals::bkt_pic2};
+        HarborvaleGlobals::bkt_pic1 = solid(kEmptyFace);
+        HarborvaleGlobals::bkt_pic2 = solid(kTeamFace);
+        slot.show();
+    }
+    void TearDown() override
+    {
+        HarborvaleGlobals::bkt_pic1 = saved[0];
+        HarborvaleGlobals::bkt_pic2 = saved[1];
+    }
+
+    QImage drawn() { return slot.grab().toImage(); }
+
+    static int distance(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+
+    // The name's pixels in rows top to bottom (x 5 to 90): those that stand out from the face.
+    static int ink(const QImage& image, const QColor& face, int top = 2, int bottom = 13)
+    {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 5; x <= 90; ++x)
+                count += distance(image.pixelColor(x, y), face) > 150 ? 1 : 0;
+        return count;
+    }
+
+    // The colour the name is drawn in: its pixel furthest from the face.
+    static QColor inkColour(const QImage& image, const QColor& face, int top = 2, int bottom = 13)
+    {
+        QColor furthest = face;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 5; x <= 90; ++x)
+                if (distance(image.pixelColor(x, y), face) > distance(furthest, face))
+                    furthest = image.pixelColor(x, y);
+        return furthest;
+    }
+
+    QList<QImage> saved;
+    CanvasClass slot{nullptr, 7};
+};
+
+} // namespace
+
+TEST_F(CanvasClassTest, SettingTheTeamAlwaysRaisesTheEventResettingNever)
+{
+    QSignalSpy changed(&slot, &CanvasClass::TeamIDhasChanged);
+    slot.SetTeamID(12);
+    slot.SetTeamID(12);
+    slot.SetTeamID(-12);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(slot.GetTeamID(), -12);
+
+    slot.SetText(QStringLiteral("Cobbleford"), 1);
+    slot.ResetTeamID();
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(slot.GetTeamID(), 0);
+    EXPECT_EQ(slot.text, QStringLiteral("Cobbleford")); // the name stays until the next SetText
+    EXPECT_EQ(slot.pickState, 1);
+    EXPECT_EQ(slot.Index(), 7);
+    EXPECT_EQ(slot.size(), QSize(95, 16));
+}
+
+TEST_F(CanvasClassTest, AnEmptySlotShowsTheEmptyPictureWhateverItsTeam)
+{
+    slot.SetTeamID(5);
+    slot.SetText(QString(), 0);
+    const QImage image = drawn();
+    EXPECT_EQ(image.pixelColor(50, 8), kEmptyFace);
+    EXPECT_EQ(ink(image, kEmptyFace), 0);
+}
+
+TEST_F(CanvasClassTest, ATeamIsDrawnInBlackOnTheFilledPicture)
+{
+    slot.SetTeamID(5);
+    slot.SetText(QStringLiteral("Brindlemoor State"), 0);
+    const QImage image = drawn();
+    EXPECT_EQ(image.pixelColor(92, 1), kTeamFace);
+    EXPECT_GT(ink(image, kTeamFace), 40);
+    EXPECT_LT(distance(inkColour(image, kTeamFace), Qt::black), 60);
+
+    // A team ID of 0 with a name: plain black, whatever the pick state says.
+    slot.ResetTeamID();
+    slot.SetText(QStringLiteral("Brindlemoor State"), 2);
+    EXPECT_EQ(drawn(), image);
+}
+
+TEST_F(CanvasClassTest, TheLongestShippedNameFitsTheSlot)
+{
+    slot.SetTeamID(5);
+    slot.SetText(QStringLiteral("South Willowmarsh"), 0);
+    EXPECT_LE(QFontMetrics(CanvasClass::NameFont()).horizontalAdvance(slot.text), 95 - 5 - 2);
+    // Nothing of the name on the slot's last pixels, where its outline is.
+    const QImage image = drawn();
+    for (int y = 0; y < 16; ++y)
+        EXPECT_EQ(image.pixelColor(93, y), kTeamFace) << "y " << y;
+}
+
+TEST_F(CanvasClassTest, CorrectPicksAreBoldInTheCorrectColour)
+{
+    slot.SetTeamID(5);
+    slot.SetText(QStringLiteral("Cobbleford"), 0);
+    const QImage plain = drawn();
+    slot.SetText(QStringLiteral("Cobbleford"), 1);
+    const QImage correct = drawn();
+    EXPECT_LT(distance(inkColour(correct, kTeamFace), HarborvaleGlobals::kCorrectPickColor), 40);
+    EXPECT_GT(distance(inkColour(plain, kTeamFace), HarborvaleGlobals::kCorrectPickColor), 60);
+    EXPECT_GT(ink(correct, kTeamFace), ink(plain, kTeamFace) + 10); // bold
+}
+
+TEST_F(CanvasClassTest, IncorrectPicksAreStruckThroughInRed)
+{
+    slot.SetTeamID(5);
+    slot.SetText(QStringLiteral("Cobbleford"), 2);
+    QImage image = drawn();
+    for (int x = 3; x < 95 - 12; ++x)
+        EXPECT_EQ(image.pixelColor(x, 8), QColor(255, 0, 0)) << "x " << x;
+    EXPECT_NE(image.pixelColor(95 - 10, 8), QColor(255, 0, 0));
+    // Above the line the name is plain black.
+    EXPECT_LT(distance(inkColour(image, kTeamFace, 2, 5), Qt::black), 100);
+
+    // A plain SetText takes the line away.
+    slot.SetText(QStringLiteral("Cobbleford"), 0);
+    image = drawn();
+    EXPECT_NE(image.pixelColor(40, 8), QColor(255, 0, 0));
+}
+
+TEST_F(CanvasClassTest, DontCountPicksTakeTheirColourAndNoJudgement)
+{
+    const QColor grey = HarborvaleGlobals::kDontCountPickColor;
+    slot.SetTeamID(-5);
+    for (int state : {0, 1, 2}) {
+        slot.SetText(QStringLiteral("Cobbleford"), state);
+        const QImage image = drawn();
+        EXPECT_GT(ink(image, kTeamFace), 20) << "state " << state;
+        EXPECT_LT(distance(inkColour(image, kTeamFace), grey), 30) << "state " << state;
+        EXPECT_NE(image.pixelColor(40, 8), QColor(255, 0, 0)) << "state " << state;
+    }
+}
+
+TEST_F(CanvasClassTest, ThePressedLookSwapsThePicturesUntilTheNextPaint)
+{
+    slot.SetTeamID(5);
+    slot.SetText(QStringLiteral("Cobbleford"), 1);
+    slot.PaintDown();
+    QImage image = drawn();
+    EXPECT_EQ(image.pixelColor(92, 1), kEmptyFace);
+    EXPECT_LT(distance(inkColour(image, kEmptyFace), Qt::black), 60); // plain: no pick colour
+    slot.Paint();
+    EXPECT_EQ(drawn().pixelColor(92, 1), kTeamFace);
+
+    slot.SetText(QString(), 0);
+    slot.PaintDown();
+    EXPECT_EQ(drawn().pixelColor(50, 8), kTeamFace);
+}
+
+TEST_F(CanvasClassTest, AReleaseFollowsOnlyAHandledPress)
+{
+    QList<QPoint> releases;
+    QObject::connect(&slot, &CanvasClass::MouseUp, [&](int x, int y, Qt::KeyboardModifiers) {
+        releases.append({x, y});
+    });
+    bool take = false;
+    QObject::connect(
+        &slot, &CanvasClass::MouseDown,
+        [&](int, int, Qt::MouseButton, Qt::KeyboardModifiers, bool* handled) { *handled = take; });
+
+    QTest::mousePress(&slot, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(&slot, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(releases.isEmpty());
+
+    take = true;
+    QTest::mousePress(&slot, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(&slot, Qt::LeftButton, Qt::AltModifier, QPoint(120, 5));
+    ASSERT_EQ(releases.size(), 1);
+    EXPECT_EQ(releases[0], QPoint(120, 5)); // relative to the slot, also outside it
+}
+
+TEST_F(CanvasClassTest, TheOwnerBuildsTheContextualMenuAndHearsTheChoice)
+{
+    QAction* clear = nullptr;
+    QObject::connect(&slot, &CanvasClass::ConstructContextualMenu, [&](QMenu* base, int, int, bool* show) {
+        clear = base->addAction(QStringLiteral("Clear Pick"));
+        *show = true;
+    });
+    QString chosen;
+    QObject::connect(&slot, &CanvasClass::ContextualMenuAction,
+                     [&](QAction* item, bool*) { chosen = item->text(); });
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->setActiveAction(clear);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), slot.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&slot, &event);
+    EXPECT_EQ(chosen, QStringLiteral("Clear Pick"));
+}
