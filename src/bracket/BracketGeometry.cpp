@@ -150,7 +150,9 @@ FirstFourCaptions FirstFourCaptionPlaces(const BracketColumns& c, bool usingFirs
 
 QPoint SeedColumnOrigin(const BracketColumns& c, int lowerHalfOffset, int region)
 {
-    const int x = region < 2 ? 2 : 788;
+    // Left of the left half's first round; right of the right half's, two pixels clear of the
+    // slots so that no seed starts under a slot's edge.
+    const int x = region < 2 ? 2 : c.posRight[1] + kSlotWidth + 2;
     return {x, c.posTop[1] + (region % 2 == 1 ? lowerHalfOffset : 0)};
 }
 

@@ -73,6 +73,7 @@ FirstFourCaptions FirstFourCaptionPlaces(const BracketColumns& columns, bool usi
 inline const QString kFirstFourCaption = QStringLiteral("---- First Four ----");
 
 // The seed column beside region 0 to 3: its left edge and the top of the region's first slot.
+// Each region's column shows its own teams' seeds.
 QPoint SeedColumnOrigin(const BracketColumns& columns, int lowerHalfOffset, int region);
 // The baseline of the seed of the region's team 1 to 16 in a column that starts at top, level
 // with that team's first-round slot.

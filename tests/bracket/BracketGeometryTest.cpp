@@ -175,7 +175,8 @@ TEST(BracketGeometry, EachSeedStandsLevelWithItsFirstRoundSlot)
         const BracketPlacement place = PositionBracketButtons(columns, offset, onTop);
         for (int region = 0; region < 4; ++region) {
             const QPoint origin = SeedColumnOrigin(columns, offset, region);
-            EXPECT_EQ(origin.x(), region < 2 ? 2 : 788);
+            // Left of the left slots (from x 20), right of the right ones (which end at 790).
+            EXPECT_EQ(origin.x(), region < 2 ? 2 : 792);
             for (int team = 1; team <= 16; ++team) {
                 const int slot = 16 * region + team;
                 EXPECT_EQ(SeedBaseline(columns, origin.y(), team), place.slot[size_t(slot)].y() + 13)
