@@ -8,6 +8,7 @@
 
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "scoring/MovementSettings.h"
 #include "scoring/PoolScoring.h"
 #include "scoring/ScoringSystemClass.h"
 
@@ -60,12 +61,11 @@ void PoolDocument::Check_Baselines()
 {
     if (poolEntries.size() <= 1)
         return;
-    if (!HarborvaleGlobals::theKey || !fc->GetBoolean(QStringLiteral("Prompt for Baselines"), false))
+    if (!HarborvaleGlobals::theKey || !fc->GetBoolean(MovementSettings::kPromptKey, false))
         return;
     Teams_Left = UpdateTeamsLeft();
-    const QString points =
-        fc->GetString(QStringLiteral("Movement Baseline"), QStringLiteral(",48,32,24,16,12,8,6,4,2,1,"));
-    if (!points.contains(QLatin1Char(',') + QString::number(Teams_Left) + QLatin1Char(',')))
+    if (!MovementSettings::IsBaselinePoint(
+            fc->GetString(MovementSettings::kPointsKey, MovementSettings::kPointsDefault), Teams_Left))
         return;
     CalculateAllScores();
     if (showBaselinesWindow)

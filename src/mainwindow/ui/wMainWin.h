@@ -1,16 +1,30 @@
 #pragma once
 // wMainWin: the pool window, one per open pool. It holds the pool document, which owns the pool
-// and its rules, and shows it: the title, the pages, the save dialog and the close question come
-// from here. The panes bind to it when it opens.
+// and its rules, and shows it: the toolbar, the page panel with one pane per page, the import
+// page, the backdrop, the window's menu commands and their enabling, the save dialog and the
+// close question. The panes of other subsystems plug in through PoolWindowHooks.
 
 #include "app/ui/WindowMenuWindow.h"
 #include "mainwindow/PoolDocument.h"
 #include "mainwindow/PoolWindowView.h"
 
-#include <functional>
+#include <QList>
 
-class QListWidget;
+class BracketPane;
+class EmailManagerPane;
+class MainToolbar;
+class PoolPane;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 class QStackedWidget;
+class ReportsPane;
+class SmartSplitter;
+class WindowLayout;
+class cRectangle;
 
 class wMainWin : public WindowMenuWindow, private PoolWindowView
 {
@@ -26,41 +40,140 @@ public:
     ~wMainWin() override;
 
     PoolDocument& pool() { return m_pool; }
-    // The page panel: pages 0 to 5, one per pane.
-    QStackedWidget* ppWindow() const { return m_pages; }
 
-    // The tips window of the auxiliary windows, shown at start-up when the pool asks for it;
-    // installed by the composition root once it exists.
-    static inline std::function<void(wMainWin& window)> TipsWindow;
+    // The pages of the page panel.
+    enum Page { kBracketPage, kReportsPage, kPoolManagerPage, kImportPage, kWebFormPage, kFtpPage };
+
+    // ---- The layout's controls, by their layout names -----------------------------------------
+    QStackedWidget* ppWindow() const;
+    cRectangle* cWebFormBack() const;
+    // The spots of the panes: each pane fills its spot. A spot stays empty while its subsystem
+    // has installed no pane; GoToPanel and the toolbar show and hide the spots.
+    QWidget* cclWebEntryForm() const;
+    QWidget* cclDatabase() const;
+    QWidget* cclEmailManager() const;
+    QWidget* cclReports() const;
+    QWidget* cclFTP() const;
+    QWidget* ccBracket() const;
+    // The import page: e-mailed entries on the left, the online-database pane on the right.
+    QGroupBox* GroupBox1() const;
+    QGroupBox* GroupBox2() const;
+    QLabel* StaticText1(int index) const; // 7 and 8
+    QPlainTextEdit* efWebEntryContents() const;
+    QRadioButton* rbEmailImport(int index) const; // 0 to 2
+    QPushButton* bImportEmail() const;
+    QPushButton* bImportContents() const;
+    SmartSplitter* Splitterdatabase() const;
+    MainToolbar* MainToolbar1() const { return m_toolbar; }
+    // The anchor helper that placed the controls; its host is the window's content area.
+    WindowLayout* windowLayout() const { return m_layout; }
+
+    // ---- The panes, as their subsystems made them; nullptr where none is installed ------------
+    BracketPane* bracketPane() const { return m_bracketPane; }
+    ReportsPane* reportsPane() const { return m_reportsPane; }
+    EmailManagerPane* emailManagerPane() const { return m_emailManagerPane; }
+    PoolPane* databasePane() const { return m_databasePane; }
+    PoolPane* webEntryFormPane() const { return m_webEntryFormPane; }
+    PoolPane* ftpPane() const { return m_ftpPane; }
+
+    // ---- Pages -------------------------------------------------------------------------------
+    // Shows the page, hiding the bracket pane first when another page shows; asking for the page
+    // that shows changes nothing more.
+    void GoToPanel(int page);
+    void GotoBracket() { GoToPanel(kBracketPage); }
+    // The backdrop the pool's appearance settings choose: the shipped tile, a colour or none.
+    void DrawBracketBackdrop() override;
+    // Switches the help tags of the window's lists and the bracket pane, the Help Tags check
+    // mark, and the pool setting.
+    void ToggleHelpTags(bool on) override;
+    // Puts the splitters of every page back where they start; marks the pool unsaved.
+    bool ViewResetSplitterViews_Action();
+
+    // ---- Commands the toolbar runs as well ----------------------------------------------------
+    // Print on the bracket page (the choice of brackets) or the reports page (the selected
+    // report); nothing on the other pages.
+    void MenuAction_FilePrint();
+    void MenuAction_EditPrefs();
+    // The year warning when the pool's teams are not this year's, then the web entry form page.
+    void MenuAction_CreateWebForm();
+    // A click on a toolbar item.
+    void MainToolbar1_Action(QAction* item);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void EnableMenuItems() override;
 
 private:
     wMainWin();
 
+    // PoolWindowView.
     QObject* windowObject() override { return this; }
     void SetTitle(const QString& title) override;
     void SavedChanged(bool saved) override;
     int CurrentPage() const override;
     void ShowPage(int page) override;
-    int DatabaseSplitterPosition() const override { return m_databaseSplitter; }
-    void SetDatabaseSplitterPosition(int position) override { m_databaseSplitter = position; }
+    int DatabaseSplitterPosition() const override;
+    void SetDatabaseSplitterPosition(int position) override;
     QRect Bounds() const override { return geometry(); }
-    void SetBounds(const QRect& bounds) override { setGeometry(bounds); }
+    void SetBounds(const QRect& bounds) override;
     ScreenGeometry Screens() const override { return ScreenGeometry::current(); }
     void OpenWindow() override;
     void ShowWindow() override;
-    void ToggleHelpTags(bool on) override;
-    void DrawBracketBackdrop() override;
     FolderItem AskSaveFileAs(const FolderItem& folder, const QString& suggestedName) override;
 
-    void FillSummary();
+    // Building (wMainWin.cpp).
+    void BuildLayout();
+    void PlacePanes();
+    void ConnectControls();
+
+    // Control events (wMainWinPages.cpp).
+    void ppWindow_Change(int page);
+    void Splitterdatabase_Open();
+    void efWebEntryContents_TextChange();
+    void rbEmailImport_Action();
+    void bImportEmail_Action();
+    void bImportContents_Action();
+
+    // Menu handlers, one per bound item (wMainWinMenus.cpp).
+    void AddMenuHandlers();
+    bool FileClose_Action();
+    bool FileSave_Action();
+    bool FileSaveAs_Action();
+    bool FileImportHVFile_Action();
+    bool FileImportfromTextFile_Action();
+    bool FileExportFile_Action();
+    bool FileCreateWebEntryForm_Action();
+    bool FileGetTournamentTeams_Action();
+    bool FilePageSetup_Action();
+    bool FilePrint_Action();
+    bool EditPreferences_Action();
+    bool ShowBrackets_Action();
+    bool ShowReports_Action();
+    bool ShowPoolManager_Action();
+    bool BracketsImport_Action();
+    bool UpdateBracketInfoFromTextFile_Action();
+    bool BracketsDownloadResults_Action();
+    bool ToolsBaselines_Action();
+    bool HelpShowTips_Action();
+    bool HelpHelpTags_Action();
+    bool HelpDocumentation_Action();
+    // Toolbar items whose command this window cannot run are disabled.
+    void EnableToolbarItems();
+    bool HasParticipants() const { return m_pool.poolEntries.size() > 1; }
 
     PoolDocument m_pool;
-    QStackedWidget* m_pages = nullptr;
-    QListWidget* m_summary = nullptr;
-    // Where the import page's splitter sits; the layout puts it at 407.
-    int m_databaseSplitter = 407;
+    QWidget* m_content = nullptr;
+    WindowLayout* m_layout = nullptr;
+    MainToolbar* m_toolbar = nullptr;
+    BracketPane* m_bracketPane = nullptr;
+    ReportsPane* m_reportsPane = nullptr;
+    EmailManagerPane* m_emailManagerPane = nullptr;
+    PoolPane* m_databasePane = nullptr;
+    PoolPane* m_webEntryFormPane = nullptr;
+    PoolPane* m_ftpPane = nullptr;
+    // Every pane made, in the order of the layout table.
+    QList<PoolPane*> m_panes;
+    // The size the window last gave itself; any other size comes from the user.
+    QSize m_sizeByCode;
 };

@@ -7,7 +7,6 @@
 #include "mainwindow/ui/wMainWin.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -54,9 +53,7 @@ TEST_F(PoolWindowTest, OpensAPoolFileInAShownWindow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Family Bracket"));
     EXPECT_EQ(window->ppWindow()->count(), 6);
-    auto* summary = window->findChild<QListWidget*>(QStringLiteral("lbPoolSummary"));
-    ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->count(), 3);
+    EXPECT_EQ(window->pool().poolEntries.size(), 3);
     EXPECT_TRUE(HarborvaleGlobals::IsFileOpen(file));
 
     window->HandleEnableMenuItems();

@@ -1,0 +1,23 @@
+#pragma once
+// ReportsPane: what the pool window asks of the reports pane on page 1, besides what every pane
+// does (PoolPane) and what the pool document asks of it (ReportsPaneLink).
+
+#include "mainwindow/ui/PoolPane.h"
+
+class Listbox;
+class SmartSplitter;
+class SortingListbox;
+
+class ReportsPane : public PoolPane
+{
+public:
+    // The list of reports and the selected report's list of fields.
+    virtual SortingListbox* lbReportList() = 0;
+    virtual Listbox* lbFields() = 0;
+    // Clears the report list's selection.
+    virtual void Inactivate() = 0;
+    // The splitter between the two lists and the report area.
+    virtual SmartSplitter* ssReportsVert() = 0;
+    // Prints the selected report; tells the user when none is selected.
+    virtual void PrintSelectedReport() = 0;
+};

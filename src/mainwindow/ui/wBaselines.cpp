@@ -1,0 +1,325 @@
+#include "mainwindow/ui/wBaselines.h"
+
+#include "controls/ui/Listbox.h"
+#include "controls/ui/WindowLayout.h"
+#include "controls/ui/dPromptUserSheet.h"
+#include "mainwindow/BaselinesHelp.h"
+#include "mainwindow/BracketPaneLink.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/ui/WidgetRecords.h"
+#include "scoring/MovementSettings.h"
+#include "scoring/RankSnapshots.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+const QString kPanelIndexKey = QStringLiteral("Baselines Window Panel Index");
+const QString kBoundsKey = QStringLiteral("Baselines Window");
+const QString kTabs = QStringLiteral("TabPanel1");
+constexpr int kBaselinesTab = 0;
+constexpr int kPreferencesTab = 1;
+constexpr int kHelpTab = 2;
+
+constexpr Anchors kLeftBottom = Anchor::Left | Anchor::Bottom;
+constexpr Anchors kLeftTopRight = Anchor::Left | Anchor::Top | Anchor::Right;
+constexpr Anchors kLeftRightBottom = Anchor::Left | Anchor::Right | Anchor::Bottom;
+
+// clang-format off
+const QList<LayoutRow> kLayout = {
+    // name             class                         left, top, width, height  anchors
+    {"TabPanel1",       makeControl<QTabWidget>,      {10, 8, 320, 302},        kAllEdges, "Baselines\nPreferences\nHelp"},
+    {"lbBaselines",     makeControl<Listbox>,         {20, 44, 300, 178},       kAllEdges, {}, kTabs, kBaselinesTab},
+    {"bAdd",            makeControl<QPushButton>,     {20, 230, 130, 24},       kLeftBottom, "Create Baseline", kTabs, kBaselinesTab},
+    {"bDelete",         makeControl<QPushButton>,     {230, 230, 90, 24},       kRightBottom, "Delete", kTabs, kBaselinesTab,
+     LayoutRow::Disabled},
+    {"stMessage",       makeControl<QLabel>,          {20, 260, 300, 42},       kLeftRightBottom, {}, kTabs, kBaselinesTab},
+    {"cbMovement",      makeControl<QCheckBox>,       {20, 46, 300, 20},        kLeftTopRight, "Show Movement on Reports", kTabs, kPreferencesTab},
+    {"StaticText1(1)",  makeControl<QLabel>,          {20, 76, 300, 16},        kLeftTopRight, "DOWN Arrow Image HTML", kTabs, kPreferencesTab},
+    {"efDOWN",          makeControl<QLineEdit>,       {20, 94, 300, 22},        kLeftTopRight, {}, kTabs, kPreferencesTab},
+    {"StaticText1(0)",  makeControl<QLabel>,          {20, 124, 300, 16},       kLeftTopRight, "UP Arrow Image HTML", kTabs, kPreferencesTab},
+    {"efUP",            makeControl<QLineEdit>,       {20, 142, 300, 22},       kLeftTopRight, {}, kTabs, kPreferencesTab},
+    {"cbPrompt",        makeControl<QCheckBox>,       {20, 176, 300, 20},       kLeftTopRight, "Prompt when entering The Results", kTabs,
+     kPreferencesTab},
+    {"StaticText1(2)",  makeControl<QLabel>,          {20, 204, 300, 16},       kLeftTopRight, "Teams left in tournament:", kTabs, kPreferencesTab},
+    {"efBaselines",     makeControl<QLineEdit>,       {20, 222, 300, 22},       kLeftTopRight, {}, kTabs, kPreferencesTab,
+     LayoutRow::Disabled},
+    {"EditField1",      makeControl<QTextEdit>,       {18, 44, 304, 258},       kAllEdges, {}, kTabs, kHelpTab},
+    {"PushButton1",     makeControl<QPushButton>,     {10, 320, 130, 26},       kLeftBottom, "Go to Reports..."},
+    {"bClose",          makeControl<QPushButton>,     {240, 320, 90, 26},       kRightBottom, "Close"},
+};
+// clang-format on
+
+void setPixelSize(QWidget* control, int pixels)
+{
+    QFont font = control->font();
+    font.setPixelSize(pixels);
+    control->setFont(font);
+}
+
+} // namespace
+
+wBaselines::wBaselines(wMainWin& window) : QDialog(&window), wb(window)
+{
+    wb.pool().Teams_Left = wb.pool().UpdateTeamsLeft();
+    setWindowTitle(QStringLiteral("Baselines"));
+    setModal(true);
+    m_layout = new WindowLayout(this, QSize(340, 355), kLayout);
+
+    for (QWidget* control :
+         QList<QWidget*>{TabPanel1(), lbBaselines(), cbMovement(), cbPrompt(), PushButton1(), bClose(),
+                         StaticText1(0), StaticText1(1), StaticText1(2)})
+        setPixelSize(control, 12);
+    for (QWidget* control :
+         QList<QWidget*>{efUP(), efDOWN(), efBaselines(), EditField1(), bAdd(), bDelete(), stMessage()})
+        setPixelSize(control, 11);
+    lbBaselines()->setColumnCount(1);
+    lbBaselines()->setHasHeading(true);
+    lbBaselines()->setHeading(0, QStringLiteral("Baselines Created with:"));
+    lbBaselines()->setMultipleSelection(true);
+    stMessage()->setWordWrap(true);
+    stMessage()->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    StaticText1(2)->setToolTip(QStringLiteral(
+        "This is a comma-delimited field where baselines are made after a certain set of games. "
+        "\n\nThe default value means tracking is based after the first 16 games have been played, "
+        "then 32 games, then 40, etc.\n\nValues must be progresive."));
+    efBaselines()->installEventFilter(this);
+    bClose()->setDefault(true);
+
+    connect(bAdd(), &QPushButton::clicked, this, &wBaselines::bAdd_Action);
+    connect(bDelete(), &QPushButton::clicked, this, &wBaselines::bDelete_Action);
+    connect(PushButton1(), &QPushButton::clicked, this, &wBaselines::PushButton1_Action);
+    connect(bClose(), &QPushButton::clicked, this, &QDialog::accept);
+    connect(lbBaselines(), &Listbox::Change, this, &wBaselines::lbBaselines_Change);
+    connect(cbMovement(), &QCheckBox::toggled, this, &wBaselines::cbMovement_Action);
+    connect(cbPrompt(), &QCheckBox::toggled, this, &wBaselines::cbPrompt_Action);
+    connect(efUP(), &QLineEdit::textChanged, this, &wBaselines::efUP_TextChange);
+    connect(efDOWN(), &QLineEdit::textChanged, this, &wBaselines::efDOWN_TextChange);
+    connect(efBaselines(), &QLineEdit::textChanged, this, &wBaselines::efBaselines_TextChange);
+    // Going to the reports needs the reports pane.
+    PushButton1()->setEnabled(wb.reportsPane() != nullptr);
+    Open();
+}
+
+void wBaselines::Open()
+{
+    FileClass& fc = *wb.pool().fc;
+    TabPanel1()->setCurrentIndex(
+        std::clamp(fc.GetInteger(kPanelIndexKey, kHelpTab), kBaselinesTab, kHelpTab));
+    m_list = RankSnapshots::LoadBaselineList(fc);
+    // Setting the texts counts as a change: each key is written back with the text shown.
+    efUP()->setText(fc.GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault));
+    efUP_TextChange();
+    efDOWN()->setText(fc.GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault));
+    efDOWN_TextChange();
+    efBaselines()->setText(MovementSettings::PointsShown(
+        fc.GetString(MovementSettings::kPointsKey, MovementSettings::kPointsDefault)));
+    efBaselines_TextChange();
+    const bool showMovement = fc.GetBoolean(MovementSettings::kShowMovementKey, false);
+    efBaselines()->setEnabled(showMovement);
+    // Until the styled text can be shown, the help shows its plain text.
+    EditField1()->setPlainText(BaselinesHelp::PlainText(BaselinesHelp::Xml()));
+
+    if (!RankSnapshots::CheckBaselines(wb.pool().poolEntries, m_list, fc))
+        stMessage()->setText(RankSnapshots::kResetMessage);
+    ShowList();
+    // A check box runs its rule only when its value changes.
+    cbMovement()->setChecked(showMovement);
+    cbPrompt()->setChecked(fc.GetBoolean(MovementSettings::kPromptKey, false));
+    WidgetRecords::GetWindow(fc, kBoundsKey, *this);
+}
+
+void wBaselines::ShowList()
+{
+    lbBaselines()->setContents(m_list);
+    lbBaselines_Change();
+}
+
+void wBaselines::bAdd_Action()
+{
+    FileClass& fc = *wb.pool().fc;
+    stMessage()->clear();
+    if (fc.GetBoolean(MovementSettings::kAskBeforeBaselineKey, true)) {
+        dPromptUserSheet sheet(this);
+        sheet.stMessage()->setText(QStringLiteral("There are ") + QString::number(wb.pool().Teams_Left) +
+                                   QStringLiteral(" teams left in the tournanment. ") +
+                                   QStringLiteral("Are you sure you want to create a new baseline?"));
+        sheet.bAction()->setText(QStringLiteral("Yes"));
+        sheet.bCancel()->setText(QStringLiteral("No"));
+        sheet.bAlternate()->setVisible(false);
+        sheet.cbDontShowAgain()->setText(QStringLiteral("Don't prompt me any more"));
+        sheet.cbDontShowAgain()->setChecked(false);
+        sheet.cbDontShowAgain()->setVisible(true);
+        const int answer = sheet.ShowModalWithin(this);
+        fc.SetBoolean(MovementSettings::kAskBeforeBaselineKey, !sheet.cbDontShowAgain()->isChecked());
+        sheet.close();
+        if (answer != 1)
+            return;
+    }
+    m_list = lbBaselines()->Contents();
+    RankSnapshots::CreateBaseline(wb.pool().poolEntries, m_list, wb.pool().Teams_Left, fc, this);
+    ShowList();
+}
+
+void wBaselines::bDelete_Action()
+{
+    dPromptUserSheet sheet(this);
+    sheet.stMessage()->setText(
+        QStringLiteral("Deleting the selected baselines may require you to adjust your "
+                       "tournament results.  Are you sure you want to continue?"));
+    sheet.bAction()->setText(QStringLiteral("Yes"));
+    sheet.bCancel()->setText(QStringLiteral("No"));
+    sheet.bAlternate()->setVisible(false);
+    const int answer = sheet.ShowModalWithin(this);
+    sheet.close();
+    if (answer != 1)
+        return;
+    FileClass& fc = *wb.pool().fc;
+    m_list = lbBaselines()->Contents();
+    if (RankSnapshots::CheckBaselines(wb.pool().poolEntries, m_list, fc))
+        RankSnapshots::RemoveSelectedBaselines(wb.pool().poolEntries, m_list, fc);
+    else
+        stMessage()->setText(RankSnapshots::kResetMessage);
+    ShowList();
+}
+
+void wBaselines::PushButton1_Action()
+{
+    accept();
+    if (wb.pool().ccBracket)
+        wb.pool().ccBracket->ShowResultsEntry();
+    wb.ppWindow()->setCurrentIndex(wMainWin::kReportsPage);
+}
+
+void wBaselines::done(int result)
+{
+    FileClass& fc = *wb.pool().fc;
+    fc.SetInteger(kPanelIndexKey, TabPanel1()->currentIndex());
+    fc.SetBoolean(MovementSettings::kShowMovementKey, cbMovement()->isChecked());
+    fc.SetBoolean(MovementSettings::kPromptKey, cbPrompt()->isChecked());
+    WidgetRecords::SetWindow(fc, kBoundsKey, this);
+    QDialog::done(result);
+}
+
+bool wBaselines::eventFilter(QObject* watched, QEvent* event)
+{
+    // The counts field takes digits, commas and editing keys only.
+    if (watched == efBaselines() && event->type() == QEvent::KeyPress &&
+        !MovementSettings::AcceptsPointsKey(static_cast<QKeyEvent*>(event)->text()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void wBaselines::cbMovement_Action(bool checked)
+{
+    cbPrompt()->setEnabled(checked);
+    if (!checked)
+        cbPrompt()->setChecked(false);
+}
+
+void wBaselines::cbPrompt_Action(bool checked)
+{
+    efBaselines()->setEnabled(checked);
+}
+
+void wBaselines::efUP_TextChange()
+{
+    wb.pool().fc->SetString(MovementSettings::kUpImageKey, efUP()->text());
+}
+
+void wBaselines::efDOWN_TextChange()
+{
+    wb.pool().fc->SetString(MovementSettings::kDownImageKey, efDOWN()->text());
+}
+
+void wBaselines::efBaselines_TextChange()
+{
+    wb.pool().fc->SetString(MovementSettings::kPointsKey,
+                            MovementSettings::PointsStored(efBaselines()->text()));
+}
+
+void wBaselines::lbBaselines_Change()
+{
+    bDelete()->setEnabled(lbBaselines()->SelCount() > 0);
+}
+
+// ---- Controls ---------------------------------------------------------------------------------
+
+QTabWidget* wBaselines::TabPanel1() const
+{
+    return m_layout->control<QTabWidget>(QStringLiteral("TabPanel1"));
+}
+
+Listbox* wBaselines::lbBaselines() const
+{
+    return m_layout->control<Listbox>(QStringLiteral("lbBaselines"));
+}
+
+QPushButton* wBaselines::bAdd() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bAdd"));
+}
+
+QPushButton* wBaselines::bDelete() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bDelete"));
+}
+
+QLabel* wBaselines::stMessage() const
+{
+    return m_layout->control<QLabel>(QStringLiteral("stMessage"));
+}
+
+QCheckBox* wBaselines::cbMovement() const
+{
+    return m_layout->control<QCheckBox>(QStringLiteral("cbMovement"));
+}
+
+QCheckBox* wBaselines::cbPrompt() const
+{
+    return m_layout->control<QCheckBox>(QStringLiteral("cbPrompt"));
+}
+
+QLabel* wBaselines::StaticText1(int index) const
+{
+    return m_layout->control<QLabel>(QStringLiteral("StaticText1(%1)").arg(index));
+}
+
+QLineEdit* wBaselines::efUP() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efUP"));
+}
+
+QLineEdit* wBaselines::efDOWN() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efDOWN"));
+}
+
+QLineEdit* wBaselines::efBaselines() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efBaselines"));
+}
+
+QTextEdit* wBaselines::EditField1() const
+{
+    return m_layout->control<QTextEdit>(QStringLiteral("EditField1"));
+}
+
+QPushButton* wBaselines::PushButton1() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("PushButton1"));
+}
+
+QPushButton* wBaselines::bClose() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bClose"));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// wBaselines: the modal window in which the pool manager takes and deletes baselines (the rank
+// snapshots behind the standings' movement column) and sets the pool's movement preferences.
+// Every setting it edits is the pool's, kept in the pool's store.
+
+#include "model/ListBoxContents.h"
+
+#include <QDialog>
+
+class Listbox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class WindowLayout;
+class wMainWin;
+
+class wBaselines : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Refreshes the pool's teams-left count, then builds the window and fills it from the pool.
+    explicit wBaselines(wMainWin& window);
+
+    // The pool window.
+    wMainWin& wb;
+
+    QTabWidget* TabPanel1() const;
+    Listbox* lbBaselines() const;
+    QPushButton* bAdd() const;
+    QPushButton* bDelete() const;
+    QLabel* stMessage() const;
+    QCheckBox* cbMovement() const;
+    QCheckBox* cbPrompt() const;
+    QLabel* StaticText1(int index) const; // 0 to 2
+    QLineEdit* efUP() const;
+    QLineEdit* efDOWN() const;
+    QLineEdit* efBaselines() const;
+    QTextEdit* EditField1() const;
+    QPushButton* PushButton1() const;
+    QPushButton* bClose() const;
+
+    // The buttons' handlers.
+    void bAdd_Action();
+    void bDelete_Action();
+    void PushButton1_Action();
+
+    // Whatever closes the window stores the tab, the two check boxes and the bounds.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Open();
+    void ShowList();
+    void cbMovement_Action(bool checked);
+    void cbPrompt_Action(bool checked);
+    void efUP_TextChange();
+    void efDOWN_TextChange();
+    void efBaselines_TextChange();
+    void lbBaselines_Change();
+
+    WindowLayout* m_layout = nullptr;
+    // The list of baselines, as the pool keeps it.
+    ListBoxContents m_list;
+};

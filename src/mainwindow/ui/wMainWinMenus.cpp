@@ -1,0 +1,442 @@
+// wMainWin: the window's menu commands and their enabling, and the toolbar's commands.
+#include "mainwindow/ui/wMainWin.h"
+
+#include "app/MenuItems.h"
+#include "app/ui/AppClass.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "mainwindow/ui/BracketPane.h"
+#include "mainwindow/ui/MainToolbar.h"
+#include "mainwindow/ui/PoolInterchange.h"
+#include "mainwindow/ui/PoolWindowHooks.h"
+#include "mainwindow/ui/ReportsPane.h"
+#include "mainwindow/ui/wBaselines.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+// The menu items that this window and its panes serve. While nothing binds one of them (its
+// subsystem is not there) it is disabled, whatever its AutoEnable flag says.
+const char* const kWindowItems[] = {
+    "FileClose",
+    "FileSave",
+    "FileSaveAs",
+    "FileImportHVFile",
+    "FileImportfromTextFile",
+    "FileExportFile",
+    "FileCreateWebEntryForm",
+    "FileGetTournamentTeams",
+    "FilePageSetup",
+    "FilePrint",
+    "EditPreferences",
+    "ShowBrackets",
+    "ShowReports",
+    "ShowPoolManager",
+    "ViewResetSplitterViews",
+    "BracketsImport",
+    "UpdateBracketInfoFromTextFile",
+    "BracketsDownloadResults",
+    "ToolsBaselines",
+    "WindowMinimize",
+    "WindowZoom",
+    "HelpShowTips",
+    "HelpHelpTags",
+    "HelpDocumentation",
+    "OnTheWebQuickStart",
+    "HelpCheckForLatestRelease",
+    "HelpSubmitFeatureRequest",
+    "HelpSubmitBugReport",
+    "HelpContactUs",
+    // The bracket pane's.
+    "BracketsNewEntry",
+    "BracketsDeleteEntry",
+    "EditDuplicateEntry",
+    "BracketsRemoveDuplicates",
+    "BracketsRemoveDuplicatesbyEmail",
+    "BracketsFindBracket",
+    "EditClearAll",
+    "PickFavoritesAll",
+    "PickFavoritesRndOf32",
+    "PickFavoritesSweet16",
+    "PickFavoritesGreat8",
+    "PickFavoritesFinalFour",
+    "BracketsGenerateViriRivs",
+    "BracketsCreateFromMostPicked",
+    "BracketsMakeFirstFourCorrect",
+    "BracketsEnterResults",
+    "BracketsMarkAsPaid",
+    "BracketsMarkasBogus",
+    "BracketsLockBrackets",
+    "BracketsShowIncorrects",
+    "FileExportSelectedBrackets",
+    // The reports pane's.
+    "WebReportsCreateAll",
+    "WebReportsReBuildWebsite",
+    "WebReportsSaveAs",
+    "WebReportsPreview",
+    "ReportsAutoUpdate",
+    "ReportsEditReport",
+    "ReportsEditField",
+    "FieldsCheckAll",
+    "FieldsUncheckAll",
+    "FieldsToggleSelected",
+    "ReportsResetReports",
+    "ReportsAddReport",
+    "ReportsDeleteReport",
+    "ReportsDuplicateReport",
+    "ModifyReportStyles",
+    "ReportsRestoreDefaultTemplates",
+    "ReportsEditTemplates",
+    "FileSaveEntries",
+    // The FTP pane's.
+    "FTPShowFTP",
+    "FTPUploadReports",
+    "FTPRefresh",
+    "FTPUploadFile",
+    "FTPUploadFolder",
+    "FTPDownload",
+    "FTPRenameItem",
+    "FTPDelete",
+    "FTPCreateNewFolder",
+};
+
+// The items enabled only while the pool has participants.
+const char* const kParticipantItems[] = {"ShowReports", "ToolsBaselines", "BracketsRemoveDuplicates",
+                                         "BracketsRemoveDuplicatesbyEmail"};
+
+MenuItem* item(const char* name)
+{
+    return MenuItems::Lookup(QLatin1String(name));
+}
+
+bool interchange()
+{
+    return bool(PoolWindowHooks::Interchange);
+}
+
+} // namespace
+
+void wMainWin::AddMenuHandlers()
+{
+    using Available = bool (*)(const wMainWin&);
+    struct Binding
+    {
+        const char* name;
+        bool (wMainWin::*handler)();
+        Available available; // nullptr: always
+    };
+    static const Binding kBindings[] = {
+        {"FileClose", &wMainWin::FileClose_Action, nullptr},
+        {"FileSave", &wMainWin::FileSave_Action, nullptr},
+        {"FileSaveAs", &wMainWin::FileSaveAs_Action, nullptr},
+        {"FileImportHVFile", &wMainWin::FileImportHVFile_Action,
+         [](const wMainWin&) { return interchange(); }},
+        {"FileImportfromTextFile", &wMainWin::FileImportfromTextFile_Action,
+         [](const wMainWin&) { return interchange(); }},
+        {"FileExportFile", &wMainWin::FileExportFile_Action, [](const wMainWin&) { return interchange(); }},
+        {"FileCreateWebEntryForm", &wMainWin::FileCreateWebEntryForm_Action,
+         [](const wMainWin& window) { return window.m_webEntryFormPane != nullptr; }},
+        {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action,
+         [](const wMainWin&) { return interchange(); }},
+        {"FilePageSetup", &wMainWin::FilePageSetup_Action,
+         [](const wMainWin&) { return bool(PoolWindowHooks::CallPageSetup); }},
+        {"FilePrint", &wMainWin::FilePrint_Action,
+         [](const wMainWin&) { return PoolWindowHooks::ChoosePrintOption && PoolWindowHooks::PrintBracket; }},
+        {"EditPreferences", &wMainWin::EditPreferences_Action,
+         [](const wMainWin&) { return bool(PoolWindowHooks::ShowPreferences); }},
+        {"ShowBrackets", &wMainWin::ShowBrackets_Action, nullptr},
+        {"ShowReports", &wMainWin::ShowReports_Action,
+         [](const wMainWin& window) { return window.m_reportsPane != nullptr; }},
+        {"ShowPoolManager", &wMainWin::ShowPoolManager_Action,
+         [](const wMainWin& window) { return window.m_emailManagerPane != nullptr; }},
+        {"ViewResetSplitterViews", &wMainWin::ViewResetSplitterViews_Action, nullptr},
+        {"BracketsImport", &wMainWin::BracketsImport_Action, [](const wMainWin&) { return interchange(); }},
+        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action,
+         [](const wMainWin&) { return interchange(); }},
+        {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action,
+         [](const wMainWin&) { return interchange(); }},
+        {"ToolsBaselines", &wMainWin::ToolsBaselines_Action, nullptr},
+        {"HelpShowTips", &wMainWin::HelpShowTips_Action,
+         [](const wMainWin&) { return bool(PoolWindowHooks::ShowTips); }},
+        {"HelpHelpTags", &wMainWin::HelpHelpTags_Action, nullptr},
+        {"HelpDocumentation", &wMainWin::HelpDocumentation_Action,
+         [](const wMainWin&) { return bool(PoolWindowHooks::OpenDocumentation); }},
+    };
+    // Minimize and Zoom are bound by the base window.
+    for (const Binding& binding : kBindings) {
+        if (binding.available && !binding.available(*this))
+            continue;
+        AddMenuHandler(QLatin1String(binding.name),
+                       [this, handler = binding.handler] { return (this->*handler)(); });
+    }
+}
+
+void wMainWin::EnableMenuItems()
+{
+    for (const char* name : kWindowItems) {
+        if (!HasMenuHandler(QLatin1String(name)))
+            item(name)->setEnabled(false);
+    }
+    item("FileSave")->setEnabled(!m_pool.Saved && !m_pool.JobRunning());
+    for (const char* name : kParticipantItems)
+        item(name)->setEnabled(HasParticipants() && HasMenuHandler(QLatin1String(name)));
+    for (PoolPane* pane : m_panes)
+        pane->EnableMenuItems();
+}
+
+// ---- Commands ---------------------------------------------------------------------------------
+
+bool wMainWin::FileClose_Action()
+{
+    close();
+    return false;
+}
+
+bool wMainWin::FileSave_Action()
+{
+    m_pool.MenuAction_SaveFile();
+    return false;
+}
+
+bool wMainWin::FileSaveAs_Action()
+{
+    m_pool.SaveFileAs();
+    return false;
+}
+
+bool wMainWin::FileImportHVFile_Action()
+{
+    PoolWindowHooks::Interchange->FileImport2004orNewerFile(*this);
+    return false;
+}
+
+bool wMainWin::FileImportfromTextFile_Action()
+{
+    PoolWindowHooks::Interchange->FileImportfromTextFile(*this);
+    return false;
+}
+
+bool wMainWin::FileExportFile_Action()
+{
+    PoolWindowHooks::Interchange->ExportFileToText(*this);
+    return false;
+}
+
+bool wMainWin::FileCreateWebEntryForm_Action()
+{
+    MenuAction_CreateWebForm();
+    return false;
+}
+
+bool wMainWin::FileGetTournamentTeams_Action()
+{
+    PoolWindowHooks::Interchange->GetTournamentTeams(*this);
+    return false;
+}
+
+bool wMainWin::FilePageSetup_Action()
+{
+    PoolWindowHooks::CallPageSetup();
+    return false;
+}
+
+bool wMainWin::FilePrint_Action()
+{
+    MenuAction_FilePrint();
+    return false;
+}
+
+bool wMainWin::EditPreferences_Action()
+{
+    MenuAction_EditPrefs();
+    return true;
+}
+
+bool wMainWin::ShowBrackets_Action()
+{
+    GotoBracket();
+    return false;
+}
+
+bool wMainWin::ShowReports_Action()
+{
+    // A failure while the reports page comes up is ignored: the page shows what it can.
+    try {
+        ppWindow()->setCurrentIndex(kReportsPage);
+    } catch (...) {
+    }
+    return false;
+}
+
+bool wMainWin::ShowPoolManager_Action()
+{
+    ppWindow()->setCurrentIndex(kPoolManagerPage);
+    return false;
+}
+
+bool wMainWin::BracketsImport_Action()
+{
+    ppWindow()->setCurrentIndex(kImportPage);
+    return false;
+}
+
+bool wMainWin::UpdateBracketInfoFromTextFile_Action()
+{
+    PoolWindowHooks::Interchange->UpdateBracketInfoFromTextFile(*this);
+    return false;
+}
+
+bool wMainWin::BracketsDownloadResults_Action()
+{
+    PoolWindowHooks::Interchange->Download_Results_Action(*this, true);
+    return false;
+}
+
+bool wMainWin::ToolsBaselines_Action()
+{
+    if (!HasParticipants())
+        return false;
+    m_pool.CalculateAllScores();
+    {
+        wBaselines baselines(*this);
+        baselines.exec();
+    }
+    m_pool.SetSaved(false);
+    return false;
+}
+
+bool wMainWin::HelpShowTips_Action()
+{
+    PoolWindowHooks::ShowTips(*this);
+    // The tips window keeps its tip, its start-up choice and its bounds in the pool.
+    m_pool.SetSaved(false);
+    return false;
+}
+
+bool wMainWin::HelpHelpTags_Action()
+{
+    ToggleHelpTags(!item("HelpHelpTags")->Checked());
+    m_pool.SetSaved(false);
+    return false;
+}
+
+bool wMainWin::HelpDocumentation_Action()
+{
+    PoolWindowHooks::OpenDocumentation();
+    return true;
+}
+
+void wMainWin::MenuAction_FilePrint()
+{
+    switch (ppWindow()->currentIndex()) {
+    case kBracketPage: {
+        if (!PoolWindowHooks::ChoosePrintOption || !PoolWindowHooks::PrintBracket)
+            return;
+        const bool entrySelected = m_bracketPane && m_bracketPane->eLb()->ListIndex() != -1;
+        const int option = PoolWindowHooks::ChoosePrintOption(*this, entrySelected ? 2 : 1, entrySelected);
+        if (option >= 1 && option <= 3)
+            PoolWindowHooks::PrintBracket(option, *this);
+        break;
+    }
+    case kReportsPage:
+        if (m_reportsPane)
+            m_reportsPane->PrintSelectedReport();
+        break;
+    default:
+        break;
+    }
+}
+
+void wMainWin::MenuAction_EditPrefs()
+{
+    if (PoolWindowHooks::ShowPreferences)
+        PoolWindowHooks::ShowPreferences(*this);
+}
+
+void wMainWin::MenuAction_CreateWebForm()
+{
+    if (!m_webEntryFormPane)
+        return;
+    if (m_pool.fc->GetString(QStringLiteral("Pool Teams File Year"), QStringLiteral("2007")) !=
+        QLatin1String("2016")) {
+        if (interchange() && !m_pool.fc->GetBoolean(QStringLiteral("Message Don't Show Web Wizard"), false))
+            PoolWindowHooks::Interchange->ShowYearWarning(*this);
+        m_pool.SetSaved(false);
+    }
+    m_webEntryFormPane->Initialize(*this);
+    ppWindow()->setCurrentIndex(kWebFormPage);
+}
+
+// ---- The toolbar ------------------------------------------------------------------------------
+
+namespace {
+
+struct ToolbarCommand
+{
+    const char* item;
+    void (*run)(wMainWin& window);
+    bool (*available)(const wMainWin& window); // nullptr: always
+};
+
+void reports(wMainWin& window)
+{
+    if (window.pool().poolEntries.size() <= 1) {
+        MessageSeam::inform(QStringLiteral("File must have at least one entry to view reports."), &window);
+        return;
+    }
+    window.GoToPanel(wMainWin::kReportsPage);
+    window.cclWebEntryForm()->setVisible(false);
+}
+
+void webForm(wMainWin& window)
+{
+    window.cclWebEntryForm()->setVisible(true);
+    window.MenuAction_CreateWebForm();
+}
+
+// clang-format off
+const ToolbarCommand kToolbarCommands[] = {
+    {"tbOpen",     [](wMainWin&) { if (App()) App()->MenuAction_FileOpen(); },         nullptr},
+    {"tbNew",      [](wMainWin&) { if (App()) App()->MenuAction_FileNew(); },          nullptr},
+    {"tbSave",     [](wMainWin& w) { w.pool().MenuAction_SaveFile(); },               nullptr},
+    {"tbPrint",    [](wMainWin& w) { w.MenuAction_FilePrint(); },
+                   [](const wMainWin&) { return PoolWindowHooks::ChoosePrintOption && PoolWindowHooks::PrintBracket; }},
+    {"tbPrefs",    [](wMainWin& w) { w.MenuAction_EditPrefs(); },
+                   [](const wMainWin&) { return bool(PoolWindowHooks::ShowPreferences); }},
+    {"tbBrackets", [](wMainWin& w) { w.GotoBracket(); },                               nullptr},
+    {"tbReports",  reports,            [](const wMainWin& w) { return w.reportsPane() != nullptr; }},
+    {"tbManager",  [](wMainWin& w) { w.GoToPanel(wMainWin::kPoolManagerPage); },
+                   [](const wMainWin& w) { return w.emailManagerPane() != nullptr; }},
+    {"tbFTP",      [](wMainWin& w) { w.GoToPanel(wMainWin::kFtpPage); },
+                   [](const wMainWin& w) { return w.ftpPane() != nullptr; }},
+    {"tbWebForm",  webForm,            [](const wMainWin& w) { return w.webEntryFormPane() != nullptr; }},
+    {"tbDatabase", [](wMainWin& w) { w.GoToPanel(wMainWin::kImportPage); },
+                   [](const wMainWin&) { return interchange(); }},
+    {"tbTeams",    [](wMainWin& w) { PoolWindowHooks::Interchange->GetTournamentTeams(w); },
+                   [](const wMainWin&) { return interchange(); }},
+};
+// clang-format on
+
+} // namespace
+
+void wMainWin::MainToolbar1_Action(QAction* clicked)
+{
+    const QString name = clicked->objectName();
+    for (const ToolbarCommand& command : kToolbarCommands) {
+        if (name.compare(QLatin1String(command.item), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!command.available || command.available(*this))
+            command.run(*this);
+        return;
+    }
+}
+
+void wMainWin::EnableToolbarItems()
+{
+    for (const ToolbarCommand& command : kToolbarCommands) {
+        if (command.available && !command.available(*this))
+            m_toolbar->Item(QLatin1String(command.item))->setEnabled(false);
+    }
+}
