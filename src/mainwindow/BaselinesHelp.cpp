@@ -64,7 +64,7 @@ QString boolText(bool value)
 
 QString Xml()
 {
-    QString xml;
+    QByteArray xml; // written as bytes, so the declaration names its encoding
     QXmlStreamWriter out(&xml);
     out.writeStartDocument(QStringLiteral("1.0"));
     out.writeStartElement(QStringLiteral("StyledQuestion"));
@@ -86,22 +86,20 @@ QString Xml()
     }
     out.writeEndElement();
     out.writeEndDocument();
-    return xml;
+    return QString::fromUtf8(xml);
 }
 
 QString PlainText(const QString& xml)
 {
     QXmlStreamReader in(xml);
+    if (!in.readNextStartElement() || in.name() != QLatin1String("StyledQuestion"))
+        return {};
     QString text;
     while (in.readNextStartElement()) {
-        if (in.name() != QLatin1String("StyledQuestion"))
-            return {};
-        while (in.readNextStartElement()) {
-            if (in.name() == QLatin1String("SectionText"))
-                text += in.readElementText();
-            else
-                in.skipCurrentElement();
-        }
+        if (in.name() == QLatin1String("SectionText"))
+            text += in.readElementText();
+        else
+            in.skipCurrentElement();
     }
     if (in.hasError())
         return {};

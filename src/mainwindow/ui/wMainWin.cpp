@@ -94,9 +94,13 @@ Pane* placePane(const std::function<Pane*(QWidget*)>& factory, QWidget* spot, QL
     Pane* pane = factory(spot);
     if (!pane)
         return nullptr;
+    QWidget* widget = pane->paneWidget();
+    widget->setGeometry(spot->rect());
+    // The spot's size stays the window layout's to decide; the pane follows it.
     auto* fill = new QVBoxLayout(spot);
+    fill->setSizeConstraint(QLayout::SetNoConstraint);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(pane->paneWidget());
+    fill->addWidget(widget);
     panes.append(pane);
     return pane;
 }

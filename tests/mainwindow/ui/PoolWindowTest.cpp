@@ -1,6 +1,6 @@
 // The pool window offscreen: opening a pool file into a shown window, the Save entry following the
 // saved state, closing with and without the question, and the shell's opener.
-#include "../PoolDocumentFixture.h"
+#include "PoolWindowFixture.h"
 
 #include "app/MenuItems.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
@@ -11,39 +11,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-class PoolWindowTest : public PoolDocumentTest
-{
-protected:
-    void TearDown() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(window)) {
-                pool->pool().SetSaved(true);
-                pool->close();
-            }
-        }
-        flushDeletes();
-    }
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static int poolWindows()
-    {
-        int count = 0;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            count += qobject_cast<wMainWin*>(window) ? 1 : 0;
-        return count;
-    }
-
-    FolderItem poolFile(const QString& name)
-    {
-        PoolFileBuilder pool;
-        pool.addEntry(QStringLiteral("Ann")).ID = 5;
-        pool.addEntry(QStringLiteral("Bob")).ID = 9;
-        return pool.write(path(name));
-    }
-};
 
 TEST_F(PoolWindowTest, OpensAPoolFileInAShownWindow)
 {

@@ -1,0 +1,309 @@
+#pragma once
+// The pool window's widget tests: pool files built in the test, stand-in panes and interchange
+// that record what the window asks of them, the hooks installed for one test only, and a way to
+// answer the modal windows and sheets the window opens.
+
+#include "../PoolDocumentFixture.h"
+
+#include "controls/ui/Listbox.h"
+#include "controls/ui/SmartSplitter.h"
+#include "controls/ui/SortingListbox.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/WindowLayout.h"
+#include "mainwindow/BracketPaneLink.h"
+#include "mainwindow/ui/BracketPane.h"
+#include "mainwindow/ui/EmailManagerPane.h"
+#include "mainwindow/ui/PoolInterchange.h"
+#include "mainwindow/ui/PoolWindowHooks.h"
+#include "mainwindow/ui/ReportsPane.h"
+#include "mainwindow/ui/wMainWin.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// A pane with a list on the left of a splitter and an area on its right, as most panes are,
+// implementing the window's interface for its page.
+template <class Interface> class FakePaneOf : public QWidget, public Interface
+{
+public:
+    explicit FakePaneOf(QWidget* parent) : QWidget(parent)
+    {
+        layout = new WindowLayout(this, QSize(600, 400),
+                                  {{"list", makeControl<SortingListbox>, {0, 0, 150, 400}, kAllEdges},
+                                   {"bar", makeControl<SmartSplitter>, {150, 0, 10, 400}, kLeftTop},
+                                   {"area", makeControl<QWidget>, {160, 0, 440, 400}, kAllEdges}});
+        connect(splitter(), &SmartSplitter::Open, this, [this] { splitter()->attachNearbyControls(); });
+    }
+
+    QWidget* paneWidget() override { return this; }
+    void Initialize(wMainWin& window) override
+    {
+        bound = &window;
+        ++initialized;
+        for (const QString& name : binds)
+            window.AddMenuHandler(name, [this, name] {
+                commands.append(name);
+                return true;
+            });
+    }
+    void EnableMenuItems() override { ++enablingPasses; }
+
+    SmartSplitter* splitter() const { return layout->control<SmartSplitter>(QStringLiteral("bar")); }
+    SortingListbox* list() const { return layout->control<SortingListbox>(QStringLiteral("list")); }
+
+    WindowLayout* layout;
+    QStringList binds; // menu items the pane binds when it is initialised
+    wMainWin* bound = nullptr;
+    int initialized = 0;
+    int enablingPasses = 0;
+    QStringList commands;
+};
+
+using FakePane = FakePaneOf<PoolPane>;
+
+class FakeBracketPane : public FakePaneOf<BracketPane>, public BracketPaneLink
+{
+public:
+    explicit FakeBracketPane(QWidget* parent) : FakePaneOf(parent)
+    {
+        entries = new TypeSelectListbox(this);
+        binds = {QStringLiteral("BracketsRemoveDuplicates"),
+                 QStringLiteral("BracketsRemoveDuplicatesbyEmail"), QStringLiteral("BracketsNewEntry")};
+    }
+    void Initialize(wMainWin& window) override
+    {
+        FakePaneOf::Initialize(window);
+        window.pool().ccBracket = this;
+        for (const auto& entry : window.pool().poolEntries)
+            entries->AddRow({entry->name});
+    }
+    TypeSelectListbox* eLb() override { return entries; }
+    SmartSplitter* SplitterBracket() override { return splitter(); }
+    void ToggleHelpTags(bool on) override { helpTags.append(on); }
+    void SavePrefs() override {}
+    void ShowResultsEntry() override { entries->setListIndex(0); }
+
+    TypeSelectListbox* entries;
+    QList<bool> helpTags;
+};
+
+class FakeReportsPane : public FakePaneOf<ReportsPane>
+{
+public:
+    explicit FakeReportsPane(QWidget* parent) : FakePaneOf(parent)
+    {
+        fields = new Listbox(this);
+        for (int row = 0; row < 4; ++row)
+            list()->AddRow({QStringLiteral("Report %1").arg(row)});
+    }
+    SortingListbox* lbReportList() override { return list(); }
+    Listbox* lbFields() override { return fields; }
+    void Inactivate() override
+    {
+        ++inactivated;
+        list()->setListIndex(-1);
+    }
+    SmartSplitter* ssReportsVert() override { return splitter(); }
+    void PrintSelectedReport() override { ++printed; }
+
+    Listbox* fields;
+    int inactivated = 0;
+    int printed = 0;
+};
+
+class FakeEmailManagerPane : public FakePaneOf<EmailManagerPane>
+{
+public:
+    using FakePaneOf::FakePaneOf;
+    void DisplayChanged() override { ++displayChanges; }
+    SmartSplitter* SplitterEmail() override { return splitter(); }
+
+    int displayChanges = 0;
+};
+
+class FakeInterchange : public PoolInterchange
+{
+public:
+    void FileImport2004orNewerFile(wMainWin&) override { calls.append(QStringLiteral("import pool file")); }
+    bool FileImportfromTextFile(wMainWin&) override
+    {
+        calls.append(QStringLiteral("import text"));
+        return true;
+    }
+    bool UpdateBracketInfoFromTextFile(wMainWin&) override
+    {
+        calls.append(QStringLiteral("update from text"));
+        return true;
+    }
+    void ExportFileToText(wMainWin&) override { calls.append(QStringLiteral("export")); }
+    void GetTournamentTeams(wMainWin&) override { calls.append(QStringLiteral("teams")); }
+    bool Download_Results_Action(wMainWin&, bool async) override
+    {
+        calls.append(async ? QStringLiteral("download async") : QStringLiteral("download"));
+        return true;
+    }
+    void bImportEmail_Action(wMainWin&) override { calls.append(QStringLiteral("import e-mails")); }
+    void bImportContents_Action(wMainWin&) override { calls.append(QStringLiteral("import contents")); }
+    void ShowYearWarning(wMainWin&) override { calls.append(QStringLiteral("year warning")); }
+
+    QStringList calls;
+};
+
+// Installs hooks for one test and puts every hook back as it was afterwards.
+class HooksScope
+{
+public:
+    HooksScope()
+        : m_bracket(PoolWindowHooks::NewBracketPane), m_reports(PoolWindowHooks::NewReportsPane),
+          m_email(PoolWindowHooks::NewEmailManagerPane), m_database(PoolWindowHooks::NewDatabasePane),
+          m_webForm(PoolWindowHooks::NewWebEntryFormPane), m_ftp(PoolWindowHooks::NewFtpPane),
+          m_interchange(PoolWindowHooks::Interchange), m_pageSetup(PoolWindowHooks::CallPageSetup),
+          m_choose(PoolWindowHooks::ChoosePrintOption), m_print(PoolWindowHooks::PrintBracket),
+          m_prefs(PoolWindowHooks::ShowPreferences), m_tips(PoolWindowHooks::ShowTips),
+          m_docs(PoolWindowHooks::OpenDocumentation)
+    {}
+    ~HooksScope()
+    {
+        PoolWindowHooks::NewBracketPane = m_bracket;
+        PoolWindowHooks::NewReportsPane = m_reports;
+        PoolWindowHooks::NewEmailManagerPane = m_email;
+        PoolWindowHooks::NewDatabasePane = m_database;
+        PoolWindowHooks::NewWebEntryFormPane = m_webForm;
+        PoolWindowHooks::NewFtpPane = m_ftp;
+        PoolWindowHooks::Interchange = m_interchange;
+        PoolWindowHooks::CallPageSetup = m_pageSetup;
+        PoolWindowHooks::ChoosePrintOption = m_choose;
+        PoolWindowHooks::PrintBracket = m_print;
+        PoolWindowHooks::ShowPreferences = m_prefs;
+        PoolWindowHooks::ShowTips = m_tips;
+        PoolWindowHooks::OpenDocumentation = m_docs;
+    }
+    HooksScope(const HooksScope&) = delete;
+    HooksScope& operator=(const HooksScope&) = delete;
+
+    // Every pane of the window, as stand-ins; the last ones made are kept here.
+    void installPanes()
+    {
+        PoolWindowHooks::NewBracketPane = [this](QWidget* parent) {
+            return bracket = new FakeBracketPane(parent);
+        };
+        PoolWindowHooks::NewReportsPane = [this](QWidget* parent) {
+            return reports = new FakeReportsPane(parent);
+        };
+        PoolWindowHooks::NewEmailManagerPane = [this](QWidget* parent) {
+            return email = new FakeEmailManagerPane(parent);
+        };
+        PoolWindowHooks::NewDatabasePane = [this](QWidget* parent) {
+            return database = new FakePane(parent);
+        };
+        PoolWindowHooks::NewWebEntryFormPane = [this](QWidget* parent) {
+            return webForm = new FakePane(parent);
+        };
+        PoolWindowHooks::NewFtpPane = [this](QWidget* parent) { return ftp = new FakePane(parent); };
+    }
+    // Every other subsystem's windows and commands, recorded in calls.
+    void installCommands()
+    {
+        interchange = std::make_shared<FakeInterchange>();
+        PoolWindowHooks::Interchange = interchange;
+        PoolWindowHooks::CallPageSetup = [this] { calls.append(QStringLiteral("page setup")); };
+        PoolWindowHooks::ChoosePrintOption = [this](wMainWin&, int preselected, bool selectedEntries) {
+            calls.append(QStringLiteral("print choice %1 %2").arg(preselected).arg(selectedEntries));
+            return printAnswer;
+        };
+        PoolWindowHooks::PrintBracket = [this](int kind, wMainWin&) {
+            calls.append(QStringLiteral("print %1").arg(kind));
+        };
+        PoolWindowHooks::ShowPreferences = [this](wMainWin&) { calls.append(QStringLiteral("preferences")); };
+        PoolWindowHooks::ShowTips = [this](wMainWin&) { calls.append(QStringLiteral("tips")); };
+        PoolWindowHooks::OpenDocumentation = [this] { calls.append(QStringLiteral("documentation")); };
+    }
+    void installAll()
+    {
+        installPanes();
+        installCommands();
+    }
+
+    QPointer<FakeBracketPane> bracket;
+    QPointer<FakeReportsPane> reports;
+    QPointer<FakeEmailManagerPane> email;
+    QPointer<FakePane> database;
+    QPointer<FakePane> webForm;
+    QPointer<FakePane> ftp;
+    std::shared_ptr<FakeInterchange> interchange;
+    QStringList calls;
+    int printAnswer = 0;
+
+private:
+    decltype(PoolWindowHooks::NewBracketPane) m_bracket;
+    decltype(PoolWindowHooks::NewReportsPane) m_reports;
+    decltype(PoolWindowHooks::NewEmailManagerPane) m_email;
+    decltype(PoolWindowHooks::NewDatabasePane) m_database;
+    decltype(PoolWindowHooks::NewWebEntryFormPane) m_webForm;
+    decltype(PoolWindowHooks::NewFtpPane) m_ftp;
+    decltype(PoolWindowHooks::Interchange) m_interchange;
+    decltype(PoolWindowHooks::CallPageSetup) m_pageSetup;
+    decltype(PoolWindowHooks::ChoosePrintOption) m_choose;
+    decltype(PoolWindowHooks::PrintBracket) m_print;
+    decltype(PoolWindowHooks::ShowPreferences) m_prefs;
+    decltype(PoolWindowHooks::ShowTips) m_tips;
+    decltype(PoolWindowHooks::OpenDocumentation) m_docs;
+};
+
+class PoolWindowTest : public PoolDocumentTest
+{
+protected:
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* pool = qobject_cast<wMainWin*>(window)) {
+                pool->pool().SetSaved(true);
+                pool->close();
+            }
+        }
+        flushDeletes();
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static int poolWindows()
+    {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += qobject_cast<wMainWin*>(window) ? 1 : 0;
+        return count;
+    }
+
+    // A pool file with the given participants (besides the results).
+    FolderItem poolFile(const QString& name, const QStringList& participants = {"Ann", "Bob"})
+    {
+        PoolFileBuilder pool;
+        int id = 5;
+        for (const QString& participant : participants)
+            pool.addEntry(participant).ID = id++;
+        return pool.write(path(name));
+    }
+
+    // A shown window on such a pool, saved.
+    wMainWin* openPool(const QStringList& participants = {"Ann", "Bob"})
+    {
+        wMainWin* window = wMainWin::Constructor(poolFile(QStringLiteral("pool.hvl"), participants));
+        EXPECT_TRUE(window);
+        return window;
+    }
+
+    // Runs user once the next modal window is up (a sheet, the Baselines window): user gets it.
+    static void whenModal(std::function<void(QWidget*)> user)
+    {
+        QTimer::singleShot(0, [user] {
+            QWidget* modal = QApplication::activeModalWidget();
+            EXPECT_TRUE(modal);
+            if (modal)
+                user(modal);
+        });
+    }
+};
