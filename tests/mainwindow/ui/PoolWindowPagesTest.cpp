@@ -1,0 +1,171 @@
+// The pool window's pages offscreen: choosing a page, what a change of page does, the backdrop,
+// help tags, and what a resize by the user changes.
+#include "PoolWindowFixture.h"
+
+#include "app/MenuItems.h"
+#include "mainwindow/ui/MainToolbar.h"
+
+#include <QAction>
+
+#include <QStackedWidget>
+
+#include <utility>
+
+namespace {
+
+// The shipped backdrop tile, as the application installs it, for one test.
+class BackdropTile
+{
+public:
+    BackdropTile()
+        : m_previous(std::exchange(HarborvaleGlobals::BackgroundTile, [] {
+              const auto tile = ShippedResources::background();
+              return tile ? *tile : QImage();
+          }))
+    {}
+    ~BackdropTile() { HarborvaleGlobals::BackgroundTile = m_previous; }
+
+private:
+    std::function<QImage()> m_previous;
+};
+
+TEST_F(PoolWindowTest, GoToPanelShowsThePageAndKeepsTheBracketPaneInStep)
+{
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    QWidget* bracket = window->ccBracket();
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        int page;
+        bool bracketShown;
+        bool saved;
+    };
+    const QList<Step> steps = {
+        {"the page showing, 0", [&] { window->GoToPanel(0); }, 0, true, true},
+        {"0 to 3", [&] { window->GoToPanel(3); }, 3, true, false},
+        {"the page showing, 3: the bracket pane is hidden", [&] { window->GoToPanel(3); }, 3, false, true},
+        {"3 to 0", [&] { window->GotoBracket(); }, 0, true, false},
+        {"page 5 set directly", [&] { window->ppWindow()->setCurrentIndex(5); }, 5, true, false},
+        {"5 to 2 hides the bracket pane", [&] { window->GoToPanel(2); }, 2, false, false},
+        // However page 0 is reached, it shows the bracket.
+        {"page 0 set directly", [&] { window->ppWindow()->setCurrentIndex(0); }, 0, true, false},
+    };
+    for (const Step& step : steps) {
+        window->pool().SetSaved(true);
+        step.act();
+        EXPECT_EQ(window->ppWindow()->currentIndex(), step.page) << step.what;
+        EXPECT_EQ(!bracket->isHidden(), step.bracketShown) << step.what;
+        EXPECT_EQ(window->pool().Saved, step.saved) << step.what;
+        EXPECT_EQ(window->MainToolbar1()->Item(2)->isEnabled(), !step.saved) << step.what;
+    }
+}
+
+TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedReport)
+{
+    HooksScope hooks;
+    hooks.installPanes();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    PoolDocument& pool = window->pool();
+    SortingListbox* reports = hooks.reports->lbReportList();
+    const struct
+    {
+        const char* stored; // "Last Selected Report", nullptr: none
+        int selected;
+    } cases[] = {{nullptr, -1}, {"2", 2}, {"3", 3}, {"4", -1}, {"-7", -1}};
+    for (const auto& c : cases) {
+        if (c.stored)
+            pool.fc->SetString(QStringLiteral("Last Selected Report"), QLatin1String(c.stored));
+        window->GotoBracket();
+        pool.scoresNeedUpdating = true;
+        pool.Teams_Left = 0;
+        window->GoToPanel(wMainWin::kReportsPage);
+        EXPECT_EQ(reports->ListIndex(), c.selected) << (c.stored ? c.stored : "none");
+        EXPECT_FALSE(pool.scoresNeedUpdating);
+        EXPECT_EQ(pool.Teams_Left, 68);
+    }
+
+    // The pool manager's page leaves the report list without a selection and refreshes its list;
+    // the stored report stays.
+    window->GoToPanel(wMainWin::kPoolManagerPage);
+    EXPECT_EQ(reports->ListIndex(), -1);
+    EXPECT_EQ(hooks.reports->inactivated, 1);
+    EXPECT_EQ(hooks.email->displayChanges, 1);
+    EXPECT_EQ(pool.fc->GetString(QStringLiteral("Last Selected Report"), QString()), QStringLiteral("-7"));
+}
+
+TEST_F(PoolWindowTest, TheBackdropIsTheTileAColourOrNoneAsThePoolSays)
+{
+    BackdropTile tile;
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    QWidget* content = window->centralWidget();
+    FileClass& fc = *window->pool().fc;
+
+    fc.SetInteger(QStringLiteral("Background Appearance State"), 0);
+    window->DrawBracketBackdrop();
+    EXPECT_TRUE(content->autoFillBackground());
+    EXPECT_EQ(content->palette().window().textureImage().size(), window->size());
+
+    fc.SetInteger(QStringLiteral("Background Appearance State"), 1);
+    window->DrawBracketBackdrop();
+    EXPECT_EQ(content->palette().window().color(), QColor(233, 233, 233));
+    fc.SetColor(QStringLiteral("Background Appearance Color"), QColor(10, 120, 30));
+    window->DrawBracketBackdrop();
+    EXPECT_EQ(content->palette().window().color(), QColor(10, 120, 30));
+
+    // A state the window does not know leaves the background as it was.
+    fc.SetInteger(QStringLiteral("Background Appearance State"), 7);
+    window->DrawBracketBackdrop();
+    EXPECT_EQ(content->palette().window().color(), QColor(10, 120, 30));
+
+    fc.SetInteger(QStringLiteral("Background Appearance State"), 2);
+    window->DrawBracketBackdrop();
+    EXPECT_FALSE(content->autoFillBackground());
+    EXPECT_EQ(content->palette().window().color(), QPalette().window().color());
+}
+
+TEST_F(PoolWindowTest, HelpTagsSwitchTheListsTheBracketPaneTheCheckMarkAndTheSetting)
+{
+    HooksScope hooks;
+    hooks.installPanes();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    // Opening switched them on, as the pool says by default.
+    EXPECT_EQ(hooks.bracket->helpTags, QList<bool>({true}));
+    EXPECT_TRUE(hooks.reports->lbReportList()->toolTip().startsWith(
+        QStringLiteral("To reorder reports select and drag the report")));
+    EXPECT_TRUE(hooks.reports->lbFields()->toolTip().startsWith(QStringLiteral("To reorder fields")));
+    EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
+
+    window->ToggleHelpTags(false);
+    EXPECT_TRUE(hooks.reports->lbReportList()->toolTip().isEmpty());
+    EXPECT_TRUE(hooks.reports->lbFields()->toolTip().isEmpty());
+    EXPECT_EQ(hooks.bracket->helpTags, QList<bool>({true, false}));
+    EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
+    EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Display Help Tags"), true));
+    // The switch alone is no change of the pool; the menu command makes it one.
+    EXPECT_TRUE(window->pool().Saved);
+}
+
+TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsaved)
+{
+    BackdropTile tile;
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    window->pool().fc->SetInteger(QStringLiteral("Background Appearance State"), 0);
+    window->DrawBracketBackdrop();
+    // Opening fitted the window to the offscreen screen, which is narrower: a size of its own.
+    ASSERT_LT(window->width(), 976);
+    EXPECT_TRUE(window->pool().initializingFile);
+    EXPECT_TRUE(window->pool().Saved);
+
+    window->resize(window->size() + QSize(120, 40));
+    EXPECT_FALSE(window->pool().initializingFile);
+    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_EQ(window->centralWidget()->palette().window().textureImage().size(), window->size());
+}
+
+} // namespace
