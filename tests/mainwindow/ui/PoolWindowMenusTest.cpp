@@ -1,0 +1,335 @@
+// The pool window's menu items offscreen: the enabling pass over the window's states, and the
+// commands the window binds.
+#include "PoolWindowFixture.h"
+
+#include "app/Menu.h"
+#include "app/MenuCommands.h"
+#include "app/MenuItems.h"
+#include "mainwindow/ui/wBaselines.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+bool enabled(const char* name)
+{
+    return MenuItems::Lookup(QLatin1String(name))->isEnabled();
+}
+
+// The enabling pass as the application runs it with the window in front.
+void enablingPass(wMainWin& window)
+{
+    MenuCommands::Refresh({&Menu::Instance()}, {&window});
+}
+
+TEST_F(PoolWindowTest, TheEnablingRulesFollowTheFrontWindowsState)
+{
+    HooksScope hooks;
+    hooks.installAll();
+    struct State
+    {
+        const char* what;
+        QStringList participants;
+        bool resultsShown;
+        bool saved;
+        bool jobRunning;
+        // FileSave, then ShowReports, ToolsBaselines, BracketsRemoveDuplicates(byEmail)
+        bool save;
+        bool participantItems;
+    };
+    const QList<State> states = {
+        {"no participants, saved", {}, true, true, false, false, false},
+        {"no participants, unsaved", {}, true, false, false, true, false},
+        {"participants, results shown, unsaved", {"Ann", "Bob"}, true, false, false, true, true},
+        {"participants, an entry shown, saved", {"Ann", "Bob"}, false, true, false, false, true},
+        {"participants, a job running, unsaved", {"Ann", "Bob"}, true, false, true, false, true},
+    };
+    for (const State& state : states) {
+        wMainWin* window = openPool(state.participants);
+        ASSERT_TRUE(window);
+        if (!state.resultsShown)
+            hooks.bracket->entries->setListIndex(1);
+        HarborvaleGlobals::theKey = state.resultsShown;
+        window->pool().SetSaved(state.saved);
+        hooks.bracket->enablingPasses = 0;
+
+        std::function<void()> check = [&] {
+            enablingPass(*window);
+            EXPECT_EQ(enabled("FileSave"), state.save) << state.what;
+            for (const char* name : {"ShowReports", "ToolsBaselines", "BracketsRemoveDuplicates",
+                                     "BracketsRemoveDuplicatesbyEmail"})
+                EXPECT_EQ(enabled(name), state.participantItems) << state.what << ": " << name;
+            // The rest of the window's and the panes' items follow their bindings alone.
+            for (const char* name :
+                 {"FileClose", "FileSaveAs", "FilePrint", "EditPreferences", "ShowBrackets",
+                  "ShowPoolManager", "BracketsImport", "HelpHelpTags", "BracketsNewEntry"})
+                EXPECT_TRUE(enabled(name)) << state.what << ": " << name;
+            EXPECT_TRUE(enabled("WindowMinimize")) << state.what;
+            EXPECT_EQ(hooks.bracket->enablingPasses, 1) << state.what;
+        };
+        if (state.jobRunning) {
+            // The pass runs while a rescore's progress window is up.
+            bool checked = false;
+            const auto previous = ProgressWindow::installFactory([&](QObject*) {
+                if (!checked) {
+                    checked = true;
+                    check();
+                }
+                return std::make_unique<SilentProgressWindow>();
+            });
+            window->pool().CalculateAllScores();
+            ProgressWindow::installFactory(previous);
+            EXPECT_TRUE(checked);
+        } else {
+            check();
+        }
+        window->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(PoolWindowTest, WhatNoSubsystemServesIsDisabled)
+{
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    enablingPass(*window);
+    for (const char* name : {"FileImportHVFile",
+                             "FileImportfromTextFile",
+                             "FileExportFile",
+                             "FileCreateWebEntryForm",
+                             "FileGetTournamentTeams",
+                             "FilePageSetup",
+                             "FilePrint",
+                             "EditPreferences",
+                             "ShowReports",
+                             "ShowPoolManager",
+                             "BracketsImport",
+                             "UpdateBracketInfoFromTextFile",
+                             "BracketsDownloadResults",
+                             "HelpShowTips",
+                             "HelpDocumentation",
+                             "BracketsNewEntry",
+                             "BracketsRemoveDuplicates",
+                             "PickFavoritesAll",
+                             "FileExportSelectedBrackets",
+                             "WebReportsCreateAll",
+                             "ReportsEditTemplates",
+                             "FileSaveEntries",
+                             "FTPShowFTP",
+                             "FTPCreateNewFolder"})
+        EXPECT_FALSE(enabled(name)) << name;
+    for (const char* name : {"FileClose", "FileSaveAs", "ShowBrackets", "ViewResetSplitterViews",
+                             "ToolsBaselines", "HelpHelpTags", "WindowMinimize"})
+        EXPECT_TRUE(enabled(name)) << name;
+}
+
+TEST_F(PoolWindowTest, PrintDependsOnThePageShowing)
+{
+    HooksScope hooks;
+    hooks.installAll();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    struct Case
+    {
+        const char* what;
+        int row;    // the entry list's selection on the bracket page
+        int answer; // the option pressed in the print choice; 0 Cancel
+        QStringList calls;
+    };
+    const QList<Case> cases = {
+        {"no entry selected, Print at once", -1, 1, {"print choice 1 0", "print 1"}},
+        {"an entry selected", 2, 2, {"print choice 2 1", "print 2"}},
+        {"all brackets", 2, 3, {"print choice 2 1", "print 3"}},
+        {"Cancel", -1, 0, {"print choice 1 0"}},
+    };
+    for (const Case& c : cases) {
+        hooks.calls.clear();
+        hooks.bracket->entries->setListIndex(c.row);
+        hooks.printAnswer = c.answer;
+        window->RunMenuHandler(QStringLiteral("FilePrint"));
+        EXPECT_EQ(hooks.calls, c.calls) << c.what;
+    }
+    hooks.calls.clear();
+    window->GoToPanel(wMainWin::kReportsPage);
+    window->MenuAction_FilePrint();
+    EXPECT_EQ(hooks.reports->printed, 1);
+    for (int page : {2, 3, 4, 5}) {
+        window->GoToPanel(page);
+        window->MenuAction_FilePrint();
+    }
+    EXPECT_EQ(hooks.reports->printed, 1);
+    EXPECT_TRUE(hooks.calls.isEmpty());
+}
+
+TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFormPage)
+{
+    HooksScope hooks;
+    hooks.installAll();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    FileClass& fc = *window->pool().fc;
+    struct Case
+    {
+        const char* what;
+        const char* year; // nullptr: not set
+        bool dontShow;
+        bool warned;
+        bool saved;
+    };
+    const QList<Case> cases = {
+        {"no year: it reads 2007", nullptr, false, true, false},
+        {"this year's teams", "2016", false, false, true},
+        {"another year", "2015", false, true, false},
+        {"another year, warning turned off", "2015", true, false, false},
+    };
+    int initialized = hooks.webForm->initialized;
+    for (const Case& c : cases) {
+        if (c.year)
+            fc.SetString(QStringLiteral("Pool Teams File Year"), QLatin1String(c.year));
+        fc.SetBoolean(QStringLiteral("Message Don't Show Web Wizard"), c.dontShow);
+        window->GotoBracket();
+        window->pool().SetSaved(true);
+        hooks.interchange->calls.clear();
+        window->ppWindow()->blockSignals(true); // the page change's own unsaved mark aside
+        window->RunMenuHandler(QStringLiteral("FileCreateWebEntryForm"));
+        window->ppWindow()->blockSignals(false);
+        EXPECT_EQ(hooks.interchange->calls.contains(QStringLiteral("year warning")), c.warned) << c.what;
+        EXPECT_EQ(window->pool().Saved, c.saved) << c.what;
+        EXPECT_EQ(window->ppWindow()->currentIndex(), wMainWin::kWebFormPage) << c.what;
+        EXPECT_EQ(hooks.webForm->initialized, ++initialized) << c.what;
+    }
+}
+
+TEST_F(PoolWindowTest, TheViewCommandsSetThePageDirectly)
+{
+    HooksScope hooks;
+    hooks.installAll();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    const struct
+    {
+        const char* item;
+        int page;
+    } commands[] = {{"ShowReports", 1}, {"ShowPoolManager", 2}, {"BracketsImport", 3}, {"ShowBrackets", 0}};
+    for (const auto& command : commands) {
+        window->pool().SetSaved(true);
+        EXPECT_FALSE(window->RunMenuHandler(QLatin1String(command.item))) << command.item;
+        EXPECT_EQ(window->ppWindow()->currentIndex(), command.page) << command.item;
+        EXPECT_FALSE(window->pool().Saved) << command.item;
+        // Set directly, the pages leave the bracket pane's visibility alone.
+        EXPECT_FALSE(window->ccBracket()->isHidden()) << command.item;
+    }
+}
+
+TEST_F(PoolWindowTest, TheCommandsOfOtherSubsystemsGoToThem)
+{
+    HooksScope hooks;
+    hooks.installAll();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    const struct
+    {
+        const char* item;
+        const char* call;
+        bool consumed;
+        bool unsaved; // the command itself marks the pool unsaved
+    } commands[] = {
+        {"FileImportHVFile", "import pool file", false, false},
+        {"FileImportfromTextFile", "import text", false, false},
+        {"UpdateBracketInfoFromTextFile", "update from text", false, false},
+        {"FileExportFile", "export", false, false},
+        {"FileGetTournamentTeams", "teams", false, false},
+        {"BracketsDownloadResults", "download async", false, false},
+        {"FilePageSetup", "page setup", false, false},
+        {"EditPreferences", "preferences", true, false},
+        {"HelpShowTips", "tips", false, true},
+        {"HelpDocumentation", "documentation", true, false},
+    };
+    for (const auto& command : commands) {
+        hooks.calls.clear();
+        hooks.interchange->calls.clear();
+        window->pool().SetSaved(true);
+        EXPECT_EQ(window->RunMenuHandler(QLatin1String(command.item)), command.consumed) << command.item;
+        EXPECT_EQ(hooks.calls + hooks.interchange->calls, QStringList({QLatin1String(command.call)}))
+            << command.item;
+        EXPECT_EQ(window->pool().Saved, !command.unsaved) << command.item;
+    }
+}
+
+TEST_F(PoolWindowTest, HelpTagsTwiceComesBackAndMarksThePoolUnsavedEachTime)
+{
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    MenuItem* helpTags = MenuItems::Lookup(QStringLiteral("HelpHelpTags"));
+    ASSERT_TRUE(helpTags->Checked());
+    for (bool expected : {false, true}) {
+        window->pool().SetSaved(true);
+        window->RunMenuHandler(QStringLiteral("HelpHelpTags"));
+        EXPECT_EQ(helpTags->Checked(), expected);
+        EXPECT_EQ(window->pool().fc->GetBoolean(QStringLiteral("Display Help Tags"), !expected), expected);
+        EXPECT_FALSE(window->pool().Saved);
+    }
+}
+
+TEST_F(PoolWindowTest, BaselinesRescoresAndOpensTheWindowOnlyWithParticipants)
+{
+    {
+        wMainWin* window = openPool({});
+        ASSERT_TRUE(window);
+        window->pool().scoresNeedUpdating = true;
+        // No window may open: one would wait for an answer.
+        EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("ToolsBaselines")));
+        EXPECT_TRUE(window->pool().scoresNeedUpdating);
+        EXPECT_TRUE(window->pool().Saved);
+        window->close();
+    }
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    window->pool().scoresNeedUpdating = true;
+    QString opened;
+    whenModal([&](QWidget* modal) {
+        auto* baselines = qobject_cast<wBaselines*>(modal);
+        ASSERT_TRUE(baselines);
+        opened = baselines->windowTitle();
+        baselines->bClose()->click();
+    });
+    window->RunMenuHandler(QStringLiteral("ToolsBaselines"));
+    EXPECT_EQ(opened, QStringLiteral("Baselines"));
+    EXPECT_FALSE(window->pool().scoresNeedUpdating);
+    EXPECT_FALSE(window->pool().Saved);
+}
+
+TEST_F(PoolWindowTest, ABaselinePointWhileEnteringTheResultsOpensTheBaselinesWindow)
+{
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    window->pool().fc->SetBoolean(QStringLiteral("Prompt for Baselines"), true);
+    window->pool().fc->SetString(QStringLiteral("Movement Baseline"), QStringLiteral(",68,"));
+    HarborvaleGlobals::theKey = true;
+    bool opened = false;
+    whenModal([&](QWidget* modal) {
+        opened = qobject_cast<wBaselines*>(modal) != nullptr;
+        modal->close();
+    });
+    window->pool().Check_Baselines();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(window->pool().Saved);
+}
+
+TEST_F(PoolWindowTest, CloseClosesTheWindowAfterTheQuestion)
+{
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    QPointer<wMainWin> guard = window;
+    window->pool().SetSaved(false);
+    messages.answer(MessageDialog::Button::Cancel);
+    EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileClose")));
+    EXPECT_TRUE(window->isVisible());
+    window->pool().SetSaved(true);
+    window->RunMenuHandler(QStringLiteral("FileClose"));
+    flushDeletes();
+    EXPECT_TRUE(guard.isNull());
+}
+
+} // namespace
