@@ -2,8 +2,10 @@
 // implementations of the seams and the windows the shell opens, and runs the application.
 #include "app/ShippedResources.h"
 #include "app/ui/AppClass.h"
+#include "bracket/ui/ccBracketControl.h"
 
 #include "controls/ui/ProgressBarWindow.h"
+#include "mainwindow/ui/PoolWindowHooks.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
@@ -18,6 +20,7 @@ int main(int argc, char* argv[])
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();
     };
+    PoolWindowHooks::NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
     app.SetDocumentOpener(std::make_unique<PoolWindowOpener>());
     return app.Run();
 }

@@ -7,6 +7,7 @@
 
 #include "bracket/BracketGeometry.h"
 #include "mainwindow/BracketPaneLink.h"
+#include "mainwindow/ui/BracketPane.h"
 
 #include <QImage>
 #include <QList>
@@ -34,7 +35,7 @@ class ccBracketInfo;
 class wMainWin;
 class Canvas;
 
-class ccBracketControl : public QWidget, public BracketPaneLink
+class ccBracketControl : public QWidget, public BracketPane, public BracketPaneLink
 {
     Q_OBJECT
 public:
@@ -78,8 +79,8 @@ public:
     Canvas* cScoreboard() const;
     QLabel* stBest() const;
     QLabel* stScore() const;
-    SmartSplitter* SplitterBracket() const;
-    TypeSelectListbox* eLb() const;
+    SmartSplitter* SplitterBracket() const override;
+    TypeSelectListbox* eLb() const override;
     QToolButton* bbSortBrackets() const;
     cButton* bAddEntry() const;
     cButton* bDeleteEntry() const;
@@ -87,7 +88,8 @@ public:
     // ---- Public operations -----------------------------------------------------------------
     // Binds the pane to its pool window once, when the window opens: creates the slots and
     // rebuilds the bracket. A failure is reported and ends the binding.
-    void Initialize(wMainWin* window);
+    void Initialize(wMainWin* window) override;
+    QWidget* paneWidget() override { return this; }
     // Rebuilds the bracket from the pool: geometry, slot places, locks, the First Four wiring,
     // the fixed teams, region names, the game map, the backdrop and the stored splitter place.
     // It never writes into the shown entry's picks.
@@ -97,7 +99,7 @@ public:
     void SetSaved(bool saved);
     // Stores the splitter's place in the pool.
     void SavePrefs() override;
-    void ToggleHelpTags(bool show);
+    void ToggleHelpTags(bool show) override;
     // Moves the entry list's selection to The Results when another entry is selected.
     void ShowResultsEntry() override;
 

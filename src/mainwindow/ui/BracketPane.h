@@ -11,9 +11,9 @@ class BracketPane : public PoolPane
 {
 public:
     // The entry list; row 0 is the results entry, its ListIndex -1 while no row is selected.
-    virtual TypeSelectListbox* eLb() = 0;
+    virtual TypeSelectListbox* eLb() const = 0;
     // The splitter between the entry list and the bracket.
-    virtual SmartSplitter* SplitterBracket() = 0;
+    virtual SmartSplitter* SplitterBracket() const = 0;
     // Gives the team slots their help tag, or takes it away.
-    virtual void ToggleHelpTags(bool on) = 0;
+    virtual void ToggleHelpTags(bool show) = 0;
 };

@@ -12,5 +12,5 @@ public:
     // Stores the pane's display filter and refills its entry list.
     virtual void DisplayChanged() = 0;
     // The splitter between the entry list and the message fields.
-    virtual SmartSplitter* SplitterEmail() = 0;
+    virtual SmartSplitter* SplitterEmail() const = 0;
 };

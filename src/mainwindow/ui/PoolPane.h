@@ -16,7 +16,7 @@ public:
     // The pane's Open handler: binds the pane to its window (the pane keeps the window and
     // reaches the pool through window.pool()) and binds the pane's menu handlers into the window.
     // Runs once, while the window opens, after the pool is loaded and before it is scored.
-    virtual void Initialize(wMainWin& window) = 0;
+    virtual void Initialize(wMainWin* window) = 0;
     // The pane's share of the enabling pass, for the menu items it binds; runs while its window
     // is frontmost, after the window's own rules.
     virtual void EnableMenuItems() {}

@@ -12,12 +12,12 @@ class ReportsPane : public PoolPane
 {
 public:
     // The list of reports and the selected report's list of fields.
-    virtual SortingListbox* lbReportList() = 0;
-    virtual Listbox* lbFields() = 0;
+    virtual SortingListbox* lbReportList() const = 0;
+    virtual Listbox* lbFields() const = 0;
     // Clears the report list's selection.
     virtual void Inactivate() = 0;
     // The splitter between the two lists and the report area.
-    virtual SmartSplitter* ssReportsVert() = 0;
+    virtual SmartSplitter* ssReportsVert() const = 0;
     // Prints the selected report; tells the user when none is selected.
     virtual void PrintSelectedReport() = 0;
 };

@@ -334,7 +334,7 @@ void wMainWin::OpenWindow()
 {
     registerPoolWindow(this, *m_pool.fc);
     for (PoolPane* pane : m_panes)
-        pane->Initialize(*this);
+        pane->Initialize(this);
 }
 
 void wMainWin::ShowWindow()

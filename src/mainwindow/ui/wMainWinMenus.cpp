@@ -365,7 +365,7 @@ void wMainWin::MenuAction_CreateWebForm()
             PoolWindowHooks::Interchange->ShowYearWarning(*this);
         m_pool.SetSaved(false);
     }
-    m_webEntryFormPane->Initialize(*this);
+    m_webEntryFormPane->Initialize(this);
     ppWindow()->setCurrentIndex(kWebFormPage);
 }
 

@@ -64,8 +64,9 @@ TEST_F(PoolWindowTest, ItemsWhoseSubsystemIsMissingAreDisabled)
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     for (QAction* item : window->MainToolbar1()->actions()) {
-        if (item != window->MainToolbar1()->tbSave)
+        if (item != window->MainToolbar1()->tbSave) {
             EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        }
     }
 }
 

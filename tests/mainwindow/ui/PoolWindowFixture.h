@@ -40,12 +40,12 @@ public:
     }
 
     QWidget* paneWidget() override { return this; }
-    void Initialize(wMainWin& window) override
+    void Initialize(wMainWin* window) override
     {
-        bound = &window;
+        bound = window;
         ++initialized;
         for (const QString& name : binds)
-            window.AddMenuHandler(name, [this, name] {
+            window->AddMenuHandler(name, [this, name] {
                 commands.append(name);
                 return true;
             });
@@ -74,15 +74,15 @@ public:
         binds = {QStringLiteral("BracketsRemoveDuplicates"),
                  QStringLiteral("BracketsRemoveDuplicatesbyEmail"), QStringLiteral("BracketsNewEntry")};
     }
-    void Initialize(wMainWin& window) override
+    void Initialize(wMainWin* window) override
     {
         FakePaneOf::Initialize(window);
-        window.pool().ccBracket = this;
-        for (const auto& entry : window.pool().poolEntries)
+        window->pool().ccBracket = this;
+        for (const auto& entry : window->pool().poolEntries)
             entries->AddRow({entry->name});
     }
-    TypeSelectListbox* eLb() override { return entries; }
-    SmartSplitter* SplitterBracket() override { return splitter(); }
+    TypeSelectListbox* eLb() const override { return entries; }
+    SmartSplitter* SplitterBracket() const override { return splitter(); }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
     void SavePrefs() override {}
     void ShowResultsEntry() override { entries->setListIndex(0); }
@@ -100,14 +100,14 @@ public:
         for (int row = 0; row < 4; ++row)
             list()->AddRow({QStringLiteral("Report %1").arg(row)});
     }
-    SortingListbox* lbReportList() override { return list(); }
-    Listbox* lbFields() override { return fields; }
+    SortingListbox* lbReportList() const override { return list(); }
+    Listbox* lbFields() const override { return fields; }
     void Inactivate() override
     {
         ++inactivated;
         list()->setListIndex(-1);
     }
-    SmartSplitter* ssReportsVert() override { return splitter(); }
+    SmartSplitter* ssReportsVert() const override { return splitter(); }
     void PrintSelectedReport() override { ++printed; }
 
     Listbox* fields;
@@ -120,7 +120,7 @@ class FakeEmailManagerPane : public FakePaneOf<EmailManagerPane>
 public:
     using FakePaneOf::FakePaneOf;
     void DisplayChanged() override { ++displayChanges; }
-    SmartSplitter* SplitterEmail() override { return splitter(); }
+    SmartSplitter* SplitterEmail() const override { return splitter(); }
 
     int displayChanges = 0;
 };
