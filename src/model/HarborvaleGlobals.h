@@ -48,8 +48,6 @@ QImage Draw_Picture(int width, int height);
 
 // The maker's data server: team lists, results files and the online entry database.
 inline const QString kDataServer = QStringLiteral("https://data.harborvale.example");
-// The product web site: documentation pages and the mail forms of the Help menu.
-inline const QString kProductSite = QStringLiteral("https://www.harborvale.com");
 
 // Team lists: the heading line and the line end they are normalised to.
 inline const QString kTeamListHeading = QStringLiteral("Team\tRecord\tSeed\tID\tABBR");

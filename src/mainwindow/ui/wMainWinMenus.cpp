@@ -19,88 +19,32 @@ namespace {
 
 // The menu items that this window and its panes serve. While nothing binds one of them (its
 // subsystem is not there) it is disabled, whatever its AutoEnable flag says.
+// clang-format off
 const char* const kWindowItems[] = {
-    "FileClose",
-    "FileSave",
-    "FileSaveAs",
-    "FileImportHVFile",
-    "FileImportfromTextFile",
-    "FileExportFile",
-    "FileCreateWebEntryForm",
-    "FileGetTournamentTeams",
-    "FilePageSetup",
-    "FilePrint",
-    "EditPreferences",
-    "ShowBrackets",
-    "ShowReports",
-    "ShowPoolManager",
-    "ViewResetSplitterViews",
-    "BracketsImport",
-    "UpdateBracketInfoFromTextFile",
-    "BracketsDownloadResults",
-    "ToolsBaselines",
-    "WindowMinimize",
-    "WindowZoom",
-    "HelpShowTips",
-    "HelpHelpTags",
-    "HelpDocumentation",
-    "OnTheWebQuickStart",
-    "HelpCheckForLatestRelease",
-    "HelpSubmitFeatureRequest",
-    "HelpSubmitBugReport",
-    "HelpContactUs",
+    "FileClose", "FileSave", "FileSaveAs", "FileImportHVFile", "FileImportfromTextFile", "FileExportFile",
+    "FileCreateWebEntryForm", "FileGetTournamentTeams", "FilePageSetup", "FilePrint", "EditPreferences",
+    "ShowBrackets", "ShowReports", "ShowPoolManager", "ViewResetSplitterViews", "BracketsImport",
+    "UpdateBracketInfoFromTextFile", "BracketsDownloadResults", "ToolsBaselines", "WindowMinimize",
+    "WindowZoom", "HelpShowTips", "HelpHelpTags", "HelpDocumentation", "OnTheWebQuickStart",
+    "HelpCheckForLatestRelease", "HelpSubmitFeatureRequest", "HelpSubmitBugReport", "HelpContactUs",
     // The bracket pane's.
-    "BracketsNewEntry",
-    "BracketsDeleteEntry",
-    "EditDuplicateEntry",
-    "BracketsRemoveDuplicates",
-    "BracketsRemoveDuplicatesbyEmail",
-    "BracketsFindBracket",
-    "EditClearAll",
-    "PickFavoritesAll",
-    "PickFavoritesRndOf32",
-    "PickFavoritesSweet16",
-    "PickFavoritesGreat8",
-    "PickFavoritesFinalFour",
-    "BracketsGenerateViriRivs",
-    "BracketsCreateFromMostPicked",
-    "BracketsMakeFirstFourCorrect",
-    "BracketsEnterResults",
-    "BracketsMarkAsPaid",
-    "BracketsMarkasBogus",
-    "BracketsLockBrackets",
-    "BracketsShowIncorrects",
-    "FileExportSelectedBrackets",
+    "BracketsNewEntry", "BracketsDeleteEntry", "EditDuplicateEntry", "BracketsRemoveDuplicates",
+    "BracketsRemoveDuplicatesbyEmail", "BracketsFindBracket", "EditClearAll", "PickFavoritesAll",
+    "PickFavoritesRndOf32", "PickFavoritesSweet16", "PickFavoritesGreat8", "PickFavoritesFinalFour",
+    "BracketsGenerateViriRivs", "BracketsCreateFromMostPicked", "BracketsMakeFirstFourCorrect",
+    "BracketsEnterResults", "BracketsMarkAsPaid", "BracketsMarkasBogus", "BracketsLockBrackets",
+    "BracketsShowIncorrects", "FileExportSelectedBrackets",
     // The reports pane's.
-    "WebReportsCreateAll",
-    "WebReportsReBuildWebsite",
-    "WebReportsSaveAs",
-    "WebReportsPreview",
-    "ReportsAutoUpdate",
-    "ReportsEditReport",
-    "ReportsEditField",
-    "FieldsCheckAll",
-    "FieldsUncheckAll",
-    "FieldsToggleSelected",
-    "ReportsResetReports",
-    "ReportsAddReport",
-    "ReportsDeleteReport",
-    "ReportsDuplicateReport",
-    "ModifyReportStyles",
-    "ReportsRestoreDefaultTemplates",
-    "ReportsEditTemplates",
+    "WebReportsCreateAll", "WebReportsReBuildWebsite", "WebReportsSaveAs", "WebReportsPreview",
+    "ReportsAutoUpdate", "ReportsEditReport", "ReportsEditField", "FieldsCheckAll", "FieldsUncheckAll",
+    "FieldsToggleSelected", "ReportsResetReports", "ReportsAddReport", "ReportsDeleteReport",
+    "ReportsDuplicateReport", "ModifyReportStyles", "ReportsRestoreDefaultTemplates", "ReportsEditTemplates",
     "FileSaveEntries",
     // The FTP pane's.
-    "FTPShowFTP",
-    "FTPUploadReports",
-    "FTPRefresh",
-    "FTPUploadFile",
-    "FTPUploadFolder",
-    "FTPDownload",
-    "FTPRenameItem",
-    "FTPDelete",
-    "FTPCreateNewFolder",
+    "FTPShowFTP", "FTPUploadReports", "FTPRefresh", "FTPUploadFile", "FTPUploadFolder", "FTPDownload",
+    "FTPRenameItem", "FTPDelete", "FTPCreateNewFolder",
 };
+// clang-format on
 
 // The items enabled only while the pool has participants.
 const char* const kParticipantItems[] = {"ShowReports", "ToolsBaselines", "BracketsRemoveDuplicates",
@@ -114,6 +58,41 @@ MenuItem* item(const char* name)
 bool interchange()
 {
     return bool(PoolWindowHooks::Interchange);
+}
+
+bool withInterchange(const wMainWin&)
+{
+    return interchange();
+}
+
+bool withPrinting(const wMainWin&)
+{
+    return PoolWindowHooks::ChoosePrintOption && PoolWindowHooks::PrintBracket;
+}
+
+bool withPreferences(const wMainWin&)
+{
+    return bool(PoolWindowHooks::ShowPreferences);
+}
+
+bool withReportsPane(const wMainWin& window)
+{
+    return window.reportsPane() != nullptr;
+}
+
+bool withEmailManagerPane(const wMainWin& window)
+{
+    return window.emailManagerPane() != nullptr;
+}
+
+bool withWebEntryFormPane(const wMainWin& window)
+{
+    return window.webEntryFormPane() != nullptr;
+}
+
+bool withFtpPane(const wMainWin& window)
+{
+    return window.ftpPane() != nullptr;
 }
 
 } // namespace
@@ -131,32 +110,22 @@ void wMainWin::AddMenuHandlers()
         {"FileClose", &wMainWin::FileClose_Action, nullptr},
         {"FileSave", &wMainWin::FileSave_Action, nullptr},
         {"FileSaveAs", &wMainWin::FileSaveAs_Action, nullptr},
-        {"FileImportHVFile", &wMainWin::FileImportHVFile_Action,
-         [](const wMainWin&) { return interchange(); }},
-        {"FileImportfromTextFile", &wMainWin::FileImportfromTextFile_Action,
-         [](const wMainWin&) { return interchange(); }},
-        {"FileExportFile", &wMainWin::FileExportFile_Action, [](const wMainWin&) { return interchange(); }},
-        {"FileCreateWebEntryForm", &wMainWin::FileCreateWebEntryForm_Action,
-         [](const wMainWin& window) { return window.m_webEntryFormPane != nullptr; }},
-        {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action,
-         [](const wMainWin&) { return interchange(); }},
+        {"FileImportHVFile", &wMainWin::FileImportHVFile_Action, withInterchange},
+        {"FileImportfromTextFile", &wMainWin::FileImportfromTextFile_Action, withInterchange},
+        {"FileExportFile", &wMainWin::FileExportFile_Action, withInterchange},
+        {"FileCreateWebEntryForm", &wMainWin::FileCreateWebEntryForm_Action, withWebEntryFormPane},
+        {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action, withInterchange},
         {"FilePageSetup", &wMainWin::FilePageSetup_Action,
          [](const wMainWin&) { return bool(PoolWindowHooks::CallPageSetup); }},
-        {"FilePrint", &wMainWin::FilePrint_Action,
-         [](const wMainWin&) { return PoolWindowHooks::ChoosePrintOption && PoolWindowHooks::PrintBracket; }},
-        {"EditPreferences", &wMainWin::EditPreferences_Action,
-         [](const wMainWin&) { return bool(PoolWindowHooks::ShowPreferences); }},
+        {"FilePrint", &wMainWin::FilePrint_Action, withPrinting},
+        {"EditPreferences", &wMainWin::EditPreferences_Action, withPreferences},
         {"ShowBrackets", &wMainWin::ShowBrackets_Action, nullptr},
-        {"ShowReports", &wMainWin::ShowReports_Action,
-         [](const wMainWin& window) { return window.m_reportsPane != nullptr; }},
-        {"ShowPoolManager", &wMainWin::ShowPoolManager_Action,
-         [](const wMainWin& window) { return window.m_emailManagerPane != nullptr; }},
+        {"ShowReports", &wMainWin::ShowReports_Action, withReportsPane},
+        {"ShowPoolManager", &wMainWin::ShowPoolManager_Action, withEmailManagerPane},
         {"ViewResetSplitterViews", &wMainWin::ViewResetSplitterViews_Action, nullptr},
-        {"BracketsImport", &wMainWin::BracketsImport_Action, [](const wMainWin&) { return interchange(); }},
-        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action,
-         [](const wMainWin&) { return interchange(); }},
-        {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action,
-         [](const wMainWin&) { return interchange(); }},
+        {"BracketsImport", &wMainWin::BracketsImport_Action, withInterchange},
+        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action, withInterchange},
+        {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action, withInterchange},
         {"ToolsBaselines", &wMainWin::ToolsBaselines_Action, nullptr},
         {"HelpShowTips", &wMainWin::HelpShowTips_Action,
          [](const wMainWin&) { return bool(PoolWindowHooks::ShowTips); }},
@@ -398,24 +367,18 @@ void webForm(wMainWin& window)
 
 // clang-format off
 const ToolbarCommand kToolbarCommands[] = {
-    {"tbOpen",     [](wMainWin&) { if (App()) App()->MenuAction_FileOpen(); },         nullptr},
-    {"tbNew",      [](wMainWin&) { if (App()) App()->MenuAction_FileNew(); },          nullptr},
-    {"tbSave",     [](wMainWin& w) { w.pool().MenuAction_SaveFile(); },               nullptr},
-    {"tbPrint",    [](wMainWin& w) { w.MenuAction_FilePrint(); },
-                   [](const wMainWin&) { return PoolWindowHooks::ChoosePrintOption && PoolWindowHooks::PrintBracket; }},
-    {"tbPrefs",    [](wMainWin& w) { w.MenuAction_EditPrefs(); },
-                   [](const wMainWin&) { return bool(PoolWindowHooks::ShowPreferences); }},
-    {"tbBrackets", [](wMainWin& w) { w.GotoBracket(); },                               nullptr},
-    {"tbReports",  reports,            [](const wMainWin& w) { return w.reportsPane() != nullptr; }},
-    {"tbManager",  [](wMainWin& w) { w.GoToPanel(wMainWin::kPoolManagerPage); },
-                   [](const wMainWin& w) { return w.emailManagerPane() != nullptr; }},
-    {"tbFTP",      [](wMainWin& w) { w.GoToPanel(wMainWin::kFtpPage); },
-                   [](const wMainWin& w) { return w.ftpPane() != nullptr; }},
-    {"tbWebForm",  webForm,            [](const wMainWin& w) { return w.webEntryFormPane() != nullptr; }},
-    {"tbDatabase", [](wMainWin& w) { w.GoToPanel(wMainWin::kImportPage); },
-                   [](const wMainWin&) { return interchange(); }},
-    {"tbTeams",    [](wMainWin& w) { PoolWindowHooks::Interchange->GetTournamentTeams(w); },
-                   [](const wMainWin&) { return interchange(); }},
+    {"tbOpen",     [](wMainWin&) { if (App()) App()->MenuAction_FileOpen(); },                  nullptr},
+    {"tbNew",      [](wMainWin&) { if (App()) App()->MenuAction_FileNew(); },                   nullptr},
+    {"tbSave",     [](wMainWin& w) { w.pool().MenuAction_SaveFile(); },                        nullptr},
+    {"tbPrint",    [](wMainWin& w) { w.MenuAction_FilePrint(); },                              withPrinting},
+    {"tbPrefs",    [](wMainWin& w) { w.MenuAction_EditPrefs(); },                              withPreferences},
+    {"tbBrackets", [](wMainWin& w) { w.GotoBracket(); },                                        nullptr},
+    {"tbReports",  reports,                                                                     withReportsPane},
+    {"tbManager",  [](wMainWin& w) { w.GoToPanel(wMainWin::kPoolManagerPage); },               withEmailManagerPane},
+    {"tbFTP",      [](wMainWin& w) { w.GoToPanel(wMainWin::kFtpPage); },                       withFtpPane},
+    {"tbWebForm",  webForm,                                                                     withWebEntryFormPane},
+    {"tbDatabase", [](wMainWin& w) { w.GoToPanel(wMainWin::kImportPage); },                    withInterchange},
+    {"tbTeams",    [](wMainWin& w) { PoolWindowHooks::Interchange->GetTournamentTeams(w); },  withInterchange},
 };
 // clang-format on
 
