@@ -84,9 +84,8 @@ void ccBracketControl::Initialize(wMainWin* window)
 
 void ccBracketControl::GoToPanel(int page)
 {
-    QStackedWidget* pages = wb->ppWindow();
-    if (pages->currentIndex() != page)
-        pages->setCurrentIndex(page);
+    if (wb->ppWindow()->currentIndex() != page)
+        wb->GoToPanel(page);
 }
 
 void ccBracketControl::SetSaved(bool saved)

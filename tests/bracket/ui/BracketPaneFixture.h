@@ -1,6 +1,6 @@
 #pragma once
 // The bracket pane's tests: a pool window opened on a pool file built in the test, with a
-// bracket pane bound to it on the window's first page.
+// bracket pane bound to it in the window's bracket spot on the first page.
 
 #include "../../mainwindow/PoolDocumentFixture.h"
 
@@ -43,7 +43,7 @@ protected:
         window = wMainWin::Constructor(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools))));
         if (!window)
             return nullptr;
-        auto* pane = new ccBracketControl(window->ppWindow()->widget(0));
+        auto* pane = new ccBracketControl(window->ccBracket());
         pane->Initialize(window);
         pane->show();
         return pane;
