@@ -62,7 +62,7 @@ void ccBracketControl::Initialize(wMainWin* window)
             bbUpdate()->setIcon(QPixmap::fromImage(*download));
         // No maximum: the download shows that it runs, not how far it is.
         socket_pb()->setRange(0, 0);
-        kNumberOfTeams = 68;
+        kNumberOfTeams = BracketTopology::kNumberOfTeams;
         CreateBracketControls();
         InitializeBracketButtons();
         DrawTeamNames();
