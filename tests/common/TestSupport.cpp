@@ -73,6 +73,19 @@ QStringList ScriptedMessages::messages() const
     return texts;
 }
 
+RecordingUrls::RecordingUrls()
+{
+    m_previous = UrlOpenerSeam::install([this](const QString& address) {
+        m_opened.append(address);
+        return true;
+    });
+}
+
+RecordingUrls::~RecordingUrls()
+{
+    UrlOpenerSeam::install(std::move(m_previous));
+}
+
 RecordingProgress::RecordingProgress()
 {
     m_previous = ProgressWindow::installFactory([this](QObject* parent) {

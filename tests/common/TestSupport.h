@@ -4,6 +4,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
+#include "model/UrlOpenerSeam.h"
 
 #include <QList>
 #include <QString>
@@ -64,6 +65,22 @@ private:
     QList<std::shared_ptr<ProgressRecord>> m_windows;
     int m_cancelAfter = -1;
     ProgressWindow::Factory m_previous;
+};
+
+// Records every address handed to the desktop and answers true.
+class RecordingUrls
+{
+public:
+    RecordingUrls();
+    ~RecordingUrls();
+    RecordingUrls(const RecordingUrls&) = delete;
+    RecordingUrls& operator=(const RecordingUrls&) = delete;
+
+    const QStringList& opened() const { return m_opened; }
+
+private:
+    QStringList m_opened;
+    UrlOpenerSeam::Opener m_previous;
 };
 
 // Lowers the process's file-size limit for its lifetime; writes beyond it fail with EFBIG, as

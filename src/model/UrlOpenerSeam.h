@@ -1,0 +1,22 @@
+#pragma once
+// The user's browser or mail application seen from the logic: every address the system opens
+// outside itself (links, the About box's site, mail drafts) passes through here. The program
+// opens it with the desktop's handler; tests install a recorder, so no browser ever starts.
+
+#include <QString>
+
+#include <functional>
+
+namespace UrlOpenerSeam {
+
+// Answers whether the desktop took the address.
+using Opener = std::function<bool(const QString& address)>;
+
+// Hands the address, unchanged, to the installed opener; without one, to the desktop
+// (QDesktopServices::openUrl).
+bool open(const QString& address);
+
+// Replaces the opener; returns the previous one so a scope can put it back.
+Opener install(Opener opener);
+
+} // namespace UrlOpenerSeam

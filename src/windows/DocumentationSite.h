@@ -1,0 +1,24 @@
+#pragma once
+// DocumentationSite: where the program's online documentation lives, and which addresses the
+// documentation browser lets load: only pages on the documentation site's own hosts.
+
+#include <QString>
+
+class FileClass;
+
+namespace DocumentationSite {
+
+// The application preference that holds the start page's address.
+inline const QString kAddressKey = QStringLiteral("Documentation Address");
+inline const QString kDefaultAddress = QStringLiteral("https://www.harborvale.com/documentation/intro.htm");
+
+// The documentation start page: the preference, or the default address.
+QString StartPage(const FileClass& prefs);
+// The domain the start page's host lies under: the host without a leading "www.".
+QString Domain(const QString& startPage);
+
+// True when the address is http or https and its host is the domain or ends with "." and the
+// domain, letter case ignored. The domain elsewhere in the address does not count.
+bool Accepts(const QString& address, const QString& domain);
+
+} // namespace DocumentationSite

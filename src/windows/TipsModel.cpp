@@ -1,0 +1,72 @@
+#include "windows/TipsModel.h"
+
+#include "model/FileClass.h"
+
+#include <limits>
+
+TipsModel::TipsModel(FileClass& store, const QString& text) : fc(store), data(text)
+{}
+
+QStringList TipsModel::SplitTips(const QString& text)
+{
+    QString flat = text;
+    flat.remove(QChar(10));
+    if (flat.isEmpty())
+        return {};
+    return flat.split(QStringLiteral("\r\r"));
+}
+
+void TipsModel::Open()
+{
+    data.remove(QChar(10));
+    tips = SplitTips(data);
+    number_of_tips = int(tips.size());
+    tip_number = fc.GetInteger(kSelectionKey, 0);
+    // A damaged or wrapped-around stored value may be negative; the remainder stays an index.
+    if (number_of_tips != 0)
+        tip_number = ((tip_number % number_of_tips) + number_of_tips) % number_of_tips;
+}
+
+QString TipsModel::CurrentTip() const
+{
+    return number_of_tips == 0 ? QString() : tips.at(tip_number);
+}
+
+QString TipsModel::Counter() const
+{
+    const int shown = number_of_tips == 0 ? 0 : tip_number + 1;
+    return QString::number(shown) + QStringLiteral(" of ") + QString::number(number_of_tips);
+}
+
+void TipsModel::Next()
+{
+    if (number_of_tips == 0)
+        return;
+    tip_number = (tip_number + 1) % number_of_tips;
+}
+
+void TipsModel::Prev()
+{
+    if (number_of_tips == 0)
+        return;
+    tip_number = tip_number - 1;
+    if (tip_number < 0)
+        tip_number = number_of_tips - 1;
+}
+
+void TipsModel::Closed()
+{
+    const int stored = fc.GetInteger(kSelectionKey, 0);
+    // Past the largest integer the count starts again at 0 instead of overflowing.
+    fc.SetInteger(kSelectionKey, stored == std::numeric_limits<int>::max() ? 0 : stored + 1);
+}
+
+bool TipsModel::ShowAtStartup() const
+{
+    return fc.GetBoolean(kShowAtStartupKey, false);
+}
+
+void TipsModel::SetShowAtStartup(bool show)
+{
+    fc.SetBoolean(kShowAtStartupKey, show);
+}

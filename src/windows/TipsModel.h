@@ -1,0 +1,44 @@
+#pragma once
+// TipsModel: what the tips window keeps and decides, without the window: the tips split from the
+// shipped text, the tip on show, the counter, and the three values it keeps in the pool's store.
+
+#include <QString>
+#include <QStringList>
+
+class FileClass;
+
+class TipsModel
+{
+public:
+    static inline const QString kSelectionKey = QStringLiteral("Tips Selection");
+    static inline const QString kShowAtStartupKey = QStringLiteral("Show Tips At Startup");
+    static inline const QString kWindowKey = QStringLiteral("Tips Window");
+
+    // fc: the pool's store, which outlives the window; data: the shipped text.
+    TipsModel(FileClass& fc, const QString& data);
+
+    // Tips are separated by one empty line: two CRs in a row once every LF is gone, so CR CR and
+    // CR LF CR LF both separate. A text that is empty without its LFs holds no tip.
+    static QStringList SplitTips(const QString& text);
+
+    // Splits the text and picks the start tip from the stored selection.
+    void Open();
+    // The tip on show; empty when there is none.
+    QString CurrentTip() const;
+    // "2 of 12"; "0 of 0" without tips.
+    QString Counter() const;
+    // Page with wrap-around; nothing happens without tips.
+    void Next();
+    void Prev();
+    // The next showing starts one tip further, whatever was on show at the end.
+    void Closed();
+
+    bool ShowAtStartup() const;
+    void SetShowAtStartup(bool show);
+
+    FileClass& fc;
+    QString data;
+    int number_of_tips = 0;
+    QStringList tips;
+    int tip_number = 0;
+};

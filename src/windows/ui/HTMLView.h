@@ -1,0 +1,35 @@
+#pragma once
+// HTMLView: the embedded HTML view of the preview window, the documentation browser and the
+// reports pane's preview. It asks its owner before every navigation, reports finished pages and
+// title changes, and loads page text through a file, so pages of any size show.
+
+#include <QString>
+#include <QWebEngineView>
+
+#include <functional>
+
+class HTMLView : public QWebEngineView
+{
+    Q_OBJECT
+
+public:
+    explicit HTMLView(QWidget* parent = nullptr);
+
+    // Asked before every navigation, the owner's own loads included; true refuses it and the
+    // shown page stays. Without a handler every navigation proceeds.
+    std::function<bool(const QString& address)> CancelLoad;
+
+    void LoadURL(const QString& address);
+    // Writes the text into the file and loads the file as the page, so relative links and
+    // pictures resolve beside it. False, and nothing loaded, when the file cannot be written.
+    bool LoadPage(const QString& text, const QString& file);
+
+    // Sets what a process needs before its application object exists: shared graphics contexts,
+    // and no sandbox when running as root, where the engine refuses to start with it.
+    static void PrepareProcess();
+
+signals:
+    // The page finished loading, or failed to.
+    void DocumentComplete(const QString& address);
+    void TitleChanged(const QString& title);
+};

@@ -1,0 +1,78 @@
+#pragma once
+// Helpers for tests of the HTML views: waiting for the engine, reading a page's text, and a small
+// HTTP server on 127.0.0.1 that serves fixed pages from inside the test process.
+
+#include "windows/ui/HTMLView.h"
+
+#include <QHash>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include <memory>
+
+// The text the view shows now ("" when the engine does not answer in time).
+inline QString PlainText(HTMLView& view)
+{
+    QString text;
+    bool done = false;
+    view.page()->toPlainText([&](const QString& shown) {
+        text = shown;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return text;
+}
+
+// Waits until the view reports a finished page; false after the time-out.
+inline bool WaitForDocument(QSignalSpy& documentComplete, int count = 1)
+{
+    return QTest::qWaitFor([&] { return documentComplete.count() >= count; }, 15000);
+}
+
+// Serves the given pages by path; every other path gets 404. Records the paths asked for.
+class LocalHttpServer
+{
+public:
+    explicit LocalHttpServer(QHash<QString, QByteArray> pages) : m_pages(std::move(pages))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    const QStringList& requested() const { return m_requested; }
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            request->append(socket->readAll());
+            if (!request->contains("\r\n\r\n"))
+                return;
+            const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
+            const QString path = words.size() > 1 ? QString::fromUtf8(words.at(1)) : QString();
+            m_requested.append(path);
+            const bool found = m_pages.contains(path);
+            const QByteArray body =
+                found ? m_pages.value(path) : QByteArray("<html><body>missing</body></html>");
+            socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                          QByteArray("Content-Type: text/html; charset=utf-8\r\nConnection: close\r\n") +
+                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+            request->clear();
+        });
+    }
+
+    QTcpServer m_server;
+    QHash<QString, QByteArray> m_pages;
+    QStringList m_requested;
+};
