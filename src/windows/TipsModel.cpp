@@ -2,6 +2,8 @@
 
 #include "model/FileClass.h"
 
+#include <QXmlStreamReader>
+
 #include <limits>
 
 TipsModel::TipsModel(FileClass& store, const QString& text) : fc(store), data(text)
@@ -14,6 +16,37 @@ QStringList TipsModel::SplitTips(const QString& text)
     if (flat.isEmpty())
         return {};
     return flat.split(QStringLiteral("\r\r"));
+}
+
+QString TipsModel::PlainText(const QString& tip)
+{
+    QXmlStreamReader xml(tip);
+    QString text;
+    int depth = 0;
+    bool inRun = false;
+    bool runHasText = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            inRun = depth == 2 && xml.name().compare(QLatin1String("SectionText"), Qt::CaseInsensitive) == 0;
+            runHasText = false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            inRun = false;
+            break;
+        case QXmlStreamReader::Characters:
+            // A run's text is its first child node only.
+            if (inRun && !runHasText)
+                text += xml.text();
+            runHasText = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return xml.hasError() ? QString() : text;
 }
 
 void TipsModel::Open()

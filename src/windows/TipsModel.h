@@ -21,6 +21,10 @@ public:
     // CR LF CR LF both separate. A text that is empty without its LFs holds no tip.
     static QStringList SplitTips(const QString& text);
 
+    // A tip's text without its styles: the text of each run of its styled-text XML, in order;
+    // empty for a document that is not well-formed.
+    static QString PlainText(const QString& tip);
+
     // Splits the text and picks the start tip from the stored selection.
     void Open();
     // The tip on show; empty when there is none.
