@@ -2,7 +2,8 @@
 
 #include "model/Globals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QHash>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -50,6 +51,37 @@ bool HTMLView::LoadPage(const QString& text, const QString& file)
     if (!Globals::WriteFileAtomically(file, QByteArray("\xEF\xBB\xBF") + text.toUtf8()))
         return false;
     load(QUrl::fromLocalFile(file));
+    return true;
+}
+
+const QStringList& HTMLView::EditCommandNames()
+{
+    static const QStringList names = {QStringLiteral("EditClear"), QStringLiteral("EditCopy"),
+                                      QStringLiteral("EditCut"), QStringLiteral("EditPaste"),
+                                      QStringLiteral("EditSelectAll")};
+    return names;
+}
+
+bool HTMLView::AnswerEditCommand(const QString& name)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus)))
+        return false;
+    static const QHash<QString, QWebEnginePage::WebAction> actions = {
+        {QStringLiteral("EditCopy"), QWebEnginePage::Copy},
+        {QStringLiteral("EditCut"), QWebEnginePage::Cut},
+        {QStringLiteral("EditPaste"), QWebEnginePage::Paste},
+        {QStringLiteral("EditSelectAll"), QWebEnginePage::SelectAll},
+    };
+    if (name == QLatin1String("EditClear")) {
+        // The engine has no action of its own for deleting the selection.
+        page()->runJavaScript(QStringLiteral("document.execCommand('delete')"));
+        return true;
+    }
+    const auto action = actions.constFind(name);
+    if (action == actions.constEnd())
+        return false;
+    triggerPageAction(*action);
     return true;
 }
 

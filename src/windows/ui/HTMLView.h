@@ -4,6 +4,7 @@
 // title changes, and loads page text through a file, so pages of any size show.
 
 #include <QString>
+#include <QStringList>
 #include <QWebEngineView>
 
 #include <functional>
@@ -23,6 +24,11 @@ public:
     // Writes the text into the file and loads the file as the page, so relative links and
     // pictures resolve beside it. False, and nothing loaded, when the file cannot be written.
     bool LoadPage(const QString& text, const QString& file);
+
+    // The Edit menu's commands that a focused view answers itself.
+    static const QStringList& EditCommandNames();
+    // Carries out the Edit command when the view has the keyboard focus; false otherwise.
+    bool AnswerEditCommand(const QString& name);
 
     // Sets what a process needs before its application object exists: shared graphics contexts,
     // and no sandbox when running as root, where the engine refuses to start with it.

@@ -1,5 +1,5 @@
 // The embedded HTML view: page text through a file, and its navigation events.
-#include "WebTestSupport.h"
+#include "WindowsTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

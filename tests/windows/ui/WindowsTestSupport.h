@@ -1,10 +1,13 @@
 #pragma once
-// Helpers for tests of the HTML views: waiting for the engine, reading a page's text, and a small
-// HTTP server on 127.0.0.1 that serves fixed pages from inside the test process.
+// Helpers for the auxiliary windows' tests: screenshots kept in the build folder, waiting for the
+// HTML engine, reading a page's text, and a small HTTP server on 127.0.0.1 that serves fixed pages
+// from inside the test process.
 
 #include "windows/ui/HTMLView.h"
 
+#include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTcpServer>
@@ -13,6 +16,16 @@
 #include <QWebEnginePage>
 
 #include <memory>
+
+// Saves what the window shows under artifacts/windows/ in the working folder (the build folder
+// under ctest); false when it could not be saved.
+inline bool keepScreenshot(QWidget& window, const QString& name)
+{
+    QDir folder = QDir::current();
+    if (!folder.mkpath(QStringLiteral("artifacts/windows")))
+        return false;
+    return window.grab().save(folder.filePath(QStringLiteral("artifacts/windows/") + name + ".png"));
+}
 
 // The text the view shows now ("" when the engine does not answer in time).
 inline QString PlainText(HTMLView& view)

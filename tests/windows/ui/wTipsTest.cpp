@@ -1,0 +1,169 @@
+// The tips window: what it shows, its buttons and check box, and what it keeps in the store.
+#include "windows/ui/wTips.h"
+
+#include "WindowsTestSupport.h"
+
+#include "app/ShippedResources.h"
+#include "model/FileClass.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString tip(const QString& text)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StyledQuestion>\r\n<SectionText Size=\"12\" "
+           "Color=\"000000\"><![CDATA[" +
+           text + "]]></SectionText>\r\n</StyledQuestion>";
+}
+
+QString tipsText(int n)
+{
+    QStringList tips;
+    for (int i = 1; i <= n; ++i)
+        tips.append(tip(QStringLiteral("Tip number %1").arg(i)));
+    return tips.join("\r\n\r\n") + "\r\n";
+}
+
+// Closes the window from inside its modal run, once it shows.
+void whenShown(wTips*& window, std::function<void(wTips&)> action)
+{
+    QTimer::singleShot(0, [&window, action] {
+        (void)QTest::qWaitFor([&] { return window && window->isVisible(); }, 5000);
+        if (window)
+            action(*window);
+    });
+}
+
+} // namespace
+
+TEST(wTips, ShowsTheStartTipAndPagesWithTheButtons)
+{
+    FileClass fc;
+    fc.SetInteger("Tips Selection", 25);
+    wTips window(fc, tipsText(12));
+    EXPECT_EQ(window.windowTitle(), "Harborvale Tips");
+    EXPECT_EQ(window.stTipCount()->text(), "2 of 12");
+    EXPECT_EQ(window.efTip()->toPlainText(), "Tip number 2");
+    EXPECT_TRUE(window.efTip()->isReadOnly());
+    EXPECT_TRUE(window.bClose()->isDefault());
+
+    window.bPrev()->click();
+    window.bPrev()->click();
+    EXPECT_EQ(window.stTipCount()->text(), "12 of 12");
+    EXPECT_EQ(window.efTip()->toPlainText(), "Tip number 12");
+    window.bNext()->click();
+    EXPECT_EQ(window.stTipCount()->text(), "1 of 12");
+
+    window.show();
+    window.bClose()->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 25);
+    window.close();
+    EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 26);
+    const QRect bounds = window.geometry();
+    EXPECT_EQ(fc.GetString("Tips Window", ""), QStringLiteral("%1,%2,%3,%4")
+                                                   .arg(bounds.x())
+                                                   .arg(bounds.y())
+                                                   .arg(bounds.width())
+                                                   .arg(bounds.height()));
+}
+
+TEST(wTips, TheCloseBoxDuringTheModalRunCountsOnce)
+{
+    FileClass fc;
+    wTips* window = nullptr;
+    whenShown(window, [](wTips& w) { w.close(); });
+    {
+        wTips tips(fc, tipsText(3));
+        window = &tips;
+        tips.exec();
+        EXPECT_FALSE(tips.isVisible());
+        tips.close();
+        window = nullptr;
+    }
+    EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
+}
+
+TEST(wTips, TheCheckBoxIsReadFromAndWrittenToTheStoreAtOnce)
+{
+    FileClass fc;
+    fc.SetBoolean("Show Tips At Startup", true);
+    wTips window(fc, tipsText(2));
+    EXPECT_TRUE(window.CheckBox1()->isChecked());
+    EXPECT_EQ(window.CheckBox1()->text(), "Show Tips at startup");
+    window.CheckBox1()->click();
+    EXPECT_FALSE(fc.GetBoolean("Show Tips At Startup", true));
+    window.CheckBox1()->click();
+    EXPECT_TRUE(fc.GetBoolean("Show Tips At Startup", false));
+}
+
+TEST(wTips, StoredBoundsAreRestoredUnlessOffTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FileClass fc;
+    const QRect stored(screen.x() + 40, screen.y() + 60, 420, 310);
+    fc.SetWindow("Tips Window", stored);
+    wTips placed(fc, tipsText(2));
+    EXPECT_EQ(placed.geometry(), stored);
+
+    FileClass offScreen;
+    offScreen.SetString("Tips Window",
+                        QStringLiteral("%1,%2,420,310").arg(screen.right() + 500).arg(screen.y()));
+    wTips fresh(offScreen, tipsText(2));
+    FileClass none;
+    wTips laidOut(none, tipsText(2));
+    EXPECT_EQ(fresh.geometry(), laidOut.geometry());
+    EXPECT_EQ(laidOut.size(), QSize(360, 250));
+}
+
+TEST(wTips, ATextWithoutTipsShowsZeroOfZero)
+{
+    FileClass fc;
+    wTips window(fc, QString());
+    EXPECT_EQ(window.stTipCount()->text(), "0 of 0");
+    EXPECT_EQ(window.efTip()->toPlainText(), "");
+    window.bNext()->click();
+    window.bPrev()->click();
+    EXPECT_EQ(window.stTipCount()->text(), "0 of 0");
+    window.close();
+    EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
+}
+
+TEST(wTips, CallersRetitleAndHideTheCheckBox)
+{
+    FileClass fc;
+    QString title;
+    bool checkBoxShown = true;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([] { return qobject_cast<wTips*>(QApplication::activeModalWidget()); }, 5000);
+        if (auto* window = qobject_cast<wTips*>(QApplication::activeModalWidget())) {
+            title = window->windowTitle();
+            checkBoxShown = window->CheckBox1()->isVisible();
+            window->bClose()->click();
+        }
+    });
+    wTips::Show(fc, tipsText(4), nullptr, "FTP Manager Tips", false);
+    EXPECT_EQ(title, "FTP Manager Tips");
+    EXPECT_FALSE(checkBoxShown);
+    EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
+    EXPECT_TRUE(fc.HasKey("Tips Window"));
+}
+
+TEST(wTips, ScreenshotOnAShippedTip)
+{
+    FileClass fc;
+    fc.SetInteger("Tips Selection", 1);
+    wTips window(fc, ShippedResources::HarborvaleTips());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.efTip()->toPlainText().startsWith("Entering the results"));
+    EXPECT_TRUE(keepScreenshot(window, "tips"));
+}
