@@ -9,13 +9,17 @@
 #include "mainwindow/ui/PoolWindowOpener.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
+#include "windows/ui/HTMLView.h"
+#include "windows/ui/wAbout.h"
 
 int main(int argc, char* argv[])
 {
+    HTMLView::PrepareProcess();
     AppClass app(argc, argv);
     AppClass::setApplicationVersion(QStringLiteral(HV_VERSION));
     installMessageBoxPresenter();
     ProgressBarWindow::install();
+    app.SetAboutBox([] { wAbout::ShowAbout(); });
     HarborvaleGlobals::BackgroundTile = [] {
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();

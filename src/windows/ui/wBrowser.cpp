@@ -1,0 +1,161 @@
+#include "windows/ui/wBrowser.h"
+
+#include "controls/ui/WindowLayout.h"
+#include "model/HarborvaleGlobals.h"
+#include "windows/DocumentationSite.h"
+#include "windows/ui/ContentSize.h"
+#include "windows/ui/HTMLView.h"
+#include "windows/ui/LayoutFonts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QList<LayoutRow>& layoutRows()
+{
+    static const QList<LayoutRow> rows = {
+        {"efUrl", makeControl<QLineEdit>, {184, 14, 644, 22}, Anchor::Left | Anchor::Right | Anchor::Top},
+        {"bGo", makeControl<QPushButton>, {840, 15, 40, 18}, Anchor::Right | Anchor::Top, "Go"},
+        {"hViewer", makeControl<HTMLView>, {20, 47, 860, 573}, kAllEdges},
+        {"bForward", makeControl<QPushButton>, {51, 12, 28, 24}, kLeftTop},
+        {"bBack", makeControl<QPushButton>, {20, 12, 28, 24}, kLeftTop},
+        {"bHome", makeControl<QPushButton>, {82, 12, 28, 24}, kLeftTop},
+    };
+    return rows;
+}
+
+} // namespace
+
+wBrowser::wBrowser(const QString& domain, QWidget* parent) : WindowMenuWindow(parent), m_navigation(domain)
+{
+    setWindowTitle(QStringLiteral("Browser"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    auto* content = new QWidget(this);
+    setCentralWidget(content);
+    m_layout = new WindowLayout(content, QSize(900, 640), layoutRows());
+    ResizeToContent(*this, QSize(900, 640));
+
+    efUrl()->setFont(LayoutFonts::System(11));
+    bGo()->setFont(LayoutFonts::System(11));
+    bGo()->setAutoDefault(false);
+    const std::pair<QPushButton*, const char*> tags[] = {
+        {bForward(), "Forward"}, {bBack(), "Back"}, {bHome(), "Documentation Home"}};
+    for (const auto& [button, tag] : tags) {
+        button->setToolTip(QString::fromLatin1(tag));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    SetButtons();
+
+    hViewer()->CancelLoad = [this](const QString& address) { return hViewer_CancelLoad(address); };
+    connect(efUrl(), &QLineEdit::returnPressed, this, &wBrowser::efUrl_KeyDown);
+    connect(bGo(), &QPushButton::clicked, this, &wBrowser::bGo_Action);
+    connect(bBack(), &QPushButton::clicked, this, &wBrowser::bBack_Action);
+    connect(bForward(), &QPushButton::clicked, this, &wBrowser::bForward_Action);
+    connect(bHome(), &QPushButton::clicked, this, &wBrowser::bHome_Action);
+    AddMenuHandlers();
+}
+
+wBrowser* wBrowser::OpenDocumentation()
+{
+    const QString startPage = DocumentationSite::StartPage(HarborvaleGlobals::Prefs());
+    auto* browser = new wBrowser(DocumentationSite::Domain(startPage));
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->efUrl()->setText(startPage);
+    browser->homepage = startPage;
+    browser->setWindowTitle(QStringLiteral("Documentation Browser"));
+    browser->bGo()->setVisible(false);
+    browser->efUrl()->setVisible(false);
+    browser->show();
+    browser->bGo()->click();
+    return browser;
+}
+
+QLineEdit* wBrowser::efUrl() const
+{
+    return m_layout->control<QLineEdit>(QStringLiteral("efUrl"));
+}
+
+QPushButton* wBrowser::bGo() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bGo"));
+}
+
+HTMLView* wBrowser::hViewer() const
+{
+    return m_layout->control<HTMLView>(QStringLiteral("hViewer"));
+}
+
+QPushButton* wBrowser::bForward() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bForward"));
+}
+
+QPushButton* wBrowser::bBack() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bBack"));
+}
+
+QPushButton* wBrowser::bHome() const
+{
+    return m_layout->control<QPushButton>(QStringLiteral("bHome"));
+}
+
+void wBrowser::Load(const QString& address)
+{
+    hViewer()->LoadURL(address);
+}
+
+void wBrowser::SetButtons()
+{
+    bBack()->setEnabled(m_navigation.BackEnabled());
+    bForward()->setEnabled(m_navigation.ForwardEnabled());
+}
+
+bool wBrowser::hViewer_CancelLoad(const QString& address)
+{
+    if (m_navigation.CancelLoad(address))
+        return true;
+    SetButtons();
+    return false;
+}
+
+void wBrowser::efUrl_KeyDown()
+{
+    if (!efUrl()->text().isEmpty())
+        Load(efUrl()->text());
+}
+
+void wBrowser::bGo_Action()
+{
+    Load(efUrl()->text());
+}
+
+void wBrowser::bBack_Action()
+{
+    const QString address = m_navigation.Back();
+    if (!address.isEmpty())
+        Load(address);
+    SetButtons();
+}
+
+void wBrowser::bForward_Action()
+{
+    const QString address = m_navigation.Fwd();
+    if (!address.isEmpty())
+        Load(address);
+    SetButtons();
+}
+
+void wBrowser::bHome_Action()
+{
+    Load(homepage);
+}
+
+void wBrowser::AddMenuHandlers()
+{
+    for (const QString& name : HTMLView::EditCommandNames())
+        AddMenuHandler(name, [this, name] { return hViewer()->AnswerEditCommand(name); });
+}

@@ -1,0 +1,169 @@
+// The HTML preview window and the opening protocol every opener follows.
+#include "windows/ui/wViewer.h"
+
+#include "WindowsTestSupport.h"
+
+#include "TestSupport.h"
+#include "model/FileClass.h"
+#include "windows/PreviewTempPage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString page(const QString& away = "https://www.harborvale.com/")
+{
+    return "<html><head><title>Scoring help</title></head><body><h1>Scoring</h1><p>Points per round.</p>"
+           "<a id='away' href='" +
+           away + "'>elsewhere</a></body></html>";
+}
+
+wViewer* shownViewer()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<wViewer*>(widget); viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
+}
+
+// Runs the action on the viewer once it shows its completed page, from inside the modal run.
+void whenPageShown(std::function<void(wViewer&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        if (!QTest::qWaitFor([] { return shownViewer() && shownViewer()->CancelLoadingPage; }, 20000))
+            return;
+        action(*shownViewer());
+    });
+}
+
+} // namespace
+
+TEST(wViewer, ShowsThePageFollowsNothingFurtherAndKeepsItsBounds)
+{
+    // Pages that would load at once if the window let them.
+    LocalHttpServer server(
+        {{"/away.htm", "<html><body>away</body></html>"}, {"/other.htm", "<html><body>other</body></html>"}});
+    FileClass fc;
+    QString pageFile;
+    QStringList refused;
+    QString shownAfterLink;
+    QString shownAfterLoad;
+    bool hiddenByFirstClose = false;
+    whenPageShown([&](wViewer& viewer) {
+        pageFile = viewer.htmlPreview()->url().toLocalFile();
+        keepScreenshot(viewer, "preview");
+        const auto lock = viewer.htmlPreview()->CancelLoad;
+        viewer.htmlPreview()->CancelLoad = [&refused, lock](const QString& address) {
+            if (lock(address))
+                refused.append(address);
+            return lock(address);
+        };
+        viewer.htmlPreview()->page()->runJavaScript("document.getElementById('away').click()");
+        (void)QTest::qWaitFor([&] { return refused.size() == 1; }, 5000);
+        QTest::qWait(200);
+        shownAfterLink = PlainText(*viewer.htmlPreview());
+        viewer.htmlPreview()->LoadURL(server.base() + "/other.htm");
+        (void)QTest::qWaitFor([&] { return refused.size() == 2; }, 5000);
+        QTest::qWait(200);
+        shownAfterLoad = PlainText(*viewer.htmlPreview());
+        viewer.setGeometry(viewer.geometry().translated(7, 5));
+        hiddenByFirstClose = !viewer.close() && viewer.isHidden();
+    });
+    ASSERT_TRUE(wViewer::ShowPage(fc, page(server.base() + "/away.htm")));
+
+    EXPECT_EQ(QFileInfo(pageFile).fileName(), "Harborvale Temp.htm");
+    EXPECT_FALSE(QFileInfo::exists(pageFile));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pageFile).absolutePath()));
+    EXPECT_EQ(refused, QStringList({server.base() + "/away.htm", server.base() + "/other.htm"}));
+    EXPECT_TRUE(server.requested().isEmpty());
+    EXPECT_TRUE(shownAfterLink.startsWith("Scoring\n")) << qPrintable(shownAfterLink);
+    EXPECT_EQ(shownAfterLoad, shownAfterLink);
+    EXPECT_TRUE(hiddenByFirstClose);
+    EXPECT_TRUE(fc.HasKey("HTML Viewer Window"));
+    EXPECT_EQ(shownViewer(), nullptr);
+
+    // The next showing starts where this one was left.
+    const QStringList stored = fc.GetString("HTML Viewer Window", "").split(',');
+    QRect restored;
+    whenPageShown([&](wViewer& viewer) {
+        restored = viewer.geometry();
+        viewer.bDone()->click();
+    });
+    ASSERT_TRUE(wViewer::ShowPage(fc, page()));
+    EXPECT_EQ(restored, QRect(stored[0].toInt(), stored[1].toInt(), stored[2].toInt(), stored[3].toInt()));
+}
+
+TEST(wViewer, DismissingHidesAndTheNextCloseRequestCloses)
+{
+    {
+        wViewer viewer;
+        viewer.show();
+        viewer.bDone()->click();
+        EXPECT_TRUE(viewer.isHidden());
+        EXPECT_TRUE(viewer.CloseMe);
+        EXPECT_TRUE(viewer.close());
+    }
+    {
+        wViewer viewer;
+        viewer.show();
+        EXPECT_FALSE(viewer.close());
+        EXPECT_TRUE(viewer.isHidden());
+        EXPECT_TRUE(viewer.CloseMe);
+        EXPECT_TRUE(viewer.close());
+    }
+    {
+        wViewer viewer;
+        viewer.show();
+        EXPECT_TRUE(viewer.RunMenuHandler("FileClose"));
+        EXPECT_TRUE(viewer.isHidden());
+        EXPECT_TRUE(viewer.CloseMe);
+    }
+    {
+        wViewer viewer;
+        viewer.show();
+        viewer.bPrint()->click();
+        EXPECT_TRUE(viewer.isVisible());
+        EXPECT_FALSE(viewer.CloseMe);
+    }
+}
+
+TEST(wViewer, AStoredPlaceOffTheScreenIsIgnored)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FileClass fc;
+    fc.SetString("HTML Viewer Window",
+                 QStringLiteral("%1,%2,600,500").arg(screen.right() + 400).arg(screen.y()));
+    QSize shownSize;
+    whenPageShown([&](wViewer& viewer) {
+        shownSize = viewer.centralWidget()->size();
+        viewer.bDone()->click();
+    });
+    ASSERT_TRUE(wViewer::ShowPage(fc, page()));
+    EXPECT_EQ(shownSize, QSize(540, 480));
+}
+
+TEST(wViewer, NoTemporaryPageNoWindow)
+{
+    ScriptedMessages messages;
+    const QByteArray old = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc"); // a folder nobody can make anything in
+    FileClass fc;
+    const bool shown = wViewer::ShowPage(fc, page());
+    if (old.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", old);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(messages.messages(), QStringList({"The HTML Viewer could not be launched. "}));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().actionCaption, "OK");
+    EXPECT_FALSE(fc.HasKey("HTML Viewer Window"));
+}
