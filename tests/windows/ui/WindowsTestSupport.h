@@ -6,6 +6,7 @@
 #include "windows/ui/HTMLView.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QHash>
 #include <QImage>
 #include <QSignalSpy>
@@ -13,8 +14,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 
+#include <functional>
 #include <memory>
 
 // Saves what the window shows under artifacts/windows/ in the working folder (the build folder
@@ -27,6 +30,35 @@ inline bool keepScreenshot(QWidget& window, const QString& name)
     return window.grab().save(folder.filePath(QStringLiteral("artifacts/windows/") + name + ".png"));
 }
 
+// Runs the event loop until done() holds or the time is up; answers done(). QTest::qWaitFor
+// sleeps between its rounds of events, which slows the HTML engine down to seconds per page.
+inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 15000)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    bool asking = false; // done() may run an event loop of its own
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (asking)
+            return;
+        asking = true;
+        if (done())
+            loop.quit();
+        asking = false;
+    });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    poll.start(5);
+    loop.exec();
+    return done();
+}
+
+// Lets the event loop run for the time given.
+inline void Pause(int milliseconds)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
 // The text the view shows now ("" when the engine does not answer in time).
 inline QString PlainText(HTMLView& view)
 {
@@ -36,14 +68,14 @@ inline QString PlainText(HTMLView& view)
         text = shown;
         done = true;
     });
-    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    WaitUntil([&] { return done; }, 10000);
     return text;
 }
 
 // Waits until the view reports a finished page; false after the time-out.
 inline bool WaitForDocument(QSignalSpy& documentComplete, int count = 1)
 {
-    return QTest::qWaitFor([&] { return documentComplete.count() >= count; }, 15000);
+    return WaitUntil([&] { return documentComplete.count() >= count; });
 }
 
 // Serves the given pages by path; every other path gets 404. Records the paths asked for.

@@ -104,8 +104,7 @@ TEST(wAbout, CloseEndsTheModalRunAndEachShowingIsAFreshBox)
     QList<wAbout*> shown;
     for (int run = 0; run < 2; ++run) {
         QTimer::singleShot(0, [&] {
-            (void)QTest::qWaitFor([] { return qobject_cast<wAbout*>(QApplication::activeModalWidget()); },
-                                  5000);
+            WaitUntil([] { return qobject_cast<wAbout*>(QApplication::activeModalWidget()); }, 5000);
             if (auto* box = qobject_cast<wAbout*>(QApplication::activeModalWidget())) {
                 shown.append(box);
                 if (shown.size() == 1)

@@ -36,7 +36,7 @@ QString tipsText(int n)
 void whenShown(wTips*& window, std::function<void(wTips&)> action)
 {
     QTimer::singleShot(0, [&window, action] {
-        (void)QTest::qWaitFor([&] { return window && window->isVisible(); }, 5000);
+        WaitUntil([&] { return window && window->isVisible(); }, 5000);
         if (window)
             action(*window);
     });
@@ -143,7 +143,7 @@ TEST(wTips, CallersRetitleAndHideTheCheckBox)
     QString title;
     bool checkBoxShown = true;
     QTimer::singleShot(0, [&] {
-        (void)QTest::qWaitFor([] { return qobject_cast<wTips*>(QApplication::activeModalWidget()); }, 5000);
+        WaitUntil([] { return qobject_cast<wTips*>(QApplication::activeModalWidget()); }, 5000);
         if (auto* window = qobject_cast<wTips*>(QApplication::activeModalWidget())) {
             title = window->windowTitle();
             checkBoxShown = window->CheckBox1()->isVisible();

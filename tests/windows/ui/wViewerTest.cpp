@@ -38,7 +38,7 @@ wViewer* shownViewer()
 void whenPageShown(std::function<void(wViewer&)> action)
 {
     QTimer::singleShot(0, [action] {
-        if (!QTest::qWaitFor([] { return shownViewer() && shownViewer()->CancelLoadingPage; }, 20000))
+        if (!WaitUntil([] { return shownViewer() && shownViewer()->CancelLoadingPage; }, 20000))
             return;
         action(*shownViewer());
     });
@@ -67,12 +67,12 @@ TEST(wViewer, ShowsThePageFollowsNothingFurtherAndKeepsItsBounds)
             return lock(address);
         };
         viewer.htmlPreview()->page()->runJavaScript("document.getElementById('away').click()");
-        (void)QTest::qWaitFor([&] { return refused.size() == 1; }, 5000);
-        QTest::qWait(200);
+        WaitUntil([&] { return refused.size() == 1; }, 5000);
+        Pause(200);
         shownAfterLink = PlainText(*viewer.htmlPreview());
         viewer.htmlPreview()->LoadURL(server.base() + "/other.htm");
-        (void)QTest::qWaitFor([&] { return refused.size() == 2; }, 5000);
-        QTest::qWait(200);
+        WaitUntil([&] { return refused.size() == 2; }, 5000);
+        Pause(200);
         shownAfterLoad = PlainText(*viewer.htmlPreview());
         viewer.setGeometry(viewer.geometry().translated(7, 5));
         hiddenByFirstClose = !viewer.close() && viewer.isHidden();
