@@ -11,6 +11,7 @@
 #include "model/ui/MessageBoxPresenter.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
+#include "windows/ui/wTextEdit.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     installMessageBoxPresenter();
     ProgressBarWindow::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
+    wTextEdit::install();
     HarborvaleGlobals::BackgroundTile = [] {
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();
