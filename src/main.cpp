@@ -7,11 +7,13 @@
 #include "controls/ui/ProgressBarWindow.h"
 #include "mainwindow/ui/PoolWindowHooks.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
+#include "mainwindow/ui/wMainWin.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
 #include "windows/ui/wTextEdit.h"
+#include "windows/ui/wTips.h"
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     ProgressBarWindow::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
     wTextEdit::install();
+    wMainWin::TipsWindow = [](wMainWin& window) { wTips::ShowTips(*window.pool().fc, &window); };
     HarborvaleGlobals::BackgroundTile = [] {
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();

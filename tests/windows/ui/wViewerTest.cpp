@@ -8,6 +8,7 @@
 #include "windows/PreviewTempPage.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -34,14 +35,26 @@ wViewer* shownViewer()
     return nullptr;
 }
 
-// Runs the action on the viewer once it shows its completed page, from inside the modal run.
+// Runs the action on the viewer once it shows its completed page, from inside the modal run. A
+// polling timer, not a wait of its own: the engine does not start up inside a nested event loop.
+// A page that never completes closes the viewer, so the test fails instead of hanging.
 void whenPageShown(std::function<void(wViewer&)> action)
 {
-    QTimer::singleShot(0, [action] {
-        if (!WaitUntil([] { return shownViewer() && shownViewer()->CancelLoadingPage; }, 20000))
+    auto* poll = new QTimer;
+    const QDeadlineTimer deadline(20000);
+    QObject::connect(poll, &QTimer::timeout, [poll, action, deadline] {
+        wViewer* viewer = shownViewer();
+        const bool ready = viewer && viewer->CancelLoadingPage;
+        if (!ready && !deadline.hasExpired())
             return;
-        action(*shownViewer());
+        poll->stop();
+        poll->deleteLater();
+        if (ready)
+            action(*viewer);
+        else if (viewer)
+            viewer->bDone()->click();
     });
+    poll->start(5);
 }
 
 } // namespace
