@@ -12,6 +12,7 @@
 #include "model/ui/MessageBoxPresenter.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
+#include "windows/ui/wBrowser.h"
 #include "windows/ui/wTextEdit.h"
 #include "windows/ui/wTips.h"
 
@@ -24,12 +25,13 @@ int main(int argc, char* argv[])
     ProgressBarWindow::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
     wTextEdit::install();
-    wMainWin::TipsWindow = [](wMainWin& window) { wTips::ShowTips(*window.pool().fc, &window); };
     HarborvaleGlobals::BackgroundTile = [] {
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();
     };
     PoolWindowHooks::NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
+    PoolWindowHooks::ShowTips = [](wMainWin& window) { wTips::ShowTips(*window.pool().fc, &window); };
+    PoolWindowHooks::OpenDocumentation = [] { wBrowser::OpenDocumentation(); };
     app.SetDocumentOpener(std::make_unique<PoolWindowOpener>());
     return app.Run();
 }
