@@ -15,7 +15,7 @@ namespace {
 class HTMLViewPage : public QWebEnginePage
 {
 public:
-    HTMLViewPage(HTMLView* view) : QWebEnginePage(view), m_view(view) {}
+    explicit HTMLViewPage(HTMLView* view) : QWebEnginePage(view), m_view(view) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override

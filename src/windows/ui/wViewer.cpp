@@ -59,7 +59,11 @@ bool wViewer::ShowPage(FileClass& store, const QString& pageText, QWidget* paren
     }
     wViewer viewer(parent);
     WidgetRecords::GetWindow(store, kWindowKey, viewer);
-    viewer.htmlPreview()->LoadPage(pageText, page.path());
+    // A page that cannot be written (a full disk) would show an empty window.
+    if (!viewer.htmlPreview()->LoadPage(pageText, page.path())) {
+        HarborvaleGlobals::MsgBoxPC(PreviewTempPage::kCannotLaunch, parent, QString());
+        return false;
+    }
     viewer.ShowModal();
     WidgetRecords::SetWindow(store, kWindowKey, &viewer);
     viewer.close();

@@ -163,6 +163,18 @@ TEST(wViewer, AStoredPlaceOffTheScreenIsIgnored)
     EXPECT_EQ(shownSize, QSize(540, 480));
 }
 
+TEST(wViewer, APageThatCannotBeWrittenShowsNoWindow)
+{
+    ScriptedMessages messages;
+    FileClass fc;
+    // Writing the page text fails past this size, as on a full disk.
+    FileSizeLimit limit(1024);
+    const bool shown = wViewer::ShowPage(fc, page() + QString(4096, QChar('x')));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(messages.messages(), QStringList({"The HTML Viewer could not be launched. "}));
+    EXPECT_EQ(shownViewer(), nullptr);
+}
+
 TEST(wViewer, NoTemporaryPageNoWindow)
 {
     ScriptedMessages messages;
