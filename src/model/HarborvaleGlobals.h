@@ -48,6 +48,8 @@ QImage Draw_Picture(int width, int height);
 
 // The maker's data server: team lists, results files and the online entry database.
 inline const QString kDataServer = QStringLiteral("https://data.harborvale.example");
+// The product web site: the documentation, the About box's link and the Help menu's mail forms.
+inline const QString kProductSite = QStringLiteral("https://www.harborvale.com");
 
 // Team lists: the heading line and the line end they are normalised to.
 inline const QString kTeamListHeading = QStringLiteral("Team\tRecord\tSeed\tID\tABBR");

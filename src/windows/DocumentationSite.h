@@ -2,6 +2,8 @@
 // DocumentationSite: where the program's online documentation lives, and which addresses the
 // documentation browser lets load: only pages on the documentation site's own hosts.
 
+#include "model/HarborvaleGlobals.h"
+
 #include <QString>
 
 class FileClass;
@@ -10,7 +12,7 @@ namespace DocumentationSite {
 
 // The application preference that holds the start page's address.
 inline const QString kAddressKey = QStringLiteral("Documentation Address");
-inline const QString kDefaultAddress = QStringLiteral("https://www.harborvale.com/documentation/intro.htm");
+inline const QString kDefaultAddress = HarborvaleGlobals::kProductSite + QStringLiteral("/documentation/intro.htm");
 
 // The documentation start page: the preference, or the default address.
 QString StartPage(const FileClass& prefs);

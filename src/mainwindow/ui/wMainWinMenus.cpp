@@ -12,6 +12,7 @@
 #include "mainwindow/ui/wBaselines.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/UrlOpenerSeam.h"
 
 #include <QStackedWidget>
 
@@ -139,6 +140,27 @@ void wMainWin::AddMenuHandlers()
             continue;
         AddMenuHandler(QLatin1String(binding.name),
                        [this, handler = binding.handler] { return (this->*handler)(); });
+    }
+
+    // Help > On The Web: pages opened in the user's browser.
+    struct WebPage
+    {
+        const char* name;
+        const QString& site;
+        const char* path;
+    };
+    static const WebPage kWebPages[] = {
+        {"OnTheWebQuickStart", HarborvaleGlobals::kProductSite, "/documentation/quickstart.htm"},
+        {"HelpCheckForLatestRelease", HarborvaleGlobals::kDataServer, "/"},
+        {"HelpSubmitFeatureRequest", HarborvaleGlobals::kProductSite, "/mail/feature_request.php"},
+        {"HelpSubmitBugReport", HarborvaleGlobals::kProductSite, "/mail/bugreport.php"},
+        {"HelpContactUs", HarborvaleGlobals::kProductSite, "/mail/contactus.php"},
+    };
+    for (const WebPage& page : kWebPages) {
+        AddMenuHandler(QLatin1String(page.name), [&page] {
+            UrlOpenerSeam::open(page.site + QLatin1String(page.path));
+            return false;
+        });
     }
 }
 

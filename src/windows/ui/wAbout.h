@@ -2,6 +2,8 @@
 // wAbout: the About box. It names the product with its year and a shadow, carries the copyright
 // line, the application's version and a link to the product's web site, and closes with Close.
 
+#include "model/HarborvaleGlobals.h"
+
 #include <QDialog>
 
 class cRectangle;
@@ -16,7 +18,7 @@ class wAbout : public QDialog
 
 public:
     static inline const QString kProductName = QStringLiteral("Harborvale 2016");
-    static inline const QString kSiteAddress = QStringLiteral("https://www.harborvale.com");
+    static inline const QString kSiteAddress = HarborvaleGlobals::kProductSite;
 
     explicit wAbout(QWidget* parent = nullptr);
 

@@ -119,8 +119,9 @@ TEST_F(PoolWindowTest, WhatNoSubsystemServesIsDisabled)
                              "FTPShowFTP",
                              "FTPCreateNewFolder"})
         EXPECT_FALSE(enabled(name)) << name;
-    for (const char* name : {"FileClose", "FileSaveAs", "ShowBrackets", "ViewResetSplitterViews",
-                             "ToolsBaselines", "HelpHelpTags", "WindowMinimize"})
+    for (const char* name :
+         {"FileClose", "FileSaveAs", "ShowBrackets", "ViewResetSplitterViews", "ToolsBaselines",
+          "HelpHelpTags", "WindowMinimize", "OnTheWebQuickStart", "HelpContactUs"})
         EXPECT_TRUE(enabled(name)) << name;
 }
 
@@ -255,6 +256,22 @@ TEST_F(PoolWindowTest, TheCommandsOfOtherSubsystemsGoToThem)
             << command.item;
         EXPECT_EQ(window->pool().Saved, !command.unsaved) << command.item;
     }
+}
+
+TEST_F(PoolWindowTest, TheWebPagesOfTheHelpMenuOpenInTheBrowser)
+{
+    RecordingUrls browser;
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    for (const char* item : {"OnTheWebQuickStart", "HelpCheckForLatestRelease", "HelpSubmitFeatureRequest",
+                             "HelpSubmitBugReport", "HelpContactUs"})
+        EXPECT_FALSE(window->RunMenuHandler(QLatin1String(item))) << item;
+    EXPECT_EQ(browser.opened(), QStringList({"https://www.harborvale.com/documentation/quickstart.htm",
+                                             "https://data.harborvale.example/",
+                                             "https://www.harborvale.com/mail/feature_request.php",
+                                             "https://www.harborvale.com/mail/bugreport.php",
+                                             "https://www.harborvale.com/mail/contactus.php"}));
+    EXPECT_TRUE(window->pool().Saved);
 }
 
 TEST_F(PoolWindowTest, HelpTagsTwiceComesBackAndMarksThePoolUnsavedEachTime)
