@@ -35,7 +35,6 @@ function(hv_subsystem folder)
     add_dependencies(hv_${name}_tests hv_resources)
     gtest_discover_tests(hv_${name}_tests
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HARBORVALE_RESOURCES=${CMAKE_BINARY_DIR}/bin/Resources"
       DISCOVERY_TIMEOUT 60)
   endif()
 
@@ -46,7 +45,6 @@ function(hv_subsystem folder)
     add_dependencies(hv_${name}_ui_tests hv_resources)
     gtest_discover_tests(hv_${name}_ui_tests
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HARBORVALE_RESOURCES=${CMAKE_BINARY_DIR}/bin/Resources"
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
