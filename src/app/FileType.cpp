@@ -20,3 +20,12 @@ QString FileType::NameFilter() const
 {
     return Name + QLatin1String(" (") + Patterns().join(QLatin1Char(' ')) + QLatin1Char(')');
 }
+
+void RegisterFileTypes(std::span<const FileTypeRow> rows)
+{
+    for (const FileTypeRow& row : rows) {
+        *row.property = std::make_shared<const FileType>(
+            FileType{QString::fromLatin1(row.name), QString::fromLatin1(row.extensions),
+                     QString::fromLatin1(row.macType), QString::fromLatin1(row.macCreator)});
+    }
+}

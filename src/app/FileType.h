@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <span>
+
 struct FileType
 {
     QString Name;       // the key by which a dialog filter names the type
@@ -17,3 +20,16 @@ struct FileType
     // The dialog's form of the type: "2011 Document (*.hvl)".
     QString NameFilter() const;
 };
+
+// One row of a registration table: the property that receives the type, then its fields.
+struct FileTypeRow
+{
+    std::shared_ptr<const FileType>* property;
+    const char* name;
+    const char* extensions;
+    const char* macType;
+    const char* macCreator;
+};
+
+// Creates every type of the table, in table order.
+void RegisterFileTypes(std::span<const FileTypeRow> rows);

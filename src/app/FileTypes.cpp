@@ -6,16 +6,7 @@ namespace FileTypes {
 
 namespace {
 
-struct Row
-{
-    Type* property;
-    const char* name;
-    const char* extensions;
-    const char* macType;
-    const char* macCreator;
-};
-
-const Row kTypes[] = {
+const FileTypeRow kTypes[] = {
     {&pPoolTeams, "Pool_Teams", ".tms", "????", "????"},
     {&pAllFiles, "All Files", "*.*", "????", "????"},
     {&pImageGif, "image/gif", ".gif", "GIFf", "????"},
@@ -46,11 +37,7 @@ Type findType(const QString& name)
 
 void Initialize()
 {
-    for (const Row& row : kTypes) {
-        *row.property = std::make_shared<const FileType>(
-            FileType{QString::fromLatin1(row.name), QString::fromLatin1(row.extensions),
-                     QString::fromLatin1(row.macType), QString::fromLatin1(row.macCreator)});
-    }
+    RegisterFileTypes(kTypes);
 }
 
 Type PHPFile()
@@ -71,7 +58,7 @@ Type HarborvaleDocumentHvl()
 QList<Type> Registered()
 {
     QList<Type> types;
-    for (const Row& row : kTypes)
+    for (const FileTypeRow& row : kTypes)
         types.append(*row.property);
     types += {FileTypesReports::pWebPage, FileTypesReports::pText, FileTypesReports::pFormattedText,
               FileTypesReports::pExcel, FileTypesReports::pXML};

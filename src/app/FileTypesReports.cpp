@@ -4,16 +4,7 @@ namespace FileTypesReports {
 
 namespace {
 
-struct Row
-{
-    Type* property;
-    const char* name;
-    const char* extensions;
-    const char* macType;
-    const char* macCreator;
-};
-
-const Row kTypes[] = {
+const FileTypeRow kTypes[] = {
     {&pWebPage, "Web Page", "htm;html", "HTML", "sfri"},
     {&pText, "Text (Tab delimited)", "txt;ascii;text", "TEXT", "text"},
     {&pFormattedText, "Text (Space delimited)", "prn", "TEXT", "text"},
@@ -25,11 +16,7 @@ const Row kTypes[] = {
 
 void Initialize()
 {
-    for (const Row& row : kTypes) {
-        *row.property = std::make_shared<const FileType>(
-            FileType{QString::fromLatin1(row.name), QString::fromLatin1(row.extensions),
-                     QString::fromLatin1(row.macType), QString::fromLatin1(row.macCreator)});
-    }
+    RegisterFileTypes(kTypes);
 }
 
 Type WebPage()

@@ -9,40 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <memory>
+#include <vector>
 
 using namespace Globals;
 
 namespace {
 
-// Sets or clears the immutable attribute: such an item cannot be deleted, not even by root.
-bool setImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-
 class Folders : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        for (const QString& path : m_locked)
-            setImmutable(path, false);
-    }
-
     QString at(const QString& relative) const { return temp.filePath(relative); }
     void file(const QString& relative) const
     {
@@ -58,10 +34,8 @@ protected:
     }
     bool lock(const QString& relative)
     {
-        if (!setImmutable(at(relative), true))
-            return false;
-        m_locked.append(at(relative));
-        return true;
+        m_locked.push_back(std::make_unique<ImmutableItem>(at(relative)));
+        return m_locked.back()->locked();
     }
     bool present(const QString& relative) const
     {
@@ -81,7 +55,7 @@ protected:
     QTemporaryDir temp;
 
 private:
-    QStringList m_locked;
+    std::vector<std::unique_ptr<ImmutableItem>> m_locked;
 };
 
 #define LOCK_OR_SKIP(relative)                                                                               \
