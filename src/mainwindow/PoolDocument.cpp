@@ -6,6 +6,7 @@
 #include "mainwindow/PoolWindowView.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "scoring/Possibilities.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>
@@ -17,6 +18,11 @@ PoolDocument::PoolDocument(PoolWindowView& view) : m_view(view)
 }
 
 PoolDocument::~PoolDocument() = default;
+
+bool PoolDocument::JobRunning() const
+{
+    return m_jobs > 0 || Possibilities::IsRunning();
+}
 
 QObject* PoolDocument::parentWindow() const
 {

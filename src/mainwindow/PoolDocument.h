@@ -84,9 +84,10 @@ public:
     // The window title: the file's name without its extension, "Untitled" without a file.
     void SetMyWindowTitle(const FolderItem& file);
     void InitializeSplitters();
-    // True while a long job (opening, saving, scoring all entries) runs; the window neither
-    // closes nor saves meanwhile.
-    bool JobRunning() const { return m_jobs > 0; }
+    // True while a long job (opening, saving, scoring all entries, an outcome count) runs; the
+    // window neither closes nor saves meanwhile. An outcome count holds every pool, since it
+    // works on the application's one list of working copies.
+    bool JobRunning() const;
 
     // ---- Opening ---------------------------------------------------------------------------
     enum class OpenResult { Opened, NotAPool, Failed };
