@@ -11,4 +11,9 @@ public:
     virtual void SavePrefs() = 0;
     // Selects the results entry in the entry list, so the slots show the actual winners.
     virtual void ShowResultsEntry() = 0;
+    // Refills the entry list from the pool's entries; every change to their number or order
+    // (imports, the outcome enumeration) must be followed by one.
+    virtual void PopulateListbox() = 0;
+    // Shows no entry, so nothing of the pane refers to an entry being replaced.
+    virtual void ResetEntry() = 0;
 };

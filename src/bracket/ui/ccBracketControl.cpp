@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -55,6 +56,7 @@ void ccBracketControl::Initialize(wMainWin* window)
         m_poolTeams = &pool.poolTeams;
         m_regionName = &pool.regionName;
         pool.ccBracket = this;
+        m_bracket.Bind(pool);
         currentIndex = -1;
         stFld1()->setText(fc->GetString(QStringLiteral("Entry Field Name 0"), QString()));
         stFld2()->setText(fc->GetString(QStringLiteral("Entry Field Name 1"), QString()));
@@ -77,6 +79,9 @@ void ccBracketControl::Initialize(wMainWin* window)
         MenuItems::BracketsShowIncorrects()->SetChecked(
             fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
         ccInfo()->Initialize(window);
+        AddMenuHandlers(window);
+        // The filters are set without a click, so the list is filled here once.
+        PopulateListbox();
     } catch (...) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem initializing ccBracketControl"), window);
     }
@@ -121,68 +126,69 @@ void ccBracketControl::CreateBracketControls()
         bTeam[s]->show();
     }
     bTeam[0]->locked = true;
-    for (CanvasClass* slot : std::as_const(bTeam))
+    for (CanvasClass* slot : std::as_const(bTeam)) {
         connect(slot, &CanvasClass::TeamIDhasChanged, this, [this, slot] { cTeam_TeamIDhasChanged(slot); });
+        connect(slot, &CanvasClass::MouseDown, this,
+                [this, slot](int, int, Qt::MouseButton button, Qt::KeyboardModifiers, bool* handled) {
+                    cTeam_MouseDown(slot, button, handled);
+                });
+        connect(slot, &CanvasClass::MouseUp, this,
+                [this, slot](int x, int y, Qt::KeyboardModifiers modifiers) {
+                    cTeam_MouseUp(slot, x, y, modifiers);
+                });
+        connect(slot, &CanvasClass::ConstructContextualMenu, this,
+                [this, slot](QMenu* base, int, int, bool* show) {
+                    cTeam_ConstructContextualMenu(slot, base, show);
+                });
+        connect(slot, &CanvasClass::ContextualMenuAction, this, [this, slot](QAction* item, bool* handled) {
+            cTeam_ContextualMenuAction(slot, item, handled);
+        });
+    }
+    m_bracket.SlotChanged = [this](int s) { ShowSlot(s); };
+    m_bracket.ScoreChanged = [this] { ShowScore(); };
     // The information panel stays above the slots it covers.
     ccInfo()->raise();
 }
 
-// The slots' wiring from the pool's topology: where each team moves and which slots feed each
+// The slots' wiring from the shown bracket: where each team moves and which slots feed each
 // winner slot.
 void ccBracketControl::InitializeBracketButtons()
 {
-    const BracketTopology& topology = wb->pool().bTeam;
     for (int s = 0; s <= BracketGeometry::kLastSlot; ++s) {
-        const BracketSlot& model = topology.slot(s);
+        const BracketSlot& model = m_bracket.slot(s);
         bTeam[s]->nextTeamIdx = model.nextTeamIdx;
         bTeam[s]->highSeed = model.highSeed;
         bTeam[s]->lowSeed = model.lowSeed;
     }
 }
 
-// Which slots hold fixed teams and which First Four pairs are shown, from the pool's topology.
+// Which slots hold fixed teams and which First Four pairs are shown.
 void ccBracketControl::SetButtonLockValues()
 {
-    const BracketTopology& topology = wb->pool().bTeam;
     for (int s = 1; s <= BracketGeometry::kLastSlot; ++s) {
-        bTeam[s]->locked = topology.slot(s).locked;
-        bTeam[s]->setVisible(topology.slot(s).visible);
+        bTeam[s]->locked = m_bracket.slot(s).locked;
+        bTeam[s]->setVisible(m_bracket.slot(s).visible);
     }
 }
 
 void ccBracketControl::SetGameIndexMap()
 {
-    const BracketTopology& topology = wb->pool().bTeam;
     for (int s = 0; s <= BracketGeometry::kLastSlot; ++s)
-        bTeam[s]->pickIndex = topology.slot(s).pickIndex;
+        bTeam[s]->pickIndex = m_bracket.slot(s).pickIndex;
 }
 
-// The first-round and First Four teams as the pool's topology places them; a first-round slot
-// that waits for a First Four winner is empty.
-void ccBracketControl::ShowFixedTeams()
+// The slot widget shows the slot of the shown bracket: its team, name and look.
+void ccBracketControl::ShowSlot(int s)
 {
-    const BracketTopology& topology = wb->pool().bTeam;
-    const auto show = [this, &topology](int s) {
-        const int id = topology.slot(s).teamID;
-        const std::shared_ptr<TeamClass> team = id != 0 ? TeamForPick(poolTeams(), id) : nullptr;
-        bTeam[s]->SetText(team ? team->name : QString(), 0);
-        bTeam[s]->SetTeamID(team ? id : 0);
-    };
-    for (int s = BracketTopology::kFirstFourSlot; s <= BracketGeometry::kLastSlot; ++s)
-        show(s);
-    for (int s = 1; s <= 64; ++s)
-        show(s);
+    CanvasClass* slot = bTeam.value(s);
+    if (!slot)
+        return;
+    slot->teamID = m_bracket.GetTeamID(s);
+    slot->SetText(m_bracket.Text(s), m_bracket.PickState(s));
 }
 
-// Every team set in a slot is the shown entry's pick for the slot's game, except while the pane
-// fills the slots itself (showing an entry, rebuilding the bracket) and for slots that hold a
-// fixed team, which decide no game.
+// A team set in a slot widget from code is set in the shown bracket, which writes the pick.
 void ccBracketControl::cTeam_TeamIDhasChanged(CanvasClass* slot)
 {
-    if (entryIsLoading || slot->locked || slot->pickIndex < 1 || !m_poolEntries)
-        return;
-    const std::shared_ptr<EntryClass> entry = poolEntries().value(currentIndex);
-    if (!entry || slot->pickIndex > entry->UBoundPicks())
-        return;
-    entry->setPicks(slot->pickIndex, slot->GetTeamID());
+    m_bracket.SetTeamID(slot->Index(), slot->GetTeamID(), slot->pickState);
 }

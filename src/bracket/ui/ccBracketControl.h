@@ -6,6 +6,7 @@
 // teams stay the record that scoring reads.
 
 #include "bracket/BracketGeometry.h"
+#include "bracket/ShownBracket.h"
 #include "mainwindow/BracketPaneLink.h"
 #include "mainwindow/ui/BracketPane.h"
 
@@ -19,9 +20,11 @@
 class CanvasClass;
 class EntryClass;
 class FileClass;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QProgressBar;
 class QScrollBar;
@@ -38,6 +41,9 @@ class Canvas;
 class ccBracketControl : public QWidget, public BracketPane, public BracketPaneLink
 {
     Q_OBJECT
+    // The shown entry over the slot graph, and the pick entry on it; the slots show it.
+    ShownBracket m_bracket;
+
 public:
     explicit ccBracketControl(QWidget* parent = nullptr);
     ~ccBracketControl() override;
@@ -46,7 +52,7 @@ public:
     // The slots: 1 to 135 in bracket order, 0 a hidden, locked spare.
     QList<CanvasClass*> bTeam;
     // The entry shown: its index in the pool's entries; 0 The Results, -1 none.
-    int currentIndex = -1;
+    int& currentIndex = m_bracket.currentIndex;
     int kNumberOfTeams = 0; // 68 once initialised
     int kNumberOfGames = 0; // 67 once the slots exist
     wMainWin* wb = nullptr;
@@ -102,12 +108,26 @@ public:
     void ToggleHelpTags(bool show) override;
     // Moves the entry list's selection to The Results when another entry is selected.
     void ShowResultsEntry() override;
+    // Refills the entry list from the pool's entries in the stored order and filters, selects
+    // the same row number again and shows its entry.
+    void PopulateListbox() override;
+    // Shows no entry: the slots that take picks, the fields and the score are emptied and the
+    // bracket takes no clicks.
+    void ResetEntry() override;
+    // Empties every pick of the shown entry and its tie-breaker answer.
+    void ClearPicks();
+    // Enables and captions the bracket menu items from the entry list's selection.
+    void EnableMenuItems() override;
+
+    // The shown entry and its picks over the slot graph.
+    const ShownBracket& shownBracket() const { return m_bracket; }
 
     // The slots' help tag while help tags are on.
     static const QString kClearPickHelpTag;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- The pool, shared with the pool window -----------------------------------------------
@@ -120,8 +140,50 @@ private:
     void InitializeBracketButtons();
     void SetButtonLockValues();
     void SetGameIndexMap();
-    void ShowFixedTeams();
+    void ShowSlot(int s);
     void cTeam_TeamIDhasChanged(CanvasClass* slot);
+
+    // ---- Pick entry (ccBracketControlPicks.cpp) --------------------------------------------------
+    void cTeam_MouseDown(CanvasClass* slot, Qt::MouseButton button, bool* handled);
+    void cTeam_MouseUp(CanvasClass* slot, int x, int y, Qt::KeyboardModifiers modifiers);
+    void cTeam_ConstructContextualMenu(CanvasClass* slot, QMenu* base, bool* show);
+    void cTeam_ContextualMenuAction(CanvasClass* slot, QAction* item, bool* handled);
+    bool EntriesLocked() const;
+
+    // ---- The entry list (ccBracketControlEntries.cpp) ----------------------------------------------
+    void Sort_Listbox();
+    // The entry of a list row, from its index column.
+    int EntryIndexOfRow(int row) const;
+    // The row that lists the entry; -1 when none does.
+    int RowOfEntry(int index) const;
+    // Selects the row without the list's change handling.
+    void SetListSelection(int row);
+    void eLb_CompareRows(int row1, int row2, int column, int* result, bool* handled);
+    void eLb_CellTextPaint(QPainter* g, int row, int column, int x, int y, bool* handled);
+    void eLb_Change();
+    void eLb_MouseDown(Qt::KeyboardModifiers modifiers);
+    void bbSortBrackets_Action(QAction* chosen);
+    void cbShowMains_Action();
+    void cbShowQPs_Action();
+
+    // ---- The shown entry (ccBracketControlEntries.cpp) ---------------------------------------------
+    void GotoEntry(int index);
+    bool Verify_Bracket();
+    void ShowScore();
+    // A field that takes the focus scrolls the bracket so that it shows.
+    void KeepFieldInView(const QWidget* field);
+    void efName_TextChange();
+    void efEmail_TextChange();
+    void efTiebreaker_TextChange();
+    void cbViriRiv_Action(bool checked);
+    void bbMoreInfo_Action();
+    void cScoreboard_Paint(QPainter* g);
+
+    // ---- Menu commands (ccBracketControlMenus.cpp) -----------------------------------------------
+    void AddMenuHandlers(wMainWin* window);
+    bool BracketsEnterResults_Action();
+    bool BracketsShowIncorrects_Action();
+    bool EditClearAll_Action();
 
     // ---- Geometry, backdrop and drawing ------------------------------------------------------
     void AssignBracketAttributes();
@@ -153,7 +215,10 @@ private:
     QList<QString>* m_regionName = nullptr;
     // True while the pane fills its own controls from the model: slot and field changes are
     // then no edits of the shown entry.
-    bool entryIsLoading = false;
+    bool& entryIsLoading = m_bracket.entryIsLoading;
+    // True while a refill or the pane's own selection changes the entry list's rows: the list's
+    // change handling runs once, when the pane asks for it.
+    bool m_listChanging = false;
 
     // The columns of the geometry table chosen by the last rebuild.
     BracketGeometry::BracketColumns m_columns;

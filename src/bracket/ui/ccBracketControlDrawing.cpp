@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 using namespace BracketGeometry;
@@ -26,26 +27,12 @@ const QString kSplitterKey = QStringLiteral("Splitter Bracket Position");
 // The splitter's place in the layout, where a pool that stored none keeps it.
 constexpr int kDesignSplitter = 140;
 
-// Sets a flag for a scope and puts its previous value back.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = m_previous; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_previous;
-};
-
 } // namespace
 
 void ccBracketControl::DrawTeamNames()
 {
     // The rebuild sets slots itself: none of it is an edit of the shown entry.
-    FlagScope loading(entryIsLoading);
+    QScopedValueRollback<bool> loading(entryIsLoading, true);
     setUpdatesEnabled(false);
 
     AssignBracketAttributes();
@@ -55,9 +42,9 @@ void ccBracketControl::DrawTeamNames()
     if (indexes != stored)
         fc->SetString(BracketTopology::kFirstFourKey, indexes);
     wb->pool().bTeam.Rebuild(indexes, poolTeams());
+    m_bracket.Rewire();
     SetButtonLockValues();
     InitializeBracketButtons();
-    ShowFixedTeams();
     for (int i = 0; i < 4; ++i)
         stRegion(i)->setText(regionName().value(i));
     SetGameIndexMap();

@@ -126,6 +126,24 @@ ccBracketControl::ccBracketControl(QWidget* parent) : QWidget(parent)
     connect(cBackground(), &Canvas::Paint, this, &ccBracketControl::cBackground_Paint);
     connect(yScroller(), &QScrollBar::valueChanged, this, &ccBracketControl::yScroller_ValueChanged);
     connect(xScroller(), &QScrollBar::valueChanged, this, &ccBracketControl::xScroller_ValueChanged);
+
+    TypeSelectListbox* list = eLb();
+    connect(list, &Listbox::CompareRows, this, &ccBracketControl::eLb_CompareRows);
+    connect(list, &Listbox::CellTextPaint, this, &ccBracketControl::eLb_CellTextPaint);
+    connect(list, &Listbox::Change, this, &ccBracketControl::eLb_Change);
+    list->viewport()->installEventFilter(this);
+    connect(bbSortBrackets()->menu(), &QMenu::triggered, this, &ccBracketControl::bbSortBrackets_Action);
+    connect(cbShowMains(), &QCheckBox::clicked, this, &ccBracketControl::cbShowMains_Action);
+    connect(cbShowQPs(), &QCheckBox::clicked, this, &ccBracketControl::cbShowQPs_Action);
+
+    connect(efName(), &QLineEdit::textChanged, this, &ccBracketControl::efName_TextChange);
+    connect(efEmail(), &QLineEdit::textChanged, this, &ccBracketControl::efEmail_TextChange);
+    connect(efTiebreaker(), &QLineEdit::textChanged, this, &ccBracketControl::efTiebreaker_TextChange);
+    efName()->installEventFilter(this);
+    efEmail()->installEventFilter(this);
+    connect(cbViriRiv(), &QCheckBox::toggled, this, &ccBracketControl::cbViriRiv_Action);
+    connect(bbMoreInfo(), &QToolButton::clicked, this, &ccBracketControl::bbMoreInfo_Action);
+    connect(cScoreboard(), &Canvas::Paint, this, &ccBracketControl::cScoreboard_Paint);
 }
 
 // The properties of the layout table that the table's rows do not carry.

@@ -480,6 +480,18 @@ void Listbox::Event_DoubleClick()
     emit DoubleClick();
 }
 
+bool Listbox::Event_CellTextPaint(QPainter& g, int row, int column, int x, int y)
+{
+    bool handled = false;
+    emit CellTextPaint(&g, row, column, x, y, &handled);
+    return handled;
+}
+
+bool Listbox::PaintsCellText() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Listbox::CellTextPaint));
+}
+
 void Listbox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTableView::selectionChanged(selected, deselected);

@@ -43,6 +43,9 @@
 //   TextFont, TextSize (points; 0 the default size), DefaultRowHeight (pixels; 0 or less follows
 //   the text size).
 //
+// Drawing
+//   CellTextPaint lets the host colour a cell's text or draw it itself.
+//
 // Events: each Event_ method is the list's own handling, which subclasses override and which by
 // default raises the signal of the same name to the host. Signals that carry "handled" let the
 // host answer (set it to true to consume).
@@ -157,6 +160,11 @@ public:
     virtual bool Event_HeaderPressed(int column);
     virtual void Event_Change();
     virtual void Event_DoubleClick();
+    // Before a cell's text is drawn, with the painter's pen in the text's colour and (x, y) where
+    // the text starts (its baseline): the host may change the pen, or draw the text itself and
+    // answer true. Raised only while a host listens to CellTextPaint.
+    virtual bool Event_CellTextPaint(QPainter& g, int row, int column, int x, int y);
+    bool PaintsCellText() const;
 
 signals:
     void CompareRows(int row1, int row2, int column, int* result, bool* handled);
@@ -167,6 +175,7 @@ signals:
     void Change();
     void DoubleClick();
     void CellAction(int row, int column);
+    void CellTextPaint(QPainter* g, int row, int column, int x, int y, bool* handled);
     void CellTextChange(int row, int column);
 
 protected:

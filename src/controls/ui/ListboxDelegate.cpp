@@ -2,8 +2,10 @@
 
 #include "controls/ui/Listbox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 ListboxDelegate::ListboxDelegate(Listbox* listbox) : QStyledItemDelegate(listbox), m_listbox(listbox)
 {}
@@ -26,6 +28,41 @@ void ListboxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     const auto* line = qobject_cast<QLineEdit*>(editor);
     if (line && line->text() != index.data(Qt::EditRole).toString())
         model->setData(index, line->text(), Qt::EditRole);
+}
+
+void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
+{
+    if (!m_listbox->PaintsCellText()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The cell without its text first, then the text in the pen the host leaves.
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+    painter->save();
+    painter->setFont(cell.font);
+    const QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    const bool selected = cell.state & QStyle::State_Selected;
+    painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const QFontMetrics metrics(cell.font);
+    const QString shown = metrics.elidedText(text, cell.textElideMode, area.width());
+    const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                             QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
+    if (!m_listbox->Event_CellTextPaint(*painter, index.row(), index.column(), placed.left(),
+                                        placed.top() + metrics.ascent()))
+        painter->drawText(placed.left(), placed.top() + metrics.ascent(), shown);
+    painter->restore();
 }
 
 void ListboxDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

@@ -1,6 +1,7 @@
 #pragma once
-// ListboxDelegate: draws the list box's cells (bold and italic marks) and gives it its one-line
-// cell editor, whose keys the list box sees before the editor does.
+// ListboxDelegate: draws the list box's cells (bold and italic marks, and the text as the list's
+// host colours it) and gives it its one-line cell editor, whose keys the list box sees before the
+// editor does.
 
 #include <QStyledItemDelegate>
 
@@ -15,6 +16,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

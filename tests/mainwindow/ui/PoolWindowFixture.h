@@ -86,6 +86,8 @@ public:
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
     void SavePrefs() override {}
     void ShowResultsEntry() override { entries->setListIndex(0); }
+    void PopulateListbox() override {}
+    void ResetEntry() override {}
 
     TypeSelectListbox* entries;
     QList<bool> helpTags;

@@ -1,0 +1,56 @@
+#pragma once
+// EntryList: what the bracket pane's entry list holds, without the list: one row per entry
+// listed (The Results first, then the pool's entries that the two filters let through), the
+// sort orders the pool can store, and the order of two rows. A row's entry is found only through
+// its index column, since rows and entry indexes part as soon as the list is filtered or sorted.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class EntryClass;
+class FileClass;
+
+namespace EntryList {
+
+// The list's columns: the type mark ("*" for a quick pick), the entry's index, its name.
+inline constexpr int kMarkColumn = 0;
+inline constexpr int kIndexColumn = 1;
+inline constexpr int kNameColumn = 2;
+
+inline const QString kQuickPickMark = QStringLiteral("*");
+
+// The pool keys of the list's order and filters.
+inline const QString kSortKey = QStringLiteral("Listbox Sort Index");
+inline const QString kShowMainsKey = QStringLiteral("Show Mains in Listbox");
+inline const QString kShowQuickPicksKey = QStringLiteral("Show ViriRivs in Listbox");
+
+// The stored sort orders.
+enum SortOrder { ByName = 0, ByType = 1, ByPoolID = 2 };
+
+struct Row
+{
+    QStringList cells;   // mark, index, name
+    bool italic = false; // the name of a bogus entry
+};
+
+// One entry's row.
+Row RowFor(const EntryClass& entry, int index, const QString& mark);
+// The rows of a refill in array order: The Results, then each entry the filters show.
+QList<Row> Rows(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains, bool showQuickPicks);
+
+// The column a stored order sorts by; -1 for a value that names no order.
+int SortedColumnFor(int order);
+
+// The order of two rows of the column, row numbers as they stood before the sort, direction 1
+// ascending or -1 descending: true with result set when decided here (The Results stays first
+// in either direction; the index column by value), false to leave the pair to the text order.
+bool CompareRows(int row1, int row2, int column, int direction, const QString& cell1, const QString& cell2,
+                 int& result);
+
+// The sort button's caption for a list of that many rows, The Results included.
+QString Caption(int rowCount);
+
+} // namespace EntryList

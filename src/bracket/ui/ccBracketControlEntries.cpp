@@ -1,0 +1,360 @@
+// The bracket pane's entry list and shown entry: the list's rows, order, filters and what a change
+// of selection does; showing an entry or none, its fields, the information panel, the scoreboard
+// and the completeness check before an entry is left.
+#include "bracket/ui/ccBracketControl.h"
+
+#include "bracket/EntryList.h"
+#include "bracket/ui/CanvasClass.h"
+#include "bracket/ui/ccBracketInfo.h"
+#include "controls/ui/Canvas.h"
+#include "controls/ui/DesignFonts.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/cButton.h"
+#include "controls/ui/dPromptUserSheet.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QToolButton>
+
+using namespace EntryList;
+
+namespace {
+
+const QColor kResultsColor(0xCC, 0x00, 0x00);
+const QString kVerifyKey = QStringLiteral("Verify Brackets");
+const QString kMoreInfo = QStringLiteral("More Info...");
+// The width of the index column when Shift+Control+click shows it.
+const QString kIndexColumnShown = QStringLiteral("30");
+
+} // namespace
+
+// ---- The entry list --------------------------------------------------------------------------------
+
+void ccBracketControl::PopulateListbox()
+{
+    TypeSelectListbox* list = eLb();
+    try {
+        {
+            QScopedValueRollback<bool> changing(m_listChanging, true);
+            const int remembered = list->ListIndex();
+            list->DeleteAllRows();
+            const QList<Row> rows = Rows(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
+            QList<QStringList> cells;
+            cells.reserve(rows.size());
+            for (const Row& row : rows)
+                cells.append(row.cells);
+            list->AddRows(cells);
+            for (int r = 0; r < rows.size(); ++r) {
+                if (rows[r].italic)
+                    list->setCellItalic(r, kNameColumn, true);
+            }
+            Sort_Listbox();
+            list->setCellBold(0, kNameColumn, true);
+            bbSortBrackets()->setText(Caption(list->ListCount()));
+            // A row number the shorter list no longer has selects nothing.
+            list->setListIndex(remembered);
+        }
+        eLb_Change();
+    } catch (...) {
+        MessageSeam::inform(
+            QStringLiteral("Problem encountered adding entries to Listbox. Please report this error."), wb);
+    }
+}
+
+void ccBracketControl::Sort_Listbox()
+{
+    TypeSelectListbox* list = eLb();
+    const int order = fc->GetInteger(kSortKey, ByName);
+    const int column = SortedColumnFor(order);
+    if (order == ByPoolID)
+        HarborvaleGlobals::ReAssignIDs(*fc, poolEntries());
+    if (column >= 0) {
+        list->setColumnSortDirection(column, 1);
+        list->setSortedColumn(column);
+    }
+    list->Sort();
+}
+
+int ccBracketControl::EntryIndexOfRow(int row) const
+{
+    return Globals::ValInt(eLb()->Cell(row, kIndexColumn));
+}
+
+int ccBracketControl::RowOfEntry(int index) const
+{
+    const QString wanted = QString::number(index);
+    for (int row = 0; row < eLb()->ListCount(); ++row) {
+        if (eLb()->Cell(row, kIndexColumn) == wanted)
+            return row;
+    }
+    return -1;
+}
+
+void ccBracketControl::SetListSelection(int row)
+{
+    QScopedValueRollback<bool> changing(m_listChanging, true);
+    eLb()->setListIndex(row);
+}
+
+void ccBracketControl::eLb_CompareRows(int row1, int row2, int column, int* result, bool* handled)
+{
+    TypeSelectListbox* list = eLb();
+    *handled = CompareRows(row1, row2, column, list->ColumnSortDirection(column), list->Cell(row1, column),
+                           list->Cell(row2, column), *result);
+}
+
+void ccBracketControl::eLb_CellTextPaint(QPainter* g, int row, int column, int, int, bool*)
+{
+    if (row == 0 && column == kNameColumn)
+        g->setPen(kResultsColor);
+}
+
+void ccBracketControl::eLb_Change()
+{
+    if (m_listChanging)
+        return;
+    const int row = eLb()->ListIndex();
+    const int chosen = row < 0 ? -1 : EntryIndexOfRow(row);
+    if (chosen == currentIndex)
+        return;
+    if (!Verify_Bracket()) {
+        // The user completes the shown bracket: the list points at it again, so every command
+        // acts on the entry shown.
+        SetListSelection(RowOfEntry(currentIndex));
+        return;
+    }
+    HarborvaleGlobals::theKey = row == 0;
+    if (row < 0)
+        ResetEntry();
+    else
+        GotoEntry(chosen);
+    bDeleteEntry()->setEnabled(row > 0);
+    bbUpdate()->setVisible(row == 0);
+    socket_status()->clear();
+}
+
+void ccBracketControl::eLb_MouseDown(Qt::KeyboardModifiers modifiers)
+{
+    if (!modifiers.testFlag(Qt::ShiftModifier) || !modifiers.testFlag(Qt::ControlModifier))
+        return;
+    eLb()->setColumnWidthText(kIndexColumn, eLb()->ColumnActualWidth(kIndexColumn) != 0 ? QStringLiteral("0")
+                                                                                        : kIndexColumnShown);
+}
+
+void ccBracketControl::bbSortBrackets_Action(QAction* chosen)
+{
+    const int row = int(bbSortBrackets()->menu()->actions().indexOf(chosen));
+    if (row < 1 || row > 3)
+        return;
+    fc->SetInteger(kSortKey, row - 1);
+    Sort_Listbox();
+    SetSaved(false);
+}
+
+void ccBracketControl::cbShowMains_Action()
+{
+    PopulateListbox();
+    fc->SetBoolean(kShowMainsKey, cbShowMains()->isChecked());
+    SetSaved(false);
+}
+
+void ccBracketControl::cbShowQPs_Action()
+{
+    PopulateListbox();
+    fc->SetBoolean(kShowQuickPicksKey, cbShowQPs()->isChecked());
+    SetSaved(false);
+}
+
+// ---- The shown entry ---------------------------------------------------------------------------------
+
+void ccBracketControl::GotoEntry(int index)
+{
+    QScopedValueRollback<bool> loading(entryIsLoading, true);
+    // Entering results is never locked.
+    cBackground()->setEnabled(HarborvaleGlobals::theKey || !EntriesLocked());
+    m_bracket.Show(index);
+    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
+    if (!entry)
+        return;
+    efName()->setText(entry->name);
+    efEmail()->setText(entry->email);
+    ccInfo()->SetInfoFields(entry, true);
+    cbViriRiv()->setChecked(entry->viriRiv);
+    efTiebreaker()->setText(entry->tie);
+}
+
+void ccBracketControl::ResetEntry()
+{
+    QScopedValueRollback<bool> loading(entryIsLoading, true);
+    m_bracket.Reset();
+    efTiebreaker()->clear();
+    efName()->clear();
+    efEmail()->clear();
+    ccInfo()->ResetInfoFields();
+    stScore()->clear();
+    stBest()->clear();
+    cBackground()->setEnabled(false);
+}
+
+bool ccBracketControl::Verify_Bracket()
+{
+    const int row = eLb()->ListIndex();
+    if (!m_bracket.MustVerify(row < 0 ? -1 : EntryIndexOfRow(row)))
+        return true;
+    const std::shared_ptr<EntryClass> shown = m_bracket.ShownEntry();
+    if (!shown || ShownBracket::IsComplete(*shown, BracketTopology::FirstFourIndexes(*fc)))
+        return true;
+    dPromptUserSheet sheet(wb);
+    sheet.stMessage()->setText(
+        QStringLiteral("This Bracket is not complete. Would you like to complete it?"));
+    sheet.bAction()->setText(QStringLiteral("Yes"));
+    sheet.bCancel()->setText(QStringLiteral("No"));
+    sheet.bAlternate()->setVisible(false);
+    sheet.cbDontShowAgain()->setText(QStringLiteral("Don't check brackets anymore"));
+    sheet.cbDontShowAgain()->setChecked(false);
+    sheet.cbDontShowAgain()->setVisible(true);
+    const int answer = sheet.ShowModalWithin(wb);
+    fc->SetBoolean(kVerifyKey, !sheet.cbDontShowAgain()->isChecked());
+    sheet.close();
+    return answer != 1;
+}
+
+// The shown entry's score and best score still possible, in the scoreboard.
+void ccBracketControl::ShowScore()
+{
+    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
+    if (!entry)
+        return;
+    stScore()->setText(Globals::Str(entry->score));
+    stBest()->setText(Globals::Str(entry->bestScore));
+    cScoreboard()->update();
+}
+
+void ccBracketControl::cScoreboard_Paint(QPainter* g)
+{
+    const int w = cScoreboard()->width();
+    const int h = cScoreboard()->height();
+    g->setPen(QColor(255, 255, 255));
+    g->drawLine(1, 1, w, 1);
+    g->drawLine(1, h - 1, 1, 1);
+    g->setPen(QColor(140, 140, 140));
+    g->drawLine(w - 1, 2, w - 1, h);
+    g->drawLine(1, h - 1, w, h - 1);
+    g->fillRect(2, 2, w - 3, h - 3, QColor(239, 239, 239));
+
+    g->setPen(Qt::black);
+    QFont font = DesignFonts::System();
+    g->setFont(font);
+    const QString score = QStringLiteral("Score:");
+    g->drawText(70 - g->fontMetrics().horizontalAdvance(score), 20, score);
+    font.setBold(true);
+    g->setFont(font);
+    g->drawText(80, 20, stScore()->text());
+    g->setFont(DesignFonts::SmallSystem());
+    const QString best = QStringLiteral("Best Poss:");
+    g->drawText(70 - g->fontMetrics().horizontalAdvance(best), 40, best);
+    g->drawText(80, 40, stBest()->text());
+}
+
+// ---- Fields ---------------------------------------------------------------------------------------------
+
+void ccBracketControl::efName_TextChange()
+{
+    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
+    if (entryIsLoading || !entry)
+        return;
+    entry->name = efName()->text();
+    const int row = eLb()->ListIndex();
+    if (row >= 0)
+        eLb()->setCell(row, kNameColumn, entry->name);
+    SetSaved(false);
+    wb->pool().reportsNeedUpdating = true;
+}
+
+void ccBracketControl::efEmail_TextChange()
+{
+    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
+    if (entryIsLoading || !entry)
+        return;
+    entry->email = efEmail()->text();
+    SetSaved(false);
+    wb->pool().reportsNeedUpdating = true;
+}
+
+void ccBracketControl::efTiebreaker_TextChange()
+{
+    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
+    if (entryIsLoading || !entry)
+        return;
+    entry->tie = efTiebreaker()->text();
+    SetSaved(false);
+    wb->pool().scoresNeedUpdating = true;
+}
+
+// Every selected row's entry takes the flag, not only the shown one.
+void ccBracketControl::cbViriRiv_Action(bool checked)
+{
+    if (entryIsLoading || !wb)
+        return;
+    TypeSelectListbox* list = eLb();
+    for (int row = 0; row < list->ListCount(); ++row) {
+        if (!list->Selected(row))
+            continue;
+        if (const std::shared_ptr<EntryClass> entry = poolEntries().value(EntryIndexOfRow(row)))
+            entry->viriRiv = checked;
+        list->setCell(row, kMarkColumn, checked ? kQuickPickMark : QString());
+    }
+    SetSaved(false);
+    wb->pool().scoresNeedUpdating = true;
+}
+
+void ccBracketControl::KeepFieldInView(const QWidget* field)
+{
+    const QRect at(field->mapTo(this, QPoint(0, 0)), field->size());
+    const QRect canvas = cBackground()->geometry();
+    if (canvas.height() < at.top() + at.height())
+        yScroller()->setValue(yScroller()->pageStep());
+    else if (at.top() < canvas.top())
+        yScroller()->setValue(-yScroller()->pageStep());
+    if (canvas.width() < at.left() + at.width())
+        xScroller()->setValue(xScroller()->pageStep());
+    else if (at.left() < canvas.left())
+        xScroller()->setValue(-xScroller()->pageStep());
+}
+
+void ccBracketControl::bbMoreInfo_Action()
+{
+    const bool show = bbMoreInfo()->text().compare(kMoreInfo, Qt::CaseInsensitive) == 0;
+    ccInfo()->setVisible(show);
+    bbMoreInfo()->setText(show ? QStringLiteral("Hide Fields") : kMoreInfo);
+    for (int s = 1; s < bTeam.size(); ++s) {
+        if (IsControlWithinInfoArea(bTeam[s]))
+            bTeam[s]->setVisible(!show && m_bracket.slot(s).visible);
+    }
+    const auto labels = {stGameLabel(0), stGameLabel(1), stGameLabel(2), stRegion(0),
+                         stRegion(1),    stRegion(2),    stRegion(3)};
+    for (QLabel* label : labels)
+        label->setVisible(!show || !IsControlWithinInfoArea(label));
+    cScoreboard()->setVisible(!show);
+}
+
+bool ccBracketControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == efName() || watched == efEmail()))
+        KeepFieldInView(static_cast<QWidget*>(watched));
+    else if (event->type() == QEvent::MouseButtonPress && watched == eLb()->viewport())
+        eLb_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,101 @@
+// The bracket pane's menu commands: their binding by item name into the pool window, their
+// enabling from the entry list's selection, and the commands of the shown entry.
+#include "bracket/ui/ccBracketControl.h"
+
+#include "app/MenuItems.h"
+#include "bracket/BracketMenus.h"
+#include "bracket/ui/CanvasClass.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/dPromptUserSheet.h"
+#include "mainwindow/ui/wMainWin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString kShowMarksKey = QStringLiteral("GUI Bkt Correct & Incorrect");
+
+struct Binding
+{
+    const char* name;
+    bool (ccBracketControl::*handler)();
+};
+
+} // namespace
+
+void ccBracketControl::AddMenuHandlers(wMainWin* window)
+{
+    static const Binding kBindings[] = {
+        {"BracketsEnterResults", &ccBracketControl::BracketsEnterResults_Action},
+        {"BracketsShowIncorrects", &ccBracketControl::BracketsShowIncorrects_Action},
+        {"EditClearAll", &ccBracketControl::EditClearAll_Action},
+    };
+    for (const Binding& binding : kBindings)
+        window->AddMenuHandler(QLatin1String(binding.name),
+                               [this, handler = binding.handler] { return (this->*handler)(); });
+}
+
+void ccBracketControl::EnableMenuItems()
+{
+    if (!wb)
+        return;
+    const int row = eLb()->ListIndex();
+    const auto selection = row < 0    ? BracketMenus::Selection::None
+                           : row == 0 ? BracketMenus::Selection::Results
+                                      : BracketMenus::Selection::Entry;
+    for (const BracketMenus::ItemState& state : BracketMenus::Enabling(selection)) {
+        MenuItem* item = MenuItems::Lookup(state.name);
+        // An item whose command no one serves yet stays as the window left it: disabled. A
+        // submenu is offered while any of its items is served.
+        bool served = wb->HasMenuHandler(state.name);
+        for (int i = 0; i < item->Count() && !served; ++i)
+            served = wb->HasMenuHandler(item->Item(i)->Name());
+        item->setEnabled(state.enabled && served);
+    }
+    if (selection == BracketMenus::Selection::Entry) {
+        if (const std::shared_ptr<EntryClass> entry = poolEntries().value(EntryIndexOfRow(row)))
+            MenuItems::BracketsMarkasBogus()->SetText(BracketMenus::BogusCaption(entry->bogus));
+    }
+}
+
+bool ccBracketControl::BracketsEnterResults_Action()
+{
+    GoToPanel(0);
+    eLb()->setListIndex(0);
+    return true;
+}
+
+bool ccBracketControl::BracketsShowIncorrects_Action()
+{
+    GoToPanel(0);
+    SetSaved(false);
+    MenuItem* item = MenuItems::BracketsShowIncorrects();
+    item->SetChecked(!item->Checked());
+    fc->SetBoolean(kShowMarksKey, item->Checked());
+    // Shown again through the list, the entry is drawn with or without the marks.
+    const int row = eLb()->ListIndex();
+    eLb()->setListIndex(-1);
+    eLb()->setListIndex(row);
+    return true;
+}
+
+bool ccBracketControl::EditClearAll_Action()
+{
+    GoToPanel(0);
+    if (EntriesLocked()) {
+        QApplication::beep();
+        return true;
+    }
+    dPromptUserSheet sheet(wb);
+    sheet.stMessage()->setText(QStringLiteral("Are you sure you want to clear ALL the picks?"));
+    sheet.bAction()->setText(QStringLiteral("Yes"));
+    sheet.bCancel()->setText(QStringLiteral("No"));
+    sheet.bAlternate()->setVisible(false);
+    if (sheet.ShowModalWithin(wb) == 1)
+        ClearPicks();
+    sheet.close();
+    return true;
+}
