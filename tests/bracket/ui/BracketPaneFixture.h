@@ -6,12 +6,19 @@
 
 #include "bracket/ui/CanvasClass.h"
 #include "bracket/ui/ccBracketControl.h"
+#include "controls/ui/dPromptUserSheet.h"
 #include "mainwindow/ui/wMainWin.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
+
+#include <functional>
 
 class BracketPaneTest : public PoolDocumentTest
 {
@@ -62,6 +69,44 @@ protected:
         image.save(QStringLiteral("artifacts/bracket/") + name);
     }
 
+    // Answers the prompt sheet that the next step opens, as the user does: button 1 is the
+    // action button, 2 the cancel button; the "don't ask again" box is set as told. Records the
+    // sheet's message.
+    void answerSheet(int button, bool dontAskAgain = false)
+    {
+        QTimer::singleShot(0, [this, button, dontAskAgain] {
+            auto* sheet = qobject_cast<dPromptUserSheet*>(QApplication::activeModalWidget());
+            EXPECT_TRUE(sheet) << "no prompt sheet came up";
+            if (!sheet)
+                return;
+            sheetMessages.append(sheet->stMessage()->text());
+            sheetBoxes.append(sheet->cbDontShowAgain()->isVisible() ? sheet->cbDontShowAgain()->text()
+                                                                    : QString());
+            sheet->cbDontShowAgain()->setChecked(dontAskAgain);
+            (button == 1 ? sheet->bAction() : sheet->bCancel())->click();
+        });
+    }
+
+    // Runs a step that must open no modal window; one that opens anyway is closed and counted.
+    int modalsDuring(const std::function<void()>& step)
+    {
+        int opened = 0;
+        QTimer guard;
+        guard.setInterval(0);
+        QObject::connect(&guard, &QTimer::timeout, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++opened;
+                modal->close();
+            }
+        });
+        guard.start();
+        step();
+        QCoreApplication::processEvents();
+        return opened;
+    }
+
     QPointer<wMainWin> window;
     int pools = 0;
+    QStringList sheetMessages;
+    QStringList sheetBoxes;
 };
