@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,6 +129,42 @@ TEST(Listbox, HostCanTakeAClickAwayFromTheList)
     EXPECT_EQ(clicks[1], QList<int>({0, 1, inCell.x(), inCell.y()}));
     QTest::mouseDClick(s.list.viewport(), Qt::LeftButton, {}, s.cellCentre(0, 0));
     EXPECT_EQ(doubleClick.count(), 1);
+}
+
+TEST(Listbox, HostColoursACellsTextOrDrawsItItself)
+{
+    Shown s;
+    s.list.AddRow({"Results", "plain", "own"});
+    QObject::connect(&s.list, &Listbox::CellTextPaint,
+                     [](QPainter* g, int, int column, int x, int y, bool* handled) {
+                         if (column == 0)
+                             g->setPen(QColor(0xCC, 0, 0));
+                         else if (column == 2) {
+                             g->setPen(QColor(0, 0, 0xCC));
+                             g->drawText(x, y, QStringLiteral("OWN"));
+                             *handled = true;
+                         }
+                     });
+    const QImage image = s.list.viewport()->grab().toImage();
+    const auto count = [&](int column, auto test) {
+        const QRect cell = s.list.visualRect(s.list.table()->index(0, column));
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                n += test(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
+    const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 80 && c.green() < 80; };
+    const auto dark = [](const QColor& c) { return qGray(c.rgb()) < 100; };
+    EXPECT_GT(count(0, red), 10);
+    EXPECT_EQ(count(1, red), 0);
+    EXPECT_GT(count(1, dark), 10);
+    EXPECT_GT(count(2, blue), 10);
+    // The list drew nothing of its own where the host drew.
+    const auto black = [](const QColor& c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
+    EXPECT_GT(count(1, black), 10);
+    EXPECT_EQ(count(2, black), 0);
 }
 
 TEST(Listbox, HeadingClickSortsAndTogglesTheDirection)
