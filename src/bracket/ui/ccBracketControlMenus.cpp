@@ -4,13 +4,11 @@
 
 #include "app/MenuItems.h"
 #include "bracket/BracketMenus.h"
-#include "bracket/ui/CanvasClass.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/dPromptUserSheet.h"
 #include "mainwindow/ui/wMainWin.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
