@@ -119,9 +119,6 @@ public:
     // Enables and captions the bracket menu items from the entry list's selection.
     void EnableMenuItems() override;
 
-    // The shown entry and its picks over the slot graph.
-    const ShownBracket& shownBracket() const { return m_bracket; }
-
     // The slots' help tag while help tags are on.
     static const QString kClearPickHelpTag;
 
