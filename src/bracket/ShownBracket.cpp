@@ -2,7 +2,6 @@
 
 #include "mainwindow/PoolDocument.h"
 #include "model/EntryClass.h"
-#include "model/Globals.h"
 #include "model/TeamClass.h"
 #include "scoring/ScoringSystemClass.h"
 
