@@ -1,5 +1,6 @@
 // The animation kit on a fake clock: frame spacing, the landing tick, rounding, chaining,
 // conflicts, cancelling and the kit's error texts.
+#include "AKClockFixture.h"
 #include "controls/AKCore.h"
 
 #include <QObject>
@@ -27,35 +28,13 @@ public:
     QList<QRect> sets;
 };
 
-class AKCoreTest : public ::testing::Test
+class AKCoreTest : public AKClockFixture
 {
 protected:
-    void SetUp() override
-    {
-        previous = AKCore::installClock([this] { return now; });
-        AKCore::Tasks.clear();
-        AKCore::Stop();
-    }
-    void TearDown() override
-    {
-        AKCore::Tasks.clear();
-        AKCore::Stop();
-        AKCore::installClock(previous);
-    }
-    // One tick of the shared timer, 10 ms after the previous one.
-    void tick()
-    {
-        ASSERT_TRUE(AKCore::AnimTimer);
-        AKCore::AnimTimer->Event_Action();
-        now += 10000;
-    }
     std::shared_ptr<FakeItem> item(QRect rect = QRect(10, 20, 300, 400))
     {
         return std::make_shared<FakeItem>(rect);
     }
-
-    double now = 5000000;
-    AKCore::Clock previous;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The animation kit on real widgets with a fake clock: a window grows without moving, and
 // controls are placed in their window's coordinates.
+#include "../AKClockFixture.h"
 #include "controls/ui/AKCoreWidgets.h"
 
 #include <QWidget>
@@ -8,29 +9,7 @@
 
 namespace {
 
-class AKWidgets : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        previous = AKCore::installClock([this] { return now; });
-        AKCore::Tasks.clear();
-        AKCore::Stop();
-    }
-    void TearDown() override
-    {
-        AKCore::Tasks.clear();
-        AKCore::Stop();
-        AKCore::installClock(previous);
-    }
-    void tick()
-    {
-        AKCore::AnimTimer->Event_Action();
-        now += 10000;
-    }
-    double now = 1000000;
-    AKCore::Clock previous;
-};
+using AKWidgets = AKClockFixture;
 
 // Records every move and resize the window gets.
 class Window : public QWidget
