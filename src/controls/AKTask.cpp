@@ -1,8 +1,7 @@
 #include "controls/AKTask.h"
 
 #include "controls/AKCore.h"
-
-#include <QRandomGenerator>
+#include "model/Globals.h"
 
 #include <stdexcept>
 
@@ -68,6 +67,5 @@ void AKTask::setItem(std::shared_ptr<AKItem> item)
 
 int AKTask::Rand(int low, int high)
 {
-    static QRandomGenerator generator(QRandomGenerator::system()->generate());
-    return int(generator.bounded(low, high + 1));
+    return Globals::RandomInt(low, high);
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/PoolWindowView.h"
 
 #include "app/ShippedResources.h"
+#include "model/DataServer.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
@@ -121,7 +122,7 @@ bool PoolDocument::importPoolTeams(const QString& text)
             resultsName.truncate(txt);
         fc->SetString(QStringLiteral("Results DB Name"), resultsName);
         fc->SetString(QStringLiteral("The Results URL"),
-                      HarborvaleGlobals::kDataServer + QStringLiteral("/TournamentResults/") + resultsName);
+                      DataServer::Address() + QStringLiteral("/TournamentResults/") + resultsName);
 
         fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
         regionName[4] = QStringLiteral("FINAL FOUR");

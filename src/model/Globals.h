@@ -126,3 +126,13 @@ QList<QString> ListArray(const PopupMenuContents& menu);
 int CompareVersions(const QString& a, const QString& b);
 
 } // namespace Globals
+
+namespace Globals {
+
+// The process's one random generator, seeded once from the platform on first use. An integer
+// drawn uniformly from low to high, both included.
+int RandomInt(int low, int high);
+// Starts the generator over from a seed, so that a run can be repeated (tests).
+void SeedRandom(quint32 seed);
+
+} // namespace Globals

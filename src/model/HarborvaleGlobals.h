@@ -46,7 +46,8 @@ inline std::function<QImage()> BackgroundTile;
 // when it cannot be made (with a message) or when the tile is missing or empty.
 QImage Draw_Picture(int width, int height);
 
-// The maker's data server: team lists, results files and the online entry database.
+// The maker's data server (team lists, results files, the online entry database) as built in;
+// every request goes to DataServer::Address(), the setting that defaults to it.
 inline const QString kDataServer = QStringLiteral("https://data.harborvale.example");
 // The product web site: the documentation, the About box's link and the Help menu's mail forms.
 inline const QString kProductSite = QStringLiteral("https://www.harborvale.com");

@@ -125,6 +125,7 @@ void Get_Possibilities(PossibilitiesWindow& window)
         Sort_Entries_by_ID(poolEntries, 1, last);
         Sort_Entries_by_ID(HarborvaleGlobals::tempEntries, 1, last);
         Copy_Finishes();
+        poss_calculated = true;
         window.PopulateListbox();
     } catch (const RunRefused& refused) {
         failure = QString::fromStdString(refused.what());

@@ -27,6 +27,9 @@ inline std::shared_ptr<EntryClass> tempKey;
 // The quick picks are ranked apart, from tempEntries position Seperator on.
 inline bool Two_Pools = false;
 inline int Seperator = 0;
+// True while the finish counts in the pool's entries are those of the last run; edits that
+// add, copy or remove entries or change their picks clear it.
+inline bool poss_calculated = false;
 // Threads the walk of the outcomes may use; 0 means one per core. The counts do not depend on it.
 inline int WorkerThreads = 0;
 

@@ -9,6 +9,7 @@
 #include "controls/ui/Canvas.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/TypeSelectListbox.h"
+#include "mainwindow/ui/PoolWindowHooks.h"
 #include "mainwindow/ui/wMainWin.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
@@ -69,6 +70,8 @@ void ccBracketControl::Initialize(wMainWin* window)
         InitializeBracketButtons();
         DrawTeamNames();
         bUploadResults()->setVisible(fc->GetBoolean(QStringLiteral("Update The Results"), false));
+        // The download is the interchange's: without it the button has nothing to start.
+        bbUpdate()->setEnabled(bool(PoolWindowHooks::Interchange));
         cbShowMains()->setChecked(fc->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
         cbShowQPs()->setChecked(fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
         // Only a manual answer or one closest to a number is typed in.

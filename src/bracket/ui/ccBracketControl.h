@@ -182,6 +182,51 @@ private:
     bool BracketsShowIncorrects_Action();
     bool EditClearAll_Action();
 
+    // ---- Entry commands (ccBracketControlCommands.cpp) -------------------------------------------
+    // The participants' entries of the selected rows in row order; The Results too when its row
+    // is selected and withResults is set.
+    QList<int> SelectedEntries(bool withResults) const;
+    // Appends the entry's row at the end of the list, whatever its order and filters, and counts
+    // it in the sort button's caption.
+    void AppendEntryRow(int index);
+    void AddEntryToPool(bool viriRiv);
+    void Duplicate_Entry();
+    void Delete_Entry_Action();
+    // Asks, removes the duplicates and tells how many went.
+    void RemoveDuplicates(bool byEmail);
+    void bAddEntry_Action();
+    void bDeleteEntry_Action();
+    bool BracketsNewEntry_Action();
+    bool EditDuplicateEntry_Action();
+    bool BracketsDeleteEntry_Action();
+    bool BracketsRemoveDuplicates_Action();
+    bool BracketsRemoveDuplicatesbyEmail_Action();
+    bool BracketsMarkAsPaid_Action();
+    bool BracketsMarkasBogus_Action();
+    bool BracketsLockBrackets_Action();
+
+    // ---- Quick picks, favourites, First Four (ccBracketControlFills.cpp) ---------------------------
+    bool BracketsGenerateViriRivs_Action();
+    void GenerateViriRivs();
+    void PickTheFavorites(int lastGame);
+    bool PickFavoritesAll_Action();
+    bool PickFavoritesRndOf32_Action();
+    bool PickFavoritesSweet16_Action();
+    bool PickFavoritesGreat8_Action();
+    bool PickFavoritesFinalFour_Action();
+    bool BracketsCreateFromMostPicked_Action();
+    void MakeEntryFromMostPicked(bool viriRiv);
+    bool BracketsMakeFirstFourCorrect_Action();
+    void MakeFirstFourCorrect();
+
+    // ---- Find, export and the results on the data server (ccBracketControlFind.cpp) ---------------
+    bool BracketsFindBracket_Action();
+    void FindBracket();
+    bool FileExportSelectedBrackets_Action();
+    void ExportBrackets();
+    void bUploadResults_Action();
+    void bbUpdate_Action();
+
     // ---- Geometry, backdrop and drawing ------------------------------------------------------
     void AssignBracketAttributes();
     void PositionBracketButtons();

@@ -144,6 +144,10 @@ ccBracketControl::ccBracketControl(QWidget* parent) : QWidget(parent)
     connect(cbViriRiv(), &QCheckBox::toggled, this, &ccBracketControl::cbViriRiv_Action);
     connect(bbMoreInfo(), &QToolButton::clicked, this, &ccBracketControl::bbMoreInfo_Action);
     connect(cScoreboard(), &Canvas::Paint, this, &ccBracketControl::cScoreboard_Paint);
+    connect(bAddEntry(), &cButton::Action, this, &ccBracketControl::bAddEntry_Action);
+    connect(bDeleteEntry(), &cButton::Action, this, &ccBracketControl::bDeleteEntry_Action);
+    connect(bUploadResults(), &QToolButton::clicked, this, &ccBracketControl::bUploadResults_Action);
+    connect(bbUpdate(), &QToolButton::clicked, this, &ccBracketControl::bbUpdate_Action);
 }
 
 // The properties of the layout table that the table's rows do not carry.

@@ -10,6 +10,7 @@
 #include "mainwindow/ui/PoolWindowHooks.h"
 #include "mainwindow/ui/ReportsPane.h"
 #include "mainwindow/ui/wBaselines.h"
+#include "model/DataServer.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/UrlOpenerSeam.h"
@@ -146,19 +147,20 @@ void wMainWin::AddMenuHandlers()
     struct WebPage
     {
         const char* name;
-        const QString& site;
+        QString (*site)();
         const char* path;
     };
+    const auto productSite = [] { return HarborvaleGlobals::kProductSite; };
     static const WebPage kWebPages[] = {
-        {"OnTheWebQuickStart", HarborvaleGlobals::kProductSite, "/documentation/quickstart.htm"},
-        {"HelpCheckForLatestRelease", HarborvaleGlobals::kDataServer, "/"},
-        {"HelpSubmitFeatureRequest", HarborvaleGlobals::kProductSite, "/mail/feature_request.php"},
-        {"HelpSubmitBugReport", HarborvaleGlobals::kProductSite, "/mail/bugreport.php"},
-        {"HelpContactUs", HarborvaleGlobals::kProductSite, "/mail/contactus.php"},
+        {"OnTheWebQuickStart", productSite, "/documentation/quickstart.htm"},
+        {"HelpCheckForLatestRelease", DataServer::Address, "/"},
+        {"HelpSubmitFeatureRequest", productSite, "/mail/feature_request.php"},
+        {"HelpSubmitBugReport", productSite, "/mail/bugreport.php"},
+        {"HelpContactUs", productSite, "/mail/contactus.php"},
     };
     for (const WebPage& page : kWebPages) {
         AddMenuHandler(QLatin1String(page.name), [&page] {
-            UrlOpenerSeam::open(page.site + QLatin1String(page.path));
+            UrlOpenerSeam::open(page.site() + QLatin1String(page.path));
             return false;
         });
     }

@@ -137,21 +137,19 @@ TEST_F(BracketPaneTest, TheMenuItemsFollowTheFirstSelectedRow)
         }
         return enabled;
     };
-    const QStringList own = {"BracketsEnterResults", "BracketsShowIncorrects"};
-
-    // Only what some part of the program serves is offered.
-    pane->eLb()->setListIndex(1);
-    EXPECT_EQ(enabledItems(), own + QStringList({"EditClearAll"}));
-
-    // With every command served, as once the other bracket commands are bound.
-    for (const BracketMenus::ItemState& state : BracketMenus::Enabling(BracketMenus::Selection::Entry)) {
-        if (!window->HasMenuHandler(state.name) && state.name != QLatin1String("BracketsPickFavorites"))
-            window->AddMenuHandler(state.name, [] { return true; });
-    }
     QStringList all;
     for (const BracketMenus::ItemState& state : BracketMenus::Enabling(BracketMenus::Selection::Entry))
         all.append(state.name);
     const QStringList always = all.mid(0, 8);
+
+    // Only what some part of the program serves is offered: saving brackets is the reports pane's.
+    pane->eLb()->setListIndex(1);
+    QStringList served = all;
+    served.removeOne(QStringLiteral("FileSaveEntries"));
+    EXPECT_EQ(enabledItems(), served);
+
+    // With every command served, as once the reports pane binds its own.
+    window->AddMenuHandler(QStringLiteral("FileSaveEntries"), [] { return true; });
 
     pane->eLb()->setListIndex(-1);
     EXPECT_EQ(enabledItems(), always);

@@ -1,0 +1,48 @@
+#include "bracket/ResultsUpload.h"
+
+#include "mainwindow/PoolDocument.h"
+#include "model/BracketTopology.h"
+#include "model/EntryClass.h"
+#include "model/HarborvaleGlobals.h"
+
+#include <QStringList>
+
+namespace ResultsUpload {
+
+QString ResultsValue(const EntryClass& results, int games)
+{
+    QStringList winners;
+    for (int game = 1; game <= games; ++game)
+        winners.append(QString::number(game <= results.UBoundPicks() ? results.picks(game) : 0));
+    return winners.join(QLatin1Char(','));
+}
+
+QString ResultsName(const FileClass& poolStore)
+{
+    QString name = poolStore.GetString(QStringLiteral("Results DB Name"), QString());
+    if (HarborvaleGlobals::UsingFirstFour(poolStore))
+        name += QStringLiteral("_FirstFour");
+    return name;
+}
+
+DataServer::FormFields FormFields(const PoolDocument& pool)
+{
+    const std::shared_ptr<EntryClass> results = pool.poolEntries.value(0);
+    return {
+        {QStringLiteral("resultsName"), ResultsName(*pool.fc)},
+        {QStringLiteral("resultsValue"),
+         results ? ResultsValue(*results, BracketTopology::kNumberOfGames) : QString()},
+    };
+}
+
+Outcome Upload_Results(const PoolDocument& pool, int timeoutMs)
+{
+    const DataServer::Reply reply = DataServer::PostForm(*pool.fc, kPath, FormFields(pool), timeoutMs);
+    if (!reply.ok())
+        return {QStringLiteral("The results could not be uploaded."), reply.failure};
+    if (reply.text.trimmed().isEmpty())
+        return {QStringLiteral("The results were sent, but the data server's answer was empty."), QString()};
+    return {reply.text, QString()};
+}
+
+} // namespace ResultsUpload

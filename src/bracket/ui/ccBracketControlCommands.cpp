@@ -1,0 +1,201 @@
+// The bracket pane's entry commands: new, duplicate and delete, the removal of duplicates, the
+// paid and bogus marks and the lock, with the entry list kept in step.
+#include "bracket/ui/ccBracketControl.h"
+
+#include "app/MenuItems.h"
+#include "bracket/EntryCommands.h"
+#include "bracket/EntryList.h"
+#include "controls/ui/Canvas.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/dPromptUserSheet.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/HarborvaleGlobals.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+using namespace EntryList;
+
+namespace {
+
+const QString kLockKey = QStringLiteral("Lock_Entries");
+// Yes and No, with the caution icon.
+constexpr int kYesNoCaution = 52;
+
+} // namespace
+
+QList<int> ccBracketControl::SelectedEntries(bool withResults) const
+{
+    QList<int> indexes;
+    const TypeSelectListbox* list = eLb();
+    for (int row = withResults ? 0 : 1; row < list->ListCount(); ++row) {
+        if (list->Selected(row))
+            indexes.append(EntryIndexOfRow(row));
+    }
+    return indexes;
+}
+
+void ccBracketControl::AppendEntryRow(int index)
+{
+    const std::shared_ptr<EntryClass> entry = poolEntries().value(index);
+    if (!entry)
+        return;
+    const Row row = RowFor(*entry, index, entry->viriRiv ? kQuickPickMark : QString());
+    const int at = eLb()->AddRow(row.cells);
+    eLb()->setCellItalic(at, kNameColumn, row.italic);
+    bbSortBrackets()->setText(Caption(eLb()->ListCount()));
+}
+
+void ccBracketControl::AddEntryToPool(bool viriRiv)
+{
+    GoToPanel(0);
+    // Left without the completeness check: no entry is shown when the new row is chosen.
+    ResetEntry();
+    {
+        QScopedValueRollback<bool> loading(entryIsLoading, true);
+        AppendEntryRow(EntryCommands::AddEntry(wb->pool(), viriRiv));
+        cBackground()->setEnabled(true);
+    }
+    eLb()->setListIndex(eLb()->ListCount() - 1);
+    efName()->setFocus();
+    efName()->selectAll();
+}
+
+void ccBracketControl::Duplicate_Entry()
+{
+    GoToPanel(0);
+    if (currentIndex < 0)
+        return;
+    {
+        QScopedValueRollback<bool> loading(entryIsLoading, true);
+        AppendEntryRow(EntryCommands::DuplicateEntry(wb->pool(), currentIndex,
+                                                     efName()->text() + QStringLiteral(" copy")));
+        cBackground()->setEnabled(true);
+    }
+    eLb()->setListIndex(eLb()->ListCount() - 1);
+    efName()->setFocus();
+}
+
+void ccBracketControl::Delete_Entry_Action()
+{
+    GoToPanel(0);
+    const int answer =
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("Are you sure you want to delete the selected entries?"),
+                                    wb, kYesNoCaution, QStringLiteral("This action can not be undone."));
+    if (answer == 1) {
+        EntryCommands::DeleteEntries(wb->pool(), SelectedEntries(false));
+        // Nothing of the pane may point at a removed entry.
+        currentIndex = -1;
+        SetListSelection(-1);
+        ResetEntry();
+        PopulateListbox();
+    }
+    SetSaved(false);
+}
+
+void ccBracketControl::RemoveDuplicates(bool byEmail)
+{
+    GoToPanel(0);
+    dPromptUserSheet sheet(wb);
+    sheet.stMessage()->setText(
+        byEmail
+            ? QStringLiteral("Are you sure you want to delete all duplicate brackets based ONLY on emails?")
+            : QStringLiteral("Are you sure you want to delete all duplicate brackets?"));
+    sheet.bAction()->setText(QStringLiteral("Yes"));
+    sheet.bCancel()->setText(QStringLiteral("No"));
+    sheet.bAlternate()->setVisible(false);
+    const int answer = sheet.ShowModalWithin(wb);
+    sheet.close();
+    if (answer == 1) {
+        const int removed = EntryCommands::RemoveDuplicateEntries(wb->pool(), byEmail);
+        currentIndex = -1;
+        SetListSelection(-1);
+        ResetEntry();
+        PopulateListbox();
+        HarborvaleGlobals::MsgBoxPC(QString::number(removed) +
+                                        QStringLiteral(" Brackets were removed from the file."),
+                                    wb, QString());
+    }
+    SetSaved(false);
+}
+
+void ccBracketControl::bAddEntry_Action()
+{
+    AddEntryToPool(false);
+}
+
+void ccBracketControl::bDeleteEntry_Action()
+{
+    Delete_Entry_Action();
+}
+
+bool ccBracketControl::BracketsNewEntry_Action()
+{
+    AddEntryToPool(false);
+    return true;
+}
+
+bool ccBracketControl::EditDuplicateEntry_Action()
+{
+    if (efName()->text().isEmpty())
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral(" The NAME field can not be blank"), wb, QString());
+    else
+        Duplicate_Entry();
+    return true;
+}
+
+bool ccBracketControl::BracketsDeleteEntry_Action()
+{
+    Delete_Entry_Action();
+    return true;
+}
+
+bool ccBracketControl::BracketsRemoveDuplicates_Action()
+{
+    RemoveDuplicates(false);
+    return true;
+}
+
+bool ccBracketControl::BracketsRemoveDuplicatesbyEmail_Action()
+{
+    RemoveDuplicates(true);
+    return true;
+}
+
+bool ccBracketControl::BracketsMarkAsPaid_Action()
+{
+    GoToPanel(0);
+    SetSaved(false);
+    EntryCommands::MarkPaid(wb->pool(), SelectedEntries(false));
+    return true;
+}
+
+bool ccBracketControl::BracketsMarkasBogus_Action()
+{
+    GoToPanel(0);
+    const bool bogus = EntryCommands::MarkBogus(wb->pool(), SelectedEntries(false));
+    TypeSelectListbox* list = eLb();
+    for (int row = 1; row < list->ListCount(); ++row) {
+        if (list->Selected(row))
+            list->setCellItalic(row, kNameColumn, bogus);
+    }
+    SetSaved(false);
+    return true;
+}
+
+bool ccBracketControl::BracketsLockBrackets_Action()
+{
+    GoToPanel(0);
+    SetSaved(false);
+    MenuItem* item = MenuItems::BracketsLockBrackets();
+    item->SetChecked(!item->Checked());
+    fc->SetBoolean(kLockKey, item->Checked());
+    // Left and shown again, the entry takes the new lock state.
+    const int row = eLb()->ListIndex();
+    eLb()->setListIndex(-1);
+    eLb()->setListIndex(row);
+    return true;
+}

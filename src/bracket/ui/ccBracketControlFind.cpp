@@ -1,0 +1,120 @@
+// The bracket pane's find, the export of the selected brackets, and the results on the data
+// server: the upload and the start of the download.
+#include "bracket/ui/ccBracketControl.h"
+
+#include "app/FileTypes.h"
+#include "bracket/BracketExport.h"
+#include "bracket/FindBracket.h"
+#include "bracket/ResultsUpload.h"
+#include "bracket/ui/wFind.h"
+#include "controls/ui/DesignFonts.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "mainwindow/ui/PoolInterchange.h"
+#include "mainwindow/ui/PoolWindowHooks.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/HarborvaleGlobals.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+// The module, apart from the pane's command of the same name.
+namespace Finder = FindBracket;
+
+// ---- Find -------------------------------------------------------------------------------------------
+
+bool ccBracketControl::BracketsFindBracket_Action()
+{
+    GoToPanel(0);
+    FindBracket();
+    return true;
+}
+
+void ccBracketControl::FindBracket()
+{
+    wFind dialog(wb);
+    const QFontMetrics measure(DesignFonts::SmallSystem());
+    Finder::Choices shown{};
+    for (int i = 0; i < Finder::kFieldCount; ++i)
+        shown[size_t(i)] = dialog.cbInfo(i)->isChecked();
+    shown = Finder::StoredChoices(*fc, shown);
+    for (int i = 0; i < Finder::kFieldCount; ++i) {
+        QCheckBox* box = dialog.cbInfo(i);
+        const QString caption = Finder::FieldCaption(*fc, i);
+        box->setText(caption);
+        box->resize(measure.horizontalAdvance(caption) + 25, box->height());
+        box->setChecked(shown[size_t(i)]);
+    }
+    dialog.ShowModalWithin(wb);
+    const QString text = dialog.efFind()->text();
+    if (!dialog.doTheFind) {
+        dialog.close();
+        return;
+    }
+    Finder::Choices chosen{};
+    for (int i = 0; i < Finder::kFieldCount; ++i)
+        chosen[size_t(i)] = dialog.cbInfo(i)->isChecked();
+    Finder::StoreChoices(*fc, chosen);
+    dialog.close();
+
+    const QList<int> found = Finder::Matches(poolEntries(), text, chosen);
+    TypeSelectListbox* list = eLb();
+    {
+        QScopedValueRollback<bool> changing(m_listChanging, true);
+        list->setListIndex(-1);
+        // Rows of entries the filters hide do not exist, so those entries stay unselected.
+        for (int row = 1; row < list->ListCount(); ++row) {
+            if (found.contains(EntryIndexOfRow(row)))
+                list->setSelected(row, true);
+        }
+    }
+    // The new selection is handled once, as one change of the list.
+    eLb_Change();
+}
+
+// ---- Export -----------------------------------------------------------------------------------------
+
+bool ccBracketControl::FileExportSelectedBrackets_Action()
+{
+    ExportBrackets();
+    return true;
+}
+
+void ccBracketControl::ExportBrackets()
+{
+    QFileDialog dialog(wb, QStringLiteral("Save File As..."),
+                       HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(FileTypes::NameFilters(HarborvaleGlobals::DIALOG_FILTER()));
+    dialog.setDefaultSuffix(FileTypes::HarborvaleDocumentHvl()->Extensions.mid(1));
+    dialog.selectFile(BracketExport::kSuggestedName);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const FolderItem file(dialog.selectedFiles().first());
+    BracketExport::ExportBrackets(BracketExport::ExportList(poolEntries(), SelectedEntries(false)), file,
+                                  this);
+}
+
+// ---- The results on the data server -------------------------------------------------------------------
+
+void ccBracketControl::bUploadResults_Action()
+{
+    constexpr int kYesNo = 4;
+    if (HarborvaleGlobals::MsgBoxPC(ResultsUpload::kQuestion, wb, kYesNo,
+                                    ResultsUpload::kQuestionExplanation) != 1)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(wb->pool());
+    QApplication::restoreOverrideCursor();
+    HarborvaleGlobals::MsgBoxPC(outcome.message, wb, outcome.explanation);
+}
+
+void ccBracketControl::bbUpdate_Action()
+{
+    if (PoolWindowHooks::Interchange)
+        PoolWindowHooks::Interchange->Download_Results_Action(*wb, true);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// DataServer: the maker's data server as every request to it sees it: its address (one
+// application setting, HTTPS unless the user changes it), the pool's connection settings (direct
+// or through an HTTP proxy) and a form posted synchronously with a time-out, whose failures come
+// back described for the user.
+
+#include <QList>
+#include <QNetworkProxy>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+class FileClass;
+
+namespace DataServer {
+
+// The application preference that holds the server's address.
+inline const QString kAddressKey = QStringLiteral("Data Server Address");
+
+// The pool's connection settings: type 1 goes through the HTTP proxy, any other type (or none
+// stored) connects directly.
+inline const QString kProxyTypeKey = QStringLiteral("Proxy Connection Type");
+inline const QString kProxyAddressKey = QStringLiteral("HTTP Proxy Address");
+inline const QString kProxyPortKey = QStringLiteral("HTTP Proxy Port");
+// The usual HTTP proxy port, for a pool that stores none.
+inline constexpr int kDefaultProxyPort = 8080;
+
+// The server's address without a closing "/"; the built-in one when the preference is empty.
+QString Address();
+// The address of a path on the server ("/php/database/...").
+QUrl Url(const QString& path);
+// The proxy every request of the pool goes through; no proxy for a direct connection.
+QNetworkProxy Proxy(const FileClass& poolStore);
+
+// Form fields in their order, sent as application/x-www-form-urlencoded.
+using FormFields = QList<QPair<QString, QString>>;
+QByteArray FormData(const FormFields& fields);
+
+struct Reply
+{
+    enum class Outcome { Answered, HttpError, TimedOut, NoAnswer };
+    Outcome outcome = Outcome::NoAnswer;
+    int status = 0;  // the HTTP status, 0 when none came
+    QString text;    // the page the server sent
+    QString failure; // what went wrong, in words for the user; empty when answered
+    bool ok() const { return outcome == Outcome::Answered; }
+};
+
+// Posts the form to the path and waits for the answer, at most timeoutMs milliseconds. The
+// event loop runs meanwhile, without user input.
+Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs);
+
+} // namespace DataServer
