@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/ProgressSeam.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace QuickPicks {
@@ -114,7 +115,8 @@ QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
             made.append(index);
             if (++sinceStep >= stepSize) {
                 sinceStep = 0;
-                progress->setValue(progress->value() + 1);
+                // Steps of total div 20 can run past the last one: the bar stays full.
+                progress->setValue(std::min(progress->value() + 1, progress->maximum()));
                 progress->updateNow();
             }
         }

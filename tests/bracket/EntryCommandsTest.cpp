@@ -1,0 +1,176 @@
+// The entry commands on the pool: new entries and copies with their IDs, deleting, removing
+// duplicates by content and by e-mail address, and the paid and bogus marks.
+#include "BracketPoolFixture.h"
+
+#include "bracket/EntryCommands.h"
+
+namespace {
+
+class EntryCommandsTest : public BracketPoolTest
+{
+protected:
+    // The flags a command leaves: unsaved, scores stale, reports stale, outcomes still counted.
+    QList<bool> flags() const
+    {
+        return {!doc->Saved, doc->scoresNeedUpdating, doc->reportsNeedUpdating,
+                Possibilities::poss_calculated};
+    }
+};
+
+} // namespace
+
+TEST_F(EntryCommandsTest, NewEntriesTakeTheNextIDsAndDeletingTheNewestFreesNone)
+{
+    PoolFileBuilder pool;
+    pool.results().finish = QList<int>(9, 0);
+    open(pool);
+
+    const int first = EntryCommands::AddEntry(*doc, false);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(entry(1).ID, 0); // no "Next ID" stored yet
+    EXPECT_EQ(entry(1).name, QStringLiteral("New Entry"));
+    EXPECT_FALSE(entry(1).viriRiv);
+    EXPECT_EQ(entry(1).finish.size(), entry(0).finish.size());
+    EXPECT_EQ(flags(), QList<bool>({true, false, false, false}));
+
+    EXPECT_EQ(EntryCommands::AddEntry(*doc, true), 2);
+    EXPECT_EQ(entry(2).ID, 1);
+    EXPECT_TRUE(entry(2).viriRiv);
+
+    EXPECT_EQ(EntryCommands::DeleteEntries(*doc, {2}), 1);
+    EntryCommands::AddEntry(*doc, false);
+    EXPECT_EQ(entry(2).ID, 2);
+}
+
+TEST_F(EntryCommandsTest, ACopyCarriesEverythingButItsIDAndName)
+{
+    PoolFileBuilder pool;
+    EntryClass& ann = pool.addEntry(QStringLiteral("Ann"));
+    ann.ID = 4;
+    ann.viriRiv = true;
+    ann.bogus = true;
+    ann.paid = true;
+    ann.email = QStringLiteral("ann@example.org");
+    ann.info[2] = QStringLiteral("Sales");
+    ann.tie = QStringLiteral("140");
+    ann.setPicks(1, 1);
+    ann.setPicks(33, -1);
+    pool.win(1, 1);
+    pool.store.SetInteger(QStringLiteral("Next ID"), 4);
+    open(pool);
+    ASSERT_EQ(entry(1).score, 1);
+
+    const int copy = EntryCommands::DuplicateEntry(*doc, 1, QStringLiteral("Ann copy"));
+    ASSERT_EQ(copy, 2);
+    const EntryClass& c = entry(2);
+    EXPECT_EQ(c.ID, 5);
+    EXPECT_EQ(c.name, QStringLiteral("Ann copy"));
+    EXPECT_TRUE(c.viriRiv && c.bogus && c.paid);
+    EXPECT_EQ(c.email, ann.email);
+    EXPECT_EQ(c.info, entry(1).info);
+    EXPECT_EQ(c.tie, QStringLiteral("140"));
+    EXPECT_EQ(c.picksArray, entry(1).picksArray);
+    EXPECT_EQ(c.score, 1); // until the next rescore
+    EXPECT_EQ(flags(), QList<bool>({true, false, false, false}));
+
+    // The Results can be copied: the copy is a participant with the results' picks.
+    EntryCommands::DuplicateEntry(*doc, 0, QStringLiteral("The Results copy"));
+    EXPECT_EQ(entry(3).picks(1), 1);
+    EXPECT_EQ(entry(0).name, QStringLiteral("The Results"));
+}
+
+TEST_F(EntryCommandsTest, DeletingRemovesExactlyTheChosenParticipantsAndMarksEverythingStale)
+{
+    PoolFileBuilder pool;
+    for (const char* name : {"A", "B", "C", "D"})
+        pool.addEntry(QLatin1String(name));
+    open(pool);
+
+    // The Results, a repeated index and an index the pool lacks are passed over.
+    EXPECT_EQ(EntryCommands::DeleteEntries(*doc, {3, 0, 1, 3, 9}), 2);
+    EXPECT_EQ(names(), QStringList({"The Results", "B", "D"}));
+    EXPECT_EQ(flags(), QList<bool>({false, true, true, false}));
+
+    settle();
+    EXPECT_EQ(EntryCommands::DeleteEntries(*doc, {0}), 0);
+    EXPECT_EQ(names(), QStringList({"The Results", "B", "D"}));
+    EXPECT_EQ(flags(), QList<bool>({false, false, false, true}));
+}
+
+TEST_F(EntryCommandsTest, DuplicatesByContentIgnoreIDPaidLetterCaseAndDontCountMarks)
+{
+    PoolFileBuilder pool;
+    const auto add = [&pool](const char* name, int id) -> EntryClass& {
+        EntryClass& e = pool.addEntry(QLatin1String(name));
+        e.ID = id;
+        e.email = QStringLiteral("x@example.org");
+        e.setPicks(1, 1);
+        return e;
+    };
+    add("Ann", 7);
+    add("ANN", 2).paid = true;     // same but for case, ID and paid
+    add("Ann", 5).setPicks(1, -1); // a don't-count pick of the same team
+    add("Ann", 3).tie = QStringLiteral("99");
+    add("Bob", 4);
+    add("Bob", 9).bogus = true;
+    open(pool);
+
+    EXPECT_EQ(EntryCommands::RemoveDuplicateEntries(*doc, false), 2);
+    // Of every run the entry earliest in the pool remains; the rest stand in ID order.
+    EXPECT_EQ(ids(), QList<int>({0, 3, 4, 7, 9}));
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Ann", "Bob"}));
+    EXPECT_EQ(flags(), QList<bool>({false, true, true, false}));
+
+    settle();
+    EXPECT_EQ(EntryCommands::RemoveDuplicateEntries(*doc, false), 0);
+    EXPECT_EQ(flags(), QList<bool>({false, false, false, true}));
+}
+
+TEST_F(EntryCommandsTest, DuplicatesByEmailLeaveEntriesWithoutAnAddressAlone)
+{
+    PoolFileBuilder pool;
+    const auto add = [&pool](const char* name, const char* email, bool quickPick) {
+        EntryClass& e = pool.addEntry(QLatin1String(name));
+        e.ID = int(pool.entries.size()) - 2;
+        e.email = QLatin1String(email);
+        e.viriRiv = quickPick;
+    };
+    add("Ann", "ann@example.org", false);
+    add("Ann (QP1)", "ANN@example.org", true);
+    add("No address 1", "", false);
+    add("No address 2", "", false);
+    add("Blank address", "  ", false);
+    add("Bob", "bob@example.org", false);
+    add("Ann again", "ann@example.org", false);
+    open(pool);
+
+    EXPECT_EQ(EntryCommands::RemoveDuplicateEntries(*doc, true), 2);
+    EXPECT_EQ(names(),
+              QStringList({"The Results", "Ann", "No address 1", "No address 2", "Blank address", "Bob"}));
+}
+
+TEST_F(EntryCommandsTest, PaidOnlySetsAndTheFirstEntryDecidesBogusForAll)
+{
+    PoolFileBuilder pool;
+    for (const char* name : {"A", "B", "C"})
+        pool.addEntry(QLatin1String(name));
+    pool.entries[2]->bogus = true;
+    pool.entries[3]->paid = true;
+    open(pool);
+
+    EntryCommands::MarkPaid(*doc, {0, 1});
+    EXPECT_TRUE(entry(1).paid);
+    EXPECT_FALSE(entry(0).paid);
+    EXPECT_TRUE(entry(3).paid);
+    EXPECT_EQ(flags(), QList<bool>({false, false, true, true}));
+
+    // A not bogus: all become bogus and paid, B included.
+    settle();
+    EXPECT_TRUE(EntryCommands::MarkBogus(*doc, {1, 2}));
+    EXPECT_TRUE(entry(1).bogus && entry(2).bogus && entry(2).paid);
+    EXPECT_TRUE(doc->scoresNeedUpdating);
+    // B bogus first: bogus and paid are cleared on all of them.
+    EXPECT_FALSE(EntryCommands::MarkBogus(*doc, {2, 3}));
+    EXPECT_FALSE(entry(2).bogus || entry(2).paid || entry(3).bogus || entry(3).paid);
+    EXPECT_FALSE(entry(0).bogus);
+}
