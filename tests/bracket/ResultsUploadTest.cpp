@@ -1,0 +1,217 @@
+// The results upload and the bracket export: the form checked by a local stand-in for the data
+// server (through a proxy too), a time-out, an HTTP error and a server that cannot be reached;
+// the data server's address and proxy settings; the export read back as a pool file.
+#include "BracketPoolFixture.h"
+#include "LocalDataServer.h"
+
+#include "bracket/BracketExport.h"
+#include "bracket/ResultsUpload.h"
+#include "model/DataServer.h"
+#include "model/FileCipher.h"
+
+#include <QJsonArray>
+#include <QTcpServer>
+
+namespace {
+
+const QString kUploadPath = QStringLiteral("/php/database/updateResultsInDB.php");
+
+class ResultsUploadTest : public BracketPoolTest
+{
+protected:
+    void useServer(const QString& address)
+    {
+        HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey, address);
+    }
+
+    static QString field(const QJsonObject& post, const char* name)
+    {
+        const QJsonArray values =
+            post.value(QStringLiteral("form")).toObject().value(QLatin1String(name)).toArray();
+        return values.size() == 1 ? values.first().toString()
+                                  : QStringLiteral("<%1 values>").arg(values.size());
+    }
+};
+
+QString zeros(int count)
+{
+    return QStringList(count, QStringLiteral("0")).join(QLatin1Char(','));
+}
+
+} // namespace
+
+TEST_F(ResultsUploadTest, TheServerReceivesTheResultsNameAndSixtySevenWinners)
+{
+    LocalDataServer server(QStringLiteral("answer"), QStringLiteral("Results for Men2016_FirstFour saved"));
+    ASSERT_NE(server.port(), 0);
+    PoolFileBuilder pool;
+    pool.store.SetString(QStringLiteral("Results DB Name"), QStringLiteral("Men2016"));
+    pool.win(1, 33);
+    pool.results().setPicks(64, 65);
+    open(pool);
+    useServer(server.address());
+
+    const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc);
+    EXPECT_EQ(outcome.message, QStringLiteral("Results for Men2016_FirstFour saved"));
+    EXPECT_TRUE(outcome.explanation.isEmpty());
+
+    const QList<QJsonObject> posts = server.posts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].value(QStringLiteral("path")).toString(), kUploadPath);
+    EXPECT_EQ(posts[0].value(QStringLiteral("contentType")).toString(),
+              QStringLiteral("application/x-www-form-urlencoded"));
+    EXPECT_EQ(posts[0].value(QStringLiteral("form")).toObject().keys(),
+              QStringList({"resultsName", "resultsValue"}));
+    EXPECT_EQ(field(posts[0], "resultsName"), QStringLiteral("Men2016_FirstFour"));
+    // Games 1 and 33 to team 1, First Four game 64 to team 65, nothing else decided.
+    QStringList winners(67, QStringLiteral("0"));
+    winners[0] = winners[32] = QStringLiteral("1");
+    winners[63] = QStringLiteral("65");
+    EXPECT_EQ(field(posts[0], "resultsValue"), winners.join(QLatin1Char(',')));
+}
+
+TEST_F(ResultsUploadTest, TheFormWithoutResultsOrNameAndWithoutTheFirstFour)
+{
+    PoolFileBuilder pool;
+    pool.results().setPicks(2, -3); // the winner's ID, never a "don't count" sign
+    open(pool);
+    DataServer::FormFields fields = ResultsUpload::FormFields(*doc);
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0], qMakePair(QStringLiteral("resultsName"), QStringLiteral("_FirstFour")));
+    EXPECT_EQ(fields[1].second, QStringLiteral("0,3,") + zeros(65));
+
+    EntryClass none;
+    EXPECT_EQ(ResultsUpload::ResultsValue(none, 67), zeros(67));
+    EXPECT_EQ(ResultsUpload::ResultsValue(none, 67).count(QLatin1Char(',')), 66);
+
+    FileClass withoutFirstFour;
+    withoutFirstFour.SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral(",,,"));
+    withoutFirstFour.SetString(QStringLiteral("Results DB Name"), QStringLiteral("Women"));
+    EXPECT_EQ(ResultsUpload::ResultsName(withoutFirstFour), QStringLiteral("Women"));
+}
+
+TEST_F(ResultsUploadTest, FailuresSayWhatFailedAndNeverLeaveTheMessageEmpty)
+{
+    PoolFileBuilder pool;
+    open(pool);
+
+    {
+        LocalDataServer server(QStringLiteral("error"), QStringLiteral("database down"));
+        ASSERT_NE(server.port(), 0);
+        useServer(server.address());
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc);
+        EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded."));
+        EXPECT_EQ(outcome.explanation,
+                  QStringLiteral("The data server (") + server.address() +
+                      QStringLiteral(") answered with HTTP error 500 (Internal Server Error)."));
+    }
+    {
+        LocalDataServer server(QStringLiteral("silent"));
+        ASSERT_NE(server.port(), 0);
+        useServer(server.address());
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 300);
+        EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded."));
+        EXPECT_EQ(outcome.explanation, QStringLiteral("The data server (") + server.address() +
+                                           QStringLiteral(") did not answer within 0.3 seconds."));
+        EXPECT_EQ(server.posts().size(), 1);
+    }
+    {
+        // A port nobody listens on.
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        useServer(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 5000);
+        EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded."));
+        EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("could not be reached")))
+            << outcome.explanation.toStdString();
+    }
+    {
+        LocalDataServer server(QStringLiteral("answer"), QStringLiteral(" "));
+        ASSERT_NE(server.port(), 0);
+        useServer(server.address());
+        EXPECT_FALSE(ResultsUpload::Upload_Results(*doc).message.trimmed().isEmpty());
+    }
+}
+
+TEST_F(ResultsUploadTest, WithTheProxyConnectionTheRequestGoesToTheProxy)
+{
+    LocalDataServer proxy(QStringLiteral("answer"), QStringLiteral("via proxy"));
+    ASSERT_NE(proxy.port(), 0);
+    PoolFileBuilder pool;
+    pool.store.SetInteger(DataServer::kProxyTypeKey, 1);
+    pool.store.SetString(DataServer::kProxyAddressKey, QStringLiteral(" 127.0.0.1 "));
+    pool.store.SetInteger(DataServer::kProxyPortKey, proxy.port());
+    open(pool);
+    // A plain HTTP address: the proxy is asked for the whole address and nothing else is contacted.
+    useServer(QStringLiteral("http://data.harborvale.example/"));
+
+    EXPECT_EQ(ResultsUpload::Upload_Results(*doc).message, QStringLiteral("via proxy"));
+    const QList<QJsonObject> posts = proxy.posts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].value(QStringLiteral("path")).toString(),
+              QStringLiteral("http://data.harborvale.example") + kUploadPath);
+}
+
+TEST(DataServer, OneAddressSettingHttpsByDefaultAndTheProxyPortDefaultsTo8080)
+{
+    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
+    EXPECT_EQ(DataServer::Address(), HarborvaleGlobals::kDataServer);
+    EXPECT_TRUE(DataServer::Address().startsWith(QLatin1String("https://")));
+    HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey,
+                                         QStringLiteral("https://results.example.net//"));
+    EXPECT_EQ(DataServer::Url(QStringLiteral("/TournamentResults/x")).toString(),
+              QStringLiteral("https://results.example.net/TournamentResults/x"));
+    HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey, QStringLiteral("  "));
+    EXPECT_EQ(DataServer::Address(), HarborvaleGlobals::kDataServer);
+
+    FileClass pool;
+    EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
+    pool.SetInteger(DataServer::kProxyTypeKey, 1);
+    pool.SetString(DataServer::kProxyAddressKey, QStringLiteral("proxy.example.org"));
+    EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(DataServer::Proxy(pool).hostName(), QStringLiteral("proxy.example.org"));
+    EXPECT_EQ(DataServer::Proxy(pool).port(), 8080);
+    pool.SetInteger(DataServer::kProxyTypeKey, 2);
+    EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
+
+    EXPECT_EQ(DataServer::FormData({{QStringLiteral("a b"), QStringLiteral("1,2&x=+")}}),
+              QByteArray("a%20b=1%2C2%26x%3D%2B"));
+}
+
+TEST_F(BracketPoolTest, TheExportIsAPoolFileOfTheResultsAndTheChosenEntriesInOrder)
+{
+    PoolFileBuilder pool;
+    for (const char* name : {"Ann", "Bob", "Cat"})
+        pool.addEntry(QLatin1String(name)).email = QLatin1String(name) + QStringLiteral("@example.org");
+    pool.entries[2]->setPicks(1, -2);
+    pool.win(1, 1);
+    open(pool);
+
+    const FolderItem file(path(QStringLiteral("Brackets Export.hvl")));
+    const auto list = BracketExport::ExportList(doc->poolEntries, {3, 0, 2});
+    ASSERT_TRUE(BracketExport::ExportBrackets(list, file, &view.window));
+
+    const FileCipher::DecryptResult read = FileCipher::DecryptFile(file);
+    ASSERT_EQ(read.status, FileCipher::DecryptStatus::Ok);
+    FileClass store(read.text, nullptr, false);
+    QList<std::shared_ptr<EntryClass>> entries;
+    store.Get_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->name, QStringLiteral("The Results"));
+    EXPECT_EQ(entries[0]->picks(1), 1);
+    EXPECT_EQ(entries[1]->name, QStringLiteral("Cat"));
+    EXPECT_EQ(entries[2]->name, QStringLiteral("Bob"));
+    EXPECT_EQ(entries[2]->email, QStringLiteral("Bob@example.org"));
+    EXPECT_EQ(entries[2]->picksArray[1], -2);
+    EXPECT_EQ(store.GetInteger(QStringLiteral("Pool Entries NElements"), -1), 2);
+    // Only the entry array: no teams, regions or settings.
+    EXPECT_TRUE(store.GetString(QStringLiteral("Pool Teams NElements"), QString()).isEmpty());
+
+    // The Results alone.
+    ASSERT_TRUE(
+        BracketExport::ExportBrackets(BracketExport::ExportList(doc->poolEntries, {}), file, &view.window));
+    FileClass alone(FileCipher::DecryptFile(file).text, nullptr, false);
+    EXPECT_EQ(alone.GetInteger(QStringLiteral("Pool Entries NElements"), -1), 0);
+}
