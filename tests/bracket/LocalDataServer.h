@@ -3,6 +3,7 @@
 // for one test and ended with it; it records each form posted to it.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,8 +23,8 @@ public:
         QString python = QStringLiteral("/usr/bin/python3");
         if (!QFileInfo::exists(python))
             python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        m_process.start(python, {QStringLiteral("-u"), script, mode, reply});
-        if (m_process.waitForStarted(5000) && m_process.waitForReadyRead(10000))
+        m_process.start(python, {script, mode, reply});
+        if (m_process.waitForStarted(5000) && waitForLine(10000))
             m_port = m_process.readLine().trimmed().toInt();
     }
     ~LocalDataServer()
@@ -40,13 +41,25 @@ public:
     // The forms posted so far, each {path, contentType, form: {field: [values]}}.
     QList<QJsonObject> posts()
     {
-        m_process.waitForReadyRead(200);
-        while (m_process.canReadLine())
-            m_posts.append(QJsonDocument::fromJson(m_process.readLine()).object());
+        waitForLine(200);
+        while (m_process.canReadLine()) {
+            const QByteArray line = m_process.readLine().trimmed();
+            if (!line.isEmpty())
+                m_posts.append(QJsonDocument::fromJson(line).object());
+        }
         return m_posts;
     }
 
 private:
+    // A line may arrive in pieces: waits until a whole one is there, at most that long.
+    bool waitForLine(int milliseconds)
+    {
+        QDeadlineTimer deadline(milliseconds);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        return m_process.canReadLine();
+    }
+
     QProcess m_process;
     int m_port = 0;
     QList<QJsonObject> m_posts;
