@@ -3,6 +3,7 @@
 #include "bracket/ShownBracket.h"
 #include "mainwindow/PoolDocument.h"
 #include "model/EntryClass.h"
+#include "scoring/ScoringSystemClass.h"
 
 #include <cstdlib>
 
@@ -50,21 +51,6 @@ int countOf(const PickCounts& counts, int teamID, int round)
 
 } // namespace
 
-int RoundOfGame(int game)
-{
-    if (game >= BracketTopology::kFirstFourGame)
-        return 0;
-    if (game <= 32)
-        return 1;
-    if (game <= 48)
-        return 2;
-    if (game <= 56)
-        return 3;
-    if (game <= 60)
-        return 4;
-    return game <= 62 ? 5 : 6;
-}
-
 int FavoriteFeeder(const BracketTopology& bracket, int winnerSlot)
 {
     const BracketSlot& slot = bracket.slot(winnerSlot);
@@ -104,7 +90,7 @@ PickCounts MostPickedCounts(const QList<std::shared_ptr<EntryClass>>& entries, b
             const int team = entry->picks(game);
             // A pick of a team the pool does not have counts for no one.
             if (team < counts.size())
-                ++counts[team][size_t(RoundOfGame(game))];
+                ++counts[team][size_t(ScoringSystemClass::RoundOfGame(game))];
         }
     }
     return counts;
@@ -116,7 +102,7 @@ void FillMostPicked(ShownBracket& shown, const PickCounts& counts)
         const int winnerSlot = shown.topology().kGameIndexMap(game);
         const int favorite = shown.GetTeamID(FavoriteFeeder(shown.topology(), winnerSlot));
         const int underdog = shown.GetTeamID(UnderdogFeeder(shown.topology(), winnerSlot));
-        const int round = RoundOfGame(game);
+        const int round = ScoringSystemClass::RoundOfGame(game);
         const bool upset = countOf(counts, underdog, round) > countOf(counts, favorite, round);
         shown.SetTeamID(winnerSlot, upset ? underdog : favorite);
     }

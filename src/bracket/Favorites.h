@@ -17,9 +17,6 @@ class ShownBracket;
 
 namespace Favorites {
 
-// The round of a game: 0 for the First Four, 1 for the first round ... 6 for the final.
-int RoundOfGame(int game);
-
 // The feeder slot of a winner slot that holds the better seed position: the upper one, but the
 // lower one where the 4, 3 and 2 positions of a region sit below (games 5 v 4, 6 v 3, 7 v 2 and
 // 3 v 2). For a First Four game it is the pair's upper slot. The other feeder is the underdog.

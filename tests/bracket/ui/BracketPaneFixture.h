@@ -7,6 +7,7 @@
 #include "bracket/ui/CanvasClass.h"
 #include "bracket/ui/ccBracketControl.h"
 #include "controls/ui/dPromptUserSheet.h"
+#include "mainwindow/ui/PoolWindowHooks.h"
 #include "mainwindow/ui/wMainWin.h"
 
 #include <QApplication>
@@ -19,6 +20,23 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
+
+// The bracket pane installed for one test, as src/main.cpp installs it.
+class BracketPaneInstalled
+{
+public:
+    BracketPaneInstalled()
+        : m_previous(std::exchange(PoolWindowHooks::NewBracketPane,
+                                   [this](QWidget* parent) { return pane = new ccBracketControl(parent); }))
+    {}
+    ~BracketPaneInstalled() { PoolWindowHooks::NewBracketPane = m_previous; }
+
+    QPointer<ccBracketControl> pane;
+
+private:
+    decltype(PoolWindowHooks::NewBracketPane) m_previous;
+};
 
 class BracketPaneTest : public PoolDocumentTest
 {

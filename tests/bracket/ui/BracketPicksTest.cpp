@@ -51,22 +51,6 @@ bool chooseFromMenu(CanvasClass* slot, const QString& caption)
     return shown;
 }
 
-// The bracket pane installed for one test, as src/main.cpp installs it.
-class BracketPaneInstalled
-{
-public:
-    BracketPaneInstalled()
-        : m_previous(std::exchange(PoolWindowHooks::NewBracketPane,
-                                   [this](QWidget* parent) { return pane = new ccBracketControl(parent); }))
-    {}
-    ~BracketPaneInstalled() { PoolWindowHooks::NewBracketPane = m_previous; }
-
-    QPointer<ccBracketControl> pane;
-
-private:
-    decltype(PoolWindowHooks::NewBracketPane) m_previous;
-};
-
 } // namespace
 
 TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)

@@ -16,22 +16,6 @@
 
 namespace {
 
-// The bracket pane installed for one test, as src/main.cpp installs it.
-class BracketPaneInstalled
-{
-public:
-    BracketPaneInstalled()
-        : m_previous(std::exchange(PoolWindowHooks::NewBracketPane,
-                                   [this](QWidget* parent) { return pane = new ccBracketControl(parent); }))
-    {}
-    ~BracketPaneInstalled() { PoolWindowHooks::NewBracketPane = m_previous; }
-
-    QPointer<ccBracketControl> pane;
-
-private:
-    decltype(PoolWindowHooks::NewBracketPane) m_previous;
-};
-
 TEST_F(BracketPaneTest, ThePoolWindowHostsTheBracketPaneOnItsFirstPage)
 {
     BracketPaneInstalled installed;
