@@ -300,7 +300,6 @@ void wMainWin::SetTitle(const QString& title)
 
 void wMainWin::SavedChanged(bool saved)
 {
-    setWindowModified(!saved);
     m_toolbar->tbSave->setEnabled(!saved);
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// What the benchmarks on a real pool window share: a pool file of 68 teams and any number of
+// participants, and a main that runs the benchmarks under an offscreen application.
+
+#include "model/EntryClass.h"
+#include "model/FileCipher.h"
+#include "model/FileClass.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/TeamClass.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+// Writes the pool file: participant i (1 on) gets ID i - 1, the name "Entry i" and whatever
+// shape() then sets.
+inline FolderItem WriteBenchPool(const QString& path, int entries,
+                                 const std::function<void(EntryClass&, int)>& shape = {})
+{
+    FileClass store;
+    store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
+    store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
+    QList<std::shared_ptr<TeamClass>> teams;
+    for (int id = 0; id <= 68; ++id) {
+        auto team = std::make_shared<TeamClass>();
+        team->ID = id;
+        team->seed = id == 0 ? 0 : (id - 1) % 16 + 1;
+        team->name = QStringLiteral("Team %1").arg(id);
+        teams.append(team);
+    }
+    QList<std::shared_ptr<EntryClass>> pool{std::make_shared<EntryClass>()};
+    pool[0]->name = QStringLiteral("The Results");
+    for (int i = 1; i <= entries; ++i) {
+        auto entry = std::make_shared<EntryClass>();
+        entry->ID = i - 1;
+        entry->name = QStringLiteral("Entry %1").arg(i);
+        if (shape)
+            shape(*entry, i);
+        pool.append(entry);
+    }
+    store.Set_HV_Array_Team(QStringLiteral("Pool Teams"), teams);
+    store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), pool);
+    const FolderItem file(path);
+    FileCipher::EncryptFile(store.WriteDataString(nullptr), file);
+    return file;
+}
+
+inline int RunBenchmarksWithApplication(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
+    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
