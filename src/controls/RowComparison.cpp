@@ -149,6 +149,13 @@ int RowComparison::compareTie(int row1, int row2, int tieColumn)
     return tie1 < tie2 ? -1 : (tie1 > tie2 ? 1 : 0);
 }
 
+int RowComparison::typedOrder(int row1, int row2, int column, int type)
+{
+    const double raw1 = key(row1, column, type);
+    const double raw2 = key(row2, column, type);
+    return type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
+}
+
 bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount, int& result)
 {
     if (column < 0 || column >= m_colType.size() || column >= m_tieBreaker.size())
@@ -156,10 +163,7 @@ bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount
     const int type = m_colType[column];
     if (type != kNumber && type != kDate)
         return false;
-    // Numbers compare in single precision, dates as whole seconds.
-    const double raw1 = key(row1, column, type);
-    const double raw2 = key(row2, column, type);
-    const int order = type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
+    const int order = typedOrder(row1, row2, column, type);
     if (order != 0) {
         result = order;
         return true;
@@ -212,9 +216,7 @@ bool RowComparison::CompareReport(int row1, int row2, int column, int columnCoun
     const int type = m_colType[column];
     if (type != kNumber && type != kDate)
         return false;
-    const double raw1 = key(row1, column, type);
-    const double raw2 = key(row2, column, type);
-    const int order = type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
+    const int order = typedOrder(row1, row2, column, type);
     if (order != 0) {
         result = order;
         return true;

@@ -52,6 +52,9 @@ public:
 private:
     double key(int row, int column, int type);
     int compareTie(int row1, int row2, int tieColumn);
+    // The order of two rows by a number or date column: numbers in single precision, dates as
+    // whole seconds.
+    int typedOrder(int row1, int row2, int column, int type);
     qint64 now() const;
 
     const QList<int>& m_colType;
