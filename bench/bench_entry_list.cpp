@@ -2,6 +2,7 @@
 // three orders, on a pool window shown offscreen: the rows, the order and the caption.
 #include "BenchPoolWindow.h"
 #include "bracket/ui/ccBracketControl.h"
+#include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ui/wMainWin.h"
 
 #include <QTemporaryDir>
@@ -25,20 +26,22 @@ FolderItem poolFile(const QTemporaryDir& folder, int entries)
 void Refill(benchmark::State& state)
 {
     QTemporaryDir folder;
-    wMainWin* window = wMainWin::Constructor(poolFile(folder, int(state.range(0))));
-    if (!window) {
+    // The bracket pane plugged in as the application does it.
+    ccBracketControl* pane = nullptr;
+    PoolWindowParts parts;
+    parts.NewBracketPane = [&pane](QWidget* parent) { return pane = new ccBracketControl(parent); };
+    wMainWin* window = wMainWin::Constructor(parts, poolFile(folder, int(state.range(0))));
+    if (!window || !pane) {
         state.SkipWithError("the pool did not open");
         return;
     }
-    auto* pane = new ccBracketControl(window->ccBracket());
-    pane->Initialize(window);
     window->pool().fc->SetInteger(QStringLiteral("Listbox Sort Index"), int(state.range(1)));
     for (auto _ : state) {
         pane->PopulateListbox();
         benchmark::DoNotOptimize(pane->bbSortBrackets());
     }
-    window->pool().SetSaved(true);
-    window->close();
+    // Gone without the close question: nothing of the pool is kept.
+    delete window;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void runPossibilities(benchmark::State& state, Run run)
     const int entries = int(state.range(0));
     const auto previousPresenter = MessageSeam::install([](const MessageDialog&) {
         std::fprintf(stderr, "a message was shown: the run failed\n");
-        return MessageDialog::Button::Action;
+        return MessageAnswer{MessageDialog::Button::Action};
     });
     double seconds = 0;
     for (auto _ : state) {

@@ -2,8 +2,9 @@
 // ViriRivs..." makes them: every bracket drawn, named and appended, then the whole pool rescored.
 #include "BenchPoolWindow.h"
 #include "bracket/QuickPicks.h"
-#include "mainwindow/PoolDocument.h"
+#include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "pool/PoolDocument.h"
 
 #include <QTemporaryDir>
 
@@ -18,7 +19,7 @@ void Generate(benchmark::State& state)
 {
     QTemporaryDir folder;
     wMainWin* window =
-        wMainWin::Constructor(WriteBenchPool(folder.filePath(QStringLiteral("pool.hvl")), kEntries));
+        wMainWin::Constructor({}, WriteBenchPool(folder.filePath(QStringLiteral("pool.hvl")), kEntries));
     if (!window) {
         state.SkipWithError("the pool did not open");
         return;
@@ -34,8 +35,8 @@ void Generate(benchmark::State& state)
         pool.poolEntries.resize(kEntries + 1);
         state.ResumeTiming();
     }
-    pool.SetSaved(true);
-    window->close();
+    // Gone without the close question: nothing of the pool is kept.
+    delete window;
 }
 
 } // namespace

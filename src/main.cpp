@@ -5,11 +5,13 @@
 #include "bracket/ui/ccBracketControl.h"
 
 #include "controls/ui/ProgressBarWindow.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
+#include "controls/ui/dPromptUserSheet.h"
+#include "mainwindow/PoolWindowParts.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
-#include "mainwindow/ui/wMainWin.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
+#include "pool/PoolDocument.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
 #include "windows/ui/wBrowser.h"
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     AppClass app(argc, argv);
     AppClass::setApplicationVersion(QStringLiteral(HV_VERSION));
     installMessageBoxPresenter();
+    dPromptUserSheet::install();
     ProgressBarWindow::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
     wTextEdit::install();
@@ -29,9 +32,12 @@ int main(int argc, char* argv[])
         const auto tile = ShippedResources::background();
         return tile ? *tile : QImage();
     };
-    PoolWindowHooks::NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
-    PoolWindowHooks::ShowTips = [](wMainWin& window) { wTips::ShowTips(*window.pool().fc, &window); };
-    PoolWindowHooks::OpenDocumentation = [] { wBrowser::OpenDocumentation(); };
-    app.SetDocumentOpener(std::make_unique<PoolWindowOpener>());
+    PoolWindowParts parts;
+    parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
+    parts.ShowTips = [](PoolWindowServices& window) {
+        wTips::ShowTips(*window.pool().fc, window.dialogParent());
+    };
+    parts.OpenDocumentation = [] { wBrowser::OpenDocumentation(); };
+    app.SetDocumentOpener(std::make_unique<PoolWindowOpener>(std::move(parts)));
     return app.Run();
 }

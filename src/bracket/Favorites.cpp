@@ -1,8 +1,8 @@
 #include "bracket/Favorites.h"
 
 #include "bracket/ShownBracket.h"
-#include "mainwindow/PoolDocument.h"
 #include "model/EntryClass.h"
+#include "pool/PoolDocument.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <cstdlib>
@@ -71,11 +71,11 @@ void PickTheFavorites(ShownBracket& shown, PoolDocument& pool, int lastGame)
         shown.SetTeamID(winnerSlot, shown.GetTeamID(FavoriteFeeder(shown.topology(), winnerSlot)));
     }
     shown.UpdateScore();
+    shown.PicksChanged();
     if (shown.currentIndex == 0) {
         pool.SetEliminatedForTeams();
         pool.CalculateAllScores();
     }
-    pool.SetSaved(false);
 }
 
 PickCounts MostPickedCounts(const QList<std::shared_ptr<EntryClass>>& entries, bool viriRiv)

@@ -1,9 +1,8 @@
 #include "bracket/FirstFourCorrection.h"
 
-#include "mainwindow/PoolDocument.h"
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
-#include "scoring/Possibilities.h"
+#include "pool/PoolDocument.h"
 
 #include <cstdlib>
 
@@ -61,12 +60,7 @@ int Correct(PoolDocument& pool, const QList<int>& indexes)
         done.append(entry);
         MakeFirstFourCorrectForBracket(*entry, *results, firstFour, count);
     }
-    if (count > 0) {
-        pool.scoresNeedUpdating = true;
-        pool.reportsNeedUpdating = true;
-        Possibilities::poss_calculated = false;
-    }
-    pool.SetSaved(false);
+    pool.Edited(count > 0 ? PoolEdit::FirstFourCorrected : PoolEdit::NoChange);
     return count;
 }
 

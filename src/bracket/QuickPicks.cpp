@@ -1,9 +1,8 @@
 #include "bracket/QuickPicks.h"
 
-#include "bracket/EntryCommands.h"
-#include "mainwindow/PoolDocument.h"
 #include "model/Globals.h"
 #include "model/ProgressSeam.h"
+#include "pool/PoolDocument.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,20 +98,21 @@ QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
     // Every quick pick's possible games come from the pool's bracket, whose winner slots each
     // fill replaces in game order.
     const BracketTopology bracket = pool.bTeam;
+    // The pool takes them in one batch at the end.
+    QList<std::shared_ptr<EntryClass>> entries;
     qint64 sinceStep = 0;
     for (int baseIndex : request.bases) {
         const std::shared_ptr<EntryClass> base = pool.poolEntries.value(baseIndex);
         if (!base)
             continue;
         for (int k = 1; k <= request.number && !progress->wasCancelled(); ++k) {
-            const int index = EntryCommands::AddEntry(pool, true);
-            EntryClass& entry = *pool.poolEntries[index];
+            const std::shared_ptr<EntryClass> entry = pool.NewEntry(true);
             const QString suffix = Suffix(request.format, k, request.number);
-            entry.name = (oneBase ? request.name : base->name) + suffix;
-            entry.email = oneBase ? request.email : base->email;
-            entry.info = base->info;
-            FillPicks(entry, base.get(), request.randomizeAll, bracket);
-            made.append(index);
+            entry->name = (oneBase ? request.name : base->name) + suffix;
+            entry->email = oneBase ? request.email : base->email;
+            entry->info = base->info;
+            FillPicks(*entry, base.get(), request.randomizeAll, bracket);
+            entries.append(entry);
             if (++sinceStep >= stepSize) {
                 sinceStep = 0;
                 // Steps of total div 20 can run past the last one: the bar stays full.
@@ -122,10 +122,10 @@ QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
         }
     }
     progress->close();
-    if (!made.isEmpty()) {
-        pool.reportsNeedUpdating = true;
-        pool.CalculateAllScores();
-    }
+    const int first = int(pool.poolEntries.size());
+    pool.AddQuickPicks(entries);
+    for (int index = first; index < pool.poolEntries.size(); ++index)
+        made.append(index);
     return made;
 }
 

@@ -1,9 +1,9 @@
 #include "bracket/ResultsUpload.h"
 
-#include "mainwindow/PoolDocument.h"
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "pool/PoolDocument.h"
 
 #include <QStringList>
 

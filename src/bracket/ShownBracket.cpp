@@ -1,8 +1,8 @@
 #include "bracket/ShownBracket.h"
 
-#include "mainwindow/PoolDocument.h"
 #include "model/EntryClass.h"
 #include "model/TeamClass.h"
+#include "pool/PoolDocument.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <QScopedValueRollback>
@@ -60,7 +60,7 @@ void ShownBracket::Show(int index)
 {
     QScopedValueRollback<bool> loading(entryIsLoading, true);
     // Leaving the results brings every score up to date.
-    if (currentIndex == 0 && m_pool->scoresNeedUpdating)
+    if (currentIndex == 0 && m_pool->scoresNeedUpdating())
         m_pool->CalculateAllScores();
     if (!m_pool->poolEntries.value(index)) {
         Reset();
@@ -147,7 +147,6 @@ void ShownBracket::Click(int s, bool clear)
 {
     if (clear && slot(s).locked)
         return;
-    m_pool->SetSaved(false);
     if (clear)
         setPick(s, 0);
     AdvanceFrom(s);
@@ -224,15 +223,13 @@ void ShownBracket::ClearPick(int s)
     setPick(s, 0);
     AdvanceFrom(s);
     AfterPickChange();
-    m_pool->SetSaved(false);
 }
 
 void ShownBracket::DontCountPick(int s)
 {
     SetTeamID(s, -GetTeamID(s), PickState(s));
     UpdateScore();
-    m_pool->scoresNeedUpdating = true;
-    m_pool->SetSaved(false);
+    PicksChanged();
 }
 
 void ShownBracket::ClearPicks()
@@ -240,23 +237,27 @@ void ShownBracket::ClearPicks()
     const std::shared_ptr<EntryClass> entry = ShownEntry();
     if (!entry)
         return;
-    m_pool->SetSaved(false);
-    m_pool->scoresNeedUpdating = true;
     entry->ZeroPicksArray();
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game)
         setPick(m_slots.kGameIndexMap(game), 0);
     UpdateScore();
+    PicksChanged();
     if (currentIndex == 0) {
         m_pool->SetEliminatedForTeams();
         m_pool->CalculateAllScores();
     }
 }
 
+void ShownBracket::PicksChanged()
+{
+    m_pool->Edited(currentIndex == 0 ? PoolEdit::Results : PoolEdit::Picks, currentIndex);
+}
+
 void ShownBracket::AfterPickChange()
 {
     m_pool->Check_Baselines();
     UpdateScore();
-    m_pool->scoresNeedUpdating = true;
+    PicksChanged();
 }
 
 // ---- The completeness check ---------------------------------------------------------------------------

@@ -66,8 +66,8 @@ public:
     // game's eliminated flags.
     void SetTeamID(int s, int teamID, int pickState = 0);
     // A click released inside the slot; with clear (the Alt key) the slot is emptied first. The
-    // team moves on into the slot this one feeds, and the rounds after follow. Marks the pool
-    // unsaved and its scores stale and runs the pool's baseline check.
+    // team moves on into the slot this one feeds, and the rounds after follow. Runs the pool's
+    // baseline check and tells the pool that the shown entry's picks changed.
     void Click(int s, bool clear);
 
     // The slot's contextual menu: whether it is offered, and its two items.
@@ -85,8 +85,10 @@ public:
     // "Don't Count Pick": turns the pick's sign; later rounds keep theirs.
     void DontCountPick(int s);
     // Empties every pick of the shown entry; for The Results the eliminated flags and every
-    // score are recomputed. Always marks the pool unsaved and its scores stale.
+    // score are then recomputed.
     void ClearPicks();
+    // Tells the pool that the shown entry's picks changed (The Results' when it is shown).
+    void PicksChanged();
 
     // ---- The completeness check ------------------------------------------------------------------
     // True when the entry has a pick for every game 1 to 63 and for every First Four game the
@@ -107,7 +109,7 @@ private:
     void SetTeamEliminatedStatus(int a);
     void setEliminated(int teamID, bool eliminated);
     void DrawPicks();
-    // After a pick changed by hand: the baseline check, the new score, stale scores.
+    // After a pick changed by hand: the baseline check, the new score, the pool told.
     void AfterPickChange();
     void changed(int s);
 

@@ -1,7 +1,6 @@
 #include "model/EntryClass.h"
 
 #include "model/Globals.h"
-#include "model/HarborvaleGlobals.h"
 
 #include <limits>
 #include <stdexcept>
@@ -16,9 +15,8 @@ void checkGame(const QList<int>& picks, int game)
 
 } // namespace
 
-EntryClass::EntryClass()
-    : correctPicks(qMax(0, HarborvaleGlobals::kAppNumberOfGames + 1), false),
-      picksArray(qMax(0, HarborvaleGlobals::kAppNumberOfGames + 1), 0), scores(7, 0.0)
+EntryClass::EntryClass(int games)
+    : correctPicks(qMax(0, games + 1), false), picksArray(qMax(0, games + 1), 0), scores(7, 0.0)
 {}
 
 int EntryClass::picks(int game) const

@@ -2,6 +2,8 @@
 // EntryClass: one bracket: the actual results (element 0 of the pool's entries, "The Results")
 // or one participant's picks, with the scores, finish counts and rank history derived from them.
 
+#include "model/BracketTopology.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,10 +15,9 @@ class TeamClass;
 class EntryClass
 {
 public:
-    // Round scores 0 to 6; picks and correct-pick flags for games 0 to the game count in force
-    // (HarborvaleGlobals::kAppNumberOfGames), so an entry made while an older 64-game pool is
-    // read has picks 0 to 64.
-    EntryClass();
+    // Round scores 0 to 6; picks and correct-pick flags for games 0 to games: 67, or 64 for an
+    // entry of an older 64-game pool being read.
+    explicit EntryClass(int games = BracketTopology::kNumberOfGames);
 
     QList<QString> base{QString()}; // rank history: element 0 a placeholder, then oldest first
     double bestPossScore = 0;       // best score over the outcomes tried by the enumeration

@@ -1,8 +1,8 @@
 // An entry scored against the results through the scoring system's tables.
 #include "model/EntryClass.h"
 
+#include "model/BracketTopology.h"
 #include "model/Globals.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/ScoringTables.h"
 #include "model/TeamClass.h"
@@ -22,7 +22,7 @@ void EntryClass::UpdateScores(const ScoringTables& system)
         if (!system.Key)
             throw std::invalid_argument("no results to score against");
         const EntryClass& results = *system.Key;
-        const int games = HarborvaleGlobals::kAppNumberOfGames;
+        const int games = BracketTopology::kNumberOfGames;
         if (picksArray.size() <= games || correctPicks.size() <= games)
             throw std::out_of_range("the entry has fewer games than the pool");
         int counted = 0;

@@ -3,6 +3,8 @@
 // setting, entry, team, report, list and window record of a pool lives here as text; typed
 // accessors turn values to and from their text forms, with the default at each call site.
 
+#include "model/BracketTopology.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFileInfo>
@@ -127,17 +129,19 @@ public:
     // " Name", " Record" and " Seed". The array forms keep the upper bound under
     // key + " NElements" and element i under key + "(i)".
     void Set_HV_Entry(const QString& key, const EntryClass& entry);
-    // A new entry read from the record, with picks for the game count in force; the given
-    // entry when there is no record.
-    std::shared_ptr<EntryClass> Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry) const;
+    // A new entry read from the record, with picks for the given number of games (64 for an
+    // older pool); the given entry when there is no record.
+    std::shared_ptr<EntryClass> Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry,
+                                             int games = BracketTopology::kNumberOfGames) const;
     void Set_HV_Team(const QString& key, const TeamClass& team);
     // Fills the given team (a new one when none is given) and returns it.
     std::shared_ptr<TeamClass> Get_HV_Team(const QString& key, std::shared_ptr<TeamClass> team) const;
     // Writers replace the stored array whole, so no element beyond the new bound is left.
     // Readers resize the caller's array in place (its length is the default) and fill it with
-    // new objects.
+    // new objects; entries are read with picks for the given number of games.
     void Set_HV_Array_Entry(const QString& key, const QList<std::shared_ptr<EntryClass>>& entries);
-    void Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries) const;
+    void Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries,
+                            int games = BracketTopology::kNumberOfGames) const;
     void Set_HV_Array_Team(const QString& key, const QList<std::shared_ptr<TeamClass>>& teams);
     void Get_HV_Array_Team(const QString& key, QList<std::shared_ptr<TeamClass>>& teams) const;
     // List box, pop-up menu and window records under a base key. The getters fill the caller's

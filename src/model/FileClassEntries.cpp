@@ -52,13 +52,14 @@ void writeArray(FileClass& store, const QString& key, const QList<std::shared_pt
         write(FileClass::ElementKey(key, i), items[i] ? *items[i] : T());
 }
 
+// read(element key) gives a new object for every element, a default one where nothing is stored.
 template <typename T, typename Read>
 void readArray(const FileClass& store, const QString& key, QList<std::shared_ptr<T>>& items, Read read)
 {
     const int upper = store.StoredUpperBound(key, int(items.size()) - 1);
     items.resize(upper + 1);
     for (int i = 0; i <= upper; ++i)
-        items[i] = read(FileClass::ElementKey(key, i), std::make_shared<T>());
+        items[i] = read(FileClass::ElementKey(key, i));
 }
 
 } // namespace
@@ -83,8 +84,8 @@ void FileClass::Set_HV_Entry(const QString& key, const EntryClass& entry)
     SetString(recordKey, fields.join(Globals::kUnitSeparator));
 }
 
-std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key,
-                                                    std::shared_ptr<EntryClass> entry) const
+std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry,
+                                                    int games) const
 {
     const QString value = GetString(key + kEntrySuffix, QString());
     if (value.isEmpty())
@@ -93,7 +94,7 @@ std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key,
     // Field k counts from 1; one past the end of a short record reads as empty.
     auto field = [&fields](int k) { return k <= fields.size() ? fields[k - 1] : QStringView(); };
 
-    auto read = std::make_shared<EntryClass>();
+    auto read = std::make_shared<EntryClass>(games);
     read->ID = Globals::ValInt(field(1));
     read->name = field(2).toString();
     read->email = field(3).toString();
@@ -103,7 +104,6 @@ std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key,
     read->viriRiv = Globals::stringBool(field(10).toString());
     read->paid = Globals::stringBool(field(11).toString());
     read->bogus = Globals::stringBool(field(12).toString());
-    const int games = read->UBoundPicks();
     for (int game = 1; game <= games; ++game)
         read->picksArray[game] = Globals::ValInt(field(kFieldsBeforePicks + game));
     // Each rank text follows a separator of its own, so no honest count exceeds the record's
@@ -146,10 +146,11 @@ void FileClass::Set_HV_Array_Entry(const QString& key, const QList<std::shared_p
         [this](const QString& element, const EntryClass& entry) { Set_HV_Entry(element, entry); });
 }
 
-void FileClass::Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries) const
+void FileClass::Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries,
+                                   int games) const
 {
-    readArray(*this, key, entries, [this](const QString& element, std::shared_ptr<EntryClass> fresh) {
-        return Get_HV_Entry(element, std::move(fresh));
+    readArray(*this, key, entries, [this, games](const QString& element) {
+        return Get_HV_Entry(element, std::make_shared<EntryClass>(games), games);
     });
 }
 
@@ -162,7 +163,5 @@ void FileClass::Set_HV_Array_Team(const QString& key, const QList<std::shared_pt
 
 void FileClass::Get_HV_Array_Team(const QString& key, QList<std::shared_ptr<TeamClass>>& teams) const
 {
-    readArray(*this, key, teams, [this](const QString& element, std::shared_ptr<TeamClass> fresh) {
-        return Get_HV_Team(element, std::move(fresh));
-    });
+    readArray(*this, key, teams, [this](const QString& element) { return Get_HV_Team(element, nullptr); });
 }

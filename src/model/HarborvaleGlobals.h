@@ -77,26 +77,12 @@ namespace HarborvaleGlobals {
 // Pool-wide state: one value for every open pool window; the pool loaded last sets the values
 // that come from a pool.
 
-// Games of a bracket: 67; 64 only while the entries of an older 64-game pool are read.
-inline int kAppNumberOfGames = 67;
-// The one working list on which standings are sorted and ranked and finishes are counted:
-// copies, never the pool's own entries.
-inline QList<std::shared_ptr<EntryClass>> tempEntries;
-// True while the results are being entered (row 0 of the bracket pane's entry list).
-inline bool theKey = false;
-inline QColor kCorrectPickColor = QColor(0, 0, 102);
-inline QColor kDontCountPickColor = QColor(85, 85, 85);
-// The slot backgrounds offered by the settings: places 0 to 9 take the ten shipped slot
-// pictures when the pool window loads; place 10 stays empty. A picture not shipped stays null.
-inline QList<QImage> button_image = QList<QImage>(11);
-inline QImage bkt_pic1; // behind an empty bracket slot
-inline QImage bkt_pic2; // behind a slot that shows a team
 // HTML of the movement column's up and down marks.
 inline QString imgMoveUp;
 inline QString imgMoveDown;
 // Never set: the empty name selects the platform's default font.
-inline QString font_sans;
-inline QString font_print;
+inline const QString font_sans;
+inline const QString font_print;
 
 // File-type filters of the pool open and save dialogs; every language gets the default text.
 QString DIALOG_FILTER(const QString& language = QString());
@@ -104,11 +90,9 @@ QString DIALOG_FILTER_2005(const QString& language = QString());
 
 // Whether the pool plays the First Four, from its "First Four Next Team Indexes".
 bool UsingFirstFour(const FileClass& poolStore);
-// 0 (drawn opaque) for the places 2, 3, 8 and 9, otherwise 1 (white drawn see-through).
+// The transparency of a slot picture's place (BracketLook): 0 (drawn opaque) for the places 2, 3,
+// 8 and 9, otherwise 1 (white drawn see-through).
 int Set_Transparency(int place);
-// Makes bkt_pic1 and bkt_pic2 the pictures of the two places of button_image, each with the
-// transparency of its place; a place outside button_image gives no picture.
-void SetBracketPictures(int emptyPlace, int withTextPlace);
 
 // Entry copies, IDs and counts.
 

@@ -1,4 +1,5 @@
-// The module's own values: dialog filters, the First Four test and the slot pictures.
+// The module's own values: dialog filters, the First Four test and the slot pictures'
+// transparency.
 #include "model/HarborvaleGlobals.h"
 
 #include "model/BracketTopology.h"
@@ -7,32 +8,6 @@
 #include <algorithm>
 
 namespace HarborvaleGlobals {
-
-namespace {
-
-// The picture as a slot draws it: with transparency 1 its pure white pixels are see-through.
-QImage withTransparency(const QImage& picture, int transparency)
-{
-    if (transparency == 0 || picture.isNull())
-        return picture;
-    QImage seeThrough = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < seeThrough.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(seeThrough.scanLine(y));
-        for (int x = 0; x < seeThrough.width(); ++x)
-            if ((line[x] & RGB_MASK) == 0xFFFFFFu)
-                line[x] = 0;
-    }
-    return seeThrough;
-}
-
-QImage bracketPicture(int place)
-{
-    if (place < 0 || place >= button_image.size())
-        return {};
-    return withTransparency(button_image[place], Set_Transparency(place));
-}
-
-} // namespace
 
 QString DIALOG_FILTER(const QString& /*language*/)
 {
@@ -65,12 +40,6 @@ int Set_Transparency(int place)
     default:
         return 1;
     }
-}
-
-void SetBracketPictures(int emptyPlace, int withTextPlace)
-{
-    bkt_pic1 = bracketPicture(emptyPlace);
-    bkt_pic2 = bracketPicture(withTextPlace);
 }
 
 } // namespace HarborvaleGlobals

@@ -12,7 +12,18 @@ MessageSeam::Presenter& presenter()
 }
 } // namespace
 
-MessageDialog::Button MessageSeam::present(const MessageDialog& dialog)
+MessageDialog MessageDialog::YesNoSheet(QObject* parent, const QString& message)
+{
+    MessageDialog sheet;
+    sheet.kind = Kind::PromptSheet;
+    sheet.parent = parent;
+    sheet.message = message;
+    sheet.actionCaption = QStringLiteral("Yes");
+    sheet.cancelCaption = QStringLiteral("No");
+    return sheet;
+}
+
+MessageAnswer MessageSeam::ask(const MessageDialog& dialog)
 {
     if (presenter())
         return presenter()(dialog);
@@ -21,7 +32,12 @@ MessageDialog::Button MessageSeam::present(const MessageDialog& dialog)
     if (!dialog.explanation.isEmpty())
         err << " - " << dialog.explanation;
     err << Qt::endl;
-    return MessageDialog::Button::Cancel;
+    return {MessageDialog::Button::Cancel, false};
+}
+
+MessageDialog::Button MessageSeam::present(const MessageDialog& dialog)
+{
+    return ask(dialog).button;
 }
 
 MessageSeam::Presenter MessageSeam::install(Presenter newPresenter)

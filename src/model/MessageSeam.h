@@ -13,6 +13,9 @@ struct MessageDialog
 {
     enum class Icon { Note, Caution, Stop, Question, None };
     enum class Button { Action, Cancel, Alternate, None };
+    // A message box, or the system's prompt sheet: a yes/no question with the application's logo
+    // and, when it has a caption, a "don't show again" check box.
+    enum class Kind { Box, PromptSheet };
 
     QObject* parent = nullptr; // a window: shown window-modal on it; none: application-modal
     QString message;
@@ -21,14 +24,28 @@ struct MessageDialog
     QString actionCaption = QStringLiteral("OK"); // the default button, always shown
     QString cancelCaption;                        // Escape; hidden when empty
     QString alternateCaption;                     // hidden when empty
+    Kind kind = Kind::Box;
+    QString dontShowAgainCaption; // the prompt sheet's check box; hidden when empty, unchecked at first
+
+    // The prompt sheet that asks the question with "Yes" and "No" over the parent's window.
+    static MessageDialog YesNoSheet(QObject* parent, const QString& message);
+};
+
+// How the user left a message: the button pressed and the prompt sheet's check box.
+struct MessageAnswer
+{
+    MessageDialog::Button button = MessageDialog::Button::None;
+    bool dontShowAgain = false;
 };
 
 namespace MessageSeam {
 
-using Presenter = std::function<MessageDialog::Button(const MessageDialog&)>;
+using Presenter = std::function<MessageAnswer(const MessageDialog&)>;
 
 // Shows the dialog and waits for the click. Without an installed presenter the message goes to
 // the standard error stream and the answer is Cancel, so nothing is ever confirmed by default.
+MessageAnswer ask(const MessageDialog& dialog);
+// The same, when only the button matters.
 MessageDialog::Button present(const MessageDialog& dialog);
 
 // Replaces the presenter; returns the previous one so a scope can put it back.

@@ -80,7 +80,7 @@ bool closerFirst(double a, double b)
 
 } // namespace
 
-void SortEntriesByScore(double first, double last)
+void SortEntriesByScore(Entries& tempEntries, double first, double last)
 {
     sortStretch(tempEntries, Globals::ToInt32(first), Globals::ToInt32(last));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The standings order, part of the pool-wide helpers (HarborvaleGlobals): the working list of
+// The standings order, part of the pool-wide helpers (HarborvaleGlobals): a working list of
 // entry copies sorted by score and ranked with the pool's tie-breaker.
 
 #include "model/EntryClass.h"
@@ -23,13 +23,13 @@ enum TiebreakerMode {
 // The rank of an entry that takes no place.
 inline const QString kNoRank = QStringLiteral("--");
 
-// Orders tempEntries from first to last (both included) by score, highest first, by exchanging
-// references in place; positions outside the stretch are not touched. Equal scores end in the
-// order the partitioning leaves them. Positions are whole numbers passed as doubles. A position
-// outside the list or holding no entry ends the splitting of that stretch with the message
-// "ERROR: Sort Entries by score"; the other stretches are still sorted, and nothing reaches the
-// caller.
-void SortEntriesByScore(double first, double last);
+// Orders the working list tempEntries (copies, never the pool's own entries) from first to last
+// (both included) by score, highest first, by exchanging references in place; positions outside
+// the stretch are not touched. Equal scores end in the order the partitioning leaves them.
+// Positions are whole numbers passed as doubles. A position outside the list or holding no entry
+// ends the splitting of that stretch with the message "ERROR: Sort Entries by score"; the other
+// stretches are still sorted, and nothing reaches the caller.
+void SortEntriesByScore(QList<std::shared_ptr<EntryClass>>& tempEntries, double first, double last);
 
 // Gives every entry of a list sorted by score its rank text: competition ranks (1, 2, 2, 4),
 // bogus entries "--" and no place. With one team left and a tie-breaker that can decide

@@ -2,7 +2,6 @@
 
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
 #include "model/TeamClass.h"
@@ -63,7 +62,7 @@ bool CalculateAllScores(ScoringSystemClass& system, const QList<std::shared_ptr<
 
 void PlaceWinners(BracketTopology& bracket, const EntryClass& entry)
 {
-    for (int game = 1; game <= HarborvaleGlobals::kAppNumberOfGames; ++game)
+    for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game)
         bracket.SetTeamID(bracket.kGameIndexMap(game), entry.picks(game));
 }
 

@@ -2,6 +2,7 @@
 // back into the pool's entries.
 #include "scoring/Possibilities.h"
 
+#include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
@@ -14,8 +15,6 @@
 namespace Possibilities {
 
 namespace {
-
-constexpr int kLastGame = 67;
 
 const QString kRunFailed = QStringLiteral("Handled by Get Possibilities");
 const QString kCopyFailed = QStringLiteral("Problem occured in CopyFinishes. Please report this error.");
@@ -34,18 +33,66 @@ int& placeCount(EntryClass& entry, int place)
     return entry.finish[place];
 }
 
-// Ordinary entries' copies go straight into the working list, the quick picks' copies after them.
-void makeWorkingCopies(const QList<std::shared_ptr<EntryClass>>& poolEntries)
+} // namespace
+
+int PayoutPlaces(const FileClass& poolStore)
 {
-    auto& working = HarborvaleGlobals::tempEntries;
-    working.clear();
+    return poolStore.GetInteger(QStringLiteral("Payout Places"), 5);
+}
+
+void Get_Possibilities(PossibilitiesWindow& window)
+{
+    if (window.RunInProgress())
+        return;
+    window.SetRunInProgress(true);
+    Run(window).Calculate();
+}
+
+Run::Run(PossibilitiesWindow& window)
+    : wb(window), Score_Calculated(BracketTopology::kNumberOfGames + 1, false)
+{}
+
+void Run::Calculate()
+{
+    QString failure;
+    try {
+        const int teamsLeft = wb.Teams_Left();
+        if (teamsLeft < 2 || teamsLeft > 16)
+            throw RunRefused("The possible outcomes can be calculated only with 2 to 16 teams left.");
+        auto& poolEntries = wb.poolEntries();
+        const int last = int(poolEntries.size()) - 1;
+        wb.ClearEntrySelection();
+        makeWorkingCopies();
+        Reset_Temp_Finishes();
+        walkForTeamsLeft(teamsLeft);
+        Sort_Entries_by_ID(poolEntries, 1, last);
+        Sort_Entries_by_ID(tempEntries, 1, last);
+        Copy_Finishes();
+        wb.OutcomesCounted();
+        wb.PopulateListbox();
+    } catch (const RunRefused& refused) {
+        failure = QString::fromStdString(refused.what());
+    } catch (const std::exception&) {
+        failure = kRunFailed;
+    }
+    // Shown while the run still holds the pool, so nothing can start behind the message.
+    if (!failure.isEmpty())
+        MessageSeam::inform(failure, wb.window());
+    endRun();
+}
+
+// Ordinary entries' copies go straight into the working list, the quick picks' copies after them.
+void Run::makeWorkingCopies()
+{
+    const auto& poolEntries = wb.poolEntries();
+    tempEntries.clear();
     qp_entries.clear();
-    working.append(std::make_shared<EntryClass>());
+    tempEntries.append(std::make_shared<EntryClass>());
     qp_entries.append(std::make_shared<EntryClass>());
     for (qsizetype k = 1; k < poolEntries.size(); ++k) {
         const EntryClass& source = entryAt(poolEntries, k);
         auto copy = std::make_shared<EntryClass>();
-        (source.viriRiv ? qp_entries : working).append(copy);
+        (source.viriRiv ? qp_entries : tempEntries).append(copy);
         if (source.bogus)
             Copy_Blank_Entry(source, *copy);
         else
@@ -53,17 +100,17 @@ void makeWorkingCopies(const QList<std::shared_ptr<EntryClass>>& poolEntries)
         // The actual score, to which every outcome's running total returns.
         copy->bestScore = copy->score;
     }
-    Seperator = int(working.size());
+    Seperator = int(tempEntries.size());
     for (qsizetype q = 1; q < qp_entries.size(); ++q) {
         auto copy = std::make_shared<EntryClass>();
         HarborvaleGlobals::CopyEntry(*qp_entries[q], *copy);
-        working.append(copy);
+        tempEntries.append(copy);
     }
     Two_Pools = qp_entries.size() > 1;
     qp_entries.clear();
 }
 
-void walkForTeamsLeft(int teamsLeft)
+void Run::walkForTeamsLeft(int teamsLeft)
 {
     if (teamsLeft == 2)
         Possibilities_2_Teams();
@@ -75,75 +122,27 @@ void walkForTeamsLeft(int teamsLeft)
         Possibilities_16_Teams();
 }
 
-// What a run leaves behind in every case: the scoring system on the pool's results again, with
-// its tables and the bracket's winner slots rebuilt, and the module state as between runs.
-void endRun(PossibilitiesWindow& window)
+void Run::endRun()
 {
-    HarborvaleGlobals::tempEntries.clear();
+    tempEntries.clear();
     qp_entries.clear();
     try {
-        ScoringSystemClass& system = window.ScoringSystem();
-        const auto& poolEntries = window.poolEntries();
+        ScoringSystemClass& system = wb.ScoringSystem();
+        const auto& poolEntries = wb.poolEntries();
         system.SetKey(poolEntries.isEmpty() ? nullptr : poolEntries.first());
         system.UpdateScoringParameters(1);
     } catch (const std::exception&) {
-        MessageSeam::inform(kRunFailed, window.window());
+        MessageSeam::inform(kRunFailed, wb.window());
     }
     Score_Calculated.clear();
-    wb = nullptr;
+    wb.SetRunInProgress(false);
 }
 
-} // namespace
-
-bool IsRunning()
+void Run::Reset_Temp_Finishes()
 {
-    return wb != nullptr;
-}
-
-int PayoutPlaces(const FileClass& poolStore)
-{
-    return poolStore.GetInteger(QStringLiteral("Payout Places"), 5);
-}
-
-void Get_Possibilities(PossibilitiesWindow& window)
-{
-    if (IsRunning())
-        return;
-    wb = &window;
-    Score_Calculated = QList<bool>(kLastGame + 1, false);
-    QString failure;
-    try {
-        const int teamsLeft = window.Teams_Left();
-        if (teamsLeft < 2 || teamsLeft > 16)
-            throw RunRefused("The possible outcomes can be calculated only with 2 to 16 teams left.");
-        auto& poolEntries = window.poolEntries();
-        const int last = int(poolEntries.size()) - 1;
-        window.ClearEntrySelection();
-        makeWorkingCopies(poolEntries);
-        Reset_Temp_Finishes();
-        walkForTeamsLeft(teamsLeft);
-        Sort_Entries_by_ID(poolEntries, 1, last);
-        Sort_Entries_by_ID(HarborvaleGlobals::tempEntries, 1, last);
-        Copy_Finishes();
-        poss_calculated = true;
-        window.PopulateListbox();
-    } catch (const RunRefused& refused) {
-        failure = QString::fromStdString(refused.what());
-    } catch (const std::exception&) {
-        failure = kRunFailed;
-    }
-    // Shown while the run still holds the pool, so nothing can start behind the message.
-    if (!failure.isEmpty())
-        MessageSeam::inform(failure, window.window());
-    endRun(window);
-}
-
-void Reset_Temp_Finishes()
-{
-    const int places = PayoutPlaces(wb->fc());
-    const auto& working = HarborvaleGlobals::tempEntries;
-    for (qsizetype k = 1; k < working.size(); ++k) {
-        EntryClass& copy = entryAt(working, k);
+    const int places = PayoutPlaces(wb.fc());
+    for (qsizetype k = 1; k < tempEntries.size(); ++k) {
+        EntryClass& copy = entryAt(tempEntries, k);
         for (int place = 1; place <= places; ++place)
             placeCount(copy, place) = 0;
         copy.bestPossScore = 0;
@@ -165,7 +164,7 @@ void Copy_Blank_Entry(const EntryClass& source, EntryClass& target)
     target.upsetsScore = 0;
     target.bestScore = 0;
     target.bestPossScore = 0;
-    for (int game = 1; game <= kLastGame; ++game) {
+    for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
         if (game < target.picksArray.size())
             target.picksArray[game] = 0;
         if (game < target.correctPicks.size())
@@ -186,20 +185,20 @@ void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, 
                      [](const auto& a, const auto& b) { return a->ID < b->ID; });
 }
 
-void Copy_Finishes()
+void Run::Copy_Finishes()
 {
     try {
-        const int places = PayoutPlaces(wb->fc());
-        const auto& poolEntries = wb->poolEntries();
+        const int places = PayoutPlaces(wb.fc());
+        const auto& poolEntries = wb.poolEntries();
         for (qsizetype k = 1; k < poolEntries.size(); ++k) {
             EntryClass& entry = entryAt(poolEntries, k);
-            EntryClass& copy = entryAt(HarborvaleGlobals::tempEntries, k);
+            EntryClass& copy = entryAt(tempEntries, k);
             for (int place = 1; place <= places; ++place)
                 placeCount(entry, place) = placeCount(copy, place);
             entry.bestPossScore = copy.bestPossScore;
         }
     } catch (const std::exception&) {
-        MessageSeam::inform(kCopyFailed, wb->window());
+        MessageSeam::inform(kCopyFailed, wb.window());
     }
 }
 

@@ -12,9 +12,7 @@
 
 namespace Possibilities {
 
-namespace {
-
-struct WalkSettings
+struct Run::WalkSettings
 {
     int feederBase = 0;      // the first open round is fed by games feederBase + 1 on
     int firstRoundGames = 0; // games in the first open round
@@ -22,26 +20,7 @@ struct WalkSettings
     bool cancellable = false;
 };
 
-QList<EntryClass*> stretch(int first, int last)
-{
-    const auto& working = HarborvaleGlobals::tempEntries;
-    QList<EntryClass*> copies;
-    for (int k = first; k <= last; ++k) {
-        if (k >= working.size() || !working[k])
-            throw std::out_of_range("no working copy at the position");
-        copies.append(working[k].get());
-    }
-    return copies;
-}
-
-// The copies ranked together: the ordinary ones, and the quick picks apart when there are any.
-QList<QList<EntryClass*>> rankings()
-{
-    const int last = int(HarborvaleGlobals::tempEntries.size()) - 1;
-    if (Two_Pools)
-        return {stretch(1, Seperator - 1), stretch(Seperator, last)};
-    return {stretch(1, last)};
-}
+namespace {
 
 // The bar moves after outcome 1 + step, 1 + 2 step ... (after outcome 1 only, with a step of 0).
 bool barMovesAfter(qint64 outcome, qint64 step)
@@ -69,17 +48,39 @@ QList<qint64> stretchEnds(qint64 outcomes, qint64 step)
     return ends;
 }
 
+} // namespace
+
+QList<EntryClass*> Run::stretch(int first, int last) const
+{
+    QList<EntryClass*> copies;
+    for (int k = first; k <= last; ++k) {
+        if (k >= tempEntries.size() || !tempEntries[k])
+            throw std::out_of_range("no working copy at the position");
+        copies.append(tempEntries[k].get());
+    }
+    return copies;
+}
+
+// The copies ranked together: the ordinary ones, and the quick picks apart when there are any.
+QList<QList<EntryClass*>> Run::rankings() const
+{
+    const int last = int(tempEntries.size()) - 1;
+    if (Two_Pools)
+        return {stretch(1, Seperator - 1), stretch(Seperator, last)};
+    return {stretch(1, last)};
+}
+
 // Walks the outcomes in stretches that end where the bar moves; the window is served and the
 // cancel asked only there (and after the first outcome), so a cancel keeps exactly the
 // outcomes before it.
-void walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& settings)
+void Run::walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& settings)
 {
-    ClosingProgress progress{ProgressWindow::open(wb->window())};
+    ClosingProgress progress{ProgressWindow::open(wb.window())};
     ProgressWindow& window = *progress.window;
     window.setMaximum(settings.progressSteps);
     window.setLabel(QStringLiteral("Calculating %1 Possible Outcomes for %2 Brackets...")
                         .arg(outcomes)
-                        .arg(wb->poolEntries().size() - 1));
+                        .arg(wb.poolEntries().size() - 1));
     window.setLabelTextSize(11);
     window.setCancellable(settings.cancellable);
     window.show();
@@ -97,20 +98,20 @@ void walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& se
     });
 }
 
-void walkOutcomes(const WalkSettings& settings)
+void Run::walkOutcomes(const WalkSettings& settings)
 {
-    const auto& poolEntries = wb->poolEntries();
+    const auto& poolEntries = wb.poolEntries();
     if (poolEntries.isEmpty() || !poolEntries.first())
         throw std::out_of_range("the pool has no results");
     tempKey = std::make_shared<EntryClass>();
     HarborvaleGlobals::CopyEntry(*poolEntries.first(), *tempKey);
 
-    const OutcomeTree tree(settings.feederBase, settings.firstRoundGames, *tempKey, wb->ScoringSystem());
+    const OutcomeTree tree(settings.feederBase, settings.firstRoundGames, *tempKey, wb.ScoringSystem());
     for (const auto& level : tree.levels())
         if (level.decided)
             Score_Calculated[level.game] = true;
 
-    OutcomeWalk walk(tree, rankings(), PayoutPlaces(wb->fc()), WorkerThreads);
+    OutcomeWalk walk(tree, rankings(), PayoutPlaces(wb.fc()), WorkerThreads);
     const qint64 outcomes = tree.Count();
     if (settings.progressSteps > 0)
         walkWithProgress(walk, outcomes, settings);
@@ -123,24 +124,22 @@ void walkOutcomes(const WalkSettings& settings)
         tempKey->setPicks(tree.levels()[depth].game, lastTried[depth]);
 }
 
-} // namespace
-
-void Possibilities_2_Teams()
+void Run::Possibilities_2_Teams()
 {
     walkOutcomes({.feederBase = 60, .firstRoundGames = 1});
 }
 
-void Possibilities_4_Teams()
+void Run::Possibilities_4_Teams()
 {
     walkOutcomes({.feederBase = 56, .firstRoundGames = 2});
 }
 
-void Possibilities_8_Teams()
+void Run::Possibilities_8_Teams()
 {
     walkOutcomes({.feederBase = 48, .firstRoundGames = 4, .progressSteps = 25});
 }
 
-void Possibilities_16_Teams()
+void Run::Possibilities_16_Teams()
 {
     walkOutcomes({.feederBase = 32, .firstRoundGames = 8, .progressSteps = 50, .cancellable = true});
 }

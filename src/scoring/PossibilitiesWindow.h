@@ -27,4 +27,11 @@ public:
     // The bracket pane's entry list: clear its selection; refill it from poolEntries().
     virtual void ClearEntrySelection() = 0;
     virtual void PopulateListbox() = 0;
+    // The pool's run guard: true from the start of a run on this pool to its end. While it holds,
+    // the pool is not edited, saved, closed or rescored, and no second run starts on it.
+    virtual bool RunInProgress() const = 0;
+    virtual void SetRunInProgress(bool running) = 0;
+    // A run has written its counts into the pool's entries: they are current (the pool's
+    // poss_calculated).
+    virtual void OutcomesCounted() = 0;
 };

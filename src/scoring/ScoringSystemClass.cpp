@@ -3,7 +3,6 @@
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/TeamClass.h"
 #include "scoring/PoolScoring.h"
@@ -12,11 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-int gameCount()
-{
-    return HarborvaleGlobals::kAppNumberOfGames;
-}
 
 double perRound(const QList<double>& rule, int round)
 {
@@ -40,7 +34,7 @@ ScoringSystemClass::ScoringSystemClass(std::shared_ptr<EntryClass> key,
 
 void ScoringSystemClass::FitGameTables()
 {
-    const qsizetype size = gameCount() + 1;
+    const qsizetype size = BracketTopology::kNumberOfGames + 1;
     for (QList<double>* table :
          {&ScoreForGame, &ScoreForGameScores, &ScoreForGameUpsets, &ScoreSeedXround, &UpsetSeeds})
         table->resize(size, 0.0);
@@ -98,7 +92,7 @@ void ScoringSystemClass::Reset_Weighted_SeedXRound(const QList<double>& weights)
 {
     FitGameTables();
     round_hash.clear();
-    for (int game = 1; game <= gameCount(); ++game) {
+    for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
         const int round = RoundOfGame(game);
         ScoreSeedXround[game] = perRound(weights, round);
         round_hash.insert(game, round);
@@ -109,7 +103,7 @@ void ScoringSystemClass::UpdateScoringParameters(int first)
 {
     if (!Key)
         throw std::invalid_argument("no results to score against");
-    const int games = gameCount();
+    const int games = BracketTopology::kNumberOfGames;
     FitGameTables();
     PoolScoring::PlaceWinners(*bTeam, *Key);
     Set_UpsetSeeds_Scoring();
@@ -151,7 +145,7 @@ void ScoringSystemClass::UpdateScoringParameters(int first)
 void ScoringSystemClass::Set_UpsetSeeds_Scoring()
 {
     UpsetSeeds.fill(0.0);
-    for (int game = 1; game <= gameCount(); ++game)
+    for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game)
         if (bTeam->GetTeamID(bTeam->kGameIndexMap(game)) != 0)
             UpsetSeeds[game] = UpsetSeedScore_Buttons(game);
 }

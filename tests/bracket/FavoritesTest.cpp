@@ -1,24 +1,23 @@
 // Favourites and the most-picked bracket, filled through the shown bracket: the better-seeded
 // position wins up to a round, and each game of a new entry goes to the team the counted entries
 // picked most often to win in that round.
-#include "BracketPoolFixture.h"
+#include "../pool/PoolDocumentFixture.h"
 
-#include "bracket/EntryCommands.h"
 #include "bracket/Favorites.h"
 #include "bracket/ShownBracket.h"
 
 namespace {
 
-class FavoritesTest : public BracketPoolTest
+class FavoritesTest : public OpenedPoolTest
 {
 protected:
     void show(int index)
     {
         bracket.Bind(*doc);
         bracket.Rewire();
-        HarborvaleGlobals::theKey = index == 0;
+        doc->theKey = index == 0;
         bracket.Show(index);
-        settle();
+        settle(*doc);
     }
 
     QList<int> picks(int index, int first, int last)
@@ -53,7 +52,7 @@ TEST_F(FavoritesTest, AllRoundsGivesEveryRegionToItsOneSeedAndTheFinalRoundsToTh
     // The First Four games come last, each to the upper team of its pair.
     EXPECT_EQ(picks(1, 64, 67), QList<int>({65, 66, 67, 68}));
     EXPECT_EQ(bracket.GetTeamID(127), 1);
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->Saved());
 }
 
 TEST_F(FavoritesTest, ALaterRoundIsLeftAsItWasBeyondTheLastGameFilled)
@@ -90,7 +89,7 @@ TEST_F(FavoritesTest, FavouritesOnTheResultsEliminateTheLosersAndRescoreEveryEnt
     EXPECT_TRUE(doc->poolTeams[2]->eliminated);
     EXPECT_FALSE(doc->poolTeams[1]->eliminated);
     EXPECT_EQ(entry(1).score, 1);
-    EXPECT_FALSE(doc->scoresNeedUpdating);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
     // The four first-round games against a First Four winner not yet known eliminate no one.
     EXPECT_EQ(doc->Teams_Left, 68 - 28);
 }
@@ -135,7 +134,7 @@ TEST_F(FavoritesTest, TheMostPickedBracketTakesTheMainEntriesMostFrequentWinnerP
     // Every game the three left open counts for team 0.
     EXPECT_EQ(counts[0][1], 3 * 32 - 8);
 
-    const int added = EntryCommands::AddEntry(*doc, false);
+    const int added = doc->AddEntry(false);
     show(added);
     Favorites::FillMostPicked(bracket, counts);
     EXPECT_EQ(picks(added, 1, 4), QList<int>({2, 3, 65, 7}));

@@ -1,6 +1,6 @@
 // The First Four correction: wrong First Four picks become "don't count" picks of the winner,
 // with the loser's later picks following; and finding entries by text in their chosen fields.
-#include "BracketPoolFixture.h"
+#include "../pool/PoolDocumentFixture.h"
 
 #include "bracket/FindBracket.h"
 #include "bracket/FirstFourCorrection.h"
@@ -82,7 +82,7 @@ TEST(FirstFourCorrection, GamesNotInUseOrNotDecidedAreNeverChangedAndAnEntryCoun
     }
 }
 
-TEST_F(BracketPoolTest, CorrectingEntriesMarksScoresStaleOnlyWhenSomethingChanged)
+TEST_F(OpenedPoolTest, CorrectingEntriesMarksScoresStaleOnlyWhenSomethingChanged)
 {
     PoolFileBuilder pool;
     pool.results().setPicks(64, 65);
@@ -96,17 +96,17 @@ TEST_F(BracketPoolTest, CorrectingEntriesMarksScoresStaleOnlyWhenSomethingChange
     EXPECT_EQ(entry(1).picksArray[64], -65);
     EXPECT_EQ(entry(3).picksArray[64], 6);
     EXPECT_EQ(entry(0).picksArray[64], 65);
-    EXPECT_FALSE(doc->Saved);
-    EXPECT_TRUE(doc->scoresNeedUpdating);
-    EXPECT_TRUE(doc->reportsNeedUpdating);
-    EXPECT_FALSE(Possibilities::poss_calculated);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_TRUE(doc->scoresNeedUpdating());
+    EXPECT_TRUE(doc->reportsNeedUpdating());
+    EXPECT_FALSE(doc->poss_calculated());
 
     // Nothing to correct: still unsaved, but nothing is stale.
-    settle();
+    settle(*doc);
     EXPECT_EQ(FirstFourCorrection::Correct(*doc, {1, 2}), 0);
-    EXPECT_FALSE(doc->Saved);
-    EXPECT_FALSE(doc->scoresNeedUpdating);
-    EXPECT_TRUE(Possibilities::poss_calculated);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_FALSE(doc->scoresNeedUpdating());
+    EXPECT_TRUE(doc->poss_calculated());
 }
 
 TEST(FindBracket, TheTextIsFoundInTheChosenFieldsWithoutLetterCaseAndNeverInTheResults)

@@ -1,7 +1,7 @@
 // Quick picks: the numbered names, the base entries, brackets drawn with a fixed seed (every pick
 // a team the entry has reaching that game), blank picks kept only where possible, and the batch
 // with its names, progress, cancel and rescoring.
-#include "BracketPoolFixture.h"
+#include "../pool/PoolDocumentFixture.h"
 
 #include "bracket/Favorites.h"
 #include "bracket/QuickPicks.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class QuickPicksTest : public BracketPoolTest
+class QuickPicksTest : public OpenedPoolTest
 {
 protected:
     // The team in the slot as the entry has it: a game's winner slot holds the entry's pick of
@@ -164,8 +164,8 @@ TEST_F(QuickPicksTest, ABatchNamesNumbersAndFillsTheQuickPicksAndRescores)
         expectPossible(entry(i), "batch");
     }
     EXPECT_EQ(ids().mid(3), QList<int>({2, 3, 4}));
-    EXPECT_FALSE(doc->scoresNeedUpdating);
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
+    EXPECT_FALSE(doc->Saved());
     EXPECT_EQ(doc->fc->GetString(QuickPicks::kFormatKey, QString()), QuickPicks::kDefaultFormat);
 
     // Two bases: each quick pick takes its own base's name, address and fields.
@@ -217,11 +217,11 @@ TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWha
 
     // Nothing asked for: nothing made, nothing rescored, but the format is kept.
     progress.setCancelAfterUpdates(-1);
-    settle();
+    settle(*doc);
     request.number = 0;
     request.format = QStringLiteral("#nn");
     EXPECT_TRUE(QuickPicks::Generate(*doc, request, &view.window).isEmpty());
     EXPECT_EQ(doc->poolEntries.size(), 64);
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(doc->fc->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("#nn"));
 }

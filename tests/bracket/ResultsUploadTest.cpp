@@ -1,7 +1,7 @@
 // The results upload and the bracket export: the form checked by a local stand-in for the data
 // server (through a proxy too), a time-out, an HTTP error and a server that cannot be reached;
 // the data server's address and proxy settings; the export read back as a pool file.
-#include "BracketPoolFixture.h"
+#include "../pool/PoolDocumentFixture.h"
 #include "LocalDataServer.h"
 
 #include "bracket/BracketExport.h"
@@ -16,7 +16,7 @@ namespace {
 
 const QString kUploadPath = QStringLiteral("/php/database/updateResultsInDB.php");
 
-class ResultsUploadTest : public BracketPoolTest
+class ResultsUploadTest : public OpenedPoolTest
 {
 protected:
     void useServer(const QString& address)
@@ -180,7 +180,7 @@ TEST(DataServer, OneAddressSettingHttpsByDefaultAndTheProxyPortDefaultsTo8080)
               QByteArray("a%20b=1%2C2%26x%3D%2B"));
 }
 
-TEST_F(BracketPoolTest, TheExportIsAPoolFileOfTheResultsAndTheChosenEntriesInOrder)
+TEST_F(OpenedPoolTest, TheExportIsAPoolFileOfTheResultsAndTheChosenEntriesInOrder)
 {
     PoolFileBuilder pool;
     for (const char* name : {"Ann", "Bob", "Cat"})

@@ -1,7 +1,7 @@
 // Pick entry on the shown bracket, without widgets: clicks and their cascade, clearing, "don't
 // count" picks, the results' eliminated flags, clearing every pick, showing an entry with its
 // marks, and the completeness check.
-#include "../mainwindow/PoolDocumentFixture.h"
+#include "../pool/PoolDocumentFixture.h"
 
 #include "bracket/ShownBracket.h"
 #include "scoring/MovementSettings.h"
@@ -22,11 +22,10 @@ protected:
         bracket.Bind(*doc);
         bracket.Rewire();
         bracket.SlotChanged = [this](int s) { changed.append(s); };
-        HarborvaleGlobals::theKey = shown == 0;
+        doc->theKey = shown == 0;
         if (shown >= 0)
             bracket.Show(shown);
-        doc->SetSaved(true);
-        doc->scoresNeedUpdating = false;
+        settle(*doc);
         changed.clear();
     }
 
@@ -75,8 +74,8 @@ TEST_F(ShownBracketTest, AClickMovesTheTeamOnAndTheDisplacedTeamIsReplacedInEver
     bracket.Click(kGame49, false);
     EXPECT_EQ(teams({kGame1, kGame33, kGame49, kGame57}), QList<int>({1, 1, 1, 1}));
     EXPECT_EQ(picks(1, {1, 33, 49, 57}), QList<int>({1, 1, 1, 1}));
-    EXPECT_FALSE(doc->Saved);
-    EXPECT_TRUE(doc->scoresNeedUpdating);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_TRUE(doc->scoresNeedUpdating());
 
     // The other team of game 1 takes every round that showed the displaced team.
     changed.clear();
@@ -163,14 +162,14 @@ TEST_F(ShownBracketTest, SlotsWithFixedTeamsPassTheirTeamOnButCannotBeClearedOrO
     EXPECT_EQ(bracket.GetTeamID(67), 65);
     EXPECT_EQ(entry(1).picksArray[3], 65);
 
-    doc->SetSaved(true);
+    settle(*doc);
     changed.clear();
     for (int s : {1, 128, 129}) {
         bracket.Click(s, true);
         EXPECT_FALSE(bracket.ContextualMenu(s, false).offered) << "slot " << s;
     }
     EXPECT_TRUE(changed.isEmpty());
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(teams({1, 128, 129}), QList<int>({1, 65, 6}));
 
     // The slot a First Four winner enters takes picks like any winner slot.
@@ -221,14 +220,14 @@ TEST_F(ShownBracketTest, DontCountTurnsThePicksSignWhichScoresNothingAndIsNeverC
     bracket.Click(kGame1, false);
     ASSERT_EQ(entry(1).score, 1 + 2);
 
-    doc->scoresNeedUpdating = false;
+    settle(*doc);
     bracket.DontCountPick(kGame1);
     EXPECT_EQ(bracket.GetTeamID(kGame1), -1);
     EXPECT_EQ(entry(1).picksArray[1], -1);
     EXPECT_TRUE(bracket.ContextualMenu(kGame1, false).dontCountChecked);
     EXPECT_EQ(entry(1).score, 2);
-    EXPECT_TRUE(doc->scoresNeedUpdating);
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_TRUE(doc->scoresNeedUpdating());
+    EXPECT_FALSE(doc->Saved());
     // Later rounds keep their own picks.
     EXPECT_EQ(bracket.GetTeamID(kGame33), 1);
 
@@ -311,12 +310,12 @@ TEST_F(ShownBracketTest, EnteringAResultRunsTheBaselineCheckAndLeavingTheResults
 
     bracket.Click(1, false);
     EXPECT_EQ(baselinesShown, 0); // 67 teams left: no baseline point
-    EXPECT_TRUE(doc->scoresNeedUpdating);
+    EXPECT_TRUE(doc->scoresNeedUpdating());
     EXPECT_EQ(entry(0).score, 1);
     EXPECT_EQ(entry(1).score, 0);
 
     bracket.Show(1);
-    EXPECT_FALSE(doc->scoresNeedUpdating);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
     EXPECT_EQ(entry(1).score, 1);
 
     bracket.Show(0);
@@ -343,15 +342,14 @@ TEST_F(ShownBracketTest, ClearPicksEmptiesTheEntryAndAlwaysLeavesThePoolUnsavedW
     for (int game = 1; game <= 67; ++game)
         EXPECT_EQ(bracket.GetTeamID(bracket.topology().kGameIndexMap(game)), 0) << "game " << game;
     EXPECT_EQ(entry(1).score, 0);
-    EXPECT_FALSE(doc->Saved);
-    EXPECT_TRUE(doc->scoresNeedUpdating);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_TRUE(doc->scoresNeedUpdating());
 
     // An entry with nothing to clear: still a change of the pool.
-    doc->SetSaved(true);
-    doc->scoresNeedUpdating = false;
+    settle(*doc);
     bracket.ClearPicks();
-    EXPECT_FALSE(doc->Saved);
-    EXPECT_TRUE(doc->scoresNeedUpdating);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_TRUE(doc->scoresNeedUpdating());
 }
 
 TEST_F(ShownBracketTest, ClearPicksOnTheResultsFreesEveryTeamAndRescoresThePool)
@@ -369,8 +367,8 @@ TEST_F(ShownBracketTest, ClearPicksOnTheResultsFreesEveryTeamAndRescoresThePool)
     for (int team = 1; team <= 68; ++team)
         EXPECT_FALSE(eliminated(team)) << "team " << team;
     EXPECT_EQ(entry(1).score, 0);
-    EXPECT_FALSE(doc->scoresNeedUpdating);
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
+    EXPECT_FALSE(doc->Saved());
 }
 
 TEST_F(ShownBracketTest, ShowingAnEntryDrawsItsPicksWithTheirMarksAndWritesNothing)
@@ -399,7 +397,7 @@ TEST_F(ShownBracketTest, ShowingAnEntryDrawsItsPicksWithTheirMarksAndWritesNothi
                                bracket.PickState(114)};
     EXPECT_EQ(states, QList<int>({1, 2, 2, 2, 0}));
     EXPECT_EQ(entry(1).picksArray, stored);
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
 
     // Without the marks every pick is plain.
     doc->fc->SetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false);

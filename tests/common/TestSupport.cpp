@@ -56,7 +56,7 @@ ScriptedMessages::ScriptedMessages()
 {
     m_previous = MessageSeam::install([this](const MessageDialog& dialog) {
         m_shown.append(dialog);
-        return m_answers.isEmpty() ? m_default : m_answers.takeFirst();
+        return m_answers.isEmpty() ? MessageAnswer{m_default} : m_answers.takeFirst();
     });
 }
 

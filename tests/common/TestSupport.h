@@ -11,7 +11,8 @@
 
 #include <memory>
 
-// Records every message shown and answers from a queue of buttons (Action when it runs dry).
+// Records every message shown and answers from a queue of buttons (Action when it runs dry),
+// leaving a prompt sheet's "don't show again" box as told.
 class ScriptedMessages
 {
 public:
@@ -20,7 +21,10 @@ public:
     ScriptedMessages(const ScriptedMessages&) = delete;
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
-    void answer(MessageDialog::Button button) { m_answers.append(button); }
+    void answer(MessageDialog::Button button, bool dontShowAgain = false)
+    {
+        m_answers.append({button, dontShowAgain});
+    }
     void setDefaultAnswer(MessageDialog::Button button) { m_default = button; }
 
     const QList<MessageDialog>& shown() const { return m_shown; }
@@ -29,7 +33,7 @@ public:
 
 private:
     QList<MessageDialog> m_shown;
-    QList<MessageDialog::Button> m_answers;
+    QList<MessageAnswer> m_answers;
     MessageDialog::Button m_default = MessageDialog::Button::Action;
     MessageSeam::Presenter m_previous;
 };

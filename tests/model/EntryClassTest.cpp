@@ -33,8 +33,7 @@ TEST(EntryClass, FreshEntryHasTheDefaultBounds)
 
 TEST(EntryClass, OlderPoolEntryGrowsToTheFirstFourGames)
 {
-    GameCount older(64);
-    EntryClass entry;
+    EntryClass entry(64);
     EXPECT_EQ(entry.UBoundPicks(), 64);
     entry.picksAppend();
     entry.picksAppend();

@@ -144,23 +144,31 @@ TEST(EntryRecords, AbsentOrEmptyRecordReturnsTheGivenEntry)
     EXPECT_EQ(store.Get_HV_Entry("Empty", given), given);
 }
 
-TEST(EntryRecords, SixtyFourGamePoolReadsWithTheGameCountInForce)
+TEST(EntryRecords, SixtyFourGamePoolReadsWithTheGameCountGiven)
 {
     FileClass store;
-    {
-        GameCount older(64);
-        EntryClass entry;
-        for (int game = 1; game <= 64; ++game)
-            entry.setPicks(game, game % 2 ? game : -game);
-        entry.base = {"", "4"};
-        store.Set_HV_Entry("Old", entry);
-        EXPECT_EQ(storedFields(store, "Old").size(), 12 + 64 + 2);
+    EntryClass entry(64);
+    for (int game = 1; game <= 64; ++game)
+        entry.setPicks(game, game % 2 ? game : -game);
+    entry.base = {"", "4"};
+    store.Set_HV_Entry("Old", entry);
+    EXPECT_EQ(storedFields(store, "Old").size(), 12 + 64 + 2);
 
-        const auto read = store.Get_HV_Entry("Old", nullptr);
-        EXPECT_EQ(read->UBoundPicks(), 64);
-        EXPECT_EQ(read->picksArray, entry.picksArray);
-        EXPECT_EQ(read->base, entry.base);
-    }
+    const auto read = store.Get_HV_Entry("Old", nullptr, 64);
+    EXPECT_EQ(read->UBoundPicks(), 64);
+    EXPECT_EQ(read->picksArray, entry.picksArray);
+    EXPECT_EQ(read->base, entry.base);
+
+    // The array reader gives every element, stored or not, the game count it is given.
+    store.SetInteger("Pool Entries NElements", 1);
+    store.Set_HV_Entry("Pool Entries(1)", entry);
+    QList<std::shared_ptr<EntryClass>> entries;
+    store.Get_HV_Array_Entry("Pool Entries", entries, 64);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->UBoundPicks(), 64);
+    EXPECT_EQ(entries[1]->picksArray, entry.picksArray);
+    EXPECT_EQ(entries[1]->base, entry.base);
+
     // Read with 67 games the count and the history slide into the picks.
     const auto misread = store.Get_HV_Entry("Old", nullptr);
     EXPECT_EQ(misread->UBoundPicks(), 67);

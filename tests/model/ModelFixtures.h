@@ -2,28 +2,11 @@
 // Small fixtures shared by the bracket model's tests.
 
 #include "model/EntryClass.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/TeamClass.h"
 
 #include <QList>
 
 #include <memory>
-
-// Sets the module's game count for one test and puts the previous value back.
-class GameCount
-{
-public:
-    explicit GameCount(int games) : m_previous(HarborvaleGlobals::kAppNumberOfGames)
-    {
-        HarborvaleGlobals::kAppNumberOfGames = games;
-    }
-    ~GameCount() { HarborvaleGlobals::kAppNumberOfGames = m_previous; }
-    GameCount(const GameCount&) = delete;
-    GameCount& operator=(const GameCount&) = delete;
-
-private:
-    int m_previous;
-};
 
 // A pool's team array: element i is team i, named "Team i", seeded within its region.
 inline QList<std::shared_ptr<TeamClass>> makeTeams(int upperBound)

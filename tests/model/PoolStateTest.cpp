@@ -1,4 +1,6 @@
-// The pool-wide module state: its starting values, the First Four test and the slot pictures.
+// The pool-wide module state: its starting values, the First Four test, and a pool's bracket look
+// with its slot pictures.
+#include "model/BracketLook.h"
 #include "model/HarborvaleGlobals.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +9,10 @@ using namespace HarborvaleGlobals;
 
 TEST(PoolState, StartingValues)
 {
-    EXPECT_EQ(kAppNumberOfGames, 67);
-    EXPECT_EQ(kCorrectPickColor, QColor(0, 0, 102));
-    EXPECT_EQ(kDontCountPickColor, QColor(85, 85, 85));
-    EXPECT_EQ(button_image.size(), 11);
+    const BracketLook look;
+    EXPECT_EQ(look.kCorrectPickColor, QColor(0, 0, 102));
+    EXPECT_EQ(look.kDontCountPickColor, QColor(85, 85, 85));
+    EXPECT_EQ(look.button_image.size(), 11);
     EXPECT_TRUE(font_sans.isEmpty() && font_print.isEmpty());
     EXPECT_EQ(DIALOG_FILTER(), "2011 Document");
     EXPECT_EQ(DIALOG_FILTER_2005("fr"),
@@ -43,22 +45,21 @@ TEST(PoolState, TransparencyByPlace)
 
 TEST(PoolState, BracketPicturesTakeTheirPlacesTransparency)
 {
-    const auto saved = button_image;
+    BracketLook look;
     QImage picture(4, 2, QImage::Format_RGB32);
     picture.fill(Qt::white);
     picture.setPixel(0, 0, qRgb(200, 0, 0));
-    button_image[0] = picture; // see-through white
-    button_image[8] = picture; // opaque
+    look.button_image[0] = picture; // see-through white
+    look.button_image[8] = picture; // opaque
 
-    SetBracketPictures(8, 0);
-    EXPECT_EQ(bkt_pic1, picture);
-    EXPECT_EQ(qAlpha(bkt_pic2.pixel(1, 1)), 0);
-    EXPECT_EQ(bkt_pic2.pixel(0, 0), qRgba(200, 0, 0, 255));
-    EXPECT_EQ(button_image[0], picture);
+    look.SetBracketPictures(8, 0);
+    EXPECT_EQ(look.bkt_pic1, picture);
+    EXPECT_EQ(qAlpha(look.bkt_pic2.pixel(1, 1)), 0);
+    EXPECT_EQ(look.bkt_pic2.pixel(0, 0), qRgba(200, 0, 0, 255));
+    EXPECT_EQ(look.button_image[0], picture);
 
     // Place 10 holds no picture; a place outside the list gives none either.
-    SetBracketPictures(10, 99);
-    EXPECT_TRUE(bkt_pic1.isNull());
-    EXPECT_TRUE(bkt_pic2.isNull());
-    button_image = saved;
+    look.SetBracketPictures(10, 99);
+    EXPECT_TRUE(look.bkt_pic1.isNull());
+    EXPECT_TRUE(look.bkt_pic2.isNull());
 }

@@ -29,6 +29,9 @@ public:
     ScoringSystemClass& ScoringSystem() override;
     void ClearEntrySelection() override { ++selectionsCleared; }
     void PopulateListbox() override { ++listsRefilled; }
+    bool RunInProgress() const override { return runInProgress; }
+    void SetRunInProgress(bool running) override { runInProgress = running; }
+    void OutcomesCounted() override { poss_calculated = true; }
 
     EntryClass& results() { return *entries[0]; }
     EntryClass& addEntry(const QString& name, int id = -1);
@@ -51,6 +54,8 @@ public:
     int teamsLeft = 0;
     int selectionsCleared = 0;
     int listsRefilled = 0;
+    bool runInProgress = false;
+    bool poss_calculated = false;
 
 private:
     std::unique_ptr<ScoringSystemClass> m_system;

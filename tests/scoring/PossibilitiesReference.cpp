@@ -23,6 +23,7 @@ struct Run
 {
     PossibilitiesWindow* wb = nullptr;
     OutcomeObserver observer;
+    QList<std::shared_ptr<EntryClass>> tempEntries;
     QList<bool> Score_Calculated;
     std::shared_ptr<EntryClass> tempKey;
     bool Two_Pools = false;
@@ -89,7 +90,7 @@ void sortByID(QList<std::shared_ptr<EntryClass>>& entries, int first, int last)
 void Determine_Finishes(Run& run, int first, int last)
 {
     const int places = payoutPlaces(run);
-    auto& working = HarborvaleGlobals::tempEntries;
+    auto& working = run.tempEntries;
     int position = 0;
     int place = 0;
     double previous = 0;
@@ -113,7 +114,7 @@ void Determine_Finishes(Run& run, int first, int last)
 
 void Calculate_Possibles(Run& run, int first)
 {
-    auto& working = HarborvaleGlobals::tempEntries;
+    auto& working = run.tempEntries;
     const int last = int(working.size()) - 1;
     ScoringSystemClass& system = run.wb->ScoringSystem();
     system.SetKey(run.tempKey);
@@ -128,12 +129,12 @@ void Calculate_Possibles(Run& run, int first)
         }
     }
     if (run.Two_Pools) {
-        HarborvaleGlobals::SortEntriesByScore(1, run.Seperator - 1);
+        HarborvaleGlobals::SortEntriesByScore(working, 1, run.Seperator - 1);
         Determine_Finishes(run, 1, run.Seperator - 1);
-        HarborvaleGlobals::SortEntriesByScore(run.Seperator, last);
+        HarborvaleGlobals::SortEntriesByScore(working, run.Seperator, last);
         Determine_Finishes(run, run.Seperator, last);
     } else {
-        HarborvaleGlobals::SortEntriesByScore(1, last);
+        HarborvaleGlobals::SortEntriesByScore(working, 1, last);
         Determine_Finishes(run, 1, last);
     }
 }
@@ -239,7 +240,7 @@ void runFor(Run& run)
     const int n = int(pool.size()) - 1;
     window.ClearEntrySelection();
 
-    auto& working = HarborvaleGlobals::tempEntries;
+    auto& working = run.tempEntries;
     QList<std::shared_ptr<EntryClass>> quickPicks;
     working = {std::make_shared<EntryClass>()};
     quickPicks = {std::make_shared<EntryClass>()};
@@ -303,7 +304,6 @@ void Get_Possibilities(PossibilitiesWindow& window, const OutcomeObserver& obser
     }
     if (run.progress)
         run.progress->close();
-    HarborvaleGlobals::tempEntries.clear();
     window.ScoringSystem().SetKey(window.poolEntries().first());
     window.ScoringSystem().UpdateScoringParameters(1);
 }

@@ -1,10 +1,9 @@
 // What a possible-outcomes run leaves behind: the pool as it was but for the counts and the
-// order, the scoring system on the real results, the module state cleared; and the runs that
-// must not start or that fail on the way.
+// order, the scoring system on the real results, the pool's run guard released; the run's own
+// working state; and the runs that must not start or that fail on the way.
 #include "PossibilitiesFixture.h"
 #include "TestSupport.h"
 
-#include "model/HarborvaleGlobals.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <QMap>
@@ -53,9 +52,55 @@ QList<int> winnerSlots(const OutcomePool& pool)
 class PossibilitiesRunState : public testing::Test
 {
 protected:
-    void TearDown() override { HarborvaleGlobals::tempEntries.clear(); }
     ScriptedMessages messages;
 };
+
+// A progress window that, each time it is served, tries to start a run on the target pool and
+// then records whether the watched pool's run guard still holds. Only the outermost window
+// tries, so a run that wrongly gets through nests once instead of without end.
+class ReenteringWindow : public SilentProgressWindow
+{
+public:
+    ReenteringWindow(OutcomePool& watched, OutcomePool& target, QList<bool>& guards, int& depth)
+        : m_watched(watched), m_target(target), m_guards(guards), m_depth(depth)
+    {}
+    void updateNow() override
+    {
+        if (m_depth > 0)
+            return;
+        ++m_depth;
+        Possibilities::Get_Possibilities(m_target);
+        --m_depth;
+        m_guards.append(m_watched.RunInProgress());
+    }
+
+private:
+    OutcomePool& m_watched;
+    OutcomePool& m_target;
+    QList<bool>& m_guards;
+    int& m_depth;
+};
+
+// Runs on the pool while its progress window tries a run on the target; the guards seen.
+QList<bool> runReentering(OutcomePool& pool, OutcomePool& target)
+{
+    QList<bool> guards;
+    int depth = 0;
+    const auto previous = ProgressWindow::installFactory(
+        [&](QObject*) { return std::make_unique<ReenteringWindow>(pool, target, guards, depth); });
+    Possibilities::Get_Possibilities(pool);
+    ProgressWindow::installFactory(previous);
+    return guards;
+}
+
+// Eight teams left and one entry picking team A as champion: first in all 128 outcomes.
+std::unique_ptr<OutcomePool> eightTeamPool()
+{
+    auto pool = handPool(gamesFrom(49, 56));
+    pool->addEntry("Ann").setPicks(63, kA);
+    finishPool(*pool);
+    return pool;
+}
 
 } // namespace
 
@@ -79,7 +124,6 @@ TEST_F(PossibilitiesRunState, ARunChangesOnlyTheOrderTheCountsAndTheBestPossible
     const ScoringSystemClass& system = pool->ScoringSystem();
     const QList<double> tables = system.ScoreForGame + system.ScoreForGameScores + system.ScoreForGameUpsets;
     const QList<int> shownWinners = winnerSlots(*pool);
-    HarborvaleGlobals::tempEntries = {std::make_shared<EntryClass>()}; // left by another user
 
     Possibilities::Get_Possibilities(*pool);
 
@@ -94,27 +138,35 @@ TEST_F(PossibilitiesRunState, ARunChangesOnlyTheOrderTheCountsAndTheBestPossible
     EXPECT_EQ(system.Key, pool->entries[0]);
     EXPECT_EQ(system.ScoreForGame + system.ScoreForGameScores + system.ScoreForGameUpsets, tables);
     EXPECT_EQ(winnerSlots(*pool), shownWinners);
-    EXPECT_TRUE(HarborvaleGlobals::tempEntries.isEmpty());
-    EXPECT_TRUE(Possibilities::qp_entries.isEmpty());
-    EXPECT_TRUE(Possibilities::Score_Calculated.isEmpty());
-    EXPECT_FALSE(Possibilities::IsRunning());
+    EXPECT_TRUE(pool->poss_calculated);
+    EXPECT_FALSE(pool->RunInProgress());
 }
 
-TEST_F(PossibilitiesRunState, TheLastOutcomeTriedStaysInTheHypotheticalResults)
+TEST_F(PossibilitiesRunState, AWalkCountsIntoTheRunsCopiesAndLeavesTheLastOutcomeTried)
 {
     auto pool = handPool(gamesFrom(49, 60));
     pool->addEntry("Ann");
     pool->addEntry("Bob");
     finishPool(*pool);
-    Possibilities::Get_Possibilities(*pool);
+    Possibilities::Run run(*pool);
+    run.makeWorkingCopies();
+    run.Reset_Temp_Finishes();
+    run.Possibilities_4_Teams();
+
     // Without quick picks all copies are ranked together.
-    EXPECT_FALSE(Possibilities::Two_Pools);
-    EXPECT_EQ(Possibilities::Seperator, 3);
-    ASSERT_TRUE(Possibilities::tempKey);
-    EXPECT_EQ(Possibilities::tempKey->picks(61), kB);
-    EXPECT_EQ(Possibilities::tempKey->picks(62), kD);
-    EXPECT_EQ(Possibilities::tempKey->picks(63), kD);
-    EXPECT_EQ(Possibilities::tempKey->picks(60), pool->results().picks(60));
+    EXPECT_FALSE(run.Two_Pools);
+    EXPECT_EQ(run.Seperator, 3);
+    ASSERT_TRUE(run.tempKey);
+    EXPECT_EQ(run.tempKey->picks(61), kB);
+    EXPECT_EQ(run.tempKey->picks(62), kD);
+    EXPECT_EQ(run.tempKey->picks(63), kD);
+    EXPECT_EQ(run.tempKey->picks(60), pool->results().picks(60));
+    // Neither picked anything, so both share first place in all 8 outcomes; only the copies know.
+    ASSERT_EQ(run.tempEntries.size(), 3);
+    EXPECT_EQ(run.tempEntries[1]->finish[1], 8);
+    EXPECT_EQ(run.tempEntries[2]->finish[1], 8);
+    EXPECT_EQ(pool->entries[1]->finish[1], 0);
+    EXPECT_FALSE(pool->poss_calculated);
 }
 
 TEST_F(PossibilitiesRunState, AFeederWithoutAWinnerStopsTheRunBeforeItStarts)
@@ -139,7 +191,8 @@ TEST_F(PossibilitiesRunState, AFeederWithoutAWinnerStopsTheRunBeforeItStarts)
     EXPECT_EQ(ann.finish[1], 5);
     EXPECT_EQ(ann.bestPossScore, 3);
     EXPECT_EQ(pool->listsRefilled, 0);
-    EXPECT_FALSE(Possibilities::IsRunning());
+    EXPECT_FALSE(pool->poss_calculated);
+    EXPECT_FALSE(pool->RunInProgress());
     EXPECT_EQ(pool->ScoringSystem().Key, pool->entries[0]);
 }
 
@@ -154,10 +207,12 @@ TEST_F(PossibilitiesRunState, TeamsLeftOutsideTwoToSixteenStartNoRun)
         EXPECT_EQ(messages.messages(),
                   QStringList{"The possible outcomes can be calculated only with 2 to 16 teams left."});
         EXPECT_EQ(pool->selectionsCleared, 0);
+        EXPECT_FALSE(pool->poss_calculated);
+        EXPECT_FALSE(pool->RunInProgress());
     }
 }
 
-TEST_F(PossibilitiesRunState, AFailureIsShownAndPutsTheSharedStateBack)
+TEST_F(PossibilitiesRunState, AFailureIsShownAndReleasesThePool)
 {
     // Bob's finish counts stop before the fifth place.
     auto pool = handPool(gamesFrom(49, 62));
@@ -176,49 +231,46 @@ TEST_F(PossibilitiesRunState, AFailureIsShownAndPutsTheSharedStateBack)
     EXPECT_EQ(pool->entries[1]->finish[1], 8);
     EXPECT_EQ(bob.finish, QList<int>({0, 4, 4}));
     EXPECT_EQ(pool->listsRefilled, 0);
-    EXPECT_TRUE(HarborvaleGlobals::tempEntries.isEmpty());
-    EXPECT_TRUE(Possibilities::Score_Calculated.isEmpty());
-    EXPECT_FALSE(Possibilities::IsRunning());
+    EXPECT_FALSE(pool->poss_calculated);
+    EXPECT_FALSE(pool->RunInProgress());
     EXPECT_EQ(pool->ScoringSystem().Key, pool->entries[0]);
 }
 
-TEST_F(PossibilitiesRunState, NoSecondRunStartsWhileOneIsInProgress)
+TEST_F(PossibilitiesRunState, ARunOnAnotherPoolRunsWhileOneIsInProgress)
 {
-    auto pool = handPool(gamesFrom(49, 56));
-    pool->addEntry("Ann").setPicks(63, kA);
-    finishPool(*pool);
+    auto pool = eightTeamPool();
+    // Two teams left, Cy picking the one that can still win: first in both outcomes.
     auto other = handPool(gamesFrom(49, 62));
     other->addEntry("Cy").setPicks(63, kC);
     finishPool(*other);
 
-    // A window that, while it is served, tries to start another run.
-    class ReenteringWindow : public SilentProgressWindow
-    {
-    public:
-        explicit ReenteringWindow(OutcomePool& other, QList<bool>& running)
-            : m_other(other), m_running(running)
-        {}
-        void updateNow() override
-        {
-            m_running.append(Possibilities::IsRunning());
-            Possibilities::Get_Possibilities(m_other);
-        }
+    const QList<bool> guards = runReentering(*pool, *other);
 
-    private:
-        OutcomePool& m_other;
-        QList<bool>& m_running;
-    };
-    QList<bool> running;
-    const auto previous = ProgressWindow::installFactory(
-        [&](QObject*) { return std::make_unique<ReenteringWindow>(*other, running); });
-    Possibilities::Get_Possibilities(*pool);
-    ProgressWindow::installFactory(previous);
-
-    EXPECT_EQ(running, QList<bool>(26, true));
+    // Every nested run started, finished and released its own guard, never the first pool's.
+    EXPECT_EQ(guards, QList<bool>(26, true));
+    EXPECT_EQ(other->selectionsCleared, 26);
+    EXPECT_EQ(other->entries[1]->finish[1], 2);
+    EXPECT_TRUE(other->poss_calculated);
+    EXPECT_FALSE(other->RunInProgress());
     EXPECT_EQ(pool->entries[1]->finish[1], 128);
-    EXPECT_EQ(other->entries[1]->finish[1], 0);
-    EXPECT_EQ(other->selectionsCleared, 0);
-    EXPECT_FALSE(Possibilities::IsRunning());
+    EXPECT_TRUE(pool->poss_calculated);
+    EXPECT_FALSE(pool->RunInProgress());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(PossibilitiesRunState, NoSecondRunStartsOnAPoolWhileItsRunIsInProgress)
+{
+    auto pool = eightTeamPool();
+
+    const QList<bool> guards = runReentering(*pool, *pool);
+
+    // The refused runs neither started nor let go of the run that holds the pool.
+    EXPECT_EQ(guards, QList<bool>(26, true));
+    EXPECT_EQ(pool->selectionsCleared, 1);
+    EXPECT_EQ(pool->listsRefilled, 1);
+    EXPECT_EQ(pool->entries[1]->finish[1], 128);
+    EXPECT_FALSE(pool->RunInProgress());
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST(PossibilitiesCopies, TheBlankCopyOfABogusEntryKeepsItsIdentityOnly)
@@ -267,14 +319,12 @@ TEST(PossibilitiesCopies, ResettingTheCountsLeavesPlaceZeroAndChecksTheLastPlace
     auto copy = std::make_shared<EntryClass>();
     copy->finish = {9, 1, 2, 3, 4};
     copy->bestPossScore = 50;
-    HarborvaleGlobals::tempEntries = {std::make_shared<EntryClass>(), copy};
-    Possibilities::wb = &pool;
-    Possibilities::Reset_Temp_Finishes();
+    Possibilities::Run run(pool);
+    run.tempEntries = {std::make_shared<EntryClass>(), copy};
+    run.Reset_Temp_Finishes();
     EXPECT_EQ(copy->finish, QList<int>({9, 0, 0, 0, 4}));
     EXPECT_EQ(copy->bestPossScore, 0);
 
     copy->finish = {9, 1};
-    EXPECT_THROW(Possibilities::Reset_Temp_Finishes(), std::out_of_range);
-    Possibilities::wb = nullptr;
-    HarborvaleGlobals::tempEntries.clear();
+    EXPECT_THROW(run.Reset_Temp_Finishes(), std::out_of_range);
 }

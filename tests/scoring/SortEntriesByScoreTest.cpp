@@ -122,10 +122,9 @@ TEST(SortEntriesByScore, LeavesTheDescribedOrder)
     };
     ScriptedMessages messages;
     for (const auto& c : cases) {
-        WorkingList working;
-        HG::tempEntries = makeList(c.before);
-        HG::SortEntriesByScore(c.first, c.last);
-        EXPECT_EQ(scoresOf(HG::tempEntries), c.after) << scoresOf(makeList(c.before)).toStdString();
+        Entries tempEntries = makeList(c.before);
+        HG::SortEntriesByScore(tempEntries, c.first, c.last);
+        EXPECT_EQ(scoresOf(tempEntries), c.after) << scoresOf(makeList(c.before)).toStdString();
     }
     EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -153,11 +152,9 @@ TEST(SortEntriesByScore, MatchesTheDescribedSortOnAnyInput)
         Entries expected = list;
         const int expectedFailures = describedSort(expected, first, last);
 
-        WorkingList working;
-        HG::tempEntries = list;
         messages.clear();
-        HG::SortEntriesByScore(first, last);
-        ASSERT_EQ(idsOf(HG::tempEntries), idsOf(expected)) << "trial " << trial;
+        HG::SortEntriesByScore(list, first, last);
+        ASSERT_EQ(idsOf(list), idsOf(expected)) << "trial " << trial;
         ASSERT_EQ(messages.messages().size(), expectedFailures) << "trial " << trial;
     }
 }
@@ -171,11 +168,10 @@ TEST(SortEntriesByScore, LargeListsOfEqualOrSortedScores)
         Entries expected = entriesWithScores(scores);
         ASSERT_EQ(describedSort(expected, 0, 9999), 0);
 
-        WorkingList working;
-        HG::tempEntries = entriesWithScores(scores);
-        HG::SortEntriesByScore(0, 9999);
-        EXPECT_TRUE(descending(HG::tempEntries));
-        EXPECT_EQ(idsOf(HG::tempEntries), idsOf(expected));
+        Entries tempEntries = entriesWithScores(scores);
+        HG::SortEntriesByScore(tempEntries, 0, 9999);
+        EXPECT_TRUE(descending(tempEntries));
+        EXPECT_EQ(idsOf(tempEntries), idsOf(expected));
     }
 }
 
@@ -183,14 +179,14 @@ TEST(SortEntriesByScore, LargeListsOfEqualOrSortedScores)
 // overflow; the sort must finish.
 TEST(SortEntriesByScore, StaysShallowWhenEverySplitPeelsOffOneEntry)
 {
-    WorkingList working;
-    HG::tempEntries = entriesWithScores(middlePivotKiller(10000));
-    std::unique_ptr<QThread> thread(QThread::create([] { HG::SortEntriesByScore(0, 9999); }));
+    Entries tempEntries = entriesWithScores(middlePivotKiller(10000));
+    std::unique_ptr<QThread> thread(
+        QThread::create([&tempEntries] { HG::SortEntriesByScore(tempEntries, 0, 9999); }));
     thread->setStackSize(128 * 1024);
     thread->start();
     ASSERT_TRUE(thread->wait(QDeadlineTimer(120000)));
-    EXPECT_TRUE(descending(HG::tempEntries));
-    QList<int> ids = idsOf(HG::tempEntries);
+    EXPECT_TRUE(descending(tempEntries));
+    QList<int> ids = idsOf(tempEntries);
     std::sort(ids.begin(), ids.end());
     for (int i = 0; i < ids.size(); ++i)
         ASSERT_EQ(ids[i], i);
@@ -198,10 +194,9 @@ TEST(SortEntriesByScore, StaysShallowWhenEverySplitPeelsOffOneEntry)
 
 TEST(SortEntriesByScore, AStretchBeyondTheListShowsTheMessageAndMovesNothing)
 {
-    WorkingList working;
     ScriptedMessages messages;
-    HG::tempEntries = makeList({{"A", 10}, {"B", 30}, {"C", 20}});
-    HG::SortEntriesByScore(0, 5);
+    Entries tempEntries = makeList({{"A", 10}, {"B", 30}, {"C", 20}});
+    HG::SortEntriesByScore(tempEntries, 0, 5);
     EXPECT_EQ(messages.messages(), QStringList{"ERROR: Sort Entries by score"});
-    EXPECT_EQ(scoresOf(HG::tempEntries), "A 10, B 30, C 20");
+    EXPECT_EQ(scoresOf(tempEntries), "A 10, B 30, C 20");
 }

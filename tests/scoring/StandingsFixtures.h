@@ -1,9 +1,7 @@
 #pragma once
-// Small fixtures for the standings order's tests: entries described in a line, and the working
-// list emptied around each test.
+// Small fixtures for the standings order's tests: entries described in a line.
 
 #include "model/EntryClass.h"
-#include "model/HarborvaleGlobals.h"
 
 #include <QList>
 #include <QString>
@@ -66,13 +64,3 @@ inline QString ranksOf(const QList<std::shared_ptr<EntryClass>>& list)
         parts += entry->name + QLatin1Char(' ') + entry->rank;
     return parts.join(QLatin1String(", "));
 }
-
-// Empties the module's working list before and after a test.
-class WorkingList
-{
-public:
-    WorkingList() { HarborvaleGlobals::tempEntries.clear(); }
-    ~WorkingList() { HarborvaleGlobals::tempEntries.clear(); }
-    WorkingList(const WorkingList&) = delete;
-    WorkingList& operator=(const WorkingList&) = delete;
-};

@@ -2,6 +2,7 @@
 
 #include "bracket/BracketGeometry.h"
 #include "controls/ui/DesignFonts.h"
+#include "model/BracketLook.h"
 #include "model/HarborvaleGlobals.h"
 
 #include <QContextMenuEvent>
@@ -17,9 +18,17 @@ const QPoint kNameAt(5, 12);
 // slot in its 10-pixel size.
 const QString kDefaultNameFace = QStringLiteral("Arial");
 
+// The look of a slot that belongs to no pool.
+const BracketLook& noPoolLook()
+{
+    static const BracketLook look;
+    return look;
+}
+
 } // namespace
 
-CanvasClass::CanvasClass(QWidget* parent, int index) : QWidget(parent), m_index(index)
+CanvasClass::CanvasClass(QWidget* parent, int index, const BracketLook* look)
+    : QWidget(parent), m_index(index), m_look(look ? look : &noPoolLook())
 {
     resize(BracketGeometry::kSlotWidth, BracketGeometry::kSlotHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -64,21 +73,21 @@ void CanvasClass::paintEvent(QPaintEvent*)
     if (m_pressed) {
         // The pressed look swaps the pictures and shows the name plain.
         if (text.isEmpty()) {
-            g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic2);
+            g.drawImage(QPoint(0, 0), m_look->bkt_pic2);
             return;
         }
-        g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic1);
+        g.drawImage(QPoint(0, 0), m_look->bkt_pic1);
         g.setPen(Qt::black);
         g.drawText(kNameAt, text);
         return;
     }
 
-    g.setPen(teamID < 0 ? HarborvaleGlobals::kDontCountPickColor : QColor(Qt::black));
+    g.setPen(teamID < 0 ? m_look->kDontCountPickColor : QColor(Qt::black));
     if (text.isEmpty()) {
-        g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic1);
+        g.drawImage(QPoint(0, 0), m_look->bkt_pic1);
         return;
     }
-    g.drawImage(QPoint(0, 0), HarborvaleGlobals::bkt_pic2);
+    g.drawImage(QPoint(0, 0), m_look->bkt_pic2);
     // A "don't count" pick never shows the correct or incorrect look.
     if (pickState == 2 && teamID > 0) {
         g.drawText(kNameAt, text);
@@ -88,7 +97,7 @@ void CanvasClass::paintEvent(QPaintEvent*)
         QFont bold = g.font();
         bold.setBold(true);
         g.setFont(bold);
-        g.setPen(HarborvaleGlobals::kCorrectPickColor);
+        g.setPen(m_look->kCorrectPickColor);
         g.drawText(kNameAt, text);
     } else {
         g.drawText(kNameAt, text);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+struct BracketLook;
 class QAction;
 class QMenu;
 
@@ -15,8 +16,9 @@ class CanvasClass : public QWidget
     Q_OBJECT
 public:
     // A slot of the pane's slot array under that index, with the slot template applied:
-    // 95 by 16, hidden until the pane shows it, no focus.
-    explicit CanvasClass(QWidget* parent = nullptr, int index = 0);
+    // 95 by 16, hidden until the pane shows it, no focus. It draws with its pool's look, which
+    // outlives it; without one, with the colours a pool starts with and no pictures.
+    explicit CanvasClass(QWidget* parent = nullptr, int index = 0, const BracketLook* look = nullptr);
 
     // The slot's index in the pane's slot array: its place in the bracket.
     int Index() const { return m_index; }
@@ -64,6 +66,7 @@ protected:
 
 private:
     int m_index;
+    const BracketLook* m_look;
     bool m_pressed = false;
     bool m_tracking = false; // a handled press waits for its release
 };

@@ -9,10 +9,10 @@
 #include "controls/ui/Canvas.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "pool/PoolDocument.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,33 +29,36 @@ ccBracketControl::~ccBracketControl() = default;
 
 int ccBracketControl::kGameIndexMap(int game) const
 {
-    return wb ? wb->pool().bTeam.kGameIndexMap(game) : 0;
+    return m_pool ? m_pool->bTeam.kGameIndexMap(game) : 0;
 }
 
 QList<std::shared_ptr<EntryClass>>& ccBracketControl::poolEntries() const
 {
-    return *m_poolEntries;
+    return m_pool->poolEntries;
 }
 
 QList<std::shared_ptr<TeamClass>>& ccBracketControl::poolTeams() const
 {
-    return *m_poolTeams;
+    return m_pool->poolTeams;
 }
 
 QList<QString>& ccBracketControl::regionName() const
 {
-    return *m_regionName;
+    return m_pool->regionName;
 }
 
-void ccBracketControl::Initialize(wMainWin* window)
+QWidget* ccBracketControl::parentWindow() const
+{
+    return wb ? wb->dialogParent() : window();
+}
+
+void ccBracketControl::Initialize(PoolWindowServices& window)
 {
     try {
-        wb = window;
-        PoolDocument& pool = window->pool();
+        wb = &window;
+        PoolDocument& pool = window.pool();
+        m_pool = &pool;
         fc = pool.fc;
-        m_poolEntries = &pool.poolEntries;
-        m_poolTeams = &pool.poolTeams;
-        m_regionName = &pool.regionName;
         pool.ccBracket = this;
         m_bracket.Bind(pool);
         currentIndex = -1;
@@ -71,34 +74,30 @@ void ccBracketControl::Initialize(wMainWin* window)
         DrawTeamNames();
         bUploadResults()->setVisible(fc->GetBoolean(QStringLiteral("Update The Results"), false));
         // The download is the interchange's: without it the button has nothing to start.
-        bbUpdate()->setEnabled(bool(PoolWindowHooks::Interchange));
+        bbUpdate()->setEnabled(window.CanDownloadResults());
         cbShowMains()->setChecked(fc->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
         cbShowQPs()->setChecked(fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
         // Only a manual answer or one closest to a number is typed in.
         const bool askTiebreaker = pool.tiebreaker == 1 || pool.tiebreaker == 2;
         efTiebreaker()->setVisible(askTiebreaker);
         stTiebreaker()->setVisible(askTiebreaker);
-        MenuItems::BracketsLockBrackets()->SetChecked(fc->GetBoolean(QStringLiteral("Lock_Entries"), false));
+        // The new window comes to the front: the menu's check marks show its pool.
+        MenuItems::BracketsLockBrackets()->SetChecked(pool.Locked());
         MenuItems::BracketsShowIncorrects()->SetChecked(
             fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
-        ccInfo()->Initialize(window);
+        ccInfo()->Initialize(*fc);
         AddMenuHandlers(window);
         // The filters are set without a click, so the list is filled here once.
         PopulateListbox();
     } catch (...) {
-        MessageSeam::inform(QStringLiteral("ERROR: Problem initializing ccBracketControl"), window);
+        MessageSeam::inform(QStringLiteral("ERROR: Problem initializing ccBracketControl"), parentWindow());
     }
 }
 
 void ccBracketControl::GoToPanel(int page)
 {
-    if (wb->ppWindow()->currentIndex() != page)
+    if (wb->CurrentPage() != page)
         wb->GoToPanel(page);
-}
-
-void ccBracketControl::SetSaved(bool saved)
-{
-    wb->pool().SetSaved(saved);
 }
 
 void ccBracketControl::SavePrefs()
@@ -118,14 +117,18 @@ void ccBracketControl::ShowResultsEntry()
         eLb()->setListIndex(0);
 }
 
+void ccBracketControl::ClearEntrySelection()
+{
+    eLb()->setListIndex(-1);
+}
+
 // ---- The slots -------------------------------------------------------------------------------
 
 void ccBracketControl::CreateBracketControls()
 {
     kNumberOfGames = BracketTopology::kNumberOfGames;
-    HarborvaleGlobals::kAppNumberOfGames = kNumberOfGames;
     for (int s = 1; s <= BracketGeometry::kLastSlot; ++s) {
-        bTeam.append(new CanvasClass(cBackground(), s));
+        bTeam.append(new CanvasClass(cBackground(), s, &m_pool->look));
         bTeam[s]->show();
     }
     bTeam[0]->locked = true;

@@ -7,8 +7,8 @@
 
 #include "bracket/BracketGeometry.h"
 #include "bracket/ShownBracket.h"
-#include "mainwindow/BracketPaneLink.h"
-#include "mainwindow/ui/BracketPane.h"
+#include "mainwindow/BracketPane.h"
+#include "pool/BracketPaneLink.h"
 
 #include <QImage>
 #include <QList>
@@ -32,10 +32,11 @@ class QToolButton;
 class SmartSplitter;
 class TeamClass;
 class TypeSelectListbox;
+class PoolDocument;
+class PoolWindowServices;
 class WindowLayout;
 class cButton;
 class ccBracketInfo;
-class wMainWin;
 class Canvas;
 
 class ccBracketControl : public QWidget, public BracketPane, public BracketPaneLink
@@ -55,7 +56,8 @@ public:
     int& currentIndex = m_bracket.currentIndex;
     int kNumberOfTeams = 0; // 68 once initialised
     int kNumberOfGames = 0; // 67 once the slots exist
-    wMainWin* wb = nullptr;
+    // The pool window, as its services; none until the pane binds to it.
+    PoolWindowServices* wb = nullptr;
     // The slot that holds the winner of game 1 to 67, from the pool's bracket topology; 0 for
     // a First Four game not in use.
     int kGameIndexMap(int game) const;
@@ -92,9 +94,9 @@ public:
     cButton* bDeleteEntry() const;
 
     // ---- Public operations -----------------------------------------------------------------
-    // Binds the pane to its pool window once, when the window opens: creates the slots and
-    // rebuilds the bracket. A failure is reported and ends the binding.
-    void Initialize(wMainWin* window) override;
+    // Binds the pane to its pool window and the window's pool once, when the window opens:
+    // creates the slots and rebuilds the bracket. A failure is reported and ends the binding.
+    void Initialize(PoolWindowServices& window) override;
     QWidget* paneWidget() override { return this; }
     // Rebuilds the bracket from the pool: geometry, slot places, locks, the First Four wiring,
     // the fixed teams, region names, the game map, the backdrop and the stored splitter place.
@@ -102,7 +104,6 @@ public:
     void DrawTeamNames();
     // Shows that page of the pool window, unless it shows already.
     void GoToPanel(int page);
-    void SetSaved(bool saved);
     // Stores the splitter's place in the pool.
     void SavePrefs() override;
     void ToggleHelpTags(bool show) override;
@@ -114,6 +115,7 @@ public:
     // Shows no entry: the slots that take picks, the fields and the score are emptied and the
     // bracket takes no clicks.
     void ResetEntry() override;
+    void ClearEntrySelection() override;
     // Empties every pick of the shown entry and its tie-breaker answer.
     void ClearPicks();
     // Enables and captions the bracket menu items from the entry list's selection.
@@ -127,10 +129,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // ---- The pool, shared with the pool window -----------------------------------------------
+    // ---- The pool ------------------------------------------------------------------------------
     QList<std::shared_ptr<EntryClass>>& poolEntries() const;
     QList<std::shared_ptr<TeamClass>>& poolTeams() const;
     QList<QString>& regionName() const;
+    // The pool window, as the parent of the pane's dialogs and messages.
+    QWidget* parentWindow() const;
 
     // ---- The slots and the slot graph --------------------------------------------------------
     void CreateBracketControls();
@@ -173,11 +177,12 @@ private:
     void efEmail_TextChange();
     void efTiebreaker_TextChange();
     void cbViriRiv_Action(bool checked);
+    void ccInfo_InfoChanged(int index, const QString& text);
     void bbMoreInfo_Action();
     void cScoreboard_Paint(QPainter* g);
 
     // ---- Menu commands (ccBracketControlMenus.cpp) -----------------------------------------------
-    void AddMenuHandlers(wMainWin* window);
+    void AddMenuHandlers(PoolWindowServices& window);
     bool BracketsEnterResults_Action();
     bool BracketsShowIncorrects_Action();
     bool EditClearAll_Action();
@@ -251,10 +256,38 @@ private:
     void bDeleteEntry_Open();
 
     WindowLayout* m_layout = nullptr;
+    PoolDocument* m_pool = nullptr;
+    // The layout's controls, resolved once it is built.
+    QCheckBox* m_cbShowQPs = nullptr;
+    QCheckBox* m_cbShowMains = nullptr;
+    QScrollBar* m_yScroller = nullptr;
+    QScrollBar* m_xScroller = nullptr;
+    Canvas* m_cBackground = nullptr;
+    QLineEdit* m_efName = nullptr;
+    QLineEdit* m_efEmail = nullptr;
+    QLabel* m_stFld2 = nullptr;
+    QLabel* m_stFld1 = nullptr;
+    QLabel* m_stTiebreaker = nullptr;
+    QLineEdit* m_efTiebreaker = nullptr;
+    QLabel* m_socket_status = nullptr;
+    QProgressBar* m_socket_pb = nullptr;
+    QToolButton* m_bbMoreInfo = nullptr;
+    QToolButton* m_bbUpdate = nullptr;
+    QCheckBox* m_cbViriRiv = nullptr;
+    QToolButton* m_bUploadResults = nullptr;
+    ccBracketInfo* m_ccInfo = nullptr;
+    Canvas* m_cScoreboard = nullptr;
+    QLabel* m_stBest = nullptr;
+    QLabel* m_stScore = nullptr;
+    SmartSplitter* m_SplitterBracket = nullptr;
+    TypeSelectListbox* m_eLb = nullptr;
+    QToolButton* m_bbSortBrackets = nullptr;
+    cButton* m_bAddEntry = nullptr;
+    cButton* m_bDeleteEntry = nullptr;
+    CanvasClass* m_cTeam = nullptr;
+    QList<QLabel*> m_stGameLabel;
+    QList<QLabel*> m_stRegion;
     std::shared_ptr<FileClass> fc;
-    QList<std::shared_ptr<EntryClass>>* m_poolEntries = nullptr;
-    QList<std::shared_ptr<TeamClass>>* m_poolTeams = nullptr;
-    QList<QString>* m_regionName = nullptr;
     // True while the pane fills its own controls from the model: slot and field changes are
     // then no edits of the shown entry.
     bool& entryIsLoading = m_bracket.entryIsLoading;

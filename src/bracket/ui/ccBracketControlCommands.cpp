@@ -3,13 +3,12 @@
 #include "bracket/ui/ccBracketControl.h"
 
 #include "app/MenuItems.h"
-#include "bracket/EntryCommands.h"
 #include "bracket/EntryList.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "controls/ui/dPromptUserSheet.h"
-#include "mainwindow/ui/wMainWin.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+#include "pool/PoolDocument.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@ using namespace EntryList;
 
 namespace {
 
-const QString kLockKey = QStringLiteral("Lock_Entries");
 // Yes and No, with the caution icon.
 constexpr int kYesNoCaution = 52;
 
@@ -56,7 +54,7 @@ void ccBracketControl::AddEntryToPool(bool viriRiv)
     ResetEntry();
     {
         QScopedValueRollback<bool> loading(entryIsLoading, true);
-        AppendEntryRow(EntryCommands::AddEntry(wb->pool(), viriRiv));
+        AppendEntryRow(m_pool->AddEntry(viriRiv));
         cBackground()->setEnabled(true);
     }
     eLb()->setListIndex(eLb()->ListCount() - 1);
@@ -71,8 +69,7 @@ void ccBracketControl::Duplicate_Entry()
         return;
     {
         QScopedValueRollback<bool> loading(entryIsLoading, true);
-        AppendEntryRow(EntryCommands::DuplicateEntry(wb->pool(), currentIndex,
-                                                     efName()->text() + QStringLiteral(" copy")));
+        AppendEntryRow(m_pool->DuplicateEntry(currentIndex, efName()->text() + QStringLiteral(" copy")));
         cBackground()->setEnabled(true);
     }
     eLb()->setListIndex(eLb()->ListCount() - 1);
@@ -82,44 +79,43 @@ void ccBracketControl::Duplicate_Entry()
 void ccBracketControl::Delete_Entry_Action()
 {
     GoToPanel(0);
-    const int answer =
-        HarborvaleGlobals::MsgBoxPC(QStringLiteral("Are you sure you want to delete the selected entries?"),
-                                    wb, kYesNoCaution, QStringLiteral("This action can not be undone."));
-    if (answer == 1) {
-        EntryCommands::DeleteEntries(wb->pool(), SelectedEntries(false));
-        // Nothing of the pane may point at a removed entry.
-        currentIndex = -1;
-        SetListSelection(-1);
-        ResetEntry();
-        PopulateListbox();
+    const int answer = HarborvaleGlobals::MsgBoxPC(
+        QStringLiteral("Are you sure you want to delete the selected entries?"), parentWindow(),
+        kYesNoCaution, QStringLiteral("This action can not be undone."));
+    if (answer != 1) {
+        // Asked, the pool counts as changed whatever the answer.
+        m_pool->Edited(PoolEdit::NoChange);
+        return;
     }
-    SetSaved(false);
+    m_pool->DeleteEntries(SelectedEntries(false));
+    // Nothing of the pane may point at a removed entry.
+    currentIndex = -1;
+    SetListSelection(-1);
+    ResetEntry();
+    PopulateListbox();
 }
 
 void ccBracketControl::RemoveDuplicates(bool byEmail)
 {
     GoToPanel(0);
-    dPromptUserSheet sheet(wb);
-    sheet.stMessage()->setText(
+    const MessageDialog question = MessageDialog::YesNoSheet(
+        parentWindow(),
         byEmail
             ? QStringLiteral("Are you sure you want to delete all duplicate brackets based ONLY on emails?")
             : QStringLiteral("Are you sure you want to delete all duplicate brackets?"));
-    sheet.bAction()->setText(QStringLiteral("Yes"));
-    sheet.bCancel()->setText(QStringLiteral("No"));
-    sheet.bAlternate()->setVisible(false);
-    const int answer = sheet.ShowModalWithin(wb);
-    sheet.close();
-    if (answer == 1) {
-        const int removed = EntryCommands::RemoveDuplicateEntries(wb->pool(), byEmail);
-        currentIndex = -1;
-        SetListSelection(-1);
-        ResetEntry();
-        PopulateListbox();
-        HarborvaleGlobals::MsgBoxPC(QString::number(removed) +
-                                        QStringLiteral(" Brackets were removed from the file."),
-                                    wb, QString());
+    if (MessageSeam::present(question) != MessageDialog::Button::Action) {
+        // Asked, the pool counts as changed whatever the answer.
+        m_pool->Edited(PoolEdit::NoChange);
+        return;
     }
-    SetSaved(false);
+    const int removed = m_pool->RemoveDuplicateEntries(byEmail);
+    currentIndex = -1;
+    SetListSelection(-1);
+    ResetEntry();
+    PopulateListbox();
+    HarborvaleGlobals::MsgBoxPC(QString::number(removed) +
+                                    QStringLiteral(" Brackets were removed from the file."),
+                                parentWindow(), QString());
 }
 
 void ccBracketControl::bAddEntry_Action()
@@ -141,7 +137,8 @@ bool ccBracketControl::BracketsNewEntry_Action()
 bool ccBracketControl::EditDuplicateEntry_Action()
 {
     if (efName()->text().isEmpty())
-        HarborvaleGlobals::MsgBoxPC(QStringLiteral(" The NAME field can not be blank"), wb, QString());
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral(" The NAME field can not be blank"), parentWindow(),
+                                    QString());
     else
         Duplicate_Entry();
     return true;
@@ -168,31 +165,28 @@ bool ccBracketControl::BracketsRemoveDuplicatesbyEmail_Action()
 bool ccBracketControl::BracketsMarkAsPaid_Action()
 {
     GoToPanel(0);
-    SetSaved(false);
-    EntryCommands::MarkPaid(wb->pool(), SelectedEntries(false));
+    m_pool->MarkPaid(SelectedEntries(false));
     return true;
 }
 
 bool ccBracketControl::BracketsMarkasBogus_Action()
 {
     GoToPanel(0);
-    const bool bogus = EntryCommands::MarkBogus(wb->pool(), SelectedEntries(false));
+    const bool bogus = m_pool->MarkBogus(SelectedEntries(false));
     TypeSelectListbox* list = eLb();
     for (int row = 1; row < list->ListCount(); ++row) {
         if (list->Selected(row))
             list->setCellItalic(row, kNameColumn, bogus);
     }
-    SetSaved(false);
     return true;
 }
 
 bool ccBracketControl::BracketsLockBrackets_Action()
 {
     GoToPanel(0);
-    SetSaved(false);
-    MenuItem* item = MenuItems::BracketsLockBrackets();
-    item->SetChecked(!item->Checked());
-    fc->SetBoolean(kLockKey, item->Checked());
+    // The lock is this pool's; the menu's check mark shows it while this window is in front.
+    m_pool->SetLocked(!m_pool->Locked());
+    MenuItems::BracketsLockBrackets()->SetChecked(m_pool->Locked());
     // Left and shown again, the entry takes the new lock state.
     const int row = eLb()->ListIndex();
     eLb()->setListIndex(-1);

@@ -8,9 +8,9 @@
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/WindowLayout.h"
-#include "mainwindow/ui/wMainWin.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "pool/PoolDocument.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ void ccBracketControl::DrawTeamNames()
     const QString indexes = BracketTopology::RepairedFirstFourIndexes(stored);
     if (indexes != stored)
         fc->SetString(BracketTopology::kFirstFourKey, indexes);
-    wb->pool().bTeam.Rebuild(indexes, poolTeams());
+    m_pool->bTeam.Rebuild(indexes, poolTeams());
     m_bracket.Rewire();
     SetButtonLockValues();
     InitializeBracketButtons();
@@ -104,7 +104,8 @@ void ccBracketControl::CreateTransparentPict()
     QImage picture(m_layout->geometry(xScroller()).width() + 834,
                    m_layout->geometry(yScroller()).height() + 710, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
-        MessageSeam::inform(QStringLiteral("Paint Bracket Picture Error: Not enough memory to continue"), wb);
+        MessageSeam::inform(QStringLiteral("Paint Bracket Picture Error: Not enough memory to continue"),
+                            parentWindow());
         return;
     }
     // Drawn on a see-through picture: only the text shows over what lies behind the canvas.

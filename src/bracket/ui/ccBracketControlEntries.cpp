@@ -10,11 +10,10 @@
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/cButton.h"
-#include "controls/ui/dPromptUserSheet.h"
-#include "mainwindow/ui/wMainWin.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "pool/PoolDocument.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -69,7 +68,8 @@ void ccBracketControl::PopulateListbox()
         eLb_Change();
     } catch (...) {
         MessageSeam::inform(
-            QStringLiteral("Problem encountered adding entries to Listbox. Please report this error."), wb);
+            QStringLiteral("Problem encountered adding entries to Listbox. Please report this error."),
+            parentWindow());
     }
 }
 
@@ -135,7 +135,7 @@ void ccBracketControl::eLb_Change()
         SetListSelection(RowOfEntry(currentIndex));
         return;
     }
-    HarborvaleGlobals::theKey = row == 0;
+    m_pool->theKey = row == 0;
     if (row < 0)
         ResetEntry();
     else
@@ -160,21 +160,21 @@ void ccBracketControl::bbSortBrackets_Action(QAction* chosen)
         return;
     fc->SetInteger(kSortKey, row - 1);
     Sort_Listbox();
-    SetSaved(false);
+    m_pool->Edited(PoolEdit::View);
 }
 
 void ccBracketControl::cbShowMains_Action()
 {
     PopulateListbox();
     fc->SetBoolean(kShowMainsKey, cbShowMains()->isChecked());
-    SetSaved(false);
+    m_pool->Edited(PoolEdit::View);
 }
 
 void ccBracketControl::cbShowQPs_Action()
 {
     PopulateListbox();
     fc->SetBoolean(kShowQuickPicksKey, cbShowQPs()->isChecked());
-    SetSaved(false);
+    m_pool->Edited(PoolEdit::View);
 }
 
 // ---- The shown entry ---------------------------------------------------------------------------------
@@ -183,7 +183,7 @@ void ccBracketControl::GotoEntry(int index)
 {
     QScopedValueRollback<bool> loading(entryIsLoading, true);
     // Entering results is never locked.
-    cBackground()->setEnabled(HarborvaleGlobals::theKey || !EntriesLocked());
+    cBackground()->setEnabled(m_pool->theKey || !EntriesLocked());
     m_bracket.Show(index);
     const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
     if (!entry)
@@ -216,19 +216,12 @@ bool ccBracketControl::Verify_Bracket()
     const std::shared_ptr<EntryClass> shown = m_bracket.ShownEntry();
     if (!shown || ShownBracket::IsComplete(*shown, BracketTopology::FirstFourIndexes(*fc)))
         return true;
-    dPromptUserSheet sheet(wb);
-    sheet.stMessage()->setText(
-        QStringLiteral("This Bracket is not complete. Would you like to complete it?"));
-    sheet.bAction()->setText(QStringLiteral("Yes"));
-    sheet.bCancel()->setText(QStringLiteral("No"));
-    sheet.bAlternate()->setVisible(false);
-    sheet.cbDontShowAgain()->setText(QStringLiteral("Don't check brackets anymore"));
-    sheet.cbDontShowAgain()->setChecked(false);
-    sheet.cbDontShowAgain()->setVisible(true);
-    const int answer = sheet.ShowModalWithin(wb);
-    fc->SetBoolean(kVerifyKey, !sheet.cbDontShowAgain()->isChecked());
-    sheet.close();
-    return answer != 1;
+    MessageDialog question = MessageDialog::YesNoSheet(
+        parentWindow(), QStringLiteral("This Bracket is not complete. Would you like to complete it?"));
+    question.dontShowAgainCaption = QStringLiteral("Don't check brackets anymore");
+    const MessageAnswer answer = MessageSeam::ask(question);
+    fc->SetBoolean(kVerifyKey, !answer.dontShowAgain);
+    return answer.button != MessageDialog::Button::Action;
 }
 
 // The shown entry's score and best score still possible, in the scoreboard.
@@ -272,52 +265,48 @@ void ccBracketControl::cScoreboard_Paint(QPainter* g)
 
 void ccBracketControl::efName_TextChange()
 {
-    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
-    if (entryIsLoading || !entry)
+    if (entryIsLoading || !m_bracket.ShownEntry())
         return;
-    entry->name = efName()->text();
     const int row = eLb()->ListIndex();
     if (row >= 0)
-        eLb()->setCell(row, kNameColumn, entry->name);
-    SetSaved(false);
-    wb->pool().reportsNeedUpdating = true;
+        eLb()->setCell(row, kNameColumn, efName()->text());
+    m_pool->SetEntryName(currentIndex, efName()->text());
 }
 
 void ccBracketControl::efEmail_TextChange()
 {
-    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
-    if (entryIsLoading || !entry)
+    if (entryIsLoading || !m_bracket.ShownEntry())
         return;
-    entry->email = efEmail()->text();
-    SetSaved(false);
-    wb->pool().reportsNeedUpdating = true;
+    m_pool->SetEntryEmail(currentIndex, efEmail()->text());
 }
 
 void ccBracketControl::efTiebreaker_TextChange()
 {
-    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
-    if (entryIsLoading || !entry)
+    if (entryIsLoading || !m_bracket.ShownEntry())
         return;
-    entry->tie = efTiebreaker()->text();
-    SetSaved(false);
-    wb->pool().scoresNeedUpdating = true;
+    m_pool->SetEntryTiebreaker(currentIndex, efTiebreaker()->text());
+}
+
+void ccBracketControl::ccInfo_InfoChanged(int index, const QString& text)
+{
+    if (!entryIsLoading && m_bracket.ShownEntry())
+        m_pool->SetEntryInfo(currentIndex, index, text);
 }
 
 // Every selected row's entry takes the flag, not only the shown one.
 void ccBracketControl::cbViriRiv_Action(bool checked)
 {
-    if (entryIsLoading || !wb)
+    if (entryIsLoading || !m_pool)
         return;
     TypeSelectListbox* list = eLb();
+    QList<int> entries;
     for (int row = 0; row < list->ListCount(); ++row) {
         if (!list->Selected(row))
             continue;
-        if (const std::shared_ptr<EntryClass> entry = poolEntries().value(EntryIndexOfRow(row)))
-            entry->viriRiv = checked;
+        entries.append(EntryIndexOfRow(row));
         list->setCell(row, kMarkColumn, checked ? kQuickPickMark : QString());
     }
-    SetSaved(false);
-    wb->pool().scoresNeedUpdating = true;
+    m_pool->SetQuickPick(entries, checked);
 }
 
 void ccBracketControl::KeepFieldInView(const QWidget* field)

@@ -10,11 +10,10 @@
 #include "controls/ui/Canvas.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/numberTextField.h"
-#include "mainwindow/ui/wMainWin.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
-#include "scoring/Possibilities.h"
+#include "pool/PoolDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +34,7 @@ bool ccBracketControl::BracketsGenerateViriRivs_Action()
 
 void ccBracketControl::GenerateViriRivs()
 {
-    wViriRiv sheet(wb);
+    wViriRiv sheet(parentWindow());
     const QList<int> selected = SelectedEntries(true);
     const int count = int(selected.size());
     if (count == 1) {
@@ -52,7 +51,7 @@ void ccBracketControl::GenerateViriRivs()
     if (count > 0)
         sheet.efNumber()->setFocus();
     sheet.cbFormat()->setCurrentText(fc->GetString(QuickPicks::kFormatKey, sheet.cbFormat()->currentText()));
-    sheet.ShowModalWithin(wb);
+    sheet.ShowModalWithin(parentWindow());
     if (!sheet.saved) {
         sheet.close();
         return;
@@ -73,7 +72,7 @@ void ccBracketControl::GenerateViriRivs()
         SetListSelection(-1);
     }
     cBackground()->setVisible(false);
-    const QList<int> made = QuickPicks::Generate(wb->pool(), request, this);
+    const QList<int> made = QuickPicks::Generate(*m_pool, request, this);
     if (!made.isEmpty()) {
         // The rows go at the end, whatever the list's order and filters, and are listed at once.
         QList<QStringList> rows;
@@ -97,7 +96,7 @@ void ccBracketControl::PickTheFavorites(int lastGame)
     }
     if (!m_bracket.ShownEntry())
         return;
-    Favorites::PickTheFavorites(m_bracket, wb->pool(), lastGame);
+    Favorites::PickTheFavorites(m_bracket, *m_pool, lastGame);
 }
 
 bool ccBracketControl::PickFavoritesAll_Action()
@@ -145,18 +144,18 @@ bool ccBracketControl::BracketsCreateFromMostPicked_Action()
 void ccBracketControl::MakeEntryFromMostPicked(bool viriRiv)
 {
     const Favorites::PickCounts counts = Favorites::MostPickedCounts(poolEntries(), viriRiv);
+    // One change of the pool: a new entry, named, marked and filled.
+    PoolDocument::EditBatch batch(*m_pool);
     AddEntryToPool(false);
     efName()->setText(QStringLiteral("Most Picked"));
     const int row = eLb()->ListIndex();
-    if (const std::shared_ptr<EntryClass> entry = poolEntries().value(EntryIndexOfRow(row))) {
-        entry->bogus = true;
+    const int index = EntryIndexOfRow(row);
+    if (poolEntries().value(index)) {
+        m_pool->SetEntryBogus(index, true);
         eLb()->setCellItalic(row, kNameColumn, true);
     }
     Favorites::FillMostPicked(m_bracket, counts);
-    PoolDocument& pool = wb->pool();
-    pool.scoresNeedUpdating = true;
-    pool.reportsNeedUpdating = true;
-    Possibilities::poss_calculated = false;
+    m_pool->Edited(PoolEdit::Picks, index);
 }
 
 // ---- The First Four correction ------------------------------------------------------------------------
@@ -170,7 +169,7 @@ bool ccBracketControl::BracketsMakeFirstFourCorrect_Action()
 void ccBracketControl::MakeFirstFourCorrect()
 {
     MessageDialog question;
-    question.parent = wb;
+    question.parent = parentWindow();
     question.message = FirstFourCorrection::kQuestion;
     question.explanation = FirstFourCorrection::kWarning;
     question.icon = MessageDialog::Icon::Caution;
@@ -190,10 +189,11 @@ void ccBracketControl::MakeFirstFourCorrect()
     default:
         return;
     }
-    const int count = FirstFourCorrection::Correct(wb->pool(), entries);
+    const int count = FirstFourCorrection::Correct(*m_pool, entries);
     // The entry of the selected row shows its corrected picks.
     const int row = eLb()->ListIndex();
     if (row >= 0)
         GotoEntry(EntryIndexOfRow(row));
-    HarborvaleGlobals::MsgBoxPC(FirstFourCorrection::kUpdatedCount + QString::number(count), wb, QString());
+    HarborvaleGlobals::MsgBoxPC(FirstFourCorrection::kUpdatedCount + QString::number(count), parentWindow(),
+                                QString());
 }

@@ -9,10 +9,9 @@
 #include "bracket/ui/wFind.h"
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "mainwindow/ui/PoolInterchange.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
+#include "pool/PoolDocument.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +34,7 @@ bool ccBracketControl::BracketsFindBracket_Action()
 
 void ccBracketControl::FindBracket()
 {
-    wFind dialog(wb);
+    wFind dialog(parentWindow());
     const QFontMetrics measure(DesignFonts::SmallSystem());
     Finder::Choices shown{};
     for (int i = 0; i < Finder::kFieldCount; ++i)
@@ -48,7 +47,7 @@ void ccBracketControl::FindBracket()
         box->resize(measure.horizontalAdvance(caption) + 25, box->height());
         box->setChecked(shown[size_t(i)]);
     }
-    dialog.ShowModalWithin(wb);
+    dialog.ShowModalWithin(parentWindow());
     const QString text = dialog.efFind()->text();
     if (!dialog.doTheFind) {
         dialog.close();
@@ -85,7 +84,7 @@ bool ccBracketControl::FileExportSelectedBrackets_Action()
 
 void ccBracketControl::ExportBrackets()
 {
-    QFileDialog dialog(wb, QStringLiteral("Save File As..."),
+    QFileDialog dialog(parentWindow(), QStringLiteral("Save File As..."),
                        HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(FileTypes::NameFilters(HarborvaleGlobals::DIALOG_FILTER()));
@@ -104,17 +103,17 @@ void ccBracketControl::ExportBrackets()
 void ccBracketControl::bUploadResults_Action()
 {
     constexpr int kYesNo = 4;
-    if (HarborvaleGlobals::MsgBoxPC(ResultsUpload::kQuestion, wb, kYesNo,
+    if (HarborvaleGlobals::MsgBoxPC(ResultsUpload::kQuestion, parentWindow(), kYesNo,
                                     ResultsUpload::kQuestionExplanation) != 1)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(wb->pool());
+    const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*m_pool);
     QApplication::restoreOverrideCursor();
-    HarborvaleGlobals::MsgBoxPC(outcome.message, wb, outcome.explanation);
+    HarborvaleGlobals::MsgBoxPC(outcome.message, parentWindow(), outcome.explanation);
 }
 
 void ccBracketControl::bbUpdate_Action()
 {
-    if (PoolWindowHooks::Interchange)
-        PoolWindowHooks::Interchange->Download_Results_Action(*wb, true);
+    if (wb && wb->CanDownloadResults())
+        wb->DownloadResults();
 }

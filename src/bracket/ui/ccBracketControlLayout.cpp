@@ -113,6 +113,37 @@ void setBevel(QToolButton* button, const QFont& font)
 ccBracketControl::ccBracketControl(QWidget* parent) : QWidget(parent)
 {
     m_layout = new WindowLayout(this, kDesignSize, kLayout);
+    m_cbShowQPs = m_layout->required<QCheckBox>(QStringLiteral("cbShowQPs"));
+    m_cbShowMains = m_layout->required<QCheckBox>(QStringLiteral("cbShowMains"));
+    m_yScroller = m_layout->required<QScrollBar>(QStringLiteral("yScroller"));
+    m_xScroller = m_layout->required<QScrollBar>(QStringLiteral("xScroller"));
+    m_cBackground = m_layout->required<Canvas>(kCanvas);
+    m_efName = m_layout->required<QLineEdit>(QStringLiteral("efName"));
+    m_efEmail = m_layout->required<QLineEdit>(QStringLiteral("efEmail"));
+    m_stFld2 = m_layout->required<QLabel>(QStringLiteral("stFld2"));
+    m_stFld1 = m_layout->required<QLabel>(QStringLiteral("stFld1"));
+    m_stTiebreaker = m_layout->required<QLabel>(QStringLiteral("stTiebreaker"));
+    m_efTiebreaker = m_layout->required<QLineEdit>(QStringLiteral("efTiebreaker"));
+    m_socket_status = m_layout->required<QLabel>(QStringLiteral("socket_status"));
+    m_socket_pb = m_layout->required<QProgressBar>(QStringLiteral("socket_pb"));
+    m_bbMoreInfo = m_layout->required<QToolButton>(QStringLiteral("bbMoreInfo"));
+    m_bbUpdate = m_layout->required<QToolButton>(QStringLiteral("bbUpdate"));
+    m_cbViriRiv = m_layout->required<QCheckBox>(QStringLiteral("cbViriRiv"));
+    m_bUploadResults = m_layout->required<QToolButton>(QStringLiteral("bUploadResults"));
+    m_ccInfo = m_layout->required<ccBracketInfo>(QStringLiteral("ccInfo"));
+    m_cScoreboard = m_layout->required<Canvas>(kScoreboard);
+    m_stBest = m_layout->required<QLabel>(QStringLiteral("stBest"));
+    m_stScore = m_layout->required<QLabel>(QStringLiteral("stScore"));
+    m_SplitterBracket = m_layout->required<SmartSplitter>(QStringLiteral("SplitterBracket"));
+    m_eLb = m_layout->required<TypeSelectListbox>(QStringLiteral("eLb"));
+    m_bbSortBrackets = m_layout->required<QToolButton>(QStringLiteral("bbSortBrackets"));
+    m_bAddEntry = m_layout->required<cButton>(QStringLiteral("bAddEntry"));
+    m_bDeleteEntry = m_layout->required<cButton>(QStringLiteral("bDeleteEntry"));
+    m_cTeam = m_layout->required<CanvasClass>(QStringLiteral("cTeam"));
+    for (int i = 0; i < 3; ++i)
+        m_stGameLabel.append(m_layout->required<QLabel>(arrayName("stGameLabel", i)));
+    for (int i = 0; i < 4; ++i)
+        m_stRegion.append(m_layout->required<QLabel>(arrayName("stRegion", i)));
     SetUpControls();
     bTeam.append(cTeam(0));
 
@@ -142,6 +173,7 @@ ccBracketControl::ccBracketControl(QWidget* parent) : QWidget(parent)
     efName()->installEventFilter(this);
     efEmail()->installEventFilter(this);
     connect(cbViriRiv(), &QCheckBox::toggled, this, &ccBracketControl::cbViriRiv_Action);
+    connect(ccInfo(), &ccBracketInfo::InfoChanged, this, &ccBracketControl::ccInfo_InfoChanged);
     connect(bbMoreInfo(), &QToolButton::clicked, this, &ccBracketControl::bbMoreInfo_Action);
     connect(cScoreboard(), &Canvas::Paint, this, &ccBracketControl::cScoreboard_Paint);
     connect(bAddEntry(), &cButton::Action, this, &ccBracketControl::bAddEntry_Action);
@@ -227,150 +259,150 @@ void ccBracketControl::SetUpControls()
 
 QCheckBox* ccBracketControl::cbShowQPs() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbShowQPs"));
+    return m_cbShowQPs;
 }
 
 QCheckBox* ccBracketControl::cbShowMains() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbShowMains"));
+    return m_cbShowMains;
 }
 
 QScrollBar* ccBracketControl::yScroller() const
 {
-    return m_layout->control<QScrollBar>(QStringLiteral("yScroller"));
+    return m_yScroller;
 }
 
 QScrollBar* ccBracketControl::xScroller() const
 {
-    return m_layout->control<QScrollBar>(QStringLiteral("xScroller"));
+    return m_xScroller;
 }
 
 Canvas* ccBracketControl::cBackground() const
 {
-    return m_layout->control<Canvas>(kCanvas);
+    return m_cBackground;
 }
 
 QLineEdit* ccBracketControl::efName() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efName"));
+    return m_efName;
 }
 
 QLineEdit* ccBracketControl::efEmail() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efEmail"));
+    return m_efEmail;
 }
 
 QLabel* ccBracketControl::stFld2() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stFld2"));
+    return m_stFld2;
 }
 
 QLabel* ccBracketControl::stFld1() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stFld1"));
+    return m_stFld1;
 }
 
 QLabel* ccBracketControl::stTiebreaker() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stTiebreaker"));
+    return m_stTiebreaker;
 }
 
 QLabel* ccBracketControl::stGameLabel(int index) const
 {
-    return m_layout->control<QLabel>(arrayName("stGameLabel", index));
+    return m_stGameLabel.value(index);
 }
 
 QLabel* ccBracketControl::stRegion(int index) const
 {
-    return m_layout->control<QLabel>(arrayName("stRegion", index));
+    return m_stRegion.value(index);
 }
 
 QLineEdit* ccBracketControl::efTiebreaker() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efTiebreaker"));
+    return m_efTiebreaker;
 }
 
 CanvasClass* ccBracketControl::cTeam(int index) const
 {
     // Member 0 is the layout's template, kept hidden and locked as the spare slot.
     if (index == 0)
-        return m_layout->control<CanvasClass>(QStringLiteral("cTeam"));
+        return m_cTeam;
     return bTeam.value(index);
 }
 
 QLabel* ccBracketControl::socket_status() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("socket_status"));
+    return m_socket_status;
 }
 
 QProgressBar* ccBracketControl::socket_pb() const
 {
-    return m_layout->control<QProgressBar>(QStringLiteral("socket_pb"));
+    return m_socket_pb;
 }
 
 QToolButton* ccBracketControl::bbMoreInfo() const
 {
-    return m_layout->control<QToolButton>(QStringLiteral("bbMoreInfo"));
+    return m_bbMoreInfo;
 }
 
 QToolButton* ccBracketControl::bbUpdate() const
 {
-    return m_layout->control<QToolButton>(QStringLiteral("bbUpdate"));
+    return m_bbUpdate;
 }
 
 QCheckBox* ccBracketControl::cbViriRiv() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbViriRiv"));
+    return m_cbViriRiv;
 }
 
 QToolButton* ccBracketControl::bUploadResults() const
 {
-    return m_layout->control<QToolButton>(QStringLiteral("bUploadResults"));
+    return m_bUploadResults;
 }
 
 ccBracketInfo* ccBracketControl::ccInfo() const
 {
-    return m_layout->control<ccBracketInfo>(QStringLiteral("ccInfo"));
+    return m_ccInfo;
 }
 
 Canvas* ccBracketControl::cScoreboard() const
 {
-    return m_layout->control<Canvas>(kScoreboard);
+    return m_cScoreboard;
 }
 
 QLabel* ccBracketControl::stBest() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stBest"));
+    return m_stBest;
 }
 
 QLabel* ccBracketControl::stScore() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stScore"));
+    return m_stScore;
 }
 
 SmartSplitter* ccBracketControl::SplitterBracket() const
 {
-    return m_layout->control<SmartSplitter>(QStringLiteral("SplitterBracket"));
+    return m_SplitterBracket;
 }
 
 TypeSelectListbox* ccBracketControl::eLb() const
 {
-    return m_layout->control<TypeSelectListbox>(QStringLiteral("eLb"));
+    return m_eLb;
 }
 
 QToolButton* ccBracketControl::bbSortBrackets() const
 {
-    return m_layout->control<QToolButton>(QStringLiteral("bbSortBrackets"));
+    return m_bbSortBrackets;
 }
 
 cButton* ccBracketControl::bAddEntry() const
 {
-    return m_layout->control<cButton>(QStringLiteral("bAddEntry"));
+    return m_bAddEntry;
 }
 
 cButton* ccBracketControl::bDeleteEntry() const
 {
-    return m_layout->control<cButton>(QStringLiteral("bDeleteEntry"));
+    return m_bDeleteEntry;
 }
 
 // ---- Open handlers ---------------------------------------------------------------------------

@@ -5,12 +5,11 @@
 #include "app/MenuItems.h"
 #include "bracket/BracketMenus.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "controls/ui/dPromptUserSheet.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "model/MessageSeam.h"
+#include "pool/PoolDocument.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -24,7 +23,7 @@ struct Binding
 
 } // namespace
 
-void ccBracketControl::AddMenuHandlers(wMainWin* window)
+void ccBracketControl::AddMenuHandlers(PoolWindowServices& window)
 {
     static const Binding kBindings[] = {
         {"BracketsEnterResults", &ccBracketControl::BracketsEnterResults_Action},
@@ -50,8 +49,8 @@ void ccBracketControl::AddMenuHandlers(wMainWin* window)
         {"PickFavoritesSweet16", &ccBracketControl::PickFavoritesSweet16_Action},
     };
     for (const Binding& binding : kBindings)
-        window->AddMenuHandler(QLatin1String(binding.name),
-                               [this, handler = binding.handler] { return (this->*handler)(); });
+        window.AddMenuHandler(QLatin1String(binding.name),
+                              [this, handler = binding.handler] { return (this->*handler)(); });
 }
 
 void ccBracketControl::EnableMenuItems()
@@ -75,6 +74,9 @@ void ccBracketControl::EnableMenuItems()
         if (const std::shared_ptr<EntryClass> entry = poolEntries().value(EntryIndexOfRow(row)))
             MenuItems::BracketsMarkasBogus()->SetText(BracketMenus::BogusCaption(entry->bogus));
     }
+    // One menu bar serves every pool window: its check marks show the pool in front.
+    MenuItems::BracketsLockBrackets()->SetChecked(m_pool->Locked());
+    MenuItems::BracketsShowIncorrects()->SetChecked(fc->GetBoolean(kShowMarksKey, false));
 }
 
 bool ccBracketControl::BracketsEnterResults_Action()
@@ -87,10 +89,10 @@ bool ccBracketControl::BracketsEnterResults_Action()
 bool ccBracketControl::BracketsShowIncorrects_Action()
 {
     GoToPanel(0);
-    SetSaved(false);
-    MenuItem* item = MenuItems::BracketsShowIncorrects();
-    item->SetChecked(!item->Checked());
-    fc->SetBoolean(kShowMarksKey, item->Checked());
+    const bool shown = !fc->GetBoolean(kShowMarksKey, false);
+    fc->SetBoolean(kShowMarksKey, shown);
+    MenuItems::BracketsShowIncorrects()->SetChecked(shown);
+    m_pool->Edited(PoolEdit::Setting);
     // Shown again through the list, the entry is drawn with or without the marks.
     const int row = eLb()->ListIndex();
     eLb()->setListIndex(-1);
@@ -105,13 +107,9 @@ bool ccBracketControl::EditClearAll_Action()
         QApplication::beep();
         return true;
     }
-    dPromptUserSheet sheet(wb);
-    sheet.stMessage()->setText(QStringLiteral("Are you sure you want to clear ALL the picks?"));
-    sheet.bAction()->setText(QStringLiteral("Yes"));
-    sheet.bCancel()->setText(QStringLiteral("No"));
-    sheet.bAlternate()->setVisible(false);
-    if (sheet.ShowModalWithin(wb) == 1)
+    const MessageDialog question = MessageDialog::YesNoSheet(
+        parentWindow(), QStringLiteral("Are you sure you want to clear ALL the picks?"));
+    if (MessageSeam::present(question) == MessageDialog::Button::Action)
         ClearPicks();
-    sheet.close();
     return true;
 }

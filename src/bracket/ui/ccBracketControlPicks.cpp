@@ -2,9 +2,9 @@
 // bracket, whose slots the widgets then show.
 #include "bracket/ui/ccBracketControl.h"
 
-#include "app/MenuItems.h"
 #include "bracket/ui/CanvasClass.h"
 #include "controls/ui/TypeSelectListbox.h"
+#include "pool/PoolDocument.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -18,7 +18,7 @@ const QString kDontCountPick = QStringLiteral("Don't Count Pick");
 
 bool ccBracketControl::EntriesLocked() const
 {
-    return MenuItems::BracketsLockBrackets()->Checked();
+    return m_pool && m_pool->Locked();
 }
 
 void ccBracketControl::cTeam_MouseDown(CanvasClass* slot, Qt::MouseButton button, bool* handled)

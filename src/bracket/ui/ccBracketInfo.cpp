@@ -1,11 +1,10 @@
 #include "bracket/ui/ccBracketInfo.h"
 
-#include "bracket/ui/ccBracketControl.h"
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
-#include "mainwindow/ui/wMainWin.h"
 #include "model/EntryClass.h"
+#include "model/FileClass.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -57,6 +56,12 @@ QList<LayoutRow> layoutRows()
 ccBracketInfo::ccBracketInfo(QWidget* parent) : QWidget(parent)
 {
     m_layout = new WindowLayout(this, QSize(344, 270), layoutRows());
+    m_RndRect1 = m_layout->required<cRectangle>(QStringLiteral("RndRect1"));
+    m_RndRect = m_layout->required<cRectangle>(QStringLiteral("RndRect"));
+    for (int i = 0; i < kFields; ++i) {
+        m_stInfo.append(m_layout->required<QLabel>(captionName(i)));
+        m_info.append(m_layout->required<QTextEdit>(fieldName(i)));
+    }
 
     RndRect1()->BackgroundColor = QColor(128, 128, 128);
     RndRect1()->BorderColor = QColor(128, 128, 128);
@@ -84,33 +89,35 @@ ccBracketInfo::ccBracketInfo(QWidget* parent) : QWidget(parent)
 
 cRectangle* ccBracketInfo::RndRect1() const
 {
-    return m_layout->control<cRectangle>(QStringLiteral("RndRect1"));
+    return m_RndRect1;
 }
 
 cRectangle* ccBracketInfo::RndRect() const
 {
-    return m_layout->control<cRectangle>(QStringLiteral("RndRect"));
+    return m_RndRect;
 }
 
 QLabel* ccBracketInfo::stInfo(int index) const
 {
-    return m_layout->control<QLabel>(captionName(index));
+    return m_stInfo.value(index);
 }
 
 QTextEdit* ccBracketInfo::info(int index) const
 {
-    return m_layout->control<QTextEdit>(fieldName(index));
+    return m_info.value(index);
 }
 
-void ccBracketInfo::Initialize(wMainWin* window)
+void ccBracketInfo::Initialize(const FileClass& poolStore)
 {
-    wb = window;
+    m_store = &poolStore;
     UpdateAttributes();
 }
 
 void ccBracketInfo::UpdateAttributes()
 {
-    const FileClass& store = *wb->pool().fc;
+    if (!m_store)
+        return;
+    const FileClass& store = *m_store;
     const QRect first = m_layout->geometry(info(0));
     const int column = first.left();
     int top = first.top();
@@ -153,20 +160,6 @@ void ccBracketInfo::ResetInfoFields()
 
 void ccBracketInfo::info_TextChange(int index)
 {
-    if (loading || !wb)
-        return;
-    const ccBracketControl* pane = nullptr;
-    for (QWidget* w = parentWidget(); w && !pane; w = w->parentWidget())
-        pane = qobject_cast<ccBracketControl*>(w);
-    if (!pane)
-        return;
-    PoolDocument& pool = wb->pool();
-    const std::shared_ptr<EntryClass> entry = pool.poolEntries.value(pane->currentIndex);
-    if (!entry)
-        return;
-    if (entry->info.size() <= index)
-        entry->info.resize(index + 1);
-    entry->info[index] = info(index)->toPlainText();
-    pool.SetSaved(false);
-    pool.reportsNeedUpdating = true;
+    if (!loading)
+        emit InfoChanged(index, info(index)->toPlainText());
 }

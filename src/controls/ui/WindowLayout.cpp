@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -154,6 +155,14 @@ QWidget* WindowLayout::control(const QString& name) const
 {
     const int index = m_table.indexOf(name);
     return index >= 0 ? m_controls[index].data() : nullptr;
+}
+
+void WindowLayout::missingControl(const QString& name) const
+{
+    const QString host = m_host ? QString::fromLatin1(m_host->metaObject()->className()) : QString();
+    throw std::logic_error(QStringLiteral("%1 has no control \"%2\" of the class its code expects")
+                               .arg(host, name)
+                               .toStdString());
 }
 
 int WindowLayout::indexOf(const QWidget* control) const

@@ -94,6 +94,16 @@ public:
 
     QWidget* control(const QString& name) const;
     template <class W> W* control(const QString& name) const { return qobject_cast<W*>(control(name)); }
+    // The control of that name and class, for a window to keep in a member once its layout is
+    // built. A name the table does not hold, or a control of another class, is a fault of the
+    // window's code: it throws std::logic_error naming the control, so the window never opens.
+    template <class W> W* required(const QString& name) const
+    {
+        W* found = control<W>(name);
+        if (!found)
+            missingControl(name);
+        return found;
+    }
     // The control's index in the table, -1 when it is not one of the table's controls.
     int indexOf(const QWidget* control) const;
     QWidget* controlAt(int index) const;
@@ -117,6 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[noreturn]] void missingControl(const QString& name) const;
     QWidget* qtParentFor(const LayoutRow& row, int container) const;
     void apply(int index);
     void followWidget(int index);

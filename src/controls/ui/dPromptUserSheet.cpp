@@ -42,6 +42,12 @@ dPromptUserSheet::dPromptUserSheet(QWidget* parent, bool)
 {
     setWindowTitle(QString());
     m_layout = new WindowLayout(this, kSize, kLayout);
+    m_stMessage = m_layout->required<QLabel>(QStringLiteral("stMessage"));
+    m_Canvas1 = m_layout->required<QWidget>(QStringLiteral("Canvas1"));
+    m_cbDontShowAgain = m_layout->required<QCheckBox>(QStringLiteral("cbDontShowAgain"));
+    m_bAction = m_layout->required<QPushButton>(QStringLiteral("bAction"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+    m_bAlternate = m_layout->required<QPushButton>(QStringLiteral("bAlternate"));
     setFixedSize(kSize);
     if (QWidget* over = parentWidget()) {
         const QRect window = over->geometry();
@@ -80,32 +86,32 @@ dPromptUserSheet::dPromptUserSheet(QWidget* parent, bool)
 
 QLabel* dPromptUserSheet::stMessage() const
 {
-    return m_layout->control<QLabel>("stMessage");
+    return m_stMessage;
 }
 
 QWidget* dPromptUserSheet::Canvas1() const
 {
-    return m_layout->control("Canvas1");
+    return m_Canvas1;
 }
 
 QCheckBox* dPromptUserSheet::cbDontShowAgain() const
 {
-    return m_layout->control<QCheckBox>("cbDontShowAgain");
+    return m_cbDontShowAgain;
 }
 
 QPushButton* dPromptUserSheet::bAction() const
 {
-    return m_layout->control<QPushButton>("bAction");
+    return m_bAction;
 }
 
 QPushButton* dPromptUserSheet::bCancel() const
 {
-    return m_layout->control<QPushButton>("bCancel");
+    return m_bCancel;
 }
 
 QPushButton* dPromptUserSheet::bAlternate() const
 {
-    return m_layout->control<QPushButton>("bAlternate");
+    return m_bAlternate;
 }
 
 int dPromptUserSheet::ShowModalWithin(QWidget* window)
@@ -115,6 +121,52 @@ int dPromptUserSheet::ShowModalWithin(QWidget* window)
     setWindowModality(Qt::WindowModal);
     exec();
     return myAction;
+}
+
+MessageAnswer dPromptUserSheet::Present(const MessageDialog& dialog)
+{
+    QWidget* window = nullptr;
+    for (QObject* object = dialog.parent; object && !window; object = object->parent())
+        window = qobject_cast<QWidget*>(object);
+    dPromptUserSheet sheet(window);
+    sheet.stMessage()->setText(dialog.message);
+    const std::pair<QPushButton*, QString> buttons[] = {{sheet.bAction(), dialog.actionCaption},
+                                                        {sheet.bCancel(), dialog.cancelCaption},
+                                                        {sheet.bAlternate(), dialog.alternateCaption}};
+    for (const auto& [button, caption] : buttons) {
+        button->setText(caption);
+        button->setVisible(!caption.isEmpty());
+    }
+    sheet.cbDontShowAgain()->setText(dialog.dontShowAgainCaption);
+    sheet.cbDontShowAgain()->setChecked(false);
+    sheet.cbDontShowAgain()->setVisible(!dialog.dontShowAgainCaption.isEmpty());
+    MessageAnswer answer;
+    switch (sheet.ShowModalWithin(window)) {
+    case 1:
+        answer.button = MessageDialog::Button::Action;
+        break;
+    case 2:
+        answer.button = MessageDialog::Button::Cancel;
+        break;
+    case 3:
+        answer.button = MessageDialog::Button::Alternate;
+        break;
+    default:
+        break;
+    }
+    answer.dontShowAgain = sheet.cbDontShowAgain()->isChecked();
+    sheet.close();
+    return answer;
+}
+
+void dPromptUserSheet::install()
+{
+    auto previous = std::make_shared<MessageSeam::Presenter>();
+    *previous = MessageSeam::install([previous](const MessageDialog& dialog) {
+        if (dialog.kind == MessageDialog::Kind::PromptSheet)
+            return Present(dialog);
+        return *previous ? (*previous)(dialog) : MessageAnswer{MessageDialog::Button::Cancel};
+    });
 }
 
 // Escape (and the platform's other ways of dismissing a sheet) answer as Cancel.

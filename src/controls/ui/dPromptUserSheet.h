@@ -4,6 +4,8 @@
 // check box. It only records which button closed it; the caller words the question, relabels
 // the buttons, shows it and reads the answer before closing it.
 
+#include "model/MessageSeam.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -33,6 +35,13 @@ public:
     // myAction. Return presses bAction, Escape bCancel.
     int ShowModalWithin(QWidget* window);
 
+    // Asks a prompt-sheet message of the message seam: its message, its three captions (an empty
+    // one hides its button) and its check box, within the window of its parent.
+    static MessageAnswer Present(const MessageDialog& dialog);
+    // From now on the message seam shows its prompt-sheet messages this way and passes every
+    // other message to the presenter installed before. The application calls it once at start-up.
+    static void install();
+
 protected:
     void reject() override;
 
@@ -45,4 +54,10 @@ private:
     void answer(int action);
 
     WindowLayout* m_layout;
+    QLabel* m_stMessage;
+    QWidget* m_Canvas1;
+    QCheckBox* m_cbDontShowAgain;
+    QPushButton* m_bAction;
+    QPushButton* m_bCancel;
+    QPushButton* m_bAlternate;
 };

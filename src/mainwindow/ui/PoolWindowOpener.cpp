@@ -5,12 +5,12 @@
 
 void PoolWindowOpener::NewPoolWindow()
 {
-    wMainWin::Constructor();
+    wMainWin::Constructor(m_parts);
 }
 
 void PoolWindowOpener::OpenPoolWindow(const FolderItem& file, bool renumberIDs)
 {
-    wMainWin* window = wMainWin::Constructor(file);
+    wMainWin* window = wMainWin::Constructor(m_parts, file);
     if (!window || !renumberIDs)
         return;
     PoolDocument& pool = window->pool();

@@ -2,11 +2,11 @@
 
 #include "controls/ui/Listbox.h"
 #include "controls/ui/WindowLayout.h"
-#include "controls/ui/dPromptUserSheet.h"
 #include "mainwindow/BaselinesHelp.h"
-#include "mainwindow/BracketPaneLink.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/MessageSeam.h"
 #include "model/ui/WidgetRecords.h"
+#include "pool/BracketPaneLink.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/RankSnapshots.h"
 
@@ -74,6 +74,21 @@ wBaselines::wBaselines(wMainWin& window) : QDialog(&window), wb(window)
     setWindowTitle(QStringLiteral("Baselines"));
     setModal(true);
     m_layout = new WindowLayout(this, QSize(340, 355), kLayout);
+    m_TabPanel1 = m_layout->required<QTabWidget>(QStringLiteral("TabPanel1"));
+    m_lbBaselines = m_layout->required<Listbox>(QStringLiteral("lbBaselines"));
+    m_bAdd = m_layout->required<QPushButton>(QStringLiteral("bAdd"));
+    m_bDelete = m_layout->required<QPushButton>(QStringLiteral("bDelete"));
+    m_stMessage = m_layout->required<QLabel>(QStringLiteral("stMessage"));
+    m_cbMovement = m_layout->required<QCheckBox>(QStringLiteral("cbMovement"));
+    m_cbPrompt = m_layout->required<QCheckBox>(QStringLiteral("cbPrompt"));
+    m_efUP = m_layout->required<QLineEdit>(QStringLiteral("efUP"));
+    m_efDOWN = m_layout->required<QLineEdit>(QStringLiteral("efDOWN"));
+    m_efBaselines = m_layout->required<QLineEdit>(QStringLiteral("efBaselines"));
+    m_EditField1 = m_layout->required<QTextEdit>(QStringLiteral("EditField1"));
+    m_PushButton1 = m_layout->required<QPushButton>(QStringLiteral("PushButton1"));
+    m_bClose = m_layout->required<QPushButton>(QStringLiteral("bClose"));
+    for (int index = 0; index < 3; ++index)
+        m_StaticText1.append(m_layout->required<QLabel>(QStringLiteral("StaticText1(%1)").arg(index)));
 
     for (QWidget* control :
          QList<QWidget*>{TabPanel1(), lbBaselines(), cbMovement(), cbPrompt(), PushButton1(), bClose(),
@@ -149,20 +164,14 @@ void wBaselines::bAdd_Action()
     FileClass& fc = *wb.pool().fc;
     stMessage()->clear();
     if (fc.GetBoolean(MovementSettings::kAskBeforeBaselineKey, true)) {
-        dPromptUserSheet sheet(this);
-        sheet.stMessage()->setText(QStringLiteral("There are ") + QString::number(wb.pool().Teams_Left) +
-                                   QStringLiteral(" teams left in the tournanment. ") +
-                                   QStringLiteral("Are you sure you want to create a new baseline?"));
-        sheet.bAction()->setText(QStringLiteral("Yes"));
-        sheet.bCancel()->setText(QStringLiteral("No"));
-        sheet.bAlternate()->setVisible(false);
-        sheet.cbDontShowAgain()->setText(QStringLiteral("Don't prompt me any more"));
-        sheet.cbDontShowAgain()->setChecked(false);
-        sheet.cbDontShowAgain()->setVisible(true);
-        const int answer = sheet.ShowModalWithin(this);
-        fc.SetBoolean(MovementSettings::kAskBeforeBaselineKey, !sheet.cbDontShowAgain()->isChecked());
-        sheet.close();
-        if (answer != 1)
+        MessageDialog question = MessageDialog::YesNoSheet(
+            this, QStringLiteral("There are ") + QString::number(wb.pool().Teams_Left) +
+                      QStringLiteral(" teams left in the tournanment. ") +
+                      QStringLiteral("Are you sure you want to create a new baseline?"));
+        question.dontShowAgainCaption = QStringLiteral("Don't prompt me any more");
+        const MessageAnswer answer = MessageSeam::ask(question);
+        fc.SetBoolean(MovementSettings::kAskBeforeBaselineKey, !answer.dontShowAgain);
+        if (answer.button != MessageDialog::Button::Action)
             return;
     }
     m_list = lbBaselines()->Contents();
@@ -172,16 +181,10 @@ void wBaselines::bAdd_Action()
 
 void wBaselines::bDelete_Action()
 {
-    dPromptUserSheet sheet(this);
-    sheet.stMessage()->setText(
-        QStringLiteral("Deleting the selected baselines may require you to adjust your "
-                       "tournament results.  Are you sure you want to continue?"));
-    sheet.bAction()->setText(QStringLiteral("Yes"));
-    sheet.bCancel()->setText(QStringLiteral("No"));
-    sheet.bAlternate()->setVisible(false);
-    const int answer = sheet.ShowModalWithin(this);
-    sheet.close();
-    if (answer != 1)
+    const MessageDialog question = MessageDialog::YesNoSheet(
+        this, QStringLiteral("Deleting the selected baselines may require you to adjust your "
+                             "tournament results.  Are you sure you want to continue?"));
+    if (MessageSeam::present(question) != MessageDialog::Button::Action)
         return;
     FileClass& fc = *wb.pool().fc;
     m_list = lbBaselines()->Contents();
@@ -256,70 +259,70 @@ void wBaselines::lbBaselines_Change()
 
 QTabWidget* wBaselines::TabPanel1() const
 {
-    return m_layout->control<QTabWidget>(QStringLiteral("TabPanel1"));
+    return m_TabPanel1;
 }
 
 Listbox* wBaselines::lbBaselines() const
 {
-    return m_layout->control<Listbox>(QStringLiteral("lbBaselines"));
+    return m_lbBaselines;
 }
 
 QPushButton* wBaselines::bAdd() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bAdd"));
+    return m_bAdd;
 }
 
 QPushButton* wBaselines::bDelete() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bDelete"));
+    return m_bDelete;
 }
 
 QLabel* wBaselines::stMessage() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stMessage"));
+    return m_stMessage;
 }
 
 QCheckBox* wBaselines::cbMovement() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbMovement"));
+    return m_cbMovement;
 }
 
 QCheckBox* wBaselines::cbPrompt() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbPrompt"));
+    return m_cbPrompt;
 }
 
 QLabel* wBaselines::StaticText1(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1(%1)").arg(index));
+    return m_StaticText1.value(index);
 }
 
 QLineEdit* wBaselines::efUP() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efUP"));
+    return m_efUP;
 }
 
 QLineEdit* wBaselines::efDOWN() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efDOWN"));
+    return m_efDOWN;
 }
 
 QLineEdit* wBaselines::efBaselines() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efBaselines"));
+    return m_efBaselines;
 }
 
 QTextEdit* wBaselines::EditField1() const
 {
-    return m_layout->control<QTextEdit>(QStringLiteral("EditField1"));
+    return m_EditField1;
 }
 
 QPushButton* wBaselines::PushButton1() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("PushButton1"));
+    return m_PushButton1;
 }
 
 QPushButton* wBaselines::bClose() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bClose"));
+    return m_bClose;
 }

@@ -65,6 +65,21 @@ private:
     void lbBaselines_Change();
 
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    QTabWidget* m_TabPanel1 = nullptr;
+    Listbox* m_lbBaselines = nullptr;
+    QPushButton* m_bAdd = nullptr;
+    QPushButton* m_bDelete = nullptr;
+    QLabel* m_stMessage = nullptr;
+    QCheckBox* m_cbMovement = nullptr;
+    QCheckBox* m_cbPrompt = nullptr;
+    QLineEdit* m_efUP = nullptr;
+    QLineEdit* m_efDOWN = nullptr;
+    QLineEdit* m_efBaselines = nullptr;
+    QTextEdit* m_EditField1 = nullptr;
+    QPushButton* m_PushButton1 = nullptr;
+    QPushButton* m_bClose = nullptr;
+    QList<QLabel*> m_StaticText1;
     // The list of baselines, as the pool keeps it.
     ListBoxContents m_list;
 };

@@ -7,11 +7,11 @@
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
-#include "mainwindow/ui/BracketPane.h"
-#include "mainwindow/ui/EmailManagerPane.h"
+#include "mainwindow/BracketPane.h"
+#include "mainwindow/EmailManagerPane.h"
+#include "mainwindow/PoolInterchange.h"
+#include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/MainToolbar.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
-#include "mainwindow/ui/ReportsPane.h"
 #include "mainwindow/ui/wBaselines.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/PoolWindowTracking.h"
@@ -107,7 +107,7 @@ Pane* placePane(const std::function<Pane*(QWidget*)>& factory, QWidget* spot, QL
 
 } // namespace
 
-wMainWin::wMainWin() : m_pool(*this)
+wMainWin::wMainWin(const PoolWindowParts& parts) : m_parts(parts), m_pool(*this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
@@ -123,9 +123,13 @@ wMainWin::wMainWin() : m_pool(*this)
     AddMenuHandlers();
     EnableToolbarItems();
 
+    // The toolbar's Save is enabled exactly while the pool is unsaved.
+    m_toolbar->tbSave->setEnabled(!m_pool.Saved());
+    connect(&m_pool, &PoolDocument::savedChanged, this,
+            [this](bool saved) { m_toolbar->tbSave->setEnabled(!saved); });
     m_pool.showTipsWindow = [this] {
-        if (PoolWindowHooks::ShowTips)
-            PoolWindowHooks::ShowTips(*this);
+        if (m_parts.ShowTips)
+            m_parts.ShowTips(*this);
     };
     m_pool.showBaselinesWindow = [this] {
         wBaselines baselines(*this);
@@ -135,16 +139,16 @@ wMainWin::wMainWin() : m_pool(*this)
 
 wMainWin::~wMainWin() = default;
 
-wMainWin* wMainWin::Constructor(const FolderItem& file)
+wMainWin* wMainWin::Constructor(const PoolWindowParts& parts, const FolderItem& file)
 {
-    auto* window = new wMainWin;
+    auto* window = new wMainWin(parts);
     return opened(window, window->m_pool.OpenPoolFile(file));
 }
 
-wMainWin* wMainWin::Constructor()
+wMainWin* wMainWin::Constructor(const PoolWindowParts& parts)
 {
     // The first shipped team list stands for the new-pool wizard's default choice.
-    auto* window = new wMainWin;
+    auto* window = new wMainWin(parts);
     return opened(window, window->m_pool.OpenNewPool(ShippedResources::TeamLists().first().accessor()));
 }
 
@@ -156,6 +160,25 @@ void wMainWin::BuildLayout()
     m_content->setMaximumSize(kMaximumSize);
     setCentralWidget(m_content);
     m_layout = new WindowLayout(m_content, kDesignSize, kLayout);
+    m_ppWindow = m_layout->required<QStackedWidget>(QStringLiteral("ppWindow"));
+    m_cWebFormBack = m_layout->required<cRectangle>(QStringLiteral("cWebFormBack"));
+    m_cclWebEntryForm = m_layout->required<QWidget>(QStringLiteral("cclWebEntryForm"));
+    m_cclDatabase = m_layout->required<QWidget>(QStringLiteral("cclDatabase"));
+    m_cclEmailManager = m_layout->required<QWidget>(QStringLiteral("cclEmailManager"));
+    m_cclReports = m_layout->required<QWidget>(QStringLiteral("cclReports"));
+    m_cclFTP = m_layout->required<QWidget>(QStringLiteral("cclFTP"));
+    m_ccBracket = m_layout->required<QWidget>(QStringLiteral("ccBracket"));
+    m_GroupBox1 = m_layout->required<QGroupBox>(QStringLiteral("GroupBox1"));
+    m_GroupBox2 = m_layout->required<QGroupBox>(QStringLiteral("GroupBox2"));
+    m_StaticText1_7 = m_layout->required<QLabel>(QStringLiteral("StaticText1(7)"));
+    m_StaticText1_8 = m_layout->required<QLabel>(QStringLiteral("StaticText1(8)"));
+    m_efWebEntryContents = m_layout->required<QPlainTextEdit>(QStringLiteral("efWebEntryContents"));
+    for (int index : {0, 1, 2})
+        m_rbEmailImport.append(
+            m_layout->required<QRadioButton>(QStringLiteral("rbEmailImport(%1)").arg(index)));
+    m_bImportEmail = m_layout->required<QPushButton>(QStringLiteral("bImportEmail"));
+    m_bImportContents = m_layout->required<QPushButton>(QStringLiteral("bImportContents"));
+    m_Splitterdatabase = m_layout->required<SmartSplitter>(QStringLiteral("Splitterdatabase"));
 
     // The content area is the size the layout was drawn for; the bar and toolbar come on top.
     const int chrome = menuBar()->sizeHint().height() + m_toolbar->sizeHint().height();
@@ -178,12 +201,12 @@ void wMainWin::BuildLayout()
 
 void wMainWin::PlacePanes()
 {
-    m_webEntryFormPane = placePane(PoolWindowHooks::NewWebEntryFormPane, cclWebEntryForm(), m_panes);
-    m_databasePane = placePane(PoolWindowHooks::NewDatabasePane, cclDatabase(), m_panes);
-    m_emailManagerPane = placePane(PoolWindowHooks::NewEmailManagerPane, cclEmailManager(), m_panes);
-    m_reportsPane = placePane(PoolWindowHooks::NewReportsPane, cclReports(), m_panes);
-    m_ftpPane = placePane(PoolWindowHooks::NewFtpPane, cclFTP(), m_panes);
-    m_bracketPane = placePane(PoolWindowHooks::NewBracketPane, ccBracket(), m_panes);
+    m_webEntryFormPane = placePane(m_parts.NewWebEntryFormPane, cclWebEntryForm(), m_panes);
+    m_databasePane = placePane(m_parts.NewDatabasePane, cclDatabase(), m_panes);
+    m_emailManagerPane = placePane(m_parts.NewEmailManagerPane, cclEmailManager(), m_panes);
+    m_reportsPane = placePane(m_parts.NewReportsPane, cclReports(), m_panes);
+    m_ftpPane = placePane(m_parts.NewFtpPane, cclFTP(), m_panes);
+    m_bracketPane = placePane(m_parts.NewBracketPane, ccBracket(), m_panes);
 }
 
 void wMainWin::ConnectControls()
@@ -197,89 +220,89 @@ void wMainWin::ConnectControls()
     connect(bImportEmail(), &QPushButton::clicked, this, &wMainWin::bImportEmail_Action);
     connect(bImportContents(), &QPushButton::clicked, this, &wMainWin::bImportContents_Action);
     // The imports are the interchange subsystem's; without it the page offers none.
-    bImportEmail()->setEnabled(bool(PoolWindowHooks::Interchange));
+    bImportEmail()->setEnabled(bool(m_parts.Interchange));
 }
 
 // ---- The layout's controls ------------------------------------------------------------------
 
 QStackedWidget* wMainWin::ppWindow() const
 {
-    return m_layout->control<QStackedWidget>(QStringLiteral("ppWindow"));
+    return m_ppWindow;
 }
 
 cRectangle* wMainWin::cWebFormBack() const
 {
-    return m_layout->control<cRectangle>(QStringLiteral("cWebFormBack"));
+    return m_cWebFormBack;
 }
 
 QWidget* wMainWin::cclWebEntryForm() const
 {
-    return m_layout->control(QStringLiteral("cclWebEntryForm"));
+    return m_cclWebEntryForm;
 }
 
 QWidget* wMainWin::cclDatabase() const
 {
-    return m_layout->control(QStringLiteral("cclDatabase"));
+    return m_cclDatabase;
 }
 
 QWidget* wMainWin::cclEmailManager() const
 {
-    return m_layout->control(QStringLiteral("cclEmailManager"));
+    return m_cclEmailManager;
 }
 
 QWidget* wMainWin::cclReports() const
 {
-    return m_layout->control(QStringLiteral("cclReports"));
+    return m_cclReports;
 }
 
 QWidget* wMainWin::cclFTP() const
 {
-    return m_layout->control(QStringLiteral("cclFTP"));
+    return m_cclFTP;
 }
 
 QWidget* wMainWin::ccBracket() const
 {
-    return m_layout->control(QStringLiteral("ccBracket"));
+    return m_ccBracket;
 }
 
 QGroupBox* wMainWin::GroupBox1() const
 {
-    return m_layout->control<QGroupBox>(QStringLiteral("GroupBox1"));
+    return m_GroupBox1;
 }
 
 QGroupBox* wMainWin::GroupBox2() const
 {
-    return m_layout->control<QGroupBox>(QStringLiteral("GroupBox2"));
+    return m_GroupBox2;
 }
 
 QLabel* wMainWin::StaticText1(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1(%1)").arg(index));
+    return index == 7 ? m_StaticText1_7 : index == 8 ? m_StaticText1_8 : nullptr;
 }
 
 QPlainTextEdit* wMainWin::efWebEntryContents() const
 {
-    return m_layout->control<QPlainTextEdit>(QStringLiteral("efWebEntryContents"));
+    return m_efWebEntryContents;
 }
 
 QRadioButton* wMainWin::rbEmailImport(int index) const
 {
-    return m_layout->control<QRadioButton>(QStringLiteral("rbEmailImport(%1)").arg(index));
+    return m_rbEmailImport.value(index);
 }
 
 QPushButton* wMainWin::bImportEmail() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bImportEmail"));
+    return m_bImportEmail;
 }
 
 QPushButton* wMainWin::bImportContents() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bImportContents"));
+    return m_bImportContents;
 }
 
 SmartSplitter* wMainWin::Splitterdatabase() const
 {
-    return m_layout->control<SmartSplitter>(QStringLiteral("Splitterdatabase"));
+    return m_Splitterdatabase;
 }
 
 // ---- Life of the window ---------------------------------------------------------------------
@@ -296,11 +319,6 @@ void wMainWin::closeEvent(QCloseEvent* event)
 void wMainWin::SetTitle(const QString& title)
 {
     setWindowTitle(title);
-}
-
-void wMainWin::SavedChanged(bool saved)
-{
-    m_toolbar->tbSave->setEnabled(!saved);
 }
 
 int wMainWin::CurrentPage() const
@@ -333,7 +351,30 @@ void wMainWin::OpenWindow()
 {
     registerPoolWindow(this, *m_pool.fc);
     for (PoolPane* pane : m_panes)
-        pane->Initialize(this);
+        pane->Initialize(*this);
+}
+
+// ---- Services -------------------------------------------------------------------------------
+
+void wMainWin::AddMenuHandler(const QString& name, std::function<bool()> handler)
+{
+    MenuClient::AddMenuHandler(name, std::move(handler));
+}
+
+bool wMainWin::HasMenuHandler(const QString& name) const
+{
+    return MenuClient::HasMenuHandler(name);
+}
+
+bool wMainWin::CanDownloadResults() const
+{
+    return bool(m_parts.Interchange);
+}
+
+void wMainWin::DownloadResults()
+{
+    if (m_parts.Interchange)
+        m_parts.Interchange->Download_Results_Action(*this, true);
 }
 
 void wMainWin::ShowWindow()

@@ -2,11 +2,14 @@
 // wMainWin: the pool window, one per open pool. It holds the pool document, which owns the pool
 // and its rules, and shows it: the toolbar, the page panel with one pane per page, the import
 // page, the backdrop, the window's menu commands and their enabling, the save dialog and the
-// close question. The panes of other subsystems plug in through PoolWindowHooks.
+// close question. The panes and commands of other subsystems come in PoolWindowParts; the panes
+// see the window only through PoolWindowServices.
 
 #include "app/ui/WindowMenuWindow.h"
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
+#include "mainwindow/PoolWindowParts.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
 
 #include <QList>
 
@@ -26,20 +29,30 @@ class SmartSplitter;
 class WindowLayout;
 class cRectangle;
 
-class wMainWin : public WindowMenuWindow, private PoolWindowView
+class wMainWin : public WindowMenuWindow, public PoolWindowServices, private PoolWindowView
 {
     Q_OBJECT
 
 public:
-    // A window for the pool file; nullptr when the file could not be opened as a pool (the user
-    // has been told, and nothing was shown).
-    static wMainWin* Constructor(const FolderItem& file);
+    // A window for the pool file with these parts; nullptr when the file could not be opened as a
+    // pool (the user has been told, and nothing was shown).
+    static wMainWin* Constructor(const PoolWindowParts& parts, const FolderItem& file);
     // A window for a new pool, untitled and unsaved; nullptr when it could not be made.
-    static wMainWin* Constructor();
+    static wMainWin* Constructor(const PoolWindowParts& parts);
 
     ~wMainWin() override;
 
-    PoolDocument& pool() { return m_pool; }
+    // ---- PoolWindowServices ---------------------------------------------------------------------
+    PoolDocument& pool() override { return m_pool; }
+    QWidget* dialogParent() override { return this; }
+    int CurrentPage() const override;
+    // Shows the page, hiding the bracket pane first when another page shows; asking for the page
+    // that shows changes nothing more.
+    void GoToPanel(int page) override;
+    void AddMenuHandler(const QString& name, std::function<bool()> handler) override;
+    bool HasMenuHandler(const QString& name) const override;
+    bool CanDownloadResults() const override;
+    void DownloadResults() override;
 
     // The pages of the page panel.
     enum Page { kBracketPage, kReportsPage, kPoolManagerPage, kImportPage, kWebFormPage, kFtpPage };
@@ -68,6 +81,9 @@ public:
     // The anchor helper that placed the controls; its host is the window's content area.
     WindowLayout* windowLayout() const { return m_layout; }
 
+    // The panes and commands of the other subsystems, as the window was given them.
+    const PoolWindowParts& parts() const { return m_parts; }
+
     // ---- The panes, as their subsystems made them; nullptr where none is installed ------------
     BracketPane* bracketPane() const { return m_bracketPane; }
     ReportsPane* reportsPane() const { return m_reportsPane; }
@@ -77,9 +93,6 @@ public:
     PoolPane* ftpPane() const { return m_ftpPane; }
 
     // ---- Pages -------------------------------------------------------------------------------
-    // Shows the page, hiding the bracket pane first when another page shows; asking for the page
-    // that shows changes nothing more.
-    void GoToPanel(int page);
     void GotoBracket() { GoToPanel(kBracketPage); }
     // The backdrop the pool's appearance settings choose: the shipped tile, a colour or none.
     void DrawBracketBackdrop() override;
@@ -105,13 +118,11 @@ protected:
     void EnableMenuItems() override;
 
 private:
-    wMainWin();
+    explicit wMainWin(const PoolWindowParts& parts);
 
     // PoolWindowView.
     QObject* windowObject() override { return this; }
     void SetTitle(const QString& title) override;
-    void SavedChanged(bool saved) override;
-    int CurrentPage() const override;
     void ShowPage(int page) override;
     int DatabaseSplitterPosition() const override;
     void SetDatabaseSplitterPosition(int position) override;
@@ -162,9 +173,28 @@ private:
     void EnableToolbarItems();
     bool HasParticipants() const { return m_pool.poolEntries.size() > 1; }
 
+    const PoolWindowParts m_parts;
     PoolDocument m_pool;
     QWidget* m_content = nullptr;
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    QStackedWidget* m_ppWindow = nullptr;
+    cRectangle* m_cWebFormBack = nullptr;
+    QWidget* m_cclWebEntryForm = nullptr;
+    QWidget* m_cclDatabase = nullptr;
+    QWidget* m_cclEmailManager = nullptr;
+    QWidget* m_cclReports = nullptr;
+    QWidget* m_cclFTP = nullptr;
+    QWidget* m_ccBracket = nullptr;
+    QGroupBox* m_GroupBox1 = nullptr;
+    QGroupBox* m_GroupBox2 = nullptr;
+    QLabel* m_StaticText1_7 = nullptr;
+    QLabel* m_StaticText1_8 = nullptr;
+    QPlainTextEdit* m_efWebEntryContents = nullptr;
+    QList<QRadioButton*> m_rbEmailImport;
+    QPushButton* m_bImportEmail = nullptr;
+    QPushButton* m_bImportContents = nullptr;
+    SmartSplitter* m_Splitterdatabase = nullptr;
     MainToolbar* m_toolbar = nullptr;
     BracketPane* m_bracketPane = nullptr;
     ReportsPane* m_reportsPane = nullptr;

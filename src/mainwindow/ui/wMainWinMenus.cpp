@@ -4,11 +4,10 @@
 #include "app/MenuItems.h"
 #include "app/ui/AppClass.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "mainwindow/ui/BracketPane.h"
+#include "mainwindow/BracketPane.h"
+#include "mainwindow/PoolInterchange.h"
+#include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/MainToolbar.h"
-#include "mainwindow/ui/PoolInterchange.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
-#include "mainwindow/ui/ReportsPane.h"
 #include "mainwindow/ui/wBaselines.h"
 #include "model/DataServer.h"
 #include "model/HarborvaleGlobals.h"
@@ -57,24 +56,19 @@ MenuItem* item(const char* name)
     return MenuItems::Lookup(QLatin1String(name));
 }
 
-bool interchange()
+bool withInterchange(const wMainWin& window)
 {
-    return bool(PoolWindowHooks::Interchange);
+    return bool(window.parts().Interchange);
 }
 
-bool withInterchange(const wMainWin&)
+bool withPrinting(const wMainWin& window)
 {
-    return interchange();
+    return window.parts().ChoosePrintOption && window.parts().PrintBracket;
 }
 
-bool withPrinting(const wMainWin&)
+bool withPreferences(const wMainWin& window)
 {
-    return PoolWindowHooks::ChoosePrintOption && PoolWindowHooks::PrintBracket;
-}
-
-bool withPreferences(const wMainWin&)
-{
-    return bool(PoolWindowHooks::ShowPreferences);
+    return bool(window.parts().ShowPreferences);
 }
 
 bool withReportsPane(const wMainWin& window)
@@ -118,7 +112,7 @@ void wMainWin::AddMenuHandlers()
         {"FileCreateWebEntryForm", &wMainWin::FileCreateWebEntryForm_Action, withWebEntryFormPane},
         {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action, withInterchange},
         {"FilePageSetup", &wMainWin::FilePageSetup_Action,
-         [](const wMainWin&) { return bool(PoolWindowHooks::CallPageSetup); }},
+         [](const wMainWin& window) { return bool(window.parts().CallPageSetup); }},
         {"FilePrint", &wMainWin::FilePrint_Action, withPrinting},
         {"EditPreferences", &wMainWin::EditPreferences_Action, withPreferences},
         {"ShowBrackets", &wMainWin::ShowBrackets_Action, nullptr},
@@ -130,10 +124,10 @@ void wMainWin::AddMenuHandlers()
         {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action, withInterchange},
         {"ToolsBaselines", &wMainWin::ToolsBaselines_Action, nullptr},
         {"HelpShowTips", &wMainWin::HelpShowTips_Action,
-         [](const wMainWin&) { return bool(PoolWindowHooks::ShowTips); }},
+         [](const wMainWin& window) { return bool(window.parts().ShowTips); }},
         {"HelpHelpTags", &wMainWin::HelpHelpTags_Action, nullptr},
         {"HelpDocumentation", &wMainWin::HelpDocumentation_Action,
-         [](const wMainWin&) { return bool(PoolWindowHooks::OpenDocumentation); }},
+         [](const wMainWin& window) { return bool(window.parts().OpenDocumentation); }},
     };
     // Minimize and Zoom are bound by the base window.
     for (const Binding& binding : kBindings) {
@@ -172,7 +166,7 @@ void wMainWin::EnableMenuItems()
         if (!HasMenuHandler(QLatin1String(name)))
             item(name)->setEnabled(false);
     }
-    item("FileSave")->setEnabled(!m_pool.Saved && !m_pool.JobRunning());
+    item("FileSave")->setEnabled(!m_pool.Saved() && !m_pool.JobRunning());
     for (const char* name : kParticipantItems)
         item(name)->setEnabled(HasParticipants() && HasMenuHandler(QLatin1String(name)));
     for (PoolPane* pane : m_panes)
@@ -201,19 +195,19 @@ bool wMainWin::FileSaveAs_Action()
 
 bool wMainWin::FileImportHVFile_Action()
 {
-    PoolWindowHooks::Interchange->FileImport2004orNewerFile(*this);
+    m_parts.Interchange->FileImport2004orNewerFile(*this);
     return false;
 }
 
 bool wMainWin::FileImportfromTextFile_Action()
 {
-    PoolWindowHooks::Interchange->FileImportfromTextFile(*this);
+    m_parts.Interchange->FileImportfromTextFile(*this);
     return false;
 }
 
 bool wMainWin::FileExportFile_Action()
 {
-    PoolWindowHooks::Interchange->ExportFileToText(*this);
+    m_parts.Interchange->ExportFileToText(*this);
     return false;
 }
 
@@ -225,13 +219,13 @@ bool wMainWin::FileCreateWebEntryForm_Action()
 
 bool wMainWin::FileGetTournamentTeams_Action()
 {
-    PoolWindowHooks::Interchange->GetTournamentTeams(*this);
+    m_parts.Interchange->GetTournamentTeams(*this);
     return false;
 }
 
 bool wMainWin::FilePageSetup_Action()
 {
-    PoolWindowHooks::CallPageSetup();
+    m_parts.CallPageSetup();
     return false;
 }
 
@@ -277,13 +271,13 @@ bool wMainWin::BracketsImport_Action()
 
 bool wMainWin::UpdateBracketInfoFromTextFile_Action()
 {
-    PoolWindowHooks::Interchange->UpdateBracketInfoFromTextFile(*this);
+    m_parts.Interchange->UpdateBracketInfoFromTextFile(*this);
     return false;
 }
 
 bool wMainWin::BracketsDownloadResults_Action()
 {
-    PoolWindowHooks::Interchange->Download_Results_Action(*this, true);
+    m_parts.Interchange->Download_Results_Action(*this, true);
     return false;
 }
 
@@ -296,28 +290,29 @@ bool wMainWin::ToolsBaselines_Action()
         wBaselines baselines(*this);
         baselines.exec();
     }
-    m_pool.SetSaved(false);
+    // The window edits the pool's movement settings and baselines, whatever the user did in it.
+    m_pool.Edited(PoolEdit::Setting);
     return false;
 }
 
 bool wMainWin::HelpShowTips_Action()
 {
-    PoolWindowHooks::ShowTips(*this);
+    m_parts.ShowTips(*this);
     // The tips window keeps its tip, its start-up choice and its bounds in the pool.
-    m_pool.SetSaved(false);
+    m_pool.Edited(PoolEdit::View);
     return false;
 }
 
 bool wMainWin::HelpHelpTags_Action()
 {
     ToggleHelpTags(!item("HelpHelpTags")->Checked());
-    m_pool.SetSaved(false);
+    m_pool.Edited(PoolEdit::View);
     return false;
 }
 
 bool wMainWin::HelpDocumentation_Action()
 {
-    PoolWindowHooks::OpenDocumentation();
+    m_parts.OpenDocumentation();
     return true;
 }
 
@@ -325,12 +320,12 @@ void wMainWin::MenuAction_FilePrint()
 {
     switch (ppWindow()->currentIndex()) {
     case kBracketPage: {
-        if (!PoolWindowHooks::ChoosePrintOption || !PoolWindowHooks::PrintBracket)
+        if (!m_parts.ChoosePrintOption || !m_parts.PrintBracket)
             return;
         const bool entrySelected = m_bracketPane && m_bracketPane->eLb()->ListIndex() != -1;
-        const int option = PoolWindowHooks::ChoosePrintOption(*this, entrySelected ? 2 : 1, entrySelected);
+        const int option = m_parts.ChoosePrintOption(*this, entrySelected ? 2 : 1, entrySelected);
         if (option >= 1 && option <= 3)
-            PoolWindowHooks::PrintBracket(option, *this);
+            m_parts.PrintBracket(option, *this);
         break;
     }
     case kReportsPage:
@@ -344,8 +339,8 @@ void wMainWin::MenuAction_FilePrint()
 
 void wMainWin::MenuAction_EditPrefs()
 {
-    if (PoolWindowHooks::ShowPreferences)
-        PoolWindowHooks::ShowPreferences(*this);
+    if (m_parts.ShowPreferences)
+        m_parts.ShowPreferences(*this);
 }
 
 void wMainWin::MenuAction_CreateWebForm()
@@ -354,11 +349,12 @@ void wMainWin::MenuAction_CreateWebForm()
         return;
     if (m_pool.fc->GetString(QStringLiteral("Pool Teams File Year"), QStringLiteral("2007")) !=
         QLatin1String("2016")) {
-        if (interchange() && !m_pool.fc->GetBoolean(QStringLiteral("Message Don't Show Web Wizard"), false))
-            PoolWindowHooks::Interchange->ShowYearWarning(*this);
-        m_pool.SetSaved(false);
+        if (m_parts.Interchange &&
+            !m_pool.fc->GetBoolean(QStringLiteral("Message Don't Show Web Wizard"), false))
+            m_parts.Interchange->ShowYearWarning(*this);
+        m_pool.Edited(PoolEdit::View);
     }
-    m_webEntryFormPane->Initialize(this);
+    m_webEntryFormPane->Initialize(*this);
     ppWindow()->setCurrentIndex(kWebFormPage);
 }
 
@@ -402,7 +398,7 @@ const ToolbarCommand kToolbarCommands[] = {
     {"tbFTP",      [](wMainWin& w) { w.GoToPanel(wMainWin::kFtpPage); },                       withFtpPane},
     {"tbWebForm",  webForm,                                                                     withWebEntryFormPane},
     {"tbDatabase", [](wMainWin& w) { w.GoToPanel(wMainWin::kImportPage); },                    withInterchange},
-    {"tbTeams",    [](wMainWin& w) { PoolWindowHooks::Interchange->GetTournamentTeams(w); },  withInterchange},
+    {"tbTeams",    [](wMainWin& w) { w.parts().Interchange->GetTournamentTeams(w); },        withInterchange},
 };
 // clang-format on
 

@@ -6,11 +6,10 @@
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/SortingListbox.h"
-#include "mainwindow/ui/BracketPane.h"
-#include "mainwindow/ui/EmailManagerPane.h"
-#include "mainwindow/ui/PoolInterchange.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
-#include "mainwindow/ui/ReportsPane.h"
+#include "mainwindow/BracketPane.h"
+#include "mainwindow/EmailManagerPane.h"
+#include "mainwindow/PoolInterchange.h"
+#include "mainwindow/ReportsPane.h"
 #include "model/HarborvaleGlobals.h"
 
 #include <QPlainTextEdit>
@@ -56,7 +55,7 @@ void wMainWin::ppWindow_Change(int page)
         break;
     }
     // The page is saved with the pool.
-    m_pool.SetSaved(false);
+    m_pool.Edited(PoolEdit::View);
 }
 
 void wMainWin::DrawBracketBackdrop()
@@ -117,7 +116,7 @@ bool wMainWin::ViewResetSplitterViews_Action()
         if (splitter)
             splitter->setPosition(position);
     }
-    m_pool.SetSaved(false);
+    m_pool.Edited(PoolEdit::View);
     return true;
 }
 
@@ -131,7 +130,7 @@ void wMainWin::resizeEvent(QResizeEvent* event)
     if (m_pool.fc && !m_pool.initializingFile) {
         DrawBracketBackdrop();
         // The window's bounds are saved with the pool.
-        m_pool.SetSaved(false);
+        m_pool.Edited(PoolEdit::View);
     }
 }
 
@@ -145,21 +144,20 @@ void wMainWin::Splitterdatabase_Open()
 void wMainWin::efWebEntryContents_TextChange()
 {
     rbEmailImport(2)->setChecked(true);
-    bImportContents()->setEnabled(PoolWindowHooks::Interchange &&
-                                  !efWebEntryContents()->toPlainText().isEmpty());
+    bImportContents()->setEnabled(m_parts.Interchange && !efWebEntryContents()->toPlainText().isEmpty());
 }
 
 void wMainWin::rbEmailImport_Action()
 {
-    bImportEmail()->setEnabled(PoolWindowHooks::Interchange && !rbEmailImport(2)->isChecked());
+    bImportEmail()->setEnabled(m_parts.Interchange && !rbEmailImport(2)->isChecked());
 }
 
 void wMainWin::bImportEmail_Action()
 {
-    PoolWindowHooks::Interchange->bImportEmail_Action(*this);
+    m_parts.Interchange->bImportEmail_Action(*this);
 }
 
 void wMainWin::bImportContents_Action()
 {
-    PoolWindowHooks::Interchange->bImportContents_Action(*this);
+    m_parts.Interchange->bImportContents_Action(*this);
 }

@@ -57,21 +57,21 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog)
     return box;
 }
 
-MessageDialog::Button presentMessageBox(const MessageDialog& dialog)
+MessageAnswer presentMessageBox(const MessageDialog& dialog)
 {
     const auto box = buildMessageBox(dialog);
     box->exec();
     QAbstractButton* clicked = box->clickedButton();
     if (!clicked)
-        return MessageDialog::Button::None;
+        return {};
     switch (box->buttonRole(clicked)) {
     case QMessageBox::AcceptRole:
-        return MessageDialog::Button::Action;
+        return {MessageDialog::Button::Action};
     case QMessageBox::RejectRole:
-        return MessageDialog::Button::Cancel;
+        return {MessageDialog::Button::Cancel};
     case QMessageBox::ActionRole:
-        return MessageDialog::Button::Alternate;
+        return {MessageDialog::Button::Alternate};
     default:
-        return MessageDialog::Button::None;
+        return {};
     }
 }

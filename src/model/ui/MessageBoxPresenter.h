@@ -16,4 +16,4 @@ void installMessageBoxPresenter();
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog);
 
 // Shows the dialog's box, waits for the click and tells which button it was.
-MessageDialog::Button presentMessageBox(const MessageDialog& dialog);
+MessageAnswer presentMessageBox(const MessageDialog& dialog);

@@ -74,7 +74,7 @@ TEST_F(BracketPaneTest, ANewBracketIsListedLastWhateverTheOrderAndTakesTheNameFi
     PoolFileBuilder pool = entries({"Zed", "Amy"});
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    window->activateWindow();
+    window->window.activateWindow();
     TypeSelectListbox* list = pane->eLb();
 
     QTest::mouseClick(pane->bAddEntry(), Qt::LeftButton);
@@ -87,7 +87,7 @@ TEST_F(BracketPaneTest, ANewBracketIsListedLastWhateverTheOrderAndTakesTheNameFi
     EXPECT_EQ(window->pool().poolEntries[3]->ID, 2);
     EXPECT_EQ(pane->efName()->selectedText(), QStringLiteral("New Entry"));
     EXPECT_TRUE(pane->cBackground()->isEnabled());
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
 
     // Typing names it, in the list too.
     pane->efName()->setText(QStringLiteral("Bea"));
@@ -95,12 +95,12 @@ TEST_F(BracketPaneTest, ANewBracketIsListedLastWhateverTheOrderAndTakesTheNameFi
     EXPECT_EQ(list->Cell(3, 2), QStringLiteral("Bea"));
 
     // With the brackets locked a new one is made, and shown locked.
-    MenuItems::BracketsLockBrackets()->SetChecked(true);
+    window->pool().SetLocked(true);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsNewEntry")));
     EXPECT_EQ(window->pool().poolEntries.size(), 5);
     EXPECT_EQ(pane->currentIndex, 4);
     EXPECT_FALSE(pane->cBackground()->isEnabled());
-    MenuItems::BracketsLockBrackets()->SetChecked(false);
+    window->pool().SetLocked(false);
 }
 
 TEST_F(BracketPaneTest, DuplicateNeedsANameAndDeleteRemovesTheSelectedParticipantsOnly)
@@ -133,14 +133,14 @@ TEST_F(BracketPaneTest, DuplicateNeedsANameAndDeleteRemovesTheSelectedParticipan
     list->setListIndex(0);
     list->setSelected(1, true);
     list->setSelected(3, true);
-    doc.SetSaved(true);
+    settle(doc);
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsDeleteEntry")));
     EXPECT_EQ(messages.shown().last().message,
               QStringLiteral("Are you sure you want to delete the selected entries?"));
     EXPECT_EQ(messages.shown().last().actionCaption, QStringLiteral("Yes"));
     EXPECT_EQ(doc.poolEntries.size(), 5);
-    EXPECT_FALSE(doc.Saved);
+    EXPECT_FALSE(doc.Saved());
 
     // "Yes": Ann and Cat go, The Results stays although its row was selected.
     messages.answer(MessageDialog::Button::Action);
@@ -150,7 +150,7 @@ TEST_F(BracketPaneTest, DuplicateNeedsANameAndDeleteRemovesTheSelectedParticipan
     EXPECT_EQ(pane->currentIndex, -1);
     EXPECT_FALSE(pane->cBackground()->isEnabled());
     EXPECT_TRUE(pane->efName()->text().isEmpty());
-    EXPECT_TRUE(doc.scoresNeedUpdating);
+    EXPECT_TRUE(doc.scoresNeedUpdating());
 
     // The button under the list deletes too, while a participant's row is the first selected.
     list->setListIndex(2);
@@ -170,7 +170,7 @@ TEST_F(BracketPaneTest, DuplicateRemovalAsksFirstAndTellsHowManyWent)
 
     answerSheet(2);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsRemoveDuplicatesbyEmail")));
-    EXPECT_EQ(sheetMessages.last(),
+    EXPECT_EQ(sheetMessages().last(),
               QStringLiteral("Are you sure you want to delete all duplicate brackets based ONLY on emails?"));
     EXPECT_EQ(window->pool().poolEntries.size(), 5);
     EXPECT_EQ(pane->currentIndex, 1);
@@ -184,7 +184,7 @@ TEST_F(BracketPaneTest, DuplicateRemovalAsksFirstAndTellsHowManyWent)
 
     answerSheet(1);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsRemoveDuplicates")));
-    EXPECT_EQ(sheetMessages.last(),
+    EXPECT_EQ(sheetMessages().last(),
               QStringLiteral("Are you sure you want to delete all duplicate brackets?"));
     EXPECT_EQ(messages.messages().last(), QStringLiteral("0 Brackets were removed from the file."));
 }
@@ -282,11 +282,11 @@ TEST_F(BracketPaneTest, FavouritesWaitForTheLockAndTheMostPickedBracketIsAnItali
     PoolDocument& doc = window->pool();
     pane->eLb()->setListIndex(1);
 
-    MenuItems::BracketsLockBrackets()->SetChecked(true);
+    window->pool().SetLocked(true);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("PickFavoritesAll")));
     EXPECT_EQ(doc.poolEntries[1]->picks(1), 2);
     EXPECT_EQ(pane->bTeam[65]->GetTeamID(), 2);
-    MenuItems::BracketsLockBrackets()->SetChecked(false);
+    window->pool().SetLocked(false);
 
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("PickFavoritesRndOf32")));
     EXPECT_EQ(doc.poolEntries[1]->picks(1), 1);
@@ -294,7 +294,7 @@ TEST_F(BracketPaneTest, FavouritesWaitForTheLockAndTheMostPickedBracketIsAnItali
     EXPECT_EQ(pane->bTeam[65]->text, QStringLiteral("Team 1"));
     EXPECT_EQ(doc.poolEntries[1]->picks(33), 0);
 
-    doc.scoresNeedUpdating = false;
+    settle(doc);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsCreateFromMostPicked")));
     ASSERT_EQ(doc.poolEntries.size(), 4);
     const EntryClass& most = *doc.poolEntries[3];
@@ -306,7 +306,7 @@ TEST_F(BracketPaneTest, FavouritesWaitForTheLockAndTheMostPickedBracketIsAnItali
     EXPECT_TRUE(pane->eLb()->CellItalic(3, 2));
     EXPECT_EQ(pane->currentIndex, 3);
     EXPECT_EQ(pane->bTeam[127]->GetTeamID(), most.picks(63));
-    EXPECT_TRUE(doc.scoresNeedUpdating);
+    EXPECT_TRUE(doc.scoresNeedUpdating());
 }
 
 TEST_F(BracketPaneTest, TheFirstFourCorrectionOffersSelectedBracketsOnlyWithASelection)
@@ -320,7 +320,7 @@ TEST_F(BracketPaneTest, TheFirstFourCorrectionOffersSelectedBracketsOnlyWithASel
     PoolDocument& doc = window->pool();
 
     // Nothing selected: "All Brackets" and Cancel only; Cancel changes nothing.
-    doc.SetSaved(true);
+    settle(doc);
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsMakeFirstFourCorrect")));
     const MessageDialog& asked = messages.shown().last();
@@ -328,7 +328,7 @@ TEST_F(BracketPaneTest, TheFirstFourCorrectionOffersSelectedBracketsOnlyWithASel
     EXPECT_TRUE(asked.alternateCaption.isEmpty());
     EXPECT_FALSE(asked.cancelCaption.isEmpty());
     EXPECT_FALSE(asked.explanation.contains(QStringLiteral("not be affected")));
-    EXPECT_TRUE(doc.Saved);
+    EXPECT_TRUE(doc.Saved());
     EXPECT_EQ(doc.poolEntries[1]->picksArray[64], 6);
 
     // The Results and Bob selected: Bob alone is corrected and shown with his new picks.
@@ -342,7 +342,7 @@ TEST_F(BracketPaneTest, TheFirstFourCorrectionOffersSelectedBracketsOnlyWithASel
     EXPECT_EQ(doc.poolEntries[2]->picksArray[64], -65);
     EXPECT_EQ(doc.poolEntries[1]->picksArray[64], 6);
     EXPECT_EQ(doc.poolEntries[0]->picksArray[64], 65);
-    EXPECT_FALSE(doc.Saved);
+    EXPECT_FALSE(doc.Saved());
 
     messages.answer(MessageDialog::Button::Action);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsMakeFirstFourCorrect")));

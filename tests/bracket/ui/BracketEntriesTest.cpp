@@ -66,12 +66,12 @@ TEST_F(BracketPaneTest, TheListShowsTheResultsFirstThenTheFilteredEntriesByName)
     EXPECT_EQ(pane->currentIndex, -1);
 
     // The filters count only what they show, and leave the entries alone.
-    window->pool().SetSaved(true);
+    settle(window->pool());
     pane->cbShowQPs()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results", "Bob", "Zed"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (2)"));
     EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
     pane->cbShowMains()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (0)"));
@@ -91,11 +91,11 @@ TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbers
     FileClass& fc = *window->pool().fc;
     EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
 
-    window->pool().SetSaved(true);
+    settle(window->pool());
     chooseSortRow(pane, 2); // type: main entries before quick picks
     EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Bob", "Zed", "Amy"}));
     EXPECT_EQ(fc.GetInteger(QStringLiteral("Listbox Sort Index"), 0), 1);
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
 
     chooseSortRow(pane, 3); // pool ID: array order, every entry renumbered
     EXPECT_EQ(column(list, 1), QStringList({"0", "1", "2", "3"}));
@@ -161,12 +161,12 @@ TEST_F(BracketPaneTest, ChoosingARowShowsItsEntryAndTheResultsRowOpensResultsEnt
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
-    window->pool().SetSaved(true);
+    settle(window->pool());
     pane->socket_status()->setText(QStringLiteral("Results are up-to-date"));
 
     list->setListIndex(3); // Zed
     EXPECT_EQ(pane->currentIndex, 1);
-    EXPECT_FALSE(HarborvaleGlobals::theKey);
+    EXPECT_FALSE(window->pool().theKey);
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Zed"));
     EXPECT_EQ(pane->efEmail()->text(), QStringLiteral("zed@example.com"));
     EXPECT_EQ(pane->efTiebreaker()->text(), QStringLiteral("141"));
@@ -180,18 +180,18 @@ TEST_F(BracketPaneTest, ChoosingARowShowsItsEntryAndTheResultsRowOpensResultsEnt
     EXPECT_FALSE(pane->bbUpdate()->isVisibleTo(pane));
     EXPECT_TRUE(pane->socket_status()->text().isEmpty());
     // Showing an entry is no edit.
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
 
     list->setListIndex(0);
     EXPECT_EQ(pane->currentIndex, 0);
-    EXPECT_TRUE(HarborvaleGlobals::theKey);
+    EXPECT_TRUE(window->pool().theKey);
     EXPECT_TRUE(pane->bbUpdate()->isVisibleTo(pane));
     EXPECT_FALSE(pane->bDeleteEntry()->isEnabled());
     EXPECT_EQ(pane->bTeam[97]->teamID, 0);
 
     list->setListIndex(-1);
     EXPECT_EQ(pane->currentIndex, -1);
-    EXPECT_FALSE(HarborvaleGlobals::theKey);
+    EXPECT_FALSE(window->pool().theKey);
     EXPECT_TRUE(pane->efName()->text().isEmpty());
     EXPECT_TRUE(pane->ccInfo()->info(2)->toPlainText().isEmpty());
     EXPECT_TRUE(pane->stScore()->text().isEmpty());
@@ -199,7 +199,7 @@ TEST_F(BracketPaneTest, ChoosingARowShowsItsEntryAndTheResultsRowOpensResultsEnt
     EXPECT_EQ(pane->bTeam[1]->text, QStringLiteral("Team 1"));
     EXPECT_FALSE(pane->cBackground()->isEnabled());
     EXPECT_FALSE(pane->bbUpdate()->isVisibleTo(pane));
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
 }
 
 TEST_F(BracketPaneTest, LockedBracketsShowEveryEntryDisabledButTheResults)
@@ -229,13 +229,13 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     TypeSelectListbox* list = pane->eLb();
 
     list->setListIndex(3); // Zed, no picks: nothing was shown before
-    EXPECT_TRUE(sheetMessages.isEmpty());
+    EXPECT_TRUE(sheetMessages().isEmpty());
 
     // "Yes": Zed stays, and so does the list's selection.
     answerSheet(1);
     list->setListIndex(2);
-    ASSERT_EQ(sheetMessages, QStringList({"This Bracket is not complete. Would you like to complete it?"}));
-    EXPECT_EQ(sheetBoxes, QStringList({"Don't check brackets anymore"}));
+    ASSERT_EQ(sheetMessages(), QStringList({"This Bracket is not complete. Would you like to complete it?"}));
+    EXPECT_EQ(sheetBoxes(), QStringList({"Don't check brackets anymore"}));
     EXPECT_EQ(pane->currentIndex, 1);
     EXPECT_EQ(list->ListIndex(), 3);
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Zed"));
@@ -243,7 +243,7 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     // "No" goes on to the row chosen.
     answerSheet(2);
     list->setListIndex(0);
-    EXPECT_EQ(sheetMessages.size(), 2);
+    EXPECT_EQ(sheetMessages().size(), 2);
     EXPECT_EQ(pane->currentIndex, 0);
     EXPECT_TRUE(window->pool().fc->GetBoolean(QStringLiteral("Verify Brackets"), false));
 
@@ -256,7 +256,7 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     // The box switches the check off for the pool, whatever the answer.
     answerSheet(2, true);
     list->setListIndex(3);
-    EXPECT_EQ(sheetMessages.size(), 3);
+    EXPECT_EQ(sheetMessages().size(), 3);
     EXPECT_EQ(pane->currentIndex, 1);
     EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Verify Brackets"), true));
     EXPECT_EQ(modalsDuring([&] { list->setListIndex(2); }), 0);
@@ -273,24 +273,22 @@ TEST_F(BracketPaneTest, TheFieldsWriteIntoTheShownEntryAndMarkWhatIsStale)
     PoolDocument& doc = window->pool();
     const auto& zed = doc.poolEntries[1];
     pane->eLb()->setListIndex(3);
-    doc.SetSaved(true);
-    doc.reportsNeedUpdating = false;
-    doc.scoresNeedUpdating = false;
+    settle(doc);
 
     pane->efName()->selectAll();
     QTest::keyClicks(pane->efName(), QStringLiteral("Zoe"));
     EXPECT_EQ(zed->name, QStringLiteral("Zoe"));
     EXPECT_EQ(pane->eLb()->Cell(3, 2), QStringLiteral("Zoe"));
-    EXPECT_FALSE(doc.Saved);
-    EXPECT_TRUE(doc.reportsNeedUpdating);
-    EXPECT_FALSE(doc.scoresNeedUpdating);
+    EXPECT_FALSE(doc.Saved());
+    EXPECT_TRUE(doc.reportsNeedUpdating());
+    EXPECT_FALSE(doc.scoresNeedUpdating());
 
     QTest::keyClicks(pane->efEmail(), QStringLiteral("zoe@example.com"));
     EXPECT_EQ(zed->email, QStringLiteral("zoe@example.com"));
-    EXPECT_FALSE(doc.scoresNeedUpdating);
+    EXPECT_FALSE(doc.scoresNeedUpdating());
     QTest::keyClicks(pane->efTiebreaker(), QStringLiteral("12x"));
     EXPECT_EQ(zed->tie, QStringLiteral("12x"));
-    EXPECT_TRUE(doc.scoresNeedUpdating);
+    EXPECT_TRUE(doc.scoresNeedUpdating());
 
     // The quick-pick box marks every selected row's entry.
     pane->eLb()->setSelected(0, true);

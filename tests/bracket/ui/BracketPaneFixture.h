@@ -1,18 +1,20 @@
 #pragma once
-// The bracket pane's tests: a pool window opened on a pool file built in the test, with a
-// bracket pane bound to it in the window's bracket spot on the first page.
+// The bracket pane's tests. Most bind a pane to a pool document opened on a pool file built in
+// the test and to stand-in window services, as a pool window binds its pane while the pool opens;
+// a few plug the pane into a real pool window, as the application does.
 
-#include "../../mainwindow/PoolDocumentFixture.h"
+#include "../../pool/PoolDocumentFixture.h"
 
 #include "bracket/ui/CanvasClass.h"
 #include "bracket/ui/ccBracketControl.h"
-#include "controls/ui/dPromptUserSheet.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
+#include "mainwindow/PoolWindowParts.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "mainwindow/ui/wMainWin.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -22,36 +24,47 @@
 #include <functional>
 #include <utility>
 
-// The bracket pane installed for one test, as src/main.cpp installs it.
-class BracketPaneInstalled
+// The pool window as its pane sees it, without a window: the pool, a plain widget standing for
+// the window, the page shown, the menu handlers bound and the results downloads started.
+class FakeWindowServices : public PoolWindowServices
 {
 public:
-    BracketPaneInstalled()
-        : m_previous(std::exchange(PoolWindowHooks::NewBracketPane,
-                                   [this](QWidget* parent) { return pane = new ccBracketControl(parent); }))
-    {}
-    ~BracketPaneInstalled() { PoolWindowHooks::NewBracketPane = m_previous; }
+    explicit FakeWindowServices(PoolDocument& pool) : m_pool(pool) { window.resize(976, 724); }
 
-    QPointer<ccBracketControl> pane;
-
-private:
-    decltype(PoolWindowHooks::NewBracketPane) m_previous;
-};
-
-class BracketPaneTest : public PoolDocumentTest
-{
-protected:
-    void TearDown() override
+    PoolDocument& pool() override { return m_pool; }
+    QWidget* dialogParent() override { return &window; }
+    int CurrentPage() const override { return page; }
+    void GoToPanel(int shown) override { page = shown; }
+    void AddMenuHandler(const QString& name, std::function<bool()> handler) override
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top)) {
-                pool->pool().SetSaved(true);
-                pool->close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        handlers.insert(name, std::move(handler));
+    }
+    bool HasMenuHandler(const QString& name) const override { return handlers.contains(name); }
+    bool CanDownloadResults() const override { return canDownload; }
+    void DownloadResults() override { ++downloads; }
+
+    // Runs the handler bound to the menu item, as the menu does; false when none is bound.
+    bool RunMenuHandler(const QString& name)
+    {
+        const auto handler = handlers.value(name);
+        return handler && handler();
     }
 
+    QWidget window;
+    int page = 0;
+    QHash<QString, std::function<bool()>> handlers;
+    bool canDownload = false;
+    int downloads = 0;
+
+private:
+    PoolDocument& m_pool;
+};
+
+// What the bracket pane's tests share: pools with named teams and regions, answers to the
+// pane's questions, and pictures kept for a reader.
+class BracketTestBase : public PoolDocumentTest
+{
+protected:
     // A pool of 68 teams "Team 1" to "Team 68" with four named regions, as a file holds it.
     static PoolFileBuilder namedPool()
     {
@@ -60,18 +73,6 @@ protected:
                                   {QStringLiteral("EAST"), QStringLiteral("WEST"), QStringLiteral("SOUTH"),
                                    QStringLiteral("MIDWEST"), QStringLiteral("FINAL FOUR")});
         return pool;
-    }
-
-    // Opens the pool in a window and binds a new bracket pane to it.
-    ccBracketControl* openPane(PoolFileBuilder& pool)
-    {
-        window = wMainWin::Constructor(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools))));
-        if (!window)
-            return nullptr;
-        auto* pane = new ccBracketControl(window->ccBracket());
-        pane->Initialize(window);
-        pane->show();
-        return pane;
     }
 
     // Where a control of the pane stands in the pane's own coordinates.
@@ -87,23 +88,17 @@ protected:
         image.save(QStringLiteral("artifacts/bracket/") + name);
     }
 
-    // Answers the prompt sheet that the next step opens, as the user does: button 1 is the
-    // action button, 2 the cancel button; the "don't ask again" box is set as told. Records the
-    // sheet's message.
+    // Answers the next question the pane asks, as the user does: button 1 is the action button,
+    // 2 the cancel button; a prompt sheet's "don't ask again" box is left as told.
     void answerSheet(int button, bool dontAskAgain = false)
     {
-        QTimer::singleShot(0, [this, button, dontAskAgain] {
-            auto* sheet = qobject_cast<dPromptUserSheet*>(QApplication::activeModalWidget());
-            EXPECT_TRUE(sheet) << "no prompt sheet came up";
-            if (!sheet)
-                return;
-            sheetMessages.append(sheet->stMessage()->text());
-            sheetBoxes.append(sheet->cbDontShowAgain()->isVisible() ? sheet->cbDontShowAgain()->text()
-                                                                    : QString());
-            sheet->cbDontShowAgain()->setChecked(dontAskAgain);
-            (button == 1 ? sheet->bAction() : sheet->bCancel())->click();
-        });
+        messages.answer(button == 1 ? MessageDialog::Button::Action : MessageDialog::Button::Cancel,
+                        dontAskAgain);
     }
+
+    // The prompt sheets asked so far, and the caption of each one's check box (empty: none).
+    QStringList sheetMessages() const { return sheets(&MessageDialog::message); }
+    QStringList sheetBoxes() const { return sheets(&MessageDialog::dontShowAgainCaption); }
 
     // Runs a step that must open no modal window; one that opens anyway is closed and counted.
     int modalsDuring(const std::function<void()>& step)
@@ -123,8 +118,74 @@ protected:
         return opened;
     }
 
-    QPointer<wMainWin> window;
+private:
+    QStringList sheets(QString MessageDialog::*field) const
+    {
+        QStringList texts;
+        for (const MessageDialog& shown : messages.shown()) {
+            if (shown.kind == MessageDialog::Kind::PromptSheet)
+                texts.append(shown.*field);
+        }
+        return texts;
+    }
+};
+
+// A bracket pane bound to a pool document and stand-in window services.
+class BracketPaneTest : public BracketTestBase
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        doc.reset();
+    }
+
+    // Opens the pool; while it opens, a new bracket pane binds to it, as in a pool window. The
+    // pane shows, at the size the window gives it.
+    ccBracketControl* openPane(PoolFileBuilder& pool)
+    {
+        window.reset();
+        doc = newDocument(view);
+        window = std::make_unique<FakeWindowServices>(*doc);
+        auto* pane = new ccBracketControl(&window->window);
+        pane->resize(window->window.size());
+        view.onOpen = [this, pane] { pane->Initialize(*window); };
+        if (!doc->OpenPoolFile(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools))))) {
+            window.reset();
+            return nullptr;
+        }
+        window->window.show();
+        return pane;
+    }
+
+    std::unique_ptr<PoolDocument> doc;
+    // The pool window, as the pane sees it.
+    std::unique_ptr<FakeWindowServices> window;
     int pools = 0;
-    QStringList sheetMessages;
-    QStringList sheetBoxes;
+};
+
+// The bracket pane plugged into real pool windows, as the application does it.
+class BracketInPoolWindowTest : public BracketTestBase
+{
+protected:
+    BracketInPoolWindowTest()
+    {
+        parts.NewBracketPane = [this](QWidget* parent) { return pane = new ccBracketControl(parent); };
+    }
+
+    void TearDown() override
+    {
+        // Pools left unsaved are closed without saving.
+        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* pool = qobject_cast<wMainWin*>(top))
+                pool->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    PoolWindowParts parts;
+    // The pane made last, and its window.
+    QPointer<ccBracketControl> pane;
+    QPointer<wMainWin> poolWindow;
 };

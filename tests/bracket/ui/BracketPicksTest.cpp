@@ -6,7 +6,6 @@
 #include "bracket/BracketMenus.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -61,7 +60,7 @@ TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)
     ASSERT_TRUE(pane);
     pane->eLb()->setListIndex(1);
     const auto& ann = window->pool().poolEntries[1];
-    window->pool().SetSaved(true);
+    settle(window->pool());
 
     click(pane->bTeam[1]);
     click(pane->bTeam[65]);
@@ -69,8 +68,8 @@ TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)
     EXPECT_EQ(pane->bTeam[97]->text, QStringLiteral("Team 1"));
     EXPECT_EQ(ann->picksArray[1], 1);
     EXPECT_EQ(ann->picksArray[33], 1);
-    EXPECT_FALSE(window->pool().Saved);
-    EXPECT_TRUE(window->pool().scoresNeedUpdating);
+    EXPECT_FALSE(window->pool().Saved());
+    EXPECT_TRUE(window->pool().scoresNeedUpdating());
 
     // A release outside the slot changes nothing; a secondary button picks nothing.
     QTest::mousePress(pane->bTeam[2], Qt::LeftButton, {}, QPoint(20, 8));
@@ -94,7 +93,7 @@ TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)
     EXPECT_FALSE(chooseFromMenu(pane->bTeam[1], QStringLiteral("Clear Pick"))); // a fixed team
 
     // Locked brackets take no clicks, but the results do.
-    MenuItems::BracketsLockBrackets()->SetChecked(true);
+    window->pool().SetLocked(true);
     pane->eLb()->setListIndex(2);
     click(pane->bTeam[3]);
     EXPECT_EQ(window->pool().poolEntries[2]->picksArray[2], 0);
@@ -164,21 +163,21 @@ TEST_F(BracketPaneTest, EnterResultsAndShowIncorrectsGoThroughTheList)
     pool.store.SetBoolean(QStringLiteral("Verify Brackets"), false);
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    window->ppWindow()->setCurrentIndex(3);
+    window->page = 3;
 
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsEnterResults")));
-    EXPECT_EQ(window->ppWindow()->currentIndex(), 0);
+    EXPECT_EQ(window->CurrentPage(), 0);
     EXPECT_EQ(pane->eLb()->ListIndex(), 0);
     EXPECT_EQ(pane->currentIndex, 0);
-    EXPECT_TRUE(HarborvaleGlobals::theKey);
+    EXPECT_TRUE(window->pool().theKey);
 
     pane->eLb()->setListIndex(1);
     ASSERT_EQ(pane->bTeam[65]->pickState, 0);
-    window->pool().SetSaved(true);
+    settle(window->pool());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsShowIncorrects")));
     EXPECT_TRUE(MenuItems::BracketsShowIncorrects()->Checked());
     EXPECT_TRUE(window->pool().fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(pane->eLb()->ListIndex(), 1);
     EXPECT_EQ(pane->bTeam[65]->pickState, 2);
     window->RunMenuHandler(QStringLiteral("BracketsShowIncorrects"));
@@ -198,14 +197,14 @@ TEST_F(BracketPaneTest, ClearPicksAsksFirstAndOnlyBeepsWhileBracketsAreLocked)
     pane->eLb()->setListIndex(1);
     const auto& ann = window->pool().poolEntries[1];
 
-    MenuItems::BracketsLockBrackets()->SetChecked(true);
+    window->pool().SetLocked(true);
     EXPECT_EQ(modalsDuring([&] { window->RunMenuHandler(QStringLiteral("EditClearAll")); }), 0);
     EXPECT_EQ(ann->picksArray[33], 1);
-    MenuItems::BracketsLockBrackets()->SetChecked(false);
+    window->pool().SetLocked(false);
 
     answerSheet(2);
     window->RunMenuHandler(QStringLiteral("EditClearAll"));
-    EXPECT_EQ(sheetMessages, QStringList({"Are you sure you want to clear ALL the picks?"}));
+    EXPECT_EQ(sheetMessages(), QStringList({"Are you sure you want to clear ALL the picks?"}));
     EXPECT_EQ(ann->picksArray[33], 1);
 
     answerSheet(1);
@@ -219,9 +218,8 @@ TEST_F(BracketPaneTest, ClearPicksAsksFirstAndOnlyBeepsWhileBracketsAreLocked)
 
 // The road of a result: the pool manager opens a pool, chooses The Results, clicks the winner of
 // every First Four and first-round game, then looks at two participants.
-TEST_F(BracketPaneTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores)
+TEST_F(BracketInPoolWindowTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores)
 {
-    BracketPaneInstalled installed;
     PoolFileBuilder pool = annAndBob();
     EntryClass& ann = *pool.entries[1];
     EntryClass& bob = *pool.entries[2];
@@ -234,16 +232,15 @@ TEST_F(BracketPaneTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores)
         ann.setPicks(game, upper);
         bob.setPicks(game, game <= 16 ? upper : 2 * game);
     }
-    window = wMainWin::Constructor(pool.write(path(QStringLiteral("results.hvl"))));
-    ASSERT_TRUE(window);
-    ccBracketControl* pane = installed.pane;
+    poolWindow = wMainWin::Constructor(parts, pool.write(path(QStringLiteral("results.hvl"))));
+    ASSERT_TRUE(poolWindow);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
     ASSERT_EQ(list->Cell(1, 2), QStringLiteral("Ann"));
     ASSERT_EQ(list->Cell(2, 2), QStringLiteral("Bob"));
-    EXPECT_EQ(window->pool().poolEntries[1]->score, 0);
+    EXPECT_EQ(poolWindow->pool().poolEntries[1]->score, 0);
 
-    window->RunMenuHandler(QStringLiteral("BracketsEnterResults"));
+    poolWindow->RunMenuHandler(QStringLiteral("BracketsEnterResults"));
     ASSERT_TRUE(pane->cBackground()->isEnabled());
     for (int k = 0; k < 4; ++k)
         click(pane->bTeam[128 + 2 * k]);
@@ -252,8 +249,8 @@ TEST_F(BracketPaneTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(pane->bTeam[firstFourTargets[k]]->text, QStringLiteral("Team %1").arg(65 + k));
     EXPECT_EQ(pane->bTeam[67]->text, QStringLiteral("Team 5"));
-    EXPECT_EQ(window->pool().UpdateTeamsLeft(), 68 - 4 - 32);
-    const auto& teams = window->pool().poolTeams;
+    EXPECT_EQ(poolWindow->pool().UpdateTeamsLeft(), 68 - 4 - 32);
+    const auto& teams = poolWindow->pool().poolTeams;
     EXPECT_TRUE(teams[6]->eliminated);  // lost its First Four game to team 65
     EXPECT_TRUE(teams[65]->eliminated); // then team 65 lost to team 5
     EXPECT_FALSE(teams[5]->eliminated);
@@ -268,10 +265,10 @@ TEST_F(BracketPaneTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores)
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Bob"));
     EXPECT_EQ(pane->stScore()->text(), QStringLiteral("16"));
     EXPECT_EQ(list->Cell(list->ListIndex(), 2), QStringLiteral("Bob"));
-    EXPECT_EQ(window->pool().poolEntries[1]->score, 36);
-    EXPECT_EQ(window->pool().poolEntries[2]->score, 16);
-    EXPECT_FALSE(window->pool().scoresNeedUpdating);
+    EXPECT_EQ(poolWindow->pool().poolEntries[1]->score, 36);
+    EXPECT_EQ(poolWindow->pool().poolEntries[2]->score, 16);
+    EXPECT_FALSE(poolWindow->pool().scoresNeedUpdating());
 
-    window->resize(976, window->height() - window->centralWidget()->height() + 725);
-    keepArtifact(window->grab().toImage(), QStringLiteral("first-round-results.png"));
+    poolWindow->resize(976, poolWindow->height() - poolWindow->centralWidget()->height() + 725);
+    keepArtifact(poolWindow->grab().toImage(), QStringLiteral("first-round-results.png"));
 }

@@ -2,7 +2,7 @@
 // correct, incorrect and "don't count" picks; its mouse and contextual-menu events.
 #include "bracket/ui/CanvasClass.h"
 
-#include "model/HarborvaleGlobals.h"
+#include "model/BracketLook.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -28,18 +28,7 @@ QImage solid(const QColor& colour)
 class CanvasClassTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = {HarborvaleGlobals::bkt_pic1, HarborvaleGlobals::bkt_pic2};
-        HarborvaleGlobals::bkt_pic1 = solid(kEmptyFace);
-        HarborvaleGlobals::bkt_pic2 = solid(kTeamFace);
-        slot.show();
-    }
-    void TearDown() override
-    {
-        HarborvaleGlobals::bkt_pic1 = saved[0];
-        HarborvaleGlobals::bkt_pic2 = saved[1];
-    }
+    void SetUp() override { slot.show(); }
 
     QImage drawn() { return slot.grab().toImage(); }
 
@@ -69,8 +58,14 @@ protected:
         return furthest;
     }
 
-    QList<QImage> saved;
-    CanvasClass slot{nullptr, 7};
+    // The pool's look: plain faces stand for its two slot pictures.
+    BracketLook look = [] {
+        BracketLook faces;
+        faces.bkt_pic1 = solid(kEmptyFace);
+        faces.bkt_pic2 = solid(kTeamFace);
+        return faces;
+    }();
+    CanvasClass slot{nullptr, 7, &look};
 };
 
 } // namespace
@@ -136,9 +131,14 @@ TEST_F(CanvasClassTest, CorrectPicksAreBoldInTheCorrectColour)
     const QImage plain = drawn();
     slot.SetText(QStringLiteral("Cobbleford"), 1);
     const QImage correct = drawn();
-    EXPECT_LT(distance(inkColour(correct, kTeamFace), HarborvaleGlobals::kCorrectPickColor), 40);
-    EXPECT_GT(distance(inkColour(plain, kTeamFace), HarborvaleGlobals::kCorrectPickColor), 60);
+    EXPECT_LT(distance(inkColour(correct, kTeamFace), look.kCorrectPickColor), 40);
+    EXPECT_GT(distance(inkColour(plain, kTeamFace), look.kCorrectPickColor), 60);
     EXPECT_GT(ink(correct, kTeamFace), ink(plain, kTeamFace) + 10); // bold
+
+    // The colour is the pool's own, as its settings give it.
+    look.kCorrectPickColor = QColor(0, 150, 0);
+    slot.SetText(QStringLiteral("Cobbleford"), 1);
+    EXPECT_LT(distance(inkColour(drawn(), kTeamFace), QColor(0, 150, 0)), 40);
 }
 
 TEST_F(CanvasClassTest, IncorrectPicksAreStruckThroughInRed)
@@ -160,7 +160,7 @@ TEST_F(CanvasClassTest, IncorrectPicksAreStruckThroughInRed)
 
 TEST_F(CanvasClassTest, DontCountPicksTakeTheirColourAndNoJudgement)
 {
-    const QColor grey = HarborvaleGlobals::kDontCountPickColor;
+    const QColor grey = look.kDontCountPickColor;
     slot.SetTeamID(-5);
     for (int state : {0, 1, 2}) {
         slot.SetText(QStringLiteral("Cobbleford"), state);

@@ -7,7 +7,6 @@
 #include "controls/ui/Canvas.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/TypeSelectListbox.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -16,39 +15,36 @@
 
 namespace {
 
-TEST_F(BracketPaneTest, ThePoolWindowHostsTheBracketPaneOnItsFirstPage)
+TEST_F(BracketInPoolWindowTest, ThePoolWindowHostsTheBracketPaneOnItsFirstPage)
 {
-    BracketPaneInstalled installed;
     PoolFileBuilder pool = namedPool();
     pool.addEntry(QStringLiteral("Ann")).ID = 1;
     pool.addEntry(QStringLiteral("Bob")).ID = 2;
     pool.win(1, 33);
-    window = wMainWin::Constructor(pool.write(path(QStringLiteral("hosted.hvl"))));
-    ASSERT_TRUE(window);
-    ccBracketControl* pane = installed.pane;
+    poolWindow = wMainWin::Constructor(parts, pool.write(path(QStringLiteral("hosted.hvl"))));
+    ASSERT_TRUE(poolWindow);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->parentWidget(), window->ccBracket());
-    EXPECT_EQ(window->bracketPane(), pane);
-    EXPECT_EQ(window->pool().ccBracket, pane);
-    EXPECT_EQ(pane->wb, window.data());
+    EXPECT_EQ(pane->parentWidget(), poolWindow->ccBracket());
+    EXPECT_EQ(poolWindow->bracketPane(), pane);
+    EXPECT_EQ(poolWindow->pool().ccBracket, pane);
+    EXPECT_EQ(pane->wb, static_cast<PoolWindowServices*>(poolWindow.data()));
     EXPECT_EQ(pane->kNumberOfTeams, 68);
     EXPECT_EQ(pane->bTeam[65]->toolTip(), ccBracketControl::kClearPickHelpTag);
 
-    window->ToggleHelpTags(false);
+    poolWindow->ToggleHelpTags(false);
     EXPECT_TRUE(pane->bTeam[65]->toolTip().isEmpty());
-    EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("ViewResetSplitterViews")));
+    EXPECT_TRUE(poolWindow->RunMenuHandler(QStringLiteral("ViewResetSplitterViews")));
     EXPECT_EQ(pane->SplitterBracket()->position(), 150);
 }
 
-TEST_F(BracketPaneTest, ScreenshotOfThePoolWindowOnANewPoolOfTheShippedTeams)
+TEST_F(BracketInPoolWindowTest, ScreenshotOfThePoolWindowOnANewPoolOfTheShippedTeams)
 {
-    BracketPaneInstalled installed;
-    window = wMainWin::Constructor();
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(installed.pane);
+    poolWindow = wMainWin::Constructor(parts);
+    ASSERT_TRUE(poolWindow);
+    ASSERT_TRUE(pane);
     // The application's default window size; the offscreen screen is smaller than that.
-    window->resize(976, window->height() - window->centralWidget()->height() + 725);
-    const QImage image = window->grab().toImage();
+    poolWindow->resize(976, poolWindow->height() - poolWindow->centralWidget()->height() + 725);
+    const QImage image = poolWindow->grab().toImage();
     EXPECT_EQ(image.width(), 976);
     QDir().mkpath(QStringLiteral("artifacts/mainwindow"));
     EXPECT_TRUE(image.save(QStringLiteral("artifacts/mainwindow/pool-window-with-bracket.png")));
@@ -58,9 +54,8 @@ TEST_F(BracketPaneTest, ScreenshotOfThePoolWindowOnANewPoolOfTheShippedTeams)
 // First Four and a few participants, at the window's default size: every team name must be
 // legible in its slot, and nothing on the bracket may cover anything else. The screenshot is
 // kept under artifacts/bracket/ for a person to look at.
-TEST_F(BracketPaneTest, ScreenshotOfTheBracketPageOfARealPool)
+TEST_F(BracketInPoolWindowTest, ScreenshotOfTheBracketPageOfARealPool)
 {
-    BracketPaneInstalled installed;
     FakePoolView maker;
     std::unique_ptr<PoolDocument> made = newDocument(maker);
     const ShippedResources::TeamListChoice& teams = ShippedResources::TeamLists().at(1);
@@ -73,12 +68,11 @@ TEST_F(BracketPaneTest, ScreenshotOfTheBracketPageOfARealPool)
     const FolderItem file(path(QStringLiteral("Office Pool.hvl")));
     ASSERT_TRUE(made->SaveFile(file));
 
-    window = wMainWin::Constructor(file);
-    ASSERT_TRUE(window);
-    ccBracketControl* pane = installed.pane;
+    poolWindow = wMainWin::Constructor(parts, file);
+    ASSERT_TRUE(poolWindow);
     ASSERT_TRUE(pane);
     // The application's default window size; the offscreen screen is smaller than that.
-    window->resize(976, window->height() - window->centralWidget()->height() + 725);
+    poolWindow->resize(976, poolWindow->height() - poolWindow->centralWidget()->height() + 725);
     QCoreApplication::processEvents();
     EXPECT_TRUE(pane->isVisible());
     EXPECT_TRUE(pane->xScroller()->isHidden());
@@ -96,7 +90,7 @@ TEST_F(BracketPaneTest, ScreenshotOfTheBracketPageOfARealPool)
     }
     EXPECT_EQ(shown, 64 - 4 + 8); // the first round but the First Four's slots, and the pairs
 
-    const QImage image = window->grab().toImage();
+    const QImage image = poolWindow->grab().toImage();
     EXPECT_EQ(image.width(), 976);
     keepArtifact(image, QStringLiteral("bracket-page.png"));
 }

@@ -56,7 +56,7 @@ TEST_F(BracketPaneTest, InitializeBindsThePaneAndDrawsTheBracketOnTop)
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     EXPECT_EQ(window->pool().ccBracket, pane);
-    EXPECT_EQ(pane->wb, window.data());
+    EXPECT_EQ(pane->wb, window.get());
     EXPECT_EQ(pane->currentIndex, -1);
     EXPECT_EQ(pane->kNumberOfTeams, 68);
     EXPECT_EQ(pane->kNumberOfGames, 67);
@@ -400,21 +400,17 @@ TEST_F(BracketPaneTest, HelpTagsGoToEverySlotButTheSpare)
         EXPECT_TRUE(pane->bTeam[s]->toolTip().isEmpty()) << "slot " << s;
 }
 
-TEST_F(BracketPaneTest, PageResultsRowAndSavedStateGoThroughTheWindow)
+TEST_F(BracketPaneTest, PageAndResultsRowGoThroughTheWindow)
 {
     PoolFileBuilder pool = namedPool();
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    QStackedWidget* pages = window->ppWindow();
     pane->GoToPanel(0);
-    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(window->CurrentPage(), 0);
     pane->GoToPanel(3);
-    EXPECT_EQ(pages->currentIndex(), 3);
+    EXPECT_EQ(window->CurrentPage(), 3);
     pane->GoToPanel(0);
-    EXPECT_EQ(pages->currentIndex(), 0);
-
-    pane->SetSaved(false);
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_EQ(window->CurrentPage(), 0);
 
     TypeSelectListbox* list = pane->eLb();
     list->AddRow({QString(), QStringLiteral("0"), QStringLiteral("The Results")});

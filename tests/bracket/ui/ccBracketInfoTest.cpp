@@ -35,7 +35,7 @@ protected:
         }
         ccBracketControl* pane = openPane(pool);
         if (pane)
-            window->pool().SetSaved(true);
+            settle(window->pool());
         return pane;
     }
     std::shared_ptr<EntryClass> entry(int index) { return window->pool().poolEntries.at(index); }
@@ -85,17 +85,16 @@ TEST_F(BracketInfoTest, ShowingAnEntryWritesNothingAndTypingIsStored)
     pane->currentIndex = 1;
     panel->SetInfoFields(entry(1), true);
     EXPECT_EQ(panel->info(3)->toPlainText(), QStringLiteral("ann 3"));
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
     EXPECT_EQ(entry(1)->info[3], QStringLiteral("ann 3"));
 
-    window->pool().reportsNeedUpdating = false;
-    window->pool().scoresNeedUpdating = false;
+    settle(window->pool());
     QTest::keyClicks(panel->info(3), QStringLiteral("!"));
     EXPECT_EQ(entry(1)->info[3], panel->info(3)->toPlainText());
     EXPECT_TRUE(entry(1)->info[3].contains(QLatin1Char('!')));
-    EXPECT_FALSE(window->pool().Saved);
-    EXPECT_TRUE(window->pool().reportsNeedUpdating);
-    EXPECT_FALSE(window->pool().scoresNeedUpdating);
+    EXPECT_FALSE(window->pool().Saved());
+    EXPECT_TRUE(window->pool().reportsNeedUpdating());
+    EXPECT_FALSE(window->pool().scoresNeedUpdating());
 
     panel->info(3)->clear(); // deleting the whole text stores an empty text
     EXPECT_TRUE(entry(1)->info[3].isEmpty());
@@ -113,7 +112,7 @@ TEST_F(BracketInfoTest, CopiedTextsGoIntoTheShownEntryAndLaterTypingIsKept)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(entry(2)->info[i], QStringLiteral("ann %1").arg(i));
     EXPECT_EQ(entry(1)->info[0], QStringLiteral("ann 0"));
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
 
     panel->info(0)->setPlainText(QStringLiteral("typed"));
     EXPECT_EQ(entry(2)->info[0], QStringLiteral("typed"));
@@ -130,7 +129,7 @@ TEST_F(BracketInfoTest, ResettingWritesNothingAndTheResultsTakeTyping)
     panel->ResetInfoFields();
     EXPECT_TRUE(panel->info(2)->toPlainText().isEmpty());
     EXPECT_EQ(entry(1)->info[2], QStringLiteral("ann 2"));
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
 
     pane->currentIndex = 0; // The Results
     panel->info(4)->setPlainText(QStringLiteral("final in Harborvale"));

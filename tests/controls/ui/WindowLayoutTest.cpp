@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +91,21 @@ TEST(WindowLayout, BuildsTheTablesControlsWithTheirNamesCaptionsAndState)
     EXPECT_TRUE(w.layout->control("bOK")->isVisible());
     EXPECT_FALSE(w.layout->control("bHidden")->isVisible());
     EXPECT_FALSE(w.layout->table().at(w.layout->indexOf(w.layout->control("bHidden"))).visible);
+}
+
+TEST(WindowLayout, ARequiredControlIsThereOrTheWindowFailsLoudly)
+{
+    Window w;
+    EXPECT_EQ(w.layout->required<QLineEdit>("efName"), w.layout->control("efName"));
+    // A typo and a control of another class than the code expects are both caught at once.
+    for (const char* name : {"efNmae", "bOK"}) {
+        try {
+            w.layout->required<QLineEdit>(name);
+            ADD_FAILURE() << name << " was taken";
+        } catch (const std::logic_error& fault) {
+            EXPECT_THAT(fault.what(), ::testing::HasSubstr(name));
+        }
+    }
 }
 
 TEST(WindowLayout, GeometryIsInTheWindowsCoordinatesAlsoInsideContainers)

@@ -6,6 +6,7 @@
 
 #include "UiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +112,51 @@ TEST(dPromptUserSheet, AYesNoQuestionWithItsCheckBox)
     quiet.cbDontShowAgain()->setChecked(true);
     EXPECT_EQ(ask(quiet, poolWindow, [&] { quiet.bCancel()->click(); }), 2);
     EXPECT_TRUE(quiet.cbDontShowAgain()->isChecked());
+}
+
+TEST(dPromptUserSheet, AsksThePromptSheetMessagesOfTheMessageSeam)
+{
+    QWidget poolWindow;
+    poolWindow.show();
+    QWidget* inside = new QWidget(&poolWindow);
+    // The presenter before it stands for the message boxes.
+    QList<QString> boxes;
+    const auto previous = MessageSeam::install([&boxes](const MessageDialog& dialog) {
+        boxes.append(dialog.message);
+        return MessageAnswer{MessageDialog::Button::Alternate};
+    });
+    dPromptUserSheet::install();
+
+    MessageDialog question;
+    question.kind = MessageDialog::Kind::PromptSheet;
+    question.parent = inside;
+    question.message = QStringLiteral("This Bracket is not complete. Would you like to complete it?");
+    question.actionCaption = QStringLiteral("Yes");
+    question.cancelCaption = QStringLiteral("No");
+    question.dontShowAgainCaption = QStringLiteral("Don't check brackets anymore");
+    QTimer::singleShot(0, [&poolWindow] {
+        auto* sheet = qobject_cast<dPromptUserSheet*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->parentWidget(), &poolWindow);
+        EXPECT_EQ(sheet->stMessage()->text(), "This Bracket is not complete. Would you like to complete it?");
+        EXPECT_EQ(sheet->bAction()->text(), "Yes");
+        EXPECT_EQ(sheet->bCancel()->text(), "No");
+        EXPECT_FALSE(sheet->bAlternate()->isVisible());
+        EXPECT_TRUE(sheet->cbDontShowAgain()->isVisible());
+        EXPECT_EQ(sheet->cbDontShowAgain()->text(), "Don't check brackets anymore");
+        EXPECT_FALSE(sheet->cbDontShowAgain()->isChecked());
+        sheet->cbDontShowAgain()->setChecked(true);
+        sheet->bCancel()->click();
+    });
+    const MessageAnswer answer = MessageSeam::ask(question);
+    EXPECT_EQ(answer.button, MessageDialog::Button::Cancel);
+    EXPECT_TRUE(answer.dontShowAgain);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // Every other message still goes to the presenter that was there before.
+    MessageSeam::inform(QStringLiteral("A notice"), inside);
+    EXPECT_EQ(boxes, QList<QString>{"A notice"});
+    MessageSeam::install(previous);
 }
 
 TEST(dPromptUserSheet, ShowsTheLogoAsItsPicture)

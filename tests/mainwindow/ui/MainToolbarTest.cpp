@@ -59,8 +59,7 @@ TEST_F(PoolWindowTest, ItemsWhoseSubsystemIsMissingAreDisabled)
         EXPECT_EQ(window->ppWindow()->currentIndex(), 0);
         window->close();
     }
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     for (QAction* item : window->MainToolbar1()->actions()) {
@@ -72,8 +71,7 @@ TEST_F(PoolWindowTest, ItemsWhoseSubsystemIsMissingAreDisabled)
 
 TEST_F(PoolWindowTest, EachItemRunsItsCommand)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     MainToolbar& toolbar = *window->MainToolbar1();
@@ -95,28 +93,27 @@ TEST_F(PoolWindowTest, EachItemRunsItsCommand)
         {toolbar.ToolItem3, wMainWin::kBracketPage, nullptr},
     };
     for (const Click& click : clicks) {
-        hooks.calls.clear();
-        hooks.interchange->calls.clear();
+        parts.calls.clear();
+        parts.interchange->calls.clear();
         click.item->trigger();
         EXPECT_EQ(window->ppWindow()->currentIndex(), click.page) << click.item->objectName().toStdString();
-        const QStringList called = hooks.calls + hooks.interchange->calls;
+        const QStringList called = parts.calls + parts.interchange->calls;
         EXPECT_EQ(called, click.called ? QStringList{QLatin1String(click.called)} : QStringList())
             << click.item->objectName().toStdString();
     }
-    EXPECT_EQ(hooks.email->displayChanges, 1);
+    EXPECT_EQ(parts.email->displayChanges, 1);
 
     // Save writes the pool and turns itself off.
-    window->pool().SetSaved(false);
+    window->pool().Edited(PoolEdit::View);
     EXPECT_TRUE(toolbar.tbSave->isEnabled());
     toolbar.tbSave->trigger();
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
     EXPECT_FALSE(toolbar.tbSave->isEnabled());
 }
 
 TEST_F(PoolWindowTest, ReportsNeedsAnEntryAndHidesTheWebFormWhichWebFormShowsAgain)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     {
         wMainWin* window = openPool({});
         ASSERT_TRUE(window);
@@ -125,7 +122,7 @@ TEST_F(PoolWindowTest, ReportsNeedsAnEntryAndHidesTheWebFormWhichWebFormShowsAga
         EXPECT_EQ(messages.shown().constFirst().parent, window);
         EXPECT_EQ(window->ppWindow()->currentIndex(), wMainWin::kBracketPage);
         EXPECT_FALSE(window->cclWebEntryForm()->isHidden());
-        EXPECT_TRUE(window->pool().Saved);
+        EXPECT_TRUE(window->pool().Saved());
         window->close();
     }
     messages.clear();
@@ -138,9 +135,9 @@ TEST_F(PoolWindowTest, ReportsNeedsAnEntryAndHidesTheWebFormWhichWebFormShowsAga
     EXPECT_FALSE(window->ccBracket()->isHidden());
 
     // Again while the reports show: no change of page, but the bracket pane is hidden.
-    window->pool().SetSaved(true);
+    settle(window->pool());
     toolbar.tbReports->trigger();
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
     EXPECT_TRUE(window->ccBracket()->isHidden());
 
     // Web Form shows its pane again, then the command shows its page (the pool's teams are not
@@ -148,8 +145,8 @@ TEST_F(PoolWindowTest, ReportsNeedsAnEntryAndHidesTheWebFormWhichWebFormShowsAga
     toolbar.tbWebForm->trigger();
     EXPECT_FALSE(window->cclWebEntryForm()->isHidden());
     EXPECT_EQ(window->ppWindow()->currentIndex(), wMainWin::kWebFormPage);
-    EXPECT_EQ(hooks.interchange->calls, QStringList({"year warning"}));
-    EXPECT_EQ(hooks.webForm->initialized, 2);
+    EXPECT_EQ(parts.interchange->calls, QStringList({"year warning"}));
+    EXPECT_EQ(parts.webForm->initialized, 2);
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 // The pool window's widget tests: pool files built in the test, stand-in panes and interchange
-// that record what the window asks of them, the hooks installed for one test only, and a way to
-// answer the modal windows and sheets the window opens.
+// that record what the window asks of them, the parts a window is given, and a way to answer the
+// modal windows the window opens.
 
-#include "../PoolDocumentFixture.h"
+#include "../../pool/PoolDocumentFixture.h"
 
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/SortingListbox.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/WindowLayout.h"
-#include "mainwindow/BracketPaneLink.h"
-#include "mainwindow/ui/BracketPane.h"
-#include "mainwindow/ui/EmailManagerPane.h"
-#include "mainwindow/ui/PoolInterchange.h"
-#include "mainwindow/ui/PoolWindowHooks.h"
-#include "mainwindow/ui/ReportsPane.h"
+#include "mainwindow/BracketPane.h"
+#include "mainwindow/EmailManagerPane.h"
+#include "mainwindow/PoolInterchange.h"
+#include "mainwindow/PoolWindowParts.h"
+#include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "pool/BracketPaneLink.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -40,12 +40,12 @@ public:
     }
 
     QWidget* paneWidget() override { return this; }
-    void Initialize(wMainWin* window) override
+    void Initialize(PoolWindowServices& window) override
     {
-        bound = window;
+        bound = &window;
         ++initialized;
         for (const QString& name : binds)
-            window->AddMenuHandler(name, [this, name] {
+            window.AddMenuHandler(name, [this, name] {
                 commands.append(name);
                 return true;
             });
@@ -57,7 +57,7 @@ public:
 
     WindowLayout* layout;
     QStringList binds; // menu items the pane binds when it is initialised
-    wMainWin* bound = nullptr;
+    PoolWindowServices* bound = nullptr;
     int initialized = 0;
     int enablingPasses = 0;
     QStringList commands;
@@ -74,11 +74,11 @@ public:
         binds = {QStringLiteral("BracketsRemoveDuplicates"),
                  QStringLiteral("BracketsRemoveDuplicatesbyEmail"), QStringLiteral("BracketsNewEntry")};
     }
-    void Initialize(wMainWin* window) override
+    void Initialize(PoolWindowServices& window) override
     {
         FakePaneOf::Initialize(window);
-        window->pool().ccBracket = this;
-        for (const auto& entry : window->pool().poolEntries)
+        window.pool().ccBracket = this;
+        for (const auto& entry : window.pool().poolEntries)
             entries->AddRow({entry->name});
     }
     TypeSelectListbox* eLb() const override { return entries; }
@@ -88,6 +88,7 @@ public:
     void ShowResultsEntry() override { entries->setListIndex(0); }
     void PopulateListbox() override {}
     void ResetEntry() override {}
+    void ClearEntrySelection() override { entries->setListIndex(-1); }
 
     TypeSelectListbox* entries;
     QList<bool> helpTags;
@@ -130,99 +131,67 @@ public:
 class FakeInterchange : public PoolInterchange
 {
 public:
-    void FileImport2004orNewerFile(wMainWin&) override { calls.append(QStringLiteral("import pool file")); }
-    bool FileImportfromTextFile(wMainWin&) override
+    void FileImport2004orNewerFile(PoolWindowServices&) override
+    {
+        calls.append(QStringLiteral("import pool file"));
+    }
+    bool FileImportfromTextFile(PoolWindowServices&) override
     {
         calls.append(QStringLiteral("import text"));
         return true;
     }
-    bool UpdateBracketInfoFromTextFile(wMainWin&) override
+    bool UpdateBracketInfoFromTextFile(PoolWindowServices&) override
     {
         calls.append(QStringLiteral("update from text"));
         return true;
     }
-    void ExportFileToText(wMainWin&) override { calls.append(QStringLiteral("export")); }
-    void GetTournamentTeams(wMainWin&) override { calls.append(QStringLiteral("teams")); }
-    bool Download_Results_Action(wMainWin&, bool async) override
+    void ExportFileToText(PoolWindowServices&) override { calls.append(QStringLiteral("export")); }
+    void GetTournamentTeams(PoolWindowServices&) override { calls.append(QStringLiteral("teams")); }
+    bool Download_Results_Action(PoolWindowServices&, bool async) override
     {
         calls.append(async ? QStringLiteral("download async") : QStringLiteral("download"));
         return true;
     }
-    void bImportEmail_Action(wMainWin&) override { calls.append(QStringLiteral("import e-mails")); }
-    void bImportContents_Action(wMainWin&) override { calls.append(QStringLiteral("import contents")); }
-    void ShowYearWarning(wMainWin&) override { calls.append(QStringLiteral("year warning")); }
+    void bImportEmail_Action(PoolWindowServices&) override { calls.append(QStringLiteral("import e-mails")); }
+    void bImportContents_Action(PoolWindowServices&) override
+    {
+        calls.append(QStringLiteral("import contents"));
+    }
+    void ShowYearWarning(PoolWindowServices&) override { calls.append(QStringLiteral("year warning")); }
 
     QStringList calls;
 };
 
-// Installs hooks for one test and puts every hook back as it was afterwards.
-class HooksScope
+// The parts a pool window is given, as stand-ins that record what the window asks of them; the
+// panes made last are kept here. It outlives the windows it is given to.
+struct FakeParts : PoolWindowParts
 {
-public:
-    HooksScope()
-        : m_bracket(PoolWindowHooks::NewBracketPane), m_reports(PoolWindowHooks::NewReportsPane),
-          m_email(PoolWindowHooks::NewEmailManagerPane), m_database(PoolWindowHooks::NewDatabasePane),
-          m_webForm(PoolWindowHooks::NewWebEntryFormPane), m_ftp(PoolWindowHooks::NewFtpPane),
-          m_interchange(PoolWindowHooks::Interchange), m_pageSetup(PoolWindowHooks::CallPageSetup),
-          m_choose(PoolWindowHooks::ChoosePrintOption), m_print(PoolWindowHooks::PrintBracket),
-          m_prefs(PoolWindowHooks::ShowPreferences), m_tips(PoolWindowHooks::ShowTips),
-          m_docs(PoolWindowHooks::OpenDocumentation)
-    {}
-    ~HooksScope()
-    {
-        PoolWindowHooks::NewBracketPane = m_bracket;
-        PoolWindowHooks::NewReportsPane = m_reports;
-        PoolWindowHooks::NewEmailManagerPane = m_email;
-        PoolWindowHooks::NewDatabasePane = m_database;
-        PoolWindowHooks::NewWebEntryFormPane = m_webForm;
-        PoolWindowHooks::NewFtpPane = m_ftp;
-        PoolWindowHooks::Interchange = m_interchange;
-        PoolWindowHooks::CallPageSetup = m_pageSetup;
-        PoolWindowHooks::ChoosePrintOption = m_choose;
-        PoolWindowHooks::PrintBracket = m_print;
-        PoolWindowHooks::ShowPreferences = m_prefs;
-        PoolWindowHooks::ShowTips = m_tips;
-        PoolWindowHooks::OpenDocumentation = m_docs;
-    }
-    HooksScope(const HooksScope&) = delete;
-    HooksScope& operator=(const HooksScope&) = delete;
-
-    // Every pane of the window, as stand-ins; the last ones made are kept here.
+    // Every pane of the window.
     void installPanes()
     {
-        PoolWindowHooks::NewBracketPane = [this](QWidget* parent) {
-            return bracket = new FakeBracketPane(parent);
-        };
-        PoolWindowHooks::NewReportsPane = [this](QWidget* parent) {
-            return reports = new FakeReportsPane(parent);
-        };
-        PoolWindowHooks::NewEmailManagerPane = [this](QWidget* parent) {
-            return email = new FakeEmailManagerPane(parent);
-        };
-        PoolWindowHooks::NewDatabasePane = [this](QWidget* parent) {
-            return database = new FakePane(parent);
-        };
-        PoolWindowHooks::NewWebEntryFormPane = [this](QWidget* parent) {
-            return webForm = new FakePane(parent);
-        };
-        PoolWindowHooks::NewFtpPane = [this](QWidget* parent) { return ftp = new FakePane(parent); };
+        NewBracketPane = [this](QWidget* parent) { return bracket = new FakeBracketPane(parent); };
+        NewReportsPane = [this](QWidget* parent) { return reports = new FakeReportsPane(parent); };
+        NewEmailManagerPane = [this](QWidget* parent) { return email = new FakeEmailManagerPane(parent); };
+        NewDatabasePane = [this](QWidget* parent) { return database = new FakePane(parent); };
+        NewWebEntryFormPane = [this](QWidget* parent) { return webForm = new FakePane(parent); };
+        NewFtpPane = [this](QWidget* parent) { return ftp = new FakePane(parent); };
     }
     // Every other subsystem's windows and commands, recorded in calls.
     void installCommands()
     {
         interchange = std::make_shared<FakeInterchange>();
-        PoolWindowHooks::Interchange = interchange;
-        PoolWindowHooks::CallPageSetup = [this] { calls.append(QStringLiteral("page setup")); };
-        PoolWindowHooks::ChoosePrintOption = [this](wMainWin&, int preselected, bool selectedEntries) {
+        Interchange = interchange;
+        CallPageSetup = [this] { calls.append(QStringLiteral("page setup")); };
+        ChoosePrintOption = [this](PoolWindowServices&, int preselected, bool selectedEntries) {
             calls.append(QStringLiteral("print choice %1 %2").arg(preselected).arg(selectedEntries));
             return printAnswer;
         };
-        PoolWindowHooks::PrintBracket = [this](int kind, wMainWin&) {
+        PrintBracket = [this](int kind, PoolWindowServices&) {
             calls.append(QStringLiteral("print %1").arg(kind));
         };
-        PoolWindowHooks::ShowPreferences = [this](wMainWin&) { calls.append(QStringLiteral("preferences")); };
-        PoolWindowHooks::ShowTips = [this](wMainWin&) { calls.append(QStringLiteral("tips")); };
-        PoolWindowHooks::OpenDocumentation = [this] { calls.append(QStringLiteral("documentation")); };
+        ShowPreferences = [this](PoolWindowServices&) { calls.append(QStringLiteral("preferences")); };
+        ShowTips = [this](PoolWindowServices&) { calls.append(QStringLiteral("tips")); };
+        OpenDocumentation = [this] { calls.append(QStringLiteral("documentation")); };
     }
     void installAll()
     {
@@ -239,33 +208,20 @@ public:
     std::shared_ptr<FakeInterchange> interchange;
     QStringList calls;
     int printAnswer = 0;
-
-private:
-    decltype(PoolWindowHooks::NewBracketPane) m_bracket;
-    decltype(PoolWindowHooks::NewReportsPane) m_reports;
-    decltype(PoolWindowHooks::NewEmailManagerPane) m_email;
-    decltype(PoolWindowHooks::NewDatabasePane) m_database;
-    decltype(PoolWindowHooks::NewWebEntryFormPane) m_webForm;
-    decltype(PoolWindowHooks::NewFtpPane) m_ftp;
-    decltype(PoolWindowHooks::Interchange) m_interchange;
-    decltype(PoolWindowHooks::CallPageSetup) m_pageSetup;
-    decltype(PoolWindowHooks::ChoosePrintOption) m_choose;
-    decltype(PoolWindowHooks::PrintBracket) m_print;
-    decltype(PoolWindowHooks::ShowPreferences) m_prefs;
-    decltype(PoolWindowHooks::ShowTips) m_tips;
-    decltype(PoolWindowHooks::OpenDocumentation) m_docs;
 };
 
 class PoolWindowTest : public PoolDocumentTest
 {
 protected:
-    void TearDown() override
+    void TearDown() override { closeWindows(messages); }
+
+    // Closes every pool window, answering "Don't Save" for the pools left unsaved.
+    static void closeWindows(ScriptedMessages& messages)
     {
+        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(window)) {
-                pool->pool().SetSaved(true);
+            if (auto* pool = qobject_cast<wMainWin*>(window))
                 pool->close();
-            }
         }
         flushDeletes();
     }
@@ -290,13 +246,15 @@ protected:
         return pool.write(path(name));
     }
 
-    // A shown window on such a pool, saved.
+    // A shown window on such a pool, saved, with the parts installed so far.
     wMainWin* openPool(const QStringList& participants = {"Ann", "Bob"})
     {
-        wMainWin* window = wMainWin::Constructor(poolFile(QStringLiteral("pool.hvl"), participants));
+        wMainWin* window = wMainWin::Constructor(parts, poolFile(QStringLiteral("pool.hvl"), participants));
         EXPECT_TRUE(window);
         return window;
     }
+
+    FakeParts parts;
 
     // Runs user once the next modal window is up (a sheet, the Baselines window): user gets it.
     static void whenModal(std::function<void(QWidget*)> user)

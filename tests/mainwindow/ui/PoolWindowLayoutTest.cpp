@@ -125,8 +125,7 @@ TEST_F(PoolWindowTest, ControlsFollowTheWindowsEdgesTheirAnchorsName)
 
 TEST_F(PoolWindowTest, EachPaneFillsItsSpotAndBindsOnceWhenTheWindowOpens)
 {
-    HooksScope hooks;
-    hooks.installPanes();
+    parts.installPanes();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     const struct
@@ -135,9 +134,9 @@ TEST_F(PoolWindowTest, EachPaneFillsItsSpotAndBindsOnceWhenTheWindowOpens)
         QWidget* spot;
         int page;
     } panes[] = {
-        {hooks.bracket, window->ccBracket(), 0},       {hooks.reports, window->cclReports(), 1},
-        {hooks.email, window->cclEmailManager(), 2},   {hooks.database, window->cclDatabase(), 3},
-        {hooks.webForm, window->cclWebEntryForm(), 4}, {hooks.ftp, window->cclFTP(), 5},
+        {parts.bracket, window->ccBracket(), 0},       {parts.reports, window->cclReports(), 1},
+        {parts.email, window->cclEmailManager(), 2},   {parts.database, window->cclDatabase(), 3},
+        {parts.webForm, window->cclWebEntryForm(), 4}, {parts.ftp, window->cclFTP(), 5},
     };
     for (const auto& [pane, spot, page] : panes) {
         ASSERT_TRUE(pane);
@@ -145,14 +144,14 @@ TEST_F(PoolWindowTest, EachPaneFillsItsSpotAndBindsOnceWhenTheWindowOpens)
         EXPECT_EQ(pane->parentWidget(), spot) << page;
         EXPECT_EQ(pane->geometry(), spot->rect()) << page;
     }
-    EXPECT_EQ(hooks.bracket->initialized, 1);
-    EXPECT_EQ(hooks.reports->initialized, 1);
-    EXPECT_EQ(hooks.ftp->initialized, 1);
-    EXPECT_EQ(hooks.bracket->bound, window);
-    EXPECT_EQ(window->bracketPane(), hooks.bracket.data());
+    EXPECT_EQ(parts.bracket->initialized, 1);
+    EXPECT_EQ(parts.reports->initialized, 1);
+    EXPECT_EQ(parts.ftp->initialized, 1);
+    EXPECT_EQ(parts.bracket->bound, window);
+    EXPECT_EQ(window->bracketPane(), parts.bracket.data());
     // The bracket pane binds to the document before the pool is scored, which shows the results.
-    EXPECT_EQ(window->pool().ccBracket, hooks.bracket.data());
-    EXPECT_EQ(hooks.bracket->entries->ListIndex(), 0);
+    EXPECT_EQ(window->pool().ccBracket, parts.bracket.data());
+    EXPECT_EQ(parts.bracket->entries->ListIndex(), 0);
 }
 
 TEST_F(PoolWindowTest, TheImportPagesButtonsNeedTheInterchangeAndFollowTheChosenSource)
@@ -168,8 +167,7 @@ TEST_F(PoolWindowTest, TheImportPagesButtonsNeedTheInterchangeAndFollowTheChosen
         EXPECT_FALSE(window->bImportEmail()->isEnabled());
         window->close();
     }
-    HooksScope hooks;
-    hooks.installCommands();
+    parts.installCommands();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->bImportEmail()->isEnabled());
@@ -187,22 +185,21 @@ TEST_F(PoolWindowTest, TheImportPagesButtonsNeedTheInterchangeAndFollowTheChosen
     window->bImportContents()->click();
     window->efWebEntryContents()->clear();
     EXPECT_FALSE(window->bImportContents()->isEnabled());
-    EXPECT_EQ(hooks.interchange->calls, QStringList({"import e-mails", "import contents"}));
+    EXPECT_EQ(parts.interchange->calls, QStringList({"import e-mails", "import contents"}));
 }
 
 TEST_F(PoolWindowTest, ResetSplitterViewsPutsEverySplitterBackAndMarksThePoolUnsaved)
 {
-    HooksScope hooks;
-    hooks.installPanes();
+    parts.installPanes();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     resizeContent(*window);
-    window->pool().SetSaved(true);
+    settle(window->pool());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("ViewResetSplitterViews")));
-    EXPECT_FALSE(window->pool().Saved);
-    EXPECT_EQ(hooks.bracket->splitter()->position(), 150);
-    EXPECT_EQ(hooks.reports->splitter()->position(), 190);
-    EXPECT_EQ(hooks.email->splitter()->position(), 240);
+    EXPECT_FALSE(window->pool().Saved());
+    EXPECT_EQ(parts.bracket->splitter()->position(), 150);
+    EXPECT_EQ(parts.reports->splitter()->position(), 190);
+    EXPECT_EQ(parts.email->splitter()->position(), 240);
     EXPECT_EQ(window->Splitterdatabase()->position(), 285);
     // The bar trades width between the two halves of the import page.
     const WindowLayout& layout = *window->windowLayout();
@@ -212,16 +209,16 @@ TEST_F(PoolWindowTest, ResetSplitterViewsPutsEverySplitterBackAndMarksThePoolUns
     EXPECT_EQ(layout.geometry(window->cclDatabase()).right(), 958);
 
     // Again with nothing to move: still a change.
-    window->pool().SetSaved(true);
+    settle(window->pool());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("ViewResetSplitterViews")));
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
 }
 
 TEST_F(PoolWindowTest, TheImportPagesSplitterIsSavedWithThePool)
 {
     const FolderItem file = poolFile(QStringLiteral("splitter.hvl"));
     {
-        wMainWin* window = wMainWin::Constructor(file);
+        wMainWin* window = wMainWin::Constructor(parts, file);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->Splitterdatabase()->position(), 407);
         window->Splitterdatabase()->setPosition(330);
@@ -229,7 +226,7 @@ TEST_F(PoolWindowTest, TheImportPagesSplitterIsSavedWithThePool)
         window->close();
         flushDeletes();
     }
-    wMainWin* window = wMainWin::Constructor(file);
+    wMainWin* window = wMainWin::Constructor(parts, file);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Splitterdatabase()->position(), 330);
     EXPECT_EQ(window->windowLayout()->geometry(window->GroupBox1()).right(), 330 - 2);

@@ -25,8 +25,7 @@ void enablingPass(wMainWin& window)
 
 TEST_F(PoolWindowTest, TheEnablingRulesFollowTheFrontWindowsState)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     struct State
     {
         const char* what;
@@ -49,10 +48,11 @@ TEST_F(PoolWindowTest, TheEnablingRulesFollowTheFrontWindowsState)
         wMainWin* window = openPool(state.participants);
         ASSERT_TRUE(window);
         if (!state.resultsShown)
-            hooks.bracket->entries->setListIndex(1);
-        HarborvaleGlobals::theKey = state.resultsShown;
-        window->pool().SetSaved(state.saved);
-        hooks.bracket->enablingPasses = 0;
+            parts.bracket->entries->setListIndex(1);
+        window->pool().theKey = state.resultsShown;
+        if (!state.saved)
+            window->pool().Edited(PoolEdit::View);
+        parts.bracket->enablingPasses = 0;
 
         std::function<void()> check = [&] {
             enablingPass(*window);
@@ -66,7 +66,7 @@ TEST_F(PoolWindowTest, TheEnablingRulesFollowTheFrontWindowsState)
                   "ShowPoolManager", "BracketsImport", "HelpHelpTags", "BracketsNewEntry"})
                 EXPECT_TRUE(enabled(name)) << state.what << ": " << name;
             EXPECT_TRUE(enabled("WindowMinimize")) << state.what;
-            EXPECT_EQ(hooks.bracket->enablingPasses, 1) << state.what;
+            EXPECT_EQ(parts.bracket->enablingPasses, 1) << state.what;
         };
         if (state.jobRunning) {
             // The pass runs while a rescore's progress window is up.
@@ -127,8 +127,7 @@ TEST_F(PoolWindowTest, WhatNoSubsystemServesIsDisabled)
 
 TEST_F(PoolWindowTest, PrintDependsOnThePageShowing)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     struct Case
@@ -145,28 +144,27 @@ TEST_F(PoolWindowTest, PrintDependsOnThePageShowing)
         {"Cancel", -1, 0, {"print choice 1 0"}},
     };
     for (const Case& c : cases) {
-        hooks.calls.clear();
-        hooks.bracket->entries->setListIndex(c.row);
-        hooks.printAnswer = c.answer;
+        parts.calls.clear();
+        parts.bracket->entries->setListIndex(c.row);
+        parts.printAnswer = c.answer;
         window->RunMenuHandler(QStringLiteral("FilePrint"));
-        EXPECT_EQ(hooks.calls, c.calls) << c.what;
+        EXPECT_EQ(parts.calls, c.calls) << c.what;
     }
-    hooks.calls.clear();
+    parts.calls.clear();
     window->GoToPanel(wMainWin::kReportsPage);
     window->MenuAction_FilePrint();
-    EXPECT_EQ(hooks.reports->printed, 1);
+    EXPECT_EQ(parts.reports->printed, 1);
     for (int page : {2, 3, 4, 5}) {
         window->GoToPanel(page);
         window->MenuAction_FilePrint();
     }
-    EXPECT_EQ(hooks.reports->printed, 1);
-    EXPECT_TRUE(hooks.calls.isEmpty());
+    EXPECT_EQ(parts.reports->printed, 1);
+    EXPECT_TRUE(parts.calls.isEmpty());
 }
 
 TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFormPage)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     FileClass& fc = *window->pool().fc;
@@ -184,28 +182,27 @@ TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFor
         {"another year", "2015", false, true, false},
         {"another year, warning turned off", "2015", true, false, false},
     };
-    int initialized = hooks.webForm->initialized;
+    int initialized = parts.webForm->initialized;
     for (const Case& c : cases) {
         if (c.year)
             fc.SetString(QStringLiteral("Pool Teams File Year"), QLatin1String(c.year));
         fc.SetBoolean(QStringLiteral("Message Don't Show Web Wizard"), c.dontShow);
         window->GotoBracket();
-        window->pool().SetSaved(true);
-        hooks.interchange->calls.clear();
+        settle(window->pool());
+        parts.interchange->calls.clear();
         window->ppWindow()->blockSignals(true); // the page change's own unsaved mark aside
         window->RunMenuHandler(QStringLiteral("FileCreateWebEntryForm"));
         window->ppWindow()->blockSignals(false);
-        EXPECT_EQ(hooks.interchange->calls.contains(QStringLiteral("year warning")), c.warned) << c.what;
-        EXPECT_EQ(window->pool().Saved, c.saved) << c.what;
+        EXPECT_EQ(parts.interchange->calls.contains(QStringLiteral("year warning")), c.warned) << c.what;
+        EXPECT_EQ(window->pool().Saved(), c.saved) << c.what;
         EXPECT_EQ(window->ppWindow()->currentIndex(), wMainWin::kWebFormPage) << c.what;
-        EXPECT_EQ(hooks.webForm->initialized, ++initialized) << c.what;
+        EXPECT_EQ(parts.webForm->initialized, ++initialized) << c.what;
     }
 }
 
 TEST_F(PoolWindowTest, TheViewCommandsSetThePageDirectly)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     const struct
@@ -214,10 +211,10 @@ TEST_F(PoolWindowTest, TheViewCommandsSetThePageDirectly)
         int page;
     } commands[] = {{"ShowReports", 1}, {"ShowPoolManager", 2}, {"BracketsImport", 3}, {"ShowBrackets", 0}};
     for (const auto& command : commands) {
-        window->pool().SetSaved(true);
+        settle(window->pool());
         EXPECT_FALSE(window->RunMenuHandler(QLatin1String(command.item))) << command.item;
         EXPECT_EQ(window->ppWindow()->currentIndex(), command.page) << command.item;
-        EXPECT_FALSE(window->pool().Saved) << command.item;
+        EXPECT_FALSE(window->pool().Saved()) << command.item;
         // Set directly, the pages leave the bracket pane's visibility alone.
         EXPECT_FALSE(window->ccBracket()->isHidden()) << command.item;
     }
@@ -225,8 +222,7 @@ TEST_F(PoolWindowTest, TheViewCommandsSetThePageDirectly)
 
 TEST_F(PoolWindowTest, TheCommandsOfOtherSubsystemsGoToThem)
 {
-    HooksScope hooks;
-    hooks.installAll();
+    parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     const struct
@@ -248,13 +244,13 @@ TEST_F(PoolWindowTest, TheCommandsOfOtherSubsystemsGoToThem)
         {"HelpDocumentation", "documentation", true, false},
     };
     for (const auto& command : commands) {
-        hooks.calls.clear();
-        hooks.interchange->calls.clear();
-        window->pool().SetSaved(true);
+        parts.calls.clear();
+        parts.interchange->calls.clear();
+        settle(window->pool());
         EXPECT_EQ(window->RunMenuHandler(QLatin1String(command.item)), command.consumed) << command.item;
-        EXPECT_EQ(hooks.calls + hooks.interchange->calls, QStringList({QLatin1String(command.call)}))
+        EXPECT_EQ(parts.calls + parts.interchange->calls, QStringList({QLatin1String(command.call)}))
             << command.item;
-        EXPECT_EQ(window->pool().Saved, !command.unsaved) << command.item;
+        EXPECT_EQ(window->pool().Saved(), !command.unsaved) << command.item;
     }
 }
 
@@ -271,7 +267,7 @@ TEST_F(PoolWindowTest, TheWebPagesOfTheHelpMenuOpenInTheBrowser)
                                              "https://www.harborvale.com/mail/feature_request.php",
                                              "https://www.harborvale.com/mail/bugreport.php",
                                              "https://www.harborvale.com/mail/contactus.php"}));
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
 }
 
 TEST_F(PoolWindowTest, HelpTagsTwiceComesBackAndMarksThePoolUnsavedEachTime)
@@ -281,11 +277,11 @@ TEST_F(PoolWindowTest, HelpTagsTwiceComesBackAndMarksThePoolUnsavedEachTime)
     MenuItem* helpTags = MenuItems::Lookup(QStringLiteral("HelpHelpTags"));
     ASSERT_TRUE(helpTags->Checked());
     for (bool expected : {false, true}) {
-        window->pool().SetSaved(true);
+        settle(window->pool());
         window->RunMenuHandler(QStringLiteral("HelpHelpTags"));
         EXPECT_EQ(helpTags->Checked(), expected);
         EXPECT_EQ(window->pool().fc->GetBoolean(QStringLiteral("Display Help Tags"), !expected), expected);
-        EXPECT_FALSE(window->pool().Saved);
+        EXPECT_FALSE(window->pool().Saved());
     }
 }
 
@@ -294,16 +290,16 @@ TEST_F(PoolWindowTest, BaselinesRescoresAndOpensTheWindowOnlyWithParticipants)
     {
         wMainWin* window = openPool({});
         ASSERT_TRUE(window);
-        window->pool().scoresNeedUpdating = true;
+        resultEnteredAndSaved(window->pool());
         // No window may open: one would wait for an answer.
         EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("ToolsBaselines")));
-        EXPECT_TRUE(window->pool().scoresNeedUpdating);
-        EXPECT_TRUE(window->pool().Saved);
+        EXPECT_TRUE(window->pool().scoresNeedUpdating());
+        EXPECT_TRUE(window->pool().Saved());
         window->close();
     }
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    window->pool().scoresNeedUpdating = true;
+    window->pool().Edited(PoolEdit::Results);
     QString opened;
     whenModal([&](QWidget* modal) {
         auto* baselines = qobject_cast<wBaselines*>(modal);
@@ -313,8 +309,8 @@ TEST_F(PoolWindowTest, BaselinesRescoresAndOpensTheWindowOnlyWithParticipants)
     });
     window->RunMenuHandler(QStringLiteral("ToolsBaselines"));
     EXPECT_EQ(opened, QStringLiteral("Baselines"));
-    EXPECT_FALSE(window->pool().scoresNeedUpdating);
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().scoresNeedUpdating());
+    EXPECT_FALSE(window->pool().Saved());
 }
 
 TEST_F(PoolWindowTest, ABaselinePointWhileEnteringTheResultsOpensTheBaselinesWindow)
@@ -323,7 +319,7 @@ TEST_F(PoolWindowTest, ABaselinePointWhileEnteringTheResultsOpensTheBaselinesWin
     ASSERT_TRUE(window);
     window->pool().fc->SetBoolean(QStringLiteral("Prompt for Baselines"), true);
     window->pool().fc->SetString(QStringLiteral("Movement Baseline"), QStringLiteral(",68,"));
-    HarborvaleGlobals::theKey = true;
+    window->pool().theKey = true;
     bool opened = false;
     whenModal([&](QWidget* modal) {
         opened = qobject_cast<wBaselines*>(modal) != nullptr;
@@ -331,7 +327,7 @@ TEST_F(PoolWindowTest, ABaselinePointWhileEnteringTheResultsOpensTheBaselinesWin
     });
     window->pool().Check_Baselines();
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
 }
 
 TEST_F(PoolWindowTest, CloseClosesTheWindowAfterTheQuestion)
@@ -339,11 +335,11 @@ TEST_F(PoolWindowTest, CloseClosesTheWindowAfterTheQuestion)
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     QPointer<wMainWin> guard = window;
-    window->pool().SetSaved(false);
+    window->pool().Edited(PoolEdit::View);
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileClose")));
     EXPECT_TRUE(window->isVisible());
-    window->pool().SetSaved(true);
+    settle(window->pool());
     window->RunMenuHandler(QStringLiteral("FileClose"));
     flushDeletes();
     EXPECT_TRUE(guard.isNull());

@@ -53,23 +53,22 @@ TEST_F(PoolWindowTest, GoToPanelShowsThePageAndKeepsTheBracketPaneInStep)
         {"page 0 set directly", [&] { window->ppWindow()->setCurrentIndex(0); }, 0, true, false},
     };
     for (const Step& step : steps) {
-        window->pool().SetSaved(true);
+        settle(window->pool());
         step.act();
         EXPECT_EQ(window->ppWindow()->currentIndex(), step.page) << step.what;
         EXPECT_EQ(!bracket->isHidden(), step.bracketShown) << step.what;
-        EXPECT_EQ(window->pool().Saved, step.saved) << step.what;
+        EXPECT_EQ(window->pool().Saved(), step.saved) << step.what;
         EXPECT_EQ(window->MainToolbar1()->Item(2)->isEnabled(), !step.saved) << step.what;
     }
 }
 
 TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedReport)
 {
-    HooksScope hooks;
-    hooks.installPanes();
+    parts.installPanes();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     PoolDocument& pool = window->pool();
-    SortingListbox* reports = hooks.reports->lbReportList();
+    SortingListbox* reports = parts.reports->lbReportList();
     const struct
     {
         const char* stored; // "Last Selected Report", nullptr: none
@@ -79,11 +78,11 @@ TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedRepor
         if (c.stored)
             pool.fc->SetString(QStringLiteral("Last Selected Report"), QLatin1String(c.stored));
         window->GotoBracket();
-        pool.scoresNeedUpdating = true;
+        pool.Edited(PoolEdit::Results);
         pool.Teams_Left = 0;
         window->GoToPanel(wMainWin::kReportsPage);
         EXPECT_EQ(reports->ListIndex(), c.selected) << (c.stored ? c.stored : "none");
-        EXPECT_FALSE(pool.scoresNeedUpdating);
+        EXPECT_FALSE(pool.scoresNeedUpdating());
         EXPECT_EQ(pool.Teams_Left, 68);
     }
 
@@ -91,8 +90,8 @@ TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedRepor
     // the stored report stays.
     window->GoToPanel(wMainWin::kPoolManagerPage);
     EXPECT_EQ(reports->ListIndex(), -1);
-    EXPECT_EQ(hooks.reports->inactivated, 1);
-    EXPECT_EQ(hooks.email->displayChanges, 1);
+    EXPECT_EQ(parts.reports->inactivated, 1);
+    EXPECT_EQ(parts.email->displayChanges, 1);
     EXPECT_EQ(pool.fc->GetString(QStringLiteral("Last Selected Report"), QString()), QStringLiteral("-7"));
 }
 
@@ -129,25 +128,24 @@ TEST_F(PoolWindowTest, TheBackdropIsTheTileAColourOrNoneAsThePoolSays)
 
 TEST_F(PoolWindowTest, HelpTagsSwitchTheListsTheBracketPaneTheCheckMarkAndTheSetting)
 {
-    HooksScope hooks;
-    hooks.installPanes();
+    parts.installPanes();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     // Opening switched them on, as the pool says by default.
-    EXPECT_EQ(hooks.bracket->helpTags, QList<bool>({true}));
-    EXPECT_TRUE(hooks.reports->lbReportList()->toolTip().startsWith(
+    EXPECT_EQ(parts.bracket->helpTags, QList<bool>({true}));
+    EXPECT_TRUE(parts.reports->lbReportList()->toolTip().startsWith(
         QStringLiteral("To reorder reports select and drag the report")));
-    EXPECT_TRUE(hooks.reports->lbFields()->toolTip().startsWith(QStringLiteral("To reorder fields")));
+    EXPECT_TRUE(parts.reports->lbFields()->toolTip().startsWith(QStringLiteral("To reorder fields")));
     EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
 
     window->ToggleHelpTags(false);
-    EXPECT_TRUE(hooks.reports->lbReportList()->toolTip().isEmpty());
-    EXPECT_TRUE(hooks.reports->lbFields()->toolTip().isEmpty());
-    EXPECT_EQ(hooks.bracket->helpTags, QList<bool>({true, false}));
+    EXPECT_TRUE(parts.reports->lbReportList()->toolTip().isEmpty());
+    EXPECT_TRUE(parts.reports->lbFields()->toolTip().isEmpty());
+    EXPECT_EQ(parts.bracket->helpTags, QList<bool>({true, false}));
     EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
     EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Display Help Tags"), true));
     // The switch alone is no change of the pool; the menu command makes it one.
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
 }
 
 TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsaved)
@@ -160,11 +158,11 @@ TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsave
     // Opening fitted the window to the offscreen screen, which is narrower: a size of its own.
     ASSERT_LT(window->width(), 976);
     EXPECT_TRUE(window->pool().initializingFile);
-    EXPECT_TRUE(window->pool().Saved);
+    EXPECT_TRUE(window->pool().Saved());
 
     window->resize(window->size() + QSize(120, 40));
     EXPECT_FALSE(window->pool().initializingFile);
-    EXPECT_FALSE(window->pool().Saved);
+    EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(window->centralWidget()->palette().window().textureImage().size(), window->size());
 }
 

@@ -22,9 +22,9 @@ void keep(const QImage& image, const QString& name)
 
 // A pool as a pool manager has it after the first round: the shipped teams, five participants
 // with their first-round picks, and the results of that round.
-FolderItem realPool(const QString& file)
+FolderItem realPool(const PoolWindowParts& parts, const QString& file)
 {
-    wMainWin* window = wMainWin::Constructor();
+    wMainWin* window = wMainWin::Constructor(parts);
     EXPECT_TRUE(window);
     PoolDocument& pool = window->pool();
     const QStringList names = {"Ann Archer", "Bob Brandt", "Cleo Diaz", "Dev Patel", "Eve Moreau"};
@@ -52,7 +52,8 @@ FolderItem realPool(const QString& file)
 
 TEST_F(PoolWindowTest, ScreenshotsOfTheWindowOnARealPool)
 {
-    wMainWin* window = wMainWin::Constructor(realPool(path(QStringLiteral("Office Pool 2016.hvl"))));
+    wMainWin* window =
+        wMainWin::Constructor(parts, realPool(parts, path(QStringLiteral("Office Pool 2016.hvl"))));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Office Pool 2016"));
     EXPECT_EQ(window->pool().poolEntries.size(), 6);

@@ -15,7 +15,7 @@ namespace {
 TEST_F(PoolWindowTest, OpensAPoolFileInAShownWindow)
 {
     const FolderItem file = poolFile(QStringLiteral("Family Bracket.hvl"));
-    QPointer<wMainWin> window = wMainWin::Constructor(file);
+    QPointer<wMainWin> window = wMainWin::Constructor(parts, file);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Family Bracket"));
@@ -25,22 +25,22 @@ TEST_F(PoolWindowTest, OpensAPoolFileInAShownWindow)
 
     window->HandleEnableMenuItems();
     EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("FileSave"))->isEnabled());
-    window->pool().SetSaved(false);
+    window->pool().Edited(PoolEdit::View);
     window->HandleEnableMenuItems();
     EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("FileSave"))->isEnabled());
 }
 
 TEST_F(PoolWindowTest, ClosingAsksOnlyForAnUnsavedPool)
 {
-    QPointer<wMainWin> window = wMainWin::Constructor(poolFile(QStringLiteral("close.hvl")));
+    QPointer<wMainWin> window = wMainWin::Constructor(parts, poolFile(QStringLiteral("close.hvl")));
     ASSERT_TRUE(window);
-    window->pool().SetSaved(false);
+    window->pool().Edited(PoolEdit::View);
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(messages.shown().size(), 1);
 
-    window->pool().SetSaved(true);
+    settle(window->pool());
     EXPECT_TRUE(window->close());
     flushDeletes();
     EXPECT_TRUE(window.isNull());
@@ -53,7 +53,7 @@ TEST_F(PoolWindowTest, AFileThatIsNoPoolOpensNoWindow)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("just some notes\n");
     text.close();
-    EXPECT_EQ(wMainWin::Constructor(FolderItem(text.fileName())), nullptr);
+    EXPECT_EQ(wMainWin::Constructor(parts, FolderItem(text.fileName())), nullptr);
     flushDeletes();
     EXPECT_EQ(poolWindows(), 0);
     EXPECT_EQ(messages.shown().size(), 1);
@@ -61,7 +61,7 @@ TEST_F(PoolWindowTest, AFileThatIsNoPoolOpensNoWindow)
 
 TEST_F(PoolWindowTest, TheOpenerRenumbersAnEarlierYearsPool)
 {
-    PoolWindowOpener opener;
+    PoolWindowOpener opener(parts);
     opener.OpenPoolWindow(poolFile(QStringLiteral("Office.hv9")), true);
     opener.NewPoolWindow();
     ASSERT_EQ(poolWindows(), 2);

@@ -3,7 +3,6 @@
 // back to the pool.
 #include "PoolWindowFixture.h"
 
-#include "controls/ui/dPromptUserSheet.h"
 #include "mainwindow/ui/wBaselines.h"
 #include "scoring/RankSnapshots.h"
 
@@ -33,7 +32,7 @@ protected:
         builder.win(1, 1, builder.entries[1].get());
         builder.win(2, 1, builder.entries[2].get());
         builder.win(1, 1, builder.entries[3].get());
-        wMainWin* window = wMainWin::Constructor(builder.write(path(QStringLiteral("baselines.hvl"))));
+        wMainWin* window = wMainWin::Constructor(parts, builder.write(path(QStringLiteral("baselines.hvl"))));
         EXPECT_TRUE(window);
         return window;
     }
@@ -54,23 +53,30 @@ protected:
         return all;
     }
 
-    // Answers the sheet the next command asks with, as the user does; records its question.
+    // Answers the prompt sheet the next command asks with, as the user does: button 1 is "Yes",
+    // 2 "No"; the "don't ask again" box is left as told.
     void answerSheet(int button, bool dontAskAgain = false)
     {
-        whenModal([this, button, dontAskAgain](QWidget* modal) {
-            auto* sheet = qobject_cast<dPromptUserSheet*>(modal);
-            ASSERT_TRUE(sheet);
-            question = sheet->stMessage()->text();
-            checkBoxShown = sheet->cbDontShowAgain()->isVisible();
-            checkBoxCaption = sheet->cbDontShowAgain()->text();
-            sheet->cbDontShowAgain()->setChecked(dontAskAgain);
-            (button == 1 ? sheet->bAction() : sheet->bCancel())->click();
-        });
+        messages.clear();
+        messages.answer(button == 1 ? MessageDialog::Button::Action : MessageDialog::Button::Cancel,
+                        dontAskAgain);
     }
 
-    QString question;
-    bool checkBoxShown = false;
-    QString checkBoxCaption;
+    // The last prompt sheet asked, with "Yes" and "No"; none when none was.
+    MessageDialog sheet() const
+    {
+        for (auto it = messages.shown().rbegin(); it != messages.shown().rend(); ++it) {
+            if (it->kind == MessageDialog::Kind::PromptSheet) {
+                EXPECT_EQ(it->actionCaption, QStringLiteral("Yes"));
+                EXPECT_EQ(it->cancelCaption, QStringLiteral("No"));
+                return *it;
+            }
+        }
+        return {};
+    }
+    QString question() const { return sheet().message; }
+    bool checkBoxShown() const { return !sheet().dontShowAgainCaption.isEmpty(); }
+    QString checkBoxCaption() const { return sheet().dontShowAgainCaption; }
 };
 
 TEST_F(BaselinesTest, OpensOnTheHelpTabWithThePoolsSettingsAndWritesTheFieldsBack)
@@ -176,11 +182,11 @@ TEST_F(BaselinesTest, CreateBaselineAsksFirstUnlessTheUserSaidNotTo)
 
     answerSheet(2);
     baselines.bAdd()->click();
-    EXPECT_EQ(question,
+    EXPECT_EQ(question(),
               QStringLiteral("There are 67 teams left in the tournanment. Are you sure you want to create a "
                              "new baseline?"));
-    EXPECT_TRUE(checkBoxShown);
-    EXPECT_EQ(checkBoxCaption, QStringLiteral("Don't prompt me any more"));
+    EXPECT_TRUE(checkBoxShown());
+    EXPECT_EQ(checkBoxCaption(), QStringLiteral("Don't prompt me any more"));
     EXPECT_TRUE(rows(baselines).isEmpty());
     EXPECT_TRUE(fc.GetBoolean(QStringLiteral("Prompt User Baseline"), false));
 
@@ -193,9 +199,9 @@ TEST_F(BaselinesTest, CreateBaselineAsksFirstUnlessTheUserSaidNotTo)
     EXPECT_EQ(RankSnapshots::LoadBaselineList(fc).rows.size(), 1);
 
     // Straight away now, also at the same count.
-    question.clear();
+    messages.clear();
     baselines.bAdd()->click();
-    EXPECT_TRUE(question.isEmpty());
+    EXPECT_TRUE(question().isEmpty());
     EXPECT_EQ(rows(baselines), QStringList({"67 Teams Left", "67 Teams Left"}));
     EXPECT_EQ(histories(*window), QList<QStringList>({{"1", "1"}, {"3", "3"}, {"1", "1"}}));
     EXPECT_EQ(RankSnapshots::LoadBaselineList(fc).rows.size(), 2);
@@ -220,10 +226,10 @@ TEST_F(BaselinesTest, DeleteRemovesTheSelectedBaselinesFromTheListAndEveryHistor
 
     answerSheet(2);
     baselines.bDelete()->click();
-    EXPECT_EQ(question,
+    EXPECT_EQ(question(),
               QStringLiteral("Deleting the selected baselines may require you to adjust your tournament "
                              "results.  Are you sure you want to continue?"));
-    EXPECT_FALSE(checkBoxShown);
+    EXPECT_FALSE(checkBoxShown());
     EXPECT_EQ(rows(baselines).size(), 2);
 
     answerSheet(1);
@@ -287,17 +293,16 @@ TEST_F(BaselinesTest, ClosingStoresTheTabTheCheckBoxesAndTheBounds)
 
 TEST_F(BaselinesTest, GoToReportsShowsTheResultsAndTheReportsPage)
 {
-    HooksScope hooks;
-    hooks.installPanes();
+    parts.installPanes();
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    hooks.bracket->entries->setListIndex(2);
+    parts.bracket->entries->setListIndex(2);
     wBaselines baselines(*window);
     baselines.show();
     ASSERT_TRUE(baselines.PushButton1()->isEnabled());
     baselines.PushButton1()->click();
     EXPECT_FALSE(baselines.isVisible());
-    EXPECT_EQ(hooks.bracket->entries->ListIndex(), 0);
+    EXPECT_EQ(parts.bracket->entries->ListIndex(), 0);
     EXPECT_EQ(window->ppWindow()->currentIndex(), wMainWin::kReportsPage);
 }
 

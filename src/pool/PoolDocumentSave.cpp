@@ -1,9 +1,9 @@
 // PoolDocument: saving the pool to its file and the question before its window closes.
-#include "mainwindow/BracketPaneLink.h"
-#include "mainwindow/FtpPaneLink.h"
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
-#include "mainwindow/ReportsPaneLink.h"
+#include "pool/BracketPaneLink.h"
+#include "pool/FtpPaneLink.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
+#include "pool/ReportsPaneLink.h"
 
 #include "app/FileTypes.h"
 #include "app/RecentFilesMgr.h"
@@ -148,7 +148,7 @@ bool PoolDocument::Event_CancelClose(bool /*appQuitting*/)
     }
     if (HarborvaleGlobals::Prefs().Created())
         HarborvaleGlobals::Prefs().WriteFile();
-    if (Saved)
+    if (m_saved)
         return false;
 
     MessageDialog question;

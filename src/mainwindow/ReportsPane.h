@@ -2,7 +2,7 @@
 // ReportsPane: what the pool window asks of the reports pane on page 1, besides what every pane
 // does (PoolPane) and what the pool document asks of it (ReportsPaneLink).
 
-#include "mainwindow/ui/PoolPane.h"
+#include "mainwindow/PoolPane.h"
 
 class Listbox;
 class SmartSplitter;

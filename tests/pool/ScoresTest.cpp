@@ -2,7 +2,7 @@
 // prompt and the delete confirmation.
 #include "PoolDocumentFixture.h"
 
-#include "mainwindow/ReportsPaneLink.h"
+#include "pool/ReportsPaneLink.h"
 
 namespace {
 
@@ -17,7 +17,11 @@ protected:
     }
 
     // Records the result of a game in the open pool, as the bracket pane does.
-    static void result(PoolDocument& doc, int game, int team) { doc.poolEntries[0]->setPicks(game, team); }
+    static void result(PoolDocument& doc, int game, int team)
+    {
+        doc.poolEntries[0]->setPicks(game, team);
+        doc.Edited(PoolEdit::Results);
+    }
 };
 
 TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
@@ -30,10 +34,11 @@ TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
     EXPECT_EQ(doc->poolEntries[1]->score, 0);
 
     // Team 1 beats team 2 in game 1, team 65 beats team 6 in the First Four game into slot 6.
+    doc->ReportsUpdated();
     result(*doc, 1, 1);
     result(*doc, 64, 65);
-    doc->scoresNeedUpdating = true;
-    doc->reportsNeedUpdating = false;
+    EXPECT_TRUE(doc->scoresNeedUpdating());
+    EXPECT_FALSE(doc->reportsNeedUpdating());
     doc->SetEliminatedForTeams();
     doc->CalculateAllScores();
 
@@ -45,8 +50,8 @@ TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
     EXPECT_EQ(doc->UpdateTeamsLeft(), 66);
     EXPECT_EQ(doc->poolEntries[1]->score, 1);
     EXPECT_EQ(doc->poolEntries[2]->score, 0);
-    EXPECT_FALSE(doc->scoresNeedUpdating);
-    EXPECT_TRUE(doc->reportsNeedUpdating);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
+    EXPECT_TRUE(doc->reportsNeedUpdating());
 
     // Team 1 then loses game 33 to team 3, the winner of game 2.
     result(*doc, 2, 3);
@@ -78,7 +83,7 @@ public:
     void CreateDataSources() override
     {
         ++rebuilds;
-        m_pool.reportsNeedUpdating = false;
+        m_pool.ReportsUpdated();
     }
     int rebuilds = 0;
 
@@ -101,15 +106,18 @@ TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
         auto doc = openPool(pool);
         CountingReportsPane reports(*doc);
         doc->cclReports = &reports;
+        doc->ReportsUpdated();
         // Team 3 wins game 2, which Ann picked: 1 point once rescored.
-        result(*doc, 2, 3);
-        doc->scoresNeedUpdating = c.staleScores;
-        doc->reportsNeedUpdating = c.staleReports;
+        doc->poolEntries[0]->setPicks(2, 3);
+        if (c.staleScores)
+            doc->Edited(PoolEdit::Results);
+        if (c.staleReports)
+            doc->Edited(PoolEdit::EntryText, 1);
 
         doc->CheckReportStatus();
         EXPECT_EQ(reports.rebuilds, c.rebuilds);
-        EXPECT_FALSE(doc->scoresNeedUpdating);
-        EXPECT_FALSE(doc->reportsNeedUpdating);
+        EXPECT_FALSE(doc->scoresNeedUpdating());
+        EXPECT_FALSE(doc->reportsNeedUpdating());
         EXPECT_EQ(doc->poolEntries[1]->score, c.staleScores ? 1 : 0);
     }
 }
@@ -118,10 +126,10 @@ TEST_F(ScoresTest, WithoutAReportsPaneReportsStayStale)
 {
     PoolFileBuilder pool;
     auto doc = openPool(pool);
-    doc->scoresNeedUpdating = true;
+    result(*doc, 1, 1);
     doc->CheckReportStatus();
-    EXPECT_FALSE(doc->scoresNeedUpdating);
-    EXPECT_TRUE(doc->reportsNeedUpdating);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
+    EXPECT_TRUE(doc->reportsNeedUpdating());
 }
 
 TEST_F(ScoresTest, BaselinesPromptAtABaselinePoint)
@@ -149,14 +157,14 @@ TEST_F(ScoresTest, BaselinesPromptAtABaselinePoint)
         pool.store.SetBoolean(QStringLiteral("Prompt for Baselines"), c.prompt);
         pool.store.SetString(QStringLiteral("Movement Baseline"), c.points);
         auto doc = openPool(pool);
-        HarborvaleGlobals::theKey = c.resultsShown;
+        doc->theKey = c.resultsShown;
         baselinesShown = 0;
-        doc->scoresNeedUpdating = true;
+        resultEnteredAndSaved(*doc);
 
         doc->Check_Baselines();
         EXPECT_EQ(baselinesShown, c.opens ? 1 : 0) << c.points.toStdString();
-        EXPECT_EQ(doc->Saved, !c.opens);
-        EXPECT_EQ(doc->scoresNeedUpdating, !c.opens);
+        EXPECT_EQ(doc->Saved(), !c.opens);
+        EXPECT_EQ(doc->scoresNeedUpdating(), !c.opens);
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(SaveTest, ASaveStampsThePoolAndStoresTheWindowState)
     EXPECT_EQ(store.GetInteger(QStringLiteral("Page Panel Value"), -1), 5);
     EXPECT_EQ(createdDate(*doc), created);
     EXPECT_NE(store.GetString(QStringLiteral("Date Modified"), QString()), created);
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(view.savedStates.last(), true);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SaveTest, SaveGoesThroughSaveAsForAPoolWithoutACurrentFile)
     auto older = openedPool(QStringLiteral("Office.hv9"));
     const QByteArray oldBytes = bytesOf(path(QStringLiteral("Office.hv9")));
     view.saveAnswers = {FolderItem(path(QStringLiteral("Office.hvl")))};
-    older->SetSaved(false);
+    older->Edited(PoolEdit::View);
     ASSERT_TRUE(older->MenuAction_SaveFile());
     EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("Office.hvl")});
     EXPECT_EQ(bytesOf(path(QStringLiteral("Office.hv9"))), oldBytes);
@@ -109,7 +109,7 @@ TEST_F(SaveTest, CancellingSaveAsChangesNothing)
     EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("Untitled.hvl")});
     EXPECT_FALSE(doc->fc->Created());
     EXPECT_EQ(view.title, QStringLiteral("Untitled"));
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->Saved());
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
     EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Mac OpenSave Folder")));
 }
@@ -118,7 +118,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndThePoolUnsaved)
 {
     auto doc = openedPool(QStringLiteral("full.hvl"));
     const QByteArray before = bytesOf(path(QStringLiteral("full.hvl")));
-    doc->SetSaved(false);
+    doc->Edited(PoolEdit::View);
     const qsizetype recent = RecentFilesMgr::Items.size();
     {
         FileSizeLimit diskFull(40);
@@ -128,7 +128,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndThePoolUnsaved)
     }
     EXPECT_EQ(bytesOf(path(QStringLiteral("full.hvl"))), before);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("elsewhere.hvl"))));
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->Saved());
     EXPECT_EQ(doc->fc->theFile.fileName(), QStringLiteral("full.hvl"));
     EXPECT_EQ(view.title, QStringLiteral("full"));
     EXPECT_EQ(RecentFilesMgr::Items.size(), recent);
@@ -143,13 +143,13 @@ TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("shared")));
     auto doc = openedPool(QStringLiteral("shared/pool.hvl"));
     const QByteArray before = bytesOf(path(QStringLiteral("shared/pool.hvl")));
-    doc->SetSaved(false);
+    doc->Edited(PoolEdit::View);
     ImmutableItem readOnly(path(QStringLiteral("shared")));
     if (!readOnly.locked())
         GTEST_SKIP() << "the file system does not let this process lock a folder";
     EXPECT_FALSE(doc->MenuAction_SaveFile());
     EXPECT_EQ(bytesOf(path(QStringLiteral("shared/pool.hvl"))), before);
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->Saved());
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shown()[0].message.startsWith(QStringLiteral("File could not be created.")));
 }
@@ -157,7 +157,7 @@ TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile)
 TEST_F(SaveTest, ALockedFileIsSavedElsewhereAfterSaying)
 {
     auto doc = openedPool(QStringLiteral("locked.hvl"));
-    doc->SetSaved(false);
+    doc->Edited(PoolEdit::View);
     ImmutableItem locked(path(QStringLiteral("locked.hvl")));
     if (!locked.locked())
         GTEST_SKIP() << "the file system does not let this process lock a file";
@@ -169,7 +169,7 @@ TEST_F(SaveTest, ALockedFileIsSavedElsewhereAfterSaying)
                              "you will need to resave the file to another location."));
     EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("locked.hvl")});
     EXPECT_EQ(doc->fc->theFile.fileName(), QStringLiteral("copy.hvl"));
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
     EXPECT_FALSE(bytesOf(path(QStringLiteral("copy.hvl"))).isEmpty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(CloseTest, ASavedPoolClosesWithoutAskingAndIsRemembered)
 TEST_F(CloseTest, TheQuestionForAnUnsavedPool)
 {
     auto doc = openedPool(QStringLiteral("Office.hvl"));
-    doc->SetSaved(false);
+    doc->Edited(PoolEdit::View);
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_TRUE(doc->Event_CancelClose(true));
     ASSERT_EQ(messages.shown().size(), 1);
@@ -251,7 +251,7 @@ TEST_F(CloseTest, TheThreeAnswersForANewPool)
         EXPECT_EQ(messages.shown()[0].message,
                   QStringLiteral("Do you want to save the changes you made in the document 'Untitled'?"));
         EXPECT_EQ(QFile::exists(target), c.written);
-        EXPECT_EQ(doc->Saved, c.written);
+        EXPECT_EQ(doc->Saved(), c.written);
         EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Last File Opened 2016")));
     }
 }
@@ -259,14 +259,14 @@ TEST_F(CloseTest, TheThreeAnswersForANewPool)
 TEST_F(CloseTest, AFailedSaveKeepsTheWindowOpen)
 {
     auto doc = openedPool(QStringLiteral("Office.hvl"));
-    doc->SetSaved(false);
+    doc->Edited(PoolEdit::View);
     const QByteArray before = bytesOf(path(QStringLiteral("Office.hvl")));
     messages.answer(MessageDialog::Button::Action);
     {
         FileSizeLimit diskFull(40);
         EXPECT_TRUE(doc->Event_CancelClose(false));
     }
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->Saved());
     EXPECT_EQ(bytesOf(path(QStringLiteral("Office.hvl"))), before);
 
     // "Don't Save" leaves the file as it was.
@@ -278,7 +278,7 @@ TEST_F(CloseTest, AFailedSaveKeepsTheWindowOpen)
 TEST_F(CloseTest, TheWindowStaysOpenWhileAJobRuns)
 {
     auto doc = openedPool(QStringLiteral("busy.hvl"));
-    doc->SetSaved(false);
+    doc->Edited(PoolEdit::View);
     messages.clear();
     QList<bool> answers;
     const auto previous = ProgressWindow::installFactory([&](QObject*) {

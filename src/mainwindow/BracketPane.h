@@ -2,7 +2,7 @@
 // BracketPane: what the pool window asks of the bracket pane on page 0, besides what every pane
 // does (PoolPane) and what the pool document asks of it (BracketPaneLink).
 
-#include "mainwindow/ui/PoolPane.h"
+#include "mainwindow/PoolPane.h"
 
 class SmartSplitter;
 class TypeSelectListbox;

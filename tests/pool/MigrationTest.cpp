@@ -2,8 +2,6 @@
 // they are, and the repair of "don't count" picks that no longer match the results.
 #include "PoolDocumentFixture.h"
 
-#include "../model/ModelFixtures.h"
-
 namespace {
 
 using Opened = PoolDocument::OpenResult;
@@ -15,7 +13,6 @@ protected:
     // the opening-round game and picks 2 to 64 the main bracket's games 1 to 63.
     PoolFileBuilder oldPool()
     {
-        GameCount oldGames(64);
         PoolFileBuilder pool;
         pool.teams.resize(66);
         TeamClass& playIn = *pool.teams[65];
@@ -23,8 +20,8 @@ protected:
         playIn.record = QStringLiteral("20-12");
         playIn.seed = 16;
         playIn.abbr = QStringLiteral("PIT");
-        pool.entries = {std::make_shared<EntryClass>(), std::make_shared<EntryClass>(),
-                        std::make_shared<EntryClass>()};
+        pool.entries = {std::make_shared<EntryClass>(64), std::make_shared<EntryClass>(64),
+                        std::make_shared<EntryClass>(64)};
         pool.entries[0]->name = QStringLiteral("The Results");
         pool.entries[1]->name = QStringLiteral("Ann");
         pool.entries[2]->name = QStringLiteral("Bob");
@@ -34,11 +31,7 @@ protected:
     // Old pick n is the main bracket's game n - 1.
     static void oldPick(EntryClass& entry, int oldGame, int team) { entry.setPicks(oldGame, team); }
 
-    FolderItem writeOld(PoolFileBuilder& pool, const QString& name)
-    {
-        GameCount oldGames(64);
-        return pool.write(path(name));
-    }
+    FolderItem writeOld(PoolFileBuilder& pool, const QString& name) { return pool.write(path(name)); }
 };
 
 TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
@@ -65,7 +58,6 @@ TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(file), Opened::Opened)
         << messages.messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(HarborvaleGlobals::kAppNumberOfGames, 67);
 
     ASSERT_EQ(doc->poolTeams.size(), 69);
     const TeamClass& firstFour = *doc->poolTeams[66];
@@ -227,7 +219,7 @@ TEST_F(FillToResultsTest, YesMakesThePicksMatchAndLeavesThePoolUnsaved)
     EXPECT_EQ(ann.picksArray[64], -65);
     EXPECT_EQ(doc->poolEntries[2]->picksArray[1], -1);
     EXPECT_EQ(doc->poolEntries[2]->picksArray[3], 5);
-    EXPECT_FALSE(doc->Saved);
+    EXPECT_FALSE(doc->Saved());
 }
 
 TEST_F(FillToResultsTest, NoLeavesThePicksAndThePoolSaved)
@@ -237,7 +229,7 @@ TEST_F(FillToResultsTest, NoLeavesThePicksAndThePoolSaved)
     ASSERT_TRUE(doc->OpenPoolFile(poolWithMismatches()));
     EXPECT_EQ(doc->poolEntries[1]->picksArray[1], -2);
     EXPECT_EQ(doc->poolEntries[1]->picksArray[2], -3);
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
 }
 
 TEST_F(FillToResultsTest, MatchingPicksAskNothing)
@@ -249,7 +241,7 @@ TEST_F(FillToResultsTest, MatchingPicksAskNothing)
     auto doc = newDocument();
     ASSERT_TRUE(doc->OpenPoolFile(pool.write(path(QStringLiteral("fine.hvl")))));
     EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
 }
 
 } // namespace

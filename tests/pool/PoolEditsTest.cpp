@@ -1,48 +1,44 @@
-// The entry commands on the pool: new entries and copies with their IDs, deleting, removing
-// duplicates by content and by e-mail address, and the paid and bogus marks.
-#include "BracketPoolFixture.h"
+// The edits of the pool: new entries and copies with their IDs, deleting, removing duplicates by
+// content and by e-mail address, the fields and marks of entries, and for every edit what it
+// makes stale and how it is announced.
+#include "PoolDocumentFixture.h"
 
-#include "bracket/EntryCommands.h"
+#include <QSignalSpy>
 
 namespace {
 
-class EntryCommandsTest : public BracketPoolTest
+class PoolEditsTest : public OpenedPoolTest
 {
 protected:
-    // The flags a command leaves: unsaved, scores stale, reports stale, outcomes still counted.
-    QList<bool> flags() const
-    {
-        return {!doc->Saved, doc->scoresNeedUpdating, doc->reportsNeedUpdating,
-                Possibilities::poss_calculated};
-    }
+    QList<bool> flags() const { return staleness(*doc); }
 };
 
 } // namespace
 
-TEST_F(EntryCommandsTest, NewEntriesTakeTheNextIDsAndDeletingTheNewestFreesNone)
+TEST_F(PoolEditsTest, NewEntriesTakeTheNextIDsAndDeletingTheNewestFreesNone)
 {
     PoolFileBuilder pool;
     pool.results().finish = QList<int>(9, 0);
     open(pool);
 
-    const int first = EntryCommands::AddEntry(*doc, false);
+    const int first = doc->AddEntry(false);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(entry(1).ID, 0); // no "Next ID" stored yet
     EXPECT_EQ(entry(1).name, QStringLiteral("New Entry"));
     EXPECT_FALSE(entry(1).viriRiv);
     EXPECT_EQ(entry(1).finish.size(), entry(0).finish.size());
-    EXPECT_EQ(flags(), QList<bool>({true, false, false, false}));
+    EXPECT_EQ(flags(), QList<bool>({true, false, false, true}));
 
-    EXPECT_EQ(EntryCommands::AddEntry(*doc, true), 2);
+    EXPECT_EQ(doc->AddEntry(true), 2);
     EXPECT_EQ(entry(2).ID, 1);
     EXPECT_TRUE(entry(2).viriRiv);
 
-    EXPECT_EQ(EntryCommands::DeleteEntries(*doc, {2}), 1);
-    EntryCommands::AddEntry(*doc, false);
+    EXPECT_EQ(doc->DeleteEntries({2}), 1);
+    doc->AddEntry(false);
     EXPECT_EQ(entry(2).ID, 2);
 }
 
-TEST_F(EntryCommandsTest, ACopyCarriesEverythingButItsIDAndName)
+TEST_F(PoolEditsTest, ACopyCarriesEverythingButItsIDAndName)
 {
     PoolFileBuilder pool;
     EntryClass& ann = pool.addEntry(QStringLiteral("Ann"));
@@ -60,7 +56,7 @@ TEST_F(EntryCommandsTest, ACopyCarriesEverythingButItsIDAndName)
     open(pool);
     ASSERT_EQ(entry(1).score, 1);
 
-    const int copy = EntryCommands::DuplicateEntry(*doc, 1, QStringLiteral("Ann copy"));
+    const int copy = doc->DuplicateEntry(1, QStringLiteral("Ann copy"));
     ASSERT_EQ(copy, 2);
     const EntryClass& c = entry(2);
     EXPECT_EQ(c.ID, 5);
@@ -71,15 +67,15 @@ TEST_F(EntryCommandsTest, ACopyCarriesEverythingButItsIDAndName)
     EXPECT_EQ(c.tie, QStringLiteral("140"));
     EXPECT_EQ(c.picksArray, entry(1).picksArray);
     EXPECT_EQ(c.score, 1); // until the next rescore
-    EXPECT_EQ(flags(), QList<bool>({true, false, false, false}));
+    EXPECT_EQ(flags(), QList<bool>({true, false, false, true}));
 
     // The Results can be copied: the copy is a participant with the results' picks.
-    EntryCommands::DuplicateEntry(*doc, 0, QStringLiteral("The Results copy"));
+    doc->DuplicateEntry(0, QStringLiteral("The Results copy"));
     EXPECT_EQ(entry(3).picks(1), 1);
     EXPECT_EQ(entry(0).name, QStringLiteral("The Results"));
 }
 
-TEST_F(EntryCommandsTest, DeletingRemovesExactlyTheChosenParticipantsAndMarksEverythingStale)
+TEST_F(PoolEditsTest, DeletingRemovesExactlyTheChosenParticipantsAndMarksEverythingStale)
 {
     PoolFileBuilder pool;
     for (const char* name : {"A", "B", "C", "D"})
@@ -87,17 +83,17 @@ TEST_F(EntryCommandsTest, DeletingRemovesExactlyTheChosenParticipantsAndMarksEve
     open(pool);
 
     // The Results, a repeated index and an index the pool lacks are passed over.
-    EXPECT_EQ(EntryCommands::DeleteEntries(*doc, {3, 0, 1, 3, 9}), 2);
+    EXPECT_EQ(doc->DeleteEntries({3, 0, 1, 3, 9}), 2);
     EXPECT_EQ(names(), QStringList({"The Results", "B", "D"}));
-    EXPECT_EQ(flags(), QList<bool>({false, true, true, false}));
+    EXPECT_EQ(flags(), QList<bool>({true, true, true, true}));
 
-    settle();
-    EXPECT_EQ(EntryCommands::DeleteEntries(*doc, {0}), 0);
+    settle(*doc);
+    EXPECT_EQ(doc->DeleteEntries({0}), 0);
     EXPECT_EQ(names(), QStringList({"The Results", "B", "D"}));
-    EXPECT_EQ(flags(), QList<bool>({false, false, false, true}));
+    EXPECT_EQ(flags(), QList<bool>({true, false, false, false}));
 }
 
-TEST_F(EntryCommandsTest, DuplicatesByContentIgnoreIDPaidLetterCaseAndDontCountMarks)
+TEST_F(PoolEditsTest, DuplicatesByContentIgnoreIDPaidLetterCaseAndDontCountMarks)
 {
     PoolFileBuilder pool;
     const auto add = [&pool](const char* name, int id) -> EntryClass& {
@@ -115,18 +111,18 @@ TEST_F(EntryCommandsTest, DuplicatesByContentIgnoreIDPaidLetterCaseAndDontCountM
     add("Bob", 9).bogus = true;
     open(pool);
 
-    EXPECT_EQ(EntryCommands::RemoveDuplicateEntries(*doc, false), 2);
+    EXPECT_EQ(doc->RemoveDuplicateEntries(false), 2);
     // Of every run the entry earliest in the pool remains; the rest stand in ID order.
     EXPECT_EQ(ids(), QList<int>({0, 3, 4, 7, 9}));
     EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Ann", "Bob"}));
-    EXPECT_EQ(flags(), QList<bool>({false, true, true, false}));
+    EXPECT_EQ(flags(), QList<bool>({true, true, true, true}));
 
-    settle();
-    EXPECT_EQ(EntryCommands::RemoveDuplicateEntries(*doc, false), 0);
-    EXPECT_EQ(flags(), QList<bool>({false, false, false, true}));
+    settle(*doc);
+    EXPECT_EQ(doc->RemoveDuplicateEntries(false), 0);
+    EXPECT_EQ(flags(), QList<bool>({true, false, false, false}));
 }
 
-TEST_F(EntryCommandsTest, DuplicatesByEmailLeaveEntriesWithoutAnAddressAlone)
+TEST_F(PoolEditsTest, DuplicatesByEmailLeaveEntriesWithoutAnAddressAlone)
 {
     PoolFileBuilder pool;
     const auto add = [&pool](const char* name, const char* email, bool quickPick) {
@@ -144,12 +140,12 @@ TEST_F(EntryCommandsTest, DuplicatesByEmailLeaveEntriesWithoutAnAddressAlone)
     add("Ann again", "ann@example.org", false);
     open(pool);
 
-    EXPECT_EQ(EntryCommands::RemoveDuplicateEntries(*doc, true), 2);
+    EXPECT_EQ(doc->RemoveDuplicateEntries(true), 2);
     EXPECT_EQ(names(),
               QStringList({"The Results", "Ann", "No address 1", "No address 2", "Blank address", "Bob"}));
 }
 
-TEST_F(EntryCommandsTest, PaidOnlySetsAndTheFirstEntryDecidesBogusForAll)
+TEST_F(PoolEditsTest, PaidOnlySetsAndTheFirstEntryDecidesBogusForAll)
 {
     PoolFileBuilder pool;
     for (const char* name : {"A", "B", "C"})
@@ -158,19 +154,19 @@ TEST_F(EntryCommandsTest, PaidOnlySetsAndTheFirstEntryDecidesBogusForAll)
     pool.entries[3]->paid = true;
     open(pool);
 
-    EntryCommands::MarkPaid(*doc, {0, 1});
+    doc->MarkPaid({0, 1});
     EXPECT_TRUE(entry(1).paid);
     EXPECT_FALSE(entry(0).paid);
     EXPECT_TRUE(entry(3).paid);
-    EXPECT_EQ(flags(), QList<bool>({false, false, true, true}));
+    EXPECT_EQ(flags(), QList<bool>({true, false, true, false}));
 
     // A not bogus: all become bogus and paid, B included.
-    settle();
-    EXPECT_TRUE(EntryCommands::MarkBogus(*doc, {1, 2}));
+    settle(*doc);
+    EXPECT_TRUE(doc->MarkBogus({1, 2}));
     EXPECT_TRUE(entry(1).bogus && entry(2).bogus && entry(2).paid);
-    EXPECT_TRUE(doc->scoresNeedUpdating);
+    EXPECT_TRUE(doc->scoresNeedUpdating());
     // B bogus first: bogus and paid are cleared on all of them.
-    EXPECT_FALSE(EntryCommands::MarkBogus(*doc, {2, 3}));
+    EXPECT_FALSE(doc->MarkBogus({2, 3}));
     EXPECT_FALSE(entry(2).bogus || entry(2).paid || entry(3).bogus || entry(3).paid);
     EXPECT_FALSE(entry(0).bogus);
 }

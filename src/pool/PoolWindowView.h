@@ -18,8 +18,6 @@ public:
     // The window as the parent of message boxes, sheets and progress windows.
     virtual QObject* windowObject() = 0;
     virtual void SetTitle(const QString& title) = 0;
-    // The toolbar's Save item is enabled exactly while the pool is unsaved.
-    virtual void SavedChanged(bool saved) = 0;
 
     // The page the page panel shows, 0 to 5.
     virtual int CurrentPage() const = 0;

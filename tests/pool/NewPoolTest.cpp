@@ -55,8 +55,8 @@ TEST_F(NewPoolTest, ANewPoolHoldsTheResultsAloneAndOpensUntitledAndUnsaved)
     EXPECT_EQ(doc->poolEntries[0]->ID, 0);
     EXPECT_EQ(doc->fc->GetInteger(QStringLiteral("Next ID"), -7), 0);
     EXPECT_EQ(view.title, QStringLiteral("Untitled"));
-    EXPECT_FALSE(doc->Saved);
-    EXPECT_EQ(view.savedStates.last(), false);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_FALSE(view.savedStates.contains(true)); // a new pool is never announced saved
     EXPECT_EQ(view.shown, 1);
     EXPECT_FALSE(doc->fc->Created());
     EXPECT_TRUE(doc->fc->HasKey(QStringLiteral("Reports NElements")));

@@ -1,8 +1,8 @@
 // PoolDocument: the conversion of pools from before the First Four and the repair of "don't
 // count" picks that no longer match the results.
-#include "mainwindow/PoolDamage.h"
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
+#include "pool/PoolDamage.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
 
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int kOldTeamCount = 65;
 constexpr int kOldPlayInTeam = 65;
-constexpr int kOldGameCount = 64;
 constexpr int kLastMainGame = 63;
 
 // Old per-round scoring keys and the keys that replaced them, in the order they are copied.
@@ -37,6 +35,7 @@ void appendBlankTeams(QList<std::shared_ptr<TeamClass>>& teams)
 // the "don't count" sign; the four First Four games start without picks.
 void shiftOldPicks(EntryClass& entry)
 {
+    constexpr int kOldGameCount = PoolDocument::kOldGameCount;
     while (entry.UBoundPicks() < kOldGameCount)
         entry.picksAppend();
     for (int game = 0; game < kOldGameCount; ++game)

@@ -1,6 +1,6 @@
 // PoolDocument: a new pool, the shipped default reports and style sheets, and the team list.
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
 
 #include "app/ShippedResources.h"
 #include "model/DataServer.h"

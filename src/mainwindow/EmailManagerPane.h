@@ -2,7 +2,7 @@
 // EmailManagerPane: what the pool window asks of the pool manager and e-mail pane on page 2,
 // besides what every pane does (PoolPane).
 
-#include "mainwindow/ui/PoolPane.h"
+#include "mainwindow/PoolPane.h"
 
 class SmartSplitter;
 

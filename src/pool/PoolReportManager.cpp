@@ -1,4 +1,4 @@
-#include "mainwindow/PoolReportManager.h"
+#include "pool/PoolReportManager.h"
 
 #include "model/FileClass.h"
 

@@ -28,7 +28,7 @@ TEST_F(OpenPoolTest, OpensAPoolFileWrittenByTheProgram)
     EXPECT_EQ(view.title, QStringLiteral("Family Bracket"));
     EXPECT_EQ(view.opened, 1);
     EXPECT_EQ(view.shown, 1);
-    EXPECT_TRUE(doc->Saved);
+    EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(view.savedStates.last(), true);
     EXPECT_EQ(doc->fc->theFile.absoluteFilePath(), file.absoluteFilePath());
     ASSERT_EQ(doc->poolEntries.size(), 3);
@@ -36,11 +36,10 @@ TEST_F(OpenPoolTest, OpensAPoolFileWrittenByTheProgram)
     EXPECT_EQ(doc->poolEntries[2]->name, QStringLiteral("Bob"));
     ASSERT_EQ(doc->poolTeams.size(), 69);
     EXPECT_EQ(doc->poolTeams[68]->name, QStringLiteral("Team 68"));
-    EXPECT_EQ(HarborvaleGlobals::kAppNumberOfGames, 67);
     // Scored at open: Ann picked the results' two wins of team 1, 1 point in the first round
     // and 2 in the second.
-    EXPECT_FALSE(doc->scoresNeedUpdating);
-    EXPECT_TRUE(doc->reportsNeedUpdating);
+    EXPECT_FALSE(doc->scoresNeedUpdating());
+    EXPECT_TRUE(doc->reportsNeedUpdating());
     EXPECT_EQ(doc->poolEntries[1]->score, 3);
     EXPECT_EQ(doc->poolEntries[2]->score, 0);
     EXPECT_EQ(RecentFilesMgr::Items.size(), 1);
@@ -171,8 +170,8 @@ TEST_F(OpenPoolTest, LoadsSettingsWithTheirDefaults)
     EXPECT_EQ(plain->fc->GetString(QStringLiteral("Results DB Name"), QStringLiteral("x")), QString());
     EXPECT_EQ(view.splitter, 123);
     // The slot pictures of the default places: 8 behind empty slots, 2 behind teams.
-    EXPECT_EQ(HarborvaleGlobals::bkt_pic1.size(), HarborvaleGlobals::button_image[8].size());
-    EXPECT_FALSE(HarborvaleGlobals::bkt_pic1.isNull());
+    EXPECT_EQ(doc->look.bkt_pic1.size(), doc->look.button_image[8].size());
+    EXPECT_FALSE(doc->look.bkt_pic1.isNull());
 }
 
 TEST_F(OpenPoolTest, SlotPicturePlacesOutsideTheListAreClamped)
@@ -182,8 +181,8 @@ TEST_F(OpenPoolTest, SlotPicturePlacesOutsideTheListAreClamped)
     PoolFileBuilder pool;
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("p.hvl")))), Opened::Opened);
-    EXPECT_FALSE(HarborvaleGlobals::bkt_pic1.isNull());
-    EXPECT_FALSE(HarborvaleGlobals::bkt_pic2.isNull());
+    EXPECT_FALSE(doc->look.bkt_pic1.isNull());
+    EXPECT_FALSE(doc->look.bkt_pic2.isNull());
 }
 
 TEST_F(OpenPoolTest, APoolOfAnEarlierVersionTextOpensUntitled)

@@ -1,7 +1,7 @@
 // PoolDocument: reading a pool file into the store and the store into the model.
-#include "mainwindow/PoolDamage.h"
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
+#include "pool/PoolDamage.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
 
 #include "app/ShippedResources.h"
 #include "model/FileCipher.h"
@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kLastPage = 5;
 constexpr int kRegionNames = 5;
-
-// The game count returns to 67 however loading ends, so a failed load of an older pool cannot
-// leave every later entry with 64 picks.
-class GameCountRestore
-{
-public:
-    ~GameCountRestore() { HarborvaleGlobals::kAppNumberOfGames = BracketTopology::kNumberOfGames; }
-};
 
 QString withoutLineFeeds(QString text)
 {
@@ -103,7 +95,6 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
 
 bool PoolDocument::InitializeAndLoadControls()
 {
-    GameCountRestore restore;
     try {
         tiebreaker = fc->GetInteger(QStringLiteral("Tiebreaker"), tiebreaker);
 
@@ -118,11 +109,11 @@ bool PoolDocument::InitializeAndLoadControls()
         // The panes name all four regions and the final rounds.
         while (regionName.size() < kRegionNames)
             regionName.append(QString());
-        if (poolTeams.size() - 1 == 65)
-            HarborvaleGlobals::kAppNumberOfGames = 64;
-        fc->Get_HV_Array_Entry(QStringLiteral("Pool Entries"), poolEntries);
+        // The entries of a pool from before the First Four hold its 64 games.
+        const bool older = poolTeams.size() - 1 == kOldTeamCount;
+        fc->Get_HV_Array_Entry(QStringLiteral("Pool Entries"), poolEntries,
+                               older ? kOldGameCount : BracketTopology::kNumberOfGames);
         Check2011Compatibility();
-        HarborvaleGlobals::kAppNumberOfGames = BracketTopology::kNumberOfGames;
         EnsureResultsEntry();
 
         HarborvaleGlobals::ReDimEntryFinishes(
@@ -131,10 +122,9 @@ bool PoolDocument::InitializeAndLoadControls()
         rc->PrefDisplayReportDate = fc->GetBoolean(QStringLiteral("Web Display Date"), true);
         rc->PrefDisplayReportTime = fc->GetBoolean(QStringLiteral("Web Display Time"), true);
         rc->PrefDisplayWebTitle = fc->GetBoolean(QStringLiteral("Web Display Pool Title"), false);
-        HarborvaleGlobals::kDontCountPickColor =
-            fc->GetColor(QStringLiteral("kDontCountPickColor"), HarborvaleGlobals::kDontCountPickColor);
-        HarborvaleGlobals::kCorrectPickColor =
-            fc->GetColor(QStringLiteral("kCorrectPickColor"), HarborvaleGlobals::kCorrectPickColor);
+        look.kDontCountPickColor =
+            fc->GetColor(QStringLiteral("kDontCountPickColor"), look.kDontCountPickColor);
+        look.kCorrectPickColor = fc->GetColor(QStringLiteral("kCorrectPickColor"), look.kCorrectPickColor);
         return true;
     } catch (const PoolDamage& damage) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem in InitializeAndLoadControls function."),
@@ -162,17 +152,17 @@ void PoolDocument::EnsureResultsEntry()
 void PoolDocument::LoadBracketPictures()
 {
     const auto& shipped = ShippedResources::SlotPictures();
-    const int count = int(std::min(shipped.size(), HarborvaleGlobals::button_image.size()));
+    const int count = int(std::min(shipped.size(), look.button_image.size()));
     for (int place = 0; place < count; ++place) {
         const ShippedResources::Picture picture = shipped[place].accessor();
-        HarborvaleGlobals::button_image[place] = picture ? *picture : QImage();
+        look.button_image[place] = picture ? *picture : QImage();
     }
     // Settings from another version may name a place that holds no picture.
     const auto place = [count](const QString& key, int defaultPlace) {
         return std::clamp(HarborvaleGlobals::Prefs().GetInteger(key, defaultPlace), 0,
                           std::max(count - 1, 0));
     };
-    HarborvaleGlobals::SetBracketPictures(
+    look.SetBracketPictures(
         place(QStringLiteral("Bracket Bkgd Empty"), ShippedResources::kDefaultEmptySlotPicture),
         place(QStringLiteral("Bracket Bkgd With Text"), ShippedResources::kDefaultTeamSlotPicture));
 }

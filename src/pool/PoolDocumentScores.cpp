@@ -1,16 +1,17 @@
-// PoolDocument: scores, eliminated teams, teams left and report status, kept current for the
-// panes that show or publish them.
-#include "mainwindow/BracketPaneLink.h"
-#include "mainwindow/FtpPaneLink.h"
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
-#include "mainwindow/ReportsPaneLink.h"
+// PoolDocument: scores, eliminated teams, teams left, counted outcomes and report status, kept
+// current for the panes that show or publish them.
+#include "pool/BracketPaneLink.h"
+#include "pool/FtpPaneLink.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
+#include "pool/ReportsPaneLink.h"
 
-#include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/PoolScoring.h"
 #include "scoring/ScoringSystemClass.h"
+
+#include <stdexcept>
 
 void PoolDocument::CalculateAllScores()
 {
@@ -19,17 +20,22 @@ void PoolDocument::CalculateAllScores()
         return;
     JobScope job(*this);
     if (PoolScoring::CalculateAllScores(*ScoringSystem, poolEntries, parentWindow())) {
-        scoresNeedUpdating = false;
-        reportsNeedUpdating = true;
+        m_scoresNeedUpdating = false;
+        m_reportsNeedUpdating = true;
     }
 }
 
 void PoolDocument::CheckReportStatus()
 {
-    if (scoresNeedUpdating)
+    if (m_scoresNeedUpdating)
         CalculateAllScores();
-    if (reportsNeedUpdating && cclReports)
+    if (m_reportsNeedUpdating && cclReports)
         cclReports->CreateDataSources();
+}
+
+void PoolDocument::ReportsUpdated()
+{
+    m_reportsNeedUpdating = false;
 }
 
 void PoolDocument::SetEliminatedForTeams()
@@ -61,7 +67,7 @@ void PoolDocument::Check_Baselines()
 {
     if (poolEntries.size() <= 1)
         return;
-    if (!HarborvaleGlobals::theKey || !fc->GetBoolean(MovementSettings::kPromptKey, false))
+    if (!theKey || !fc->GetBoolean(MovementSettings::kPromptKey, false))
         return;
     Teams_Left = UpdateTeamsLeft();
     if (!MovementSettings::IsBaselinePoint(
@@ -70,7 +76,32 @@ void PoolDocument::Check_Baselines()
     CalculateAllScores();
     if (showBaselinesWindow)
         showBaselinesWindow();
-    SetSaved(false);
+    Edited(PoolEdit::Setting);
+}
+
+QObject* PoolDocument::OutcomeRun::window()
+{
+    return m_pool.parentWindow();
+}
+
+ScoringSystemClass& PoolDocument::OutcomeRun::ScoringSystem()
+{
+    // A pool is scored once its window has opened; before that there is nothing to count.
+    if (!m_pool.ScoringSystem)
+        throw std::logic_error("the pool has not opened yet");
+    return *m_pool.ScoringSystem;
+}
+
+void PoolDocument::OutcomeRun::ClearEntrySelection()
+{
+    if (m_pool.ccBracket)
+        m_pool.ccBracket->ClearEntrySelection();
+}
+
+void PoolDocument::OutcomeRun::PopulateListbox()
+{
+    if (m_pool.ccBracket)
+        m_pool.ccBracket->PopulateListbox();
 }
 
 bool PoolDocument::ConfirmDelete(const QString& what)

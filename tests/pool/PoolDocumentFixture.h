@@ -9,19 +9,22 @@
 #include "app/FileTypes.h"
 #include "app/RecentFilesMgr.h"
 #include "app/ShippedResources.h"
-#include "mainwindow/PoolDocument.h"
-#include "mainwindow/PoolWindowView.h"
 #include "model/FileCipher.h"
 #include "model/HarborvaleGlobals.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
+#include "scoring/PossibilitiesWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Failure messages show texts as text.
@@ -35,7 +38,7 @@ class FakePoolView : public PoolWindowView
 public:
     QObject window;
     QString title = QStringLiteral("Untitled");
-    QList<bool> savedStates;
+    QList<bool> savedStates; // every change of the pool's saved state, as the window hears of it
     int page = 0;
     int splitter = 285;
     QRect bounds{100, 120, 976, 725};
@@ -45,10 +48,11 @@ public:
     QList<bool> helpTags;
     QList<FolderItem> saveAnswers; // one per Save As dialog; none left: cancelled
     QList<QString> suggestedNames;
+    // What the window does when it opens: a test binds its panes here.
+    std::function<void()> onOpen;
 
     QObject* windowObject() override { return &window; }
     void SetTitle(const QString& text) override { title = text; }
-    void SavedChanged(bool saved) override { savedStates.append(saved); }
     int CurrentPage() const override { return page; }
     void ShowPage(int shownPage) override { page = shownPage; }
     int DatabaseSplitterPosition() const override { return splitter; }
@@ -56,7 +60,12 @@ public:
     QRect Bounds() const override { return bounds; }
     void SetBounds(const QRect& newBounds) override { bounds = newBounds; }
     ScreenGeometry Screens() const override { return screens; }
-    void OpenWindow() override { ++opened; }
+    void OpenWindow() override
+    {
+        ++opened;
+        if (onOpen)
+            onOpen();
+    }
     void ShowWindow() override { ++shown; }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
     void DrawBracketBackdrop() override {}
@@ -96,6 +105,30 @@ struct PoolFileBuilder : ScoringPool
     }
 };
 
+// Brings an opened pool to where a user leaves it with everything current, through the pool's own
+// operations: scores and reports brought up to date, its outcomes counted (as a run ends) and the
+// pool saved to its file.
+inline void settle(PoolDocument& pool)
+{
+    pool.CalculateAllScores();
+    pool.ReportsUpdated();
+    pool.possibilities().OutcomesCounted();
+    EXPECT_TRUE(pool.SaveFile(pool.fc->theFile));
+}
+
+// A result entered and the pool saved since: its scores stale, the pool saved.
+inline void resultEnteredAndSaved(PoolDocument& pool)
+{
+    pool.Edited(PoolEdit::Results);
+    EXPECT_TRUE(pool.SaveFile(pool.fc->theFile));
+}
+
+// What the pool owes after an edit: unsaved, scores stale, reports stale, outcomes no longer counted.
+inline QList<bool> staleness(const PoolDocument& pool)
+{
+    return {!pool.Saved(), pool.scoresNeedUpdating(), pool.reportsNeedUpdating(), !pool.poss_calculated()};
+}
+
 class PoolDocumentTest : public ::testing::Test
 {
 protected:
@@ -104,8 +137,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
         HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
-        HarborvaleGlobals::kAppNumberOfGames = 67;
-        HarborvaleGlobals::theKey = false;
         RecentFilesMgr::Clear();
         FileTypes::Initialize();
     }
@@ -117,6 +148,8 @@ protected:
     std::unique_ptr<PoolDocument> newDocument(FakePoolView& window)
     {
         auto pool = std::make_unique<PoolDocument>(window);
+        QObject::connect(pool.get(), &PoolDocument::savedChanged,
+                         [&window](bool saved) { window.savedStates.append(saved); });
         pool->clock = [] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); };
         pool->showTipsWindow = [this] { ++tipsShown; };
         pool->showBaselinesWindow = [this] { ++baselinesShown; };
@@ -135,4 +168,42 @@ protected:
     FakePoolView view;
     int tipsShown = 0;
     int baselinesShown = 0;
+};
+
+// A pool document opened on a pool file built in the test and settled, so that each test sees
+// what an edit changes.
+class OpenedPoolTest : public PoolDocumentTest
+{
+protected:
+    PoolDocument& open(PoolFileBuilder& pool)
+    {
+        doc = newDocument();
+        // "Don't count" picks that differ from the results stay as the test made them.
+        messages.setDefaultAnswer(MessageDialog::Button::Cancel);
+        EXPECT_TRUE(doc->OpenPoolFile(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools)))));
+        messages.setDefaultAnswer(MessageDialog::Button::Action);
+        settle(*doc);
+        return *doc;
+    }
+
+    EntryClass& entry(int index) { return *doc->poolEntries[index]; }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (const auto& e : doc->poolEntries)
+            list.append(e->name);
+        return list;
+    }
+
+    QList<int> ids() const
+    {
+        QList<int> list;
+        for (const auto& e : doc->poolEntries)
+            list.append(e->ID);
+        return list;
+    }
+
+    std::unique_ptr<PoolDocument> doc;
+    int pools = 0;
 };

@@ -16,4 +16,6 @@ public:
     virtual void PopulateListbox() = 0;
     // Shows no entry, so nothing of the pane refers to an entry being replaced.
     virtual void ResetEntry() = 0;
+    // Selects no row of the entry list (the shown entry is left as a change of selection leaves it).
+    virtual void ClearEntrySelection() = 0;
 };

@@ -1,11 +1,12 @@
 // PoolDocument: the life of a pool window, from opening a file or starting a new pool to the
 // shown window, and the saved state and title.
-#include "mainwindow/PoolDocument.h"
+#include "pool/PoolDocument.h"
 
 #include "app/RecentFilesMgr.h"
-#include "mainwindow/PoolWindowView.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "pool/BracketPaneLink.h"
+#include "pool/PoolWindowView.h"
 #include "scoring/Possibilities.h"
 #include "scoring/ScoringSystemClass.h"
 
@@ -21,7 +22,7 @@ PoolDocument::~PoolDocument() = default;
 
 bool PoolDocument::JobRunning() const
 {
-    return m_jobs > 0 || Possibilities::IsRunning();
+    return m_jobs > 0 || m_outcomes.RunInProgress();
 }
 
 QObject* PoolDocument::parentWindow() const
@@ -96,12 +97,6 @@ void PoolDocument::SuperWindowOnOpen()
     m_view.DrawBracketBackdrop();
     m_view.ShowWindow();
     m_shown = true;
-}
-
-void PoolDocument::SetSaved(bool saved)
-{
-    Saved = saved;
-    m_view.SavedChanged(saved);
 }
 
 void PoolDocument::SetMyWindowTitle(const FolderItem& file)

@@ -1,0 +1,58 @@
+#pragma once
+// PoolWindowParts: what the subsystems above the pool window plug into every pool window: the
+// pane of each page, and the windows and commands of other subsystems that the window's menus,
+// toolbar and import page start. The composition root (src/main.cpp) fills it once and hands it
+// to every pool window it opens; a test fills it with its own stand-ins. A part left empty leaves
+// its page empty, and the menu items, toolbar items and buttons that need it disabled.
+
+#include <functional>
+#include <memory>
+
+class BracketPane;
+class EmailManagerPane;
+class PoolInterchange;
+class PoolPane;
+class PoolWindowServices;
+class QWidget;
+class ReportsPane;
+
+struct PoolWindowParts
+{
+    // ---- Panes: each factory makes its pane as a child of the given parent (the pane's spot). ----
+    // Page 0, the bracket editor (ccBracketControl).
+    std::function<BracketPane*(QWidget* parent)> NewBracketPane;
+    // Page 1, the reports pane (ccReports).
+    std::function<ReportsPane*(QWidget* parent)> NewReportsPane;
+    // Page 2, the pool manager and e-mail pane (ccEmailManager).
+    std::function<EmailManagerPane*(QWidget* parent)> NewEmailManagerPane;
+    // Page 3, right half: the online-database pane (ccDatabase; its Initialize is SetInterfaces).
+    std::function<PoolPane*(QWidget* parent)> NewDatabasePane;
+    // Page 4, the web entry form pane (ccWebEntryForm).
+    std::function<PoolPane*(QWidget* parent)> NewWebEntryFormPane;
+    // Page 5, the FTP pane (ccFTP).
+    std::function<PoolPane*(QWidget* parent)> NewFtpPane;
+
+    // ---- Pool data interchange: imports, exports, downloads, the import page, the year warning. ----
+    std::shared_ptr<PoolInterchange> Interchange;
+
+    // ---- Printing. ----
+    // The page-setup dialog (PrintModule.CallPageSetup).
+    std::function<void()> CallPageSetup;
+    // The print-choice dialog (dPrint) over the window, "Select a Print option...", with option
+    // "preselected" chosen and "Selected Entries" offered only when selectedEntries; answers the
+    // option chosen when "Print" was pressed (1 blank bracket, 2 selected entries, 3 all
+    // brackets), 0 after "Cancel".
+    std::function<int(PoolWindowServices& window, int preselected, bool selectedEntries)> ChoosePrintOption;
+    // Prints brackets of that kind (PrintModule.PrintBracket).
+    std::function<void(int kind, PoolWindowServices& window)> PrintBracket;
+
+    // ---- Pool settings: the settings window (wPrefsWin), shown modally and closed. ----
+    std::function<void(PoolWindowServices& window)> ShowPreferences;
+
+    // ---- Auxiliary windows. ----
+    // The tips window (wTips) with the pool's store and the shipped tips, shown modally and
+    // closed; at start-up when the pool asks for it, and from Help > Show Tips.
+    std::function<void(PoolWindowServices& window)> ShowTips;
+    // A new documentation browser (wBrowser) on the documentation start page.
+    std::function<void()> OpenDocumentation;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// PoolWindowServices: what a pane, and every subsystem the pool window starts, may ask of the
+// window: its pool, the window itself as the parent of dialogs, sheets, messages and progress
+// windows, its pages, its menu handlers, and the results download. The pool window implements
+// it; tests implement it without a window.
+
+#include <QString>
+
+#include <functional>
+
+class PoolDocument;
+class QWidget;
+
+class PoolWindowServices
+{
+public:
+    virtual ~PoolWindowServices() = default;
+
+    // The pool the window shows.
+    virtual PoolDocument& pool() = 0;
+    // The window, over which dialogs, sheets, messages and progress windows are shown.
+    virtual QWidget* dialogParent() = 0;
+
+    // The page the page panel shows, 0 to 5, and showing another one.
+    virtual int CurrentPage() const = 0;
+    virtual void GoToPanel(int page) = 0;
+
+    // Binds a handler to a menu item's name while the window is frontmost; a name is bound once.
+    virtual void AddMenuHandler(const QString& name, std::function<bool()> handler) = 0;
+    virtual bool HasMenuHandler(const QString& name) const = 0;
+
+    // The results download of the pool data interchange: whether there is one, and starting it
+    // (its answer arrives later).
+    virtual bool CanDownloadResults() const = 0;
+    virtual void DownloadResults() = 0;
+};

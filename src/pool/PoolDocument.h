@@ -1,0 +1,328 @@
+#pragma once
+// PoolDocument: one open pool in memory, the model of a pool window. It owns every fact of the
+// pool: the store, entries, teams, regions, reports, bracket and scoring, the look of its
+// bracket and whether its results are being entered. It loads the pool from its file or starts a
+// new one, converts and repairs older pools, keeps scores, eliminated teams and teams left
+// current, saves the pool and decides whether its window may close.
+//
+// Every edit goes through the document: it is the only place that marks the pool unsaved and its
+// scores, reports and counted outcomes stale (one table, PoolDocumentEdits.cpp), and it announces
+// each change once. It shows nothing itself: it asks its window through PoolWindowView, so its
+// rules run without a window.
+
+#include "model/BracketLook.h"
+#include "model/BracketTopology.h"
+#include "model/EntryClass.h"
+#include "model/FileClass.h"
+#include "model/TeamClass.h"
+#include "pool/PoolReportManager.h"
+#include "scoring/PossibilitiesWindow.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BracketPaneLink;
+class FtpPaneLink;
+class PoolWindowView;
+class ReportsPaneLink;
+class ScoringSystemClass;
+
+// What an edit changed. Every kind marks the pool unsaved; what else it makes stale and which
+// change it announces is the table in PoolDocumentEdits.cpp.
+enum class PoolEdit {
+    View,               // a view state kept with the pool: page, splitters, bounds, help tags, list order
+    NoChange,           // a command asked or ran and changed nothing; the pool still counts as edited
+    Setting,            // a setting of the pool: the lock, the marks of correct picks
+    Picks,              // a participant's picks
+    Results,            // the results' picks
+    EntryAdded,         // a new or copied entry
+    EntriesRemoved,     // entries deleted or duplicates removed
+    EntryText,          // an entry's name, e-mail address or information field
+    Tiebreaker,         // an entry's tie-breaker answer
+    QuickPickFlag,      // entries marked as quick picks or not
+    Paid,               // entries marked paid
+    Bogus,              // entries marked bogus or not
+    FirstFourCorrected, // picks of entries made to match the First Four results
+    QuickPicksAdded,    // a batch of quick picks
+};
+
+class PoolDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates the report manager first, before any other part of the model.
+    explicit PoolDocument(PoolWindowView& view);
+    ~PoolDocument() override;
+    PoolDocument(const PoolDocument&) = delete;
+    PoolDocument& operator=(const PoolDocument&) = delete;
+
+    // The pool store: every setting and the flattened entries, teams and reports. Its theFile is
+    // the pool file, none for a pool never saved. Not replaced once the window has opened.
+    std::shared_ptr<FileClass> fc;
+    // Element 0 is the results entry, "The Results"; 1 on are the participants.
+    QList<std::shared_ptr<EntryClass>> poolEntries;
+    // Element 0 stands for no team; 1 to 68 are the tournament's teams, ID equal to index.
+    QList<std::shared_ptr<TeamClass>> poolTeams{std::make_shared<TeamClass>()};
+    // The four regions (0 to 3) and the final rounds (4).
+    QList<QString> regionName = QList<QString>(5);
+    std::unique_ptr<PoolReportManager> rc;
+    // The bracket's slots, wired for the pool's First Four; the bracket pane shows it.
+    BracketTopology bTeam;
+    std::unique_ptr<ScoringSystemClass> ScoringSystem;
+    // The pick colours and slot pictures of this pool's bracket, loaded with the pool.
+    BracketLook look;
+
+    // True while the results are being entered: the bracket pane's entry list has The Results'
+    // row selected. The pane sets it; results entry is never locked, and the baseline prompt
+    // comes only then.
+    bool theKey = false;
+    // True from creation until the user first resizes the window.
+    bool initializingFile = false;
+    int Teams_Left = 0;
+    int tiebreaker = 0; // 0 none, 1 manual, 2 closest to a number, 3 pick percentage
+    QHash<int, int> idToIndexMap;
+    QHash<QString, int> teamNameIdMap;
+
+    // The panes, once they have bound to the window; none before.
+    BracketPaneLink* ccBracket = nullptr;
+    ReportsPaneLink* cclReports = nullptr;
+    FtpPaneLink* cclFTP = nullptr;
+
+    // The time that a save stamps into the pool.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Modal windows of other subsystems that the pool opens: the tips at start-up and the
+    // baselines at a baseline point. The window sets them once they exist; until then the step
+    // is left out.
+    std::function<void()> showTipsWindow;
+    std::function<void()> showBaselinesWindow;
+
+    // ---- Saved state and what is stale --------------------------------------------------------
+    bool Saved() const { return m_saved; }
+    // The entries' scores may no longer match the results and the scoring rules.
+    bool scoresNeedUpdating() const { return m_scoresNeedUpdating; }
+    // The report tables may no longer match the scores.
+    bool reportsNeedUpdating() const { return m_reportsNeedUpdating; }
+    // The finish counts in the entries are those of the last outcome count, and still current.
+    bool poss_calculated() const { return m_poss_calculated; }
+
+    // ---- Edits ---------------------------------------------------------------------------------
+    // Marks the pool unsaved and stale as the edit's kind says, and announces the change: for
+    // one entry (index) or the whole pool (-1). The methods below call it; code that changes
+    // entries itself (the pick entry, the fills of whole brackets) calls it once it is done.
+    void Edited(PoolEdit edit, int index = -1);
+
+    // A new entry, not yet in the pool: the pool's next ID, the quick-pick flag as given, the name
+    // "New Entry" and as many finish counts as The Results.
+    std::shared_ptr<EntryClass> NewEntry(bool viriRiv);
+    // Appends such a new entry. Answers its index.
+    int AddEntry(bool viriRiv);
+    // Appends a copy of the entry of that index (flags, scores, picks, fields and all) under the
+    // pool's next ID and the given name. Answers the copy's index; -1 when there is no such entry.
+    int DuplicateEntry(int source, const QString& name);
+    // Removes the participants' entries of these indexes (0 and indexes the pool does not have
+    // are passed over). Answers how many were removed.
+    int DeleteEntries(const QList<int>& indexes);
+    // Removes every participant's entry whose key, compared without letter case, equals that of
+    // an earlier one in key order, where entries of equal keys keep their pool order: the content
+    // signature, or with byEmail the e-mail address (entries without an address are kept). The
+    // rest go back behind The Results in ID order. Answers how many were removed.
+    int RemoveDuplicateEntries(bool byEmail);
+    // The fields of one entry.
+    void SetEntryName(int index, const QString& name);
+    void SetEntryEmail(int index, const QString& email);
+    void SetEntryInfo(int index, int field, const QString& text);
+    void SetEntryTiebreaker(int index, const QString& answer);
+    void SetEntryBogus(int index, bool bogus);
+    // The quick-pick flag of every entry of these indexes.
+    void SetQuickPick(const QList<int>& indexes, bool viriRiv);
+    // Marks the participants' entries paid (never clears the mark).
+    void MarkPaid(const QList<int>& indexes);
+    // Marks the participants' entries bogus and paid, or neither when the first of them is
+    // bogus. Answers the bogus mark they now carry.
+    bool MarkBogus(const QList<int>& indexes);
+    // Appends a batch of quick picks made with NewEntry, then rescores every entry.
+    void AddQuickPicks(const QList<std::shared_ptr<EntryClass>>& entries);
+    // The pool's bracket lock ("Lock_Entries"): locked brackets take no picks; The Results always do.
+    bool Locked() const;
+    void SetLocked(bool locked);
+
+    // Edits made while a batch lives are announced once, when the last batch ends.
+    class EditBatch
+    {
+    public:
+        explicit EditBatch(PoolDocument& pool) : m_pool(pool) { ++m_pool.m_batches; }
+        ~EditBatch();
+        EditBatch(const EditBatch&) = delete;
+        EditBatch& operator=(const EditBatch&) = delete;
+
+    private:
+        PoolDocument& m_pool;
+    };
+
+    // ---- Life of the window ------------------------------------------------------------------
+    // Opens the pool file and then the window; false when the window is dropped (nothing shown,
+    // the Open Recent list unchanged), after telling the user why.
+    bool OpenPoolFile(const FolderItem& file);
+    // Starts a new pool from the default preferences and the given team list and opens the
+    // window, untitled and unsaved; false when the window is dropped.
+    bool OpenNewPool(const QString& startTeams);
+    // The opening step: the panes bind, the pool is scored, the window placed and shown.
+    void SuperWindowOnOpen();
+    // The window title: the file's name without its extension, "Untitled" without a file.
+    void SetMyWindowTitle(const FolderItem& file);
+    void InitializeSplitters();
+    // True while a long job (opening, saving, scoring all entries, an outcome count) runs on this
+    // pool; the window neither closes nor saves meanwhile.
+    bool JobRunning() const;
+
+    // ---- Opening ---------------------------------------------------------------------------
+    enum class OpenResult { Opened, NotAPool, Failed };
+    // Reads the file into a new store and loads the model. NotAPool: the text is no pool (no
+    // message); Failed: the file could not be read or its model not loaded (after a message).
+    OpenResult OpenFileData(const FolderItem& file);
+    // Turns the store into the model; false (after a message) when the pool is damaged.
+    bool InitializeAndLoadControls();
+
+    // ---- Older pools -------------------------------------------------------------------------
+    // A pool from before the First Four: 65 teams and 64 games.
+    static constexpr int kOldTeamCount = 65;
+    static constexpr int kOldGameCount = 64;
+    // Converts a pool from before the First Four (65 teams, 64 games) to 68 teams and 67 games.
+    void Check2011Compatibility();
+    // The First Four field string for the old opening-round winner's slot, and the First Four
+    // team that stands for it (teamIndex unchanged for a slot outside 1 to 64).
+    static QString SetFirstFourFor2011(int seed, int& teamIndex);
+    // Offers to make "don't count" picks match the results; true when picks were changed.
+    bool CheckFillToResultsBug();
+
+    // ---- Saving and closing ------------------------------------------------------------------
+    // Save: in place for a file of the current pool type, otherwise Save As. True when written.
+    bool MenuAction_SaveFile();
+    bool SaveFileAs();
+    // Copies the window's state into the store and writes the pool to the file. True when the
+    // pool was written (to this file, or to one chosen after this one was refused).
+    bool SaveFile(const FolderItem& file);
+    // Before the window closes: records the pool to reopen, writes the preferences and asks
+    // about unsaved changes. True keeps the window open.
+    bool Event_CancelClose(bool appQuitting);
+
+    // ---- Scores, eliminated teams, outcomes and report status -------------------------------
+    void CalculateAllScores();
+    void CheckReportStatus();
+    // The report data has been rebuilt from the entries: reports are current.
+    void ReportsUpdated();
+    void SetEliminatedForTeams();
+    // Teams still in the tournament: placed in the bracket and not eliminated.
+    int UpdateTeamsLeft() const;
+    void Check_Baselines();
+    // What a possible-outcomes run (Possibilities::Get_Possibilities) reads and writes of this
+    // pool: its entries, teams left, store and scoring, its bracket pane's list, its own run
+    // guard and poss_calculated.
+    PossibilitiesWindow& possibilities() { return m_outcomes; }
+    bool ConfirmDelete(const QString& what);
+    void AbortTransfer();
+
+    // ---- Default preferences and teams ------------------------------------------------------
+    // Applies the shipped reports and style sheets to the pool.
+    void GetDefaultPreferences();
+    // The same from a defaults text in store form.
+    void ApplyDefaultPreferences(const QString& defaultsText);
+    // The defaults text made from this pool's reports and style sheets.
+    QString DefaultPreferencesText() const;
+    // Puts that text on the clipboard.
+    void CopyDefaultPreferences() const;
+    // Reads a team list into the pool's teams, regions and team-list keys; false (after a
+    // message) when the text is no team list.
+    bool importPoolTeams(const QString& text);
+
+    // The window kept within the main screen's usable area: after opening (78 pixels below its
+    // top) and for a new pool (50 pixels).
+    static QRect KeepOnMainScreen(QRect bounds, const QRect& available);
+    static QRect KeepNewOnMainScreen(QRect bounds, const QRect& available);
+
+signals:
+    // The pool went from saved to unsaved or back.
+    void savedChanged(bool saved);
+    // Entries were added, removed or reordered, or several entries changed.
+    void entriesChanged();
+    // One entry changed: its picks, a field or a mark.
+    void entryChanged(int index);
+    // The results' picks changed.
+    void resultsChanged();
+    // A setting of the pool changed.
+    void settingsChanged();
+
+private:
+    class JobScope
+    {
+    public:
+        explicit JobScope(PoolDocument& pool) : m_pool(pool) { ++m_pool.m_jobs; }
+        ~JobScope() { --m_pool.m_jobs; }
+        JobScope(const JobScope&) = delete;
+        JobScope& operator=(const JobScope&) = delete;
+
+    private:
+        PoolDocument& m_pool;
+    };
+
+    // What the possible-outcomes run reads and writes of this pool.
+    class OutcomeRun : public PossibilitiesWindow
+    {
+    public:
+        explicit OutcomeRun(PoolDocument& pool) : m_pool(pool) {}
+        QObject* window() override;
+        QList<std::shared_ptr<EntryClass>>& poolEntries() override { return m_pool.poolEntries; }
+        int Teams_Left() const override { return m_pool.Teams_Left; }
+        FileClass& fc() override { return *m_pool.fc; }
+        ScoringSystemClass& ScoringSystem() override;
+        void ClearEntrySelection() override;
+        void PopulateListbox() override;
+        bool RunInProgress() const override { return m_running; }
+        void SetRunInProgress(bool running) override { m_running = running; }
+        void OutcomesCounted() override { m_pool.m_poss_calculated = true; }
+
+    private:
+        PoolDocument& m_pool;
+        bool m_running = false;
+    };
+
+    // The announcements an edit owes, held while a batch lives.
+    struct Pending
+    {
+        bool entries = false;
+        bool results = false;
+        bool settings = false;
+        QSet<int> entry;
+    };
+
+    void SetSaved(bool saved);
+    void Announce(const Pending& pending);
+    void OpenNewFile();
+    void EnsureResultsEntry();
+    void LoadBracketPictures();
+    void ConvertOldPlayIn();
+    void CopyStateIntoStore();
+    bool WritePool(const FolderItem& file);
+    QObject* parentWindow() const;
+    int AppendEntry(std::shared_ptr<EntryClass> entry);
+
+    PoolWindowView& m_view;
+    OutcomeRun m_outcomes{*this};
+    int m_jobs = 0;
+    int m_batches = 0;
+    Pending m_pending;
+    bool m_shown = false;
+    bool m_saved = false;
+    bool m_scoresNeedUpdating = true;
+    bool m_reportsNeedUpdating = true;
+    bool m_poss_calculated = false;
+};

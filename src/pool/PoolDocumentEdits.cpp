@@ -1,0 +1,304 @@
+// PoolDocument: the edits of the pool, what each makes stale and how it is announced.
+#include "pool/PoolDocument.h"
+
+#include "model/HarborvaleGlobals.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kLockKey = QStringLiteral("Lock_Entries");
+
+// What an edit makes stale besides the saved state, and what it announces.
+struct Rule
+{
+    PoolEdit edit;
+    bool scores;   // the entries must be rescored
+    bool reports;  // the report tables must be rebuilt
+    bool outcomes; // the counted outcomes no longer hold
+    enum Announce { Nothing, Entry, Entries, Results, Settings } announce;
+};
+
+// clang-format off
+constexpr Rule kRules[] = {
+    // edit                          scores reports outcomes announce
+    {PoolEdit::View,                 false, false,  false,   Rule::Nothing},
+    {PoolEdit::NoChange,             false, false,  false,   Rule::Nothing},
+    {PoolEdit::Setting,              false, false,  false,   Rule::Settings},
+    {PoolEdit::Picks,                true,  false,  false,   Rule::Entry},
+    {PoolEdit::Results,              true,  false,  false,   Rule::Results},
+    {PoolEdit::EntryAdded,           false, false,  true,    Rule::Entries},
+    {PoolEdit::EntriesRemoved,       true,  true,   true,    Rule::Entries},
+    {PoolEdit::EntryText,            false, true,   false,   Rule::Entry},
+    {PoolEdit::Tiebreaker,           true,  false,  false,   Rule::Entry},
+    {PoolEdit::QuickPickFlag,        true,  false,  false,   Rule::Entries},
+    {PoolEdit::Paid,                 false, true,   false,   Rule::Entries},
+    {PoolEdit::Bogus,                true,  false,  false,   Rule::Entries},
+    {PoolEdit::FirstFourCorrected,   true,  true,   true,    Rule::Entries},
+    {PoolEdit::QuickPicksAdded,      true,  true,   true,    Rule::Entries},
+};
+// clang-format on
+
+const Rule& ruleFor(PoolEdit edit)
+{
+    return *std::find_if(std::begin(kRules), std::end(kRules),
+                         [edit](const Rule& rule) { return rule.edit == edit; });
+}
+
+// The participants' entries of the indexes, each once, The Results never.
+QList<std::shared_ptr<EntryClass>> participants(const QList<std::shared_ptr<EntryClass>>& entries,
+                                                const QList<int>& indexes)
+{
+    QList<std::shared_ptr<EntryClass>> chosen;
+    for (int index : indexes) {
+        const std::shared_ptr<EntryClass> entry = index >= 1 ? entries.value(index) : nullptr;
+        if (entry && !chosen.contains(entry))
+            chosen.append(entry);
+    }
+    return chosen;
+}
+
+} // namespace
+
+void PoolDocument::Edited(PoolEdit edit, int index)
+{
+    const Rule& rule = ruleFor(edit);
+    m_scoresNeedUpdating = m_scoresNeedUpdating || rule.scores;
+    m_reportsNeedUpdating = m_reportsNeedUpdating || rule.reports;
+    m_poss_calculated = m_poss_calculated && !rule.outcomes;
+    SetSaved(false);
+    switch (rule.announce) {
+    case Rule::Nothing:
+        break;
+    case Rule::Entry:
+        if (index >= 0)
+            m_pending.entry.insert(index);
+        else
+            m_pending.entries = true;
+        break;
+    case Rule::Entries:
+        m_pending.entries = true;
+        break;
+    case Rule::Results:
+        m_pending.results = true;
+        break;
+    case Rule::Settings:
+        m_pending.settings = true;
+        break;
+    }
+    if (m_batches == 0)
+        Announce(std::exchange(m_pending, {}));
+}
+
+PoolDocument::EditBatch::~EditBatch()
+{
+    if (--m_pool.m_batches == 0)
+        m_pool.Announce(std::exchange(m_pool.m_pending, {}));
+}
+
+void PoolDocument::Announce(const Pending& pending)
+{
+    // Changes to several entries are one change of the entries.
+    if (pending.entries || pending.entry.size() > 1)
+        emit entriesChanged();
+    else if (pending.entry.size() == 1)
+        emit entryChanged(*pending.entry.begin());
+    if (pending.results)
+        emit resultsChanged();
+    if (pending.settings)
+        emit settingsChanged();
+}
+
+void PoolDocument::SetSaved(bool saved)
+{
+    const bool changed = m_saved != saved;
+    m_saved = saved;
+    if (changed)
+        emit savedChanged(saved);
+}
+
+// ---- Entries --------------------------------------------------------------------------------------
+
+int PoolDocument::AppendEntry(std::shared_ptr<EntryClass> entry)
+{
+    poolEntries.append(std::move(entry));
+    const int index = int(poolEntries.size()) - 1;
+    Edited(PoolEdit::EntryAdded, index);
+    return index;
+}
+
+std::shared_ptr<EntryClass> PoolDocument::NewEntry(bool viriRiv)
+{
+    auto entry = std::make_shared<EntryClass>();
+    entry->ID = HarborvaleGlobals::getNextID(*fc);
+    entry->viriRiv = viriRiv;
+    entry->name = QStringLiteral("New Entry");
+    if (const std::shared_ptr<EntryClass> results = poolEntries.value(0))
+        entry->finish.resize(results->finish.size(), 0);
+    return entry;
+}
+
+int PoolDocument::AddEntry(bool viriRiv)
+{
+    return AppendEntry(NewEntry(viriRiv));
+}
+
+int PoolDocument::DuplicateEntry(int source, const QString& name)
+{
+    const std::shared_ptr<EntryClass> original = poolEntries.value(source);
+    if (!original)
+        return -1;
+    auto copy = std::make_shared<EntryClass>();
+    HarborvaleGlobals::CopyEntry(*original, *copy);
+    copy->ID = HarborvaleGlobals::getNextID(*fc);
+    copy->name = name;
+    return AppendEntry(std::move(copy));
+}
+
+int PoolDocument::DeleteEntries(const QList<int>& indexes)
+{
+    QList<int> removing;
+    for (int index : indexes) {
+        if (index >= 1 && index < poolEntries.size() && !removing.contains(index))
+            removing.append(index);
+    }
+    // From the highest down, so the indexes still to go stay valid.
+    std::sort(removing.begin(), removing.end(), std::greater<int>());
+    for (int index : std::as_const(removing))
+        poolEntries.removeAt(index);
+    Edited(removing.isEmpty() ? PoolEdit::NoChange : PoolEdit::EntriesRemoved);
+    return int(removing.size());
+}
+
+int PoolDocument::RemoveDuplicateEntries(bool byEmail)
+{
+    if (poolEntries.size() < 3) {
+        Edited(PoolEdit::NoChange);
+        return 0;
+    }
+    struct Keyed
+    {
+        QString key;
+        std::shared_ptr<EntryClass> entry;
+    };
+    QList<Keyed> keyed;
+    QList<std::shared_ptr<EntryClass>> kept;
+    for (qsizetype i = 1; i < poolEntries.size(); ++i) {
+        const std::shared_ptr<EntryClass>& entry = poolEntries[i];
+        if (!entry)
+            continue;
+        // Entries without an address share none: they are never duplicates by e-mail.
+        if (byEmail && entry->email.trimmed().isEmpty())
+            kept.append(entry);
+        else
+            keyed.append({byEmail ? entry->email : entry->ToString(), entry});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.key.compare(b.key, Qt::CaseInsensitive) < 0;
+    });
+    int removed = 0;
+    for (qsizetype i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && keyed[i].key.compare(keyed[i - 1].key, Qt::CaseInsensitive) == 0)
+            ++removed;
+        else
+            kept.append(keyed[i].entry);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->ID < b->ID; });
+    kept.prepend(poolEntries.first());
+    poolEntries = kept;
+    Edited(removed > 0 ? PoolEdit::EntriesRemoved : PoolEdit::NoChange);
+    return removed;
+}
+
+// ---- Fields and marks ----------------------------------------------------------------------------------
+
+void PoolDocument::SetEntryName(int index, const QString& name)
+{
+    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+        entry->name = name;
+        Edited(PoolEdit::EntryText, index);
+    }
+}
+
+void PoolDocument::SetEntryEmail(int index, const QString& email)
+{
+    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+        entry->email = email;
+        Edited(PoolEdit::EntryText, index);
+    }
+}
+
+void PoolDocument::SetEntryInfo(int index, int field, const QString& text)
+{
+    const std::shared_ptr<EntryClass> entry = poolEntries.value(index);
+    if (!entry || field < 0)
+        return;
+    if (entry->info.size() <= field)
+        entry->info.resize(field + 1);
+    entry->info[field] = text;
+    Edited(PoolEdit::EntryText, index);
+}
+
+void PoolDocument::SetEntryTiebreaker(int index, const QString& answer)
+{
+    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+        entry->tie = answer;
+        Edited(PoolEdit::Tiebreaker, index);
+    }
+}
+
+void PoolDocument::SetEntryBogus(int index, bool bogus)
+{
+    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+        entry->bogus = bogus;
+        Edited(PoolEdit::Bogus, index);
+    }
+}
+
+void PoolDocument::SetQuickPick(const QList<int>& indexes, bool viriRiv)
+{
+    for (int index : indexes) {
+        if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index))
+            entry->viriRiv = viriRiv;
+    }
+    Edited(PoolEdit::QuickPickFlag);
+}
+
+void PoolDocument::MarkPaid(const QList<int>& indexes)
+{
+    for (const auto& entry : participants(poolEntries, indexes))
+        entry->paid = true;
+    Edited(PoolEdit::Paid);
+}
+
+bool PoolDocument::MarkBogus(const QList<int>& indexes)
+{
+    const QList<std::shared_ptr<EntryClass>> entries = participants(poolEntries, indexes);
+    const bool bogus = entries.isEmpty() || !entries.first()->bogus;
+    for (const auto& entry : entries) {
+        entry->bogus = bogus;
+        entry->paid = bogus;
+    }
+    Edited(PoolEdit::Bogus);
+    return bogus;
+}
+
+void PoolDocument::AddQuickPicks(const QList<std::shared_ptr<EntryClass>>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    poolEntries.append(entries);
+    Edited(PoolEdit::QuickPicksAdded);
+    CalculateAllScores();
+}
+
+bool PoolDocument::Locked() const
+{
+    return fc && fc->GetBoolean(kLockKey, false);
+}
+
+void PoolDocument::SetLocked(bool locked)
+{
+    fc->SetBoolean(kLockKey, locked);
+    Edited(PoolEdit::Setting);
+}
