@@ -5,6 +5,8 @@
 // to every pool window it opens; a test fills it with its own stand-ins. A part left empty leaves
 // its page empty, and the menu items, toolbar items and buttons that need it disabled.
 
+#include "pool/PoolReportManager.h"
+
 #include <functional>
 #include <memory>
 
@@ -18,6 +20,9 @@ class ReportsPane;
 
 struct PoolWindowParts
 {
+    // ---- The report engine's report manager of each pool. ----
+    PoolReportManager::Factory NewReportManager;
+
     // ---- Panes: each factory makes its pane as a child of the given parent (the pane's spot). ----
     // Page 0, the bracket editor (ccBracketControl).
     std::function<BracketPane*(QWidget* parent)> NewBracketPane;

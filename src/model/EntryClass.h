@@ -12,6 +12,14 @@
 class ScoringTables;
 class TeamClass;
 
+// The HTML the standings' movement column shows after an upward and after a downward move. Each
+// build of the report data takes them from its pool's settings.
+struct MovementImages
+{
+    QString imgMoveUp;
+    QString imgMoveDown;
+};
+
 class EntryClass
 {
 public:
@@ -74,10 +82,11 @@ public:
     // array throws std::out_of_range.
     QString GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
                                    bool showPossibilities, bool markPicks, const QString& nameSuffix,
-                                   bool compactFinalFour, const QString& numberFormat) const;
+                                   bool compactFinalFour, const QString& numberFormat,
+                                   const MovementImages& movement) const;
     // The move between the last two baselines: "--", "n/c", or "[+n] " / "[-n] " with the
     // marker and picture of the direction.
-    QString GetMovement() const;
+    QString GetMovement(const MovementImages& movement) const;
     // The seven compact final-four cells, each ended by a TAB: First Four games 67, 66, 65,
     // then champion, runner-up, third and fourth team.
     QString GetNewFinalFourFormat(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks) const;

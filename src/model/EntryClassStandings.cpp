@@ -3,7 +3,6 @@
 #include "model/EntryClass.h"
 
 #include "model/Globals.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/TeamClass.h"
 
 #include <cmath>
@@ -96,10 +95,11 @@ QString pickCell(const QList<std::shared_ptr<TeamClass>>& teams, int pick, bool 
 
 QString EntryClass::GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
                                            bool showPossibilities, bool markPicks, const QString& nameSuffix,
-                                           bool compactFinalFour, const QString& numberFormat) const
+                                           bool compactFinalFour, const QString& numberFormat,
+                                           const MovementImages& movement) const
 {
     const QChar tab = Globals::kTab;
-    QString row = rank + tab + GetMovement() + tab;
+    QString row = rank + tab + GetMovement(movement) + tab;
 
     row += plainCell(name);
     if (bogus)
@@ -143,7 +143,7 @@ QString EntryClass::GetDataSourceStandings(const QList<std::shared_ptr<TeamClass
     return row + tab + correctPicksPct;
 }
 
-QString EntryClass::GetMovement() const
+QString EntryClass::GetMovement(const MovementImages& movement) const
 {
     const qsizetype last = base.size() - 1;
     if (last < 2)
@@ -158,8 +158,8 @@ QString EntryClass::GetMovement() const
     if (move == 0)
         return QStringLiteral("n/c");
     if (move > 0)
-        return QStringLiteral("[+%1] #image#").arg(move) + HarborvaleGlobals::imgMoveUp;
-    return QStringLiteral("[%1] #image#").arg(move) + HarborvaleGlobals::imgMoveDown;
+        return QStringLiteral("[+%1] #image#").arg(move) + movement.imgMoveUp;
+    return QStringLiteral("[%1] #image#").arg(move) + movement.imgMoveDown;
 }
 
 QString EntryClass::GetNewFinalFourFormat(const QList<std::shared_ptr<TeamClass>>& teams,

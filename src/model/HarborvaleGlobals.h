@@ -1,12 +1,12 @@
 #pragma once
-// HarborvaleGlobals: the pool-wide helpers and the application-wide module state that every
-// open pool window shares.
+// HarborvaleGlobals: the helpers every pool uses, and the little state that is truly the
+// application's (the preferences store, the backdrop tile); what belongs to one pool is its
+// document's.
 
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/TeamClass.h"
 
-#include <QColor>
 #include <QImage>
 #include <QList>
 
@@ -15,8 +15,9 @@
 
 namespace HarborvaleGlobals {
 
-// The application preferences store, opened once at launch. Prefs() never fails: before a
-// preferences file is opened (or when none can be) it answers an in-memory store.
+// The application preferences store, opened once at launch and shared by every pool window.
+// Prefs() never fails: before a preferences file is opened (or when none can be) it answers an
+// in-memory store.
 inline std::shared_ptr<FileClass> SystemPrefs;
 FileClass& Prefs();
 
@@ -70,16 +71,6 @@ QString GetValidWebName(const QString& name);
 // True when report definitions stored by this pool version need converting (before 0.9.4).
 bool ReportsHaveChanged(const QString& version);
 
-} // namespace HarborvaleGlobals
-
-namespace HarborvaleGlobals {
-
-// Pool-wide state: one value for every open pool window; the pool loaded last sets the values
-// that come from a pool.
-
-// HTML of the movement column's up and down marks.
-inline QString imgMoveUp;
-inline QString imgMoveDown;
 // Never set: the empty name selects the platform's default font.
 inline const QString font_sans;
 inline const QString font_print;

@@ -12,10 +12,11 @@
 
 #include <algorithm>
 
-PoolDocument::PoolDocument(PoolWindowView& view) : m_view(view)
+PoolDocument::PoolDocument(PoolWindowView& view, const PoolReportManager::Factory& newReportManager)
+    : m_view(view)
 {
     initializingFile = true;
-    rc = PoolReportManager::Create(*this);
+    rc = newReportManager ? newReportManager(*this) : std::make_unique<PoolReportManager>();
 }
 
 PoolDocument::~PoolDocument() = default;

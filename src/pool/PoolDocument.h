@@ -59,8 +59,9 @@ class PoolDocument : public QObject
     Q_OBJECT
 
 public:
-    // Creates the report manager first, before any other part of the model.
-    explicit PoolDocument(PoolWindowView& view);
+    // Creates the report manager first, before any other part of the model: the one the factory
+    // makes, or one that keeps the report definitions as they are stored.
+    explicit PoolDocument(PoolWindowView& view, const PoolReportManager::Factory& newReportManager = {});
     ~PoolDocument() override;
     PoolDocument(const PoolDocument&) = delete;
     PoolDocument& operator=(const PoolDocument&) = delete;

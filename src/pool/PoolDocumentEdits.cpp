@@ -9,7 +9,8 @@ namespace {
 
 const QString kLockKey = QStringLiteral("Lock_Entries");
 
-// What an edit makes stale besides the saved state, and what it announces.
+// What an edit makes stale besides the saved state, and what it announces: an edit of one entry
+// names its index, and without one it is a change of the entries.
 struct Rule
 {
     PoolEdit edit;
@@ -31,9 +32,9 @@ constexpr Rule kRules[] = {
     {PoolEdit::EntriesRemoved,       true,  true,   true,    Rule::Entries},
     {PoolEdit::EntryText,            false, true,   false,   Rule::Entry},
     {PoolEdit::Tiebreaker,           true,  false,  false,   Rule::Entry},
-    {PoolEdit::QuickPickFlag,        true,  false,  false,   Rule::Entries},
-    {PoolEdit::Paid,                 false, true,   false,   Rule::Entries},
-    {PoolEdit::Bogus,                true,  false,  false,   Rule::Entries},
+    {PoolEdit::QuickPickFlag,        true,  false,  false,   Rule::Entry},
+    {PoolEdit::Paid,                 false, true,   false,   Rule::Entry},
+    {PoolEdit::Bogus,                true,  false,  false,   Rule::Entry},
     {PoolEdit::FirstFourCorrected,   true,  true,   true,    Rule::Entries},
     {PoolEdit::QuickPicksAdded,      true,  true,   true,    Rule::Entries},
 };

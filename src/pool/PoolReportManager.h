@@ -27,9 +27,6 @@ public:
     // Loads the report definitions from the pool store.
     virtual void SetReports(const FileClass& poolStore);
 
-    // Makes the report manager of a pool; the report engine installs a factory of its own.
+    // Makes the report manager of a pool: the report engine's, handed to each pool window.
     using Factory = std::function<std::unique_ptr<PoolReportManager>(PoolDocument& pool)>;
-    static std::unique_ptr<PoolReportManager> Create(PoolDocument& pool);
-    // Replaces the factory; returns the previous one so a scope can put it back.
-    static Factory installFactory(Factory factory);
 };

@@ -1,7 +1,6 @@
 // An entry's standings row: its cells, markers, movement and final-four forms.
 #include "model/EntryClass.h"
 #include "model/Globals.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/TeamClass.h"
 
 #include <gtest/gtest.h>
@@ -30,23 +29,8 @@ QString row(const EntryClass& entry, int teamsLeft = 20, bool possibilities = tr
             bool markPicks = true, const QList<std::shared_ptr<TeamClass>>& pool = teams())
 {
     return entry.GetDataSourceStandings(pool, teamsLeft, possibilities, markPicks, "#lnk#b1.html", compact,
-                                        "0");
+                                        "0", {});
 }
-
-// Sets the movement pictures for one test.
-struct MovementPictures
-{
-    MovementPictures()
-    {
-        HarborvaleGlobals::imgMoveUp = "<img up>";
-        HarborvaleGlobals::imgMoveDown = "<img down>";
-    }
-    ~MovementPictures()
-    {
-        HarborvaleGlobals::imgMoveUp.clear();
-        HarborvaleGlobals::imgMoveDown.clear();
-    }
-};
 
 } // namespace
 
@@ -98,13 +82,14 @@ TEST(StandingsRow, ScoresInTheNumberFormat)
     entry.score = 12.5;
     entry.bestScore = 20;
     entry.bestPossScore = 0;
-    const QStringList row = cells(entry.GetDataSourceStandings(teams(), 20, false, true, "", true, "0.00"));
+    const QStringList row =
+        cells(entry.GetDataSourceStandings(teams(), 20, false, true, "", true, "0.00", {}));
     EXPECT_EQ(row.mid(9, 4), QStringList({"12.50", "0.00", "20.00", "0.00"}));
 }
 
 TEST(StandingsRow, Movement)
 {
-    MovementPictures pictures;
+    const MovementImages pictures{"<img up>", "<img down>"};
     struct Case
     {
         QList<QString> base;
@@ -123,7 +108,7 @@ TEST(StandingsRow, Movement)
     for (const Case& c : cases) {
         EntryClass entry;
         entry.base = c.base;
-        EXPECT_EQ(entry.GetMovement(), c.expected) << c.base.join(",").toStdString();
+        EXPECT_EQ(entry.GetMovement(pictures), c.expected) << c.base.join(",").toStdString();
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 class PoolEditsTest : public OpenedPoolTest
@@ -18,15 +20,17 @@ protected:
 TEST_F(PoolEditsTest, NewEntriesTakeTheNextIDsAndDeletingTheNewestFreesNone)
 {
     PoolFileBuilder pool;
-    pool.results().finish = QList<int>(9, 0);
+    // Eight paying places: the results' finish counts run to place 8, a new entry's start at 5.
+    pool.store.SetArrayDouble(QStringLiteral("Payout Percentages"), {30, 20, 15, 10, 10, 5, 5, 5});
     open(pool);
+    ASSERT_EQ(entry(0).finish.size(), 9);
 
     const int first = doc->AddEntry(false);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(entry(1).ID, 0); // no "Next ID" stored yet
     EXPECT_EQ(entry(1).name, QStringLiteral("New Entry"));
     EXPECT_FALSE(entry(1).viriRiv);
-    EXPECT_EQ(entry(1).finish.size(), entry(0).finish.size());
+    EXPECT_EQ(entry(1).finish.size(), 9);
     EXPECT_EQ(flags(), QList<bool>({true, false, false, true}));
 
     EXPECT_EQ(doc->AddEntry(true), 2);
@@ -169,4 +173,152 @@ TEST_F(PoolEditsTest, PaidOnlySetsAndTheFirstEntryDecidesBogusForAll)
     EXPECT_FALSE(doc->MarkBogus({2, 3}));
     EXPECT_FALSE(entry(2).bogus || entry(2).paid || entry(3).bogus || entry(3).paid);
     EXPECT_FALSE(entry(0).bogus);
+}
+
+// What each edit makes stale and how it is announced: the rule every pane's edit goes through.
+TEST_F(PoolEditsTest, EveryEditMarksThePoolByItsKindAndIsAnnouncedOnce)
+{
+    enum Announced { Nothing, Entry1, Entries, Results, Settings };
+    struct Case
+    {
+        const char* what;
+        std::function<void(PoolDocument&)> edit;
+        QList<bool> staleness; // unsaved, scores, reports, outcomes
+        Announced announced;
+    };
+    const auto quickPicks = [](PoolDocument& pool) {
+        auto entry = pool.NewEntry(true);
+        entry->setPicks(1, 1);
+        pool.AddQuickPicks({entry});
+    };
+    const Case cases[] = {
+        {"a pick", [](PoolDocument& p) { p.Edited(PoolEdit::Picks, 1); }, {true, true, false, false}, Entry1},
+        {"a result",
+         [](PoolDocument& p) { p.Edited(PoolEdit::Results, 0); },
+         {true, true, false, false},
+         Results},
+        {"a new entry", [](PoolDocument& p) { p.AddEntry(false); }, {true, false, false, true}, Entries},
+        {"a copy",
+         [](PoolDocument& p) { p.DuplicateEntry(1, "Ann copy"); },
+         {true, false, false, true},
+         Entries},
+        {"a deletion", [](PoolDocument& p) { p.DeleteEntries({2}); }, {true, true, true, true}, Entries},
+        {"a deletion of nothing",
+         [](PoolDocument& p) { p.DeleteEntries({0}); },
+         {true, false, false, false},
+         Nothing},
+        {"duplicates removed",
+         [](PoolDocument& p) { p.RemoveDuplicateEntries(false); },
+         {true, true, true, true},
+         Entries},
+        {"no duplicates by e-mail",
+         [](PoolDocument& p) { p.RemoveDuplicateEntries(true); },
+         {true, false, false, false},
+         Nothing},
+        {"a name", [](PoolDocument& p) { p.SetEntryName(1, "Anne"); }, {true, false, true, false}, Entry1},
+        {"an e-mail address",
+         [](PoolDocument& p) { p.SetEntryEmail(1, "a@example.org"); },
+         {true, false, true, false},
+         Entry1},
+        {"an information field",
+         [](PoolDocument& p) { p.SetEntryInfo(1, 4, "Sales"); },
+         {true, false, true, false},
+         Entry1},
+        {"a tie-breaker answer",
+         [](PoolDocument& p) { p.SetEntryTiebreaker(1, "140"); },
+         {true, true, false, false},
+         Entry1},
+        {"a bogus mark",
+         [](PoolDocument& p) { p.SetEntryBogus(1, true); },
+         {true, true, false, false},
+         Entry1},
+        {"quick-pick flags",
+         [](PoolDocument& p) {
+             p.SetQuickPick({1, 2}, true);
+         },
+         {true, true, false, false},
+         Entries},
+        {"paid marks", [](PoolDocument& p) { p.MarkPaid({1}); }, {true, false, true, false}, Entries},
+        {"bogus marks",
+         [](PoolDocument& p) {
+             p.MarkBogus({1, 2});
+         },
+         {true, true, false, false},
+         Entries},
+        {"the First Four corrected",
+         [](PoolDocument& p) { p.Edited(PoolEdit::FirstFourCorrected); },
+         {true, true, true, true},
+         Entries},
+        // Rescored at once: only the reports and the outcomes are left stale.
+        {"quick picks", quickPicks, {true, false, true, true}, Entries},
+        {"the lock", [](PoolDocument& p) { p.SetLocked(true); }, {true, false, false, false}, Settings},
+        {"a setting",
+         [](PoolDocument& p) { p.Edited(PoolEdit::Setting); },
+         {true, false, false, false},
+         Settings},
+        {"a view state",
+         [](PoolDocument& p) { p.Edited(PoolEdit::View); },
+         {true, false, false, false},
+         Nothing},
+        {"a question declined",
+         [](PoolDocument& p) { p.Edited(PoolEdit::NoChange); },
+         {true, false, false, false},
+         Nothing},
+    };
+    for (const Case& c : cases) {
+        PoolFileBuilder pool;
+        pool.addEntry(QStringLiteral("Ann"));
+        pool.addEntry(QStringLiteral("Ann"));
+        open(pool);
+        QSignalSpy entry(doc.get(), &PoolDocument::entryChanged);
+        QSignalSpy entries(doc.get(), &PoolDocument::entriesChanged);
+        QSignalSpy results(doc.get(), &PoolDocument::resultsChanged);
+        QSignalSpy settings(doc.get(), &PoolDocument::settingsChanged);
+
+        c.edit(*doc);
+        EXPECT_EQ(flags(), c.staleness) << c.what;
+        const QList<qsizetype> counts = {entry.count(), entries.count(), results.count(), settings.count()};
+        const QList<qsizetype> expected = {c.announced == Entry1, c.announced == Entries,
+                                           c.announced == Results, c.announced == Settings};
+        EXPECT_EQ(counts, expected) << c.what;
+        if (c.announced == Entry1 && !entry.isEmpty()) {
+            EXPECT_EQ(entry.first().first().toInt(), 1) << c.what;
+        }
+    }
+}
+
+TEST_F(PoolEditsTest, EditsInABatchAreAnnouncedOnceWhenItEnds)
+{
+    PoolFileBuilder pool;
+    pool.addEntry(QStringLiteral("Ann"));
+    open(pool);
+    QSignalSpy entry(doc.get(), &PoolDocument::entryChanged);
+    QSignalSpy entries(doc.get(), &PoolDocument::entriesChanged);
+    QSignalSpy saved(doc.get(), &PoolDocument::savedChanged);
+    {
+        PoolDocument::EditBatch outer(*doc);
+        doc->SetEntryName(1, QStringLiteral("Anne"));
+        {
+            PoolDocument::EditBatch inner(*doc);
+            doc->SetEntryEmail(1, QStringLiteral("anne@example.org"));
+        }
+        // What the edits make stale holds at once; only the announcement waits.
+        EXPECT_TRUE(doc->reportsNeedUpdating());
+        EXPECT_TRUE(entry.isEmpty());
+        EXPECT_EQ(saved.count(), 1);
+    }
+    ASSERT_EQ(entry.count(), 1);
+    EXPECT_EQ(entry.first().first().toInt(), 1);
+    EXPECT_TRUE(entries.isEmpty());
+
+    // Edits of several entries, or of the list, are one change of the entries.
+    entry.clear();
+    {
+        PoolDocument::EditBatch batch(*doc);
+        const int added = doc->AddEntry(false);
+        doc->SetEntryName(added, QStringLiteral("Most Picked"));
+        doc->SetEntryBogus(added, true);
+    }
+    EXPECT_TRUE(entry.isEmpty());
+    EXPECT_EQ(entries.count(), 1);
 }

@@ -65,6 +65,8 @@ void ccBracketControl::ClearPicks()
 {
     if (eLb()->ListIndex() < 0)
         return;
+    // One change of the pool: the answer and the picks.
+    PoolDocument::EditBatch batch(*m_pool);
     // The answer goes first, so the recomputed scores of The Results are the last word.
     efTiebreaker()->clear();
     m_bracket.ClearPicks();

@@ -107,7 +107,7 @@ Pane* placePane(const std::function<Pane*(QWidget*)>& factory, QWidget* spot, QL
 
 } // namespace
 
-wMainWin::wMainWin(const PoolWindowParts& parts) : m_parts(parts), m_pool(*this)
+wMainWin::wMainWin(const PoolWindowParts& parts) : m_parts(parts), m_pool(*this, parts.NewReportManager)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
