@@ -5,9 +5,7 @@
 #include "app/RecentFilesMgr.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
-#include "pool/BracketPaneLink.h"
 #include "pool/PoolWindowView.h"
-#include "scoring/Possibilities.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>

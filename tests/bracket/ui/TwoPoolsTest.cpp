@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,28 @@ protected:
         return opened;
     }
 
+    // Opens both pools, x first or y first; answers them as x and y.
+    std::pair<Opened, Opened> openBoth(PoolFileBuilder& x, const QString& xName, PoolFileBuilder& y,
+                                       const QString& yName, bool xFirst)
+    {
+        if (xFirst) {
+            const Opened first = open(x, xName);
+            return {first, open(y, yName)};
+        }
+        const Opened first = open(y, yName);
+        return {open(x, xName), first};
+    }
+
+    // Closes every pool window; those left unsaved are saved.
+    static void closeAll()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* pool = qobject_cast<wMainWin*>(top))
+                pool->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     Opened reopen(const Opened& opened)
     {
         const FolderItem file = opened.pool().fc->theFile;
@@ -156,7 +179,7 @@ TEST_F(TwoPoolsTest, ResultsEnteredInOnePoolPromptForBaselinesWhateverTheOtherSh
     ASSERT_TRUE(single.window);
     single.pane->eLb()->setListIndex(0);
     EXPECT_EQ(baselinesDuring([&] { clickSlot(single.pane->bTeam[1]); }), 1);
-    single.window->close();
+    closeAll();
 
     // Beside a pool in which an entry is chosen and edited meanwhile: the same prompt.
     PoolFileBuilder prompting = promptingPool();
@@ -203,13 +226,9 @@ TEST_F(TwoPoolsTest, EachPoolDrawsItsPicksInItsOwnColours)
         return count;
     };
     for (const bool greenFirst : {true, false}) {
-        Opened first = greenFirst ? open(greenPool, QStringLiteral("green.hvl"))
-                                  : open(plainPool, QStringLiteral("plain.hvl"));
-        Opened second = greenFirst ? open(plainPool, QStringLiteral("plain.hvl"))
-                                   : open(greenPool, QStringLiteral("green.hvl"));
-        ASSERT_TRUE(first.window && second.window);
-        const Opened& inGreen = greenFirst ? first : second;
-        const Opened& plain = greenFirst ? second : first;
+        const auto [inGreen, plain] = openBoth(greenPool, QStringLiteral("green.hvl"), plainPool,
+                                               QStringLiteral("plain.hvl"), greenFirst);
+        ASSERT_TRUE(inGreen.window && plain.window);
         EXPECT_EQ(inGreen.pool().look.kCorrectPickColor, green);
         EXPECT_EQ(plain.pool().look.kCorrectPickColor, QColor(0, 0, 102));
 
@@ -223,9 +242,7 @@ TEST_F(TwoPoolsTest, EachPoolDrawsItsPicksInItsOwnColours)
             << greenFirst;
         EXPECT_GT(inked(plain.pane->bTeam[65], navy), inked(inGreen.pane->bTeam[65], navy) + 10)
             << greenFirst;
-        first.window->close();
-        second.window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll();
     }
 }
 
@@ -254,13 +271,11 @@ TEST_F(TwoPoolsTest, APoolFromBeforeTheFirstFourAndACurrentOneReadAndScoreInEith
     for (const bool olderFirst : {true, false}) {
         PoolFileBuilder older = olderPool();
         PoolFileBuilder current = currentPool();
-        Opened first = olderFirst ? open(older, QStringLiteral("older.hv9"))
-                                  : open(current, QStringLiteral("current.hvl"));
-        Opened second = olderFirst ? open(current, QStringLiteral("current.hvl"))
-                                   : open(older, QStringLiteral("older.hv9"));
-        ASSERT_TRUE(first.window && second.window);
-        const PoolDocument& o = (olderFirst ? first : second).pool();
-        const PoolDocument& c = (olderFirst ? second : first).pool();
+        const auto [olderOne, currentOne] =
+            openBoth(older, QStringLiteral("older.hv9"), current, QStringLiteral("current.hvl"), olderFirst);
+        ASSERT_TRUE(olderOne.window && currentOne.window);
+        const PoolDocument& o = olderOne.pool();
+        const PoolDocument& c = currentOne.pool();
         for (const PoolDocument* pool : {&o, &c}) {
             for (const auto& entry : pool->poolEntries)
                 EXPECT_EQ(entry->UBoundPicks(), 67) << olderFirst;
@@ -270,9 +285,7 @@ TEST_F(TwoPoolsTest, APoolFromBeforeTheFirstFourAndACurrentOneReadAndScoreInEith
         EXPECT_EQ(o.poolEntries[1]->picks(2), 3);
         EXPECT_EQ(o.poolEntries[1]->score, 1) << olderFirst;
         EXPECT_EQ(c.poolEntries[1]->score, 1 + 2) << olderFirst;
-        first.window->close();
-        second.window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll();
     }
 }
 
@@ -357,13 +370,9 @@ TEST_F(TwoPoolsTest, EachPoolKeepsItsOwnLock)
         PoolFileBuilder lockedPool = annAndBob();
         lockedPool.store.SetBoolean(QStringLiteral("Lock_Entries"), true);
         PoolFileBuilder openPool = annAndBob();
-        Opened first = lockedFirst ? open(lockedPool, QStringLiteral("locked.hvl"))
-                                   : open(openPool, QStringLiteral("open.hvl"));
-        Opened second = lockedFirst ? open(openPool, QStringLiteral("open.hvl"))
-                                    : open(lockedPool, QStringLiteral("locked.hvl"));
-        ASSERT_TRUE(first.window && second.window);
-        Opened a = lockedFirst ? first : second;
-        Opened b = lockedFirst ? second : first;
+        const auto [a, b] = openBoth(lockedPool, QStringLiteral("locked.hvl"), openPool,
+                                     QStringLiteral("open.hvl"), lockedFirst);
+        ASSERT_TRUE(a.window && b.window);
 
         // A's brackets refuse clicks and typing; B's take them.
         for (const Opened* shown : {&a, &b})
@@ -402,8 +411,6 @@ TEST_F(TwoPoolsTest, EachPoolKeepsItsOwnLock)
         ASSERT_TRUE(a2.window && b2.window);
         EXPECT_TRUE(a2.pool().Locked()) << lockedFirst;
         EXPECT_FALSE(b2.pool().Locked()) << lockedFirst;
-        a2.window->close();
-        b2.window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll();
     }
 }
