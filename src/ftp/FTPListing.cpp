@@ -1,0 +1,52 @@
+#include "ftp/FTPListing.h"
+
+#include <stdexcept>
+
+FTPListing::FTPListing(const QString& path) : myPath(path)
+{}
+
+FTPListing::FTPListing(const QString& path, const QString& text, const QDateTime& now) : myPath(path)
+{
+    Parse(text, now);
+}
+
+FTPListing::FTPListing(const FTPListing& source, bool visible)
+    : myPath(source.myPath), myText(source.myText), myValid(source.myValid)
+{
+    for (const auto& item : source.myItems)
+        if (item->Visible() == visible)
+            myItems.append(item);
+}
+
+void FTPListing::Parse(const QString& text, const QDateTime& now)
+{
+    myItems.clear();
+    myText = text;
+    myValid = false;
+    const QString base = myPath.startsWith(QLatin1Char('/')) ? myPath : QString();
+
+    // CR LF, a lone CR and a lone LF each end a line.
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start <= size) {
+        qsizetype end = start;
+        while (end < size && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        auto item = std::make_shared<FTPListItem>(text.mid(start, end - start), base, now);
+        if (item->IsValid()) {
+            myItems.append(std::move(item));
+            myValid = true;
+        }
+        if (end < size && text[end] == QLatin1Char('\r') && end + 1 < size &&
+            text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+    }
+}
+
+std::shared_ptr<FTPListItem> FTPListing::Item(int index) const
+{
+    if (index < 0 || index >= myItems.size())
+        throw std::out_of_range("no such item in the listing");
+    return myItems[index];
+}

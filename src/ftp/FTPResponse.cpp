@@ -1,0 +1,40 @@
+#include "ftp/FTPResponse.h"
+
+FTPResponse::FTPResponse(const QString& line)
+{
+    Parse(line);
+}
+
+FTPResponse::FTPResponse(int code, const QString& message, bool partial)
+{
+    Create(code, message, partial);
+}
+
+void FTPResponse::Create(int code, const QString& message, bool partial)
+{
+    myCode = code;
+    myMessage = message;
+    myPartial = partial;
+}
+
+void FTPResponse::Parse(const QString& line)
+{
+    const auto digit = [&line](int i) { return line[i] >= QLatin1Char('0') && line[i] <= QLatin1Char('9'); };
+    const bool coded = line.size() >= 3 && digit(0) && digit(1) && digit(2);
+    if (!coded) {
+        myCode = 0;
+        myPartial = true;
+        myMessage = line;
+        return;
+    }
+    myCode = line.left(3).toInt();
+    myPartial = line.size() < 4 || line[3] != QLatin1Char(' ');
+    myMessage = line.mid(4);
+}
+
+QString FTPResponse::Text() const
+{
+    if (myCode == 0)
+        return myMessage;
+    return QString::number(myCode) + (myPartial ? QLatin1Char('-') : QLatin1Char(' ')) + myMessage;
+}
