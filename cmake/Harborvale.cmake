@@ -23,7 +23,7 @@ function(hv_subsystem folder)
   endif()
 
   file(GLOB ui_sources CONFIGURE_DEPENDS ${src_dir}/ui/*.cpp ${src_dir}/ui/*.h)
-  if(ui_sources)
+  if(ui_sources AND NOT HV_LOGIC_ONLY)
     add_library(hv_${name}_ui STATIC ${ui_sources})
     target_link_libraries(hv_${name}_ui PUBLIC hv_${name} ${HV_UI_NEEDS} Qt6::Widgets ${HV_UI_LIBS})
   endif()

@@ -38,11 +38,25 @@ QUrl Url(const QString& path)
 
 QNetworkProxy Proxy(const FileClass& poolStore)
 {
-    if (poolStore.GetInteger(kProxyTypeKey, 0) != 1)
+    if (poolStore.GetInteger(kProxyTypeKey, 0) != 1 || !ProxyProblem(poolStore).isEmpty())
         return QNetworkProxy(QNetworkProxy::NoProxy);
     const QString host = Globals::Strip_All(poolStore.GetString(kProxyAddressKey, QString()));
     const int port = poolStore.GetInteger(kProxyPortKey, kDefaultProxyPort);
     return QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port));
+}
+
+QString ProxyProblem(const FileClass& poolStore)
+{
+    if (poolStore.GetInteger(kProxyTypeKey, 0) != 1)
+        return QString();
+    const QString stored = poolStore.GetString(kProxyPortKey, QString::number(kDefaultProxyPort)).trimmed();
+    bool number = false;
+    const qint64 port = stored.toLongLong(&number);
+    if (number && port >= 1 && port <= 65535)
+        return QString();
+    return QStringLiteral("The proxy port (\u201C") + kProxyPortKey + QStringLiteral("\u201D) is ") +
+           (stored.isEmpty() ? QStringLiteral("empty") : stored) +
+           QStringLiteral(": a port is a number from 1 to 65535. Nothing was sent.");
 }
 
 QByteArray FormData(const FormFields& fields)
@@ -55,34 +69,59 @@ QByteArray FormData(const FormFields& fields)
 
 Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs)
 {
+    Reply reply;
+    reply.failure = ProxyProblem(poolStore);
+    if (!reply.failure.isEmpty()) {
+        reply.outcome = Reply::Outcome::Refused;
+        return reply;
+    }
     QNetworkAccessManager manager;
     manager.setProxy(Proxy(poolStore));
     QNetworkRequest request(Url(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
+    // A redirect to another host would post the form, or report a success, elsewhere.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* answer = manager.post(request, FormData(fields));
 
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
+    bool tooLarge = false;
     QObject::connect(answer, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(answer, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received > kMostAnswerBytes || total > kMostAnswerBytes) {
+            tooLarge = true;
+            loop.quit();
+        }
+    });
     limit.start(timeoutMs);
     if (!answer->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    Reply reply;
     const QString server = QStringLiteral("The data server (") + Address() + QStringLiteral(")");
-    if (!answer->isFinished()) {
+    reply.status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (tooLarge) {
+        answer->abort();
+        reply.outcome = Reply::Outcome::TooLarge;
+        reply.failure = server + QStringLiteral(" sent an answer of more than ") +
+                        QString::number(kMostAnswerBytes / (1024 * 1024)) +
+                        QStringLiteral(" MB, which was not read.");
+    } else if (!answer->isFinished()) {
         answer->abort();
         reply.outcome = Reply::Outcome::TimedOut;
         reply.failure =
             server + QStringLiteral(" did not answer within ") + seconds(timeoutMs) + QLatin1Char('.');
     } else {
-        reply.status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply.text = QString::fromUtf8(answer->readAll());
-        if (answer->error() == QNetworkReply::NoError) {
+        reply.text = QString::fromUtf8(answer->read(kMostAnswerBytes));
+        const bool success = reply.status >= 200 && reply.status < 300;
+        if (answer->error() == QNetworkReply::NoError && success) {
             reply.outcome = Reply::Outcome::Answered;
+        } else if (reply.status >= 300 && reply.status < 400) {
+            reply.outcome = Reply::Outcome::HttpError;
+            reply.failure = server + QStringLiteral(" sent the request on to another address (HTTP ") +
+                            QString::number(reply.status) + QStringLiteral("), which was not followed.");
         } else if (reply.status != 0) {
             reply.outcome = Reply::Outcome::HttpError;
             const QString phrase = answer->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

@@ -31,6 +31,12 @@ QString Address();
 QUrl Url(const QString& path);
 // The proxy every request of the pool goes through; no proxy for a direct connection.
 QNetworkProxy Proxy(const FileClass& poolStore);
+// Why the pool's connection settings cannot be used, in words for the user; empty when they can:
+// a proxy port is a number from 1 to 65535.
+QString ProxyProblem(const FileClass& poolStore);
+
+// The most an answer may hold; a larger one is refused unread.
+inline constexpr qint64 kMostAnswerBytes = 4 * 1024 * 1024;
 
 // Form fields in their order, sent as application/x-www-form-urlencoded.
 using FormFields = QList<QPair<QString, QString>>;
@@ -38,7 +44,8 @@ QByteArray FormData(const FormFields& fields);
 
 struct Reply
 {
-    enum class Outcome { Answered, HttpError, TimedOut, NoAnswer };
+    // Answered: a success (2xx). A redirect to another host is not followed and is an HttpError.
+    enum class Outcome { Answered, HttpError, TimedOut, NoAnswer, TooLarge, Refused };
     Outcome outcome = Outcome::NoAnswer;
     int status = 0;  // the HTTP status, 0 when none came
     QString text;    // the page the server sent
@@ -47,7 +54,8 @@ struct Reply
 };
 
 // Posts the form to the path and waits for the answer, at most timeoutMs milliseconds. The
-// event loop runs meanwhile, without user input.
+// event loop runs meanwhile, without user input. Redirects are followed only on the same host
+// (scheme and port included); nothing is posted when the connection settings cannot be used.
 Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs);
 
 } // namespace DataServer

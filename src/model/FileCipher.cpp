@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -56,6 +57,42 @@ bool headerAccepted(const QByteArray& header)
            header.first(kYearlessHeaderLength).compare(yearless, Qt::CaseInsensitive) == 0;
 }
 
+// Tells why a pool could not be written; whatever the cause, the file on disk is the one that
+// was there before.
+void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
+{
+    const QString unchanged =
+        QStringLiteral("The file \u201C") + file.fileName() + QStringLiteral("\u201D on disk is unchanged.");
+    switch (failure) {
+    case Globals::WriteFailure::DiskFull:
+        MessageSeam::inform(QStringLiteral("File could not be saved: the disk is full."), nullptr,
+                            unchanged + QStringLiteral(" Free some space, or choose File --> Save As and "
+                                                       "save it on another disk."));
+        return;
+    case Globals::WriteFailure::FileNotWritable:
+        MessageSeam::inform(QStringLiteral("File could not be saved: the file is locked or read-only."),
+                            nullptr,
+                            unchanged + QStringLiteral(" Choose File --> Save As and save it under another "
+                                                       "name."));
+        return;
+    case Globals::WriteFailure::FolderNotWritable:
+        MessageSeam::inform(
+            QStringLiteral("File could not be created.\n\nChoose File --> Save As and select a "
+                           "folder which has read/write permissions."),
+            nullptr,
+            unchanged + QStringLiteral(" Its folder \u201C") + QFileInfo(file.filePath()).absolutePath() +
+                QStringLiteral("\u201D takes no new file, and a save writes the new copy "
+                               "beside the old one before it replaces it."));
+        return;
+    case Globals::WriteFailure::None:
+    case Globals::WriteFailure::Other:
+        break;
+    }
+    MessageSeam::inform(QStringLiteral("File could not be created.\n\nChoose File --> Save As and select a "
+                                       "folder which has read/write permissions."),
+                        nullptr, unchanged);
+}
+
 } // namespace
 
 namespace FileCipher {
@@ -73,10 +110,9 @@ bool EncryptFile(const QString& text, const FolderItem& file)
     framed[kFrameLength - 1] = char(kEncipheredFlag);
     framed += data;
 
-    if (!Globals::WriteFileAtomically(file.filePath(), framed)) {
-        MessageSeam::inform(
-            QStringLiteral("File could not be created.\n\nChoose File --> Save As and select a "
-                           "folder which has read/write permissions."));
+    Globals::WriteFailure failure = Globals::WriteFailure::None;
+    if (!Globals::WriteFileAtomically(file.filePath(), framed, &failure)) {
+        tellWriteFailure(file, failure);
         return false;
     }
     return true;

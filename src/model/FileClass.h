@@ -106,7 +106,8 @@ public:
 
     // The upper bound stored for an array, clamped to what the store can hold: below -1 reads
     // as -1 (empty), beyond the records present as the most that can exist, never below the
-    // caller's own bound.
+    // caller's own bound. Inside an operation on nested arrays it is also clamped to the elements
+    // the operation has left, which it then takes.
     int StoredUpperBound(const QString& key, int defaultBound) const;
     // Removes an array's count and element records.
     void Remove_Array(const QString& key);
@@ -178,6 +179,21 @@ private:
 
     void Remove_Report(const QString& key);
     void Remove_Fields(const QString& key);
+
+    // Every element of an array needs a record of its own, so one operation on nested arrays
+    // (reports and their columns) visits at most a few elements per record, however many each
+    // count claims: a damaged file cannot make memory or time grow faster than the file.
+    class ElementBudget
+    {
+    public:
+        explicit ElementBudget(const FileClass& store);
+        ~ElementBudget();
+        ElementBudget(const ElementBudget&) = delete;
+        ElementBudget& operator=(const ElementBudget&) = delete;
+
+    private:
+        const FileClass& m_store;
+    };
     void readListBox(const QString& key, ListBoxContents& list, bool withTags) const;
     void writeListBox(const QString& key, const ListBoxContents& list, bool withTags);
     void SetListboxCellTag(const QString& tagKey, const QVariant& tag);
@@ -194,6 +210,9 @@ private:
     std::vector<Record> m_records;
     QHash<QString, qsizetype> m_index;
     int m_deadRecords = 0;
+    // The elements the operation in progress may still visit; none in progress at depth 0.
+    mutable qint64 m_elementsLeft = 0;
+    mutable int m_budgetDepth = 0;
     QString m_fileCreator;
     QString m_fileType;
 };

@@ -63,6 +63,7 @@ ReportClass& FileClass::Get_Report(const QString& key, ReportClass& report) cons
 
 void FileClass::Set_Report_Array(const QString& key, const QList<std::shared_ptr<ReportClass>>& reports)
 {
+    const ElementBudget budget(*this);
     const int upper = int(reports.size()) - 1;
     for (int j = StoredUpperBound(key, -1); j > upper; --j)
         Remove_Report(ElementKey(key, j));
@@ -73,6 +74,7 @@ void FileClass::Set_Report_Array(const QString& key, const QList<std::shared_ptr
 
 void FileClass::Get_Report_Array(const QString& key, QList<std::shared_ptr<ReportClass>>& reports) const
 {
+    const ElementBudget budget(*this);
     const int upper = StoredUpperBound(key, int(reports.size()) - 1);
     reports.resize(upper + 1);
     for (int i = 0; i <= upper; ++i) {

@@ -143,8 +143,24 @@ int FileClass::StoredUpperBound(const QString& key, int defaultBound) const
         return -1;
     // A real array of upper bound n needs n + 1 element records beside its count; a damaged
     // file must not be able to ask for more than could exist.
-    const int mostThatCanExist = std::max(defaultBound, Count() - 2);
-    return std::min(stored, mostThatCanExist);
+    const qint64 canExist = m_budgetDepth > 0 ? std::min<qint64>(m_elementsLeft, Count()) : Count();
+    const int upper = int(std::min<qint64>(stored, std::max<qint64>(defaultBound, canExist - 2)));
+    if (m_budgetDepth > 0)
+        m_elementsLeft = std::max<qint64>(0, m_elementsLeft - (upper + 1));
+    return upper;
+}
+
+// A legitimate operation visits each element at most a few times (counted, then removed or
+// written): four visits a record leave it room, and nothing more.
+FileClass::ElementBudget::ElementBudget(const FileClass& store) : m_store(store)
+{
+    if (m_store.m_budgetDepth++ == 0)
+        m_store.m_elementsLeft = 4 * qint64(m_store.Count()) + 16;
+}
+
+FileClass::ElementBudget::~ElementBudget()
+{
+    --m_store.m_budgetDepth;
 }
 
 void FileClass::Remove_Array(const QString& key)

@@ -54,10 +54,13 @@ QString Strip_Whitespace(const QString& text); // runs of spaces to one; line br
 
 namespace Globals {
 
+// Why a file could not be written, as the user is told it.
+enum class WriteFailure { None, DiskFull, FolderNotWritable, FileNotWritable, Other };
+
 // Writes the bytes to a new file beside the target and renames it over the target, so that a
 // failure at any point (a full disk, no rights) leaves the old file whole. False when the new
-// content is not entirely on disk.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// content is not entirely on disk; then failure, when given, tells why.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr);
 
 } // namespace Globals
 

@@ -10,22 +10,49 @@
 
 namespace Globals {
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Why the new copy could not be made or put in place: a target that cannot be opened for
+// writing is locked or read-only; otherwise the folder takes no new file.
+WriteFailure whyNotWritten(const QString& path)
 {
+    QFile target(path);
+    if (target.exists() && !target.open(QIODevice::Append))
+        return WriteFailure::FileNotWritable;
+    return WriteFailure::FolderNotWritable;
+}
+
+bool failed(WriteFailure* failure, WriteFailure why)
+{
+    if (failure)
+        *failure = why;
+    return false;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure)
+{
+    if (failure)
+        *failure = WriteFailure::None;
     QSaveFile file(path);
     // Unbuffered, so a short write shows at once instead of vanishing in a buffered flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return failed(failure, whyNotWritten(path));
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
+            const int code = errno;
             file.cancelWriting();
-            return false;
+            const bool full = code == ENOSPC || code == EFBIG || code == EDQUOT;
+            return failed(failure, full ? WriteFailure::DiskFull : WriteFailure::Other);
         }
         written += n;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed(failure, whyNotWritten(path));
+    return true;
 }
 
 namespace {

@@ -59,7 +59,11 @@ inline const QString kTeamListLineEnd = QStringLiteral("\n");
 // Normalises the line ends of a team list: every LF becomes CR, each pair of CRs one CR, each CR
 // the line end. CR LF lists keep their empty lines; two LFs or two CRs in a row become one.
 QString FormatPoolTeams(const QString& text);
-// True when the normalised list holds the heading and has 75 or 78 lines.
+// The teams a normalised list holds: 68 when it has 78 lines and its fifth line holds the First
+// Four indexes (a comma), 65 when it has 75 lines and no comma there; 0 for any other text, and
+// for one without the heading, which is no team list.
+int PoolTeamsCount(const QString& text);
+// True when the normalised list is a team list: PoolTeamsCount gives its teams.
 bool Check_Pool_Teams_Content(const QString& text);
 
 // The value of the tag in the n-th record of a tagged text ("<row>...</row><row>...</row>"); the

@@ -115,12 +115,23 @@ QString FormatPoolTeams(const QString& text)
     return result;
 }
 
-bool Check_Pool_Teams_Content(const QString& text)
+int PoolTeamsCount(const QString& text)
 {
     if (!text.contains(kTeamListHeading, Qt::CaseInsensitive))
-        return false;
-    const qsizetype fields = text.count(kTeamListLineEnd) + 1;
-    return fields == 75 || fields == 78;
+        return 0;
+    const qsizetype lines = text.count(kTeamListLineEnd) + 1;
+    if (lines != 75 && lines != 78)
+        return 0;
+    // The First Four indexes on line 5 and the three more team lines always come together.
+    const bool firstFour = text.section(kTeamListLineEnd, 4, 4).contains(QLatin1Char(','));
+    if (firstFour != (lines == 78))
+        return 0;
+    return firstFour ? 68 : 65;
+}
+
+bool Check_Pool_Teams_Content(const QString& text)
+{
+    return PoolTeamsCount(text) != 0;
 }
 
 QString GetTagValue(const QString& text, const QString& tag, int n)

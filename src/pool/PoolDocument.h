@@ -313,11 +313,27 @@ private:
     void ConvertOldPlayIn();
     void CopyStateIntoStore();
     bool WritePool(const FolderItem& file);
+    // Before a save in place: when another program (or another copy of this one) has changed the
+    // file since this pool read or wrote it, asks whether to save over it, save elsewhere or not
+    // save. Answers whether to write the file, and sets saveElsewhere for "Save As...".
+    bool MaySaveOver(const FolderItem& file, bool& saveElsewhere);
+    // Another pool window holds the file: says so, naming that window; true when one does.
+    bool OpenInAnotherWindow(const FolderItem& file);
     QObject* parentWindow() const;
     int AppendEntry(std::shared_ptr<EntryClass> entry);
 
+    // The pool file as this pool last read or wrote it: its size, time and content digest.
+    struct DiskStamp
+    {
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray digest;
+    };
+    static DiskStamp StampOf(const FolderItem& file);
+
     PoolWindowView& m_view;
     OutcomeRun m_outcomes{*this};
+    DiskStamp m_onDisk;
     int m_jobs = 0;
     int m_batches = 0;
     Pending m_pending;

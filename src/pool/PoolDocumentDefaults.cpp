@@ -17,8 +17,6 @@ const QString kReportsKey = QStringLiteral("Reports");
 const QString kMasterStylesKey = QStringLiteral("MasterStyles.css");
 const QString kBracketStylesKey = QStringLiteral("BracketStyles.css");
 
-constexpr int kTeamsWithoutFirstFour = 65;
-
 QString withoutTabs(QString text)
 {
     return text.remove(Globals::kTab);
@@ -83,17 +81,16 @@ void PoolDocument::CopyDefaultPreferences() const
 bool PoolDocument::importPoolTeams(const QString& text)
 {
     const QString normalised = HarborvaleGlobals::FormatPoolTeams(text);
-    if (!HarborvaleGlobals::Check_Pool_Teams_Content(normalised)) {
+    // The shape decides the lines read: every line the reader takes is there.
+    const int teamCount = HarborvaleGlobals::PoolTeamsCount(normalised);
+    if (teamCount == 0) {
         MessageSeam::inform(QStringLiteral("Sorry, This is not a valid pool teams file"), parentWindow());
         return false;
     }
     try {
         const QStringList lines = normalised.split(HarborvaleGlobals::kTeamListLineEnd);
-        QString firstFour = withoutTabs(lines.at(4));
-        const bool playsFirstFour = firstFour.contains(QLatin1Char(','));
-        const int teamCount = playsFirstFour ? BracketTopology::kNumberOfTeams : kTeamsWithoutFirstFour;
-        if (!playsFirstFour)
-            firstFour = QStringLiteral(",,,,");
+        const bool playsFirstFour = teamCount == BracketTopology::kNumberOfTeams;
+        const QString firstFour = playsFirstFour ? withoutTabs(lines.at(4)) : QStringLiteral(",,,,");
         fc->SetString(BracketTopology::kFirstFourKey, firstFour);
         for (int region = 0; region < 4; ++region)
             regionName[region] = withoutTabs(lines.at(region));

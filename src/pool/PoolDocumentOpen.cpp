@@ -59,6 +59,7 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
             return OpenResult::Failed;
         }
         fc->theFile = FolderItem(file.absoluteFilePath());
+        m_onDisk = StampOf(fc->theFile);
 
         if (!fc->GetString(QStringLiteral("Application Name"), QString())
                  .contains(QLatin1String("Harborvale"), Qt::CaseInsensitive)) {

@@ -11,8 +11,11 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/OpenPoolWindows.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -43,8 +46,12 @@ bool PoolDocument::MenuAction_SaveFile()
     if (JobRunning())
         return false;
     try {
-        if (fc->Created() && FileTypes::SavesInPlace(fc->theFile))
-            return SaveFile(fc->theFile);
+        if (fc->Created() && FileTypes::SavesInPlace(fc->theFile)) {
+            bool saveElsewhere = false;
+            if (MaySaveOver(fc->theFile, saveElsewhere))
+                return SaveFile(fc->theFile);
+            return saveElsewhere && SaveFileAs();
+        }
         return SaveFileAs();
     } catch (...) {
         MessageSeam::inform(QStringLiteral("Problem encountered when saving the file."), parentWindow());
@@ -56,7 +63,7 @@ bool PoolDocument::SaveFileAs()
 {
     const FolderItem chosen = m_view.AskSaveFileAs(HarborvaleGlobals::DefaultFileDirectory(),
                                                    FileTypes::SuggestedSaveName(fc->theFile));
-    if (chosen.filePath().isEmpty())
+    if (chosen.filePath().isEmpty() || OpenInAnotherWindow(chosen))
         return false;
     const FolderItem previous = fc->theFile;
     fc->theFile = chosen;
@@ -106,7 +113,80 @@ bool PoolDocument::WritePool(const FolderItem& file)
 {
     JobScope job(*this);
     // The cipher writes atomically and says itself when it could not: the old file stays whole.
-    return FileCipher::EncryptFile(fc->WriteDataString(parentWindow()), file);
+    if (!FileCipher::EncryptFile(fc->WriteDataString(parentWindow()), file))
+        return false;
+    m_onDisk = StampOf(file);
+    return true;
+}
+
+PoolDocument::DiskStamp PoolDocument::StampOf(const FolderItem& file)
+{
+    DiskStamp stamp;
+    QFile on(file.absoluteFilePath());
+    if (!on.open(QIODevice::ReadOnly))
+        return stamp;
+    const QFileInfo info(on);
+    stamp.size = info.size();
+    stamp.modified = info.lastModified();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(&on);
+    stamp.digest = digest.result();
+    return stamp;
+}
+
+bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
+{
+    saveElsewhere = false;
+    // A file this pool never read or wrote, or one gone since, has no change to lose here.
+    const QFileInfo now(file.absoluteFilePath());
+    if (m_onDisk.size < 0 || !now.exists())
+        return true;
+    if (now.size() == m_onDisk.size && now.lastModified() == m_onDisk.modified)
+        return true;
+    // Touched but not changed: the content decides.
+    if (StampOf(file).digest == m_onDisk.digest)
+        return true;
+
+    MessageDialog question;
+    question.parent = parentWindow();
+    question.icon = MessageDialog::Icon::Caution;
+    question.message =
+        QStringLiteral("The file \u201C") + file.fileName() +
+        QStringLiteral("\u201D has been changed by another program since it was opened or last "
+                       "saved.");
+    question.explanation =
+        QStringLiteral("Saving replaces those changes with this pool. Save As... keeps them and "
+                       "saves this pool in another file.");
+    question.actionCaption = QStringLiteral("Save Anyway");
+    question.cancelCaption = QStringLiteral("Cancel");
+    question.alternateCaption = QStringLiteral("Save As...");
+    switch (MessageSeam::present(question)) {
+    case MessageDialog::Button::Action:
+        return true;
+    case MessageDialog::Button::Alternate:
+        saveElsewhere = true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool PoolDocument::OpenInAnotherWindow(const FolderItem& file)
+{
+    for (const OpenPoolWindows::PoolWindow& open : OpenPoolWindows::frontToBack()) {
+        if (open.window == parentWindow() || !open.store ||
+            !HarborvaleGlobals::SameFile(open.store->theFile, file))
+            continue;
+        const QString title = open.window ? open.window->property("windowTitle").toString() : QString();
+        MessageSeam::inform(
+            QStringLiteral("The pool \u201C") + (title.isEmpty() ? file.fileName() : title) +
+                QStringLiteral("\u201D is open in another window."),
+            parentWindow(),
+            QStringLiteral("Saving here would replace it behind that window's back. Close that "
+                           "window first, or save this pool under another name."));
+        return true;
+    }
+    return false;
 }
 
 void PoolDocument::CopyStateIntoStore()

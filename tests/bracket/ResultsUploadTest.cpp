@@ -135,6 +135,54 @@ TEST_F(ResultsUploadTest, FailuresSayWhatFailedAndNeverLeaveTheMessageEmpty)
     }
 }
 
+// A redirect elsewhere is not followed and never told as a success; an answer too large to be a
+// reply is not read.
+TEST_F(ResultsUploadTest, RedirectsElsewhereAndHugeAnswersAreFailures)
+{
+    PoolFileBuilder pool;
+    open(pool);
+    const struct
+    {
+        const char* mode;
+        const char* told;
+    } cases[] = {
+        {"redirect307", "sent the request on to another address (HTTP 307), which was not followed."},
+        {"redirect302", "sent the request on to another address (HTTP 302), which was not followed."},
+        {"huge", "sent an answer of more than 4 MB, which was not read."},
+    };
+    for (const auto& c : cases) {
+        // Another host that nothing ever connects to.
+        LocalDataServer server(QLatin1String(c.mode), QStringLiteral("http://elsewhere.invalid/php/x.php"));
+        ASSERT_NE(server.port(), 0) << c.mode;
+        useServer(server.address());
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 10000);
+        EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded.")) << c.mode;
+        EXPECT_TRUE(outcome.explanation.endsWith(QLatin1String(c.told))) << outcome.explanation.toStdString();
+        EXPECT_EQ(server.posts().size(), 1) << c.mode;
+    }
+}
+
+TEST_F(ResultsUploadTest, AProxyPortOutsideTheRangeSendsNothingAndSaysWhy)
+{
+    LocalDataServer server(QStringLiteral("answer"), QStringLiteral("should not be reached"));
+    ASSERT_NE(server.port(), 0);
+    PoolFileBuilder pool;
+    open(pool);
+    useServer(server.address());
+    doc->fc->SetInteger(DataServer::kProxyTypeKey, 1);
+    doc->fc->SetString(DataServer::kProxyAddressKey, QStringLiteral("127.0.0.1"));
+    for (const char* port : {"83623", "0", "-1", "eighty"}) {
+        doc->fc->SetString(DataServer::kProxyPortKey, QLatin1String(port));
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 5000);
+        EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded.")) << port;
+        EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("HTTP Proxy Port"))) << port;
+        EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("from 1 to 65535"))) << port;
+    }
+    EXPECT_TRUE(server.posts().isEmpty());
+    doc->fc->SetString(DataServer::kProxyPortKey, QStringLiteral("65535"));
+    EXPECT_TRUE(DataServer::ProxyProblem(*doc->fc).isEmpty());
+}
+
 TEST_F(ResultsUploadTest, WithTheProxyConnectionTheRequestGoesToTheProxy)
 {
     LocalDataServer proxy(QStringLiteral("answer"), QStringLiteral("via proxy"));

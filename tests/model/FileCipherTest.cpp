@@ -230,7 +230,7 @@ TEST_F(PoolFile, FailedWriteKeepsTheOldPoolAndSaysSo)
         FileSizeLimit limit(40);
         EXPECT_FALSE(FileCipher::EncryptFile(QString(200, QLatin1Char('n')), FolderItem(path())));
     }
-    EXPECT_EQ(messages.messages(), QStringList{kWriteFailure});
+    EXPECT_EQ(messages.messages(), QStringList{"File could not be saved: the disk is full."});
     EXPECT_EQ(readRaw(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"pool.hvl"});
     EXPECT_EQ(FileCipher::DecryptFile(FolderItem(path())).text, "Pool Name\tOld pool");

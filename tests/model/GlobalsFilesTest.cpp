@@ -199,6 +199,37 @@ TEST_F(Folders, CodeOfAWriteAboutToHappen)
     EXPECT_EQ(messages.messages(), QStringList{" DestDoesNotExistError"});
 }
 
+// A failed write keeps the old file and tells why it failed.
+TEST_F(Folders, AnAtomicWriteTellsWhyItFailed)
+{
+    folder(QStringLiteral("shared"));
+    const QString file = at(QStringLiteral("shared/pool.hvl"));
+    WriteFailure failure = WriteFailure::Other;
+    ASSERT_TRUE(Globals::WriteFileAtomically(file, "old", &failure));
+    EXPECT_EQ(failure, WriteFailure::None);
+
+    {
+        FileSizeLimit diskFull(2);
+        EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure));
+        EXPECT_EQ(failure, WriteFailure::DiskFull);
+    }
+    {
+        ImmutableItem locked(file);
+        if (!locked.locked())
+            GTEST_SKIP() << "the file system does not let this process lock a file";
+        EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure));
+        EXPECT_EQ(failure, WriteFailure::FileNotWritable);
+    }
+    {
+        ImmutableItem readOnly(at(QStringLiteral("shared")));
+        EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure));
+        EXPECT_EQ(failure, WriteFailure::FolderNotWritable);
+    }
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+}
+
 TEST(GlobalsFileNames, NameWithoutExtension)
 {
     const QList<std::pair<QString, QString>> cases = {

@@ -176,25 +176,40 @@ TEST(TeamLists, FormatPoolTeamsNormalisesLineEnds)
         EXPECT_EQ(HG::FormatPoolTeams(text), expected) << text.toStdString();
 }
 
-TEST(TeamLists, ContentNeedsTheHeadingAndSeventyFiveOrSeventyEightLines)
+TEST(TeamLists, ContentNeedsTheHeadingAndSeventyFiveOrSeventyEightLinesOfTheirShape)
 {
-    auto list = [](int lines, const QString& heading) {
+    // Lines ended by a line end, so one more, empty line follows; line 5 as given.
+    auto list = [](int lines, const QString& heading, const QString& line5 = QString()) {
         QString text;
         for (int i = 0; i < lines; ++i)
-            text += (i == 5 ? heading : QStringLiteral("line %1").arg(i)) + HG::kTeamListLineEnd;
+            text += (i == 5 ? heading : i == 4 ? line5 : QStringLiteral("line %1").arg(i)) + HG::kTeamListLineEnd;
         return text;
     };
     const QString heading = HG::kTeamListHeading;
+    const QString firstFour = QStringLiteral("6,22,34,50");
     EXPECT_EQ(heading.size(), 24);
-    EXPECT_TRUE(HG::Check_Pool_Teams_Content(list(74, heading)));
-    EXPECT_TRUE(HG::Check_Pool_Teams_Content(list(77, heading)));
-    EXPECT_TRUE(HG::Check_Pool_Teams_Content(list(74, heading.toUpper())));
-    EXPECT_FALSE(HG::Check_Pool_Teams_Content(list(74, "Team Record Seed ID ABBR")));
-    EXPECT_FALSE(HG::Check_Pool_Teams_Content(list(75, heading)));
-    EXPECT_FALSE(HG::Check_Pool_Teams_Content(list(73, heading)));
-    EXPECT_FALSE(HG::Check_Pool_Teams_Content(QString()));
-    // A CR LF file passes once normalised.
-    EXPECT_TRUE(HG::Check_Pool_Teams_Content(HG::FormatPoolTeams(list(74, heading).replace("\n", "\r\n"))));
+    const struct
+    {
+        QString text;
+        int teams;
+    } cases[] = {
+        {list(74, heading), 65},
+        {list(77, heading, firstFour), 68},
+        {list(74, heading.toUpper()), 65},
+        {list(74, "Team Record Seed ID ABBR"), 0},
+        {list(75, heading), 0},
+        {list(73, heading), 0},
+        {QString(), 0},
+        // The First Four indexes and the three more team lines go together.
+        {list(74, heading, firstFour), 0},
+        {list(77, heading), 0},
+        // A CR LF file passes once normalised.
+        {HG::FormatPoolTeams(list(74, heading).replace("\n", "\r\n")), 65},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HG::PoolTeamsCount(c.text), c.teams) << c.text.left(40).toStdString();
+        EXPECT_EQ(HG::Check_Pool_Teams_Content(c.text), c.teams != 0);
+    }
 }
 
 TEST(GetTagValue, ReadsTheNthRecord)

@@ -1,8 +1,11 @@
 // Report definitions and their columns kept as store records.
 #include "model/FieldClass.h"
+#include "model/FileCipher.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/ReportClass.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -206,4 +209,37 @@ TEST(ReportRecords, EmptyArrayAndDamagedCounts)
     store.Set_Report_Array("Reports", {report(0, 1)});
     EXPECT_EQ(store.GetInteger("Reports NElements", 0), 0);
     EXPECT_EQ(store.GetInteger("Reports(0) Fields NElements", 0), 0);
+}
+
+// Every report and every column claims as many elements as the store has records: the columns
+// of all reports together are still bounded by the records, so memory and time stay linear.
+TEST(ReportRecords, NestedCountsMakeNoMoreElementsThanTheStoreHoldsRecords)
+{
+    const auto columns = [](const QList<std::shared_ptr<ReportClass>>& reports) {
+        qsizetype all = 0;
+        for (const auto& r : reports)
+            all += r->fields.size();
+        return all;
+    };
+    // A plain store of 2000 reports, each claiming a million columns.
+    QString text = QStringLiteral("Reports NElements\t1999\r");
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("Reports(%1) Name\tR%1\rReports(%1) Fields NElements\t1000000\r").arg(i);
+    FileClass plain(text, nullptr, true);
+    QList<std::shared_ptr<ReportClass>> reports;
+    plain.Get_Report_Array("Reports", reports);
+    EXPECT_EQ(reports.size(), 2000);
+    EXPECT_LE(reports.size() + columns(reports), 4 * qsizetype(plain.Count()) + 16);
+    plain.Set_Report_Array("Reports", {report(0, 1)});
+    EXPECT_EQ(plain.GetInteger("Reports NElements", 0), 0);
+
+    // The pool file that asked for gigabytes: its reports come with what its records can hold.
+    const QString file = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                         QStringLiteral("/../../fuzz/corpus/pool_file/open-oom-nested-report-columns-4000.hvl");
+    const FileCipher::DecryptResult pool = FileCipher::DecryptFile(FolderItem(file));
+    ASSERT_EQ(pool.status, FileCipher::DecryptStatus::Ok);
+    const FileClass store(QString(pool.text).remove(Globals::kLF), nullptr, true);
+    reports.clear();
+    store.Get_Report_Array("Reports", reports);
+    EXPECT_LE(reports.size() + columns(reports), 4 * qsizetype(store.Count()) + 16);
 }

@@ -2,6 +2,9 @@
 // preferences text in both directions.
 #include "PoolDocumentFixture.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -119,6 +122,23 @@ TEST_F(NewPoolTest, ATextThatIsNoTeamListChangesNothing)
     EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("Sorry, This is not a valid pool teams file")});
     EXPECT_EQ(doc->poolTeams.size(), 1);
     EXPECT_EQ(doc->fc->Count(), 0);
+}
+
+TEST_F(NewPoolTest, AListWhoseLinesDoNotFitItsShapeIsRefusedWhole)
+{
+    // 75 lines with the First Four indexes on line 5: a reader taking 68 teams would run past
+    // the end of the list.
+    const QString corpus = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../fuzz/corpus/team_list/";
+    for (const char* name : {"teams-min-75lines-comma.tms", "teams-75lines-with-firstfour.tms"}) {
+        QFile file(corpus + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        messages.clear();
+        auto doc = emptyPool();
+        EXPECT_FALSE(doc->importPoolTeams(QString::fromUtf8(file.readAll()))) << name;
+        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("Sorry, This is not a valid pool teams file")});
+        EXPECT_EQ(doc->poolTeams.size(), 1) << name;
+        EXPECT_EQ(doc->fc->Count(), 0) << name;
+    }
 }
 
 TEST_F(NewPoolTest, DefaultsWithEitherLineEndGiveTheSamePool)

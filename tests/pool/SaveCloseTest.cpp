@@ -1,6 +1,8 @@
 // Saving the pool (in place, Save As, failed writes) and the question before its window closes.
 #include "PoolDocumentFixture.h"
 
+#include "model/OpenPoolWindows.h"
+
 #include <QDir>
 
 namespace {
@@ -133,9 +135,88 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndThePoolUnsaved)
     EXPECT_EQ(view.title, QStringLiteral("full"));
     EXPECT_EQ(RecentFilesMgr::Items.size(), recent);
     EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Mac OpenSave Folder")));
+    // Told as it is: a full disk, and the old file kept.
     ASSERT_EQ(messages.shown().size(), 2);
-    for (const MessageDialog& shown : messages.shown())
-        EXPECT_TRUE(shown.message.startsWith(QStringLiteral("File could not be created.")));
+    for (const MessageDialog& shown : messages.shown()) {
+        EXPECT_EQ(shown.message, QStringLiteral("File could not be saved: the disk is full."));
+        EXPECT_TRUE(shown.explanation.contains(QStringLiteral("on disk is unchanged")));
+    }
+}
+
+// Another program changed the file since the pool read it: a save in place asks first.
+TEST_F(SaveTest, AFileChangedElsewhereIsOnlyOverwrittenWhenTheUserSaysSo)
+{
+    const QString file = path(QStringLiteral("shared.hvl"));
+    const auto changeElsewhere = [&file] {
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("changed by another program");
+        out.close();
+        // A later modification time, as a real change has.
+        EXPECT_TRUE(out.open(QIODevice::ReadWrite));
+        out.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    };
+    const QByteArray elsewhere("changed by another program");
+    using Button = MessageDialog::Button;
+    const struct
+    {
+        Button answer;
+        bool saved;
+        const char* savedAs; // the file Save As... wrote, if any
+    } cases[] = {{Button::Cancel, false, nullptr},
+                 {Button::Alternate, true, "kept.hvl"},
+                 {Button::Action, true, nullptr}};
+    for (const auto& c : cases) {
+        auto doc = openedPool(QStringLiteral("shared.hvl"));
+        doc->Edited(PoolEdit::View);
+        changeElsewhere();
+        messages.clear();
+        messages.answer(c.answer);
+        if (c.savedAs)
+            view.saveAnswers = {FolderItem(path(QLatin1String(c.savedAs)))};
+        EXPECT_EQ(doc->MenuAction_SaveFile(), c.saved);
+        ASSERT_FALSE(messages.shown().isEmpty());
+        const MessageDialog& asked = messages.shown().first();
+        EXPECT_TRUE(asked.message.contains(QStringLiteral("changed by another program")));
+        EXPECT_EQ(asked.actionCaption, QStringLiteral("Save Anyway"));
+        EXPECT_EQ(asked.alternateCaption, QStringLiteral("Save As..."));
+        EXPECT_EQ(bytesOf(file) == elsewhere, c.answer != Button::Action);
+        if (c.savedAs) {
+            EXPECT_TRUE(QFile::exists(path(QLatin1String(c.savedAs))));
+        }
+    }
+
+    // Touched but not changed, or saved by this pool itself: no question.
+    auto doc = openedPool(QStringLiteral("shared.hvl"));
+    {
+        QFile touched(file);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        touched.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+    }
+    messages.clear();
+    doc->Edited(PoolEdit::View);
+    EXPECT_TRUE(doc->MenuAction_SaveFile());
+    doc->Edited(PoolEdit::View);
+    EXPECT_TRUE(doc->MenuAction_SaveFile());
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+}
+
+TEST_F(SaveTest, SaveAsOntoAPoolOpenInAnotherWindowIsRefused)
+{
+    FakePoolView otherView;
+    auto other = openedPool(QStringLiteral("other.hvl"), otherView);
+    otherView.window.setProperty("windowTitle", QStringLiteral("other"));
+    OpenPoolWindows::add(&otherView.window, other->fc.get(), {});
+    auto doc = openedPool(QStringLiteral("mine.hvl"));
+    const QByteArray before = bytesOf(path(QStringLiteral("other.hvl")));
+    view.saveAnswers = {FolderItem(path(QStringLiteral("other.hvl")))};
+    doc->Edited(PoolEdit::View);
+    EXPECT_FALSE(doc->SaveFileAs());
+    EXPECT_EQ(messages.messages(),
+              QStringList{QStringLiteral("The pool \u201Cother\u201D is open in another window.")});
+    EXPECT_EQ(bytesOf(path(QStringLiteral("other.hvl"))), before);
+    EXPECT_EQ(doc->fc->theFile.fileName(), QStringLiteral("mine.hvl"));
+    OpenPoolWindows::remove(&otherView.window);
 }
 
 TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile)

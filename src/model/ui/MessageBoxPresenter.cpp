@@ -1,5 +1,6 @@
 #include "model/ui/MessageBoxPresenter.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,8 +45,15 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog)
     QWidget* owner = ownerWidget(dialog.parent);
     auto box = std::make_unique<QMessageBox>(owner);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // Messages carry names and texts from outside (files, entries, the data server's replies):
+    // they show as they are, never as markup, and nothing in them opens a link.
+    box->setTextFormat(Qt::PlainText);
     box->setText(dialog.message);
     box->setInformativeText(dialog.explanation);
+    for (auto* label : box->findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
     box->setIcon(boxIcon(dialog.icon));
 
     QPushButton* action = box->addButton(dialog.actionCaption, QMessageBox::AcceptRole);

@@ -3,6 +3,7 @@
 #include "model/HarborvaleGlobals.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -109,4 +110,23 @@ TEST(MessageBoxPresenter, AnswersWithTheButtonClicked)
             << caption.toStdString();
     }
     MessageSeam::install(previous);
+}
+
+// Texts from outside show as they are: markup and links in them do nothing.
+TEST(MessageBoxPresenter, ShowsTextsAsPlainText)
+{
+    MessageDialog dialog;
+    dialog.message = QStringLiteral("<b>Ann</b> <a href=\"http://example.org\">here</a>\nsecond line");
+    dialog.explanation = QStringLiteral("<i>from the data server</i>");
+    const auto box = buildMessageBox(dialog);
+    box->show();
+    int labels = 0;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() != dialog.message && label->text() != dialog.explanation)
+            continue;
+        ++labels;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        EXPECT_FALSE(label->openExternalLinks());
+    }
+    EXPECT_EQ(labels, 2);
 }
