@@ -7,6 +7,7 @@
 #include "model/MessageSeam.h"
 #include "model/ui/WidgetRecords.h"
 #include "pool/BracketPaneLink.h"
+#include "reports/styles/XMLStyledText.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/RankSnapshots.h"
 
@@ -141,8 +142,11 @@ void wBaselines::Open()
     efBaselines_TextChange();
     const bool showMovement = fc.GetBoolean(MovementSettings::kShowMovementKey, false);
     efBaselines()->setEnabled(showMovement);
-    // Until the styled text can be shown, the help shows its plain text.
-    EditField1()->setPlainText(BaselinesHelp::PlainText(BaselinesHelp::Xml()));
+    XMLStyledText::LoadStyleFromString(BaselinesHelp::Xml())
+        .value_or(StyledText())
+        .ToDocument(*EditField1()->document());
+    // The insertion point went along with the text; the help shows from its first heading.
+    EditField1()->moveCursor(QTextCursor::Start);
 
     if (!RankSnapshots::CheckBaselines(wb.pool().poolEntries, m_list, fc))
         stMessage()->setText(RankSnapshots::kResetMessage);

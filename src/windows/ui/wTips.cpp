@@ -4,6 +4,7 @@
 #include "controls/ui/WindowLayout.h"
 #include "model/FileClass.h"
 #include "model/ui/WidgetRecords.h"
+#include "reports/styles/XMLStyledText.h"
 #include "windows/ui/LayoutFonts.h"
 
 #include <QCheckBox>
@@ -123,7 +124,11 @@ void wTips::Event_Open()
 
 void wTips::ShowTip()
 {
-    efTip()->setPlainText(TipsModel::PlainText(model.CurrentTip()));
+    XMLStyledText::LoadStyleFromString(model.CurrentTip())
+        .value_or(StyledText())
+        .ToDocument(*efTip()->document());
+    // The insertion point went along with the text; the tip shows from its heading.
+    efTip()->moveCursor(QTextCursor::Start);
     stTipCount()->setText(model.Counter());
 }
 

@@ -3,7 +3,9 @@
 // back to the pool.
 #include "PoolWindowFixture.h"
 
+#include "mainwindow/BaselinesHelp.h"
 #include "mainwindow/ui/wBaselines.h"
+#include "reports/styles/XMLStyledText.h"
 #include "scoring/RankSnapshots.h"
 
 #include <QCheckBox>
@@ -107,6 +109,38 @@ TEST_F(BaselinesTest, OpensOnTheHelpTabWithThePoolsSettingsAndWritesTheFieldsBac
     EXPECT_TRUE(baselines.efDOWN()->text().contains(QStringLiteral("down_r.gif")));
     // Going to the reports needs the reports pane, which this build of the window lacks.
     EXPECT_FALSE(baselines.PushButton1()->isEnabled());
+}
+
+TEST_F(BaselinesTest, TheHelpShowsItsStyledRunsWithTheirFonts)
+{
+    const QString xml = BaselinesHelp::Xml();
+    const auto runs = XMLStyledText::LoadStyleFromString(xml);
+    ASSERT_TRUE(runs.has_value());
+    QString joined = runs->Text();
+    EXPECT_EQ(joined.remove(QChar(13)).remove(QChar(10)), BaselinesHelp::PlainText(xml).remove(QChar(10)));
+    QStringList headings;
+    for (const StyledText::Run& run : runs->runs) {
+        if (run.size != 12)
+            continue;
+        EXPECT_TRUE(run.bold);
+        EXPECT_EQ(run.color, QColor(0, 0, 0x80));
+        headings.append(run.text.trimmed());
+    }
+    EXPECT_EQ(headings.size(), 4);
+
+    wMainWin* window = openScoredPool();
+    ASSERT_TRUE(window);
+    wBaselines baselines(*window);
+    const QTextDocument& shown = *baselines.EditField1()->document();
+    // The runs name no font: they show in the field's own.
+    StyledText expected;
+    for (StyledText::Run run : runs->runs) {
+        run.text.replace(QChar(10), QChar(13));
+        run.font = shown.defaultFont().family();
+        expected.Append(run);
+    }
+    EXPECT_EQ(StyledText::FromDocument(shown).runs, expected.runs);
+    EXPECT_EQ(baselines.EditField1()->textCursor().position(), 0);
 }
 
 TEST_F(BaselinesTest, TheCheckBoxesAndTheCountsFieldStartFromBothSettings)

@@ -5,6 +5,7 @@
 
 #include "app/ShippedResources.h"
 #include "model/FileClass.h"
+#include "reports/styles/XMLStyledText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,6 +31,22 @@ QString tipsText(int n)
     for (int i = 1; i <= n; ++i)
         tips.append(tip(QStringLiteral("Tip number %1").arg(i)));
     return tips.join("\r\n\r\n") + "\r\n";
+}
+
+// The runs as a text area gives them back: neighbours of one style joined, every break a CR.
+StyledText asShown(const StyledText& text)
+{
+    StyledText shown;
+    for (StyledText::Run run : text.runs) {
+        run.text.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QChar(10), QChar(13));
+        shown.Append(run);
+    }
+    return shown;
+}
+
+QString withoutBreaks(QString text)
+{
+    return text.remove(QChar(13)).remove(QChar(10));
 }
 
 // Closes the window from inside its modal run, once it shows.
@@ -166,4 +183,29 @@ TEST(wTips, ScreenshotOnAShippedTip)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.efTip()->toPlainText().startsWith("Entering the results"));
     EXPECT_TRUE(keepScreenshot(window, "tips"));
+}
+
+TEST(wTips, EveryShippedTipShowsItsRunsWithTheirFonts)
+{
+    const QStringList tips = TipsModel::SplitTips(ShippedResources::HarborvaleTips().remove(QChar(10)));
+    ASSERT_GE(tips.size(), 12);
+    FileClass fc;
+    wTips window(fc, ShippedResources::HarborvaleTips());
+    for (int i = 0; i < tips.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto runs = XMLStyledText::LoadStyleFromString(tips.at(i));
+        ASSERT_TRUE(runs.has_value());
+        EXPECT_EQ(withoutBreaks(runs->Text()), withoutBreaks(TipsModel::PlainText(tips.at(i))));
+        // Each tip opens with its heading: 14-point navy bold.
+        const StyledText::Run& heading = runs->runs.first();
+        EXPECT_TRUE(heading.bold);
+        EXPECT_EQ(heading.color, QColor(0, 0, 0x80));
+        EXPECT_EQ(heading.size, 14);
+        EXPECT_EQ(heading.font, "Arial");
+
+        ASSERT_EQ(window.stTipCount()->text(), QStringLiteral("%1 of %2").arg(i + 1).arg(tips.size()));
+        EXPECT_EQ(StyledText::FromDocument(*window.efTip()->document()).runs, asShown(*runs).runs);
+        EXPECT_EQ(window.efTip()->textCursor().position(), 0);
+        window.bNext()->click();
+    }
 }
