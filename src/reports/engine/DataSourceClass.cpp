@@ -1,0 +1,346 @@
+#include "reports/engine/DataSourceClass.h"
+
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "reports/engine/ReportTableView.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kTotals = QStringLiteral("*****   TOTALS   *****");
+const QString kItalicMarker = QStringLiteral("#cellitalic#");
+
+// The cell markers in the order they are tried, and whether the part after the marker becomes
+// the tag (links and images) or is dropped (the correct and incorrect marks).
+struct TagMarker
+{
+    QString marker;
+    bool keepsAfter;
+};
+const TagMarker kTagMarkers[] = {
+    {QStringLiteral("#lnk#"), true},
+    {QStringLiteral("#correct#"), false},
+    {QStringLiteral("#strikethru#"), false},
+    {QStringLiteral("#image#"), true},
+};
+
+void showMessage(const QString& message)
+{
+    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
+}
+
+// The leading hexadecimal digits of a two-character piece; 0 without any.
+int hexPair(const QString& text, int at)
+{
+    int value = 0;
+    for (const QChar ch : text.mid(at, 2)) {
+        const int digit = QStringLiteral("0123456789abcdef").indexOf(ch.toLower());
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+DataSourceClass::DataSourceClass(const ReportClass& report)
+{
+    SetDefaults();
+    LoadReport(report);
+}
+
+DataSourceClass::DataSourceClass(const ReportTableView& list)
+{
+    SetDefaults();
+    SetColumnArrays(list.ColumnCount());
+    ResetRows(list.ListCount() - 1);
+    SyncListboxToDataSource(list);
+}
+
+void DataSourceClass::SetColumnArrays(int count)
+{
+    Heading = QStringList(count);
+    ColumnAlignment = QList<int>(count, 0);
+    ColOrder = QList<int>(count, 0);
+    ColType = QList<int>(count, 0);
+    DsCol = QList<int>(count, 0);
+    SetColumnCount(count - 1);
+}
+
+void DataSourceClass::SetDefaults()
+{
+    DataRecord = std::make_shared<const QStringList>();
+    CellPadding = 2;
+    LineWidth = 0.5f;
+    TextFont = QStringLiteral("Arial");
+    TextSize = 10;
+    TableAlignment = 3;
+    ReportTitle.clear();
+    HdrMargin = 0;
+    FtrMargin = 0;
+    RightMargin = 54;
+    LeftMargin = 54;
+    HasHeading = true;
+    DefaultRowHeight = 15;
+}
+
+DataSourceClass::TableCell* DataSourceClass::cellAt(int row, int column)
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columnCount)
+        return nullptr;
+    return &m_cells[size_t(row) * size_t(m_columnCount) + size_t(column)];
+}
+
+const DataSourceClass::TableCell* DataSourceClass::cellAt(int row, int column) const
+{
+    return const_cast<DataSourceClass*>(this)->cellAt(row, column);
+}
+
+QString DataSourceClass::Cell(int row, int column) const
+{
+    const TableCell* cell = cellAt(row, column);
+    return cell ? cell->text : QString();
+}
+
+void DataSourceClass::setCell(int row, int column, const QString& text)
+{
+    if (TableCell* cell = cellAt(row, column))
+        cell->text = text;
+}
+
+bool DataSourceClass::CellItalic(int row, int column) const
+{
+    const TableCell* cell = cellAt(row, column);
+    return cell && cell->italic;
+}
+
+void DataSourceClass::setCellItalic(int row, int column, bool italic)
+{
+    if (TableCell* cell = cellAt(row, column))
+        cell->italic = italic;
+}
+
+QString DataSourceClass::CellTag(int row, int column) const
+{
+    const TableCell* cell = cellAt(row, column);
+    return cell ? cell->tag : QString();
+}
+
+void DataSourceClass::ResetRows(int lastRow)
+{
+    m_rowCount = std::max(lastRow + 1, 0);
+    m_cells.assign(size_t(m_rowCount) * size_t(m_columnCount), TableCell());
+}
+
+void DataSourceClass::SetColumnCount(int lastColumn)
+{
+    const int columns = std::max(lastColumn + 1, 0);
+    if (columns == m_columnCount)
+        return;
+    std::vector<TableCell> cells(size_t(m_rowCount) * size_t(columns));
+    const int kept = std::min(columns, m_columnCount);
+    for (int r = 0; r < m_rowCount; ++r) {
+        for (int c = 0; c < kept; ++c)
+            cells[size_t(r) * size_t(columns) + size_t(c)] = std::move(*cellAt(r, c));
+    }
+    m_cells.swap(cells);
+    m_columnCount = columns;
+}
+
+void DataSourceClass::AddContent(std::shared_ptr<const QStringList> rows)
+{
+    DataRecord = rows ? std::move(rows) : std::make_shared<const QStringList>();
+    LoadDataSource();
+}
+
+void DataSourceClass::LoadReport(const ReportClass& report)
+{
+    DSReportIndex = report.index;
+    const int n = int(report.fields.size());
+    SetColumnArrays(n);
+    QStringList widths(n);
+    ColumnWidths.clear();
+
+    for (int i = 0; i < n; ++i) {
+        const FieldClass* field = report.fields[i].get();
+        if (!field) {
+            showMessage(QStringLiteral("ERROR: Problem Loading Report."));
+            return;
+        }
+        const int c = field->order;
+        ColOrder[i] = c;
+        if (c < 0 || c >= n) {
+            showMessage(QStringLiteral("ERROR: Problem Loading Report."));
+            return;
+        }
+        Heading[c] = field->webName;
+        ColumnAlignment[c] = field->align;
+        ColType[c] = field->columnType;
+        DsCol[i] = field->sourceCol;
+        widths[c] = field->show ? field->width : QStringLiteral("0");
+    }
+    ColumnWidths = widths.join(QLatin1Char(','));
+}
+
+void DataSourceClass::LoadDataSource()
+{
+    const QStringList& rows = *DataRecord;
+    ResetRows(int(rows.size()) - 1);
+    const int fields = int(DsCol.size());
+    for (int r = 0; r < m_rowCount; ++r) {
+        const QStringList cells = rows[r].split(Globals::kTab);
+        // A short row fills only the columns of the first fields.
+        const int last = std::min(int(cells.size()) - 1, fields - 1);
+        for (int i = 0; i <= last; ++i) {
+            const int source = DsCol[i];
+            TableCell* cell = cellAt(r, ColOrder.value(i, -1));
+            if (source < 0 || source >= cells.size() || !cell) {
+                showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
+                return;
+            }
+            QString value = cells[source];
+            if (value.contains(QLatin1Char('#'))) {
+                QString tag;
+                if (CellTagAssigned(value, tag))
+                    cell->tag = tag;
+                cell->italic = CellStyle(value, kItalicMarker);
+            }
+            cell->text = value;
+        }
+    }
+}
+
+bool DataSourceClass::CellTagAssigned(QString& text, QString& tag)
+{
+    for (const TagMarker& m : kTagMarkers) {
+        if (text.count(m.marker, Qt::CaseInsensitive) != 1)
+            continue;
+        const qsizetype at = text.indexOf(m.marker, 0, Qt::CaseInsensitive);
+        tag = m.keepsAfter ? text.mid(at + m.marker.size()) + m.marker : m.marker;
+        text.truncate(at);
+        return true;
+    }
+    return false;
+}
+
+bool DataSourceClass::CellStyle(QString& text, const QString& marker)
+{
+    if (marker.isEmpty() || text.count(marker, Qt::CaseInsensitive) != 1)
+        return false;
+    text.truncate(text.indexOf(marker, 0, Qt::CaseInsensitive));
+    return true;
+}
+
+void DataSourceClass::LoadListbox(ReportTableView& list) const
+{
+    int columns = ColumnCount();
+    list.DeleteAllRows();
+    const int limit = list.ColumnLimit();
+    const bool cut = limit > 0 && columns > limit;
+    if (cut)
+        columns = limit;
+    list.setColumnCount(columns);
+    list.InitSort();
+    if (cut) {
+        showMessage(QStringLiteral("You have selected more entries than the maximum allowed (60). "
+                                   "Harborvale will now display the first 60."));
+    }
+
+    for (int c = 0; c < columns; ++c) {
+        list.setHeading(c, Heading.value(c));
+        list.setColumnAlignment(c, ColumnAlignment.value(c));
+        list.setColumnSortType(c, ColType.value(c));
+    }
+    list.setColumnWidths(ColumnWidths);
+
+    QList<QStringList> rows;
+    rows.reserve(m_rowCount);
+    for (int r = 0; r < m_rowCount; ++r) {
+        QStringList texts;
+        texts.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            texts.append(cellAt(r, c)->text);
+        rows.append(std::move(texts));
+    }
+    list.AddRows(rows);
+    for (int r = 0; r < m_rowCount; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const TableCell& cell = *cellAt(r, c);
+            if (cell.italic)
+                list.setCellItalic(r, c, true);
+            if (!cell.tag.isEmpty())
+                list.setCellTag(r, c, cell.tag);
+        }
+    }
+}
+
+void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
+{
+    // A list that shows only part of the table (its column limit) cannot reorder the rest of
+    // each row, so the table keeps its own order rather than tear its rows apart.
+    if (list.ColumnCount() < m_columnCount || list.ListCount() != m_rowCount)
+        return;
+    for (int r = 0; r < m_rowCount; ++r) {
+        for (int c = 0; c < m_columnCount; ++c) {
+            TableCell& cell = *cellAt(r, c);
+            cell.text = list.Cell(r, c);
+            cell.italic = list.CellItalic(r, c);
+            cell.tag = list.CellTag(r, c).toString();
+        }
+    }
+    for (int c = 0; c < m_columnCount && c < Heading.size(); ++c) {
+        Heading[c] = list.Heading(c);
+        ColumnAlignment[c] = list.ColumnAlignment(c);
+        ColType[c] = list.ColumnSortType(c);
+    }
+    ColumnWidths = list.ColumnWidths();
+}
+
+bool DataSourceClass::TotalsRow(int row) const
+{
+    return Cell(row, 0).compare(kTotals, Qt::CaseInsensitive) == 0 ||
+           Cell(row, 1).compare(kTotals, Qt::CaseInsensitive) == 0;
+}
+
+QStringList DataSourceClass::WidthEntries() const
+{
+    QStringList entries = ColumnWidths.split(QLatin1Char(','));
+    while (entries.size() < m_columnCount)
+        entries.append(QStringLiteral("*"));
+    return entries;
+}
+
+void DataSourceClass::AddRow(const QString& text)
+{
+    if (m_columnCount == 0)
+        SetColumnCount(0);
+    m_cells.resize(m_cells.size() + size_t(m_columnCount));
+    ++m_rowCount;
+    LastRowAdded = m_rowCount - 1;
+    setCell(LastRowAdded, m_columnCount - 1, text);
+}
+
+void DataSourceClass::SetProperties(int textSize, const QString& textFont, float lineWidth, int cellPadding)
+{
+    TextSize = textSize;
+    TextFont = textFont;
+    LineWidth = lineWidth;
+    CellPadding = cellPadding;
+}
+
+QColor DataSourceClass::ColorFromHex(const QString& colour, const QString& fallback)
+{
+    const QString& used = colour.contains(QLatin1Char('#')) ? colour : fallback;
+    return QColor(hexPair(used, 1), hexPair(used, 3), hexPair(used, 5));
+}
+
+QString DataSourceClass::HexFromColor(const QColor& colour)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(colour.red(), 2, 16, QLatin1Char('0'))
+        .arg(colour.green(), 2, 16, QLatin1Char('0'))
+        .arg(colour.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}

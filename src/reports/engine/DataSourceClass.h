@@ -1,0 +1,181 @@
+#pragma once
+// DataSourceClass: the table of one report or sub-report. It turns the report rows (TAB-separated
+// cells with their markers) into a grid of cells in output order through the report's definition,
+// fills the report's list box, takes the list's order back after a sort, and prints itself page
+// by page.
+
+#include "model/ReportClass.h"
+#include "reports/engine/PrintSetup.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QTextDocument;
+class ReportTableView;
+
+class DataSourceClass
+{
+public:
+    // A table with the definition's columns and no rows; AddContent brings the rows.
+    explicit DataSourceClass(const ReportClass& report);
+    // A table holding a list's cells, headings, alignments, sort types and widths, with no
+    // definition and no raw rows.
+    explicit DataSourceClass(const ReportTableView& list);
+    virtual ~DataSourceClass() = default;
+
+    // Printing colours: "#" and six hexadecimal digits; BorderColor "NONE" draws no borders.
+    QString BkgdColor;
+    QString BorderColor;
+    QString EvenRowColor;
+    QString OddRowColor;
+    QString FontColor;
+    QString HdrBkgdColor;
+    QString HdrFontColor;
+
+    QList<int> ColOrder; // output column of each field of the definition, by field
+    QList<int> ColType;  // sort type per output column: 1 number, 2 date, other text
+    // Width entries of all columns in output order, joined with ",": "n*" a share, "n%" per cent
+    // of the table, a plain number pixels (points when printed), "0" hidden.
+    QString ColumnWidths;
+    // The raw report rows, one TAB-separated line each; the very list handed to AddContent,
+    // shared with the tables of copied reports and never changed by a table.
+    std::shared_ptr<const QStringList> DataRecord;
+    int DefaultRowHeight = 0; // points; -1 follows the text size
+    int DSReportIndex = 0;    // the report whose definition built the table
+    int LastRowAdded = 0;
+    QString TableWidthStr; // printed width: empty or 0 the page, "n%" of the page, else points
+    int VPosition = 0;     // after Print: the bottom of the last printed row, in device pixels
+
+    int ColumnCount() const { return m_columnCount; }
+    int ListCount() const { return m_rowCount; }
+
+    // Cells outside the grid read as empty and ignore writes.
+    QString Cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    bool CellItalic(int row, int column) const;
+    void setCellItalic(int row, int column, bool italic);
+    QString CellTag(int row, int column) const;
+
+    // Keeps the rows (shared, not copied) and builds the cells from them.
+    void AddContent(std::shared_ptr<const QStringList> rows);
+    // Takes the column map of the definition; the cells keep their rows until LoadDataSource.
+    void LoadReport(const ReportClass& report);
+    // Rebuilds every cell from DataRecord, in its order.
+    void LoadDataSource();
+    // Copies the table into the list, all rows in one step; the list is not sorted.
+    void LoadListbox(ReportTableView& list) const;
+    // Takes the list's cells, headings, alignments, sort types and widths back after a sort.
+    void SyncListboxToDataSource(const ReportTableView& list);
+
+    // Appends a row with the text in its last column (the first column of a table without any).
+    void AddRow(const QString& text);
+    void SetProperties(int textSize, const QString& textFont, float lineWidth, int cellPadding);
+
+    // When the marker occurs exactly once, the text is cut before it and the answer is true.
+    static bool CellStyle(QString& text, const QString& marker);
+    // The colour written as "#RRGGBB"; a text without "#" gives the fallback's colour.
+    static QColor ColorFromHex(const QString& colour, const QString& fallback);
+    static QString HexFromColor(const QColor& colour);
+
+    // Printing. Margins in inches, kept in whole points. The title takes its date line and the
+    // page label from the two switches; header and footer are the caller's styled texts.
+    void SetMargins(double header, double footer, double left, double right);
+    void SetHeaderAndFooter(const QString& title, bool displayDate, bool displayPageNumbers,
+                            QTextDocument* header, QTextDocument* footer);
+    // Prints the whole table from the vertical position start (0: the top of a page, with the
+    // page header). The painter draws on a printer or PDF writer described by the setup.
+    void Print(QPainter* g, const PrintSetup* setup, int start);
+
+protected:
+    // A row whose first or second cell reads "*****   TOTALS   *****" in any letter case.
+    bool TotalsRow(int row) const;
+    // The width entries, one per column at least: missing ones count as "*".
+    QStringList WidthEntries() const;
+
+    int CellPadding = 0;
+    QList<int> ColumnAlignment; // 0 default, 1 left, 2 centre, 3 right
+    QList<int> ColWidths;       // per column, in the units of the HTML writer or of printing
+    bool HasHeading = false;
+    QStringList Heading;
+    QList<int> DsCol; // source cell of each field of the definition, by field
+
+    // Printing settings, in points.
+    float HdrMargin = 0;
+    float FtrMargin = 0;
+    float LeftMargin = 0;
+    float RightMargin = 0;
+    float LineWidth = 0;
+    int TableAlignment = 0; // 2 right, 3 centred, any other left
+    QString TextFont;
+    int TextSize = 0;
+
+    // The steps of printing, in device pixels.
+    void SetColumnWidths(int tableWidth);
+    static int SetTableAlignment(int alignment, int pageWidth, int tableWidth);
+    static int GetRowsPerPage(int rowHeight, int available);
+    int RowHeight() const;
+    // The text cut with "..." until it is narrower than the width less 4 pixels.
+    static QString TruncateString(QPainter& g, QString text, int width, bool first);
+
+    // Set by BeginPrinting for one copy.
+    float PrintScaleFactor = 0;
+    int PrintCellPad = 0;
+    int PrintPageWidth = 0;
+    int xTableStartPosition = 0;
+    int RowsPerPage = 0;
+
+private:
+    struct TableCell
+    {
+        QString text;
+        QString tag;
+        bool italic = false;
+    };
+
+    void SetDefaults();
+    static bool CellTagAssigned(QString& text, QString& tag);
+    void ResetRows(int lastRow);
+    void SetColumnCount(int lastColumn);
+    // Per-column arrays of that many columns, all empty, and the grids with as many columns.
+    void SetColumnArrays(int count);
+    TableCell* cellAt(int row, int column);
+    const TableCell* cellAt(int row, int column) const;
+
+    // Printing steps.
+    bool PrintOneCopy(QPainter& g, const PrintSetup& setup);
+    void BeginPrinting(QPainter& g, const PrintSetup& setup);
+    bool PrintOnePage(QPainter& g, const PrintSetup& setup);
+    void PrintHeader(QPainter& g, const PrintSetup& setup);
+    void PrintReportTitle(QPainter& g, int x, int& y);
+    void PrintFooter(QPainter& g, const PrintSetup& setup);
+    void PrintRow(int row, QPainter& g);
+    int DoCell(QPainter& g, int row, int column, int x, int y, int baseline, int rowHeight);
+    int FullRowHeight() const;
+    int Baseline(QPainter& g, int y, int rowHeight) const;
+    void UseTableFont(QPainter& g) const;
+    // Drawing that stays undone on pages before the first requested one.
+    void FillRect(QPainter& g, int x, int y, int width, int height, const QColor& colour);
+    void OutlineRect(QPainter& g, int x, int y, int width, int height);
+    void DrawString(QPainter& g, const QString& text, double x, double baseline);
+
+    std::vector<TableCell> m_cells; // row after row
+    int m_rowCount = 0;
+    int m_columnCount = 0;
+
+    // Printing state.
+    QString ReportTitle;
+    bool DisplayDateOnReport = false;
+    bool DisplayPageNumbers = false;
+    QPointer<QTextDocument> Header;
+    QPointer<QTextDocument> Footer;
+    int CurrentPageNumber = 0;
+    int CurrentRow = 0;
+    bool m_drawPage = false; // the page being laid out is one the print dialog asked for
+};

@@ -1,0 +1,279 @@
+// Report tables: the column map of a definition, cells and their markers from the report rows,
+// and the way to the report list box and back.
+#include "MemoryTableView.h"
+#include "ReportFixtures.h"
+#include "TableProbe.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLoadFailure = QStringLiteral("Problem occured in LoadDataSource. Please report this error.");
+
+// Fields A (order 1, cell 0, shown, "2*") and B (order 0, cell 2, hidden).
+ReportClass abDefinition(int sourceA = 0, int sourceB = 2)
+{
+    return definition({{"A", 1, sourceA, "2*", 0, true}, {"B", 0, sourceB, "40", 0, false}});
+}
+
+} // namespace
+
+TEST(ReportTable, TakesTheColumnMapOfTheDefinition)
+{
+    TableProbe table(abDefinition());
+
+    EXPECT_EQ(table.ColOrder, QList<int>({1, 0}));
+    EXPECT_EQ(table.DsCol, QList<int>({0, 2}));
+    EXPECT_EQ(table.ColumnWidths, "0,2*");
+    EXPECT_EQ(table.Heading, QStringList({"B", "A"}));
+    EXPECT_EQ(table.ColumnCount(), 2);
+    EXPECT_EQ(table.ListCount(), 0);
+}
+
+TEST(ReportTable, RowsFillTheColumnsOfTheFirstFieldsTheyReach)
+{
+    ScriptedMessages messages;
+    auto t = table(abDefinition(), {"x\ty\tz", "x"});
+
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"z", "x"}));
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"", "x"})); // only field A is read
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST(ReportTable, AFieldBeyondAShortRowEndsTheLoadKeepingEarlierRows)
+{
+    ScriptedMessages messages;
+    auto t = table(abDefinition(2, 0), {"a\tb\tc", "x", "d\te\tf"});
+
+    EXPECT_EQ(messages.messages(), QStringList({kLoadFailure}));
+    ASSERT_EQ(t->ListCount(), 3);
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"a", "c"}));
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"", ""}));
+    EXPECT_EQ(rowOf(*t, 2), QStringList({"", ""}));
+}
+
+TEST(ReportTable, AnOrderOutsideTheColumnsFailsTheLoad)
+{
+    ScriptedMessages messages;
+    TableProbe table(definition({{"A", 0, 0}, {"B", 5, 1}, {"C", 1, 2}}, 4));
+
+    EXPECT_EQ(messages.messages(), QStringList({"ERROR: Problem Loading Report."}));
+    EXPECT_EQ(table.DSReportIndex, 4);
+    EXPECT_EQ(table.Heading.value(0), "A"); // set before the failure
+    EXPECT_EQ(table.ColumnWidths, "");
+}
+
+TEST(ReportTable, ADefinitionWithoutFieldsHasRowsWithoutCells)
+{
+    auto t = table(definition({}), {"a\tb", "c"});
+
+    EXPECT_EQ(t->ColumnCount(), 0);
+    EXPECT_EQ(t->ColumnWidths, "");
+    EXPECT_EQ(t->ListCount(), 2);
+}
+
+TEST(ReportTable, CellMarkersGiveTextTagAndItalics)
+{
+    struct Case
+    {
+        QString raw, text, tag;
+        bool italic;
+    };
+    const QList<Case> cases = {
+        {"#correct#", "", "#correct#", false},
+        {"Duke#strikethru#", "Duke", "#strikethru#", false},
+        {"Duke#correct#dropped", "Duke", "#correct#", false},
+        {"a#lnk#b#lnk#c", "a#lnk#b#lnk#c", "", false},
+        {"Ann#cellitalic##lnk#p1.htm", "Ann", "p1.htm#lnk#", true},
+        {"Ann#lnk#p1.htm#cellitalic#", "Ann", "p1.htm#cellitalic##lnk#", false},
+        {"Up#image#<img src=\"up.gif\">", "Up", "<img src=\"up.gif\">#image#", false},
+        {"Ann#lnk#p1.htm#image#<img>", "Ann", "p1.htm#image#<img>#lnk#", false},
+        {"Bob#correct#x#lnk#p2.htm", "Bob#correct#x", "p2.htm#lnk#", false},
+        {"Bob#LNK#p2.htm", "Bob", "p2.htm#lnk#", false},
+        {"#cellitalic#Bob", "", "", true},
+        {"a#cellitalic#b#cellitalic#", "a#cellitalic#b#cellitalic#", "", false},
+        {"plain # text", "plain # text", "", false},
+    };
+    QStringList lines;
+    for (const Case& c : cases)
+        lines.append(c.raw);
+    auto t = table(straightDefinition(1), lines);
+
+    for (int r = 0; r < cases.size(); ++r) {
+        SCOPED_TRACE(cases[r].raw.toStdString());
+        EXPECT_EQ(t->Cell(r, 0), cases[r].text);
+        EXPECT_EQ(t->CellTag(r, 0), cases[r].tag);
+        EXPECT_EQ(t->CellItalic(r, 0), cases[r].italic);
+    }
+}
+
+TEST(ReportTable, TotalsRowIsReadInTheFirstTwoCellsOnly)
+{
+    TableProbe table(straightDefinition(3));
+    table.AddContent(rows({"1\t*****   TOTALS   *****\t5", "*****   totals   *****\t\t5",
+                           "1\t2\t*****   TOTALS   *****", "*****  TOTALS  *****\t\t"}));
+    TableProbe single(straightDefinition(1));
+    single.AddContent(rows({"*****   TOTALS   *****"}));
+
+    EXPECT_TRUE(table.TotalsRow(0));
+    EXPECT_TRUE(table.TotalsRow(1));
+    EXPECT_FALSE(table.TotalsRow(2));
+    EXPECT_FALSE(table.TotalsRow(3));
+    EXPECT_TRUE(single.TotalsRow(0));
+}
+
+TEST(ReportTable, ColoursConvertToAndFromHex)
+{
+    EXPECT_EQ(DataSourceClass::ColorFromHex("", "#FFFFFF"), QColor(255, 255, 255));
+    EXPECT_EQ(DataSourceClass::ColorFromHex("NONE", "#E1E1E1"), QColor(225, 225, 225));
+    EXPECT_EQ(DataSourceClass::ColorFromHex("#ff8000", "#000000"), QColor(255, 128, 0));
+    EXPECT_EQ(DataSourceClass::ColorFromHex("#12", "#FFFFFF"), QColor(0x12, 0, 0));
+
+    const QString hex = DataSourceClass::HexFromColor(QColor(255, 128, 0));
+    EXPECT_EQ(hex.toUpper(), "#FF8000");
+    EXPECT_EQ(DataSourceClass::HexFromColor(QColor(1, 2, 3)), "#010203");
+    EXPECT_EQ(DataSourceClass::ColorFromHex(hex, ""), QColor(255, 128, 0));
+}
+
+TEST(ReportTable, LoadsTheListInOneStepWithItsColumns)
+{
+    ReportClass report = definition({{"Rank", 0, 0, "40", 2, true, 1},
+                                     {"Name", 1, 1, "3*", 1, true, 0},
+                                     {"Date", 2, 2, "25%", 3, false, 2}});
+    auto t = table(report, {"1\tAnn#cellitalic##lnk#p1.htm\t3/1/2016", "2\tBob#strikethru#\t3/2/2016"});
+    MemoryTableView list;
+    list.AddRows({{"old"}});
+
+    t->LoadListbox(list);
+
+    EXPECT_EQ(list.addRowsCalls, 2); // the stale row, then the table in one step
+    ASSERT_EQ(list.ListCount(), 2);
+    ASSERT_EQ(list.ColumnCount(), 3);
+    EXPECT_EQ(rowOf(list, 0), QStringList({"1", "Ann", "3/1/2016"}));
+    EXPECT_TRUE(list.CellItalic(0, 1));
+    EXPECT_EQ(list.CellTag(0, 1).toString(), "p1.htm#lnk#");
+    EXPECT_EQ(list.CellTag(1, 1).toString(), "#strikethru#");
+    EXPECT_FALSE(list.CellTag(1, 0).isValid());
+    EXPECT_EQ(list.Heading(2), "Date");
+    EXPECT_EQ(list.ColumnAlignment(0), 2);
+    EXPECT_EQ(list.ColumnSortType(0), 1);
+    EXPECT_EQ(list.ColumnSortType(1), 0);
+    EXPECT_EQ(list.ColumnSortType(2), 2);
+    EXPECT_EQ(list.ColumnWidths(), "40,3*,0");
+}
+
+TEST(ReportTable, SortedListSyncsBackUntilTheNextLoad)
+{
+    ReportClass report = definition({{"Rank", 0, 0, "1*", 2, true, 1},
+                                     {"Name", 1, 1, "2*", 0, true, 0},
+                                     {"Pts", 2, 2, "1*", 3, true, 1}});
+    QStringList lines = {"1\tAnn#cellitalic#\t10", "2\tBob#lnk#b.htm\t30", "3\tCy\t20",
+                         "*****   TOTALS   *****\t\t60"};
+    auto t = table(report, lines);
+    MemoryTableView list;
+    t->LoadListbox(list);
+    list.setSortedColumn(2);
+    list.setColumnSortDirection(2, -1);
+    list.Sort();
+    list.setHeading(1, "Participant");
+    list.setColumnWidths("1*, 3*, 1*");
+
+    t->SyncListboxToDataSource(list);
+
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"2", "Bob", "30"}));
+    EXPECT_EQ(t->CellTag(0, 1), "b.htm#lnk#");
+    EXPECT_EQ(rowOf(*t, 2), QStringList({"1", "Ann", "10"}));
+    EXPECT_TRUE(t->CellItalic(2, 1));
+    EXPECT_EQ(t->Cell(3, 0), "*****   TOTALS   *****");
+    EXPECT_EQ(t->ColumnWidths, "1*, 3*, 1*");
+    const QString html = t->CreateHTML(0, -1);
+    EXPECT_TRUE(html.contains("Participant"));
+    EXPECT_LT(html.indexOf(">Bob<"), html.indexOf(">Cy<"));
+
+    t->LoadDataSource();
+
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"1", "Ann", "10"}));
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"2", "Bob", "30"}));
+    EXPECT_TRUE(t->CellItalic(0, 1));
+}
+
+TEST(ReportTable, ACopiedReportsTableSharesTheRawRows)
+{
+    ReportClass report = straightDefinition(3);
+    auto original = table(report, standingsRows(5));
+    ReportClass copy = definition({{"Name", 0, 1}, {"Pts", 1, 2}}, 9);
+
+    HTMLDataSource copied(copy);
+    copied.AddContent(original->DataRecord);
+
+    EXPECT_EQ(copied.DataRecord.get(), original->DataRecord.get());
+    EXPECT_EQ(copied.DSReportIndex, 9);
+    EXPECT_EQ(rowOf(copied, 4), QStringList({"Entry 5", "996"}));
+}
+
+TEST(ReportTable, AListWithAColumnLimitShowsTheFirstColumnsAndTheTableKeepsAll)
+{
+    ScriptedMessages messages;
+    auto t = table(straightDefinition(3), {"1\ta\t9", "2\tb\t8"});
+    MemoryTableView list(2);
+
+    t->LoadListbox(list);
+    t->LoadListbox(list);
+
+    const QString limit =
+        QStringLiteral("You have selected more entries than the maximum allowed (60). Harborvale "
+                       "will now display the first 60.");
+    EXPECT_EQ(messages.messages(), QStringList({limit, limit}));
+    EXPECT_EQ(list.ColumnCount(), 2);
+    EXPECT_EQ(rowOf(list, 1), QStringList({"2", "b"}));
+    EXPECT_EQ(t->ColumnCount(), 3);
+
+    // A sort of the partial list leaves the table's rows whole.
+    list.setSortedColumn(0);
+    list.setColumnSortDirection(0, -1);
+    list.Sort();
+    t->SyncListboxToDataSource(list);
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"1", "a", "9"}));
+}
+
+TEST(ReportTable, ATableFromAListKeepsItsCellsUntilALoad)
+{
+    MemoryTableView list;
+    list.setColumnCount(2);
+    list.InitSort();
+    list.AddRows({{"Ann", "12"}, {"Bob", "7"}});
+    list.setCellItalic(1, 0, true);
+    list.setCellTag(0, 1, "#correct#");
+    list.setHeading(0, "Name");
+    list.setColumnAlignment(1, 3);
+    list.setColumnSortType(0, 0);
+    list.setColumnWidths("2*,1*");
+
+    HTMLDataSource t(list);
+
+    EXPECT_EQ(rowOf(t, 1), QStringList({"Bob", "7"}));
+    EXPECT_TRUE(t.CellItalic(1, 0));
+    EXPECT_EQ(t.CellTag(0, 1), "#correct#");
+    EXPECT_EQ(t.ColType, QList<int>({0, 1}));
+    EXPECT_EQ(t.ColOrder, QList<int>({0, 0}));
+    EXPECT_EQ(t.ColumnWidths, "2*,1*");
+    EXPECT_TRUE(t.CreateHTML(0, -1).contains(R"(<td width="66%">Name</td>)"));
+
+    t.LoadDataSource();
+
+    EXPECT_EQ(t.ListCount(), 0);
+}
+
+TEST(ReportTable, AddRowWritesTheLastColumn)
+{
+    HTMLDataSource empty(definition({}));
+    empty.AddRow("first");
+    EXPECT_EQ(empty.ColumnCount(), 1);
+    EXPECT_EQ(empty.Cell(0, 0), "first");
+
+    auto t = table(straightDefinition(3), standingsRows(2));
+    t->AddRow("note");
+    EXPECT_EQ(t->LastRowAdded, 2);
+    EXPECT_EQ(rowOf(*t, 2), QStringList({"", "", "note"}));
+}

@@ -1,0 +1,345 @@
+// Report tables printed page by page: widths, truncation, margins, page breaks and ranges, page
+// labels, header and footer, borders and row colours, checked in the PDF a QPdfWriter makes.
+#include "PrintedPdf.h"
+#include "ReportFixtures.h"
+#include "TableProbe.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Room for exactly 10 rows of 19 points below the title and heading lines, whatever the
+// font's line height (10 to 14 points).
+const QSizeF kTenRowPage(400, 237);
+
+class TablePrinting : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!PrintedPdf::toolsInstalled())
+            GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) is not installed";
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString pdf(const QString& name) const { return dir.filePath(name + ".pdf"); }
+
+    // A standings table of the rows, printed with its title and page numbers.
+    std::unique_ptr<HTMLDataSource> standings(int count)
+    {
+        auto t = table(definition({{"Rank", 0, 0, "40", 2}, {"Name", 1, 1, "3*", 1}, {"Pts", 2, 2, "1*", 3}}),
+                       standingsRows(count));
+        t->SetHeaderAndFooter("Standings", false, true, nullptr, nullptr);
+        return t;
+    }
+
+    static QSet<int> entriesOn(const QString& text)
+    {
+        QSet<int> found;
+        for (const auto& match : QRegularExpression(R"(Entry (\d+))").globalMatch(text))
+            found.insert(match.captured(1).toInt());
+        return found;
+    }
+
+    static QSet<int> range(int first, int last)
+    {
+        QSet<int> numbers;
+        for (int i = first; i <= last; ++i)
+            numbers.insert(i);
+        return numbers;
+    }
+
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(PrintWidths, WidthEntriesResolveToDevicePixels)
+{
+    struct Case
+    {
+        QString widths;
+        int tableWidth;
+        float scale;
+        QList<int> expected;
+    };
+    const QList<Case> cases = {
+        {"40,0,25%,*,2*", 500, 1, {40, 0, 125, 111, 222}},
+        {"12.5%,29%", 100, 1, {12, 28}},
+        {" ,0,abc,1*", 100, 1, {50, 0, 0, 50}},
+        {"40,*", 600, 300 / 72.0f, {166, 434}},
+        {"2*", 90, 1, {44, 22, 22}}, // missing entries count as "*"
+        {"0*,50", 100, 1, {0, 50}},  // no shares: no width, no division
+        {"80,70,*", 100, 1, {80, 70, -50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widths.toStdString());
+        TableProbe table(straightDefinition(int(c.expected.size())));
+        table.ColumnWidths = c.widths;
+        table.PrintScaleFactor = c.scale;
+        table.SetColumnWidths(c.tableWidth);
+        EXPECT_EQ(table.ColWidths, c.expected);
+    }
+}
+
+TEST(PrintWidths, RowsPerPageNeverDividesByZero)
+{
+    EXPECT_EQ(TableProbe::GetRowsPerPage(19, 190), 10);
+    EXPECT_EQ(TableProbe::GetRowsPerPage(19, 189), 9);
+    EXPECT_EQ(TableProbe::GetRowsPerPage(0, 10), 10);
+    EXPECT_LT(TableProbe::GetRowsPerPage(19, -5), 1);
+}
+
+TEST(PrintWidths, MarginsAreKeptInWholePoints)
+{
+    TableProbe table(straightDefinition(1));
+    table.SetMargins(0.5, 1.0 / 144, 0.25, 1.5);
+    EXPECT_EQ(table.HdrMargin, 36);
+    EXPECT_EQ(table.FtrMargin, 1); // half a point rounds away from zero
+    EXPECT_EQ(table.LeftMargin, 18);
+    EXPECT_EQ(table.RightMargin, 108);
+}
+
+TEST(PrintWidths, TruncateStringCutsThreeThenOneCharacterAtATime)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835); // 72 dpi
+    image.setDotsPerMeterY(2835);
+    QPainter g(&image);
+    QFont font("Arial");
+    font.setPointSize(10);
+    g.setFont(font);
+    const QFontMetricsF m(font, &image);
+    const QString text = "Bartholomew Montgomery-Smythe";
+
+    EXPECT_EQ(TableProbe::TruncateString(g, "Ann", 100, true), "Ann");
+
+    const int width = int(m.horizontalAdvance("Bartholomew M")) + 4;
+    const QString cut = TableProbe::TruncateString(g, text, width, true);
+    ASSERT_TRUE(cut.endsWith("..."));
+    const QString kept = cut.chopped(3);
+    EXPECT_TRUE(text.startsWith(kept));
+    EXPECT_LT(m.horizontalAdvance(cut), width - 4);
+    EXPECT_GE(m.horizontalAdvance(text.left(kept.size() + 1) + "..."), width - 4); // the longest that fits
+
+    EXPECT_EQ(TableProbe::TruncateString(g, text, int(m.horizontalAdvance("...")) + 3, true), "...");
+    EXPECT_EQ(TableProbe::TruncateString(g, "Abcd", 0, true), "...");
+}
+
+TEST_F(TablePrinting, TenRowsFillOnePageAndAnEleventhMakesTwo)
+{
+    auto ten = standings(10);
+    PrintedPdf::print(*ten, pdf("ten"), kTenRowPage);
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("ten")), 1);
+    const QString onePage = PrintedPdf::pageText(pdf("ten"), 1);
+    EXPECT_TRUE(onePage.contains("Page 1 of 1"));
+    EXPECT_TRUE(onePage.contains("Standings"));
+    EXPECT_EQ(entriesOn(onePage), range(1, 10));
+
+    RecordingProgress progress;
+    std::unique_ptr<ProgressWindow> window = ProgressWindow::open(nullptr);
+    auto eleven = standings(11);
+    PrintedPdf::print(*eleven, pdf("eleven"), kTenRowPage, 72,
+                      [&](PrintSetup& s) { s.Progress = window.get(); });
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("eleven")), 2);
+    EXPECT_TRUE(PrintedPdf::pageText(pdf("eleven"), 1).contains("Page 1 of 2"));
+    const QString second = PrintedPdf::pageText(pdf("eleven"), 2);
+    EXPECT_TRUE(second.contains("Page 2 of 2"));
+    EXPECT_TRUE(second.contains("Rank")); // headings on every page
+    EXPECT_EQ(entriesOn(second), range(11, 11));
+    EXPECT_EQ(progress.windows().first()->values, QList<int>({10, 11}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(TablePrinting, AnEmptyTablePrintsOnePageWithItsHeadings)
+{
+    auto empty = standings(0);
+    PrintedPdf::print(*empty, pdf("empty"), kTenRowPage);
+
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("empty")), 1);
+    const QString text = PrintedPdf::pageText(pdf("empty"), 1);
+    EXPECT_TRUE(text.contains("Page 1 of 1"));
+    EXPECT_TRUE(text.contains("Rank"));
+    EXPECT_TRUE(text.contains("Pts"));
+}
+
+TEST_F(TablePrinting, APageRangePrintsOnlyItsPagesLaidOutAsInTheWholePrint)
+{
+    auto t = standings(30);
+    PrintedPdf::print(*t, pdf("second"), kTenRowPage, 72, [](PrintSetup& s) {
+        s.FirstPage = 2;
+        s.LastPage = 2;
+    });
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("second")), 1);
+    const QString text = PrintedPdf::pageText(pdf("second"), 1);
+    EXPECT_TRUE(text.contains("Page 2 of 3"));
+    EXPECT_EQ(entriesOn(text), range(11, 20));
+
+    PrintedPdf::print(*t, pdf("beyond"), kTenRowPage, 72, [](PrintSetup& s) {
+        s.FirstPage = 5;
+        s.LastPage = 6;
+    });
+    EXPECT_TRUE(PrintedPdf::pageText(pdf("beyond"), 1).trimmed().isEmpty());
+}
+
+TEST_F(TablePrinting, EachFurtherCopyStartsOnANewPage)
+{
+    auto t = standings(11);
+    PrintedPdf::print(*t, pdf("copies"), kTenRowPage, 72, [](PrintSetup& s) { s.Copies = 2; });
+
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("copies")), 4);
+    EXPECT_TRUE(PrintedPdf::pageText(pdf("copies"), 3).contains("Page 1 of 2"));
+    EXPECT_EQ(entriesOn(PrintedPdf::pageText(pdf("copies"), 3)), range(1, 10));
+    EXPECT_EQ(entriesOn(PrintedPdf::pageText(pdf("copies"), 4)), range(11, 11));
+}
+
+TEST_F(TablePrinting, MarginsPlaceTheTable)
+{
+    for (double inches : {0.5, 0.75}) {
+        auto t = table(definition({{"Name", 0, 0, "1*", 1}}), {"Ann"});
+        t->SetMargins(0, 0, inches, inches);
+        PrintedPdf::print(*t, pdf("margins"), kTenRowPage);
+
+        // The table fills the page between the margins; a left-aligned text starts twice the
+        // cell padding (2 points) inside its cell.
+        const QRegularExpression ann(R"re(<word xMin="([\d.]+)"[^>]*>Ann</word>)re");
+        const auto match = ann.match(PrintedPdf::wordBoxes(pdf("margins")));
+        ASSERT_TRUE(match.hasMatch());
+        EXPECT_NEAR(match.captured(1).toDouble(), inches * 72 + 4, 1.5) << inches;
+    }
+}
+
+TEST_F(TablePrinting, HeaderAndFooterTooLargeForAnyRowIsReported)
+{
+    auto t = standings(5);
+    t->SetMargins(0, 3, 0.5, 0.5);
+    PrintedPdf::print(*t, pdf("full"), kTenRowPage);
+
+    EXPECT_EQ(
+        messages.messages(),
+        QStringList(
+            {"The Header and/or Footer is too large to print any content from the report. You will need "
+             "to change this or the Page Setup setting in order to print correctly."}));
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("full")), 1);
+    const QString text = PrintedPdf::pageText(pdf("full"), 1);
+    EXPECT_TRUE(text.contains("Page 1 of 1"));
+    EXPECT_TRUE(text.contains("Rank"));
+    EXPECT_TRUE(entriesOn(text).isEmpty());
+}
+
+TEST_F(TablePrinting, HeaderOnEveryPageThatStartsAtTheTopAndFooterAtItsFirstSize)
+{
+    QTextDocument header;
+    header.setPlainText("Harborvale Pool 2016\nWeek 2");
+    QTextDocument footer;
+    QTextCursor cursor(&footer);
+    QTextCharFormat small;
+    small.setFontPointSize(10);
+    QTextCharFormat large;
+    large.setFontPointSize(14);
+    cursor.insertText("Printed by ", small);
+    cursor.insertText("the pool manager", large);
+
+    auto t = standings(11);
+    t->SetMargins(0.25, 0.5, 0.5, 0.5);
+    t->SetHeaderAndFooter("Standings", false, true, &header, &footer);
+    PrintedPdf::print(*t, pdf("header"), QSizeF(400, 280));
+
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("header")), 2);
+    for (int page : {1, 2}) {
+        const QString text = PrintedPdf::pageText(pdf("header"), page);
+        EXPECT_TRUE(text.contains("Harborvale Pool 2016 Week 2")) << page; // one line
+        EXPECT_TRUE(text.contains("Printed by the pool manager")) << page;
+    }
+    QTextCursor last(&footer);
+    last.movePosition(QTextCursor::End);
+    EXPECT_EQ(last.charFormat().fontPointSize(), 10);
+
+    // A table that continues below another starts without the page header.
+    auto below = standings(2);
+    below->SetHeaderAndFooter("", false, false, &header, nullptr);
+    PrintedPdf::print(*below, pdf("below"), QSizeF(400, 330), 72, {}, 100);
+    const QString text = PrintedPdf::pageText(pdf("below"), 1);
+    EXPECT_FALSE(text.contains("Harborvale Pool"));
+    EXPECT_TRUE(text.contains("Entry 2"));
+}
+
+TEST_F(TablePrinting, BordersAndRowColours)
+{
+    auto colourCount = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        }
+        return n;
+    };
+    // Empty cells and headings, so that only fills and borders are drawn.
+    for (const QString& border : {QString(), QString("none"), QString("#FF0000")}) {
+        SCOPED_TRACE(border.toStdString());
+        auto t = table(definition({{"", 0, 0}, {"", 1, 1}}), {"\t", "\t", "\t"});
+        t->OddRowColor = "#FFFFFF";
+        t->EvenRowColor = "#EBEBEB";
+        t->BorderColor = border;
+        PrintedPdf::print(*t, pdf("borders"), kTenRowPage);
+        const QImage page = PrintedPdf::pageImage(pdf("borders"));
+        ASSERT_FALSE(page.isNull());
+
+        EXPECT_GT(colourCount(page, qRgb(0xEB, 0xEB, 0xEB)), 0);
+        EXPECT_GT(colourCount(page, qRgb(0, 0, 0)), 0); // the heading band
+        EXPECT_EQ(colourCount(page, qRgb(0xE1, 0xE1, 0xE1)) > 0, border.isEmpty());
+        EXPECT_EQ(colourCount(page, qRgb(0xFF, 0, 0)) > 0, border == "#FF0000");
+    }
+}
+
+TEST_F(TablePrinting, AThreePageStandingsPrintoutIsKept)
+{
+    QStringList lines;
+    for (int i = 1; i <= 95; ++i) {
+        const QString name =
+            i % 7 == 0
+                ? QString("Entry %1 with a name far too long for its column, as some participants like them")
+                      .arg(i)
+                : QString("Entry %1").arg(i);
+        lines.append(QString("%1\t%2%3\t%4\t%5\t%6")
+                         .arg(i)
+                         .arg(name, i % 5 == 0 ? "#cellitalic#" : "")
+                         .arg(1200 - i * 3)
+                         .arg(1500 - i * 2)
+                         .arg(i % 4));
+    }
+    lines.append("\t*****   TOTALS   *****\t\t\t\t");
+    auto t = table(definition({{"Rank", 0, 0, "40", 2, true, 1},
+                               {"Name", 1, 1, "2*", 1},
+                               {"Score", 2, 2, "1*", 3, true, 1},
+                               {"Best Possible", 3, 3, "1*", 3, true, 1},
+                               {"Upsets", 4, 4, "12%", 2, true, 1}}),
+                   lines);
+    QTextDocument header;
+    header.setHtml(
+        "<span style=\"font-family:Arial; font-size:14pt; color:#800000\">Harborvale Office Pool</span>");
+    QTextDocument footer;
+    footer.setHtml("<span style=\"font-size:9pt\">Standings after the first weekend</span>");
+    t->OddRowColor = "#FFFFFF";
+    t->EvenRowColor = "#EBEBEB";
+    t->SetMargins(0.5, 0.5, 0.5, 0.5);
+    t->SetHeaderAndFooter("Current Standings", true, true, &header, &footer);
+
+    QDir().mkpath("artifacts/reports");
+    const QString path = "artifacts/reports/standings-three-pages.pdf";
+    PrintedPdf::print(*t, path, QPageSize(QPageSize::Letter).size(QPageSize::Point), 300);
+
+    ASSERT_EQ(PrintedPdf::pageCount(path), 3);
+    EXPECT_TRUE(PrintedPdf::pageText(path, 3).contains("Page 3 of 3"));
+    EXPECT_TRUE(PrintedPdf::pageText(path, 1).contains("(as of "));
+    EXPECT_TRUE(PrintedPdf::pageText(path, 1).contains("..."));
+}
