@@ -1,10 +1,11 @@
 #pragma once
-// What every fuzz harness shares: a Qt application for the readers that need one, and messages
-// that go nowhere, so that a refused input is as quiet as an accepted one.
+// What every fuzz harness shares: a Qt application (a GUI one without a screen, for opening a
+// pool adds it to the Open Recent menu), and messages that go nowhere, so that a refused input
+// is as quiet as an accepted one.
 
 #include "model/MessageSeam.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstddef>
@@ -16,7 +17,8 @@ inline void PrepareFuzzing()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static const auto application = std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const auto application = std::make_unique<QGuiApplication>(argc, argv);
     MessageSeam::install([](const MessageDialog&) { return MessageAnswer{MessageDialog::Button::Cancel}; });
 }
 

@@ -257,10 +257,12 @@ void OutcomeWalk::Walker::Calculate_Possibles(int depth, int side)
         drops[size_t(winner)] = level.gain[size_t(winner)];
         drops[size_t(loser)] = level.gain[size_t(loser)];
     }
-    const bool loserDropsPotential = loser >= 0 && loser != winner && m_plan.teamsAreDistinct;
+    // A ranking without copies (every entry a quick pick, say) has no future rows at all.
+    const bool loserDropsPotential =
+        loser >= 0 && loser != winner && m_plan.teamsAreDistinct && !m_ranking.future.empty();
     const double* loserFuture =
         loserDropsPotential
-            ? &m_ranking.future[m_ranking.futureRow(level.futureOffset + level.position[size_t(loser)])]
+            ? m_ranking.future.data() + m_ranking.futureRow(level.futureOffset + level.position[size_t(loser)])
             : nullptr;
     m_top.reset(m_plan.negativePoints ? 0 : m_ranking.places);
     for (size_t i = 0; i < count; ++i) {
