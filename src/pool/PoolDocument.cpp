@@ -5,10 +5,28 @@
 #include "app/RecentFilesMgr.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "model/OpenPoolWindows.h"
 #include "pool/PoolWindowView.h"
 #include "scoring/ScoringSystemClass.h"
 
+#include <QVariant>
+
 #include <algorithm>
+
+namespace {
+
+// The other pool windows that are open, frontmost first.
+QList<QObject*> otherPoolWindows(const QObject* self)
+{
+    QList<QObject*> others;
+    for (const OpenPoolWindows::PoolWindow& open : OpenPoolWindows::frontToBack()) {
+        if (open.window && open.window != self)
+            others.append(open.window);
+    }
+    return others;
+}
+
+} // namespace
 
 PoolDocument::PoolDocument(PoolWindowView& view, const PoolReportManager::Factory& newReportManager)
     : m_view(view)
@@ -38,7 +56,7 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
             MessageSeam::inform(file.fileName() +
                                     QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a "
                                                    "'Teams' file (*.tms), create a new Harborvale file and "
-                                                   "the select File->Get Tournament Teams.. menu item to "
+                                                   "then select File->Get Tournament Teams.. menu item to "
                                                    "import this file."),
                                 parentWindow());
             return false;
@@ -90,8 +108,14 @@ void PoolDocument::SuperWindowOnOpen()
     const ScreenGeometry screens = m_view.Screens();
     QRect bounds = m_view.Bounds();
     fc->GetWindow(QStringLiteral("Bracket_Window"), bounds, screens);
+    QList<QPoint> taken;
+    for (const QObject* other : otherPoolWindows(parentWindow())) {
+        if (const QVariant geometry = other->property("geometry"); geometry.isValid())
+            taken.append(geometry.toRect().topLeft());
+    }
     if (!screens.available.isEmpty())
-        bounds = KeepOnMainScreen(bounds, screens.available.first());
+        bounds =
+            Cascade(KeepOnMainScreen(bounds, screens.available.first()), taken, screens.available.first());
     m_view.SetBounds(bounds);
     m_view.DrawBracketBackdrop();
     m_view.ShowWindow();
@@ -100,8 +124,26 @@ void PoolDocument::SuperWindowOnOpen()
 
 void PoolDocument::SetMyWindowTitle(const FolderItem& file)
 {
-    m_view.SetTitle(file.filePath().isEmpty() ? QStringLiteral("Untitled")
-                                              : Globals::nameWithoutExtension(file));
+    if (!file.filePath().isEmpty()) {
+        m_view.SetTitle(Globals::nameWithoutExtension(file));
+        return;
+    }
+    QStringList titles;
+    for (const QObject* other : otherPoolWindows(parentWindow()))
+        titles.append(other->property("windowTitle").toString());
+    m_view.SetTitle(UntitledName(titles));
+}
+
+QString PoolDocument::UntitledName(const QStringList& takenTitles)
+{
+    const QString first = QStringLiteral("Untitled");
+    if (!takenTitles.contains(first))
+        return first;
+    for (int n = 2;; ++n) {
+        const QString name = first + QLatin1Char(' ') + QString::number(n);
+        if (!takenTitles.contains(name))
+            return name;
+    }
 }
 
 void PoolDocument::InitializeSplitters()
@@ -123,6 +165,20 @@ QRect PoolDocument::KeepOnMainScreen(QRect bounds, const QRect& available)
         bounds.setHeight(available.height() - kMargin);
         bounds.moveTop(available.top() + kMargin);
     }
+    return bounds;
+}
+
+QRect PoolDocument::Cascade(QRect bounds, const QList<QPoint>& taken, const QRect& available)
+{
+    constexpr int kStep = 22;
+    const QPoint from = bounds.topLeft();
+    for (qsizetype tries = 0; tries <= taken.size() && taken.contains(bounds.topLeft()); ++tries)
+        bounds.translate(kStep, kStep);
+    if (bounds.topLeft() == from)
+        return bounds;
+    // A window the move takes past the screen's edges gives up what it lacks.
+    bounds.setRight(std::min(bounds.right(), available.right()));
+    bounds.setBottom(std::min(bounds.bottom(), available.bottom()));
     return bounds;
 }
 

@@ -25,6 +25,7 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -249,6 +250,11 @@ public:
     // top) and for a new pool (50 pixels).
     static QRect KeepOnMainScreen(QRect bounds, const QRect& available);
     static QRect KeepNewOnMainScreen(QRect bounds, const QRect& available);
+    // A window whose top-left corner another pool window has moves down and right until it has
+    // a corner of its own, and stays within the available area.
+    static QRect Cascade(QRect bounds, const QList<QPoint>& taken, const QRect& available);
+    // "Untitled", or "Untitled 2", 3 ... where another window has that title.
+    static QString UntitledName(const QStringList& takenTitles);
 
 signals:
     // The pool went from saved to unsaved or back.

@@ -79,8 +79,11 @@ TEST_F(OpenPoolTest, RefusesATextThatIsNoPoolWithOneMessage)
     EXPECT_FALSE(doc->OpenPoolFile(FolderItem(teams.fileName())));
 
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown()[0].message.startsWith(
-        QStringLiteral("Teams_2014.tms is not a compatible Harborvale File.\n\nIf this is a 'Teams' file")));
+    EXPECT_EQ(
+        messages.shown()[0].message,
+        QStringLiteral("Teams_2014.tms is not a compatible Harborvale File.\n\nIf this is a 'Teams' file "
+                       "(*.tms), create a new Harborvale file and then select File->Get Tournament "
+                       "Teams.. menu item to import this file."));
     EXPECT_EQ(view.opened, 0);
     EXPECT_EQ(view.shown, 0);
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
@@ -225,6 +228,38 @@ TEST(KeepOnMainScreen, AppliesTheMarginsInOrder)
     for (const Case& c : cases)
         EXPECT_EQ(PoolDocument::KeepOnMainScreen(c.in, screen), c.out) << c.in.x() << "," << c.in.y();
     EXPECT_EQ(PoolDocument::KeepNewOnMainScreen(QRect(10, 5, 976, 900), screen), QRect(10, 72, 976, 800));
+}
+
+TEST(Cascade, MovesOffTakenCornersAndStaysOnTheScreen)
+{
+    const QRect screen(0, 22, 1440, 850);
+    struct Case
+    {
+        QRect in;
+        QList<QPoint> taken;
+        QRect out;
+    };
+    const Case cases[] = {
+        {QRect(10, 100, 800, 600), {}, QRect(10, 100, 800, 600)},
+        {QRect(10, 100, 800, 600), {{300, 300}}, QRect(10, 100, 800, 600)},
+        {QRect(10, 100, 800, 600), {{10, 100}}, QRect(32, 122, 800, 600)},
+        // Every corner on the way taken: it moves past all of them.
+        {QRect(10, 100, 800, 600), {{10, 100}, {32, 122}, {54, 144}}, QRect(76, 166, 800, 600)},
+        // As wide and tall as the screen: it gives up what the move takes.
+        {QRect(0, 100, 1440, 772), {{0, 100}}, QRect(22, 122, 1418, 750)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PoolDocument::Cascade(c.in, c.taken, screen), c.out) << c.in.x() << "," << c.taken.size();
+}
+
+TEST(UntitledName, NumbersFromTwoPastTheTitlesInUse)
+{
+    EXPECT_EQ(PoolDocument::UntitledName({}), QStringLiteral("Untitled"));
+    EXPECT_EQ(PoolDocument::UntitledName({QStringLiteral("Office")}), QStringLiteral("Untitled"));
+    EXPECT_EQ(PoolDocument::UntitledName({QStringLiteral("Untitled")}), QStringLiteral("Untitled 2"));
+    EXPECT_EQ(PoolDocument::UntitledName({QStringLiteral("Untitled 2"), QStringLiteral("Untitled")}),
+              QStringLiteral("Untitled 3"));
+    EXPECT_EQ(PoolDocument::UntitledName({QStringLiteral("Untitled 2")}), QStringLiteral("Untitled"));
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
-// Where the name's baseline starts in the slot.
+// Where the name's baseline starts in the slot, and what the slot's right edge keeps clear.
 const QPoint kNameAt(5, 12);
+constexpr int kNameEndMargin = 2;
 // The face when the pool names none: narrow enough that the longest shipped team names fit the
 // slot in its 10-pixel size.
 const QString kDefaultNameFace = QStringLiteral("Arial");
@@ -52,6 +54,43 @@ void CanvasClass::SetText(const QString& name, int state)
     text = name;
     pickState = state;
     Paint();
+    UpdateToolTip();
+}
+
+QFont CanvasClass::ShownFont() const
+{
+    QFont font = NameFont();
+    if (!m_pressed && pickState == 1 && teamID > 0)
+        font.setBold(true);
+    return font;
+}
+
+QString CanvasClass::ShownText() const
+{
+    const int room = width() - kNameAt.x() - kNameEndMargin;
+    return QFontMetrics(ShownFont()).elidedText(text, Qt::ElideRight, room);
+}
+
+void CanvasClass::SetHelpTag(const QString& tag)
+{
+    m_helpTag = tag;
+    UpdateToolTip();
+}
+
+void CanvasClass::UpdateToolTip()
+{
+    QStringList lines;
+    if (ShownText() != text)
+        lines << text;
+    if (!m_helpTag.isEmpty())
+        lines << m_helpTag;
+    setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void CanvasClass::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateToolTip();
 }
 
 void CanvasClass::Paint()
@@ -69,7 +108,8 @@ void CanvasClass::PaintDown()
 void CanvasClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.setFont(NameFont());
+    g.setFont(ShownFont());
+    const QString name = ShownText();
     if (m_pressed) {
         // The pressed look swaps the pictures and shows the name plain.
         if (text.isEmpty()) {
@@ -78,7 +118,7 @@ void CanvasClass::paintEvent(QPaintEvent*)
         }
         g.drawImage(QPoint(0, 0), m_look->bkt_pic1);
         g.setPen(Qt::black);
-        g.drawText(kNameAt, text);
+        g.drawText(kNameAt, name);
         return;
     }
 
@@ -90,17 +130,14 @@ void CanvasClass::paintEvent(QPaintEvent*)
     g.drawImage(QPoint(0, 0), m_look->bkt_pic2);
     // A "don't count" pick never shows the correct or incorrect look.
     if (pickState == 2 && teamID > 0) {
-        g.drawText(kNameAt, text);
+        g.drawText(kNameAt, name);
         g.setPen(QPen(QColor(255, 0, 0), 2));
         g.drawLine(3, height() / 2, width() - 12, height() / 2);
     } else if (pickState == 1 && teamID > 0) {
-        QFont bold = g.font();
-        bold.setBold(true);
-        g.setFont(bold);
         g.setPen(m_look->kCorrectPickColor);
-        g.drawText(kNameAt, text);
+        g.drawText(kNameAt, name);
     } else {
-        g.drawText(kNameAt, text);
+        g.drawText(kNameAt, name);
     }
 }
 

@@ -39,6 +39,11 @@ public:
     // Empties the team without the event; the name and its look stay until the next SetText.
     void ResetTeamID() { teamID = 0; }
     void SetText(const QString& name, int state);
+    // The name as drawn: ended with "…" where the whole name does not fit the slot, which then
+    // shows it whole as its tool tip.
+    QString ShownText() const;
+    // The help tag the tool tip shows after the name; empty while help tags are off.
+    void SetHelpTag(const QString& tag);
     // Asks for a redraw in the normal look.
     void Paint();
     // Draws the pressed look now: the two slot pictures swapped, the name plain. It lasts until
@@ -63,8 +68,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The face the name is drawn in now: bold for a correct pick.
+    QFont ShownFont() const;
+    void UpdateToolTip();
+
+    QString m_helpTag;
     int m_index;
     const BracketLook* m_look;
     bool m_pressed = false;

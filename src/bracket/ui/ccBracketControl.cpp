@@ -87,6 +87,9 @@ void ccBracketControl::Initialize(PoolWindowServices& window)
             fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
         ccInfo()->Initialize(*fc);
         AddMenuHandlers(window);
+        // Nothing is shown until an entry is chosen; the layout's placeholder captions go too.
+        ResetEntry();
+        socket_status()->clear();
         // The filters are set without a click, so the list is filled here once.
         PopulateListbox();
     } catch (...) {
@@ -108,7 +111,7 @@ void ccBracketControl::SavePrefs()
 void ccBracketControl::ToggleHelpTags(bool show)
 {
     for (int s = 1; s < bTeam.size(); ++s)
-        bTeam[s]->setToolTip(show ? kClearPickHelpTag : QString());
+        bTeam[s]->SetHelpTag(show ? kClearPickHelpTag : QString());
 }
 
 void ccBracketControl::ShowResultsEntry()

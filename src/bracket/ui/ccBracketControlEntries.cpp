@@ -182,12 +182,14 @@ void ccBracketControl::cbShowQPs_Action()
 void ccBracketControl::GotoEntry(int index)
 {
     QScopedValueRollback<bool> loading(entryIsLoading, true);
-    // Entering results is never locked.
-    cBackground()->setEnabled(m_pool->theKey || !EntriesLocked());
     m_bracket.Show(index);
     const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
-    if (!entry)
+    if (!entry) {
+        ResetEntry();
         return;
+    }
+    // Entering results is never locked.
+    cBackground()->setEnabled(m_pool->theKey || !EntriesLocked());
     efName()->setText(entry->name);
     efEmail()->setText(entry->email);
     ccInfo()->SetInfoFields(entry, true);
@@ -205,6 +207,9 @@ void ccBracketControl::ResetEntry()
     ccInfo()->ResetInfoFields();
     stScore()->clear();
     stBest()->clear();
+    cScoreboard()->update();
+    // With nothing shown there is nothing for typed text or a click to go into: the bracket and
+    // its fields take no input rather than take it and drop it.
     cBackground()->setEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/FileTypes.h"
 #include "bracket/BracketExport.h"
+#include "bracket/EntryList.h"
 #include "bracket/FindBracket.h"
 #include "bracket/ResultsUpload.h"
 #include "bracket/ui/wFind.h"
@@ -61,15 +62,22 @@ void ccBracketControl::FindBracket()
 
     const QList<int> found = Finder::Matches(poolEntries(), text, chosen);
     TypeSelectListbox* list = eLb();
+    int firstFound = -1;
     {
         QScopedValueRollback<bool> changing(m_listChanging, true);
         list->setListIndex(-1);
         // Rows of entries the filters hide do not exist, so those entries stay unselected.
         for (int row = 1; row < list->ListCount(); ++row) {
-            if (found.contains(EntryIndexOfRow(row)))
-                list->setSelected(row, true);
+            if (!found.contains(EntryIndexOfRow(row)))
+                continue;
+            list->setSelected(row, true);
+            if (firstFound < 0)
+                firstFound = row;
         }
     }
+    // The hit may lie far down a long list: show it.
+    if (firstFound >= 0)
+        list->scrollTo(list->model()->index(firstFound, EntryList::kNameColumn));
     // The new selection is handled once, as one change of the list.
     eLb_Change();
 }

@@ -43,17 +43,6 @@ QList<int> selectedRows(const TypeSelectListbox* list)
     return rows;
 }
 
-// Runs user on the dialog of that class once it has come up modally.
-template <class Dialog> void whenModal(std::function<void(Dialog*)> user)
-{
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        EXPECT_TRUE(dialog) << "no " << Dialog::staticMetaObject.className() << " came up";
-        if (dialog)
-            user(dialog);
-    });
-}
-
 // Entries named as given, IDs 0 on, with the completeness check off so that leaving an
 // incomplete bracket asks nothing.
 PoolFileBuilder entries(std::initializer_list<const char*> names)
@@ -441,6 +430,10 @@ TEST_F(BracketPaneTest, UploadResultsAsksAndShowsTheServersAnswer)
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     EXPECT_FALSE(pane->bUploadResults()->isHidden());
+    // The button belongs to The Results, as the bracket does: nothing takes a click while no
+    // entry is shown.
+    EXPECT_FALSE(pane->bUploadResults()->isEnabled());
+    pane->eLb()->setListIndex(0);
 
     messages.answer(MessageDialog::Button::Cancel);
     pane->bUploadResults()->click();

@@ -308,6 +308,7 @@ TEST_F(BracketPaneTest, MoreInfoCoversTheBracketUnderThePanelAndHideFieldsGivesI
     PoolFileBuilder pool = threeEntries();
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
+    pane->eLb()->setListIndex(1);
     const auto hiddenSlots = [pane] {
         int count = 0;
         for (int s = 1; s <= 135; ++s)

@@ -24,6 +24,17 @@
 #include <functional>
 #include <utility>
 
+// Runs user on the dialog of that class once it has come up modally.
+template <class Dialog> void whenModal(std::function<void(Dialog*)> user)
+{
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(dialog) << "no " << Dialog::staticMetaObject.className() << " came up";
+        if (dialog)
+            user(dialog);
+    });
+}
+
 // The pool window as its pane sees it, without a window: the pool, a plain widget standing for
 // the window, the page shown, the menu handlers bound and the results downloads started.
 class FakeWindowServices : public PoolWindowServices

@@ -124,6 +124,50 @@ TEST_F(CanvasClassTest, TheLongestShippedNameFitsTheSlot)
         EXPECT_EQ(image.pixelColor(93, y), kTeamFace) << "y " << y;
 }
 
+// A name wider than the slot ends in an ellipsis, never mid-letter, and the tool tip holds it
+// whole, before the help tag when help tags are on; a name that fits has no tool tip of its own.
+TEST_F(CanvasClassTest, ANameTooWideForTheSlotIsElidedAndShownWholeAsItsToolTip)
+{
+    const QString longName = QStringLiteral("Grand Mill University of the Eastern Shore");
+    slot.SetTeamID(5);
+    slot.SetText(longName, 0);
+    const QString shown = slot.ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+    EXPECT_LE(QFontMetrics(CanvasClass::NameFont()).horizontalAdvance(shown), 95 - 5 - 2);
+    EXPECT_EQ(slot.toolTip(), longName);
+    // Nothing of the name on the slot's last pixels.
+    const QImage image = drawn();
+    for (int y = 0; y < 16; ++y)
+        EXPECT_EQ(image.pixelColor(93, y), kTeamFace) << "y " << y;
+
+    slot.SetHelpTag(QStringLiteral("Click to pick"));
+    EXPECT_EQ(slot.toolTip(), longName + QStringLiteral("\nClick to pick"));
+    slot.SetText(QStringLiteral("Cobbleford"), 0);
+    EXPECT_EQ(slot.ShownText(), QStringLiteral("Cobbleford"));
+    EXPECT_EQ(slot.toolTip(), QStringLiteral("Click to pick"));
+    slot.SetHelpTag(QString());
+    EXPECT_TRUE(slot.toolTip().isEmpty());
+
+    // A correct pick is bold, so a name that fits plain may need cutting there.
+    QFont boldFace = CanvasClass::NameFont();
+    boldFace.setBold(true);
+    const QFontMetrics plain(CanvasClass::NameFont());
+    const QFontMetrics bold(boldFace);
+    const int room = 95 - 5 - 2;
+    QString fitsPlainOnly;
+    for (QString name = QStringLiteral("B"); plain.horizontalAdvance(name) <= room;
+         name += QLatin1Char('b')) {
+        if (bold.horizontalAdvance(name) > room)
+            fitsPlainOnly = name;
+    }
+    ASSERT_FALSE(fitsPlainOnly.isEmpty());
+    slot.SetText(fitsPlainOnly, 0);
+    EXPECT_TRUE(slot.toolTip().isEmpty());
+    slot.SetText(fitsPlainOnly, 1);
+    EXPECT_EQ(slot.toolTip(), fitsPlainOnly);
+}
+
 TEST_F(CanvasClassTest, CorrectPicksAreBoldInTheCorrectColour)
 {
     slot.SetTeamID(5);

@@ -4,6 +4,7 @@
 
 #include "bracket/ui/ccBracketInfo.h"
 #include "controls/ui/SmartSplitter.h"
+#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/cRectangle.h"
 
 #include <QLabel>
@@ -82,8 +83,8 @@ TEST_F(BracketInfoTest, ShowingAnEntryWritesNothingAndTypingIsStored)
     ccBracketControl* pane = openWithEntries(pool);
     ASSERT_TRUE(pane);
     ccBracketInfo* panel = pane->ccInfo();
-    pane->currentIndex = 1;
-    panel->SetInfoFields(entry(1), true);
+    pane->eLb()->setListIndex(1); // Ann
+    ASSERT_EQ(pane->currentIndex, 1);
     EXPECT_EQ(panel->info(3)->toPlainText(), QStringLiteral("ann 3"));
     EXPECT_TRUE(window->pool().Saved());
     EXPECT_EQ(entry(1)->info[3], QStringLiteral("ann 3"));
@@ -124,8 +125,8 @@ TEST_F(BracketInfoTest, ResettingWritesNothingAndTheResultsTakeTyping)
     ccBracketControl* pane = openWithEntries(pool);
     ASSERT_TRUE(pane);
     ccBracketInfo* panel = pane->ccInfo();
-    pane->currentIndex = 1;
-    panel->SetInfoFields(entry(1), true);
+    pane->eLb()->setListIndex(1); // Ann
+    ASSERT_EQ(pane->currentIndex, 1);
     panel->ResetInfoFields();
     EXPECT_TRUE(panel->info(2)->toPlainText().isEmpty());
     EXPECT_EQ(entry(1)->info[2], QStringLiteral("ann 2"));
