@@ -45,6 +45,9 @@ public:
 protected:
     FTPAction() = default;
     void SetResult(const QVariant& result) { myResult = result; }
+    // Raises Initialize now when it has not been raised; a subclass constructor calls it so that
+    // Name and Task are set from the start.
+    void EnsureInitialized();
 
     // The events. Each is raised synchronously; the defaults stand for a subclass without a
     // handler. Initialize comes once, before the first of the others: a base constructor cannot
@@ -56,8 +59,6 @@ protected:
                              std::shared_ptr<FTPCommand>& nextCommand, QString& step);
 
 private:
-    void EnsureInitialized();
-
     bool myFailed = false;
     std::shared_ptr<FTPCommand> myCommand;
     QString myState;

@@ -38,3 +38,15 @@ QString FTPResponse::Text() const
         return myMessage;
     return QString::number(myCode) + (myPartial ? QLatin1Char('-') : QLatin1Char(' ')) + myMessage;
 }
+
+void FTPResponse::SetData(const QByteArray& data, std::optional<QStringConverter::Encoding> textEncoding)
+{
+    myData = data;
+    myDataEncoding = textEncoding;
+}
+
+QString FTPResponse::DataText() const
+{
+    QStringDecoder decoder(myDataEncoding.value_or(QStringConverter::Latin1));
+    return decoder.decode(myData);
+}

@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <QStringConverter>
 
 #include <memory>
+#include <optional>
 
 class FTPResponse
 {
@@ -32,15 +34,20 @@ public:
     const QString& Message() const { return myMessage; }
     void SetMessage(const QString& message) { myMessage = message; }
     // What the data connection received for the transfer this reply closes (a listing, a file
-    // fetched into memory); empty otherwise.
+    // fetched into memory); empty otherwise. The bytes stay as they came; a text transfer also
+    // names the encoding its text is read in.
     const QByteArray& Data() const { return myData; }
-    void SetData(const QByteArray& data) { myData = data; }
+    void SetData(const QByteArray& data, std::optional<QStringConverter::Encoding> textEncoding = {});
+    std::optional<QStringConverter::Encoding> DataEncoding() const { return myDataEncoding; }
+    // The data read as text in its encoding (Latin-1, byte for byte, when it names none).
+    QString DataText() const;
 
 private:
     int myCode = 0;
     bool myPartial = false;
     QString myMessage;
     QByteArray myData;
+    std::optional<QStringConverter::Encoding> myDataEncoding;
 };
 
 // A failed sequence's result holds the reply that failed it.

@@ -1,0 +1,368 @@
+#include "ftp/FTPSocket.h"
+
+#include "ftp/FTPModule.h"
+#include "ftp/FTPSocketListener.h"
+#include "ftp/FTPTimer.h"
+#include "ftp/LoginAction.h"
+#include "ftp/TransferSocket.h"
+
+#include <QSslSocket>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <utility>
+
+namespace {
+const QString kAnonymous = QStringLiteral("anonymous");
+const QString kAnonymousPassword = QStringLiteral("guest@example.com");
+constexpr int kDefaultPort = 21;
+
+bool isVerb(const QString& verb, const char* name)
+{
+    return verb.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+FTPSocket::FTPSocket(QObject* parent) : QObject(parent), myTimer(new FTPTimer(this))
+{
+    Initialize();
+}
+
+FTPSocket::~FTPSocket()
+{
+    myListener = nullptr;
+    ClearProperties();
+}
+
+void FTPSocket::Login(const QString& host, int port, const QString& user, const QString& password)
+{
+    if (IsConnected())
+        Disconnect();
+    Initialize();
+    myUser = user;
+    myPass = password;
+    if (user.isEmpty()) {
+        myUser = kAnonymous;
+        myPass = kAnonymousPassword;
+    }
+    myHost = host;
+    const auto login = std::make_shared<LoginAction>(myUser, myPass, myExplicitTLS);
+    myAction = login;
+    // A Perform during the login would replace it, and the time-out acts only while busy.
+    myBusy = true;
+    StartTiming();
+    Events().ProgressChange(QStringLiteral("Logging In..."), QStringLiteral("Opening Connection"));
+    if (myAction != login)
+        return;
+
+    myControl = new QSslSocket(this);
+    myControl->setSslConfiguration(TlsConfiguration());
+    myControl->setPeerVerifyName(host);
+    connect(myControl, &QAbstractSocket::connected, this, &FTPSocket::Connected);
+    connect(myControl, &QIODevice::readyRead, this, &FTPSocket::ReadReplies);
+    connect(myControl, &QAbstractSocket::errorOccurred, this, &FTPSocket::ControlError);
+    connect(myControl, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            myTlsErrors << error.errorString();
+    });
+    // "PORT" and "PASV" have no IPv6 form.
+    myControl->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+}
+
+void FTPSocket::Login(const QString& host)
+{
+    Login(host, kDefaultPort, QString(), QString());
+}
+
+void FTPSocket::Login(const QString& host, const QString& user, const QString& password)
+{
+    Login(host, kDefaultPort, user, password);
+}
+
+void FTPSocket::Perform(const std::shared_ptr<FTPAction>& action)
+{
+    if (myBusy || !IsConnected() || !action)
+        return;
+    mySequence.reset();
+    myBusy = true;
+    myAction = action;
+    SendFirstCommand(action);
+}
+
+void FTPSocket::Perform(const std::shared_ptr<FTPSequence>& sequence)
+{
+    if (myBusy || !IsConnected() || !sequence)
+        return;
+    myAction.reset();
+    myBusy = true;
+    mySequence = sequence;
+    const std::shared_ptr<FTPAction> action = sequence->GetAction(myStatus);
+    myAction = action;
+    if (!action) {
+        myBusy = false;
+        mySequence.reset();
+        return;
+    }
+    SendFirstCommand(action);
+}
+
+void FTPSocket::SendFirstCommand(const std::shared_ptr<FTPAction>& action)
+{
+    QString step;
+    if (Send(action->GetCommand(myStatus, step), false))
+        Events().ProgressChange(action->Task(), step);
+}
+
+bool FTPSocket::IsConnected() const
+{
+    return myControl && myControl->state() == QAbstractSocket::ConnectedState;
+}
+
+void FTPSocket::SetEncoding(std::optional<QStringConverter::Encoding> encoding)
+{
+    myEncoding = encoding == QStringConverter::Utf8 ? QStringConverter::Utf8 : QStringConverter::Latin1;
+}
+
+QString FTPSocket::CurrentDirectory()
+{
+    return myStatus.CurrentDirectory();
+}
+
+QString FTPSocket::PortParameter(const QHostAddress& address, quint16 port)
+{
+    const QString dotted = QHostAddress(address.toIPv4Address()).toString();
+    return QString(dotted).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(",%1,%2").arg(port / 256).arg(port % 256);
+}
+
+quint16 FTPSocket::PassivePort(const QString& message)
+{
+    const QString numbers =
+        FTPModule::GetBefore(FTPModule::GetAfter(message, QStringLiteral("(")), QStringLiteral(")"));
+    const QStringList fields = numbers.split(QLatin1Char(','));
+    if (fields.size() < 6)
+        return 0;
+    const qint64 high = FTPModule::LeadingNumber(fields[4]);
+    const qint64 low = FTPModule::LeadingNumber(fields[5]);
+    if (high < 0 || high > 255 || low < 0 || low > 255)
+        return 0;
+    return quint16(high * 256 + low);
+}
+
+void FTPSocket::Connected()
+{
+    ResetTimer();
+}
+
+void FTPSocket::ReadReplies()
+{
+    // A handler that waits in an event loop must not start a second pass over the same lines;
+    // the pass under way reads what arrived meanwhile.
+    if (myReading)
+        return;
+    myReading = true;
+    while (myControl) {
+        myReceived += myControl->readAll();
+        const qsizetype end = myReceived.indexOf("\r\n");
+        if (end < 0)
+            break;
+        const QByteArray line = myReceived.left(end);
+        myReceived.remove(0, end + 2);
+        HandleLine(line);
+    }
+    myReading = false;
+}
+
+void FTPSocket::HandleLine(const QByteArray& bytes)
+{
+    QStringDecoder decoder(Encoding());
+    const auto reply = std::make_shared<FTPResponse>(QString(decoder.decode(bytes)));
+    if (reply->Partial()) {
+        if (!myMessage.isEmpty())
+            myMessage += QLatin1Char('\r');
+        myMessage += reply->Message();
+        return;
+    }
+    if (!myMessage.isEmpty()) {
+        reply->SetMessage(myMessage + QLatin1Char('\r') + reply->Message());
+        myMessage.clear();
+    }
+
+    const bool preliminary = reply->Code() / 100 == 1;
+    if (!preliminary && myUnanswered > 0)
+        --myUnanswered;
+    ResetTimer();
+    // Owed for an action that has already ended: it must not pass as the answer to a later command.
+    if (myDropReplies > 0 && !preliminary && reply->Code() != 421) {
+        --myDropReplies;
+        return;
+    }
+    if (!myData.isEmpty()) {
+        reply->SetData(myData, myDataEncoding);
+        myData.clear();
+    }
+    myResponse = reply;
+    if (HandleResponse(reply))
+        return;
+    if (myAborted)
+        AbortCompleted();
+    else
+        ProcessResponse(reply);
+}
+
+bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
+{
+    const int code = reply->Code();
+    if (code == 421) {
+        Disconnect();
+        Events().TCPError(102);
+        return true;
+    }
+    if (code == 125 || code == 150)
+        return true;
+    if (!myCommand)
+        return false; // the greeting
+
+    const QString verb = myCommand->Command();
+    if (isVerb(verb, "AUTH") && code == 234) {
+        StartEncryption();
+    } else if (isVerb(verb, "SIZE") && code == 213) {
+        bool numeric = false;
+        const qint64 size = reply->Message().trimmed().toLongLong(&numeric);
+        if (numeric)
+            mySize = size;
+    } else if (isVerb(verb, "TYPE") && code == 200) {
+        myType = myCommand->Parameter().left(1);
+    } else if (isVerb(verb, "PROT") && code == 200) {
+        myDataTLS = myCommand->Parameter().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+    }
+
+    const bool changed = ((isVerb(verb, "CWD") || isVerb(verb, "XCWD")) && code == 250) ||
+                         (isVerb(verb, "CDUP") && (code == 200 || code == 250));
+    if (changed) {
+        // The action gets the reply once the new directory is known.
+        cachedResponse = reply;
+        Send(std::make_shared<FTPCommand>(QStringLiteral("PWD"), true), false);
+        return true;
+    }
+    if ((isVerb(verb, "PWD") || isVerb(verb, "XPWD")) && code == 257)
+        UpdateDirectory(FTPModule::DirectoryFromResponse(reply->Message()));
+
+    if (myCommand->Internal())
+        return HandleInternal(reply);
+    if (myTransfer && code == 226 && !myCompleted) {
+        // Parked until the data stream has ended.
+        myWaiting = true;
+        return true;
+    }
+    return false;
+}
+
+bool FTPSocket::HandleInternal(const std::shared_ptr<FTPResponse>& reply)
+{
+    const QString verb = myCommand->Command();
+    const int code = reply->Code();
+    if (isVerb(verb, "PORT")) {
+        if (code == 200)
+            Send(myTransfer, true);
+        else
+            FailAction(reply);
+    } else if (isVerb(verb, "PASV")) {
+        if (code != 227)
+            FailAction(reply);
+        else if (PassiveConnect(reply))
+            Send(myTransfer, true);
+    } else if (isVerb(verb, "TYPE")) {
+        // Sending it again would only be refused again.
+        if (code == 200)
+            PrepareTransfer();
+        else
+            FailAction(reply);
+    } else if (isVerb(verb, "SIZE")) {
+        PrepareTransfer();
+    } else if (isVerb(verb, "PWD")) {
+        const std::shared_ptr<FTPResponse> held = std::exchange(cachedResponse, nullptr);
+        if (held)
+            ProcessResponse(held);
+    } else if (isVerb(verb, "ABOR")) {
+        if (code == 225 || code == 226)
+            AbortCompleted();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
+{
+    if (!command)
+        return true;
+    if (command->HasLineBreak()) {
+        const QString verb = command->Command().simplified().remove(QChar(0));
+        FailAction(
+            QStringLiteral("\"%1\" was not sent: its text holds a line break or a NUL character.").arg(verb));
+        return false;
+    }
+    myCommand = command;
+    if (isVerb(command->Command(), "REST") && command->HasParameter())
+        myOffset = command->Numeric();
+    if (!prepared) {
+        if (auto transfer = std::dynamic_pointer_cast<FTPTransfer>(command)) {
+            myTransfer = transfer;
+            return PrepareTransfer();
+        }
+    }
+    Write(command->Text());
+    return true;
+}
+
+void FTPSocket::Write(const QString& line)
+{
+    if (!myControl)
+        return;
+    ResetTimer();
+    QStringEncoder encoder(Encoding());
+    myControl->write(QByteArray(encoder.encode(line)) + "\r\n");
+    ++myUnanswered;
+}
+
+void FTPSocket::ControlError(QAbstractSocket::SocketError error)
+{
+    if (!myControl)
+        return;
+    if (error == QAbstractSocket::SslHandshakeFailedError && myAction) {
+        const QString reason =
+            myTlsErrors.isEmpty()
+                ? QStringLiteral("The secure connection could not be set up: ") + myControl->errorString()
+                : QStringLiteral("The server's certificate was refused: ") +
+                      myTlsErrors.join(QStringLiteral("; "));
+        FailAction(reason);
+        return;
+    }
+    const int code = error == QAbstractSocket::RemoteHostClosedError ? 102 : int(error);
+    Disconnect();
+    Events().TCPError(code);
+}
+
+void FTPSocket::StartEncryption()
+{
+    myTlsErrors.clear();
+    myControl->startClientEncryption();
+}
+
+QSslConfiguration FTPSocket::TlsConfiguration() const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!myCaCertificates.isEmpty())
+        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + myCaCertificates);
+    // The data connections resume the control connection's session; servers may insist on it.
+    configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    return configuration;
+}
+
+void FTPSocket::UpdateDirectory(const QString& path)
+{
+    myStatus.SetCurrentDirectory(FTPModule::RelativeToAbsolute(myStatus.CurrentDirectory(), path));
+}

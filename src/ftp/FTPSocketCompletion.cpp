@@ -1,0 +1,94 @@
+// The end of every operation of the control connection: the next action of a sequence, or the
+// events that tell the listener how the operation ended.
+#include "ftp/FTPListing.h"
+#include "ftp/FTPSocket.h"
+#include "ftp/FTPSocketListener.h"
+#include "ftp/ListAction.h"
+
+namespace {
+bool isName(const QString& name, const char* kind)
+{
+    return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void FTPSocket::NextAction(const std::shared_ptr<FTPResponse>& reply)
+{
+    ForgetTransfer();
+    if (!myAction)
+        return;
+
+    if (const std::shared_ptr<FTPSequence> sequence = mySequence) {
+        std::shared_ptr<FTPAction> next;
+        if (sequence->ProcessAction(myStatus, myAction, next) && next) {
+            myAction = next;
+            SendFirstCommand(next);
+            return;
+        }
+        myBusy = false;
+        mySequence.reset();
+        Events().OperationCompleted(sequence);
+        return;
+    }
+
+    const std::shared_ptr<FTPAction> action = myAction;
+    myStatus.SetTransferOffset(0);
+    myStatus.SetTransferMax(0);
+    // Idle before any event, so a handler can start the next operation.
+    myBusy = false;
+    if (action->Failed()) {
+        const std::shared_ptr<FTPResponse> failure = reply ? reply : action->LastResponse();
+        if (isName(action->Name(), "LOGIN")) {
+            Disconnect();
+            Events().LoginFailed(failure);
+        } else {
+            Events().ProtocolError(failure);
+        }
+    } else {
+        RaiseActionEvent(action);
+    }
+    // The action that ended, also when the login's disconnect has cleared it or a handler has
+    // started another operation.
+    Events().OperationCompleted(action);
+}
+
+void FTPSocket::RaiseActionEvent(const std::shared_ptr<FTPAction>& action)
+{
+    const QString& name = action->Name();
+    if (isName(name, "LOGIN")) {
+        myLoggedIn = true;
+        Events().LoggedIn();
+    } else if (isName(name, "LIST")) {
+        if (const auto* list = dynamic_cast<const ListAction*>(action.get()))
+            Events().ListReceived(action->Result().value<std::shared_ptr<FTPListing>>(), list->AllFiles());
+    } else if (isName(name, "DIRECTORY") || isName(name, "PARENT")) {
+        Events().ChangedDirectory(myStatus.CurrentDirectory(), isName(name, "PARENT"));
+    } else if (isName(name, "PATH")) {
+        Events().GotDirectory(myStatus.CurrentDirectory());
+    } else if (isName(name, "MAKE")) {
+        Events().DirectoryCreated(action->Result().toString());
+    } else if (isName(name, "RAW")) {
+        Events().CustomSuccess(action->LastCommand(), action->LastResponse());
+    }
+}
+
+void FTPSocket::FailAction(const std::shared_ptr<FTPResponse>& reply)
+{
+    if (myAction)
+        myAction->SetFailed(true);
+    myDropReplies = myUnanswered;
+    NextAction(reply);
+}
+
+void FTPSocket::FailAction(const QString& reason)
+{
+    // Code 0: the reply is the client's own, not the server's.
+    FailAction(std::make_shared<FTPResponse>(0, reason, false));
+}
+
+FTPSocketListener& FTPSocket::Events()
+{
+    // Stands for an owner without a listener: every event is skipped.
+    static FTPSocketListener none;
+    return myListener ? *myListener : none;
+}

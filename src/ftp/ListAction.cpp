@@ -1,0 +1,69 @@
+#include "ftp/ListAction.h"
+
+#include "ftp/FTPListing.h"
+#include "ftp/FTPModule.h"
+#include "ftp/FTPTransfer.h"
+
+ListAction::ListAction(const QString& path, bool allFiles)
+    : myPath(path), myAll(allFiles), myName(FTPModule::NameFromPath(path))
+{
+    EnsureInitialized();
+}
+
+void ListAction::Initialize()
+{
+    SetName(QStringLiteral("LIST"));
+    SetTask(QStringLiteral("Listing..."));
+}
+
+std::shared_ptr<FTPCommand> ListAction::SendCommand(FTPStatus& status, QString& step)
+{
+    // The whole texts are compared: a trailing "/" makes two paths differ.
+    if (myPath.isEmpty() || myPath.compare(status.CurrentDirectory(), Qt::CaseInsensitive) == 0) {
+        step = TransferStep();
+        return ListCommand();
+    }
+    SetState(QStringLiteral("CWD"));
+    step = QStringLiteral("Changing Directories");
+    return std::make_shared<FTPCommand>(QStringLiteral("CWD"), myPath);
+}
+
+bool ListAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCommand>&,
+                             const std::shared_ptr<FTPResponse>& reply,
+                             std::shared_ptr<FTPCommand>& nextCommand, QString& step)
+{
+    const QString state = State();
+    if (state.compare(QLatin1String("CWD"), Qt::CaseInsensitive) == 0) {
+        if (reply->Code() != 250) {
+            SetFailed(true);
+            return false;
+        }
+        step = TransferStep();
+        nextCommand = ListCommand();
+        return true;
+    }
+    if (state.compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0) {
+        if (reply->Code() != 226) {
+            SetFailed(true);
+            return false;
+        }
+        // The directory as the server reported it, not the text the caller passed.
+        SetResult(
+            QVariant::fromValue(std::make_shared<FTPListing>(status.CurrentDirectory(), reply->DataText())));
+    }
+    return false;
+}
+
+QString ListAction::TransferStep() const
+{
+    return myName.isEmpty() ? QStringLiteral("Transferring List")
+                            : QStringLiteral("Transferring ") + FTPModule::Quote(myName);
+}
+
+std::shared_ptr<FTPCommand> ListAction::ListCommand()
+{
+    SetState(QStringLiteral("LIST"));
+    // Nothing else is set: a text transfer into memory.
+    return myAll ? std::make_shared<FTPTransfer>(QStringLiteral("LIST"), QStringLiteral("-a"))
+                 : std::make_shared<FTPTransfer>(QStringLiteral("LIST"), false);
+}

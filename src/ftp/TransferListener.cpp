@@ -1,0 +1,6 @@
+#include "ftp/TransferListener.h"
+
+void TransferListener::incomingConnection(qintptr descriptor)
+{
+    emit Incoming(descriptor);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// What the FTP client's wire tests share: a listener that writes the socket's events into a log,
+// an action that sends one command and keeps the replies it is handed, and a fixture with a
+// scripted server and a socket logged in to it.
+
+#include "ScriptedFtpServer.h"
+#include "ftp/FTPAction.h"
+#include "ftp/FTPListing.h"
+#include "ftp/FTPSocket.h"
+#include "ftp/FTPSocketListener.h"
+#include "ftp/FTPTransfer.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The events as lines: "LoggedIn", "ProtocolError 550 No such file", "OperationCompleted LIST"...
+// Progress goes to lists of its own.
+class EventLog : public FTPSocketListener
+{
+public:
+    QStringList events;
+    QStringList steps;      // the step text of every ProgressChange
+    QList<qint64> progress; // the bytes done of every TransferProgress
+    std::shared_ptr<FTPListing> listing;
+    std::shared_ptr<FTPResponse> failure; // of ProtocolError or LoginFailed
+
+    // Waits until an event begins with the text.
+    bool WaitFor(const QString& event, int milliseconds = 5000);
+    bool Has(const QString& event) const;
+    void Clear();
+
+    void TCPError(int code) override;
+    void ProtocolError(const std::shared_ptr<FTPResponse>& reply) override;
+    void OperationCompleted(const std::shared_ptr<FTPObject>& operation) override;
+    void LoggedIn() override;
+    void LoginFailed(const std::shared_ptr<FTPResponse>& reply) override;
+    void ProgressChange(const QString& task, const QString& step) override;
+    void TransferProgress(qint64 bytesDone, qint64 bytesTotal, qint64 bytesThisTime) override;
+    void TimedOut(const std::shared_ptr<FTPCommand>& command,
+                  const std::shared_ptr<FTPResponse>& reply) override;
+    void AbortSuccess() override;
+    void CustomSuccess(const std::shared_ptr<FTPCommand>& command,
+                       const std::shared_ptr<FTPResponse>& reply) override;
+    void ChangedDirectory(const QString& directory, bool toParent) override;
+    void ListReceived(const std::shared_ptr<FTPListing>& listing, bool allFiles) override;
+};
+
+// Sends its command and ends at the first reply it is handed, failed unless the code is accepted.
+class ProbeAction : public FTPAction
+{
+public:
+    ProbeAction(const QString& name, std::shared_ptr<FTPCommand> command,
+                QList<int> accepted = {200, 226, 250});
+
+    // A download ("RETR") into memory, or into the file when one is given, as text or binary.
+    static std::shared_ptr<ProbeAction> Download(const QString& remote, bool text, const QString& file = {});
+    // An upload ("STOR") of the data, as text or binary.
+    static std::shared_ptr<ProbeAction> Upload(const QString& remote, const QByteArray& data, bool text);
+
+    QList<std::shared_ptr<FTPResponse>> replies;
+
+protected:
+    void Initialize() override;
+    std::shared_ptr<FTPCommand> SendCommand(FTPStatus& status, QString& step) override;
+    bool GotResponse(FTPStatus& status, const std::shared_ptr<FTPCommand>& command,
+                     const std::shared_ptr<FTPResponse>& reply, std::shared_ptr<FTPCommand>& nextCommand,
+                     QString& step) override;
+
+private:
+    QString myKind;
+    std::shared_ptr<FTPCommand> myFirst;
+    QList<int> myAccepted;
+};
+
+class FtpWire : public ::testing::Test
+{
+protected:
+    FtpWire() { socket.SetListener(&log); }
+
+    // Logs in as bob and forgets what the login said and did.
+    void LogIn();
+    // Clears the log, performs the action and waits for the end of the operation.
+    bool Run(const std::shared_ptr<FTPAction>& action);
+
+    ScriptedFtpServer server;
+    EventLog log;
+    FTPSocket socket;
+};
