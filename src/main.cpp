@@ -12,6 +12,7 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/MessageBoxPresenter.h"
 #include "pool/PoolDocument.h"
+#include "reports/engine/ReportManager.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
 #include "windows/ui/wBrowser.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         return tile ? *tile : QImage();
     };
     PoolWindowParts parts;
+    parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
     parts.ShowTips = [](PoolWindowServices& window) {
         wTips::ShowTips(*window.pool().fc, window.dialogParent());

@@ -50,6 +50,9 @@ public:
     int DefaultRowHeight = 0; // points; -1 follows the text size
     int DSReportIndex = 0;    // the report whose definition built the table
     int LastRowAdded = 0;
+    // The name of the sub-report this table holds, as its builder named it; unlike the cells of
+    // the last column, it outlives every rebuild of the cells from the raw rows.
+    QString SubreportName;
     QString TableWidthStr; // printed width: empty or 0 the page, "n%" of the page, else points
     int VPosition = 0;     // after Print: the bottom of the last printed row, in device pixels
 

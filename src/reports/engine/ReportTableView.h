@@ -17,11 +17,16 @@ public:
     virtual ~ReportTableView() = default;
 
     virtual void setVisible(bool visible) = 0;
+    virtual void setEnabled(bool enabled) = 0;
 
     // Rows. A list is filled in one AddRows: its cells in column order, extra texts dropped.
     virtual int ListCount() const = 0;
     virtual void DeleteAllRows() = 0;
     virtual void AddRows(const QList<QStringList>& rows) = 0;
+    // A row that does not exist is not removed.
+    virtual void RemoveRow(int row) = 0;
+    // The selected row; -1 when none is selected.
+    virtual int ListIndex() const = 0;
 
     // Columns. A list with a column limit keeps no more columns than that; 0 means none.
     virtual int ColumnCount() const = 0;

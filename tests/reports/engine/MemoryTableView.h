@@ -13,13 +13,18 @@ public:
     explicit MemoryTableView(int columnLimit = 0);
 
     bool visible = true;
+    bool enabled = true;
     int hiddenCount = 0; // times the list was made invisible
     int addRowsCalls = 0;
+    int listIndex = -1;
 
     void setVisible(bool shown) override;
+    void setEnabled(bool on) override { enabled = on; }
     int ListCount() const override { return m_model.ListCount(); }
     void DeleteAllRows() override { m_model.DeleteAllRows(); }
     void AddRows(const QList<QStringList>& rows) override;
+    void RemoveRow(int row) override { m_model.RemoveRow(row); }
+    int ListIndex() const override { return listIndex; }
     int ColumnCount() const override { return m_model.ColumnCount(); }
     void setColumnCount(int count) override;
     int ColumnLimit() const override { return m_limit; }

@@ -1,0 +1,297 @@
+// ReportManager: the definitions of an opened pool, the table store, the report list and the
+// checked access the other parts share.
+#include "reports/engine/ReportManager.h"
+
+#include "app/ShippedResources.h"
+#include "model/FileClass.h"
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportCatalogue.h"
+#include "reports/engine/ReportDefinitions.h"
+#include "reports/engine/ReportTableView.h"
+#include "reports/engine/ReportsPaneControls.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kReportListColumns = 4;
+
+void showMessage(const QString& message)
+{
+    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
+}
+
+} // namespace
+
+ReportManager::ReportManager(PoolDocument& window) : w(window)
+{}
+
+QString ReportManager::CatalogueText() const
+{
+    return ShippedResources::ReportsList();
+}
+
+// ---- Checked access ---------------------------------------------------------------------------
+
+ReportClass& ReportManager::report(int index) const
+{
+    if (index < 0 || index >= Reports.size() || !Reports[index])
+        throw std::out_of_range("no report at that index");
+    return *Reports[index];
+}
+
+HTMLDataSource& ReportManager::table(int position) const
+{
+    if (position < 0 || position >= DataSource.size() || !DataSource[position])
+        throw std::out_of_range("no report table at that position");
+    return *DataSource[position];
+}
+
+ReportTableView& ReportManager::listbox(int reportIndex) const
+{
+    if (reportIndex < 0 || reportIndex >= lbReports.size() || !lbReports[reportIndex])
+        throw std::out_of_range("no table list box for that report");
+    return *lbReports[reportIndex];
+}
+
+ReportsPaneControls& ReportManager::pane() const
+{
+    if (!ccl)
+        throw std::logic_error("no reports pane is bound to the pool");
+    return *ccl;
+}
+
+FileClass& ReportManager::poolStore() const
+{
+    if (!w.fc)
+        throw std::logic_error("the pool has no store");
+    return *w.fc;
+}
+
+// ---- The definitions of an opened or new pool -------------------------------------------------
+
+void ReportManager::SetReports(const FileClass& pool)
+{
+    const QString year =
+        pool.GetString(QStringLiteral("Application Name"), QString()).split(QLatin1Char(' ')).value(1);
+    const QString version =
+        pool.GetString(QStringLiteral("Harborvale 2016 Version"), QCoreApplication::applicationVersion());
+    PoolReportManager::SetReports(pool);
+
+    if (Reports.isEmpty()) {
+        SetDefaultReports();
+        return;
+    }
+    if (HarborvaleGlobals::ReportsHaveChanged(version)) {
+        ConvertReports();
+        return;
+    }
+    const int yearOrder = Globals::CompareVersions(year, QStringLiteral("2012"));
+    const bool before13 = Globals::CompareVersions(version, QStringLiteral("1.3")) < 0;
+    if (yearOrder < 0 || (yearOrder == 0 && before13))
+        AddUpsetScoreFieldToReports();
+}
+
+void ReportManager::LoadDefaultReportsArray(QList<std::shared_ptr<ReportClass>>& reports)
+{
+    try {
+        ReportCatalogue::Read(CatalogueText(), reports);
+    } catch (...) {
+        showMessage(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."));
+    }
+}
+
+void ReportManager::SetDefaultReports()
+{
+    LoadDefaultReportsArray(Reports);
+}
+
+// ---- The table store ---------------------------------------------------------------------------
+
+void ReportManager::RemoveDataSources()
+{
+    DataSource.clear();
+}
+
+int ReportManager::GetNextDataSourceIndex() const
+{
+    return int(DataSource.size());
+}
+
+void ReportManager::AddDataSource(const QStringList& rows, int reportIndex)
+{
+    AddTable(std::make_shared<const QStringList>(rows), reportIndex);
+}
+
+void ReportManager::AddTable(std::shared_ptr<const QStringList> rows, int reportIndex)
+{
+    auto added = std::make_shared<HTMLDataSource>(report(reportIndex));
+    const int position = GetNextDataSourceIndex();
+    DataSource.append(added);
+    added->AddContent(std::move(rows));
+    UpdateReportLoadedStatus(position);
+}
+
+std::shared_ptr<const QStringList> ReportManager::RowsOfTable(int position) const
+{
+    if (position < 0 || position >= DataSource.size())
+        return std::make_shared<const QStringList>();
+    return table(position).DataRecord;
+}
+
+void ReportManager::UpdateReportLoadedStatus(int position)
+{
+    for (const auto& r : Reports) {
+        if (r && r->sourceIndex == position)
+            r->ReportLoaded = false;
+    }
+}
+
+void ReportManager::SetLastDSColumn(const QString& text)
+{
+    if (DataSource.isEmpty())
+        return;
+    HTMLDataSource& last = *DataSource.last();
+    if (last.ListCount() == 0)
+        return;
+    // The raw rows keep what the builder gave; a rebuild of the cells loses these writes, so the
+    // table keeps the name too.
+    for (int row = 0; row < last.ListCount(); ++row)
+        last.setCell(row, last.ColumnCount() - 1, text);
+    last.SubreportName = text;
+}
+
+void ReportManager::ChangeDataSource(const QStringList& rows, int reportIndex)
+{
+    ReportClass& definition = report(reportIndex);
+    table(definition.index); // the table to replace must exist
+    auto replacement = std::make_shared<HTMLDataSource>(definition);
+    replacement->AddContent(std::make_shared<const QStringList>(rows));
+    DataSource[definition.index] = replacement;
+    UpdateReport(definition);
+}
+
+void ReportManager::UpdateReport(const ReportClass& definition)
+{
+    ReloadTable(table(definition.sourceIndex), definition);
+}
+
+void ReportManager::Refresh()
+{
+    const ReportClass& selected = report(ReportIndex);
+    ReloadTable(ShownTable(selected), selected);
+}
+
+HTMLDataSource& ReportManager::ShownTable(const ReportClass& definition) const
+{
+    if (definition.subreport < 0)
+        return table(definition.sourceIndex);
+    const int sub = pane().SubReportListIndex();
+    if (sub < 0 || sub > definition.subreportCount)
+        throw std::out_of_range("the pop-up shows no sub-report of the report");
+    return table(definition.sourceIndex + sub);
+}
+
+void ReportManager::ReloadTable(HTMLDataSource& shown, const ReportClass& definition)
+{
+    shown.LoadReport(definition);
+    shown.LoadDataSource();
+    shown.LoadListbox(listbox(ReportIndex));
+}
+
+void ReportManager::InitializeReports()
+{
+    // The pane makes the missing list boxes before any table is loaded, so that every report
+    // finds its own.
+    if (ccl && lbReports.size() != Reports.size())
+        ccl->CreateListboxes();
+
+    const int lastTable = int(DataSource.size()) - 1;
+    for (int t = 0; t <= lastTable; ++t) {
+        DSIndex = t;
+        ReportIndex = table(t).DSReportIndex;
+        LoadSortedTable(t, ReportIndex);
+    }
+
+    for (int i = kFirstUserReport; i < Reports.size(); ++i) {
+        ReportClass& copy = report(i);
+        if (copy.subreport >= 0 || copy.subreport == kCustomText || copy.subreport == kResultsBracket)
+            continue;
+        // A copy whose report has no table gets an empty one rather than another report's.
+        auto rows = RowsOfTable(copy.copiedSourceIndex);
+        copy.sourceIndex = GetNextDataSourceIndex();
+        AddTable(rows, i);
+        LoadSortedTable(copy.sourceIndex, i);
+    }
+}
+
+void ReportManager::LoadSortedTable(int position, int reportIndex)
+{
+    ReportClass& definition = report(reportIndex);
+    // Without a pane there is no list box to load.
+    ReportTableView* list = lbReports.value(reportIndex);
+    if (!list)
+        return;
+    HTMLDataSource& loaded = table(position);
+    loaded.LoadListbox(*list);
+    SortReportListbox(*list, reportIndex);
+    loaded.SyncListboxToDataSource(*list);
+    definition.ReportLoaded = true;
+}
+
+void ReportManager::SortReportListbox(ReportTableView& list, int reportIndex)
+{
+    ReportClass& definition = report(reportIndex == -1 ? ReportIndex : reportIndex);
+    if (definition.sortcolumn > list.ColumnCount() - 1)
+        definition.sortcolumn = 0;
+    list.setSortedColumn(definition.sortcolumn);
+    list.setColumnSortDirection(definition.sortcolumn, definition.sortdirection);
+    list.Sort();
+}
+
+void ReportManager::LoadReportList()
+{
+    try {
+        ReportTableView& list = pane().lbReportList();
+        const int lastReport = int(Reports.size()) - 1;
+        list.DeleteAllRows();
+        list.AddRows(QList<QStringList>(lastReport + 1, QStringList(kReportListColumns)));
+
+        QList<std::shared_ptr<ReportClass>> catalogue;
+        LoadDefaultReportsArray(catalogue);
+        SetlbOrdersForReports();
+
+        // The catalogue's last report is never compared.
+        const int lastCompared = int(catalogue.size()) - 1;
+        for (int i = 0; i <= lastReport; ++i) {
+            ReportClass& r = report(i);
+            if (i < lastCompared && r.fields.size() < catalogue[i]->fields.size())
+                CopyReportFields(*catalogue[i], r);
+            if (r.lbOrder != -1)
+                ReportDefinitions::AddReportRow(r, r.lbOrder, list);
+        }
+
+        for (int row = lastReport; row >= 0; --row) {
+            if (list.Cell(row, 2).isEmpty())
+                list.RemoveRow(row);
+        }
+        for (int row = 0; row < list.ListCount(); ++row)
+            ReportAtRow(row).lbOrder = row;
+    } catch (...) {
+        showMessage(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."));
+    }
+}
+
+void ReportManager::SetHeadersAndFooters(const QString& header, const QString& footer)
+{
+    for (const auto& r : Reports) {
+        if (!r)
+            continue;
+        r->header = header;
+        r->footer = footer;
+    }
+}
