@@ -63,6 +63,8 @@ public:
     // The entry's own command; true when it handled it. Fixed entries leave their command to the
     // handler bound to their name; entries added at run time act by themselves.
     virtual bool Action() { return false; }
+    // Whether the entry has a command of its own (Action), so it needs no handler bound to its name.
+    virtual bool HasOwnAction() const { return false; }
     // Raised for every entry at each enabling pass, after the AutoEnable step.
     virtual void EnableMenu() {}
 

@@ -20,6 +20,7 @@ public:
     // Asks the application to open the file as a document; the application raises the window
     // that holds it already instead of opening a second one.
     bool Action() override;
+    bool HasOwnAction() const override { return true; }
     // Enabled while the file exists; otherwise the entry leaves the submenu and the list.
     void EnableMenu() override;
 };

@@ -1,5 +1,7 @@
 #include "model/UrlOpenerSeam.h"
 
+#include "model/MessageSeam.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -13,9 +15,17 @@ UrlOpenerSeam::Opener& opener()
 
 bool UrlOpenerSeam::open(const QString& address)
 {
-    if (opener())
-        return opener()(address);
-    return QDesktopServices::openUrl(QUrl(address));
+    const bool opened = opener() ? opener()(address) : QDesktopServices::openUrl(QUrl(address));
+    if (!opened) {
+        MessageDialog dialog;
+        dialog.icon = MessageDialog::Icon::Caution;
+        dialog.message = QStringLiteral("This address could not be opened.");
+        dialog.explanation = QStringLiteral("No web browser or mail application on this computer took it. "
+                                            "You can copy the address from here and open it yourself:\n\n") +
+                             address;
+        MessageSeam::present(dialog);
+    }
+    return opened;
 }
 
 UrlOpenerSeam::Opener UrlOpenerSeam::install(Opener newOpener)

@@ -13,7 +13,8 @@ namespace UrlOpenerSeam {
 using Opener = std::function<bool(const QString& address)>;
 
 // Hands the address, unchanged, to the installed opener; without one, to the desktop
-// (QDesktopServices::openUrl).
+// (QDesktopServices::openUrl). When it is refused (no browser or mail application, or one that
+// will not take it), the user is told in one message that shows the address to copy.
 bool open(const QString& address);
 
 // Replaces the opener; returns the previous one so a scope can put it back.

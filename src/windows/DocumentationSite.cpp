@@ -2,6 +2,7 @@
 
 #include "model/FileClass.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace DocumentationSite {
@@ -31,6 +32,21 @@ bool Accepts(const QString& address, const QString& domain)
     const QString host = url.host();
     return host.compare(domain, Qt::CaseInsensitive) == 0 ||
            host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive);
+}
+
+QString UnreachablePage(const QString& address, const QString& reason)
+{
+    static const QRegularExpression engineCode(QStringLiteral("^net::ERR_([A-Z0-9_]+)$"));
+    QString words = reason.trimmed();
+    if (const QRegularExpressionMatch code = engineCode.match(words); code.hasMatch())
+        words = code.captured(1).toLower().replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString notice = QStringLiteral("The documentation at %1 could not be reached: %2")
+                               .arg(address.toHtmlEscaped(), words.toHtmlEscaped());
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Documentation</title></head>"
+               "<body style=\"font-family: sans-serif; margin: 2em; overflow-wrap: anywhere\">"
+               "<p>%1</p></body></html>\n")
+        .arg(notice);
 }
 
 } // namespace DocumentationSite

@@ -12,7 +12,8 @@ namespace DocumentationSite {
 
 // The application preference that holds the start page's address.
 inline const QString kAddressKey = QStringLiteral("Documentation Address");
-inline const QString kDefaultAddress = HarborvaleGlobals::kProductSite + QStringLiteral("/documentation/intro.htm");
+inline const QString kDefaultAddress =
+    HarborvaleGlobals::kProductSite + QStringLiteral("/documentation/intro.htm");
 
 // The documentation start page: the preference, or the default address.
 QString StartPage(const FileClass& prefs);
@@ -22,5 +23,10 @@ QString Domain(const QString& startPage);
 // True when the address is http or https and its host is the domain or ends with "." and the
 // domain, letter case ignored. The domain elsewhere in the address does not count.
 bool Accepts(const QString& address, const QString& domain);
+
+// The plain page the browser shows in place of a documentation page it could not reach: "The
+// documentation at ADDRESS could not be reached: REASON", both shown as text. The engine's codes
+// ("net::ERR_CONNECTION_REFUSED") read as words ("connection refused").
+QString UnreachablePage(const QString& address, const QString& reason);
 
 } // namespace DocumentationSite

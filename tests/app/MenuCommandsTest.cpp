@@ -9,7 +9,7 @@
 
 namespace {
 
-// A small bar: one menu with a plain entry, an entry off by default and a separator.
+// A small bar: one menu with a plain entry, an entry off by default, a separator and a submenu.
 class TestBar : public MenuBar
 {
 public:
@@ -19,6 +19,9 @@ public:
             {"PlainOn", "On", "", true},
             {"PlainOff", "Off", "", false},
             {"Line", "-", nullptr, false},
+            {"Holder", "More", nullptr, true},
+            {"InnerOne", "One", "", true, "Holder"},
+            {"InnerTwo", "Two", "", true, "Holder"},
         };
         AppendMenu("TestMenu", "Test", entries);
     }
@@ -53,8 +56,14 @@ public:
         ++actions;
         return true;
     }
+    bool HasOwnAction() const override { return true; }
     void EnableMenu() override { setEnabled(enable); }
 };
+
+bool handled()
+{
+    return true;
+}
 
 } // namespace
 
@@ -118,6 +127,8 @@ TEST(MenuCommands, TheEnablingPassRunsAutoEnableThenEntriesThenClientsInOrder)
     app.log = window.log = &log;
     app.name = "app";
     window.name = "window";
+    app.AddMenuHandler("PlainOn", handled);
+    window.AddMenuHandler("PlainOff", handled);
     app.enabling = [&] {
         off->setEnabled(true);
         on->setEnabled(false);
@@ -133,10 +144,59 @@ TEST(MenuCommands, TheEnablingPassRunsAutoEnableThenEntriesThenClientsInOrder)
     EXPECT_TRUE(off->isEnabled());
     EXPECT_FALSE(entry->isEnabled());
 
-    // Without clients the AutoEnable flags alone decide.
-    MenuCommands::Refresh({&bar}, {});
+    // Without enabling events, and with every entry served, the AutoEnable flags alone decide.
+    MenuCommands::Refresh({&bar}, {}, [](const MenuItem&) { return true; });
     EXPECT_TRUE(on->isEnabled());
     EXPECT_FALSE(off->isEnabled());
+}
+
+TEST(MenuCommands, AnEntryThatNothingWouldRunIsNotOffered)
+{
+    TestBar bar;
+    MenuItem* title = bar.Child("TestMenu");
+    MenuItem* holder = bar.FindItem("Holder");
+    auto* added = new SelfActing;
+    title->Append(added);
+    QStringList log;
+    Client window;
+    window.log = &log;
+    // The window enables everything; what stays enabled is what something would run.
+    window.enabling = [&] {
+        for (MenuItem* item : bar.AllItems())
+            item->setEnabled(true);
+    };
+    struct Case
+    {
+        const char* what;
+        QStringList clientBinds;
+        QStringList servedByTheApplication; // the fallback
+        QStringList enabled;                // of PlainOn, PlainOff, Holder, InnerOne, InnerTwo
+    };
+    const QList<Case> cases = {
+        {"nothing bound", {}, {}, {}},
+        {"bound by a client", {"PlainOff", "InnerTwo"}, {}, {"PlainOff", "Holder", "InnerTwo"}},
+        {"served by the application", {}, {"PlainOn", "InnerOne"}, {"PlainOn", "Holder", "InnerOne"}},
+    };
+    for (const Case& c : cases) {
+        Client binder;
+        binder.log = &log;
+        for (const QString& name : c.clientBinds)
+            binder.AddMenuHandler(name, handled);
+        MenuCommands::Refresh({&bar}, {&binder, &window}, [&](const MenuItem& item) {
+            return c.servedByTheApplication.contains(item.Name());
+        });
+        QStringList enabled;
+        for (const char* name : {"PlainOn", "PlainOff", "Holder", "InnerOne", "InnerTwo"}) {
+            if (bar.FindItem(name)->isEnabled())
+                enabled.append(name);
+        }
+        EXPECT_EQ(enabled, c.enabled) << c.what;
+        // The menu title stays; an entry with a command of its own needs no binding.
+        EXPECT_TRUE(title->isEnabled()) << c.what;
+        EXPECT_TRUE(added->isEnabled()) << c.what;
+    }
+    EXPECT_TRUE(MenuCommands::Runs(*added, {}, {}));
+    EXPECT_FALSE(MenuCommands::Runs(*holder, {}, {}));
 }
 
 TEST(MenuItem, RemovingAChildTakesItOutAtOnceAndDestroysItLater)
@@ -148,12 +208,12 @@ TEST(MenuItem, RemovingAChildTakesItOutAtOnceAndDestroysItLater)
     QObject::connect(title, &MenuItem::childrenChanged, [&] { ++changes; });
     title->Remove(1);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(title->Count(), 2);
+    EXPECT_EQ(title->Count(), 3);
     EXPECT_EQ(bar.FindItem("PlainOff"), nullptr);
     ASSERT_TRUE(off);
     EXPECT_EQ(off->Parent(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(off);
     title->Remove(7);
-    EXPECT_EQ(title->Count(), 2);
+    EXPECT_EQ(title->Count(), 3);
 }

@@ -1,4 +1,4 @@
-// Which addresses the documentation browser lets load.
+// Which addresses the documentation browser lets load, and the notice it shows for one it cannot reach.
 #include "windows/DocumentationSite.h"
 
 #include "model/FileClass.h"
@@ -49,4 +49,33 @@ TEST(DocumentationSite, StartPageIsASettingAndTheDomainItsHost)
     EXPECT_EQ(DocumentationSite::StartPage(prefs), "http://127.0.0.1:8123/documentation/intro.htm");
     EXPECT_EQ(DocumentationSite::Domain(DocumentationSite::StartPage(prefs)), "127.0.0.1");
     EXPECT_EQ(DocumentationSite::Domain("https://Docs.Example.ORG/x"), "docs.example.org");
+}
+
+TEST(DocumentationSite, TheUnreachableNoticeShowsAddressAndReasonAsText)
+{
+    struct Case
+    {
+        const char* address;
+        const char* reason;
+        const char* notice; // as it stands in the page
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4711/documentation/intro.htm", "net::ERR_CONNECTION_REFUSED",
+         "The documentation at http://127.0.0.1:4711/documentation/intro.htm could not be reached: "
+         "connection "
+         "refused"},
+        {"https://docs.example.org/a.htm", "net::ERR_NAME_NOT_RESOLVED",
+         "The documentation at https://docs.example.org/a.htm could not be reached: name not resolved"},
+        // Markup in either part shows as text; a reason in other words stays as it came.
+        {"https://docs.example.org/?q=<script>alert(1)</script>&x=\"y\"", "<b>proxy</b> & co",
+         "The documentation at "
+         "https://docs.example.org/?q=&lt;script&gt;alert(1)&lt;/script&gt;&amp;x=&quot;y&quot; "
+         "could not be reached: &lt;b&gt;proxy&lt;/b&gt; &amp; co"},
+    };
+    for (const Case& c : cases) {
+        const QString page = DocumentationSite::UnreachablePage(c.address, c.reason);
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.notice))) << page.toStdString();
+        EXPECT_FALSE(page.contains("<script>")) << c.address;
+        EXPECT_FALSE(page.contains("<b>")) << c.address;
+    }
 }

@@ -19,6 +19,7 @@
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -315,17 +316,60 @@ QList<MenuClient*> AppClass::Clients() const
 
 void AppClass::RunCommand(MenuItem& item)
 {
-    const QString name = item.Name();
     guarded(QStringLiteral("the command \"%1\"").arg(item.Text()), [&] {
-        if (MenuCommands::Run(item, Clients()))
+        const QList<MenuClient*> clients = Clients();
+        if (MenuCommands::Run(item, clients))
             return;
-        // What the desktop's own controls do when no window binds the command.
-        if (name == QLatin1String("FileQuit"))
-            Quit();
-        else if (QWidget* window = activeWindow())
-            EditCommands::Run(name, window->focusWidget());
+        if (const auto fallback = FallbackCommand(item.Name(), clients))
+            fallback();
     });
     RefreshMenus();
+}
+
+std::function<void()> AppClass::FallbackCommand(const QString& name, const QList<MenuClient*>& clients)
+{
+    if (name == QLatin1String("FileQuit"))
+        return [this] { Quit(); };
+    QWidget* window = activeWindow();
+    if (!window)
+        return {};
+    if (name == QLatin1String("FileClose")) {
+        // A window that binds Close has closed itself or chosen to stay; the bar window only
+        // stands in for a bar, and closing it would quit.
+        const bool bound = std::any_of(clients.begin(), clients.end(), [&](const MenuClient* client) {
+            return client->HasMenuHandler(name);
+        });
+        if (bound || window == m_barWindow)
+            return {};
+        return [front = QPointer<QWidget>(window)] {
+            if (front)
+                front->close();
+        };
+    }
+    QWidget* focus = window->focusWidget();
+    if (!EditCommands::Serves(name, focus))
+        return {};
+    return [name, field = QPointer<QWidget>(focus)] {
+        if (field)
+            EditCommands::Run(name, field);
+    };
+}
+
+bool AppClass::RunCloseKeys(const QKeyEvent& key)
+{
+    MenuItem* closeEntry = m_menuBar ? m_menuBar->FindItem(QStringLiteral("FileClose")) : nullptr;
+    if (!closeEntry ||
+        !(key.matches(QKeySequence::Close) || QKeySequence(key.keyCombination()) == closeEntry->shortcut()))
+        return false;
+    // In a window with the bar the entry's own shortcut has had its turn.
+    QWidget* window = activeWindow();
+    if (!window || window->findChild<QMenuBar*>())
+        return false;
+    RefreshMenus();
+    if (!closeEntry->isEnabled())
+        return false;
+    RunCommand(*closeEntry);
+    return true;
 }
 
 void AppClass::RefreshMenus()
@@ -336,9 +380,12 @@ void AppClass::RefreshMenus()
     if (MenuBar1* wizardBar = MenuBar1::Existing())
         bars.append(wizardBar);
     QList<MenuClient*> clients = Clients();
+    const MenuCommands::Fallback fallback = [&](const MenuItem& item) {
+        return bool(FallbackCommand(item.Name(), clients));
+    };
     // The application first, then the front window, then the focused control.
     std::reverse(clients.begin(), clients.end());
-    guarded(QStringLiteral("the menus"), [&] { MenuCommands::Refresh(bars, clients); });
+    guarded(QStringLiteral("the menus"), [&] { MenuCommands::Refresh(bars, clients, fallback); });
 }
 
 void AppClass::EnableMenuItems()
@@ -363,6 +410,11 @@ bool AppClass::event(QEvent* event)
 bool AppClass::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // Seen at the focused widget, after the shortcuts had their turn.
+        if (watched->isWidgetType() && RunCloseKeys(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     case QEvent::ShortcutOverride:
         // Shortcuts obey the same enabling as the menus: bring it up to date before Qt matches one.
         if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))

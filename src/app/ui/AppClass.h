@@ -17,6 +17,7 @@
 class Menu;
 class MenuBarWindow;
 class MenuItem;
+class QKeyEvent;
 
 class AppClass : public QApplication, public MenuClient
 {
@@ -93,6 +94,13 @@ private:
                         const QString& failure);
     FolderItem ChooseFile(const QString& title, const QString& filter);
     void RunCommand(MenuItem& item);
+    // What the desktop does for a command that no client handles: Quit; Close on the front window
+    // when no client binds Close; the editing commands on the focused text field. Empty when
+    // nothing would run.
+    std::function<void()> FallbackCommand(const QString& name, const QList<MenuClient*>& clients);
+    // The desktop's Close keys in a window without the menu bar (a dialog) run File > Close as the
+    // bar would; true when they did.
+    bool RunCloseKeys(const QKeyEvent& key);
     // The clients a command goes to, in order: the focused control, the front window, the
     // application.
     QList<MenuClient*> Clients() const;

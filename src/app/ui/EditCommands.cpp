@@ -88,6 +88,14 @@ bool Run(const QString& name, QWidget* focus)
     return false;
 }
 
+bool Serves(const QString& name, QWidget* focus)
+{
+    static const QStringList commands = {QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),
+                                         QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
+                                         QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
+    return stateOf(focus).isText && commands.contains(name);
+}
+
 void EnableMenuItems(MenuBar& bar, QWidget* focus)
 {
     const TextState state = stateOf(focus);

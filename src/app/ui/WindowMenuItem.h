@@ -20,6 +20,7 @@ public:
 
     // Brings the window to the front (restored if it was minimised).
     bool Action() override;
+    bool HasOwnAction() const override { return true; }
     // Refreshes the caption while the window is open; takes the entry out once it has closed.
     void EnableMenu() override;
 };

@@ -46,13 +46,15 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog)
     auto box = std::make_unique<QMessageBox>(owner);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // Messages carry names and texts from outside (files, entries, the data server's replies):
-    // they show as they are, never as markup, and nothing in them opens a link.
+    // they show as they are, never as markup, and nothing in them opens a link. They can be
+    // selected and copied (an address that would not open, a file's path, a server's reply).
     box->setTextFormat(Qt::PlainText);
     box->setText(dialog.message);
     box->setInformativeText(dialog.explanation);
     for (auto* label : box->findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setOpenExternalLinks(false);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     box->setIcon(boxIcon(dialog.icon));
 

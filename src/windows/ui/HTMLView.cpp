@@ -5,43 +5,65 @@
 #include <QApplication>
 #include <QHash>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 
 #include <unistd.h>
 
 namespace {
 
-// The page of an HTMLView: hands every navigation request to the view's CancelLoad.
+// The page of an HTMLView: hands every navigation request to the view.
 class HTMLViewPage : public QWebEnginePage
 {
 public:
-    explicit HTMLViewPage(HTMLView* view) : QWebEnginePage(view), m_view(view) {}
+    HTMLViewPage(QObject* parent, std::function<bool(const QUrl&)> accept)
+        : QWebEnginePage(parent), m_accept(std::move(accept))
+    {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        if (m_view->CancelLoad && m_view->CancelLoad(url.toString()))
-            return false;
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        return m_accept(url) && QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
 
 private:
-    HTMLView* m_view;
+    std::function<bool(const QUrl&)> m_accept;
 };
 
 } // namespace
 
 HTMLView::HTMLView(QWidget* parent) : QWebEngineView(parent)
 {
-    setPage(new HTMLViewPage(this));
+    setPage(new HTMLViewPage(this, [this](const QUrl& url) { return AcceptNavigation(url); }));
     connect(this, &QWebEngineView::loadFinished, this,
             [this](bool) { emit DocumentComplete(url().toString()); });
     connect(this, &QWebEngineView::titleChanged, this, &HTMLView::TitleChanged);
+    connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+            info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            emit LoadFailed(info.url().toString(), info.errorString());
+    });
+}
+
+bool HTMLView::AcceptNavigation(const QUrl& url)
+{
+    // Page text is loaded as a data address.
+    if (m_ownPagePending && url.scheme() == QLatin1String("data")) {
+        m_ownPagePending = false;
+        return true;
+    }
+    return !(CancelLoad && CancelLoad(url.toString()));
 }
 
 void HTMLView::LoadURL(const QString& address)
 {
     load(QUrl(address));
+}
+
+void HTMLView::ShowOwnPage(const QString& html)
+{
+    m_ownPagePending = true;
+    setHtml(html);
 }
 
 bool HTMLView::LoadPage(const QString& text, const QString& file)

@@ -21,6 +21,9 @@ public:
     std::function<bool(const QString& address)> CancelLoad;
 
     void LoadURL(const QString& address);
+    // Shows page text of the program's own in place of a page (a notice that a page could not be
+    // loaded): it is not offered to CancelLoad, so it enters no history and no filter refuses it.
+    void ShowOwnPage(const QString& html);
     // Writes the text into the file and loads the file as the page, so relative links and
     // pictures resolve beside it. False, and nothing loaded, when the file cannot be written.
     bool LoadPage(const QString& text, const QString& file);
@@ -38,4 +41,12 @@ signals:
     // The page finished loading, or failed to.
     void DocumentComplete(const QString& address);
     void TitleChanged(const QString& title);
+    // The page could not be reached (no connection, an unknown host, a refused port): the reason
+    // in the engine's words. A page the server answered with an error status shows as it came.
+    void LoadFailed(const QString& address, const QString& reason);
+
+private:
+    bool AcceptNavigation(const QUrl& url);
+
+    bool m_ownPagePending = false;
 };

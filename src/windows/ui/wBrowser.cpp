@@ -7,8 +7,12 @@
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/LayoutFonts.h"
 
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QWebEngineSettings>
 
 namespace {
 
@@ -23,6 +27,32 @@ const QList<LayoutRow>& layoutRows()
         {"bHome", makeControl<QPushButton>, {82, 12, 28, 24}, kLeftTop},
     };
     return rows;
+}
+
+// The Home button's picture: the desktop theme's, else a house drawn here (the style has arrows
+// for Back and Forward, but for home only a folder).
+QIcon homePicture(const QPalette& palette)
+{
+    QIcon icon = QIcon::fromTheme(QStringLiteral("go-home"));
+    if (!icon.isNull())
+        return icon;
+    const QColor ink = palette.color(QPalette::ButtonText);
+    for (const int size : {16, 32}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        painter.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(palette.color(QPalette::Base));
+        painter.drawRect(QRectF(3.5, 7.5, 9, 7));
+        painter.drawRect(QRectF(6.5, 10.5, 3, 4));
+        painter.setBrush(ink);
+        painter.drawPolygon(QPolygonF({QPointF(1.5, 8.5), QPointF(8, 2), QPointF(14.5, 8.5)}));
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 } // namespace
@@ -41,15 +71,26 @@ wBrowser::wBrowser(const QString& domain, QWidget* parent) : WindowMenuWindow(pa
     efUrl()->setFont(LayoutFonts::System(11));
     bGo()->setFont(LayoutFonts::System(11));
     bGo()->setAutoDefault(false);
-    const std::pair<QPushButton*, const char*> tags[] = {
-        {bForward(), "Forward"}, {bBack(), "Back"}, {bHome(), "Documentation Home"}};
-    for (const auto& [button, tag] : tags) {
+    const struct
+    {
+        QPushButton* button;
+        const char* tag;
+        QIcon picture;
+    } buttons[] = {{bForward(), "Forward", style()->standardIcon(QStyle::SP_ArrowForward)},
+                   {bBack(), "Back", style()->standardIcon(QStyle::SP_ArrowBack)},
+                   {bHome(), "Documentation Home", homePicture(palette())}};
+    for (const auto& [button, tag, picture] : buttons) {
         button->setToolTip(QString::fromLatin1(tag));
         button->setFocusPolicy(Qt::NoFocus);
+        button->setIcon(picture);
     }
     SetButtons();
 
     hViewer()->CancelLoad = [this](const QString& address) { return hViewer_CancelLoad(address); };
+    // A page that cannot be reached gets a notice in our words, not the engine's error page; it
+    // follows once the engine has finished with the failed load.
+    hViewer()->page()->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    connect(hViewer(), &HTMLView::LoadFailed, this, &wBrowser::hViewer_LoadFailed, Qt::QueuedConnection);
     connect(efUrl(), &QLineEdit::returnPressed, this, &wBrowser::efUrl_KeyDown);
     connect(bGo(), &QPushButton::clicked, this, &wBrowser::bGo_Action);
     connect(bBack(), &QPushButton::clicked, this, &wBrowser::bBack_Action);
@@ -120,6 +161,11 @@ bool wBrowser::hViewer_CancelLoad(const QString& address)
         return true;
     SetButtons();
     return false;
+}
+
+void wBrowser::hViewer_LoadFailed(const QString& address, const QString& reason)
+{
+    hViewer()->ShowOwnPage(DocumentationSite::UnreachablePage(address, reason));
 }
 
 void wBrowser::efUrl_KeyDown()

@@ -1,7 +1,8 @@
 #pragma once
 // wBrowser: a small web browser for the program's online documentation, with Back, Forward and
 // Home, an address field with Go, and its own history. Only pages of the documentation site load;
-// every other navigation is refused without a word.
+// every other navigation is refused without a word. A page that cannot be reached shows a plain
+// notice that says so.
 
 #include "app/ui/WindowMenuWindow.h"
 #include "windows/BrowserNavigation.h"
@@ -43,6 +44,7 @@ public:
 private:
     void efUrl_KeyDown();
     bool hViewer_CancelLoad(const QString& address);
+    void hViewer_LoadFailed(const QString& address, const QString& reason);
     void Load(const QString& address);
     void SetButtons();
     void AddMenuHandlers();

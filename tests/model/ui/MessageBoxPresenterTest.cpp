@@ -112,8 +112,9 @@ TEST(MessageBoxPresenter, AnswersWithTheButtonClicked)
     MessageSeam::install(previous);
 }
 
-// Texts from outside show as they are: markup and links in them do nothing.
-TEST(MessageBoxPresenter, ShowsTextsAsPlainText)
+// Texts from outside show as they are: markup and links in them do nothing. They can be
+// selected, to copy an address or a path.
+TEST(MessageBoxPresenter, ShowsTextsAsPlainSelectableText)
 {
     MessageDialog dialog;
     dialog.message = QStringLiteral("<b>Ann</b> <a href=\"http://example.org\">here</a>\nsecond line");
@@ -127,6 +128,7 @@ TEST(MessageBoxPresenter, ShowsTextsAsPlainText)
         ++labels;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
         EXPECT_FALSE(label->openExternalLinks());
+        EXPECT_EQ(label->textInteractionFlags(), Qt::TextSelectableByMouse) << label->text().toStdString();
     }
     EXPECT_EQ(labels, 2);
 }

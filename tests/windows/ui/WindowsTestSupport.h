@@ -9,10 +9,15 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -59,6 +64,51 @@ inline void Pause(int milliseconds)
     WaitUntil([] { return false; }, milliseconds);
 }
 
+// What the view's page looks like at the view's size: the engine prints it on one page of that
+// size, which poppler's pdftoppm turns into a picture. A null image when either fails.
+inline QImage PageImage(HTMLView& view)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QTemporaryDir folder;
+    if (pdftoppm.isEmpty() || !folder.isValid())
+        return {};
+    // CSS pixels are 1/96 inch: a page of the view's width in points at 96 dpi lays out and
+    // renders at the view's width in pixels.
+    const QSizeF points = QSizeF(view.size()) * 72.0 / 96.0;
+    const QPageLayout layout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                             QPageLayout::Portrait, QMarginsF());
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    bool printed = false;
+    QObject::connect(&view, &QWebEngineView::pdfPrintingFinished, &view,
+                     [&](const QString&, bool ok) { printed = ok; });
+    view.printToPdf(pdf, layout);
+    if (!WaitUntil([&] { return printed; }, 10000))
+        return {};
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                            QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
+    if (!render.waitForFinished(30000))
+        return {};
+    return QImage(folder.filePath(QStringLiteral("page.png")));
+}
+
+// Like keepScreenshot, with the view's page painted where the view stands: offscreen, the engine
+// draws nothing into a grab of the window.
+inline bool keepScreenshotWithPage(QWidget& window, HTMLView& view, const QString& name)
+{
+    QDir folder = QDir::current();
+    if (!folder.mkpath(QStringLiteral("artifacts/windows")))
+        return false;
+    QImage shot = window.grab().toImage();
+    const QImage page = PageImage(view);
+    if (page.isNull())
+        return false;
+    QPainter painter(&shot);
+    painter.drawImage(QRect(view.mapTo(&window, QPoint(0, 0)), view.size()), page);
+    painter.end();
+    return shot.save(folder.filePath(QStringLiteral("artifacts/windows/") + name + ".png"));
+}
+
 // The text the view shows now ("" when the engine does not answer in time).
 inline QString PlainText(HTMLView& view)
 {
@@ -76,6 +126,14 @@ inline QString PlainText(HTMLView& view)
 inline bool WaitForDocument(QSignalSpy& documentComplete, int count = 1)
 {
     return WaitUntil([&] { return documentComplete.count() >= count; });
+}
+
+// A port on 127.0.0.1 that nothing listens on: found free, then let go.
+inline quint16 ClosedLocalPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
 }
 
 // Serves the given pages by path; every other path gets 404. Records the paths asked for.

@@ -3,12 +3,19 @@
 
 #include "WindowsTestSupport.h"
 
+#include "app/DocumentOpener.h"
+#include "app/Menu.h"
+#include "app/RecentFilesMgr.h"
+#include "app/ui/AppClass.h"
+#include "app/ui/WindowMenuItem.h"
 #include "model/HarborvaleGlobals.h"
 #include "windows/DocumentationSite.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +38,159 @@ public:
     ~LocalDocumentation() { HarborvaleGlobals::Prefs().DeletePref(DocumentationSite::kAddressKey); }
 };
 
+// Records what the shell asked of the pool windows.
+class RecordingOpener : public DocumentOpener
+{
+public:
+    explicit RecordingOpener(QStringList* log) : m_log(log) {}
+    void NewPoolWindow() override { m_log->append("new"); }
+    void OpenPoolWindow(const FolderItem& file, bool) override { m_log->append("open " + file.fileName()); }
+
+private:
+    QStringList* m_log;
+};
+
+// The entries of the main bar a user can choose now: enabled, neither a separator, a menu title
+// nor a submenu holder; named, or captioned when added at run time.
+QStringList enabledCommands()
+{
+    QStringList names;
+    MenuItem& bar = Menu::Instance();
+    for (MenuItem* item : bar.AllItems()) {
+        if (item == &bar || item->Parent() == &bar || item->isSeparator() || item->Count() > 0 ||
+            !item->isEnabled())
+            continue;
+        names.append(item->Name().isEmpty() ? item->Text() : item->Name());
+    }
+    return names;
+}
+
+// Answers the next file dialog with Cancel; tells its title.
+QString cancelNextFileDialog(MenuItem& command)
+{
+    QString title;
+    QTimer::singleShot(0, [&] {
+        WaitUntil([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 5000);
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    command.trigger();
+    return title;
+}
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+TEST(wBrowser, AnUnreachablePageShowsANoticeInTheApplicationsWords)
+{
+    const QString start =
+        QStringLiteral("http://127.0.0.1:%1/documentation/intro.htm").arg(ClosedLocalPort());
+    LocalDocumentation documentation(start);
+    QPointer<wBrowser> browser = wBrowser::OpenDocumentation();
+    ASSERT_TRUE(browser);
+    const QString notice = "The documentation at " + start + " could not be reached: connection refused";
+    ASSERT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).trimmed() == notice; }, 15000))
+        << PlainText(*browser->hViewer()).toStdString();
+    // The notice is no navigation of the user's: the history holds the page asked for.
+    EXPECT_EQ(browser->URLhistory().historyList(), QStringList({start}));
+    EXPECT_FALSE(browser->bBack()->isEnabled());
+    // The buttons show their pictures.
+    for (QPushButton* button : {browser->bBack(), browser->bForward(), browser->bHome()}) {
+        ASSERT_FALSE(button->icon().isNull()) << button->toolTip().toStdString();
+        EXPECT_TRUE(hasInk(button->icon().pixmap(16).toImage())) << button->toolTip().toStdString();
+    }
+    EXPECT_TRUE(keepScreenshotWithPage(*browser, *browser->hViewer(), "browser-offline"));
+
+    // A page the server answers with an error is reached: it shows as the server sent it.
+    LocalHttpServer server({});
+    browser->hViewer()->LoadURL(server.base() + "/documentation/gone.htm");
+    EXPECT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).trimmed() == "missing"; }, 15000));
+    delete browser;
+}
+
+TEST(wBrowser, EveryCommandOfferedInTheBrowserActs)
+{
+    LocalHttpServer server({{"/documentation/intro.htm", docPage("Introduction", "")}});
+    LocalDocumentation documentation(server.base() + "/documentation/intro.htm");
+    QStringList opened;
+    App()->SetDocumentOpener(std::make_unique<RecordingOpener>(&opened));
+    const std::shared_ptr<void> noOpenerAfter(nullptr, [](void*) { App()->SetDocumentOpener(nullptr); });
+    QPointer<wBrowser> browser = wBrowser::OpenDocumentation();
+    ASSERT_TRUE(browser);
+    ASSERT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).startsWith("Introduction"); }));
+    browser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    browser->hViewer()->setFocus();
+    App()->RefreshMenus();
+
+    // Print, Export, Show Fonts and the pool's commands serve no browser: they are not offered.
+    EXPECT_EQ(enabledCommands(),
+              QStringList({"FileNew", "FileOpen", "OpenRecentClearMenu", "FileOpenPreviousVersions",
+                           "FileClose", "FileQuit", "EditSelectAll", "WindowMinimize",
+                           "WindowBringAlltoFront", "Documentation Browser"}));
+    MenuItem& bar = Menu::Instance();
+    auto command = [&](const char* name) -> MenuItem& { return *bar.FindItem(QLatin1String(name)); };
+
+    // Each of the rest acts, in turn; Quit and Bring All to Front act on every window alike, and
+    // the shell's own tests show them.
+    command("EditSelectAll").trigger();
+    QString selection;
+    EXPECT_TRUE(WaitUntil([&] {
+        bool answered = false;
+        browser->hViewer()->page()->runJavaScript("window.getSelection().toString()",
+                                                  [&](const QVariant& text) {
+                                                      selection = text.toString();
+                                                      answered = true;
+                                                  });
+        WaitUntil([&] { return answered; }, 2000);
+        return selection.startsWith("Introduction");
+    }));
+
+    command("FileNew").trigger();
+    EXPECT_EQ(opened, QStringList({"new"}));
+    EXPECT_EQ(cancelNextFileDialog(command("FileOpen")), "Select a File to Open");
+    EXPECT_EQ(cancelNextFileDialog(command("FileOpenPreviousVersions")), "Select an Harborvale file");
+
+    QTemporaryDir folder;
+    QFile recent(folder.filePath("recent.hvl"));
+    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
+    recent.close();
+    RecentFilesMgr::Add(FolderItem(recent.fileName()));
+    command("OpenRecentClearMenu").trigger();
+    EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+
+    // The dialogs have closed: the browser comes to the front again.
+    browser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    command("WindowMinimize").trigger();
+    EXPECT_TRUE(WaitUntil([&] { return browser->isMinimized(); }, 5000));
+    WindowMenuItem* entry = nullptr;
+    for (MenuItem* item : bar.AllItems()) {
+        if (auto* windowEntry = qobject_cast<WindowMenuItem*>(item);
+            windowEntry && windowEntry->mWindow == browser)
+            entry = windowEntry;
+    }
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    EXPECT_TRUE(WaitUntil([&] { return !browser->isMinimized(); }, 5000));
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    QTest::keyClick(browser, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(browser.isNull());
+}
 
 TEST(wBrowser, BrowsesTheLocalDocumentationAndRefusesOtherHosts)
 {
@@ -62,7 +221,7 @@ TEST(wBrowser, BrowsesTheLocalDocumentationAndRefusesOtherHosts)
     EXPECT_EQ(browser->homepage, start);
     EXPECT_FALSE(browser->bBack()->isEnabled());
     EXPECT_FALSE(browser->bForward()->isEnabled());
-    EXPECT_TRUE(keepScreenshot(*browser, "browser"));
+    EXPECT_TRUE(keepScreenshotWithPage(*browser, *browser->hViewer(), "browser"));
 
     follow();
     ASSERT_TRUE(shows("Scoring"));

@@ -174,6 +174,28 @@ TEST(wTips, CallersRetitleAndHideTheCheckBox)
     EXPECT_TRUE(fc.HasKey("Tips Window"));
 }
 
+TEST(wTips, TheCloseKeysCloseItAsItsCloseButtonDoes)
+{
+    FileClass fc;
+    bool closedByKeys = false;
+    QTimer::singleShot(0, [&] {
+        WaitUntil([] { return qobject_cast<wTips*>(QApplication::activeModalWidget()); }, 5000);
+        auto* window = qobject_cast<wTips*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        // The window has no menu bar: the desktop's Close keys reach it only as keys.
+        WaitUntil([&] { return QApplication::activeWindow() == window; }, 5000);
+        QTest::keyClick(window->efTip(), Qt::Key_W, Qt::ControlModifier);
+        closedByKeys = !window->isVisible();
+        if (!closedByKeys)
+            window->bClose()->click();
+    });
+    wTips::ShowTips(fc);
+    EXPECT_TRUE(closedByKeys);
+    EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
+    EXPECT_TRUE(fc.HasKey("Tips Window"));
+}
+
 TEST(wTips, ScreenshotOnAShippedTip)
 {
     FileClass fc;
