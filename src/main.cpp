@@ -13,6 +13,8 @@
 #include "model/ui/MessageBoxPresenter.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "settings/ui/dHTTP_Settings.h"
+#include "settings/ui/wPrefsWin.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
 #include "windows/ui/wBrowser.h"
@@ -36,6 +38,10 @@ int main(int argc, char* argv[])
     PoolWindowParts parts;
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
+    parts.ShowPreferences = [](wMainWin& window, const QString& page) { wPrefsWin::Edit(window, page); };
+    parts.ShowConnectionSettings = [](PoolWindowServices& window) {
+        return dHTTP_Settings::ShowSettings(window);
+    };
     parts.ShowTips = [](PoolWindowServices& window) {
         wTips::ShowTips(*window.pool().fc, window.dialogParent());
     };

@@ -4,6 +4,8 @@
 
 #include "mainwindow/PoolPane.h"
 
+#include <QString>
+
 class SmartSplitter;
 class TypeSelectListbox;
 
@@ -16,4 +18,14 @@ public:
     virtual SmartSplitter* SplitterBracket() const = 0;
     // Gives the team slots their help tag, or takes it away.
     virtual void ToggleHelpTags(bool show) = 0;
+
+    // ---- What the pool's settings change once they are applied ----
+    // Rebuilds the bracket from the pool's teams, regions and First Four settings.
+    virtual void DrawTeamNames() = 0;
+    // The information panel lays its five fields out again from the pool's field names.
+    virtual void UpdateInfoAttributes() = 0;
+    // The label beside the entry's name field (field 0) or its e-mail field (field 1).
+    virtual void SetFieldNameLabel(int field, const QString& name) = 0;
+    // Shows or hides the button that uploads the results to the data server.
+    virtual void SetUploadResultsVisible(bool visible) = 0;
 };

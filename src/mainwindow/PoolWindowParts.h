@@ -7,16 +7,20 @@
 
 #include "pool/PoolReportManager.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
 class BracketPane;
 class EmailManagerPane;
+class EmailSettingsPane;
 class PoolInterchange;
 class PoolPane;
 class PoolWindowServices;
 class QWidget;
 class ReportsPane;
+class wMainWin;
 
 struct PoolWindowParts
 {
@@ -51,8 +55,16 @@ struct PoolWindowParts
     // Prints brackets of that kind (PrintModule.PrintBracket).
     std::function<void(int kind, PoolWindowServices& window)> PrintBracket;
 
-    // ---- Pool settings: the settings window (wPrefsWin), shown modally and closed. ----
-    std::function<void(PoolWindowServices& window)> ShowPreferences;
+    // ---- Pool settings. ----
+    // The settings window (wPrefsWin) over the pool window, shown modally and closed; it opens on
+    // the page of that toolbar item ("tbReports"), or on the page it showed last when none is given.
+    std::function<void(wMainWin& window, const QString& page)> ShowPreferences;
+    // The connection settings dialog (dHTTP_Settings) over the window, shown modally and closed;
+    // answers false when the user cancelled it (nothing was stored).
+    std::function<bool(PoolWindowServices& window)> ShowConnectionSettings;
+    // The SMTP settings panel (ccEmailSettings) of the settings window's Email page, made as a
+    // child of the given parent.
+    std::function<EmailSettingsPane*(QWidget* parent)> NewEmailSettingsPane;
 
     // ---- Auxiliary windows. ----
     // The tips window (wTips) with the pool's store and the shipped tips, shown modally and

@@ -1,8 +1,8 @@
 #pragma once
 // PoolWindowServices: what a pane, and every subsystem the pool window starts, may ask of the
 // window: its pool, the window itself as the parent of dialogs, sheets, messages and progress
-// windows, its pages, its menu handlers, and the results download. The pool window implements
-// it; tests implement it without a window.
+// windows, its pages, its menu handlers, its settings window and the results download. The pool
+// window implements it; tests implement it without a window.
 
 #include <QString>
 
@@ -28,6 +28,10 @@ public:
     // Binds a handler to a menu item's name while the window is frontmost; a name is bound once.
     virtual void AddMenuHandler(const QString& name, std::function<bool()> handler) = 0;
     virtual bool HasMenuHandler(const QString& name) const = 0;
+
+    // The pool's settings window, shown modally on the page of that toolbar item ("tbReports");
+    // on the page it showed last when none is given. Nothing happens without one installed.
+    virtual void ShowPreferences(const QString& page) = 0;
 
     // The results download of the pool data interchange: whether there is one, and starting it
     // (its answer arrives later).

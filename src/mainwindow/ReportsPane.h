@@ -4,6 +4,8 @@
 
 #include "mainwindow/PoolPane.h"
 
+#include <QString>
+
 class Listbox;
 class SmartSplitter;
 class SortingListbox;
@@ -20,4 +22,11 @@ public:
     virtual SmartSplitter* ssReportsVert() const = 0;
     // Prints the selected report; tells the user when none is selected.
     virtual void PrintSelectedReport() = 0;
+
+    // ---- The pane's copies of two report settings, which the pool's settings window updates ----
+    // The file extension of web report pages (".htm" until the pane reads the pool's).
+    virtual QString HTML_EXT() const { return QStringLiteral(".htm"); }
+    virtual void SetHTML_EXT(const QString&) {}
+    // Whether report data shows the teams' records.
+    virtual void SetDisplayTeamRecords(bool) {}
 };

@@ -5,6 +5,8 @@
 #include "app/ui/MenuBarWidgets.h"
 #include "app/ui/WindowMenuManager.h"
 
+#include <QEventLoop>
+#include <QHideEvent>
 #include <QShowEvent>
 
 WindowMenuWindow::WindowMenuWindow(QWidget* parent) : QMainWindow(parent)
@@ -45,4 +47,24 @@ void WindowMenuWindow::showEvent(QShowEvent* event)
         m_opened = true;
         Open();
     }
+}
+
+void WindowMenuWindow::ShowModal(Qt::WindowModality modality)
+{
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    setWindowModality(modality);
+    show();
+    if (isVisible())
+        loop.exec();
+    m_modalLoop = nullptr;
+    setWindowModality(Qt::NonModal);
+}
+
+void WindowMenuWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    // Hiding ends the modal showing; minimising (a hide from the desktop) does not.
+    if (m_modalLoop && !event->spontaneous())
+        m_modalLoop->quit();
 }

@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 
+class QEventLoop;
+
 class WindowMenuWindow : public QMainWindow, public MenuClient
 {
     Q_OBJECT
@@ -25,11 +27,17 @@ public:
     // EnableMenuItems.
     void HandleEnableMenuItems() final;
 
+    // Shows the window with that modality and returns once it is hidden (minimising does not
+    // count); the window is modeless again afterwards.
+    void ShowModal(Qt::WindowModality modality);
+
 protected:
     // Raised once, the first time the window shows, after it has joined the Window menu.
     virtual void Open() {}
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool m_opened = false;
+    QEventLoop* m_modalLoop = nullptr;
 };

@@ -114,6 +114,22 @@ void ccBracketControl::ToggleHelpTags(bool show)
         bTeam[s]->SetHelpTag(show ? kClearPickHelpTag : QString());
 }
 
+void ccBracketControl::UpdateInfoAttributes()
+{
+    ccInfo()->UpdateAttributes();
+}
+
+void ccBracketControl::SetFieldNameLabel(int field, const QString& name)
+{
+    if (QLabel* label = field == 0 ? stFld1() : field == 1 ? stFld2() : nullptr)
+        label->setText(name);
+}
+
+void ccBracketControl::SetUploadResultsVisible(bool visible)
+{
+    bUploadResults()->setVisible(visible);
+}
+
 void ccBracketControl::ShowResultsEntry()
 {
     if (eLb()->ListIndex() > 0)

@@ -101,7 +101,10 @@ public:
     // Rebuilds the bracket from the pool: geometry, slot places, locks, the First Four wiring,
     // the fixed teams, region names, the game map, the backdrop and the stored splitter place.
     // It never writes into the shown entry's picks.
-    void DrawTeamNames();
+    void DrawTeamNames() override;
+    void UpdateInfoAttributes() override;
+    void SetFieldNameLabel(int field, const QString& name) override;
+    void SetUploadResultsVisible(bool visible) override;
     // Shows that page of the pool window, unless it shows already.
     void GoToPanel(int page);
     // Stores the splitter's place in the pool.

@@ -51,6 +51,7 @@ public:
     void GoToPanel(int page) override;
     void AddMenuHandler(const QString& name, std::function<bool()> handler) override;
     bool HasMenuHandler(const QString& name) const override;
+    void ShowPreferences(const QString& page) override { MenuAction_EditPrefs(page); }
     bool CanDownloadResults() const override;
     void DownloadResults() override;
 
@@ -94,6 +95,8 @@ public:
 
     // ---- Pages -------------------------------------------------------------------------------
     void GotoBracket() { GoToPanel(kBracketPage); }
+    // Runs the page change for the page that shows, so its pane shows the pool's current state.
+    void RefreshPage() { ppWindow_Change(CurrentPage()); }
     // The backdrop the pool's appearance settings choose: the shipped tile, a colour or none.
     void DrawBracketBackdrop() override;
     // Switches the help tags of the window's lists and the bracket pane, the Help Tags check
@@ -106,7 +109,8 @@ public:
     // Print on the bracket page (the choice of brackets) or the reports page (the selected
     // report); nothing on the other pages.
     void MenuAction_FilePrint();
-    void MenuAction_EditPrefs();
+    // The settings window, on the page of that toolbar item; empty: the page it showed last.
+    void MenuAction_EditPrefs(const QString& page = {});
     // The year warning when the pool's teams are not this year's, then the web entry form page.
     void MenuAction_CreateWebForm();
     // A click on a toolbar item.

@@ -337,10 +337,10 @@ void wMainWin::MenuAction_FilePrint()
     }
 }
 
-void wMainWin::MenuAction_EditPrefs()
+void wMainWin::MenuAction_EditPrefs(const QString& page)
 {
     if (m_parts.ShowPreferences)
-        m_parts.ShowPreferences(*this);
+        m_parts.ShowPreferences(*this, page);
 }
 
 void wMainWin::MenuAction_CreateWebForm()

@@ -10,8 +10,6 @@
 #include "windows/ui/HTMLView.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QHideEvent>
 #include <QPushButton>
 
 namespace {
@@ -64,7 +62,7 @@ bool wViewer::ShowPage(FileClass& store, const QString& pageText, QWidget* paren
         HarborvaleGlobals::MsgBoxPC(PreviewTempPage::kCannotLaunch, parent, QString());
         return false;
     }
-    viewer.ShowModal();
+    viewer.ShowModal(Qt::ApplicationModal);
     WidgetRecords::SetWindow(store, kWindowKey, &viewer);
     viewer.close();
     return true;
@@ -83,26 +81,6 @@ QPushButton* wViewer::bDone() const
 QPushButton* wViewer::bPrint() const
 {
     return m_layout->control<QPushButton>(QStringLiteral("bPrint"));
-}
-
-void wViewer::ShowModal()
-{
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    if (isVisible())
-        loop.exec();
-    m_modalLoop = nullptr;
-    setWindowModality(Qt::NonModal);
-}
-
-void wViewer::hideEvent(QHideEvent* event)
-{
-    WindowMenuWindow::hideEvent(event);
-    // Hiding ends the modal showing; minimising (a hide from the desktop) does not.
-    if (m_modalLoop && !event->spontaneous())
-        m_modalLoop->quit();
 }
 
 bool wViewer::htmlPreview_CancelLoad(const QString&)

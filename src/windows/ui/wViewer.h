@@ -7,7 +7,6 @@
 
 class FileClass;
 class HTMLView;
-class QEventLoop;
 class QPushButton;
 class WindowLayout;
 
@@ -30,16 +29,12 @@ public:
     QPushButton* bDone() const;
     QPushButton* bPrint() const;
 
-    // Shows the window modally: returns once it is hidden.
-    void ShowModal();
-
     bool CancelLoadingPage = false;
     bool CloseMe = false;
 
 protected:
     void EnableMenuItems() override;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     bool htmlPreview_CancelLoad(const QString& address);
@@ -50,5 +45,4 @@ private:
     void AddMenuHandlers();
 
     WindowLayout* m_layout = nullptr;
-    QEventLoop* m_modalLoop = nullptr;
 };

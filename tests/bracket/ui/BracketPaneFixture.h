@@ -36,7 +36,8 @@ template <class Dialog> void whenModal(std::function<void(Dialog*)> user)
 }
 
 // The pool window as its pane sees it, without a window: the pool, a plain widget standing for
-// the window, the page shown, the menu handlers bound and the results downloads started.
+// the window, the page shown, the menu handlers bound, the settings windows asked for and the
+// results downloads started.
 class FakeWindowServices : public PoolWindowServices
 {
 public:
@@ -51,6 +52,7 @@ public:
         handlers.insert(name, std::move(handler));
     }
     bool HasMenuHandler(const QString& name) const override { return handlers.contains(name); }
+    void ShowPreferences(const QString& page) override { preferencesPages.append(page); }
     bool CanDownloadResults() const override { return canDownload; }
     void DownloadResults() override { ++downloads; }
 
@@ -66,6 +68,7 @@ public:
     QHash<QString, std::function<bool()>> handlers;
     bool canDownload = false;
     int downloads = 0;
+    QStringList preferencesPages; // the settings window, each time on the page asked for
 
 private:
     PoolDocument& m_pool;

@@ -12,6 +12,7 @@
 #include "controls/ui/WindowLayout.h"
 #include "mainwindow/BracketPane.h"
 #include "mainwindow/EmailManagerPane.h"
+#include "mainwindow/EmailSettingsPane.h"
 #include "mainwindow/PoolInterchange.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ReportsPane.h"
@@ -19,6 +20,7 @@
 #include "pool/BracketPaneLink.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -84,6 +86,10 @@ public:
     TypeSelectListbox* eLb() const override { return entries; }
     SmartSplitter* SplitterBracket() const override { return splitter(); }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
+    void DrawTeamNames() override { ++bracketRebuilds; }
+    void UpdateInfoAttributes() override { ++infoLayouts; }
+    void SetFieldNameLabel(int field, const QString& name) override { fieldLabels[field] = name; }
+    void SetUploadResultsVisible(bool visible) override { uploadResultsVisible = visible; }
     void SavePrefs() override {}
     void ShowResultsEntry() override { entries->setListIndex(0); }
     void PopulateListbox() override {}
@@ -92,6 +98,10 @@ public:
 
     TypeSelectListbox* entries;
     QList<bool> helpTags;
+    int bracketRebuilds = 0;
+    int infoLayouts = 0;
+    QHash<int, QString> fieldLabels; // the labels beside the name (0) and e-mail (1) fields
+    bool uploadResultsVisible = false;
 };
 
 class FakeReportsPane : public FakePaneOf<ReportsPane>
@@ -112,10 +122,15 @@ public:
     }
     SmartSplitter* ssReportsVert() const override { return splitter(); }
     void PrintSelectedReport() override { ++printed; }
+    QString HTML_EXT() const override { return extension; }
+    void SetHTML_EXT(const QString& ext) override { extension = ext; }
+    void SetDisplayTeamRecords(bool display) override { displayTeamRecords = display; }
 
     Listbox* fields;
     int inactivated = 0;
     int printed = 0;
+    QString extension = QStringLiteral(".htm");
+    bool displayTeamRecords = true;
 };
 
 class FakeEmailManagerPane : public FakePaneOf<EmailManagerPane>
@@ -126,6 +141,25 @@ public:
     SmartSplitter* SplitterEmail() const override { return splitter(); }
 
     int displayChanges = 0;
+};
+
+// The SMTP settings panel of the settings window's Email page: valid unless told otherwise.
+class FakeEmailSettingsPane : public QWidget, public EmailSettingsPane
+{
+public:
+    using QWidget::QWidget;
+    QWidget* paneWidget() override { return this; }
+    void Initialize(PoolWindowServices& window) override { bound = &window; }
+    bool SaveValues(QString& message) override
+    {
+        ++saves;
+        message = problem;
+        return problem.isEmpty();
+    }
+
+    PoolWindowServices* bound = nullptr;
+    QString problem; // empty: the settings are valid
+    int saves = 0;
 };
 
 class FakeInterchange : public PoolInterchange
@@ -175,6 +209,9 @@ struct FakeParts : PoolWindowParts
         NewDatabasePane = [this](QWidget* parent) { return database = new FakePane(parent); };
         NewWebEntryFormPane = [this](QWidget* parent) { return webForm = new FakePane(parent); };
         NewFtpPane = [this](QWidget* parent) { return ftp = new FakePane(parent); };
+        NewEmailSettingsPane = [this](QWidget* parent) {
+            return emailSettings = new FakeEmailSettingsPane(parent);
+        };
     }
     // Every other subsystem's windows and commands, recorded in calls.
     void installCommands()
@@ -189,7 +226,14 @@ struct FakeParts : PoolWindowParts
         PrintBracket = [this](int kind, PoolWindowServices&) {
             calls.append(QStringLiteral("print %1").arg(kind));
         };
-        ShowPreferences = [this](PoolWindowServices&) { calls.append(QStringLiteral("preferences")); };
+        ShowPreferences = [this](wMainWin&, const QString& page) {
+            calls.append(page.isEmpty() ? QStringLiteral("preferences")
+                                        : QStringLiteral("preferences ") + page);
+        };
+        ShowConnectionSettings = [this](PoolWindowServices&) {
+            calls.append(QStringLiteral("connection settings"));
+            return connectionSaved;
+        };
         ShowTips = [this](PoolWindowServices&) { calls.append(QStringLiteral("tips")); };
         OpenDocumentation = [this] { calls.append(QStringLiteral("documentation")); };
     }
@@ -205,9 +249,11 @@ struct FakeParts : PoolWindowParts
     QPointer<FakePane> database;
     QPointer<FakePane> webForm;
     QPointer<FakePane> ftp;
+    QPointer<FakeEmailSettingsPane> emailSettings;
     std::shared_ptr<FakeInterchange> interchange;
     QStringList calls;
     int printAnswer = 0;
+    bool connectionSaved = true; // the connection settings dialog's answer
 };
 
 class PoolWindowTest : public PoolDocumentTest

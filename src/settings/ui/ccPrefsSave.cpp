@@ -1,0 +1,251 @@
+// ccPrefs: applying the pages to the pool and to the live objects that keep copies of settings,
+// one step after another in a fixed order, and a full rescore.
+#include "settings/ui/ccPrefs.h"
+
+#include "controls/ui/EditListbox.h"
+#include "controls/ui/FontEditField.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/numberTextField.h"
+#include "mainwindow/BracketPane.h"
+#include "mainwindow/ReportsPane.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/BracketTopology.h"
+#include "model/FileClass.h"
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "scoring/ScoringSystemClass.h"
+#include "settings/FirstFourPicks.h"
+#include "settings/PrefsKeys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+
+bool ccPrefs::checked(const QString& box) const
+{
+    return control<QCheckBox>(box)->isChecked();
+}
+
+QString ccPrefs::text(const QString& field) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control<QWidget>(field)))
+        return combo->currentText();
+    return control<QLineEdit>(field)->text();
+}
+
+bool ccPrefs::StoreBox(const QString& box)
+{
+    const bool value = checked(box);
+    PrefsKeys::SetBoxValue(*fc, box, value);
+    return value;
+}
+
+void ccPrefs::SavePreferences()
+{
+    using namespace PrefsKeys;
+    PoolDocument& pool = wb->pool();
+    ReportsPane* reports = ccl;
+    BracketPane* bracket = wb->bracketPane();
+    const auto storeBoxes = [this](const QStringList& boxes) {
+        for (const QString& box : boxes)
+            StoreBox(box);
+    };
+
+    const struct Step
+    {
+        const char* what;
+        std::function<void()> apply;
+    } steps[] = {
+        {"the bracket's pictures and backdrop",
+         [&] {
+             if (AppearanceChanged)
+                 ApplyAppearance();
+         }},
+        {"the marks of incorrect picks", [&] { StoreBox(QStringLiteral("cbGUIvisuals")); }},
+        {"the help tags", [&] { wb->ToggleHelpTags(checked(QStringLiteral("cbHelpTags"))); }},
+        {"checking brackets", [&] { StoreBox(QStringLiteral("cbVerifyBrackets")); }},
+        {"the entry field names", [&] { ApplyFieldNames(); }},
+        {"the entry information panel",
+         [&] {
+             if (bracket)
+                 bracket->UpdateInfoAttributes();
+         }},
+        {"the payouts",
+         [&] {
+             if (PayoutsChanged)
+                 ApplyPayouts();
+         }},
+        {"the pool title", [&] { fc->SetString(kPoolTitleKey, text(QStringLiteral("efPoolTitle"))); }},
+        {"showing the pool title",
+         [&] { pool.rc->PrefDisplayWebTitle = StoreBox(QStringLiteral("cbDisplayTitle")); }},
+        {"the team records",
+         [&] {
+             const bool display = StoreBox(QStringLiteral("cbTeamRecords"));
+             if (reports)
+                 reports->SetDisplayTeamRecords(display);
+         }},
+        {"the standings",
+         [&] {
+             storeBoxes({"cbWebScores", "cbMovement", "cbShowResults", "cbIncludeUpsetsInTotal",
+                         "cbIncludeUpsetsInScores", "cbTeamsEliminated"});
+         }},
+        {"the question before possible outcomes", [&] { StoreBox(QStringLiteral("cbPromptPossibles")); }},
+        {"the score format",
+         [&] { fc->SetString(kScoreFormatKey, text(QStringLiteral("cBoxScoreFormat"))); }},
+        {"the rows per page",
+         [&] { fc->SetInteger(kTableRowsKey, IntegerOf(text(QStringLiteral("efWebTableRows")))); }},
+        {"the web report extension",
+         [&] {
+             const QString extension = text(QStringLiteral("cBoxWebReportExtension"));
+             fc->SetString(kReportExtensionKey, extension);
+             if (reports)
+                 reports->SetHTML_EXT(extension);
+         }},
+        {"the bracket pages",
+         [&] {
+             storeBoxes({"cbBracketType", "cbIncludeEmalLink"});
+             for (int i = 0; i < 5; ++i)
+                 StoreBox(IncludeInfoBox(i));
+         }},
+        {"the report date",
+         [&] { pool.rc->PrefDisplayReportDate = StoreBox(QStringLiteral("cbDisplayDate")); }},
+        {"the report time",
+         [&] { pool.rc->PrefDisplayReportTime = StoreBox(QStringLiteral("cbDisplayTime")); }},
+        {"the Final Four format and bracket links",
+         [&] {
+             storeBoxes({"cbCompactView", "cbBracketLinks"});
+         }},
+        {"the bracket window's size",
+         [&] {
+             fc->SetString(kPopupDimensionsKey,
+                           PopupDimensionsToStore(text(QStringLiteral("efBktWinPopupWidth")),
+                                                  text(QStringLiteral("efBktWinPopupHeight"))));
+         }},
+        {"the web output",
+         [&] {
+             storeBoxes({"cbBracketHorizontal", "cbShowFiles", "cbCreateXMLFiles", "cbInclDontCountsinPct",
+                         "cbIncludeBogusEntires"});
+         }},
+        {"don't count picks in pick percentages",
+         [&] {
+             if (pool.ScoringSystem)
+                 pool.ScoringSystem->prefUseDontCountsInPct =
+                     checked(QStringLiteral("cbInclDontCountsinPct"));
+         }},
+        {"e-mail on printed brackets", [&] { StoreBox(QStringLiteral("cbPrintEmail")); }},
+        {"the print margins",
+         [&] {
+             fc->SetDouble(kHeaderMarginKey, MarginOf(text(QStringLiteral("efReportsHeaderMargin"))));
+             fc->SetDouble(kFooterMarginKey, MarginOf(text(QStringLiteral("efReportsFooterMargin"))));
+         }},
+        {"the printed titles",
+         [&] {
+             storeBoxes({"cbReportsDisplayTitle", "cbReportsShowDate", "cbDisplayPageNumbers"});
+         }},
+        {"the print header and footer",
+         [&] {
+             fc->SetString(kHeaderKey,
+                           StyledTextToStore(StyledText::FromDocument(*efHeaderST()->document())));
+             fc->SetString(kFooterKey,
+                           StyledTextToStore(StyledText::FromDocument(*efFooterST()->document())));
+         }},
+        {"the teams, regions and First Four",
+         [&] {
+             if (teamsDidChange)
+                 ApplyTeams();
+         }},
+        {"marking the pool unsaved", [&] { pool.Edited(PoolEdit::Setting); }},
+        {"the scoring rules",
+         [&] {
+             if (pool.ScoringSystem)
+                 pool.ScoringSystem->SetPrefs(*fc);
+         }},
+        {"rescoring the entries", [&] { pool.CalculateAllScores(); }},
+        {"showing the entry again", [&] { ShowEntryAgain(); }},
+        {"the results upload button",
+         [&] {
+             if (bracket)
+                 bracket->SetUploadResultsVisible(cbUpdateScores()->isChecked());
+         }},
+        {"the pool window's page", [&] { wb->RefreshPage(); }},
+    };
+
+    for (const Step& step : steps) {
+        try {
+            step.apply();
+        } catch (const std::exception& failure) {
+            throw ApplyFailure(QString::fromLatin1(step.what), failure.what());
+        } catch (...) {
+            throw ApplyFailure(QString::fromLatin1(step.what), "an unknown failure");
+        }
+    }
+}
+
+void ccPrefs::ApplyAppearance()
+{
+    PoolDocument& pool = wb->pool();
+    const int empty = control<QComboBox>(QStringLiteral("Popup(0)"))->currentIndex();
+    const int withText = control<QComboBox>(QStringLiteral("Popup(1)"))->currentIndex();
+    HarborvaleGlobals::Prefs().SetInteger(QStringLiteral("Bracket Bkgd Empty"), empty);
+    HarborvaleGlobals::Prefs().SetInteger(QStringLiteral("Bracket Bkgd With Text"), withText);
+    pool.look.SetBracketPictures(empty, withText);
+    fc->SetInteger(QStringLiteral("Background Appearance State"),
+                   control<QComboBox>(QStringLiteral("puBackground_State"))->currentIndex());
+    wb->DrawBracketBackdrop();
+    wb->update();
+}
+
+void ccPrefs::ApplyFieldNames()
+{
+    BracketPane* bracket = wb->bracketPane();
+    for (int i = 0; i < PrefsKeys::kEntryFields; ++i) {
+        const QString name = fldInfo(i)->text();
+        fc->SetString(PrefsKeys::EntryFieldNameKey(i), name);
+        if (bracket && i < 2)
+            bracket->SetFieldNameLabel(i, name);
+        StoreBox(PrefsKeys::MultiLineBox(i));
+    }
+}
+
+void ccPrefs::ApplyPayouts()
+{
+    QList<double> percentages;
+    for (int row = 0; row < lbPayoutPct()->ListCount(); ++row)
+        percentages.append(Globals::Val(lbPayoutPct()->Cell(row, 1)));
+    fc->SetArrayDouble(QStringLiteral("Payout Percentages"), percentages);
+    const int places = PrefsKeys::IntegerOf(efPayoutPlaces()->text());
+    fc->SetInteger(QStringLiteral("Payout Places"), places);
+    HarborvaleGlobals::ReDimEntryFinishes(wb->pool().poolEntries, places);
+}
+
+void ccPrefs::ApplyTeams()
+{
+    PoolDocument& pool = wb->pool();
+    wb->GoToPanel(wMainWin::kBracketPage);
+    for (int i = 0; i < 4; ++i)
+        pool.regionName[i] = stRegion(i)->text();
+    fc->SetArrayString(PrefsKeys::kRegionNamesKey, pool.regionName);
+    fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), pool.poolTeams);
+    const QString firstFour = control<QLabel>(QStringLiteral("stFirstFour"))->text();
+    // The picks are rewritten against the list the pool still holds.
+    if (FirstFourPicks::EliminateFirstFourFromPicks(pool.poolEntries, BracketTopology::FirstFourIndexes(*fc),
+                                                    firstFour, checked(QStringLiteral("cbFirstFour"))))
+        userSelectedEntry = -1;
+    fc->SetString(BracketTopology::kFirstFourKey, firstFour);
+    StoreBox(QStringLiteral("cbDisplayFirstFour"));
+    if (BracketPane* bracket = wb->bracketPane())
+        bracket->DrawTeamNames();
+}
+
+void ccPrefs::ShowEntryAgain()
+{
+    BracketPane* bracket = wb->bracketPane();
+    if (!bracket)
+        return;
+    // Through no entry, so that the remembered one shows with the new settings.
+    bracket->eLb()->setListIndex(-1);
+    bracket->eLb()->setListIndex(userSelectedEntry);
+}

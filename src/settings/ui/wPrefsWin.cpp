@@ -1,0 +1,189 @@
+#include "settings/ui/wPrefsWin.h"
+
+#include "controls/ui/WindowLayout.h"
+#include "controls/ui/numberTextField.h"
+#include "mainwindow/EmailSettingsPane.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/ScreenGeometry.h"
+#include "settings/PrefsKeys.h"
+#include "settings/PrefsPages.h"
+#include "settings/ui/ccHTTPSettings.h"
+#include "settings/ui/ccPrefs.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+// The content area as the window was drawn; its width never changes.
+const QSize kDesignSize(657, 540);
+
+constexpr Anchors kBottomAcross = Anchor::Left | Anchor::Right | Anchor::Bottom;
+
+QWidget* makeSeparator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// clang-format off
+const QList<LayoutRow> kLayout = {
+    // name          class                   left, top, width, height  anchors        caption
+    {"cclPrefs",     makeControl<ccPrefs>,   {0, 0, 657, 401},         kLeftTop},
+    {"Separator1",   makeSeparator,          {0, 486, 657, 2},         kBottomAcross},
+    {"bCancel",      makeControl<QPushButton>, {473, 500, 80, 24},     kRightBottom,  "Cancel"},
+    {"bOK",          makeControl<QPushButton>, {565, 500, 80, 24},     kRightBottom,  "OK"},
+};
+// clang-format on
+
+const QString kIncorrectEmail = QStringLiteral("Incorrect Email Settings");
+const QString kApplyFailed = QStringLiteral("ERROR: Problem occured when applying the preferences");
+constexpr int kFixOrIgnore = 6;
+constexpr int kFix = 1;
+
+} // namespace
+
+wPrefsWin::wPrefsWin(wMainWin& window) : WindowMenuWindow(&window), m_window(window)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Preferences"));
+    auto* content = new QWidget(this);
+    setCentralWidget(content);
+    m_layout = new WindowLayout(content, kDesignSize, kLayout);
+    setFixedWidth(kDesignSize.width());
+    SetContentHeight(kDesignSize.height());
+    bOK()->setDefault(true);
+    connect(bOK(), &QPushButton::clicked, this, &wPrefsWin::bOK_Action);
+    connect(bCancel(), &QPushButton::clicked, this, &wPrefsWin::bCancel_Action);
+
+    const ScreenGeometry screens = ScreenGeometry::current();
+    if (const auto left = PrefsPages::WindowLeft(int(screens.available.size()), window.geometry().left()))
+        move(*left, y());
+    cclPrefs()->Initialize(window, *this);
+    cclPrefs()->Open();
+}
+
+wPrefsWin::~wPrefsWin() = default;
+
+void wPrefsWin::Edit(wMainWin& window, const QString& page)
+{
+    wPrefsWin prefs(window);
+    if (!page.isEmpty())
+        prefs.cclPrefs()->GoToPanel(page);
+    // Modal on its pool window only: other pools stay usable.
+    prefs.ShowModal(Qt::WindowModal);
+    prefs.close();
+}
+
+ccPrefs* wPrefsWin::cclPrefs() const
+{
+    return m_layout->required<ccPrefs>(QStringLiteral("cclPrefs"));
+}
+
+QPushButton* wPrefsWin::bOK() const
+{
+    return m_layout->required<QPushButton>(QStringLiteral("bOK"));
+}
+
+QPushButton* wPrefsWin::bCancel() const
+{
+    return m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+}
+
+QFrame* wPrefsWin::Separator1() const
+{
+    return m_layout->required<QFrame>(QStringLiteral("Separator1"));
+}
+
+int wPrefsWin::MenuBarHeight() const
+{
+    const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+    return bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
+}
+
+int wPrefsWin::ContentHeight() const
+{
+    return height() - MenuBarHeight();
+}
+
+void wPrefsWin::SetContentHeight(int height)
+{
+    resize(width(), height + MenuBarHeight());
+}
+
+QRect wPrefsWin::GeometryForContentHeight(int height) const
+{
+    QRect target = geometry();
+    target.setHeight(height + MenuBarHeight());
+    return target;
+}
+
+void wPrefsWin::closeEvent(QCloseEvent* event)
+{
+    // However the window closes, it remembers its page and height once.
+    if (!m_closed) {
+        m_closed = true;
+        cclPrefs()->ppPrefs_Close();
+    }
+    WindowMenuWindow::closeEvent(event);
+}
+
+void wPrefsWin::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        bCancel()->click();
+        return;
+    }
+    WindowMenuWindow::keyPressEvent(event);
+}
+
+void wPrefsWin::bOK_Action()
+{
+    ccPrefs* prefs = cclPrefs();
+    const QString placesProblem = PrefsKeys::PayoutPlacesProblem(prefs->efPayoutPlaces()->text());
+    if (!placesProblem.isEmpty()) {
+        HarborvaleGlobals::MsgBoxPC(placesProblem, this, QString());
+        prefs->efPayoutPlaces()->setText(QStringLiteral("1"));
+        return;
+    }
+    if (EmailSettingsPane* email = prefs->ccSettings()) {
+        QString reason;
+        if (!email->SaveValues(reason) &&
+            HarborvaleGlobals::MsgBoxPC(kIncorrectEmail, this, kFixOrIgnore, reason) == kFix) {
+            prefs->ppPrefs()->setCurrentIndex(PrefsPages::kEmail);
+            return;
+        }
+    }
+    if (!prefs->ccHTTPSettings1()->SaveSettings()) {
+        prefs->ppPrefs()->setCurrentIndex(PrefsPages::kInternet);
+        return;
+    }
+
+    hide();
+    try {
+        prefs->SavePreferences();
+    } catch (const ccPrefs::ApplyFailure& failure) {
+        // What was applied before the failing step stays; the pool is rescored over it.
+        HarborvaleGlobals::MsgBoxPC(
+            kApplyFailed, &m_window,
+            QStringLiteral("Applying the settings stopped at %1: %2. The settings before it "
+                           "were applied.")
+                .arg(failure.step, QString::fromUtf8(failure.what())));
+        m_window.pool().Edited(PoolEdit::Setting);
+        m_window.pool().CalculateAllScores();
+    }
+    close();
+}
+
+void wPrefsWin::bCancel_Action()
+{
+    close();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// wPrefsWin: the settings window of one pool, modal over its pool window: the editor of the
+// pool's settings with OK and Cancel. OK checks the payout places, the e-mail and the connection
+// settings, then applies every page; the window remembers its page and height in the pool.
+
+#include "app/ui/WindowMenuWindow.h"
+
+#include <QRect>
+
+class QFrame;
+class QPushButton;
+class WindowLayout;
+class ccPrefs;
+class wMainWin;
+
+class wPrefsWin : public WindowMenuWindow
+{
+    Q_OBJECT
+
+public:
+    // Built and loaded for the pool window's pool; not shown yet.
+    explicit wPrefsWin(wMainWin& window);
+    ~wPrefsWin() override;
+
+    // The opening every caller follows: a new window over the pool window, on the page of that
+    // toolbar item (none: the page it showed last), shown modally and closed.
+    static void Edit(wMainWin& window, const QString& page);
+
+    ccPrefs* cclPrefs() const;
+    QPushButton* bOK() const;
+    QPushButton* bCancel() const;
+    QFrame* Separator1() const;
+
+    // The content area's height (without a menu bar the window shows), and setting it at once.
+    int ContentHeight() const;
+    void SetContentHeight(int height);
+    // The window's frame rectangle with the content area that high, its top and width kept.
+    QRect GeometryForContentHeight(int height) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void bOK_Action();
+    void bCancel_Action();
+    int MenuBarHeight() const;
+
+    wMainWin& m_window;
+    WindowLayout* m_layout = nullptr;
+    bool m_closed = false;
+};

@@ -1,0 +1,86 @@
+// A pool's connection settings as the pane loads, checks and stores them.
+#include "settings/ProxySettings.h"
+#include "model/DataServer.h"
+#include "model/FileClass.h"
+
+#include <gtest/gtest.h>
+
+using ProxySettings::Settings;
+
+TEST(ProxySettings, APoolWithoutSettingsConnectsDirectlyAndOffersTheUsualPort)
+{
+    FileClass pool;
+    const Settings settings = ProxySettings::Load(pool);
+    EXPECT_EQ(settings.connection, ProxySettings::kDirect);
+    EXPECT_EQ(settings.address, QString());
+    EXPECT_EQ(settings.port, QStringLiteral("8080"));
+}
+
+TEST(ProxySettings, AnyStoredTypeButDirectShowsTheManualProxy)
+{
+    for (int type : {1, 2, -1}) {
+        FileClass pool;
+        pool.SetInteger(DataServer::kProxyTypeKey, type);
+        pool.SetString(DataServer::kProxyAddressKey, QStringLiteral("proxy.lan"));
+        pool.SetInteger(DataServer::kProxyPortKey, 3128);
+        const Settings settings = ProxySettings::Load(pool);
+        EXPECT_EQ(settings.connection, ProxySettings::kManualProxy) << type;
+        EXPECT_EQ(settings.address, QStringLiteral("proxy.lan"));
+        EXPECT_EQ(settings.port, QStringLiteral("3128"));
+        ProxySettings::Save(pool, settings);
+        EXPECT_EQ(pool.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("1")) << type;
+    }
+}
+
+TEST(ProxySettings, AManualProxyIsCheckedAsItWillBeUsed)
+{
+    const struct
+    {
+        const char* address;
+        const char* port;
+        const QString* message; // nullptr: accepted
+    } cases[] = {
+        {"", "8080", &ProxySettings::kMissingField},
+        {"proxy.lan", "", &ProxySettings::kMissingField},
+        {" \t ", "8080", &ProxySettings::kMissingField},
+        {"proxy.lan", " ", &ProxySettings::kMissingField},
+        {"proxy.lan", "70000", &ProxySettings::kInvalidPort},
+        {"proxy.lan", "0", &ProxySettings::kInvalidPort},
+        {"proxy.lan", "80.5", &ProxySettings::kInvalidPort},
+        {"proxy.lan", "8o80", &ProxySettings::kInvalidPort},
+        {"proxy.lan", "1", nullptr},
+        {"proxy.lan", "65535", nullptr},
+        {"  my proxy\t.lan ", " 3128", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto problem = ProxySettings::Check(
+            {ProxySettings::kManualProxy, QLatin1String(c.address), QLatin1String(c.port)});
+        EXPECT_EQ(problem.has_value(), c.message != nullptr) << c.address << " : " << c.port;
+        if (problem && c.message) {
+            EXPECT_EQ(problem->message, *c.message);
+            EXPECT_EQ(problem->explanation,
+                      *c.message == ProxySettings::kMissingField
+                          ? QStringLiteral("All required fields must be filled in.")
+                          : QStringLiteral("The port must be a number from 1 to 65535."));
+        }
+    }
+    // A direct connection is never checked.
+    EXPECT_FALSE(ProxySettings::Check({ProxySettings::kDirect, QString(), QString()}));
+}
+
+TEST(ProxySettings, TheAddressIsStoredWithoutBlanksAndThePortAsANumber)
+{
+    FileClass pool;
+    ProxySettings::Save(
+        pool, {ProxySettings::kManualProxy, QStringLiteral("  my proxy\t.lan "), QStringLiteral(" 3128")});
+    EXPECT_EQ(pool.GetInteger(DataServer::kProxyTypeKey, -1), 1);
+    EXPECT_EQ(pool.GetString(DataServer::kProxyAddressKey, {}), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(pool.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("3128"));
+    EXPECT_EQ(DataServer::Proxy(pool).hostName(), QStringLiteral("myproxy.lan"));
+
+    ProxySettings::Save(pool, {ProxySettings::kDirect, QString(), QString()});
+    EXPECT_EQ(pool.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("0"));
+    EXPECT_EQ(pool.GetString(DataServer::kProxyAddressKey, QStringLiteral("absent")), QString());
+    EXPECT_EQ(pool.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("0"));
+    EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
+}

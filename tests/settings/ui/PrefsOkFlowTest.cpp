@@ -1,0 +1,132 @@
+// The settings window's OK: the payout places, e-mail and connection checks in their order, each
+// keeping the window open when it fails, and a failure while the settings are applied.
+#include "PrefsFixture.h"
+
+#include "controls/ui/numberTextField.h"
+#include "settings/PrefsPages.h"
+#include "settings/ui/ccHTTPSettings.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+TEST_F(PrefsTest, PayoutPlacesThatAreNoCountFromOneToAHundredAreRefused)
+{
+    wMainWin* window = openPool();
+    auto prefs = openPrefs(window);
+    prefs->cclPrefs()->GoToPanel(QStringLiteral("tbPayouts"));
+    clock.finish();
+    const struct
+    {
+        const char* places;
+        const char* message;
+    } refused[] = {
+        {"", "Payout Places can not be blank or zero."},
+        {"0", "Payout Places can not be blank or zero."},
+        {"abc", "Payout Places can not be blank or zero."},
+        {"-3", "Payout Places must be between 1 and 100."},
+        {"1000", "Payout Places must be between 1 and 100."},
+    };
+    for (const auto& places : refused) {
+        messages.clear();
+        prefs->cclPrefs()->efPayoutPlaces()->setText(QLatin1String(places.places));
+        prefs->bOK()->click();
+        ASSERT_EQ(messages.shown().size(), 1) << places.places;
+        EXPECT_EQ(messages.shown()[0].message, QLatin1String(places.message));
+        EXPECT_TRUE(messages.shown()[0].explanation.isEmpty());
+        EXPECT_EQ(messages.shown()[0].parent, prefs.get());
+        EXPECT_EQ(prefs->cclPrefs()->efPayoutPlaces()->text(), QStringLiteral("1"));
+        EXPECT_TRUE(prefs->isVisible());
+        EXPECT_EQ(page(*prefs), PrefsPages::kPayouts);
+    }
+    EXPECT_TRUE(window->pool().Saved());
+
+    // Pressed again, OK goes on.
+    messages.clear();
+    prefs->bOK()->click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_FALSE(window->pool().Saved());
+}
+
+TEST_F(PrefsTest, InvalidEmailSettingsAreFixedOrIgnored)
+{
+    wMainWin* window = openPool();
+    auto prefs = openPrefs(window);
+    ASSERT_TRUE(parts.emailSettings);
+    EXPECT_EQ(prefs->cclPrefs()->ccSettings(), parts.emailSettings.data());
+    EXPECT_EQ(parts.emailSettings->bound, window);
+    parts.emailSettings->problem = QStringLiteral("All required fields must be filled in.");
+
+    messages.answer(MessageDialog::Button::Action); // "Fix"
+    prefs->bOK()->click();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("Incorrect Email Settings"));
+    EXPECT_EQ(messages.shown()[0].explanation, QStringLiteral("All required fields must be filled in."));
+    EXPECT_EQ(messages.shown()[0].actionCaption, QStringLiteral("Fix"));
+    EXPECT_EQ(messages.shown()[0].cancelCaption, QStringLiteral("Ignore"));
+    EXPECT_EQ(page(*prefs), PrefsPages::kEmail);
+    EXPECT_TRUE(prefs->isVisible());
+    EXPECT_FALSE(AKCore::AnimTimer) << "Fix shows the page without resizing";
+
+    messages.answer(MessageDialog::Button::Cancel); // "Ignore"
+    prefs->bOK()->click();
+    EXPECT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(parts.emailSettings->saves, 2);
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_FALSE(window->pool().Saved());
+}
+
+TEST_F(PrefsTest, IncompleteConnectionSettingsShowTheInternetPage)
+{
+    wMainWin* window = openPool();
+    auto prefs = openPrefs(window);
+    ccHTTPSettings* internet = prefs->cclPrefs()->ccHTTPSettings1();
+    internet->rbConnection(1)->setChecked(true);
+    internet->fldProxy()->setText(QStringLiteral("proxy.lan"));
+    internet->fldPort()->clear();
+
+    prefs->bOK()->click();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("Internet Settings: Missing Field."));
+    EXPECT_EQ(messages.shown()[0].parent, prefs.get());
+    EXPECT_EQ(page(*prefs), PrefsPages::kInternet);
+    EXPECT_TRUE(prefs->isVisible());
+    EXPECT_FALSE(store(window).HasKey(QStringLiteral("Proxy Connection Type")));
+    EXPECT_TRUE(window->pool().Saved());
+    // The e-mail check before it passed and stored its settings.
+    EXPECT_EQ(parts.emailSettings->saves, 1);
+}
+
+TEST_F(PrefsTest, AFailureWhileApplyingIsReportedAndTheWindowClosesWithThePoolUnsaved)
+{
+    PoolFileBuilder pool;
+    pool.addEntry(QStringLiteral("Ann")).ID = 1;
+    wMainWin* window = openPool(pool);
+    settle(window->pool());
+    auto prefs = openPrefs(window);
+    box(*prefs, QStringLiteral("cbDisplayTime"))->setChecked(false);
+    // A control the Final Four format and bracket links step needs is gone.
+    delete box(*prefs, QStringLiteral("cbBracketLinks"));
+
+    prefs->bOK()->click();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message,
+              QStringLiteral("ERROR: Problem occured when applying the preferences"));
+    EXPECT_TRUE(
+        messages.shown()[0].explanation.contains(QLatin1String("the Final Four format and bracket links")))
+        << messages.shown()[0].explanation.toStdString();
+    EXPECT_EQ(messages.shown()[0].parent, window);
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_TRUE(store(window).HasKey(QStringLiteral("Prefs Panel Index"))) << "the window was closed";
+    // The steps before it stay done, the ones after it never ran.
+    EXPECT_EQ(store(window).GetString(QStringLiteral("Web Display Time"), {}), QStringLiteral("False"));
+    EXPECT_FALSE(window->pool().rc->PrefDisplayReportTime);
+    EXPECT_FALSE(store(window).HasKey(QStringLiteral("Use Horizontal Brackets")));
+    EXPECT_FALSE(window->pool().Saved());
+    EXPECT_FALSE(window->pool().scoresNeedUpdating());
+    EXPECT_TRUE(window->pool().reportsNeedUpdating());
+}
+
+} // namespace
