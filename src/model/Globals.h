@@ -87,6 +87,9 @@ QString ConvertURLencodings(const QString& text);
 QString StripEmailEncodings(const QString& text);
 // The form of an address: local part "@" dotted domain, ending in a dot and two or more letters.
 bool IsValidEmail(const QString& text);
+// A heading as an XML element name: every character a name may not hold becomes "_", a name that
+// may not start as it does gets "_" before it, and an empty heading is "Field".
+QString XmlElementName(const QString& heading);
 
 // Error codes of file and folder operations.
 inline constexpr int kFileNoError = 0;

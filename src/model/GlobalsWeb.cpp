@@ -37,6 +37,22 @@ qsizetype softBreakEnd(const QByteArray& bytes, qsizetype at)
         return i + 1;
     return -1;
 }
+// The characters of an XML 1.0 name, and those that may also start one.
+bool nameStartCharacter(char32_t c)
+{
+    return c == U'_' || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool nameCharacter(char32_t c)
+{
+    return nameStartCharacter(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
 } // namespace
 
 QString StripEmailEncodings(const QString& text)
@@ -75,6 +91,19 @@ bool IsValidEmail(const QString& text)
             QStringLiteral(R"([a-z0-9_\+-]+(\.[a-z0-9_\+-]+)*@[a-z0-9-]+(\.[a-z0-9-]+)*\.([a-z]{2,}))")),
         QRegularExpression::CaseInsensitiveOption);
     return address.match(text).hasMatch();
+}
+
+QString XmlElementName(const QString& heading)
+{
+    if (heading.isEmpty())
+        return QStringLiteral("Field");
+    QString name;
+    for (const char32_t c : heading.toUcs4())
+        name += nameCharacter(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
+    // A digit, "-" or "." may stand in a name but not at its start.
+    if (!nameStartCharacter(name.toUcs4().first()))
+        name.prepend(QLatin1Char('_'));
+    return name;
 }
 
 } // namespace Globals

@@ -79,3 +79,20 @@ TEST(GlobalsWeb, EmailAddressForm)
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(IsValidEmail(text), expected) << text.toStdString();
 }
+
+TEST(GlobalsWeb, HeadingsBecomeValidXmlElementNames)
+{
+    const struct
+    {
+        QString heading, name;
+    } cases[] = {{"Best Score", "Best_Score"},
+                 {"Pick 1", "Pick_1"},
+                 {"", "Field"},
+                 {"1st %", "_1st__"},
+                 {"a:b", "a_b"},
+                 {"-x", "_-x"},
+                 {"Équipe", "Équipe"},
+                 {"#", "_"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Globals::XmlElementName(c.heading), c.name) << c.heading.toStdString();
+}

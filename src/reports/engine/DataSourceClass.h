@@ -155,6 +155,9 @@ private:
     bool PrintOneCopy(QPainter& g, const PrintSetup& setup);
     void BeginPrinting(QPainter& g, const PrintSetup& setup);
     bool PrintOnePage(QPainter& g, const PrintSetup& setup);
+    // Whether the title, heading row and at least one row fit below the current position; lays
+    // the page out without drawing.
+    bool RowFitsBelow(QPainter& g, const PrintSetup& setup);
     void PrintHeader(QPainter& g, const PrintSetup& setup);
     void PrintReportTitle(QPainter& g, int x, int& y);
     void PrintFooter(QPainter& g, const PrintSetup& setup);

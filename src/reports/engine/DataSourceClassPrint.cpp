@@ -124,6 +124,13 @@ bool DataSourceClass::PrintOneCopy(QPainter& g, const PrintSetup& setup)
     const int progressBase = setup.Progress ? setup.Progress->value() : 0;
     bool drew = false;
     CurrentPageNumber = 1;
+    // A table that continues below another one and has no room left for a row begins on a new
+    // page, rather than failing as if its header or footer were too large.
+    if (VPosition > 0 && ListCount() > 0 && !RowFitsBelow(g, setup)) {
+        auto* pages = dynamic_cast<QPagedPaintDevice*>(g.device());
+        if (pages && pages->newPage())
+            VPosition = 0;
+    }
     for (;;) {
         // Pages before the first requested one are laid out without being drawn, so that rows
         // and page numbers fall where a full print puts them.
@@ -262,6 +269,18 @@ bool DataSourceClass::PrintOnePage(QPainter& g, const PrintSetup& setup)
         PrintRow(row, g);
     CurrentRow = row;
     return row < ListCount();
+}
+
+bool DataSourceClass::RowFitsBelow(QPainter& g, const PrintSetup& setup)
+{
+    const int start = VPosition;
+    const bool drawing = m_drawPage;
+    m_drawPage = false;
+    PrintHeader(g, setup);
+    m_drawPage = drawing;
+    VPosition = start;
+    UseTableFont(g);
+    return RowsPerPage >= 1;
 }
 
 void DataSourceClass::PrintHeader(QPainter& g, const PrintSetup& setup)

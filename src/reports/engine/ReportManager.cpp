@@ -51,6 +51,15 @@ HTMLDataSource& ReportManager::table(int position) const
     return *DataSource[position];
 }
 
+HTMLDataSource& ReportManager::SubreportTable(const ReportClass& definition, int sub) const
+{
+    if (definition.subreport < 0)
+        return table(definition.sourceIndex);
+    if (sub < 0 || sub > definition.subreportCount)
+        throw std::out_of_range("the report has no such sub-report");
+    return table(definition.sourceIndex + sub);
+}
+
 ReportTableView& ReportManager::listbox(int reportIndex) const
 {
     if (reportIndex < 0 || reportIndex >= lbReports.size() || !lbReports[reportIndex])
@@ -188,12 +197,7 @@ void ReportManager::Refresh()
 
 HTMLDataSource& ReportManager::ShownTable(const ReportClass& definition) const
 {
-    if (definition.subreport < 0)
-        return table(definition.sourceIndex);
-    const int sub = pane().SubReportListIndex();
-    if (sub < 0 || sub > definition.subreportCount)
-        throw std::out_of_range("the pop-up shows no sub-report of the report");
-    return table(definition.sourceIndex + sub);
+    return SubreportTable(definition, definition.subreport < 0 ? 0 : pane().SubReportListIndex());
 }
 
 void ReportManager::ReloadTable(HTMLDataSource& shown, const ReportClass& definition)
@@ -241,16 +245,6 @@ void ReportManager::LoadSortedTable(int position, int reportIndex)
     SortReportListbox(*list, reportIndex);
     loaded.SyncListboxToDataSource(*list);
     definition.ReportLoaded = true;
-}
-
-void ReportManager::SortReportListbox(ReportTableView& list, int reportIndex)
-{
-    ReportClass& definition = report(reportIndex == -1 ? ReportIndex : reportIndex);
-    if (definition.sortcolumn > list.ColumnCount() - 1)
-        definition.sortcolumn = 0;
-    list.setSortedColumn(definition.sortcolumn);
-    list.setColumnSortDirection(definition.sortcolumn, definition.sortdirection);
-    list.Sort();
 }
 
 void ReportManager::LoadReportList()

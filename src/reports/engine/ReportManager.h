@@ -2,13 +2,15 @@
 // ReportManager: the report manager of one pool: its report definitions, the report tables built
 // from the report data, one table list box per report and the display switches of report pages
 // and printouts. It gives a pool its built-in reports and brings older pools' reports up to date,
-// keeps the table store, fills the reports pane's lists and edits the list of reports.
+// keeps the table store, fills the reports pane's lists, edits the list of reports, shows the
+// selected report, writes reports as web pages and prints them.
 //
 // Between its lists: a report's index is its position in Reports and in lbReports; its
 // sourceIndex is the position of its table (of its first sub-report table) in DataSource, -1 for
 // none; each table remembers the report it was built from; its lbOrder is its row in the pane's
 // report list, -1 when it is not listed. Reports 0 to 8 are the built-in ones.
 
+#include "model/FileClass.h"
 #include "pool/PoolReportManager.h"
 #include "reports/engine/HTMLDataSource.h"
 
@@ -18,10 +20,12 @@
 
 #include <memory>
 
-class FileClass;
 class PoolDocument;
+class QPainter;
+class QTextDocument;
 class ReportTableView;
 class ReportsPaneControls;
+struct PrintSetup;
 
 class ReportManager : public PoolReportManager
 {
@@ -116,6 +120,71 @@ public:
     // What a custom text report shows until the user writes its text.
     static QString CustomReportPlaceholder();
 
+    // ---- Report web pages -------------------------------------------------------------------
+    // What writing one report's pages came to: the page files written, and when the call ended
+    // early, the page file it could not write (empty when the failure was not a file's) and why.
+    struct WebReportResult
+    {
+        QStringList written;
+        QString failedFile;
+        QString failure;
+        bool ok() const { return failure.isEmpty(); }
+    };
+
+    // The pool's text of a template (its file name is its key), else the template's built-in
+    // default; a stored empty text is the template.
+    QString GetTemplateContents(const QString& templateName) const;
+    // The page with its first import line of "MasterStyles.css" replaced by the pool's sheet.
+    QString Add_CSS_Styles(QString page) const;
+    // The page with its first "#date#" (the date line, read from the pool's clock) and its first
+    // "#web_title#" filled.
+    QString GetTitleAndDateString(QString page) const;
+    // The report chooser: the checked rows of the report list in list order, this one selected.
+    QString Get_HTML_Report_Menu(int currentReport) const;
+    // The page file name of a report's page (from 1) or sub-report (-1: none chosen), from its
+    // name or from a given file name up to its extension; a link report's link is its name.
+    QString GetReportLinkName(int reportIndex, int page, int subreportIndex, const QString& givenName) const;
+    // The name of a report's sub-report, as its builder named its table.
+    QString GetSubreportName(int reportIndex, int subreportIndex) const;
+    // Writes a report's pages into a folder, or to a file the user chose and its folder. Rows per
+    // page of 0 or less put every row on one page, and a sub-report page always holds all its
+    // rows. A page that cannot be written ends the call; pages written stay.
+    WebReportResult CreateWebReport(const FolderItem& target, int reportIndex, int rowsPerPage,
+                                    int subreportIndex);
+    // One page of the rows first to last (-1: to the end) as text; the empty text when the page
+    // cannot be made, and then failure tells why.
+    QString CreateWebReportOnePage(int reportIndex, int firstRow, int lastRow, int subreportIndex,
+                                   QString* failure = nullptr);
+    // The extension of every page file, the pool's "Web Reports Extension".
+    QString PageExtension() const;
+
+    // ---- Display and selection --------------------------------------------------------------
+    // Shows the view of the report selected in the report list: its table, its sub-report with
+    // the pop-up, its custom text, nothing, or the notice of a report without a table.
+    void lbReportListChangeEvent();
+    void LoadNoReport();
+    void LoadEditfieldReport();
+    void LoadSubReport();
+    // Fills the sub-report pop-up and selects the report's stored sub-report, which re-enters
+    // lbReportListChangeEvent through the pane and loads that sub-report's table.
+    void LoadSubReportControl();
+    // Shows the selected report's view again after the HTML preview; nothing is reloaded.
+    void MakeReportVisible();
+    // Sorts a report table by the report's stored column and direction (-1: the selected report).
+    void SortReportListbox(ReportTableView& list, int reportIndex);
+    // A heading of the selected report's table was pressed: stores the column and the list's
+    // direction, sorts, and puts the table's rows in the new order.
+    void UpdateSortColumn(int column, ReportTableView& list);
+    // The notice of a report without a table, as styled-text XML.
+    static QString NoDataNotice();
+
+    // ---- Printing ---------------------------------------------------------------------------
+    // Prints a report (of a report with sub-reports, sub-report subIndex) with the report's header
+    // and footer loaded into the two documents; a grouped report's partner follows on the same
+    // page. A custom text report prints through the pane's editor. Failures reach the caller.
+    void PrintReport(int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
+                     QTextDocument* footer, int subIndex);
+
 protected:
     // The catalogue text: the shipped "ReportsList.txt".
     virtual QString CatalogueText() const;
@@ -128,9 +197,6 @@ protected:
     // A deep copy through a store record, never loaded; none after a failure.
     std::shared_ptr<ReportClass> CopyReport(const ReportClass& report);
     void CopyReportFields(const ReportClass& source, ReportClass& target);
-
-    // Sorts a report table by the report's stored column and direction (-1: the selected report).
-    void SortReportListbox(ReportTableView& list, int reportIndex);
 
     // Checked access: a position that does not exist throws std::out_of_range, which ends the
     // operation and reaches the caller's handler.
@@ -150,8 +216,37 @@ private:
     void LoadSortedTable(int position, int reportIndex);
     // The table the selected report shows: its sub-report chosen in the pop-up, or its only one.
     HTMLDataSource& ShownTable(const ReportClass& report) const;
+    // A report's table: sub-report sub of a report with sub-reports (one it has, else
+    // std::out_of_range), the only table of any other report.
+    HTMLDataSource& SubreportTable(const ReportClass& report, int sub) const;
     // Applies the definition to the table again and loads it into the selected report's list box.
     void ReloadTable(HTMLDataSource& table, const ReportClass& report);
     // The report a row of the report list shows.
     ReportClass& ReportAtRow(int row) const;
+
+    // Report pages.
+    QString Get_HTML_Subreport_Menu(int reportIndex, int selectedSubreport) const;
+    QString GetSubreportLinkName(int reportIndex, int subreportIndex) const;
+    // The links to the pages of a report: the current one as text, the others as anchors. Page 1
+    // is firstPage when given, else the base; further pages are the base and their number.
+    QString CreatePageLinks(int page, int pageCount, const QString& base, const QString& firstPage) const;
+    // The web-safe form of a name, or "report" and the report's index when nothing of it is safe.
+    QString PageBase(const QString& name, int reportIndex) const;
+    // The page template with the title, date line, pool title, sort script, report chooser and
+    // sub-report title filled: the part every page of one call shares.
+    QString FilledTemplate(int reportIndex, bool sortable) const;
+    QString FreeTextPage(QString page, int reportIndex, const QString& subreportChooser) const;
+    // The table's rows first to last, and under a grouped report its partner's table.
+    QString TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
+                      bool sortable) const;
+    bool Sortable(const ReportClass& report) const;
+
+    // Display.
+    // Hides the view of the report shown before, unless it is a custom text report (the editor
+    // then serves the new one), and makes the selected report the one on screen.
+    void HidePreviousView();
+
+    // Printing.
+    void PrintTable(HTMLDataSource& shown, const QString& title, QPainter* g, const PrintSetup* setup,
+                    QTextDocument* header, QTextDocument* footer, int start) const;
 };

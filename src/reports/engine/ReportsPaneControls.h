@@ -1,13 +1,14 @@
 #pragma once
 // ReportsPaneControls: the controls of the reports pane that the report manager reads and sets:
-// the report list, the field list, the sub-report pop-up, the custom text editor and the making
-// of the table list boxes. The reports pane implements it and hands itself to its pool's report
-// manager (ReportManager::ccl) when it binds to the window; it takes itself back, with the table
-// list boxes, before it goes.
+// the report list, the field list, the sub-report pop-up, the custom text editor and its printing,
+// and the making of the table list boxes. The reports pane implements it and hands itself to its
+// pool's report manager (ReportManager::ccl) when it binds to the window; it takes itself back,
+// with the table list boxes, before it goes.
 
 #include <QString>
 
 class ReportTableView;
+class ReportTextPrinter;
 
 class ReportsPaneControls
 {
@@ -38,6 +39,8 @@ public:
     virtual void setEditorText(const QString& text) = 0;
     // Styled text in its XML form ("StyledQuestion" with "SectionText" runs).
     virtual void setEditorStyledText(const QString& xml) = 0;
+    // The same editor as the printer of custom text reports; none while it cannot print.
+    virtual ReportTextPrinter* EditorPrinter() = 0;
 
     // Makes a table list box for every report from the manager's number of list boxes up to its
     // last report, appends each to the manager's lbReports and gives it the place and size of

@@ -1,14 +1,11 @@
 // The HTML of a report table loaded in headless Chromium: participants' texts show as written,
 // none of them runs as script, and the page has the rows and classes the style sheets expect.
+#include "HeadlessChromium.h"
 #include "ReportFixtures.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -46,7 +43,7 @@ class InBrowser : public ::testing::Test
 protected:
     void SetUp() override
     {
-        chromium = QStandardPaths::findExecutable("chromium");
+        chromium = HeadlessChromium::executable();
         if (chromium.isEmpty())
             GTEST_SKIP()
                 << "chromium is not installed on this machine: the report HTML was not loaded in a browser";
@@ -61,24 +58,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write((kPageHead + tableHtml + kPageTail).toUtf8());
         file.close();
-
-        QProcess browser;
-        browser.start(chromium,
-                      {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                       "--disable-component-update", "--disable-sync", "--no-first-run",
-                       "--user-data-dir=" + dir.filePath("profile"), "--virtual-time-budget=5000",
-                       "--dump-dom", QUrl::fromLocalFile(page).toString()});
-        if (!browser.waitForFinished(90000)) {
-            browser.kill();
-            browser.waitForFinished();
-            ADD_FAILURE() << "chromium did not finish";
-            return {};
-        }
-        const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-        const auto match = QRegularExpression(R"(<pre id="result">([^<]*)</pre>)").match(dom);
-        EXPECT_TRUE(match.hasMatch()) << browser.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(QUrl::fromPercentEncoding(match.captured(1).toUtf8()).toUtf8())
-            .object();
+        return HeadlessChromium::reportedResult(chromium, dir.filePath("profile"), QUrl::fromLocalFile(page));
     }
 
     static QStringList strings(const QJsonValue& value)

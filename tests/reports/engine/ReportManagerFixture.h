@@ -37,7 +37,8 @@ public:
 };
 
 // The reports pane's controls in memory. It binds to the manager for its lifetime and makes its
-// table list boxes as the pane does.
+// table list boxes as the pane does. Selecting a pop-up row from code raises the pop-up's change,
+// which calls the manager back as the pane does; removing and adding rows raises nothing.
 class FakeReportsPane : public ReportsPaneControls
 {
 public:
@@ -59,26 +60,40 @@ public:
     MemoryTableView fieldList;
     QStringList subReports;
     int subReportIndex = -1;
+    int subReportChanges = 0;
     bool subReportVisible = false;
     bool editorVisible = false;
     bool editorEnabled = true;
     QString editorText;
     QString editorXml;
+    ReportTextPrinter* printer = nullptr;
     std::vector<std::unique_ptr<MemoryTableView>> boxes;
     int createListboxesCalls = 0;
 
     ReportTableView& lbReportList() override { return reportList; }
     ReportTableView& lbFields() override { return fieldList; }
-    void DeleteAllSubReports() override { subReports.clear(); }
+    void DeleteAllSubReports() override
+    {
+        subReports.clear();
+        subReportIndex = -1;
+    }
     void AddSubReport(const QString& name) override { subReports.append(name); }
     int SubReportListIndex() const override { return subReportIndex; }
-    void setSubReportListIndex(int row) override { subReportIndex = row; }
+    void setSubReportListIndex(int row) override
+    {
+        if (row == subReportIndex || row < 0 || row >= subReports.size())
+            return;
+        subReportIndex = row;
+        ++subReportChanges;
+        m_manager.lbReportListChangeEvent();
+    }
     void setSubReportVisible(bool visible) override { subReportVisible = visible; }
     void setEditorVisible(bool visible) override { editorVisible = visible; }
     void setEditorEnabled(bool enabled) override { editorEnabled = enabled; }
     QString EditorText() const override { return editorText; }
     void setEditorText(const QString& text) override { editorText = text; }
     void setEditorStyledText(const QString& xml) override { editorXml = xml; }
+    ReportTextPrinter* EditorPrinter() override { return printer; }
     void CreateListboxes() override
     {
         ++createListboxesCalls;
@@ -171,6 +186,18 @@ inline void rebuildTables(ReportManager& rc, int teamsLeft, int entries = 3)
     }
     rc.InitializeReports();
     rc.LoadReportList();
+}
+
+// The last report (the results report) turned into a report with one sub-report, the first
+// table of report 6, grouped with a successor it does not have.
+inline void groupLastReport(ReportManager& rc)
+{
+    ReportClass& last = *rc.Reports.last();
+    last.subreport = 0;
+    last.subreportCount = 0;
+    last.sourceIndex = rc.Reports[6]->sourceIndex;
+    last.GroupWithNext = true;
+    last.fields = rc.Reports[6]->fields;
 }
 
 // A report list in the store's record form, as a pool file holds it.

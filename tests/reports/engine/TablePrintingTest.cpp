@@ -273,6 +273,24 @@ TEST_F(TablePrinting, HeaderOnEveryPageThatStartsAtTheTopAndFooterAtItsFirstSize
     EXPECT_TRUE(text.contains("Entry 2"));
 }
 
+TEST_F(TablePrinting, ATableContinuedTooLowOnAPageStartsOnTheNext)
+{
+    QTextDocument header;
+    header.setPlainText("Harborvale Pool 2016");
+    auto below = standings(3);
+    below->SetMargins(0.5, 0, 0.5, 0.5);
+    below->SetHeaderAndFooter("ViriRiv", false, false, &header, nullptr);
+    PrintedPdf::print(*below, pdf("low"), kTenRowPage, 72, {}, 200);
+
+    EXPECT_TRUE(messages.shown().isEmpty());
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("low")), 2);
+    EXPECT_TRUE(PrintedPdf::pageText(pdf("low"), 1).trimmed().isEmpty());
+    const QString text = PrintedPdf::pageText(pdf("low"), 2);
+    EXPECT_TRUE(text.contains("Harborvale Pool 2016")) << "a new page has its page header:\n"
+                                                       << text.toStdString();
+    EXPECT_EQ(entriesOn(text), range(1, 3));
+}
+
 TEST_F(TablePrinting, BordersAndRowColours)
 {
     auto colourCount = [](const QImage& image, QRgb colour) {

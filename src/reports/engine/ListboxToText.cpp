@@ -1,0 +1,144 @@
+#include "reports/engine/ListboxToText.h"
+
+#include "reports/engine/ReportTableView.h"
+
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+int characters(const QString& text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        count += !text.at(i).isLowSurrogate();
+    return count;
+}
+
+bool shownWidthEntry(const QString& entry)
+{
+    const QString trimmed = entry.trimmed();
+    if (trimmed.contains(QLatin1Char('*'))) {
+        const QString share = QString(trimmed).remove(QLatin1Char('*')).trimmed();
+        return share.isEmpty() || Globals::Val(share) != 0;
+    }
+    return trimmed.isEmpty() || Globals::Val(QString(trimmed).remove(QLatin1Char('%'))) != 0;
+}
+
+// The XML 1.0 name rules without ":", which would need a namespace.
+// Cell text as XML 1.0 character data: the report rows' in-cell line break Chr(31) is a line
+// break, and the other characters XML cannot hold are dropped.
+QString xmlText(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c == Globals::kUnitSeparator.unicode())
+            clean += Globals::kLF;
+        else if (c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                 (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF))
+            clean += QString::fromUcs4(&c, 1);
+    }
+    return clean;
+}
+
+// The heading line (when the heading row shows) and a line per row: the texts of the showing
+// columns, each as the exporter writes it, joined by the separator.
+QString textLines(const ListboxToText::List& list, const QString& separator,
+                  const std::function<QString(const QString& text, int column)>& written)
+{
+    auto line = [&](const std::function<QString(int column)>& textOf) {
+        QStringList texts;
+        for (int c = 0; c < list.ColumnCount(); ++c) {
+            if (list.columns[c].width != 0)
+                texts.append(written(textOf(c), c));
+        }
+        return texts.join(separator) + ListboxToText::kLineEnd;
+    };
+    QString result;
+    if (list.hasHeading)
+        result += line([&list](int c) { return list.columns[c].heading; });
+    for (int r = 0; r < list.rows.size(); ++r)
+        result += line([&list, r](int c) { return list.Cell(r, c); });
+    return result;
+}
+
+} // namespace
+
+namespace ListboxToText {
+
+List FromView(const ReportTableView& view)
+{
+    List list;
+    const QStringList widths = view.ColumnWidths().split(QLatin1Char(','));
+    for (int c = 0; c < view.ColumnCount(); ++c)
+        list.columns.append({view.Heading(c), shownWidthEntry(widths.value(c)) ? 1 : 0});
+    for (int r = 0; r < view.ListCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < view.ColumnCount(); ++c)
+            cells.append(view.Cell(r, c));
+        list.rows.append(cells);
+    }
+    return list;
+}
+
+QString ToTabDelimitedText(const List& list)
+{
+    return textLines(list, Globals::kTab, [](const QString& text, int) { return text; });
+}
+
+QList<int> SetColumnLenghts(const List& list)
+{
+    QList<int> lengths(list.ColumnCount(), 0);
+    for (int c = 0; c < list.ColumnCount(); ++c) {
+        if (list.hasHeading)
+            lengths[c] = characters(list.columns[c].heading);
+        for (int r = 0; r < list.rows.size(); ++r)
+            lengths[c] = std::max(lengths[c], characters(list.Cell(r, c)));
+    }
+    return lengths;
+}
+
+QString AddSpaces(const QString& text, int width, int gap)
+{
+    const int missing = width + gap - characters(text);
+    return missing > 0 ? text + QString(missing, QLatin1Char(' ')) : text;
+}
+
+QString ToSpaceDelimitedText(const List& list, int gap)
+{
+    // Measured afresh for every export, so no width carries over from another list.
+    const QList<int> lengths = SetColumnLenghts(list);
+    return textLines(list, QString(),
+                     [&](const QString& text, int column) { return AddSpaces(text, lengths[column], gap); });
+}
+
+QString ToXMLFile(const List& list, const QString& filePath, Globals::WriteFailure* failure)
+{
+    if (failure)
+        *failure = Globals::WriteFailure::None;
+    QStringList names;
+    for (const Column& column : list.columns)
+        names.append(Globals::XmlElementName(column.heading));
+
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("Contents"));
+    for (int r = 0; r < list.rows.size(); ++r) {
+        xml.writeStartElement(QStringLiteral("ListRow"));
+        for (int c = 0; c < list.ColumnCount(); ++c)
+            xml.writeTextElement(names[c], xmlText(list.Cell(r, c)));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+
+    if (!filePath.isEmpty() && !Globals::WriteFileAtomically(filePath, text.toUtf8(), failure))
+        return {};
+    return text;
+}
+
+} // namespace ListboxToText

@@ -1,0 +1,137 @@
+#include "reports/engine/ReportGlobals.h"
+
+#include "app/AppDataFolder.h"
+#include "app/ShippedResources.h"
+#include "model/FileClass.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+#include "pool/PoolDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+// A template's built-in default: its shipped file, and for the two bracket bodies the shipped
+// file of the horizontal layout beside the vertical one.
+struct TemplateDefault
+{
+    QString name;
+    QString (*shipped)();
+    QString (*horizontal)();
+};
+
+// In the template editor's order; "Restore Default Templates..." writes the first seven.
+const QList<TemplateDefault>& templateDefaults()
+{
+    using namespace ShippedResources;
+    static const QList<TemplateDefault> defaults = {
+        {QStringLiteral("MasterStyles.css"), &MasterStyles1, nullptr},
+        {QStringLiteral("BracketStyles.css"), &BracketStyles1, nullptr},
+        {QStringLiteral("ReportTemplate.htm"), &ReportTemplate, nullptr},
+        {QStringLiteral("BracketTemplate.htm"), &BracketTemplate_vert, &BracketTemplate_horz},
+        {QStringLiteral("BracketJavaTemplate.htm"), &BracketJavaTemplate_vert, &BracketJavaTemplate_horz},
+        {QStringLiteral("HV_WebEntryForm_Template_Horz.html"), &HV_WebEntryForm_Template_Horz, nullptr},
+        {QStringLiteral("HV_WebEntryForm_Template_Vert.html"), &HV_WebEntryForm_Template_Vert, nullptr},
+        {QStringLiteral("HV_WebEntryForm_Template_No_Submit.html"), &HV_WebEntryForm_Template_Vert_no_submit,
+         nullptr},
+    };
+    return defaults;
+}
+
+constexpr int kRestoredTemplates = 7;
+const QString kHorizontalKey = QStringLiteral("Use Horizontal Brackets");
+const QString kPreviousVersionFolder = QStringLiteral("Harborvale 2013");
+
+void showMessage(const QString& message)
+{
+    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
+}
+
+} // namespace
+
+namespace ReportGlobals {
+
+const QStringList& TemplateNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const TemplateDefault& t : templateDefaults())
+            list.append(t.name);
+        return list;
+    }();
+    return names;
+}
+
+QString GetTemplate(const QString& templateName, const FileClass* poolStore)
+{
+    try {
+        for (const TemplateDefault& t : templateDefaults()) {
+            if (t.name.compare(templateName, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!t.horizontal)
+                return t.shipped();
+            if (!poolStore)
+                throw std::invalid_argument("the bracket bodies depend on the pool's layout");
+            return poolStore->GetBoolean(kHorizontalKey, false) ? t.horizontal() : t.shipped();
+        }
+        return {};
+    } catch (...) {
+        showMessage(QStringLiteral("ERROR: Problem occured in GetTemplate method."));
+        return {};
+    }
+}
+
+QString ConvertTemplate(const QString& fileName)
+{
+    try {
+        const FolderItem current = AppDataFolder::Folder();
+        // Only a file of that folder itself is taken, never one reached through a path.
+        if (current.filePath().isEmpty() || fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
+            return {};
+        const QFileInfo folder(QDir(current.absolutePath()), kPreviousVersionFolder);
+        if (!folder.isDir())
+            return {};
+        const QFileInfo file(QDir(folder.filePath()), fileName);
+        if (!file.exists())
+            return {};
+        QFile text(file.filePath());
+        if (!text.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the previous version's file cannot be opened");
+        const QByteArray bytes = text.readAll();
+        if (text.error() != QFileDevice::NoError)
+            throw std::runtime_error("the previous version's file cannot be read");
+        return QString::fromUtf8(bytes);
+    } catch (...) {
+        showMessage(QStringLiteral("ERROR: Occurred in ConvertTemplate."));
+        return {};
+    }
+}
+
+bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent)
+{
+    MessageDialog question;
+    question.parent = parent;
+    question.icon = MessageDialog::Icon::Caution;
+    question.message =
+        QStringLiteral("Are you sure you want to reset the templates to the Harborvale defaults?");
+    question.explanation = QStringLiteral("This can not be un-done once you save your file.");
+    question.actionCaption = QStringLiteral("Reset");
+    question.cancelCaption = QStringLiteral("Cancel");
+    if (MessageSeam::present(question) != MessageDialog::Button::Action || !pool.fc)
+        return false;
+
+    FileClass& store = *pool.fc;
+    for (int i = 0; i < kRestoredTemplates; ++i) {
+        const QString& name = TemplateNames().at(i);
+        store.SetString(name, GetTemplate(name, &store));
+    }
+    // Seven stored texts changed: closing the pool without saving would lose them unasked.
+    pool.Edited(PoolEdit::Setting);
+    return true;
+}
+
+} // namespace ReportGlobals

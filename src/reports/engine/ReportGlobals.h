@@ -1,0 +1,31 @@
+#pragma once
+// ReportGlobals: the built-in defaults of the pool's eight templates (style sheets, page frames,
+// web entry forms), the previous version's template files, and restoring the defaults.
+
+#include <QString>
+#include <QStringList>
+
+class FileClass;
+class PoolDocument;
+class QObject;
+
+namespace ReportGlobals {
+
+// The eight template names, which are also their pool keys, in the template editor's order.
+const QStringList& TemplateNames();
+
+// The built-in default of a template named in any letter case: the whole text of its shipped
+// file. Only the two bracket bodies read the pool ("Use Horizontal Brackets"); without a pool
+// they show a message and give the empty text. Any other name gives the empty text.
+QString GetTemplate(const QString& templateName, const FileClass* poolStore);
+
+// The text of a file that the previous version left in its data folder ("Harborvale 2013" beside
+// this version's), exactly as read; the empty text when the folder or the file is not there.
+QString ConvertTemplate(const QString& fileName);
+
+// "Restore Default Templates...": once the user confirms over the parent window, writes the
+// defaults of the first seven templates into the pool (the No-Submit form keeps its text) and
+// marks the pool unsaved. True when the templates were reset.
+bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent);
+
+} // namespace ReportGlobals

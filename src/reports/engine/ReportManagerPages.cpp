@@ -1,0 +1,389 @@
+// ReportManager: a report as web pages: the pool's report template filled with the report's
+// title, date line, choosers, table or text and style sheet, and the page file names that the
+// choosers, the page links, the site builder and the e-mail pane share.
+#include "reports/engine/ReportManager.h"
+
+#include "app/ShippedResources.h"
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportGlobals.h"
+#include "reports/engine/ReportTableView.h"
+#include "reports/engine/ReportsPaneControls.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString kReportTemplate = QStringLiteral("ReportTemplate.htm");
+const QString kMasterStyles = QStringLiteral("MasterStyles.css");
+const QString kImportLine = QStringLiteral(R"(@import url("MasterStyles.css");)");
+const QString kExtensionKey = QStringLiteral("Web Reports Extension");
+const QString kDefaultExtension = QStringLiteral(".htm");
+const QString kWebTitleKey = QStringLiteral("Web Pool Title");
+const QString kOnePageKey = QStringLiteral("Sub Reports on One Page");
+
+// Both choosers: the form, and between its two comments the template of one option.
+const QString kChooserForm = QStringLiteral(
+    R"(<form name="form_report" method="post" action="">Select Report: <select onChange="window.location.href=)"
+    R"(this.options[this.selectedIndex].value" name="SelectReport"><!--BEGIN REPORT MENU --><option value=")"
+    R"(#link#" #selected#>#name#</option><!--END REPORT MENU --></select></form>)");
+const QString kBeginMenu = QStringLiteral("<!--BEGIN REPORT MENU -->");
+const QString kEndMenu = QStringLiteral("<!--END REPORT MENU -->");
+
+// Markers are found as plain text in any letter case.
+void replaceFirst(QString& text, const QString& marker, const QString& replacement)
+{
+    const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.replace(at, marker.size(), replacement);
+}
+
+void replaceEvery(QString& text, const QString& marker, const QString& replacement)
+{
+    text.replace(marker, replacement, Qt::CaseInsensitive);
+}
+
+QString chooserOption()
+{
+    const qsizetype begin = kChooserForm.indexOf(kBeginMenu) + kBeginMenu.size();
+    return kChooserForm.mid(begin, kChooserForm.indexOf(kEndMenu) - begin);
+}
+
+// One option of a chooser. Names and addresses come from the pool and its team lists, so they
+// are escaped: an abbreviation such as A<&"B neither breaks the form nor adds markup.
+QString chooserRow(const QString& link, const QString& name, bool selected)
+{
+    QString row = chooserOption();
+    replaceFirst(row, QStringLiteral("#link#"), link.toHtmlEscaped());
+    replaceFirst(row, QStringLiteral("#name#"), name.toHtmlEscaped());
+    replaceFirst(row, QStringLiteral(" #selected#"), selected ? QStringLiteral(" selected") : QString());
+    return row;
+}
+
+QString chooser(const QString& options)
+{
+    QString form = kChooserForm;
+    replaceFirst(form, chooserOption(), options);
+    return form;
+}
+
+// A given file name up to the first occurrence of the extension.
+QString baseOfGivenName(const QString& fileName, const QString& extension)
+{
+    const qsizetype at = extension.isEmpty() ? -1 : fileName.indexOf(extension, 0, Qt::CaseInsensitive);
+    return at < 0 ? fileName : fileName.left(at);
+}
+
+// A page file as the target of a link: web-safe names pass unchanged, a name the user chose is
+// percent-encoded so that blanks, "#" and quotes stay part of the address.
+QString linkTarget(const QString& fileName)
+{
+    return QString::fromUtf8(QUrl::toPercentEncoding(fileName));
+}
+
+QString writeFailureText(Globals::WriteFailure failure)
+{
+    switch (failure) {
+    case Globals::WriteFailure::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Globals::WriteFailure::FileNotWritable:
+        return QStringLiteral("the file is locked or read-only");
+    case Globals::WriteFailure::FolderNotWritable:
+        return QStringLiteral("its folder takes no new files");
+    case Globals::WriteFailure::None:
+    case Globals::WriteFailure::Other:
+        break;
+    }
+    return QStringLiteral("it could not be written");
+}
+
+// Thrown when a page file could not be written; the old file of that name is whole.
+struct PageNotWritten
+{
+    QString failure;
+};
+
+void writePage(const QString& page, const QString& path, ReportManager::WebReportResult& result)
+{
+    Globals::WriteFailure why = Globals::WriteFailure::None;
+    if (!Globals::WriteFileAtomically(path, page.toUtf8(), &why))
+        throw PageNotWritten{writeFailureText(why)};
+    result.written.append(path);
+}
+
+} // namespace
+
+QString ReportManager::GetTemplateContents(const QString& templateName) const
+{
+    try {
+        const FileClass& store = poolStore();
+        if (store.HasKey(templateName))
+            return store.GetString(templateName, QString());
+        return ReportGlobals::GetTemplate(templateName, &store);
+    } catch (...) {
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem occured in GetTemplateContents method."),
+                                    nullptr, QString());
+        return {};
+    }
+}
+
+QString ReportManager::Add_CSS_Styles(QString page) const
+{
+    replaceFirst(page, kImportLine, GetTemplateContents(kMasterStyles));
+    return page;
+}
+
+QString ReportManager::GetTitleAndDateString(QString page) const
+{
+    const QDateTime now = w.clock();
+    const QLocale locale;
+    const QString time = locale.toString(now.time(), QLocale::ShortFormat);
+    QString line;
+    if (PrefDisplayReportDate) {
+        line = QStringLiteral("<br>(as of ") + locale.toString(now.date(), QLocale::ShortFormat);
+        if (PrefDisplayReportTime)
+            line += QStringLiteral(", ") + time;
+        line += QLatin1Char(')');
+    } else if (PrefDisplayReportTime) {
+        line = QStringLiteral("<br>(as of ") + time + QLatin1Char(')');
+    }
+    replaceFirst(page, QStringLiteral("#date#"), line);
+    replaceFirst(page, QStringLiteral("#web_title#"),
+                 PrefDisplayWebTitle ? poolStore().GetString(kWebTitleKey, QString()) + QStringLiteral("<p>")
+                                     : QString());
+    return page;
+}
+
+QString ReportManager::Get_HTML_Report_Menu(int currentReport) const
+{
+    const ReportTableView& list = pane().lbReportList();
+    QString options;
+    for (int row = 0; row < list.ListCount(); ++row) {
+        if (!list.CellCheck(row, 0))
+            continue;
+        const int k = GetReportIndex(row, list);
+        options += chooserRow(GetReportLinkName(k, 1, -1, QString()), list.Cell(row, 1), k == currentReport);
+    }
+    return chooser(options);
+}
+
+QString ReportManager::Get_HTML_Subreport_Menu(int reportIndex, int selectedSubreport) const
+{
+    QString options;
+    for (int i = 0; i <= report(reportIndex).subreportCount; ++i) {
+        options += chooserRow(GetSubreportLinkName(reportIndex, i), GetSubreportName(reportIndex, i),
+                              i == selectedSubreport);
+    }
+    return chooser(options);
+}
+
+QString ReportManager::PageExtension() const
+{
+    return poolStore().GetString(kExtensionKey, kDefaultExtension);
+}
+
+QString ReportManager::PageBase(const QString& name, int reportIndex) const
+{
+    const QString safe = HarborvaleGlobals::GetValidWebName(name);
+    // Nothing safe would leave the extension alone, a hidden file.
+    return safe.isEmpty() ? QStringLiteral("report") + QString::number(reportIndex) : safe;
+}
+
+QString ReportManager::GetReportLinkName(int reportIndex, int page, int subreportIndex,
+                                         const QString& givenName) const
+{
+    const ReportClass& definition = report(reportIndex);
+    if (ReportIsALink(reportIndex))
+        return definition.name;
+    const QString extension = PageExtension();
+    const QString base =
+        PageBase(givenName.isEmpty() ? definition.name : baseOfGivenName(givenName, extension), reportIndex);
+    if (definition.subreport >= 0)
+        return base + QString::number(std::max(subreportIndex, 0) + 1) + extension;
+    if (page >= 2)
+        return base + QString::number(page) + extension;
+    return base + extension;
+}
+
+QString ReportManager::GetSubreportLinkName(int reportIndex, int subreportIndex) const
+{
+    return PageBase(report(reportIndex).name, reportIndex) + QString::number(subreportIndex + 1) +
+           PageExtension();
+}
+
+QString ReportManager::GetSubreportName(int reportIndex, int subreportIndex) const
+{
+    return SubreportTable(report(reportIndex), subreportIndex).SubreportName;
+}
+
+QString ReportManager::CreatePageLinks(int page, int pageCount, const QString& base,
+                                       const QString& firstPage) const
+{
+    if (pageCount < 2)
+        return {};
+    const QString extension = PageExtension();
+    QString links;
+    for (int i = 1; i <= pageCount; ++i) {
+        if (i > 1)
+            links += QStringLiteral(" | ");
+        if (i == page) {
+            links += QString::number(i);
+            continue;
+        }
+        const QString target = i > 1 ? base + QString::number(i) + extension
+                                     : (firstPage.isEmpty() ? base + extension : firstPage);
+        links += QStringLiteral("<a href=\"") + linkTarget(target) + QStringLiteral("\">") +
+                 QString::number(i) + QStringLiteral("</a>");
+    }
+    return links;
+}
+
+bool ReportManager::Sortable(const ReportClass& definition) const
+{
+    return PrefSortableTables && definition.fields.size() != 1;
+}
+
+QString ReportManager::FilledTemplate(int reportIndex, bool sortable) const
+{
+    const ReportClass& definition = report(reportIndex);
+    QString page = GetTemplateContents(kReportTemplate);
+    replaceFirst(page, QStringLiteral("#report_title#"),
+                 PrefDisplayReportTitle ? definition.webName : QString());
+    page = GetTitleAndDateString(page);
+    replaceFirst(page, QStringLiteral("#SortTableScript#"),
+                 sortable ? QStringLiteral("<script>") + ShippedResources::SortTable() +
+                                QStringLiteral("</script>")
+                          : QString());
+    replaceFirst(page, QStringLiteral("#report_links#"), Get_HTML_Report_Menu(reportIndex));
+    replaceFirst(page, QStringLiteral("#subreport_title#"), QString());
+    return page;
+}
+
+QString ReportManager::FreeTextPage(QString page, int reportIndex, const QString& subreportChooser) const
+{
+    replaceFirst(page, QStringLiteral("#subreport_links#"), subreportChooser);
+    replaceFirst(page, QStringLiteral("#report#"),
+                 poolStore().GetString(CustomReportKey(reportIndex), QString()));
+    return Add_CSS_Styles(page);
+}
+
+QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
+                                 bool sortable) const
+{
+    shown.table_is_sortable = sortable;
+    QString body = shown.CreateHTML(firstRow, lastRow);
+    const ReportClass& definition = report(reportIndex);
+    if (definition.subreport >= 0 && definition.GroupWithNext && poolStore().GetBoolean(kOnePageKey, true)) {
+        const ReportClass& partner = report(reportIndex + 1);
+        HTMLDataSource& partnerTable = SubreportTable(partner, sub);
+        partnerTable.table_is_sortable = sortable;
+        body += QStringLiteral(R"(<br><p align="center">)") + partner.webName + QStringLiteral("</p>") +
+                partnerTable.CreateHTML(0, -1);
+    }
+    return body;
+}
+
+ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& target, int reportIndex,
+                                                              int rowsPerPage, int subreportIndex)
+{
+    WebReportResult result;
+    QString pagePath; // the page being made, named in a failure
+    try {
+        if (ReportIsALink(reportIndex))
+            return result;
+        const ReportClass& definition = report(reportIndex);
+        const bool toFolder = target.isDir();
+        const QDir folder(toFolder ? target.absoluteFilePath() : target.absolutePath());
+        const bool hasSubreports = definition.subreport >= 0;
+        // None chosen (-1) is the first sub-report.
+        const int sub = hasSubreports ? std::max(subreportIndex, 0) : 0;
+
+        // Save As writes the file the user chose: the first page of a table, the page of a
+        // sub-report and a free-text page go to exactly that file.
+        pagePath = toFolder ? folder.filePath(GetReportLinkName(reportIndex, 1, sub, QString()))
+                            : target.absoluteFilePath();
+        const bool sortable = Sortable(definition);
+        const QString filled = FilledTemplate(reportIndex, sortable);
+        const QString subreportChooser =
+            hasSubreports ? Get_HTML_Subreport_Menu(reportIndex, sub) : QString();
+
+        if (definition.fields.size() == 1) {
+            writePage(FreeTextPage(filled, reportIndex, subreportChooser), pagePath, result);
+            return result;
+        }
+
+        HTMLDataSource& shown = SubreportTable(definition, sub);
+        const bool onePage = rowsPerPage <= 0 || hasSubreports;
+        const int rows = shown.ListCount();
+        const int pageCount = onePage ? 1 : rows / rowsPerPage + (rows % rowsPerPage != 0);
+        const QString base = toFolder
+                                 ? PageBase(definition.name, reportIndex)
+                                 : PageBase(baseOfGivenName(target.fileName(), PageExtension()), reportIndex);
+        const QString firstPage = toFolder ? QString() : target.fileName();
+
+        for (int i = 1; i <= pageCount; ++i) {
+            if (i > 1) {
+                pagePath = folder.filePath(
+                    GetReportLinkName(reportIndex, i, sub, toFolder ? QString() : target.fileName()));
+            }
+            const int first = onePage ? 0 : (i - 1) * rowsPerPage;
+            const int last = onePage ? -1 : i * rowsPerPage - 1;
+            QString page = filled;
+            replaceFirst(page, QStringLiteral("#report#"),
+                         TableBody(reportIndex, shown, first, last, sub, sortable));
+            page = Add_CSS_Styles(page);
+            replaceEvery(page, QStringLiteral("#subreport_links#"),
+                         subreportChooser + QLatin1Char(' ') +
+                             CreatePageLinks(i, pageCount, base, firstPage));
+            writePage(page, pagePath, result);
+        }
+    } catch (const PageNotWritten& notWritten) {
+        result.failedFile = pagePath;
+        result.failure = notWritten.failure;
+    } catch (const std::exception& failure) {
+        result.failedFile = pagePath;
+        result.failure = QString::fromUtf8(failure.what());
+    } catch (...) {
+        result.failedFile = pagePath;
+        result.failure = QStringLiteral("the page could not be made");
+    }
+    return result;
+}
+
+QString ReportManager::CreateWebReportOnePage(int reportIndex, int firstRow, int lastRow, int subreportIndex,
+                                              QString* failure)
+{
+    try {
+        const ReportClass& definition = report(reportIndex);
+        const bool hasSubreports = definition.subreport >= 0;
+        // None chosen (-1) is the first sub-report.
+        const int sub = hasSubreports ? std::max(subreportIndex, 0) : 0;
+        const bool sortable = Sortable(definition);
+        const QString filled = FilledTemplate(reportIndex, sortable);
+        const QString subreportChooser =
+            hasSubreports ? Get_HTML_Subreport_Menu(reportIndex, sub) : QString();
+        if (definition.fields.size() == 1)
+            return FreeTextPage(filled, reportIndex, subreportChooser);
+
+        QString page = filled;
+        replaceFirst(
+            page, QStringLiteral("#report#"),
+            TableBody(reportIndex, SubreportTable(definition, sub), firstRow, lastRow, sub, sortable));
+        page = Add_CSS_Styles(page);
+        replaceEvery(page, QStringLiteral("#subreport_links#"), subreportChooser + QLatin1Char(' '));
+        return page;
+    } catch (const std::exception& error) {
+        if (failure)
+            *failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        if (failure)
+            *failure = QStringLiteral("the page could not be made");
+    }
+    return {};
+}
