@@ -34,7 +34,15 @@ public:
     const QString& Task() const { return myTask; }
     void SetTask(const QString& task) { myTask = task; }
     bool Failed() const { return myFailed; }
-    void SetFailed(bool failed) { myFailed = failed; }
+    // Clearing the flag also forgets the reply that failed the action.
+    void SetFailed(bool failed);
+    // Marks the action failed by this reply (one of this side, with code 0, or the server's),
+    // unless it has already failed.
+    void Fail(const std::shared_ptr<FTPResponse>& reply);
+    // The reply that failed the action: the one given to Fail, or the one the action was handed
+    // when it marked itself failed; otherwise the last reply. A change back to the starting
+    // directory after a failure does not replace it.
+    std::shared_ptr<FTPResponse> FailureResponse() const { return myFailure ? myFailure : myResponse; }
 
     std::shared_ptr<FTPCommand> LastCommand() const { return myCommand; }
     std::shared_ptr<FTPResponse> LastResponse() const { return myResponse; }
@@ -67,4 +75,5 @@ private:
     std::shared_ptr<FTPResponse> myResponse;
     QString myTask;
     QVariant myResult;
+    std::shared_ptr<FTPResponse> myFailure;
 };

@@ -40,6 +40,9 @@ public:
 protected:
     FTPSequence() = default;
     void SetResult(const QVariant& result) { myResult = result; }
+    // Raises Initialize now when it has not been raised; a subclass constructor calls it so that
+    // its name is set and its first items are queued from the start.
+    void EnsureInitialized();
 
     // The events, raised synchronously; the defaults stand for a subclass without a handler.
     // Initialize comes once, raised by the first GetAction or ProcessAction.
@@ -49,8 +52,6 @@ protected:
                                  std::shared_ptr<FTPAction>& nextAction);
 
 private:
-    void EnsureInitialized();
-
     std::shared_ptr<FTPAction> myAction;
     bool myInitialized = false;
     QVariant myResult;

@@ -1,5 +1,6 @@
 #include "ftp/FTPSocket.h"
 
+#include "ftp/DirectoryAction.h"
 #include "ftp/FTPModule.h"
 #include "ftp/FTPSocketListener.h"
 #include "ftp/FTPTimer.h"
@@ -104,6 +105,14 @@ void FTPSocket::Perform(const std::shared_ptr<FTPSequence>& sequence)
         return;
     }
     SendFirstCommand(action);
+}
+
+void FTPSocket::ChangeDirectory(const QString& path)
+{
+    if (FTPModule::MatchDirectory(path, CurrentDirectory()))
+        Events().ChangedDirectory(path, false);
+    else
+        Perform(std::make_shared<DirectoryAction>(path));
 }
 
 void FTPSocket::SendFirstCommand(const std::shared_ptr<FTPAction>& action)
@@ -218,8 +227,11 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
         Events().TCPError(102);
         return true;
     }
-    if (code == 125 || code == 150)
+    if (code == 125 || code == 150) {
+        if (mySocket && myCommand && myCommand == myTransfer)
+            mySocket->Start();
         return true;
+    }
     if (!myCommand)
         return false; // the greeting
 
@@ -309,6 +321,12 @@ bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
     if (!prepared) {
         if (auto transfer = std::dynamic_pointer_cast<FTPTransfer>(command)) {
             myTransfer = transfer;
+            // The end of an earlier transfer of the action (a refused "APPE" whose data went out)
+            // must not pass for this one's.
+            myCompleted = false;
+            myWaiting = false;
+            myData.clear();
+            myDataEncoding.reset();
             return PrepareTransfer();
         }
     }

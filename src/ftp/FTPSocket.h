@@ -2,13 +2,14 @@
 // FTPSocket: the FTP control connection and the one class through which the program uses the FTP
 // library. It logs in (plainly or with explicit TLS), writes commands, reads and joins replies,
 // takes care of the replies that concern its own bookkeeping, runs one action or sequence at a
-// time and reports every outcome to its listener.
+// time and reports every outcome to its listener. Its task calls (FTPTasks) perform at once.
 
 #include "ftp/FTPAction.h"
 #include "ftp/FTPCommand.h"
 #include "ftp/FTPResponse.h"
 #include "ftp/FTPSequence.h"
 #include "ftp/FTPStatus.h"
+#include "ftp/FTPTasks.h"
 #include "ftp/FTPTransfer.h"
 
 #include <QAbstractSocket>
@@ -29,7 +30,7 @@ class FTPTimer;
 class QSslSocket;
 class TransferSocket;
 
-class FTPSocket : public QObject
+class FTPSocket : public QObject, public FTPTasks
 {
     Q_OBJECT
 public:
@@ -57,8 +58,11 @@ public:
 
     // Starts one operation; ignored, without any event, while busy, while not connected, or for
     // none.
-    void Perform(const std::shared_ptr<FTPAction>& action);
-    void Perform(const std::shared_ptr<FTPSequence>& sequence);
+    void Perform(const std::shared_ptr<FTPAction>& action) override;
+    void Perform(const std::shared_ptr<FTPSequence>& sequence) override;
+    // A path that names the current directory (one trailing "/" and letter case aside) raises
+    // ChangedDirectory with it at once and sends nothing, whatever the state of the connection.
+    void ChangeDirectory(const QString& path);
 
     // An operation runs (the login counts as one).
     bool IsBusy() const { return myBusy; }
@@ -97,6 +101,8 @@ public:
 
     // Called by the data connection.
     void UpdateTransfer(qint64 bytesDone, qint64 bytesThisTime);
+    // A download has written part of its data to the local file.
+    void UpdateFile();
     void TransferCompleted(const QByteArray& data);
     // The local side of the transfer failed (a file that cannot be read or written): the action
     // fails with the reason.
@@ -130,7 +136,7 @@ private:
     void UpdateDirectory(const QString& path);
 
     // The end of an action (FTPSocketCompletion.cpp).
-    void NextAction(const std::shared_ptr<FTPResponse>& reply);
+    void NextAction();
     void RaiseActionEvent(const std::shared_ptr<FTPAction>& action);
     // Ends the current action as failed with the reply, and drops the replies its commands still owe.
     void FailAction(const std::shared_ptr<FTPResponse>& reply);

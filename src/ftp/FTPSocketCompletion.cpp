@@ -1,9 +1,8 @@
 // The end of every operation of the control connection: the next action of a sequence, or the
 // events that tell the listener how the operation ended.
-#include "ftp/FTPListing.h"
+#include "ftp/FTPEvents.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
-#include "ftp/ListAction.h"
 
 namespace {
 bool isName(const QString& name, const char* kind)
@@ -12,7 +11,7 @@ bool isName(const QString& name, const char* kind)
 }
 } // namespace
 
-void FTPSocket::NextAction(const std::shared_ptr<FTPResponse>& reply)
+void FTPSocket::NextAction()
 {
     ForgetTransfer();
     if (!myAction)
@@ -27,6 +26,10 @@ void FTPSocket::NextAction(const std::shared_ptr<FTPResponse>& reply)
         }
         myBusy = false;
         mySequence.reset();
+        if (auto failure = FTPEvents::SequenceFailure(*sequence))
+            Events().ProtocolError(failure);
+        else
+            FTPEvents::RaiseSequenceEvent(Events(), sequence);
         Events().OperationCompleted(sequence);
         return;
     }
@@ -37,7 +40,8 @@ void FTPSocket::NextAction(const std::shared_ptr<FTPResponse>& reply)
     // Idle before any event, so a handler can start the next operation.
     myBusy = false;
     if (action->Failed()) {
-        const std::shared_ptr<FTPResponse> failure = reply ? reply : action->LastResponse();
+        // The reply that failed it, not that of a change back made afterwards.
+        const std::shared_ptr<FTPResponse> failure = action->FailureResponse();
         if (isName(action->Name(), "LOGIN")) {
             Disconnect();
             Events().LoginFailed(failure);
@@ -54,30 +58,20 @@ void FTPSocket::NextAction(const std::shared_ptr<FTPResponse>& reply)
 
 void FTPSocket::RaiseActionEvent(const std::shared_ptr<FTPAction>& action)
 {
-    const QString& name = action->Name();
-    if (isName(name, "LOGIN")) {
+    if (isName(action->Name(), "LOGIN")) {
         myLoggedIn = true;
         Events().LoggedIn();
-    } else if (isName(name, "LIST")) {
-        if (const auto* list = dynamic_cast<const ListAction*>(action.get()))
-            Events().ListReceived(action->Result().value<std::shared_ptr<FTPListing>>(), list->AllFiles());
-    } else if (isName(name, "DIRECTORY") || isName(name, "PARENT")) {
-        Events().ChangedDirectory(myStatus.CurrentDirectory(), isName(name, "PARENT"));
-    } else if (isName(name, "PATH")) {
-        Events().GotDirectory(myStatus.CurrentDirectory());
-    } else if (isName(name, "MAKE")) {
-        Events().DirectoryCreated(action->Result().toString());
-    } else if (isName(name, "RAW")) {
-        Events().CustomSuccess(action->LastCommand(), action->LastResponse());
+    } else {
+        FTPEvents::RaiseActionEvent(Events(), action, myStatus.CurrentDirectory());
     }
 }
 
 void FTPSocket::FailAction(const std::shared_ptr<FTPResponse>& reply)
 {
     if (myAction)
-        myAction->SetFailed(true);
+        myAction->Fail(reply);
     myDropReplies = myUnanswered;
-    NextAction(reply);
+    NextAction();
 }
 
 void FTPSocket::FailAction(const QString& reason)

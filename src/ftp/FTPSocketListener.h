@@ -2,7 +2,8 @@
 // FTPSocketListener: the events of the FTP control connection, which the owner of an FTPSocket
 // implements to learn how its operations end. Each is raised synchronously on the event thread;
 // the socket is idle before an operation's completion events, so a handler may start the next
-// operation. An event the owner does not override is skipped.
+// operation. An event the owner does not override is skipped. A queue raises those of its items'
+// outcomes to itself under the same names.
 
 #include "model/FileClass.h"
 

@@ -54,7 +54,8 @@ void FTPSocket::Abort(bool clearSequence)
     // An aborted action of a sequence that goes on counts as failed there.
     myAbortedAction = !clearSequence && mySequence ? myAction : nullptr;
     if (myAbortedAction)
-        myAbortedAction->SetFailed(true);
+        myAbortedAction->Fail(
+            std::make_shared<FTPResponse>(0, QStringLiteral("The operation was aborted."), false));
     myAction.reset();
     if (clearSequence)
         mySequence.reset();
@@ -76,7 +77,7 @@ void FTPSocket::AbortCompleted()
     Events().AbortSuccess();
     if (sequence && sequence == mySequence && aborted && !myAction) {
         myAction = aborted;
-        NextAction(nullptr);
+        NextAction();
     }
 }
 
@@ -93,7 +94,7 @@ void FTPSocket::ProcessResponse(const std::shared_ptr<FTPResponse>& reply)
             Send(next, false);
         return;
     }
-    NextAction(nullptr);
+    NextAction();
 }
 
 void FTPSocket::Disconnect()

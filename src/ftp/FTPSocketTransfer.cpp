@@ -1,5 +1,6 @@
 // The data connections of the control connection: preparing a data command ("TYPE", "SIZE",
 // "PASV" or "PORT"), progress, and matching the end of the data stream with the final reply.
+#include "ftp/DownloadAction.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
 #include "ftp/TransferSocket.h"
@@ -127,6 +128,17 @@ void FTPSocket::UpdateTransfer(qint64 bytesDone, qint64 bytesThisTime)
                                   bytesThisTime);
     else
         Events().TransferProgress(bytesDone + myOffset, mySize, bytesThisTime);
+}
+
+void FTPSocket::UpdateFile()
+{
+    // Not for what an abort or a failure still writes while the transfer is dropped.
+    if (myAborted || !myTransfer)
+        return;
+    // Mac file type and creator codes have no counterpart here: the answer is not needed.
+    if (const auto* download = dynamic_cast<const DownloadAction*>(myAction.get()))
+        Events().FileUpdated(download->Path(), download->File(), download->CustomMode(), download->IsText(),
+                             download->Resumed());
 }
 
 void FTPSocket::TransferCompleted(const QByteArray& data)

@@ -134,7 +134,16 @@ void TransferSocket::Connected()
     if (myClosed)
         return;
     myConnected = true;
-    if (myTransfer->Upload())
+    if (myTransfer->Upload() && myStarted)
+        Send(true);
+}
+
+void TransferSocket::Start()
+{
+    if (myClosed || myStarted)
+        return;
+    myStarted = true;
+    if (myTransfer->Upload() && myConnected)
         Send(true);
 }
 
@@ -166,6 +175,8 @@ void TransferSocket::StreamEnded()
         return;
     myEnded = true;
     const QByteArray rest = myConnection->readAll();
+    // Our side closes too: a TLS server may wait for it before it sends its final reply.
+    myConnection->disconnectFromHost();
     if (!rest.isEmpty()) {
         Process(rest);
         if (myClosed)
@@ -175,7 +186,9 @@ void TransferSocket::StreamEnded()
         ReportFailure(myFileError);
         return;
     }
-    mySocket->TransferCompleted(myBuffer);
+    // A FileUpdated handler may have closed it.
+    if (!myClosed)
+        mySocket->TransferCompleted(myBuffer);
 }
 
 void TransferSocket::Written(qint64 bytes)
@@ -302,6 +315,8 @@ bool TransferSocket::Commit(bool final)
     }
     file.close();
     myBuffer = holdCR ? QByteArray("\r") : QByteArray();
+    if (!written.isEmpty())
+        mySocket->UpdateFile();
     return true;
 }
 

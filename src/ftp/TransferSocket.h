@@ -37,6 +37,10 @@ public:
     bool Listen(const QHostAddress& localAddress, const QHostAddress& peer);
     quint16 ListeningPort() const;
 
+    // The server has answered the data command with 125 or 150. An upload sends only from then on:
+    // a server that has not taken the command yet may drop a data connection that ends before it
+    // (an empty file's at once).
+    void Start();
     // Closes the connection and writes what was received to the local file.
     void Abort();
     // Closes the connection; nothing is written.
@@ -64,6 +68,7 @@ private:
     QByteArray myBuffer;
     qint64 myBufferSize;
     bool myConnected = false;
+    bool myStarted = false;
     QByteArray myData;
     // Text upload: the last piece sent ended with CR.
     bool myTrailer = false;

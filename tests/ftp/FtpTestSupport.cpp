@@ -29,10 +29,13 @@ bool EventLog::Has(const QString& event) const
 void EventLog::Clear()
 {
     events.clear();
+    tasks.clear();
     steps.clear();
     progress.clear();
     listing.reset();
     failure.reset();
+    data.clear();
+    filesUpdated = 0;
 }
 
 void EventLog::TCPError(int code)
@@ -51,8 +54,8 @@ void EventLog::OperationCompleted(const std::shared_ptr<FTPObject>& operation)
     QString name = QStringLiteral("none");
     if (const auto action = std::dynamic_pointer_cast<FTPAction>(operation))
         name = action->Name();
-    else if (std::dynamic_pointer_cast<FTPSequence>(operation))
-        name = QStringLiteral("sequence");
+    else if (const auto sequence = std::dynamic_pointer_cast<FTPSequence>(operation))
+        name = (QStringLiteral("sequence ") + sequence->Name()).trimmed();
     events << QStringLiteral("OperationCompleted ") + name;
 }
 
@@ -69,6 +72,7 @@ void EventLog::LoginFailed(const std::shared_ptr<FTPResponse>& reply)
 
 void EventLog::ProgressChange(const QString& task, const QString& step)
 {
+    tasks << task;
     steps << step;
 }
 
@@ -104,6 +108,58 @@ void EventLog::ListReceived(const std::shared_ptr<FTPListing>& received, bool al
     listing = received;
     events << QStringLiteral("ListReceived %1%2")
                   .arg(received->Path(), allFiles ? QStringLiteral(" all") : QString());
+}
+
+void EventLog::FileComplete(const QString& path, const FolderItem&, const QByteArray& received, bool, bool,
+                            bool upload, bool resumed)
+{
+    data = received;
+    events << QStringLiteral("FileComplete %1 %2%3")
+                  .arg(upload ? QStringLiteral("up") : QStringLiteral("down"), path,
+                       resumed ? QStringLiteral(" resumed") : QString());
+}
+
+bool EventLog::FileUpdated(const QString&, const FolderItem&, bool, bool, bool)
+{
+    ++filesUpdated;
+    return false;
+}
+
+void EventLog::GotDirectory(const QString& directory)
+{
+    events << QStringLiteral("GotDirectory ") + directory;
+}
+
+void EventLog::DirectoryCreated(const QString& path)
+{
+    events << QStringLiteral("DirectoryCreated ") + path;
+}
+
+void EventLog::RenameSuccess(const QString& oldPath, const QString& newPath)
+{
+    events << QStringLiteral("RenameSuccess %1 %2").arg(oldPath, newPath);
+}
+
+void EventLog::DeleteSuccess(const QString& path, bool isDirectory)
+{
+    events << QStringLiteral("DeleteSuccess %1%2")
+                  .arg(path, isDirectory ? QStringLiteral(" directory") : QString());
+}
+
+void EventLog::DirectoryComplete(const QString& path, const FolderItem&, bool, bool, bool upload)
+{
+    events << QStringLiteral("DirectoryComplete %1 %2")
+                  .arg(upload ? QStringLiteral("up") : QStringLiteral("down"), path);
+}
+
+void EventLog::QueueCompleted(const std::shared_ptr<FTPQueue>&)
+{
+    events << QStringLiteral("QueueCompleted");
+}
+
+void EventLog::PermissionsChanged(const QString& path, const QString& permissions)
+{
+    events << QStringLiteral("PermissionsChanged %1 %2").arg(path, permissions);
 }
 
 ProbeAction::ProbeAction(const QString& name, std::shared_ptr<FTPCommand> command, QList<int> accepted)
@@ -162,7 +218,30 @@ void FtpWire::LogIn()
 
 bool FtpWire::Run(const std::shared_ptr<FTPAction>& action)
 {
+    return Do([&] { socket.Perform(action); });
+}
+
+bool FtpWire::Do(const std::function<void()>& start)
+{
     log.Clear();
-    socket.Perform(action);
+    start();
     return log.WaitFor(QStringLiteral("OperationCompleted"));
+}
+
+QStringList WithoutBookkeeping(const QStringList& commands)
+{
+    const auto verb = [&](qsizetype i) { return commands.value(i).section(QLatin1Char(' '), 0, 0); };
+    QStringList kept;
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const QString current = verb(i);
+        const bool afterChange =
+            i > 0 && (verb(i - 1) == QLatin1String("CWD") || verb(i - 1) == QLatin1String("CDUP"));
+        const bool beforeData = verb(i + 1) == QLatin1String("PASV") || verb(i + 1) == QLatin1String("PORT");
+        if (current == QLatin1String("TYPE") || current == QLatin1String("PASV") ||
+            current == QLatin1String("PORT") || (current == QLatin1String("PWD") && afterChange) ||
+            (current == QLatin1String("SIZE") && beforeData))
+            continue;
+        kept << commands[i];
+    }
+    return kept;
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -30,10 +31,13 @@ class EventLog : public FTPSocketListener
 {
 public:
     QStringList events;
+    QStringList tasks;      // the task text of every ProgressChange
     QStringList steps;      // the step text of every ProgressChange
     QList<qint64> progress; // the bytes done of every TransferProgress
     std::shared_ptr<FTPListing> listing;
     std::shared_ptr<FTPResponse> failure; // of ProtocolError or LoginFailed
+    QByteArray data;                      // of the last FileComplete
+    int filesUpdated = 0;                 // FileUpdated events
 
     // Waits until an event begins with the text.
     bool WaitFor(const QString& event, int milliseconds = 5000);
@@ -54,6 +58,18 @@ public:
                        const std::shared_ptr<FTPResponse>& reply) override;
     void ChangedDirectory(const QString& directory, bool toParent) override;
     void ListReceived(const std::shared_ptr<FTPListing>& listing, bool allFiles) override;
+    void FileComplete(const QString& path, const FolderItem& file, const QByteArray& data, bool customMode,
+                      bool isText, bool upload, bool resumed) override;
+    bool FileUpdated(const QString& path, const FolderItem& file, bool customMode, bool isText,
+                     bool resumed) override;
+    void GotDirectory(const QString& directory) override;
+    void DirectoryCreated(const QString& path) override;
+    void RenameSuccess(const QString& oldPath, const QString& newPath) override;
+    void DeleteSuccess(const QString& path, bool isDirectory) override;
+    void DirectoryComplete(const QString& path, const FolderItem& folder, bool customMode, bool isText,
+                           bool upload) override;
+    void QueueCompleted(const std::shared_ptr<FTPQueue>& queue) override;
+    void PermissionsChanged(const QString& path, const QString& permissions) override;
 };
 
 // Sends its command and ends at the first reply it is handed, failed unless the code is accepted.
@@ -83,6 +99,10 @@ private:
     QList<int> myAccepted;
 };
 
+// The commands without the connection's own bookkeeping around them: "TYPE", "PASV", "PORT", the
+// "SIZE" asked before a data connection and the "PWD" after a change of directory.
+QStringList WithoutBookkeeping(const QStringList& commands);
+
 class FtpWire : public ::testing::Test
 {
 protected:
@@ -92,6 +112,8 @@ protected:
     void LogIn();
     // Clears the log, performs the action and waits for the end of the operation.
     bool Run(const std::shared_ptr<FTPAction>& action);
+    // Clears the log, starts an operation with the call and waits for its end.
+    bool Do(const std::function<void()>& start);
 
     ScriptedFtpServer server;
     EventLog log;

@@ -5,6 +5,14 @@
 #include <QTimer>
 
 namespace {
+const QHash<QString, QString> kSimpleAnswers = {
+    {QStringLiteral("DELE"), QStringLiteral("250 Deleted")},
+    {QStringLiteral("RMD"), QStringLiteral("250 Removed")},
+    {QStringLiteral("RNFR"), QStringLiteral("350 Ready")},
+    {QStringLiteral("RNTO"), QStringLiteral("250 Renamed")},
+    {QStringLiteral("REST"), QStringLiteral("350 Restarting")},
+    {QStringLiteral("SITE"), QStringLiteral("200 Done")},
+};
 const QStringList kDataVerbs = {QStringLiteral("LIST"), QStringLiteral("RETR"), QStringLiteral("STOR"),
                                 QStringLiteral("APPE")};
 // Gives the client time to read what came before, so the order of the two ends is the one asked for.
@@ -103,7 +111,9 @@ void ScriptedFtpServer::HandleCommands(QTcpSocket* control)
         const QString verb = line.section(QLatin1Char(' '), 0, 0).toUpper();
         const QString parameter = line.section(QLatin1Char(' '), 1);
         auto scripted = myAnswers.find(verb);
-        if (scripted != myAnswers.end() && !scripted->isEmpty())
+        if (myLineAnswers.contains(line))
+            Reply({myLineAnswers.value(line)});
+        else if (scripted != myAnswers.end() && !scripted->isEmpty())
             Reply(scripted->takeFirst());
         else
             Default(verb, parameter);
@@ -140,7 +150,16 @@ void ScriptedFtpServer::Default(const QString& verb, const QString& parameter)
         StartPassive();
     } else if (verb == QLatin1String("PORT")) {
         StartActive(parameter);
+    } else if (verb == QLatin1String("CDUP")) {
+        myDirectory = myDirectory.left(qMax(1, int(myDirectory.lastIndexOf(QLatin1Char('/')))));
+        Reply({QStringLiteral("250 Directory changed")});
+    } else if (verb == QLatin1String("MKD")) {
+        Reply({QStringLiteral("257 \"%1\" created").arg(Absolute(parameter))});
+    } else if (kSimpleAnswers.contains(verb)) {
+        Reply({kSimpleAnswers.value(verb)});
     } else if (kDataVerbs.contains(verb)) {
+        const QString source = verb == QLatin1String("LIST") ? myDirectory : Absolute(parameter);
+        myOutgoing = myContent.value(source, myData);
         Reply({QStringLiteral("150 Opening data connection")});
         myPendingTransfer = verb;
         TryStartTransfer();
@@ -211,6 +230,14 @@ void ScriptedFtpServer::FinishReceiving()
         Complete();
 }
 
+QString ScriptedFtpServer::Absolute(const QString& path) const
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return path;
+    return myDirectory.endsWith(QLatin1Char('/')) ? myDirectory + path
+                                                  : myDirectory + QLatin1Char('/') + path;
+}
+
 void ScriptedFtpServer::Complete()
 {
     myPendingTransfer.clear();
@@ -226,7 +253,7 @@ void ScriptedFtpServer::TryStartTransfer()
         return;
     if (myManualData)
         return;
-    SendData(myData);
+    SendData(myOutgoing);
     FinishSending();
 }
 

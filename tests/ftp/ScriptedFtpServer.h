@@ -26,6 +26,8 @@ public:
     // write) instead of the default answer; no lines: no answer at all. Answers of one verb are
     // used in the order given.
     void Answer(const QString& verb, const QStringList& lines);
+    // This very command line gets this one reply line, whenever it comes.
+    void AnswerLine(const QString& line, const QString& reply) { myLineAnswers.insert(line, reply); }
     // Writes the bytes as they are on the control connection.
     void Raw(const QByteArray& bytes);
 
@@ -34,8 +36,10 @@ public:
     void ClearCommands() { myCommands.clear(); }
     bool WaitForCommands(int count, int milliseconds = 5000);
 
-    // What "LIST" and "RETR" send over the data connection.
+    // What "LIST" and "RETR" send over the data connection, unless SetContent names other bytes.
     void SetData(const QByteArray& data) { myData = data; }
+    // What "LIST" sends in this directory, or "RETR" sends for this file (absolute paths).
+    void SetContent(const QString& path, const QByteArray& data) { myContent.insert(path, data); }
     // "226" before the data connection closes, instead of after.
     void SetReplyBeforeClose(bool first) { myReplyFirst = first; }
     // The data is sent only by SendData and EndData.
@@ -48,8 +52,11 @@ public:
     void SetPassiveAddress(const QString& numbers) { myPassiveAddress = numbers; }
     // What the last "STOR" or "APPE" delivered.
     const QByteArray& Received() const { return myReceived; }
-    // The directory "PWD" names; "CWD" to an absolute path changes it.
+    // The directory "PWD" names; "CWD" to an absolute path and "CDUP" change it. "MKD" answers
+    // with the absolute path of the new directory; "DELE", "RMD", "RNFR", "RNTO", "REST" and
+    // "SITE" succeed.
     void SetDirectory(const QString& directory) { myDirectory = directory; }
+    const QString& Directory() const { return myDirectory; }
 
 private:
     void NewConnection();
@@ -65,6 +72,7 @@ private:
     void FinishReceiving();
     // Sends the transfer's "226" and goes on with the commands that waited for it.
     void Complete();
+    QString Absolute(const QString& path) const;
 
     QTcpServer myServer;
     QByteArray myGreeting;
@@ -73,6 +81,7 @@ private:
     QPointer<QTcpSocket> myCurrent;
     QHash<QTcpSocket*, QByteArray> myInput;
     QHash<QString, QList<QStringList>> myAnswers;
+    QHash<QString, QString> myLineAnswers;
     QStringList myCommands;
     QString myDirectory = QStringLiteral("/");
 
@@ -83,6 +92,9 @@ private:
     // The data verb whose final reply is still owed; the commands after it wait.
     QString myPendingTransfer;
     QByteArray myData;
+    QHash<QString, QByteArray> myContent;
+    // What the pending "LIST" or "RETR" sends.
+    QByteArray myOutgoing;
     bool myReplyFirst = false;
     bool myManualData = false;
     QByteArray myReceived;

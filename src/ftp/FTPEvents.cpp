@@ -1,0 +1,98 @@
+#include "ftp/FTPEvents.h"
+
+#include "ftp/DeleteAction.h"
+#include "ftp/DeleteDirectory.h"
+#include "ftp/DownloadAction.h"
+#include "ftp/DownloadDirectory.h"
+#include "ftp/FTPListing.h"
+#include "ftp/FTPSocketListener.h"
+#include "ftp/ListAction.h"
+#include "ftp/PermissionsAction.h"
+#include "ftp/RenameAction.h"
+#include "ftp/UploadAction.h"
+#include "ftp/UploadDirectory.h"
+
+namespace FTPEvents {
+
+namespace {
+bool isName(const QString& name, const char* kind)
+{
+    return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+}
+
+// The sequence as a directory sequence of its name: DeleteDirectory "DELETE", DownloadDirectory
+// "DOWNLOAD" or UploadDirectory "UPLOAD".
+const FTPDirectoryQueue* directorySequence(const FTPSequence& sequence)
+{
+    const QString& name = sequence.Name();
+    if ((isName(name, "DELETE") && dynamic_cast<const DeleteDirectory*>(&sequence)) ||
+        (isName(name, "DOWNLOAD") && dynamic_cast<const DownloadDirectory*>(&sequence)) ||
+        (isName(name, "UPLOAD") && dynamic_cast<const UploadDirectory*>(&sequence)))
+        return static_cast<const FTPDirectoryQueue*>(&sequence);
+    return nullptr;
+}
+} // namespace
+
+void RaiseActionEvent(FTPSocketListener& events, const std::shared_ptr<FTPAction>& action,
+                      const QString& directory)
+{
+    const QString& name = action->Name();
+    const FTPAction* item = action.get();
+    if (isName(name, "DOWNLOAD")) {
+        if (const auto* download = dynamic_cast<const DownloadAction*>(item))
+            events.FileComplete(download->Path(), download->File(), download->Data(), download->CustomMode(),
+                                download->IsText(), false, download->Resumed());
+    } else if (isName(name, "UPLOAD")) {
+        if (const auto* upload = dynamic_cast<const UploadAction*>(item))
+            events.FileComplete(upload->RemotePath(), upload->LocalFile(), upload->RawData(),
+                                upload->CustomMode(), upload->IsText(), true, upload->ResumeTransfer());
+    } else if (isName(name, "LIST")) {
+        if (const auto* list = dynamic_cast<const ListAction*>(item))
+            events.ListReceived(action->Result().value<std::shared_ptr<FTPListing>>(), list->AllFiles());
+    } else if (isName(name, "DIRECTORY") || isName(name, "PARENT")) {
+        events.ChangedDirectory(directory, isName(name, "PARENT"));
+    } else if (isName(name, "PATH")) {
+        events.GotDirectory(directory);
+    } else if (isName(name, "MAKE")) {
+        events.DirectoryCreated(action->Result().toString());
+    } else if (isName(name, "RENAME")) {
+        if (const auto* rename = dynamic_cast<const RenameAction*>(item))
+            events.RenameSuccess(rename->RenameFrom(), rename->RenameTo());
+    } else if (isName(name, "RAW")) {
+        events.CustomSuccess(action->LastCommand(), action->LastResponse());
+    } else if (isName(name, "DELETE")) {
+        if (const auto* remove = dynamic_cast<const DeleteAction*>(item))
+            events.DeleteSuccess(remove->RemotePath(), remove->IsDirectory());
+    } else if (isName(name, "CHMOD")) {
+        if (const auto* chmod = dynamic_cast<const PermissionsAction*>(item))
+            events.PermissionsChanged(chmod->RemotePath(), chmod->NewPermissions());
+    }
+}
+
+std::shared_ptr<FTPResponse> SequenceFailure(const FTPSequence& sequence)
+{
+    if (!sequence.Failed() || !directorySequence(sequence))
+        return nullptr;
+    if (auto reply = sequence.Result().value<std::shared_ptr<FTPResponse>>())
+        return reply;
+    return std::make_shared<FTPResponse>(0, QStringLiteral("\"%1\" failed.").arg(sequence.Name()), false);
+}
+
+void RaiseSequenceEvent(FTPSocketListener& events, const std::shared_ptr<FTPSequence>& sequence)
+{
+    const FTPSequence* item = sequence.get();
+    if (!directorySequence(*item)) {
+        if (auto queue = std::dynamic_pointer_cast<FTPQueue>(sequence))
+            events.QueueCompleted(queue);
+    } else if (const auto* remove = dynamic_cast<const DeleteDirectory*>(item)) {
+        events.DeleteSuccess(remove->RemotePath(), true);
+    } else if (const auto* download = dynamic_cast<const DownloadDirectory*>(item)) {
+        events.DirectoryComplete(download->RemotePath(), download->LocalFolder(), download->CustomMode(),
+                                 download->IsText(), false);
+    } else if (const auto* upload = dynamic_cast<const UploadDirectory*>(item)) {
+        events.DirectoryComplete(upload->RemotePath(), upload->LocalFolder(), upload->CustomMode(),
+                                 upload->IsText(), true);
+    }
+}
+
+} // namespace FTPEvents

@@ -1,0 +1,223 @@
+// The recursive directory queues on the wire: a tree deleted, uploaded and downloaded depth-first
+// with the change back at the end, the first failure stopping every enclosing queue, and remote
+// names that must not become local paths.
+#include "FtpTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QByteArray listing(const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + "\r\n";
+    return text;
+}
+
+QString file(const QString& name)
+{
+    return QStringLiteral("-rw-r--r--   1 bob  staff  4 Jan 10  2023 ") + name;
+}
+
+QString directory(const QString& name)
+{
+    return QStringLiteral("drwxr-xr-x   2 bob  staff  512 Jan 10  2023 ") + name;
+}
+
+QString link(const QString& name)
+{
+    return QStringLiteral("lrwxrwxrwx   1 bob  staff  4 Jan 10  2023 ") + name + QStringLiteral(" -> a");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+}
+
+// Every entry under the folder, hidden ones too, as relative paths in order.
+QStringList tree(const QString& folder)
+{
+    QStringList found;
+    const QDir root(folder);
+    for (const QFileInfo& item : root.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        found << item.fileName();
+        if (item.isDir() && !item.isSymLink())
+            for (const QString& inner : tree(item.filePath()))
+                found << item.fileName() + QLatin1Char('/') + inner;
+    }
+    return found;
+}
+
+class Directories : public FtpWire
+{
+protected:
+    // /t holds the file a, the directory s (holding the file c) and the link l.
+    void ServeTree()
+    {
+        server.SetContent(QStringLiteral("/t"), listing({file("a"), directory("s"), link("l")}));
+        server.SetContent(QStringLiteral("/t/s"), listing({file("c")}));
+    }
+
+    QTemporaryDir local;
+};
+} // namespace
+
+TEST_F(Directories, ADeleteWalksTheTreeDepthFirstAndChangesBack)
+{
+    server.SetDirectory(QStringLiteral("/home"));
+    ServeTree();
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.Delete(QStringLiteral("/t"), true); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /t", "LIST", "DELE /t/a", "PWD", "CWD /t/s", "LIST", "DELE /t/s/c",
+                           "RMD /t/s", "CWD /t", "DELE /t/l", "RMD /t", "CWD /home"}));
+    EXPECT_EQ(log.events, (QStringList{"DeleteSuccess /t directory", "OperationCompleted sequence DELETE"}));
+    EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/home"));
+}
+
+TEST_F(Directories, AFailureDeepInTheTreeStopsEveryQueueAndChangesBackOnce)
+{
+    server.SetDirectory(QStringLiteral("/home"));
+    ServeTree();
+    server.Answer(QStringLiteral("DELE"), {QStringLiteral("250 Deleted")});
+    server.Answer(QStringLiteral("DELE"), {QStringLiteral("550 Busy")});
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.Delete(QStringLiteral("/t"), true); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /t", "LIST", "DELE /t/a", "PWD", "CWD /t/s", "LIST", "DELE /t/s/c",
+                           "CWD /home"}));
+    EXPECT_EQ(log.events, (QStringList{"ProtocolError 550 Busy", "OperationCompleted sequence DELETE"}));
+}
+
+TEST_F(Directories, ADeleteChangesOnlyWhenItMust)
+{
+    struct Case
+    {
+        const char* name;
+        QString start;
+        QString target;
+        QByteArray entries;
+        QStringList commands;
+    };
+    const Case cases[] = {
+        {"the current directory", "/t", "/t", listing({file("a")}), {"PWD", "LIST", "DELE /t/a", "RMD /t"}},
+        {"an empty directory", "/home", "/e", QByteArray(), {"PWD", "CWD /e", "LIST", "RMD /e", "CWD /home"}},
+    };
+    for (const Case& c : cases) {
+        server.SetDirectory(c.start);
+        server.SetContent(c.target, c.entries);
+        LogIn();
+        ASSERT_TRUE(Do([&] { socket.Delete(c.target, true); })) << c.name;
+        EXPECT_EQ(WithoutBookkeeping(server.Commands()), c.commands) << c.name;
+        EXPECT_EQ(log.events.value(0), "DeleteSuccess " + c.target + " directory") << c.name;
+    }
+}
+
+TEST_F(Directories, AnUploadCreatesTheTreeAndFollowsNoLinkToAFolder)
+{
+    // L holds x, a link y to x, the folder z holding w, a link zz back to L itself, and a hidden file.
+    QDir(local.path()).mkpath(QStringLiteral("L/z"));
+    write(local.filePath(QStringLiteral("L/x")), "x");
+    write(local.filePath(QStringLiteral("L/z/w")), "w");
+    write(local.filePath(QStringLiteral("L/.hidden")), "h");
+    ASSERT_TRUE(QFile::link(QStringLiteral("x"), local.filePath(QStringLiteral("L/y"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), local.filePath(QStringLiteral("L/zz"))));
+
+    server.SetDirectory(QStringLiteral("/site"));
+    LogIn();
+    ASSERT_TRUE(
+        Do([&] { socket.UploadFolder(FolderItem(local.filePath("L")), "/site", "L", false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "MKD /site/L", "CWD /site/L", "STOR x", "STOR y", "PWD", "MKD /site/L/z",
+                           "CWD /site/L/z", "STOR w", "CWD /site/L", "CWD /site"}));
+    EXPECT_EQ(log.events,
+              (QStringList{"DirectoryComplete up /site/L", "OperationCompleted sequence UPLOAD"}));
+}
+
+TEST_F(Directories, AnEmptyFolderMakesANewRemoteDirectoryAtTheServersPath)
+{
+    QDir(local.path()).mkdir(QStringLiteral("New"));
+    server.SetDirectory(QStringLiteral("/site"));
+    server.Answer(QStringLiteral("MKD"), {QStringLiteral("257 \"/site/New\" created")});
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.UploadFolder(FolderItem(local.filePath("New")), "New", false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "MKD New", "CWD /site/New", "CWD /site"}));
+    EXPECT_EQ(log.events,
+              (QStringList{"DirectoryComplete up /site/New", "OperationCompleted sequence UPLOAD"}));
+}
+
+TEST_F(Directories, AnUploadIntoAnExistingDirectoryFailsBeforeAnyTransfer)
+{
+    QDir(local.path()).mkdir(QStringLiteral("L"));
+    write(local.filePath(QStringLiteral("L/x")), "x");
+    server.SetDirectory(QStringLiteral("/site"));
+    server.Answer(QStringLiteral("MKD"), {QStringLiteral("550 Exists")});
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.UploadFolder(FolderItem(local.filePath("L")), "/site/L", false, false); }));
+    EXPECT_EQ(server.Commands(), (QStringList{"PWD", "MKD /site/L"}));
+    EXPECT_EQ(log.events, (QStringList{"ProtocolError 550 Exists", "OperationCompleted sequence UPLOAD"}));
+}
+
+TEST_F(Directories, ADownloadCopiesVisibleFilesAndFoldersAndReusesALocalFolder)
+{
+    server.SetContent(QStringLiteral("/d"),
+                      listing({file(".hidden"), file("f.txt"), link("link"), directory("sub")}));
+    server.SetContent(QStringLiteral("/d/sub"), listing({file("g.bin")}));
+    server.SetContent(QStringLiteral("/d/f.txt"), "F");
+    server.SetContent(QStringLiteral("/d/sub/g.bin"), "G");
+    QDir(local.path()).mkpath(QStringLiteral("copy/sub"));
+    write(local.filePath(QStringLiteral("copy/sub/marker")), "kept");
+    LogIn();
+    ASSERT_TRUE(
+        Do([&] { socket.DownloadDirectory("/d", FolderItem(local.filePath("copy")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /d", "LIST", "RETR f.txt", "PWD", "CWD /d/sub", "LIST", "RETR g.bin",
+                           "CWD /d", "CWD /"}));
+    EXPECT_EQ(log.events, (QStringList{"DirectoryComplete down /d", "OperationCompleted sequence DOWNLOAD"}));
+    EXPECT_EQ(tree(local.filePath("copy")), (QStringList{"f.txt", "sub", "sub/g.bin", "sub/marker"}));
+    EXPECT_EQ(contents(local.filePath("copy/sub/g.bin")), QByteArray("G"));
+}
+
+TEST_F(Directories, AFailedDownloadKeepsTheFilesFetchedBeforeIt)
+{
+    server.SetContent(QStringLiteral("/d"), listing({file("a.txt"), file("b.txt")}));
+    server.SetContent(QStringLiteral("/d/a.txt"), "A");
+    server.AnswerLine(QStringLiteral("RETR b.txt"), QStringLiteral("550 Gone"));
+    LogIn();
+    ASSERT_TRUE(
+        Do([&] { socket.DownloadDirectory("/d", FolderItem(local.filePath("copy")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()).mid(3),
+              (QStringList{"RETR a.txt", "RETR b.txt", "CWD /"}));
+    EXPECT_EQ(log.events, (QStringList{"ProtocolError 550 Gone", "OperationCompleted sequence DOWNLOAD"}));
+    EXPECT_EQ(tree(local.filePath("copy")), QStringList{"a.txt"});
+}
+
+TEST_F(Directories, ANameThatIsNotOneLocalNameIsSkippedAndFailsTheDownload)
+{
+    server.SetContent(QStringLiteral("/h"), listing({file("a/b"), file("good.txt"), file("x\\y"),
+                                                     directory(".."), directory("up/..")}));
+    server.SetContent(QStringLiteral("/h/good.txt"), "good");
+    LogIn();
+    ASSERT_TRUE(
+        Do([&] { socket.DownloadDirectory("/h", FolderItem(local.filePath("copy")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /h", "LIST", "RETR good.txt", "CWD /"}));
+    ASSERT_EQ(log.events.size(), 2);
+    EXPECT_EQ(log.events[0],
+              QStringLiteral("ProtocolError \"/h/a/b\" was not downloaded: its name cannot be used "
+                             "for a local item."));
+    // Nothing beside the folder, nothing in it but the safe file.
+    EXPECT_EQ(tree(local.path()), (QStringList{"copy", "copy/good.txt"}));
+}

@@ -1,0 +1,169 @@
+// Downloading one remote file: the change to its directory and back, resuming with "REST", the
+// transfer mode, downloads into memory, and a local file that is replaced only by a download that
+// succeeded.
+#include "FtpTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every entry, hidden ones too: no unfinished download may stay behind.
+QStringList entries(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class Download : public FtpWire
+{
+protected:
+    QString Local(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+} // namespace
+
+TEST_F(Download, AFileElsewhereIsFetchedFromItsDirectoryAndTheConnectionChangesBack)
+{
+    server.SetDirectory(QStringLiteral("/pub"));
+    server.SetContent(QStringLiteral("/report.htm"), "<p>report</p>\r\n");
+    LogIn();
+    ASSERT_TRUE(
+        Do([&] { socket.DownloadFile("/report.htm", FolderItem(Local("report.htm")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()), (QStringList{"CWD /", "RETR report.htm", "CWD /pub"}));
+    EXPECT_EQ(log.tasks.value(0), QStringLiteral("Downloading File..."));
+    EXPECT_EQ(log.steps, (QStringList{"Changing Directories", "Transferring \"report.htm\"", ""}));
+    EXPECT_EQ(log.events, (QStringList{"FileComplete down /report.htm", "OperationCompleted DOWNLOAD"}));
+    EXPECT_EQ(contents(Local("report.htm")), QByteArray("<p>report</p>\n"));
+    EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/pub"));
+
+    // A bare name lies in the current directory.
+    server.ClearCommands();
+    ASSERT_TRUE(Do([&] { socket.DownloadFile("report.htm", FolderItem(Local("again.htm")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()), QStringList{"RETR report.htm"});
+}
+
+TEST_F(Download, TheNameOrTheCallerChoosesTheMode)
+{
+    struct Case
+    {
+        QString remote;
+        bool custom;
+        bool text;
+        QString type;
+    };
+    const Case cases[] = {
+        {"page.html", false, false, "TYPE A"},
+        {"photo.gif", false, true, "TYPE I"},
+        {"page.html", true, false, "TYPE I"},
+        {"photo.gif", true, true, "TYPE A"},
+    };
+    for (const Case& c : cases) {
+        // A new login each time: the type goes out only when it changes.
+        LogIn();
+        ASSERT_TRUE(
+            Do([&] { socket.DownloadFile(c.remote, FolderItem(Local(c.remote)), c.custom, c.text); }));
+        EXPECT_EQ(server.Commands().value(0), c.type) << c.remote.toStdString();
+    }
+}
+
+TEST_F(Download, AResumedDownloadRestartsAtTheLocalLengthAndAppends)
+{
+    write(Local("big.bin"), QByteArray(1000, 'a'));
+    // The scripted server sends what follows the restart point.
+    server.SetContent(QStringLiteral("/big.bin"), "tail");
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.ResumeDownload("big.bin", FolderItem(Local("big.bin")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()), (QStringList{"REST 1000", "RETR big.bin"}));
+    // The type goes first: servers refuse a restart in the wrong one.
+    EXPECT_EQ(server.Commands().mid(0, 2), (QStringList{"TYPE I", "REST 1000"}));
+    EXPECT_EQ(log.steps, (QStringList{"Resuming Transfer", "Resuming Transfer", "Transferring \"big.bin\""}));
+    EXPECT_EQ(log.events, (QStringList{"FileComplete down big.bin resumed", "OperationCompleted DOWNLOAD"}));
+    EXPECT_EQ(contents(Local("big.bin")), QByteArray(1000, 'a') + "tail");
+    EXPECT_EQ(entries(folder), QStringList{"big.bin"});
+}
+
+TEST_F(Download, ARestartBeyondTwoGigabytesKeepsItsOffset)
+{
+    const qint64 length = 3LL * 1024 * 1024 * 1024 + 5;
+    QFile sparse(Local("huge.iso"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(length));
+    sparse.close();
+    server.SetContent(QStringLiteral("/huge.iso"), "tail");
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.ResumeDownload("huge.iso", FolderItem(Local("huge.iso")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()).value(0), QStringLiteral("REST 3221225477"));
+    EXPECT_EQ(QFileInfo(Local("huge.iso")).size(), length + 4);
+}
+
+TEST_F(Download, ARefusedRestartFailsWithoutRetrievingAndChangesBack)
+{
+    write(Local("big.bin"), QByteArray(1000, 'a'));
+    server.SetDirectory(QStringLiteral("/pub"));
+    server.Answer(QStringLiteral("REST"), {QStringLiteral("502 REST not implemented")});
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.ResumeDownload("/x/big.bin", FolderItem(Local("big.bin")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()), (QStringList{"CWD /x", "REST 1000", "CWD /pub"}));
+    // The reply that failed it, not the "250" of the way back.
+    EXPECT_EQ(log.events,
+              (QStringList{"ProtocolError 502 REST not implemented", "OperationCompleted DOWNLOAD"}));
+    EXPECT_EQ(contents(Local("big.bin")), QByteArray(1000, 'a'));
+}
+
+TEST_F(Download, ADownloadIntoMemoryHandsOverTheBytes)
+{
+    const QByteArray bytes("line one\r\nline two\r\n");
+    server.SetData(bytes);
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.ResumeDownload(QStringLiteral("notes.txt"), 0, true, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()), (QStringList{"REST 0", "RETR notes.txt"}));
+    EXPECT_EQ(log.events,
+              (QStringList{"FileComplete down notes.txt resumed", "OperationCompleted DOWNLOAD"}));
+    EXPECT_EQ(log.data, bytes);
+}
+
+TEST_F(Download, TheLocalFileIsReplacedOnlyByADownloadThatSucceeded)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray remote;
+        QStringList retrAnswer; // empty: the transfer runs
+        QByteArray expected;
+        bool updated; // FileUpdated came
+    };
+    const QByteArray large(10000, 'z');
+    const Case cases[] = {
+        {"refused", "new", {"550 No such file"}, "old contents", false},
+        {"failed after starting", "new", {"150 Here it comes", "451 Local error"}, "old contents", false},
+        {"in pieces", large, {}, large, true},
+        {"empty remote file", "", {}, "", false},
+    };
+    socket.SetBufferSize(1024);
+    for (const Case& c : cases) {
+        write(Local("file.bin"), "old contents");
+        server.SetData(c.remote);
+        if (!c.retrAnswer.isEmpty())
+            server.Answer(QStringLiteral("RETR"), c.retrAnswer);
+        LogIn();
+        ASSERT_TRUE(Do([&] { socket.DownloadFile("file.bin", FolderItem(Local("file.bin")), false, false); }))
+            << c.name;
+        EXPECT_EQ(log.events.value(0).startsWith("FileComplete"), c.retrAnswer.isEmpty()) << c.name;
+        EXPECT_EQ(contents(Local("file.bin")), c.expected) << c.name;
+        EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.name;
+        EXPECT_EQ(log.filesUpdated > 0, c.updated) << c.name;
+    }
+}

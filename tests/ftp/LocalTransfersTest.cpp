@@ -1,0 +1,197 @@
+// Transfers against a real FTP server (pyftpdlib on 127.0.0.1): every byte arrives in both
+// directions, resumes continue at the right byte, and a folder tree goes up, comes back and is
+// deleted.
+#include "FtpTestSupport.h"
+#include "LocalFtpServer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+constexpr int kWait = 10000;
+constexpr qint64 kBuffer = 4096;
+
+QByteArray pattern(qint64 size)
+{
+    QByteArray bytes(size, 0);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 256) % 256);
+    return bytes;
+}
+
+QByteArray digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray fileDigest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? digest(file.readAll()) : QByteArray("(missing)");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every entry under the folder, hidden ones too, as relative paths in order, each file with its
+// digest.
+QStringList tree(const QString& folder)
+{
+    QStringList found;
+    const QDir root(folder);
+    for (const QFileInfo& item : root.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        if (item.isDir()) {
+            found << item.fileName() + QLatin1Char('/');
+            for (const QString& inner : tree(item.filePath()))
+                found << item.fileName() + QLatin1Char('/') + inner;
+        } else {
+            found << item.fileName() + QLatin1Char(' ') + QString::fromLatin1(fileDigest(item.filePath()));
+        }
+    }
+    return found;
+}
+
+class LocalTransfers : public ::testing::Test
+{
+protected:
+    LocalTransfers() : server(root.path())
+    {
+        socket.SetListener(&log);
+        socket.SetBufferSize(kBuffer);
+    }
+
+    void LogIn()
+    {
+        ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+        socket.Login(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("bob"),
+                     QStringLiteral("secret"));
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kWait))
+            << server.errors().toStdString();
+        ASSERT_TRUE(socket.LoggedIn()) << log.events.join('\n').toStdString();
+    }
+
+    // Starts an operation and waits for its end; true when it ended without a failure.
+    bool Do(const std::function<void()>& start)
+    {
+        log.Clear();
+        start();
+        return log.WaitFor(QStringLiteral("OperationCompleted"), kWait) &&
+               !log.Has(QStringLiteral("ProtocolError"));
+    }
+
+    QString Remote(const QString& name) const { return root.filePath(name); }
+    QString Local(const QString& name) const { return local.filePath(name); }
+
+    QTemporaryDir root;
+    QTemporaryDir local;
+    LocalFtpServer server;
+    EventLog log;
+    FTPSocket socket;
+};
+} // namespace
+
+TEST_F(LocalTransfers, UploadsAndDownloadsKeepEveryByte)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool fromMemory;
+    };
+    const Case cases[] = {
+        {"empty.bin", QByteArray(), false},
+        {"pieces.bin", pattern(3 * kBuffer), false},
+        {"memory.bin", pattern(2 * kBuffer + 123), true},
+    };
+    LogIn();
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        write(Local(name), c.bytes);
+        ASSERT_TRUE(Do([&] {
+            if (c.fromMemory)
+                socket.UploadFile(c.bytes, QStringLiteral("/"), name, true, false);
+            else
+                socket.UploadFile(FolderItem(Local(name)), QStringLiteral("/"), name, true, false);
+        })) << c.name
+            << log.events.join('\n').toStdString();
+        EXPECT_EQ(fileDigest(Remote(name)), digest(c.bytes)) << c.name;
+
+        // Back over a local file that holds something else.
+        const QString back = Local(name + QStringLiteral(".back"));
+        write(back, "stale");
+        ASSERT_TRUE(Do([&] {
+            socket.DownloadFile(QStringLiteral("/") + name, FolderItem(back), true, false);
+        })) << c.name;
+        EXPECT_EQ(fileDigest(back), digest(c.bytes)) << c.name;
+    }
+}
+
+TEST_F(LocalTransfers, ResumedTransfersContinueAtTheRightByte)
+{
+    const QByteArray whole = pattern(5 * kBuffer + 77);
+    write(Remote(QStringLiteral("down.bin")), whole);
+    write(Local(QStringLiteral("down.bin")), whole.left(7000));
+    write(Remote(QStringLiteral("up.bin")), whole.left(9000));
+    write(Local(QStringLiteral("up.bin")), whole);
+    LogIn();
+
+    ASSERT_TRUE(Do([&] { socket.ResumeDownload("/down.bin", FolderItem(Local("down.bin")), true, false); }));
+    EXPECT_EQ(fileDigest(Local(QStringLiteral("down.bin"))), digest(whole));
+    ASSERT_TRUE(Do([&] { socket.ResumeUpload(FolderItem(Local("up.bin")), "/up.bin", true, false); }));
+    EXPECT_EQ(fileDigest(Remote(QStringLiteral("up.bin"))), digest(whole));
+
+    const QStringList commands = server.commands();
+    EXPECT_TRUE(commands.contains(QStringLiteral("REST 7000")));
+    EXPECT_TRUE(commands.contains(QStringLiteral("APPE up.bin")));
+    EXPECT_FALSE(commands.contains(QStringLiteral("STOR up.bin")));
+}
+
+TEST_F(LocalTransfers, AFolderTreeGoesUpComesBackAndIsDeleted)
+{
+    // site: index.html, a hidden file, img/logo.bin with a hidden file beside it, a link to
+    // index.html and a link back to site itself.
+    const QString site = Local(QStringLiteral("site"));
+    QDir(local.path()).mkpath(QStringLiteral("site/img"));
+    write(site + QStringLiteral("/index.html"), "<html>\n<body>home</body>\n</html>\n");
+    write(site + QStringLiteral("/.htaccess"), "deny\n");
+    write(site + QStringLiteral("/img/logo.bin"), pattern(kBuffer + 5));
+    write(site + QStringLiteral("/img/.secret"), "s");
+    ASSERT_TRUE(QFile::link(QStringLiteral("index.html"), site + QStringLiteral("/link.html")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), site + QStringLiteral("/loop")));
+    LogIn();
+
+    ASSERT_TRUE(Do([&] {
+        socket.UploadFolder(FolderItem(site), QStringLiteral("/"), QStringLiteral("site"), false, false);
+    })) << log.events.join('\n').toStdString();
+    EXPECT_EQ(log.events.value(0), QStringLiteral("DirectoryComplete up /site"));
+    const QStringList expected = {
+        QStringLiteral("site/"),
+        QStringLiteral("site/img/"),
+        QStringLiteral("site/img/logo.bin ") + QString::fromLatin1(digest(pattern(kBuffer + 5))),
+        QStringLiteral("site/index.html ") +
+            QString::fromLatin1(fileDigest(site + QStringLiteral("/index.html"))),
+        QStringLiteral("site/link.html ") +
+            QString::fromLatin1(fileDigest(site + QStringLiteral("/index.html"))),
+    };
+    EXPECT_EQ(tree(root.path()), expected);
+
+    QTemporaryDir copy;
+    ASSERT_TRUE(Do([&] {
+        socket.DownloadDirectory(QStringLiteral("/site"), FolderItem(copy.filePath("site")), false, false);
+    })) << log.events.join('\n').toStdString();
+    EXPECT_EQ(log.events.value(0), QStringLiteral("DirectoryComplete down /site"));
+    EXPECT_EQ(tree(copy.path()), expected);
+
+    ASSERT_TRUE(Do([&] { socket.Delete(QStringLiteral("/site"), true); }))
+        << log.events.join('\n').toStdString();
+    EXPECT_EQ(log.events.value(0), QStringLiteral("DeleteSuccess /site directory"));
+    EXPECT_TRUE(tree(root.path()).isEmpty());
+    EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));
+}
