@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks on a real pool window share: a pool file of 68 teams and any number of
-// participants, and a main that runs the benchmarks under an offscreen application.
+// participants, the window's deletion between cases, and a main that runs the benchmarks under an
+// offscreen application.
 
 #include "model/EntryClass.h"
 #include "model/FileCipher.h"
@@ -9,6 +10,7 @@
 #include "model/TeamClass.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +47,14 @@ inline FolderItem WriteBenchPool(const QString& path, int entries,
     const FolderItem file(path);
     FileCipher::EncryptFile(store.WriteDataString(nullptr), file);
     return file;
+}
+
+// Deletes a benchmark's pool window and everything it left to be deleted later, so one case's
+// windows are gone before the next starts: no event loop runs between the cases.
+inline void DeleteBenchWindow(QWidget* window)
+{
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline int RunBenchmarksWithApplication(int argc, char** argv)

@@ -41,7 +41,7 @@ void Refill(benchmark::State& state)
         benchmark::DoNotOptimize(pane->bbSortBrackets());
     }
     // Gone without the close question: nothing of the pool is kept.
-    delete window;
+    DeleteBenchWindow(window);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void Generate(benchmark::State& state)
         state.ResumeTiming();
     }
     // Gone without the close question: nothing of the pool is kept.
-    delete window;
+    DeleteBenchWindow(window);
 }
 
 } // namespace

@@ -1,7 +1,12 @@
-// Rescoring every entry of a large pool, as after each change of the results.
+// Rescoring every entry of a large pool, as after each change of the results: headless, and with
+// the progress window shown, which the job tells of every entry it scores.
+#include "BenchPoolWindow.h"
+
+#include "controls/ui/ProgressBarWindow.h"
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
+#include "model/ProgressSeam.h"
 #include "model/TeamClass.h"
 #include "scoring/PoolScoring.h"
 #include "scoring/ScoringSystemClass.h"
@@ -10,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-static void RescoreAllEntries(benchmark::State& state)
+namespace {
+
+void Rescore(benchmark::State& state, bool withWindow)
 {
     QList<std::shared_ptr<TeamClass>> teams;
     for (int id = 0; id <= 68; ++id) {
@@ -43,9 +50,31 @@ static void RescoreAllEntries(benchmark::State& state)
     ScoringSystemClass system(entries[0], teams, bracket, store);
     PoolScoring::SetEliminatedForTeams(bracket, *entries[0], teams);
 
+    QWidget poolWindow;
+    poolWindow.show();
+    const ProgressWindow::Factory previous = ProgressWindow::installFactory({});
+    if (withWindow)
+        ProgressBarWindow::install();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PoolScoring::CalculateAllScores(system, entries));
+        benchmark::DoNotOptimize(PoolScoring::CalculateAllScores(system, entries, &poolWindow));
+    ProgressWindow::installFactory(previous);
 }
-BENCHMARK(RescoreAllEntries)->Arg(1000)->Arg(10000);
 
-BENCHMARK_MAIN();
+} // namespace
+
+static void RescoreAllEntries(benchmark::State& state)
+{
+    Rescore(state, false);
+}
+BENCHMARK(RescoreAllEntries)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+static void RescoreAllEntriesWithProgressWindow(benchmark::State& state)
+{
+    Rescore(state, true);
+}
+BENCHMARK(RescoreAllEntriesWithProgressWindow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithApplication(argc, argv);
+}

@@ -19,3 +19,11 @@ ProgressWindow::Factory ProgressWindow::installFactory(Factory newFactory)
 {
     return std::exchange(factory(), std::move(newFactory));
 }
+
+bool ProgressWindow::Pacing::due()
+{
+    if (m_sinceRedraw.isValid() && m_sinceRedraw.elapsed() < kRedrawEveryMs)
+        return false;
+    m_sinceRedraw.start();
+    return true;
+}

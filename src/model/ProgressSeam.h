@@ -3,6 +3,7 @@
 // installs the real window; tests install a recorder. Without an installed factory the progress
 // is kept in memory only, so the logic runs headless.
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -27,9 +28,24 @@ public:
     virtual void setCancellable(bool cancellable) = 0;
     virtual bool wasCancelled() const = 0;
     virtual void show() = 0;
-    // Redraws now; the real window also serves the event loop when enough time has passed.
+    // Jobs set values and call this as often as they like, after every item if they wish: a
+    // window redraws and serves the event loop (Cancel) at most every kRedrawEveryMs, so progress
+    // costs the job next to nothing and still moves while it runs.
     virtual void updateNow() = 0;
     virtual void close() = 0;
+
+    static constexpr int kRedrawEveryMs = 30;
+
+    // That rule, for the windows that draw: due() is true on its first call, and then again once
+    // kRedrawEveryMs have passed since it last was.
+    class Pacing
+    {
+    public:
+        bool due();
+
+    private:
+        QElapsedTimer m_sinceRedraw;
+    };
 
     using Factory = std::function<std::unique_ptr<ProgressWindow>(QObject* parent)>;
 

@@ -1,11 +1,8 @@
 #pragma once
 // OutcomeWalk: counts, over the outcomes of an OutcomeTree, how often each working copy takes each
-// paying place within its ranking, and finds the best score each reaches. A game's points are
-// added once per branch as the walk goes down the tree; a copy that can no longer reach a paying
-// place below a branch leaves it; a place is one more than the number of strictly higher
-// scores. The best scores are searched copy by copy, skipping branches that cannot better what
-// was found. The work is spread over several threads, each with its own counts, summed at the
-// end, so the result never depends on the number of threads.
+// paying place within its ranking, and finds the best score each reaches. The outcomes are cut
+// into many more pieces than threads, taken in order by whichever thread is free; each thread
+// keeps its own counts, summed at the end, so the result never depends on the number of threads.
 
 #include "scoring/OutcomeTree.h"
 
@@ -16,6 +13,9 @@
 #include <vector>
 
 class EntryClass;
+class OutcomePlan;
+class OutcomeRanking;
+class OutcomeWalker;
 
 class OutcomeWalk
 {
@@ -27,11 +27,11 @@ public:
     OutcomeWalk(const OutcomeWalk&) = delete;
     OutcomeWalk& operator=(const OutcomeWalk&) = delete;
 
-    // Walks the outcomes in stretches: from 0 to ends[0] - 1, then to ends[1] - 1, and so on.
-    // Stretches are walked several at a time on different threads; after each, in order,
-    // afterStretch(its end) is called on this thread, and its false stops the walk there: the
-    // counts then cover exactly the stretches up to that one.
-    void Walk(const QList<qint64>& ends, const std::function<bool(qint64 end)>& afterStretch);
+    // Walks every outcome from 0 on. Once the outcomes before a checkpoint are all counted,
+    // afterCheckpoint(checkpoint) is called on this thread, checkpoints in order; its false stops
+    // the walk there, and the counts then cover exactly the outcomes before that checkpoint.
+    void Walk(const QList<qint64>& checkpoints,
+              const std::function<bool(qint64 checkpoint)>& afterCheckpoint);
     // The outcomes the counts cover, from outcome 0.
     qint64 Walked() const { return m_walked; }
     // Adds each copy's counts to its finish(1 ... places) and raises its bestPossScore to the best
@@ -40,23 +40,18 @@ public:
     void WriteResults();
 
 private:
-    struct Plan;
-    struct Ranking;
-    class Walker;
-    class BestSearch;
-    struct Worker;
+    using Walkers = std::vector<OutcomeWalker>;
 
-    static void planLevels(const OutcomeTree& tree, Plan& plan);
-    static Ranking planRanking(const OutcomeTree& tree, const Plan& plan, const QList<EntryClass*>& copies,
-                               int places);
-    Worker& worker(int index);
-    // Runs work(part, thread) for parts 0 to parts - 1 on up to `threads` threads; the first
-    // failure is passed on once all have stopped.
-    void inParallel(qint64 parts, int threads, const std::function<void(qint64, int)>& work);
+    Walkers& worker(int index);
+    Walkers newWalkers() const;
+    // Outcomes per piece: whole subtrees, many more of them than threads.
+    qint64 pieceSize(int threads) const;
 
-    std::unique_ptr<Plan> m_plan;
-    std::vector<Ranking> m_rankings;
-    std::vector<std::unique_ptr<Worker>> m_workers;
+    std::unique_ptr<OutcomePlan> m_plan;
+    std::vector<OutcomeRanking> m_rankings;
+    std::vector<std::unique_ptr<Walkers>> m_workers;
+    // Counted past the checkpoint where the walk stopped; taken off again.
+    std::unique_ptr<Walkers> m_overrun;
     qint64 m_members = 0;
     qint64 m_walked = 0;
 };

@@ -37,7 +37,7 @@ struct ClosingProgress
 
 // The outcomes after which the bar moves: 1 + step, 1 + 2 step ... (only the first with a
 // step of 0), and the first outcome, after which the cancel is first asked.
-QList<qint64> stretchEnds(qint64 outcomes, qint64 step)
+QList<qint64> checkpoints(qint64 outcomes, qint64 step)
 {
     QList<qint64> ends{1};
     if (step > 0)
@@ -70,9 +70,8 @@ QList<QList<EntryClass*>> Run::rankings() const
     return {stretch(1, last)};
 }
 
-// Walks the outcomes in stretches that end where the bar moves; the window is served and the
-// cancel asked only there (and after the first outcome), so a cancel keeps exactly the
-// outcomes before it.
+// The bar moves, and the cancel is asked, as the outcomes counted pass each checkpoint (however
+// the walk cuts its work), so a cancel keeps exactly the outcomes before it.
 void Run::walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& settings)
 {
     ClosingProgress progress{ProgressWindow::open(wb.window())};
@@ -88,7 +87,7 @@ void Run::walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSetting
 
     const qint64 step = outcomes / settings.progressSteps;
     int value = 0;
-    walk.Walk(stretchEnds(outcomes, step), [&](qint64 tried) {
+    walk.Walk(checkpoints(outcomes, step), [&](qint64 tried) {
         if (barMovesAfter(tried, step)) {
             value = std::min(value + 1, settings.progressSteps);
             window.setValue(value);

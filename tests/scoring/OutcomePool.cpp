@@ -77,7 +77,7 @@ void setRules(FileClass& store, const PoolShape& shape, QRandomGenerator& random
         store.SetBoolean("Using Upset Seeds", true);
         store.SetArrayDouble("Scoring: Upset Seed Differential", {0, 1, 1, 2, 2, 3, 3});
         store.SetBoolean("Using Upset Points", true);
-        store.SetArrayDouble("Scoring: Every Upset", {0, 5, 10, 15, 20, 25, 30});
+        store.SetArrayDouble("Scoring: Every Upset", {0, 5, 10, 15, shape.regionalFinalUpset, 25, 30});
     }
     if (!shape.randomRules)
         return;
@@ -225,7 +225,10 @@ std::unique_ptr<OutcomePool> GeneratePool(const PoolShape& shape)
 
     for (int i = 0; i < shape.entries; ++i) {
         EntryClass& entry = pool->addEntry(QStringLiteral("Entry %1").arg(i + 1));
-        pickBracket(pool->bracket, pool->teams, entry, random);
+        if (shape.allTied && i > 0)
+            entry.picksArray = pool->entries[1]->picksArray;
+        else
+            pickBracket(pool->bracket, pool->teams, entry, random);
         if (shape.damagedPicks)
             damage(entry, random);
         entry.bogus = random.generateDouble() < shape.bogusShare;

@@ -73,6 +73,8 @@ struct PoolShape
     bool damagedPicks = false;         // some picks missing, "don't count" or for teams out of reach
     double bogusShare = 0;
     double viriRivShare = 0;
+    double regionalFinalUpset = 20; // with seedWeightedAndUpsets: below 0 a penalty
+    bool allTied = false;           // every entry picks as the first one does
 };
 
 // A pool with random results down to the teams left (the rounds before the first open one

@@ -1,7 +1,7 @@
 // Generated pools on which the real possible-outcomes run must give exactly what the plain
 // reference run gives: the same order, the same counts and the same best possible scores, bit for
-// bit, with random results, rules (fractions included), picks, bogus and quick-pick entries,
-// cancels and numbers of threads.
+// bit, and the same moves of the progress bar, with random results, rules (fractions included),
+// picks, bogus and quick-pick entries, cancels and numbers of threads.
 #include "PossibilitiesFixture.h"
 #include "TestSupport.h"
 
@@ -15,6 +15,7 @@ struct RunResult
     QList<QList<int>> finishes;
     QList<double> best;
     QStringList messages;
+    QList<int> bar; // every value the progress bar was given
 };
 
 RunResult runOn(Implementation implementation, const PoolShape& shape, int cancelAfterUpdates,
@@ -35,6 +36,8 @@ RunResult runOn(Implementation implementation, const PoolShape& shape, int cance
         result.best.append(pool->entries[k]->bestPossScore);
     }
     result.messages = messages.messages();
+    if (!progress.windows().isEmpty())
+        result.bar = progress.windows().first()->values;
     return result;
 }
 
@@ -47,6 +50,8 @@ void expectSameResults(const RunResult& real, const RunResult& reference, const 
     EXPECT_EQ(real.finishes, reference.finishes) << context;
     // Exact: the scores are added up in the same order by both.
     EXPECT_EQ(real.best, reference.best) << context;
+    // The bar moves after the same outcomes however the work is shared out.
+    EXPECT_EQ(real.bar, reference.bar) << context;
 }
 
 } // namespace
@@ -84,6 +89,31 @@ TEST(PossibilitiesRandom, RealRunMatchesTheReferenceOnGeneratedPools)
                 .arg(cancelAfter);
         expectSameResults(runOn(Implementation::Real, shape, cancelAfter, threads),
                           runOn(Implementation::Reference, shape, cancelAfter), what);
+    }
+}
+
+TEST(PossibilitiesRandom, PoolsThatLeaveLittleOutMatchTheReferenceOnAnyNumberOfThreads)
+{
+    // A penalty that lets a score fall on the way, and entries that all tie, so no copy can be
+    // left out of any branch.
+    struct Case
+    {
+        const char* what;
+        double regionalFinalUpset;
+        bool allTied;
+    };
+    for (const Case& c : {Case{"a penalty", -200, false}, Case{"every entry tied", 20, true}}) {
+        PoolShape shape;
+        shape.seed = 5;
+        shape.teamsLeft = 16;
+        shape.entries = 120;
+        shape.places = 6;
+        shape.regionalFinalUpset = c.regionalFinalUpset;
+        shape.allTied = c.allTied;
+        const RunResult reference = runOn(Implementation::Reference, shape, -1);
+        for (const int threads : {1, 3, 8})
+            expectSameResults(runOn(Implementation::Real, shape, -1, threads), reference,
+                              QStringLiteral("%1, %2 threads").arg(c.what).arg(threads));
     }
 }
 

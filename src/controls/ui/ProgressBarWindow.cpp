@@ -61,10 +61,10 @@ void ProgressBarWindow::setMaximum(int maximum)
     showValue();
 }
 
+// Drawn by the next redraw: setting a progress bar's value can repaint it at once.
 void ProgressBarWindow::setValue(int value)
 {
     m_value = value;
-    showValue();
 }
 
 // A maximum of 0 shows the busy bar; a value outside the range shows as empty or full.
@@ -100,8 +100,10 @@ void ProgressBarWindow::show()
 
 void ProgressBarWindow::updateNow()
 {
-    if (m_window)
-        m_window->UpdateNow();
+    if (!m_window || !m_pacing.due())
+        return;
+    showValue();
+    m_window->UpdateNow();
 }
 
 void ProgressBarWindow::close()

@@ -1,7 +1,8 @@
 #pragma once
 // ProgressBarWindow: the progress seam's window on screen. Every long job's progress goes
 // through ProgressWindow::open(parent); once install() has run (the application does it at
-// start-up) that opens a wProgressBar over the job's window.
+// start-up) that opens a wProgressBar over the job's window. Values are kept as they come and
+// drawn when the seam's pacing says the window may redraw.
 
 #include "controls/ui/wProgressBar.h"
 #include "model/ProgressSeam.h"
@@ -39,4 +40,5 @@ private:
     QPointer<wProgressBar> m_window;
     int m_maximum = 0;
     int m_value = 0;
+    Pacing m_pacing;
 };

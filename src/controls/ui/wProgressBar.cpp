@@ -52,7 +52,6 @@ wProgressBar::wProgressBar(QWidget* parent)
     setGeometry(left, top, kSize.width(), kSize.height());
     setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     show();
-    m_sinceEvents.start();
 }
 
 void wProgressBar::setCancellable(bool cancellable)
@@ -65,10 +64,7 @@ void wProgressBar::setCancellable(bool cancellable)
 void wProgressBar::UpdateNow()
 {
     repaint();
-    if (m_sinceEvents.elapsed() >= kServeEventsEveryMs) {
-        QCoreApplication::processEvents();
-        m_sinceEvents.restart();
-    }
+    QCoreApplication::processEvents();
 }
 
 void wProgressBar::finish()

@@ -5,7 +5,6 @@
 // Jobs drive it through the progress seam (ProgressBarWindow), not directly.
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -27,13 +26,11 @@ public:
     bool isCancellable() const { return m_cancellable; }
     bool wasCancelled() const { return m_cancelled; }
 
-    // Redraws at once, and lets the event loop run when it has waited a few tens of
-    // milliseconds, so the window answers (Cancel) while the job holds the thread.
+    // Redraws at once and lets the event loop run, so the window answers (Cancel) while the job
+    // holds the thread. Called through the progress seam, which paces it by time.
     void UpdateNow();
     // Closes the window for good; only the job that opened it does.
     void finish();
-
-    static constexpr int kServeEventsEveryMs = 30;
 
 protected:
     void reject() override;
@@ -47,5 +44,4 @@ private:
     QPushButton* m_cancel;
     bool m_cancellable = false;
     bool m_cancelled = false;
-    QElapsedTimer m_sinceEvents;
 };

@@ -1,10 +1,12 @@
 // The progress window as the application's progress seam: its place over the job's window,
-// caption and bar as drawn, modality, cancelling, and serving the event loop by time.
+// caption and bar as drawn, modality, cancelling, and redrawing and serving the event loop by
+// time however often the job reports.
 #include "controls/ui/ProgressBarWindow.h"
 #include "controls/ui/wProgressBar.h"
 
 #include "UiTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,17 @@ protected:
 
 private:
     ProgressWindow::Factory m_previous;
+};
+
+// Counts the paint events of the window it filters.
+struct PaintCounter : QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
 };
 
 int darkPixels(const QImage& image, const QRect& area)
@@ -85,7 +98,9 @@ TEST_F(ProgressWindowInstalled, DrawsItsCaptionAndBar)
     wProgressBar* window = windowOf(*progress);
     const QRect caption(20, 14, 312, 20);
     const int y = 47; // the bar's middle row
+    // Each drawing waits for the window's next redraw.
     auto render = [&] {
+        QThread::msleep(ProgressWindow::kRedrawEveryMs);
         progress->updateNow();
         return window->grab().toImage();
     };
@@ -167,10 +182,38 @@ TEST_F(ProgressWindowInstalled, ServesTheEventLoopByTimeWhileTheJobHoldsTheThrea
     progress->updateNow();
     // The user's click waits in the event queue until the job yields.
     QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
-    QThread::msleep(wProgressBar::kServeEventsEveryMs + 10);
+    QThread::msleep(ProgressWindow::kRedrawEveryMs + 10);
     EXPECT_FALSE(progress->wasCancelled());
     progress->updateNow();
     EXPECT_TRUE(progress->wasCancelled());
+}
+
+TEST_F(ProgressWindowInstalled, RedrawsByTimeHoweverOftenTheJobReports)
+{
+    QWidget poolWindow;
+    poolWindow.show();
+    auto progress = ProgressWindow::open(&poolWindow);
+    wProgressBar* window = windowOf(*progress);
+    PaintCounter paints;
+    window->installEventFilter(&paints);
+    progress->setMaximum(50000);
+    progress->show();
+
+    // A job reporting after every one of 50,000 items, as the rescoring of every entry does.
+    QElapsedTimer job;
+    job.start();
+    for (int item = 1; item <= 50000; ++item) {
+        progress->setValue(item);
+        progress->updateNow();
+    }
+    const qint64 spent = job.elapsed();
+    EXPECT_GE(paints.count, 1); // the first report draws at once
+    EXPECT_LE(paints.count, 2 + spent / ProgressWindow::kRedrawEveryMs);
+
+    // Once the time has come the window shows where the job is.
+    QThread::msleep(ProgressWindow::kRedrawEveryMs);
+    progress->updateNow();
+    EXPECT_EQ(window->ProgressBar1()->value(), 50000);
 }
 
 TEST_F(ProgressWindowInstalled, TheJobClosesItsWindow)

@@ -1,0 +1,155 @@
+#include "scoring/OutcomeRanking.h"
+
+#include "model/EntryClass.h"
+#include "scoring/WeightedTop.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <compare>
+#include <stdexcept>
+
+namespace {
+
+// Bounds are widened by this share of the largest number involved, far beyond the rounding of
+// the few additions and subtractions behind them, so a bound never excludes a reachable score.
+constexpr double kBoundMargin = 1e-9;
+
+// Sums of up to 16 values, each a whole multiple of 2^-16 no larger than 2^30, need at most 51
+// bits: every one of them is exact, in any order.
+constexpr double kExactUnit = 65536.0;
+constexpr double kExactLimit = 1073741824.0;
+
+bool exactValue(double value)
+{
+    const double scaled = value * kExactUnit;
+    return std::abs(value) <= kExactLimit && scaled == std::trunc(scaled);
+}
+
+// A copy's score and its picks of the games still open: copies with equal keys fare alike.
+struct GroupKey
+{
+    double score = 0;
+    std::array<std::uint8_t, 16> teams{};
+    int copy = 0;
+
+    bool sameAs(const GroupKey& other) const
+    {
+        return std::strong_order(score, other.score) == 0 && teams == other.teams;
+    }
+};
+
+// Highest scores first: the walk then meets the copies that set the paying places before the
+// others, and the copies that stay in a branch longest lie together.
+bool before(const GroupKey& a, const GroupKey& b)
+{
+    const auto byScore = std::strong_order(b.score, a.score);
+    if (byScore != 0)
+        return byScore < 0;
+    return a.teams < b.teams;
+}
+
+static_assert(OutcomeTree::kMaxLevels <= 16);
+
+} // namespace
+
+OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places)
+    : copies(copies), places(std::clamp(places, 0, int(copies.size())))
+{
+    std::vector<GroupKey> keys(size_t(copies.size()));
+    for (int copy = 0; copy < copies.size(); ++copy) {
+        const EntryClass* entry = copies[copy];
+        if (!entry)
+            throw std::invalid_argument("a working copy is missing");
+        GroupKey& key = keys[size_t(copy)];
+        key.score = entry->score;
+        key.copy = copy;
+        for (int depth = 0; depth < plan.levels; ++depth)
+            key.teams[size_t(depth)] =
+                std::uint8_t(plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
+    }
+    std::sort(keys.begin(), keys.end(), before);
+
+    std::vector<std::uint8_t> teams; // by group, then level
+    groupOf.resize(size_t(copies.size()));
+    for (size_t at = 0; at < keys.size(); ++at) {
+        const GroupKey& key = keys[at];
+        if (at == 0 || !key.sameAs(keys[at - 1])) {
+            ++groups;
+            weight.push_back(0);
+            score.push_back(key.score);
+            teams.insert(teams.end(), key.teams.begin(), key.teams.begin() + plan.levels);
+        }
+        groupOf[size_t(key.copy)] = groups - 1;
+        ++weight.back();
+    }
+    addRows(plan, teams);
+
+    exactSums = true;
+    for (const auto& level : plan.level)
+        for (const double points : level.points)
+            exactSums = exactSums && exactValue(points);
+    double largestScore = 0;
+    double largestPotential = 0;
+    for (size_t group = 0; group < size_t(groups); ++group) {
+        largestScore = std::max(largestScore, std::abs(score[group]));
+        largestPotential = std::max(largestPotential, root.most[group] - root.least[group]);
+        exactSums = exactSums && exactValue(score[group]);
+    }
+    margin = kBoundMargin * (1 + largestScore + 2 * largestPotential);
+}
+
+// Walks each group's picks from the final back: the most (least) a pick can still earn is its own
+// game's plus that of the run of later games the same team is picked to win in a row.
+void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams)
+{
+    const size_t levels = size_t(plan.levels);
+    const size_t count = size_t(groups);
+    pick.assign(levels * count, std::uint8_t(plan.noTeam));
+    lossMost.assign(levels * count, 0.0);
+    if (plan.negativePoints)
+        lossLeast.assign(levels * count, 0.0);
+    root.resize(count, true);
+    for (size_t group = 0; group < count; ++group) {
+        const std::uint8_t* team = &teams[group * levels];
+        double most = score[group];
+        double least = score[group];
+        std::array<double, OutcomeTree::kMaxLevels> runMost{};
+        std::array<double, OutcomeTree::kMaxLevels> runLeast{};
+        for (int depth = plan.levels - 1; depth >= 0; --depth) {
+            const OutcomePlan::Level& level = plan.level[size_t(depth)];
+            const int picked = team[depth];
+            if (picked == plan.noTeam)
+                continue;
+            const int next = level.next;
+            // Once a team is out, a run of picks of it dies with it; without distinct teams no run
+            // is followed.
+            const bool runsOn = plan.teamsAreDistinct && next >= 0 && team[next] == picked;
+            runMost[size_t(depth)] = level.most[size_t(picked)] + (runsOn ? runMost[size_t(next)] : 0.0);
+            runLeast[size_t(depth)] = level.least[size_t(picked)] + (runsOn ? runLeast[size_t(next)] : 0.0);
+            most += level.most[size_t(picked)];
+            least += level.least[size_t(picked)];
+
+            bool chained = false;
+            if (plan.teamsAreDistinct && level.upper >= 0) {
+                const int from = plan.level[size_t(level.upper)].winnable(picked) ? level.upper : level.lower;
+                chained = team[from] == picked;
+            }
+            const size_t row = size_t(depth) * count + group;
+            pick[row] = std::uint8_t(picked | (chained ? kChained : 0));
+            lossMost[row] = runMost[size_t(depth)];
+            if (plan.negativePoints)
+                lossLeast[row] = runLeast[size_t(depth)];
+        }
+        root.group[group] = int(group);
+        root.score[group] = score[group];
+        root.most[group] = most;
+        root.least[group] = least;
+    }
+    root.first = 0;
+    WeightedTop top;
+    top.reset(places);
+    for (size_t group = 0; group < count; ++group)
+        top.offer(plan.negativePoints ? root.least[group] : root.score[group], weight[group]);
+    root.threshold = top.threshold();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// OutcomeRanking: the working copies ranked together in the outcome walk, gathered into groups of
+// copies that fare alike in every outcome (the same score so far and the same picks that can
+// still count), with what each group's picks mean game by game.
+
+#include "scoring/OutcomeNode.h"
+#include "scoring/OutcomePlan.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <vector>
+
+class EntryClass;
+
+class OutcomeRanking
+{
+public:
+    // A pick in the rows: the team index, with kChained set when the same team is picked at the
+    // game it comes from.
+    static constexpr std::uint8_t kChained = 0x80;
+    static constexpr std::uint8_t kTeam = 0x7f;
+
+    // copies: each copy's score its actual score. places: the paying places.
+    OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places);
+
+    // The group's pick at the level, as in the rows.
+    std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
+    double lossMostAt(int depth, int group) const { return lossMost[rowAt(depth, group)]; }
+
+    QList<EntryClass*> copies;
+    int places = 0; // paying places that can occur: never more than the copies
+    int groups = 0;
+    std::vector<int> groupOf; // by copy
+    std::vector<int> weight;  // by group: its copies
+    std::vector<double> score;
+    // By level, then group: the pick, and what the group's most (least) loses when the pick fails
+    // at that game: the pick's own most (least) there and at every later game the same team is
+    // picked in a row. lossLeast only with negative points.
+    std::vector<std::uint8_t> pick;
+    std::vector<double> lossMost;
+    std::vector<double> lossLeast;
+    // Every group, as the walk starts.
+    OutcomeNode root;
+    // Added to bounds: far beyond the rounding of the few additions behind any of them.
+    double margin = 0;
+    // Every score and every game's points are whole multiples of a small power of two, small
+    // enough that no sum of them is rounded: sums then do not depend on their order.
+    bool exactSums = false;
+
+private:
+    size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
+    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams);
+};

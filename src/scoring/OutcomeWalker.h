@@ -1,0 +1,82 @@
+#pragma once
+// OutcomeWalker: counts, for one ranking on one thread, how often each group of copies takes each
+// paying place over a range of outcomes. A game's points are added once per branch as the walk
+// goes down the tree, and a group that can no longer reach a paying place below a branch leaves
+// it. The nodes on the path to the last outcome walked are kept, so the next range starts where
+// the two paths part.
+
+#include "scoring/OutcomeNode.h"
+#include "scoring/OutcomePlan.h"
+#include "scoring/OutcomeRanking.h"
+#include "scoring/WeightedTop.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class OutcomeWalker
+{
+public:
+    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking);
+
+    // Adds the places of the outcomes from begin to end - 1 to the counts.
+    void walk(qint64 begin, qint64 end);
+
+    // Per group, places 0 to the last.
+    const std::vector<int>& counts() const { return m_counts; }
+
+private:
+    // One game's result as it reaches the groups, looked up by the code of a group's pick (see
+    // OutcomeRanking): what the score gains, what the most and least gain on a correct pick, and
+    // whether a pick that fails takes what it could still earn off them. Only the entries of the
+    // game's two teams differ from the defaults, and they are put back after the game.
+    struct CodeTable
+    {
+        std::array<double, 256> points;
+        std::array<std::uint64_t, 256> mostGiven;
+        std::array<std::uint64_t, 256> leastGiven;
+        std::array<std::uint64_t, 256> fails;
+    };
+    // The game's rows of the ranking, by group.
+    struct Rows
+    {
+        const std::uint8_t* pick = nullptr;
+        const double* lossMost = nullptr;
+        const double* lossLeast = nullptr;
+    };
+
+    // A group's score and bounds after the game.
+    struct Update
+    {
+        double score;
+        double most;
+        double least;
+    };
+
+    const OutcomeNode& nodeAt(int depth) const
+    {
+        return depth == 0 ? m_ranking.root : m_nodes[size_t(depth)];
+    }
+    void visit(int depth, qint64 begin, qint64 end);
+    // Sets the code table for the game's result on the path; returns the game's rows.
+    Rows play(int depth, int side);
+    void setDefault(int code);
+    template <bool kLeast>
+    Update updated(const Rows& rows, int group, double score, double most, double least) const;
+    // Scores the game of the level for every group still in the branch, in one go for all the
+    // outcomes below it, and leaves out the groups that can no longer take a paying place.
+    template <bool kLeast> void Calculate_Possibles(int depth, int side);
+    // Scores the last game and counts the places of the outcome from how many copies score
+    // strictly higher.
+    void Determine_Finishes(int depth, int side);
+
+    const OutcomePlan& m_plan;
+    const OutcomeRanking& m_ranking;
+    std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes; // 0 unused: the ranking's root
+    std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
+    CodeTable m_table;
+    std::array<int, 4> m_changed{}; // the table entries play() set
+    WeightedTop m_top;
+    std::vector<double> m_leafScores;
+    std::vector<int> m_counts;
+};
