@@ -182,9 +182,21 @@ public:
     // The window title: the file's name without its extension, "Untitled" without a file.
     void SetMyWindowTitle(const FolderItem& file);
     void InitializeSplitters();
-    // True while a long job (opening, saving, scoring all entries, an outcome count) runs on this
-    // pool; the window neither closes nor saves meanwhile.
+    // True while a long job (opening, saving, scoring all entries, an outcome count, a rebuild of
+    // the report data) runs on this pool; the window neither closes nor saves meanwhile.
     bool JobRunning() const;
+    // Counts one long job on the pool for its lifetime.
+    class JobScope
+    {
+    public:
+        explicit JobScope(PoolDocument& pool) : m_pool(pool) { ++m_pool.m_jobs; }
+        ~JobScope() { --m_pool.m_jobs; }
+        JobScope(const JobScope&) = delete;
+        JobScope& operator=(const JobScope&) = delete;
+
+    private:
+        PoolDocument& m_pool;
+    };
 
     // ---- Opening ---------------------------------------------------------------------------
     enum class OpenResult { Opened, NotAPool, Failed };
@@ -269,17 +281,6 @@ signals:
     void settingsChanged();
 
 private:
-    class JobScope
-    {
-    public:
-        explicit JobScope(PoolDocument& pool) : m_pool(pool) { ++m_pool.m_jobs; }
-        ~JobScope() { --m_pool.m_jobs; }
-        JobScope(const JobScope&) = delete;
-        JobScope& operator=(const JobScope&) = delete;
-
-    private:
-        PoolDocument& m_pool;
-    };
 
     // What the possible-outcomes run reads and writes of this pool.
     class OutcomeRun : public PossibilitiesWindow

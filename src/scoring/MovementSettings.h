@@ -8,12 +8,18 @@
 namespace MovementSettings {
 
 inline const QString kShowMovementKey = QStringLiteral("Show Movement on Standings");
+// The arrows travel inside every page that shows them (a small green up arrow and a red down
+// arrow drawn as SVG), so a standings page needs no image host.
 inline const QString kUpImageKey = QStringLiteral("Report UP Image URL v2");
-inline const QString kUpImageDefault =
-    QStringLiteral("<img src=\"http://images.harborvale.example/up_g.gif\">");
+inline const QString kUpImageDefault = QStringLiteral(
+    "<img src=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='12' height='12'%3E"
+    "%3Cpath d='M6 1 11 7H8v4H4V7H1z' fill='%23189a28'/%3E%3C/svg%3E\" width=\"12\" height=\"12\" "
+    "alt=\"up\">");
 inline const QString kDownImageKey = QStringLiteral("Report DOWN Image URL v2");
-inline const QString kDownImageDefault =
-    QStringLiteral("<img src=\"http://images.harborvale.example/down_r.gif\">");
+inline const QString kDownImageDefault = QStringLiteral(
+    "<img src=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='12' height='12'%3E"
+    "%3Cpath d='M6 11 1 5h3V1h4v4h3z' fill='%23d02020'/%3E%3C/svg%3E\" width=\"12\" height=\"12\" "
+    "alt=\"down\">");
 // Whether the pool window opens the Baselines window at a baseline point.
 inline const QString kPromptKey = QStringLiteral("Prompt for Baselines");
 // The baseline points: teams-left counts with a comma before the first and after the last.

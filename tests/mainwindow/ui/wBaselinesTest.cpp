@@ -105,8 +105,10 @@ TEST_F(BaselinesTest, OpensOnTheHelpTabWithThePoolsSettingsAndWritesTheFieldsBac
     EXPECT_EQ(fc.GetString(QStringLiteral("Report UP Image URL v2"), QString()), baselines.efUP()->text());
     EXPECT_EQ(fc.GetString(QStringLiteral("Report DOWN Image URL v2"), QString()),
               baselines.efDOWN()->text());
-    EXPECT_TRUE(baselines.efUP()->text().contains(QStringLiteral("up_g.gif")));
-    EXPECT_TRUE(baselines.efDOWN()->text().contains(QStringLiteral("down_r.gif")));
+    // The pictures travel inside the pages, as data: addresses.
+    EXPECT_TRUE(baselines.efUP()->text().startsWith(QStringLiteral("<img src=\"data:image/svg+xml,")));
+    EXPECT_TRUE(baselines.efDOWN()->text().startsWith(QStringLiteral("<img src=\"data:image/svg+xml,")));
+    EXPECT_NE(baselines.efUP()->text(), baselines.efDOWN()->text());
     // Going to the reports needs the reports pane, which this build of the window lacks.
     EXPECT_FALSE(baselines.PushButton1()->isEnabled());
 }

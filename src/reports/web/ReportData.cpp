@@ -1,0 +1,152 @@
+// ReportData: the build of every built-in report's table, one long job on the pool.
+#include "reports/web/ReportData.h"
+
+#include "model/BracketTopology.h"
+#include "model/EntryClass.h"
+#include "model/Globals.h"
+#include "model/MessageSeam.h"
+#include "model/ProgressSeam.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/web/ReportDataPane.h"
+#include "scoring/MovementSettings.h"
+#include "scoring/Possibilities.h"
+
+#include <QScopedValueRollback>
+
+#include <functional>
+
+namespace {
+
+const QString kDontAskKey = QStringLiteral("Dont Ask for Possible Outcomes");
+const QString kOutcomesQuestion =
+    QStringLiteral("Possible Outcomes have not been computed. Would you like to run these now?");
+const QString kDontAskCaption = QStringLiteral("Always Yes. Don't ask again.");
+
+// The outcomes are counted from 16 teams left down to 2.
+constexpr int kMostTeamsCounted = 16;
+constexpr int kFewestTeamsCounted = 2;
+
+// The rows of a table text, CR between them; no row for the empty text.
+QStringList rowsOf(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : text.split(Globals::kCR);
+}
+
+} // namespace
+
+ReportData::ReportData(PoolDocument& window, ReportManager& manager, ReportDataPane& pane)
+    : w(window), rc(manager), m_pane(pane)
+{}
+
+std::array<int, 4> ReportData::FirstFourPositions(const FileClass& poolStore)
+{
+    const QList<int> fields =
+        Globals::SplitToIntArray(BracketTopology::FirstFourIndexes(poolStore), QStringLiteral(","));
+    std::array<int, 4> positions{};
+    for (int k = 0; k < 4; ++k) {
+        const int position = fields.value(k, 0);
+        positions[size_t(k)] = position >= 1 && position <= 64 ? position : 0;
+    }
+    return positions;
+}
+
+MovementImages ReportData::MovementPictures() const
+{
+    return {w.fc->GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault),
+            w.fc->GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault)};
+}
+
+void ReportData::CountOutcomes()
+{
+    if (w.Teams_Left < kFewestTeamsCounted || w.Teams_Left > kMostTeamsCounted)
+        return;
+    FileClass& fc = *w.fc;
+    if (m_pane.IsVisible() && !fc.GetBoolean(kDontAskKey, false)) {
+        MessageDialog prompt = MessageDialog::YesNoSheet(m_pane.window(), kOutcomesQuestion);
+        prompt.dontShowAgainCaption = kDontAskCaption;
+        const MessageAnswer answer = MessageSeam::ask(prompt);
+        // The box counts whichever button closed the sheet.
+        fc.SetBoolean(kDontAskKey, answer.dontShowAgain);
+        if (answer.button != MessageDialog::Button::Action)
+            return;
+    }
+    Possibilities::Get_Possibilities(w.possibilities());
+}
+
+void ReportData::CreateDataSources()
+{
+    // The outcome count and the build both change what the other reads.
+    if (m_building || w.possibilities().RunInProgress())
+        return;
+    const QScopedValueRollback building(m_building, true);
+    const PoolDocument::JobScope job(w);
+    QObject* parent = m_pane.window();
+
+    std::unique_ptr<ProgressWindow> progress;
+    QString step = QStringLiteral("Get_Possibilities");
+    // A failure that escapes a step ends the build; the reports stay out of date.
+    const auto reportFailure = [&](const QString& why) {
+        if (progress)
+            progress->close();
+        MessageSeam::inform(
+            QStringLiteral(
+                "ERROR: Problem occured in %1 while building the reports. Please report this error.")
+                .arg(step),
+            parent, why);
+    };
+    try {
+        CountOutcomes();
+
+        progress = ProgressWindow::open(parent);
+        ProgressWindow* bar = progress.get();
+        // The tables in the order that gives each its position; each step moves the bar by one.
+        const std::pair<QString, std::function<void()>> tableSteps[] = {
+            {QStringLiteral("CreateDSstandings"),
+             [&] { CreateDSstandings(rc.GetNextDataSourceIndex(), false, true, bar); }},
+            {QStringLiteral("CreateDSstandings"),
+             [&] { CreateDSstandings(rc.GetNextDataSourceIndex(), true, true, bar); }},
+            {QStringLiteral("CreateDSsummary"), [&] { CreateDSsummary(false, bar); }},
+            {QStringLiteral("CreateDSsummary"), [&] { CreateDSsummary(true, bar); }},
+            {QStringLiteral("CreateDScompare"),
+             [&] { rc.AddDataSource(rowsOf(CreateDScompare()), kCompareReport); }},
+            {QStringLiteral("CreateDSwhatIfs"), [&] { CreateDSwhatIfs(false, bar); }},
+            {QStringLiteral("CreateDSwhatIfs"), [&] { CreateDSwhatIfs(true, bar); }},
+        };
+        const int steps = int(std::size(tableSteps)) + 1;
+        progress->setMaximum(steps);
+        progress->setLabel(QStringLiteral("Gathering Data..."));
+        progress->show();
+        progress->updateNow();
+
+        rc.RemoveDataSources();
+        int done = 0;
+        for (const auto& [name, run] : tableSteps) {
+            step = name;
+            run();
+            progress->setValue(++done);
+            progress->updateNow();
+        }
+
+        step = QStringLiteral("InitializeReports");
+        progress->setLabel(QStringLiteral("Generating Reports..."));
+        // No end is known while the report manager loads the tables.
+        progress->setMaximum(0);
+        progress->updateNow();
+        rc.InitializeReports();
+        progress->setMaximum(steps);
+        progress->setValue(steps);
+        progress->updateNow();
+        progress->close();
+        progress.reset();
+
+        step = QStringLiteral("LoadReportList");
+        rc.LoadReportList();
+        m_pane.Inactivate();
+        w.ReportsUpdated();
+    } catch (const std::exception& failure) {
+        reportFailure(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        reportFailure(QString());
+    }
+}

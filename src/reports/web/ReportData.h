@@ -1,0 +1,100 @@
+#pragma once
+// ReportData: the data of a pool's built-in reports, from the scored pool to the report tables:
+// the standings of the regular and of the quick-pick entries with a bracket link in every row,
+// the per-team pick summaries, the comparison of chosen entries and the what-if standings while
+// four or two teams are left. One per pool; the reports pane forwards its methods of these names.
+//
+// Table positions follow the order of the build: 0 and 1 the standings, 2 and 3 the summaries,
+// 4 the comparison, then the what-if tables of report 5 and of report 6. Every step adds exactly
+// its tables, so a later table never lands in an earlier one's place.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class EntryClass;
+class FileClass;
+class PoolDocument;
+class ProgressWindow;
+class ReportDataPane;
+class ReportManager;
+struct MovementImages;
+
+class ReportData
+{
+public:
+    // The built-in reports that the build fills.
+    static constexpr int kCompareReport = 4;
+    static constexpr int kWhatIfReport = 5;
+    static constexpr int kViriRivWhatIfReport = 6;
+    static constexpr int kResultsReport = 8;
+    // The most entries the comparison shows side by side.
+    static constexpr int kMostCompared = 61;
+
+    ReportData(PoolDocument& window, ReportManager& manager, ReportDataPane& pane);
+    virtual ~ReportData() = default;
+    ReportData(const ReportData&) = delete;
+    ReportData& operator=(const ReportData&) = delete;
+
+    // The pool and its report manager.
+    PoolDocument& w;
+    ReportManager& rc;
+
+    // Rebuilds every table of the built-in reports, as one long job on the pool: offers to count
+    // the outcomes (2 to 16 teams left), builds the tables in their order, loads them into the
+    // report lists and marks the reports current. A failure that escapes a step ends the build
+    // with a message naming the step, and the reports stay out of date. Does nothing while an
+    // outcome count or another build runs on the pool.
+    void CreateDataSources();
+
+    // Appends one standings table for the report: the regular or the quick-pick entries ranked by
+    // score, the key row (the results) among them when the pool wants it, each name linked to
+    // its bracket; with possibilities the finish columns and the pick percentage follow. The
+    // pool's entries are never reordered; copies are ranked.
+    virtual void CreateDSstandings(int reportIndex, bool viriRivEntries, bool showPossibilities,
+                                   ProgressWindow* progress = nullptr);
+    // Appends the pick summary of the regular or the quick-pick entries: a row per team with its
+    // picks per round and their share of the counted entries. A failure is shown and leaves an
+    // empty table.
+    virtual void CreateDSsummary(bool viriRiv, ProgressWindow* progress = nullptr);
+    // Gives the comparison report a column per entry of the stored choice that still exists (at
+    // most the first kMostCompared) and answers its rows, CR between them; the empty text after
+    // a failure, which is shown.
+    virtual QString CreateDScompare();
+    // The comparison's rows for the entries of these indexes, all of which must exist: a row per
+    // game 1 to 63, the abbreviation each entry picked in its column.
+    QString CompareReportCreateDS(const QList<int>& indexes) const;
+    // Appends the what-if tables of report 5 (regular entries) or 6 (quick picks): with four or
+    // two teams left one standings table per outcome of the games still to play, named after
+    // it; otherwise one empty table. The results and every score are put back as they were,
+    // also when a scenario fails.
+    virtual void CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress = nullptr);
+
+    // The link of an entry's name cell: the script-driven bracket page with the entry's picks in
+    // its query, or the entry's own page ("bracket" + ID; for the results' key row the results
+    // bracket report's page), wrapped in a pop-up script when the pool wants a new window.
+    QString GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
+                              bool resultsRow = false) const;
+    // The script-driven page's link: the picks packed into 18 hexadecimal digits and the not-made
+    // games into 18 more, with the name, e-mail, information fields and tie-breaker answer
+    // percent-encoded. A code of any other length adds the entry's name to the warnings.
+    QString GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const;
+
+    // The first-round positions where the winners of the First Four games 64 to 67 enter: the
+    // pool's "First Four Next Team Indexes" read field by field; a missing field, and a number
+    // that is no first-round position, reads as 0 (that game not in use).
+    static std::array<int, 4> FirstFourPositions(const FileClass& poolStore);
+
+private:
+    // Asks (while the pane is visible, unless the pool says not to) and counts the outcomes of
+    // the games left, with 2 to 16 teams left.
+    void CountOutcomes();
+    QStringList SummaryRows(bool viriRiv, ProgressWindow* progress) const;
+    // The pictures after a movement, as the pool sets them.
+    MovementImages MovementPictures() const;
+
+    ReportDataPane& m_pane;
+    bool m_building = false;
+};

@@ -1,0 +1,144 @@
+// ReportData: the links of the standings' name cells, to an entry's bracket page. The query of
+// the script-driven page is this link format's one definition; the page's script reads it back.
+#include "reports/web/ReportData.h"
+
+#include "model/EntryClass.h"
+#include "model/Globals.h"
+#include "model/TeamClass.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportManager.h"
+
+#include <array>
+
+namespace {
+
+const QString kJavaBracketsKey = QStringLiteral("Use Javascript Brackets");
+const QString kNewWindowKey = QStringLiteral("BracketLink Opens in new Window");
+const QString kPopupDimensionsKey = QStringLiteral("BracketLink Window Popup Dimensions");
+const QString kPopupDimensionsDefault = QStringLiteral("1000,750");
+const QString kEmailLinkKey = QStringLiteral("Include Email Link on Brackets");
+
+// The link sits between the double quotes of an href: the script text closes that attribute and
+// adds an onclick that opens the page in a window of its own. One pass fills the four places, so
+// nothing inserted is read as a place.
+const QString kPopupLink =
+    QStringLiteral("javascript:void(0)\"onclick=\"window.open('%1','window%4',config='width=%2,height=%3,"
+                   "toolbar=no,menubar=yes, scrollbars=yes, resizable=no,location=no, directories=no, "
+                   "status=no')");
+
+// The packed code of one kind: four bits to a hexadecimal digit, the first bit the most
+// significant.
+class HexCode
+{
+public:
+    void add(bool bit)
+    {
+        m_nibble = m_nibble * 2 + (bit ? 1 : 0);
+        if (++m_bits == 4) {
+            digits += QLatin1Char("0123456789ABCDEF"[m_nibble]);
+            m_nibble = 0;
+            m_bits = 0;
+        }
+    }
+
+    QString digits;
+
+private:
+    int m_nibble = 0;
+    int m_bits = 0;
+};
+
+// A pixel count of the pop-up window: its digits only, so the setting cannot leave the script.
+QString pixels(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128)
+            digits += c;
+    }
+    return digits;
+}
+
+// The length of both codes: 72 bits.
+constexpr int kCodeDigits = 18;
+
+} // namespace
+
+QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
+                                      bool resultsRow) const
+{
+    const FileClass& fc = *w.fc;
+    QString link;
+    if (fc.GetBoolean(kJavaBracketsKey, true))
+        link = GetBracketJavaLink(entry, linkWarnings);
+    else if (resultsRow)
+        // The results' page is that of the results bracket report; no "bracket0" page is written.
+        link = rc.GetReportLinkName(kResultsReport, 1, -1, QString());
+    else
+        link = QStringLiteral("bracket") + QString::number(entry.ID) + rc.PageExtension();
+
+    if (!fc.GetBoolean(kNewWindowKey, false))
+        return link;
+    const QStringList dimensions =
+        fc.GetString(kPopupDimensionsKey, kPopupDimensionsDefault).split(QLatin1Char(','));
+    return kPopupLink.arg(link, pixels(dimensions.value(0)), pixels(dimensions.value(1)),
+                          QString::number(entry.ID));
+}
+
+QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const
+{
+    const FileClass& fc = *w.fc;
+    // Slots 1 to 64 the first round, 65 to 68 the First Four teams until the first-round picks
+    // take them, 64 + g the pick of game g.
+    std::array<int, 136> slot{};
+    for (int i = 1; i <= 68; ++i) {
+        const auto team = w.poolTeams.value(i);
+        slot[size_t(i)] = team ? team->ID : 0;
+    }
+    const std::array<int, 4> positions = FirstFourPositions(fc);
+
+    HexCode picks;
+    HexCode notMade;
+    for (int k = 1; k <= 4; ++k) {
+        const int game = 63 + k;
+        const int pick = entry.picks(game);
+        const size_t position = size_t(positions[size_t(k - 1)]);
+        bool positionTeam = false;
+        if (pick == slot[size_t(64 + k)]) {
+            slot[position] = pick;
+        } else if (pick == slot[position]) {
+            positionTeam = true;
+            slot[position] = pick;
+        }
+        picks.add(positionTeam);
+        picks.add(entry.picksArray.value(game) < 0);
+        notMade.add(pick == 0);
+        notMade.add(false);
+    }
+    for (int game = 1; game <= 63; ++game) {
+        const int pick = entry.picks(game);
+        picks.add(pick != slot[size_t(2 * game - 1)] && pick == slot[size_t(2 * game)]);
+        slot[size_t(64 + game)] = pick;
+        notMade.add(pick == 0);
+    }
+    // Padding to the last digit.
+    picks.add(false);
+    notMade.add(false);
+    if (picks.digits.size() != kCodeDigits)
+        linkWarnings.append(entry.name);
+
+    QString link = QStringLiteral("Bracket") + rc.PageExtension() + QStringLiteral("?picks=") + picks.digits;
+    link += QStringLiteral("&name=") + Globals::ConvertURLencodings(entry.name);
+    link += QStringLiteral("&email=");
+    if (fc.GetBoolean(kEmailLinkKey, false))
+        link += Globals::ConvertURLencodings(entry.email);
+    for (int i = 0; i < 5; ++i) {
+        if (fc.GetBoolean(QStringLiteral("Include Info%1 on Brackets").arg(i), false))
+            link += QStringLiteral("&i%1=").arg(i + 1) + Globals::ConvertURLencodings(entry.info.value(i));
+    }
+    if (w.tiebreaker != 0)
+        link += QStringLiteral("&tie=") + Globals::ConvertURLencodings(entry.tie);
+    link += QStringLiteral("&score=") + Globals::Str(entry.score);
+    link += QStringLiteral("&picksNotMade=") + notMade.digits;
+    return Globals::Strip_All(link);
+}

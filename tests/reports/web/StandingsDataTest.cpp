@@ -1,0 +1,134 @@
+// The standings tables: ranked copies in score order with the key row among them, the finish
+// columns by teams left, and the pool's settings for markers, final-four cells, number format,
+// movement pictures and information cells reaching every row.
+#include "ReportDataFixture.h"
+
+#include "model/Globals.h"
+#include "scoring/MovementSettings.h"
+
+namespace {
+
+class StandingsDataTest : public ReportDataTest
+{
+protected:
+    // The rows of the table the builder appended last.
+    QList<QStringList> build(bool viriRiv = false, bool showPossibilities = true)
+    {
+        data().CreateDSstandings(rc().GetNextDataSourceIndex(), viriRiv, showPossibilities);
+        return cellsOf(*rc().DataSource.last());
+    }
+
+    static QStringList column(const QList<QStringList>& rows, int cell)
+    {
+        QStringList cells;
+        for (const QStringList& row : rows)
+            cells.append(row.value(cell));
+        return cells;
+    }
+};
+
+} // namespace
+
+TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
+{
+    pool.Teams_Left = 20;
+    pool.poolEntries[0]->score = 35;
+    const std::pair<const char*, int> scores[] = {{"D", 30}, {"B", 40}, {"A", 50}, {"C", 40}, {"E", 45}};
+    for (const auto& [name, score] : scores)
+        addEntry(QString::fromLatin1(name), score);
+    pool.poolEntries.last()->bogus = true;
+    const QStringList poolOrder = {"The Results", "D", "B", "A", "C", "E"};
+
+    const QList<QStringList> rows = build();
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(column(rows, 9), QStringList({"50", "45", "40", "40", "35", "30"}));
+    EXPECT_EQ(column(rows, 0), QStringList({"1", "--", "2", "2", "--", "4"}));
+    // The bogus entry and the key row are italic; the key row links to the results' bracket.
+    QStringList warnings;
+    const QString resultsLink = data().GetBracketWebLink(*pool.poolEntries[0], warnings, true);
+    EXPECT_EQ(rows[4][2], "The Results#cellitalic##lnk#" + resultsLink);
+    EXPECT_TRUE(rows[1][2].startsWith("E#cellitalic##lnk#Bracket.htm?picks="));
+    EXPECT_EQ(rows[0][2], "A#lnk#" + data().GetBracketWebLink(*pool.poolEntries[3], warnings));
+    // 17 teams or more: the five finish cells are empty and the pick percentage follows.
+    for (const QStringList& row : rows) {
+        ASSERT_EQ(row.size(), 34);
+        EXPECT_EQ(row.mid(28, 5), QStringList(5));
+    }
+
+    // The pool's own entries keep their order and know nothing of the ranks.
+    QStringList names;
+    for (const auto& entry : pool.poolEntries) {
+        names.append(entry->name);
+        EXPECT_TRUE(entry->rank.isEmpty());
+    }
+    EXPECT_EQ(names, poolOrder);
+
+    // No key row without the setting; no quick picks: an empty table all the same.
+    pool.fc->SetBoolean("Include Key on Reports", false);
+    EXPECT_EQ(build().size(), 5);
+    const int tables = int(rc().DataSource.size());
+    EXPECT_TRUE(build(true).isEmpty());
+    EXPECT_EQ(rc().DataSource.size(), tables + 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
+{
+    pool.Teams_Left = 4; // 8 outcomes
+    pool.fc->SetBoolean("Include Key on Reports", false);
+    EntryClass& leader = addEntry("Leader", 80);
+    leader.finish = {0, 1, 3, 0, 0, 0};
+    leader.correctPicksPct = QStringLiteral("61.2%");
+    leader.paid = true;
+    addEntry("Trailer", 20).finish = {0, 0, 0, 0, 0, 0};
+
+    const QList<QStringList> rows = build();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(27), QStringList({"Paid", "1", "1", "12.5%", "4", "50.0%", "61.2%"}));
+    EXPECT_EQ(rows[1].mid(27, 6), QStringList({"Not Paid", "--", "0", "0.0%", "0", "0.0%"}));
+
+    // Rows reach the report table without a line end.
+    for (const QString& row : *rc().DataSource.last()->DataRecord)
+        EXPECT_FALSE(row.contains(QLatin1Char('\r')) || row.contains(QLatin1Char('\n')));
+
+    // Without the finish cells (the what-ifs) a row ends with a TAB after the paid cell.
+    data().CreateDSstandings(rc().GetNextDataSourceIndex(), false, false);
+    for (const QString& row : *rc().DataSource.last()->DataRecord) {
+        EXPECT_EQ(row.count(QLatin1Char('\t')), 28);
+        EXPECT_TRUE(row.endsWith("Paid\t")) << row.toStdString();
+    }
+}
+
+TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
+{
+    pool.Teams_Left = 30;
+    pool.fc->SetBoolean("Include Key on Reports", false);
+    EntryClass& entry = addEntry("Picker", 50);
+    // Champion 1 (correct), runner-up 17 (out), the other final four 33 and 49; First Four 65 to 67.
+    const std::pair<int, int> picks[] = {{57, 1},  {58, 17}, {59, 33}, {60, 49}, {61, 1},
+                                         {62, 33}, {63, 1},  {65, 66}, {66, 67}, {67, 68}};
+    for (const auto& [game, team] : picks)
+        entry.setPicks(game, team);
+    entry.correctPicks[63] = true;
+    pool.poolTeams[17]->eliminated = true;
+    entry.info[0] = QStringLiteral("first\nsecond\r\nthird");
+    entry.base = {QString(), "5", "3"};
+
+    const QStringList compact = build().first();
+    EXPECT_EQ(compact.mid(19, 7),
+              QStringList({"T68", "T67", "T66", "T1#correct#", "T33", "T17#strikethru#", "T49"}));
+    EXPECT_EQ(compact[9], "50");
+    EXPECT_EQ(compact[4], QStringLiteral("first\x1Fsecond\x1Fthird"));
+    EXPECT_EQ(compact[1], "[+2] #image#" + MovementSettings::kUpImageDefault);
+
+    pool.fc->SetBoolean("Final Four Compact Format", false);
+    pool.fc->SetBoolean("Show Eliminated on Standings", false);
+    pool.fc->SetString("Scoring Number Format", "0.0");
+    pool.fc->SetString(MovementSettings::kDownImageKey, "<img src=\"down.png\">");
+    entry.base = {QString(), "3", "5"};
+    const QStringList plain = build().first();
+    // The picks of games 63 down to 57, without markers.
+    EXPECT_EQ(plain.mid(19, 7), QStringList({"T1", "T33", "T1", "T49", "T33", "T17", "T1"}));
+    EXPECT_EQ(plain[9], "50.0");
+    EXPECT_EQ(plain[1], "[-2] #image#<img src=\"down.png\">");
+}

@@ -1,0 +1,144 @@
+// The what-if standings: a table per outcome of the games left with four or two teams left, named
+// after it and scored as if it had happened, one empty table otherwise, and the true results and
+// scores back in place afterwards, also when a scenario fails.
+#include "ReportDataFixture.h"
+
+#include "model/Globals.h"
+
+namespace {
+
+// Every score of every entry, the results included.
+QList<QList<double>> scoresOf(const PoolDocument& pool)
+{
+    QList<QList<double>> all;
+    for (const auto& entry : pool.poolEntries)
+        all.append(QList<double>{entry->score, entry->upsetsScore, entry->bestScore} + entry->scores);
+    return all;
+}
+
+class WhatIfDataTest : public OpenedReportPoolTest
+{
+protected:
+    // Opens a pool with that many teams left whose first participant picked the winner of game 57
+    // to win games 61 and 63 and made no pick in game 62.
+    void openWithTeamsLeft(int teamsLeft)
+    {
+        PoolShape shape;
+        shape.seed = 29;
+        shape.teamsLeft = teamsLeft;
+        shape.entries = 12;
+        shape.viriRivShare = 0.3;
+        open(shape, [](OutcomePool& generated) {
+            EntryClass& first = *generated.entries[1];
+            first.viriRiv = false;
+            first.setPicks(61, generated.results().picks(57));
+            first.setPicks(62, 0);
+            first.setPicks(63, generated.results().picks(57));
+        });
+        picksBefore = {results().picks(61), results().picks(62), results().picks(63)};
+        scoresBefore = scoresOf(pool());
+        rc().RemoveDataSources();
+    }
+
+    QString abbr(int game) { return pool().poolTeams[results().picks(game)]->abbr; }
+    int rescores() const
+    {
+        int count = 0;
+        for (const auto& window : progress.windows())
+            count += window->label == QStringLiteral("Calculating Scores...") ? 1 : 0;
+        return count;
+    }
+    void expectResultsAsBefore()
+    {
+        EXPECT_EQ(QList<int>({results().picks(61), results().picks(62), results().picks(63)}), picksBefore);
+        EXPECT_EQ(scoresOf(pool()), scoresBefore);
+    }
+
+    QList<int> picksBefore;
+    QList<QList<double>> scoresBefore;
+};
+
+} // namespace
+
+TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
+{
+    openWithTeamsLeft(4);
+    ASSERT_EQ(pool().Teams_Left, 4);
+    rc().Reports[5]->subreport = -1;
+    rc().Reports[6]->subreport = 3;
+    const int before = rescores();
+
+    data().CreateDSwhatIfs(false);
+    data().CreateDSwhatIfs(true);
+
+    const ReportClass& regular = *rc().Reports[5];
+    const ReportClass& quick = *rc().Reports[6];
+    EXPECT_EQ(QList<int>({regular.sourceIndex, regular.subreportCount, regular.subreport}),
+              QList<int>({0, 7, 0}));
+    EXPECT_EQ(QList<int>({quick.sourceIndex, quick.subreportCount, quick.subreport}), QList<int>({8, 7, 3}));
+    ASSERT_EQ(rc().DataSource.size(), 16);
+
+    const QString a = abbr(57), b = abbr(58), c = abbr(59), d = abbr(60);
+    const QStringList titles = {a + " over " + c, c + " over " + a, a + " over " + d, d + " over " + a,
+                                b + " over " + c, c + " over " + b, b + " over " + d, d + " over " + b};
+    for (int sub = 0; sub < 8; ++sub) {
+        EXPECT_EQ(rc().GetSubreportName(5, sub), titles[sub]);
+        EXPECT_EQ(rc().GetSubreportName(6, sub), titles[sub]);
+    }
+
+    // The first participant's semi-final (round 5) and final (round 6) points, outcome by outcome.
+    const QString name = pool().poolEntries[1]->name;
+    const QList<std::pair<bool, bool>> scored = {{true, true},   {true, false},  {true, true},
+                                                 {true, false},  {false, false}, {false, false},
+                                                 {false, false}, {false, false}};
+    for (int sub = 0; sub < 8; ++sub) {
+        for (const QStringList& row : cellsOf(*rc().DataSource[sub])) {
+            ASSERT_EQ(row.size(), 29);
+            if (!row[2].startsWith(name + "#lnk#"))
+                continue;
+            EXPECT_EQ(Globals::Val(row[17]) > 0, scored[sub].first) << sub;
+            EXPECT_EQ(Globals::Val(row[18]) > 0, scored[sub].second) << sub;
+        }
+    }
+
+    // Eight outcomes and the true results again, for each kind of entry.
+    EXPECT_EQ(rescores() - before, 18);
+    expectResultsAsBefore();
+}
+
+TEST_F(WhatIfDataTest, TwoTeamsLeftGiveBothWaysTheFinalCanEnd)
+{
+    openWithTeamsLeft(2);
+    ASSERT_EQ(pool().Teams_Left, 2);
+    data().CreateDSwhatIfs(false);
+    EXPECT_EQ(rc().Reports[5]->subreportCount, 1);
+    ASSERT_EQ(rc().DataSource.size(), 2);
+    const QString e = abbr(61), f = abbr(62);
+    EXPECT_EQ(rc().GetSubreportName(5, 0), e + " over " + f);
+    EXPECT_EQ(rc().GetSubreportName(5, 1), f + " over " + e);
+    expectResultsAsBefore();
+}
+
+TEST_F(WhatIfDataTest, AnyOtherNumberOfTeamsLeftGivesOneEmptyTableAndTouchesNothing)
+{
+    openWithTeamsLeft(3);
+    ASSERT_EQ(pool().Teams_Left, 3);
+    rc().Reports[5]->subreportCount = 7;
+    const int before = rescores();
+    data().CreateDSwhatIfs(false);
+    EXPECT_EQ(rc().Reports[5]->subreportCount, 0);
+    ASSERT_EQ(rc().DataSource.size(), 1);
+    EXPECT_EQ(rc().DataSource[0]->ListCount(), 0);
+    EXPECT_EQ(rescores(), before);
+    expectResultsAsBefore();
+}
+
+TEST_F(WhatIfDataTest, AFailingScenarioStillLeavesTheTrueResults)
+{
+    openWithTeamsLeft(4);
+    data().failIn = QStringLiteral("CreateDSstandings");
+    data().failAtCall = 5;
+    EXPECT_THROW(data().CreateDSwhatIfs(false), std::runtime_error);
+    EXPECT_EQ(rc().DataSource.size(), 4);
+    expectResultsAsBefore();
+}
