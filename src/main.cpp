@@ -15,6 +15,7 @@
 #include "reports/engine/ReportManager.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wPrefsWin.h"
+#include "settings/ui/wWizard.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
 #include "windows/ui/wBrowser.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     parts.ShowConnectionSettings = [](PoolWindowServices& window) {
         return dHTTP_Settings::ShowSettings(window);
     };
+    parts.RunNewPoolWizard = [](wMainWin& window) { return wWizard::Run(window); };
     parts.ShowTips = [](PoolWindowServices& window) {
         wTips::ShowTips(*window.pool().fc, window.dialogParent());
     };

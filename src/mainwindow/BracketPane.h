@@ -28,4 +28,6 @@ public:
     virtual void SetFieldNameLabel(int field, const QString& name) = 0;
     // Shows or hides the button that uploads the results to the data server.
     virtual void SetUploadResultsVisible(bool visible) = 0;
+    // Shows or hides the entry's tie-breaker answer and its label.
+    virtual void SetTiebreakerVisible(bool visible) = 0;
 };

@@ -5,6 +5,7 @@
 // to every pool window it opens; a test fills it with its own stand-ins. A part left empty leaves
 // its page empty, and the menu items, toolbar items and buttons that need it disabled.
 
+#include "pool/PoolDocument.h"
 #include "pool/PoolReportManager.h"
 
 #include <QString>
@@ -65,6 +66,15 @@ struct PoolWindowParts
     // The SMTP settings panel (ccEmailSettings) of the settings window's Email page, made as a
     // child of the given parent.
     std::function<EmailSettingsPane*(QWidget* parent)> NewEmailSettingsPane;
+    // The SMTP account dialog (dSMTP_Server) for the window's pool, shown modally over parent and
+    // closed; it stores the settings in the pool itself when the user saves them.
+    std::function<void(PoolWindowServices& window, QWidget* parent)> ShowEmailAccountSettings;
+
+    // ---- The new pool. ----
+    // The new-pool wizard (wWizard) over a new pool window, whose pool store is new and empty: it
+    // writes the settings the user makes into that store and answers how it ended. Without one, a
+    // new pool starts from the defaults and the first shipped team list.
+    std::function<PoolDocument::WizardChoice(wMainWin& window)> RunNewPoolWizard;
 
     // ---- Auxiliary windows. ----
     // The tips window (wTips) with the pool's store and the shipped tips, shown modally and

@@ -4,6 +4,7 @@
 
 #include "app/RecentFilesMgr.h"
 #include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/OpenPoolWindows.h"
 #include "pool/PoolWindowView.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 
 namespace {
+
+const QString kWizardProblem = QStringLiteral("ERROR: Problem occured in Wizard");
 
 // The other pool windows that are open, frontmost first.
 QList<QObject*> otherPoolWindows(const QObject* self)
@@ -53,12 +56,7 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
     try {
         const OpenResult result = OpenFileData(file);
         if (result == OpenResult::NotAPool) {
-            MessageSeam::inform(file.fileName() +
-                                    QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a "
-                                                   "'Teams' file (*.tms), create a new Harborvale file and "
-                                                   "then select File->Get Tournament Teams.. menu item to "
-                                                   "import this file."),
-                                parentWindow());
+            ReportNotAPool(file);
             return false;
         }
         // A file that could not be read or loaded has said why already.
@@ -78,20 +76,66 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
     }
 }
 
+void PoolDocument::ReportNotAPool(const FolderItem& file)
+{
+    MessageSeam::inform(file.fileName() +
+                            QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a 'Teams' "
+                                           "file (*.tms), create a new Harborvale file and then select "
+                                           "File->Get Tournament Teams.. menu item to import this file."),
+                        parentWindow());
+}
+
 bool PoolDocument::OpenNewPool(const QString& startTeams)
 {
     JobScope job(*this);
     try {
-        fc = std::make_shared<FileClass>();
+        if (!fc)
+            fc = std::make_shared<FileClass>();
+        fc->theFile = FolderItem();
         poolTeams[0] = std::make_shared<TeamClass>();
         importPoolTeams(startTeams);
         OpenNewFile();
         SuperWindowOnOpen();
         return true;
     } catch (...) {
-        MessageSeam::inform(QStringLiteral("ERROR: Problem occured in Wizard"), parentWindow());
+        MessageSeam::inform(kWizardProblem, parentWindow());
         return m_shown;
     }
+}
+
+PoolDocument::WizardOutcome PoolDocument::OpenNewStartupWizard(const std::function<WizardChoice()>& runWizard)
+{
+    try {
+        fc = std::make_shared<FileClass>();
+        const WizardChoice choice = runWizard();
+        switch (choice.ending) {
+        case WizardChoice::Ending::Cancelled:
+            return WizardOutcome::Cancelled;
+        case WizardChoice::Ending::OpenExistingFile:
+            // As File > Open: a pool open in another window is not opened twice.
+            if (HarborvaleGlobals::IsFileOpen(choice.file))
+                return WizardOutcome::NotOpened;
+            return OpenWizardFile(choice.file) ? WizardOutcome::Opened : WizardOutcome::NotOpened;
+        case WizardChoice::Ending::NewPool:
+            return OpenNewPool(choice.startTeams) ? WizardOutcome::Opened : WizardOutcome::NotOpened;
+        }
+    } catch (...) {
+        MessageSeam::inform(kWizardProblem, parentWindow());
+    }
+    return m_shown ? WizardOutcome::Opened : WizardOutcome::NotOpened;
+}
+
+bool PoolDocument::OpenWizardFile(const FolderItem& file)
+{
+    JobScope job(*this);
+    const OpenResult result = OpenFileData(file);
+    if (result == OpenResult::NotAPool)
+        ReportNotAPool(file);
+    if (result != OpenResult::Opened)
+        return false;
+    SuperWindowOnOpen();
+    SetSaved(true);
+    return true;
 }
 
 void PoolDocument::SuperWindowOnOpen()

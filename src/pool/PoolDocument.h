@@ -175,8 +175,24 @@ public:
     // the Open Recent list unchanged), after telling the user why.
     bool OpenPoolFile(const FolderItem& file);
     // Starts a new pool from the default preferences and the given team list and opens the
-    // window, untitled and unsaved; false when the window is dropped.
+    // window, untitled and unsaved; false when the window is dropped. The settings already in the
+    // pool's store (those the new-pool wizard wrote) are kept.
     bool OpenNewPool(const QString& startTeams);
+
+    // What the new-pool wizard leaves once it has ended.
+    struct WizardChoice
+    {
+        enum class Ending { Cancelled, OpenExistingFile, NewPool };
+        Ending ending = Ending::Cancelled;
+        FolderItem file;    // the pool file to open instead of a new pool
+        QString startTeams; // the text of the team list of the new pool
+    };
+    enum class WizardOutcome { Opened, Cancelled, NotOpened };
+    // A new pool through the wizard: gives the pool a new, empty store, runs the wizard over it
+    // and acts on its ending. Cancelled: nothing opens. A pool file chosen: it opens saved, in
+    // place of the settings the wizard made; a file another window holds comes to the front
+    // instead. Otherwise the new pool opens with the wizard's settings and teams.
+    WizardOutcome OpenNewStartupWizard(const std::function<WizardChoice()>& runWizard);
     // The opening step: the panes bind, the pool is scored, the window placed and shown.
     void SuperWindowOnOpen();
     // The window title: the file's name without its extension, "Untitled" without a file.
@@ -281,7 +297,6 @@ signals:
     void settingsChanged();
 
 private:
-
     // What the possible-outcomes run reads and writes of this pool.
     class OutcomeRun : public PossibilitiesWindow
     {
@@ -314,6 +329,11 @@ private:
 
     void SetSaved(bool saved);
     void Announce(const Pending& pending);
+    // Tells the user that the file is no pool.
+    void ReportNotAPool(const FolderItem& file);
+    // The pool file chosen in the wizard, opened without the steps of a file opened by itself:
+    // no Open Recent entry, no tips, no repair of "don't count" picks.
+    bool OpenWizardFile(const FolderItem& file);
     void OpenNewFile();
     void EnsureResultsEntry();
     void LoadBracketPictures();

@@ -1,9 +1,15 @@
-// A new pool from a team list and the default preferences, the team-list reader and the default
-// preferences text in both directions.
+// A new pool from a team list and the default preferences, directly and through the three
+// endings of the new-pool wizard; the team-list reader and the default preferences text in both
+// directions.
 #include "PoolDocumentFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include "model/OpenPoolWindows.h"
+#include "scoring/ScoringSystemClass.h"
+
+#include <stdexcept>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -128,14 +134,16 @@ TEST_F(NewPoolTest, AListWhoseLinesDoNotFitItsShapeIsRefusedWhole)
 {
     // 75 lines with the First Four indexes on line 5: a reader taking 68 teams would run past
     // the end of the list.
-    const QString corpus = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../fuzz/corpus/team_list/";
+    const QString corpus =
+        QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../fuzz/corpus/team_list/";
     for (const char* name : {"teams-min-75lines-comma.tms", "teams-75lines-with-firstfour.tms"}) {
         QFile file(corpus + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         messages.clear();
         auto doc = emptyPool();
         EXPECT_FALSE(doc->importPoolTeams(QString::fromUtf8(file.readAll()))) << name;
-        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("Sorry, This is not a valid pool teams file")});
+        EXPECT_EQ(messages.messages(),
+                  QStringList{QStringLiteral("Sorry, This is not a valid pool teams file")});
         EXPECT_EQ(doc->poolTeams.size(), 1) << name;
         EXPECT_EQ(doc->fc->Count(), 0) << name;
     }
@@ -197,6 +205,151 @@ TEST_F(NewPoolTest, CopiedDefaultsGiveAnotherPoolTheSameReportsAndStyles)
               QStringLiteral("h1 { font-size: 2em; }"));
     EXPECT_EQ(target->fc->GetString(QStringLiteral("BracketStyles.css"), QStringLiteral("none")),
               ShippedResources::BracketStyles1());
+}
+
+// ---- Through the new-pool wizard -------------------------------------------------------------
+
+class WizardPoolTest : public NewPoolTest
+{
+protected:
+    using Choice = PoolDocument::WizardChoice;
+    using Outcome = PoolDocument::WizardOutcome;
+
+    // A wizard that writes a setting into the store it is run over, then ends as told.
+    std::function<Choice()> wizard(PoolDocument& doc, Choice choice)
+    {
+        return [this, &doc, choice] {
+            wizardStore = doc.fc;
+            EXPECT_EQ(doc.fc->Count(), 0) << "the wizard runs over a new, empty store";
+            doc.fc->SetString(QStringLiteral("Entry Field Name 3"), QStringLiteral("Surname"));
+            doc.fc->SetBoolean(QStringLiteral("Using Seed X Round"), true);
+            return choice;
+        };
+    }
+
+    // A pool file that, opened by itself, would show its tips and ask to repair a "don't count"
+    // pick that does not match the results.
+    FolderItem poolWithTipsAndMismatch(const QString& name)
+    {
+        PoolFileBuilder pool;
+        pool.store.SetBoolean(QStringLiteral("Show Tips At Startup"), true);
+        pool.results().setPicks(1, 1);
+        pool.addEntry(QStringLiteral("Ann")).setPicks(1, -2);
+        return pool.write(path(name));
+    }
+
+    std::shared_ptr<FileClass> wizardStore;
+};
+
+TEST_F(WizardPoolTest, ANewPoolKeepsTheWizardsSettingsAndTakesItsTeams)
+{
+    view.screens = ScreenGeometry{{QRect(0, 20, 1280, 700)}, true};
+    auto doc = newDocument();
+    doc->fc = std::make_shared<FileClass>();
+    doc->fc->SetString(QStringLiteral("Left over"), QStringLiteral("from before"));
+    const QString teams = teamList(QStringLiteral("2014 Teams - Men (with First Four)"));
+    ASSERT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {Choice::Ending::NewPool, {}, teams})), Outcome::Opened);
+
+    EXPECT_EQ(doc->fc, wizardStore);
+    EXPECT_FALSE(doc->fc->HasKey(QStringLiteral("Left over")));
+    EXPECT_EQ(doc->fc->GetString(QStringLiteral("Entry Field Name 3"), {}), QStringLiteral("Surname"));
+    EXPECT_TRUE(doc->ScoringSystem->prefUseSeedXround);
+    ASSERT_EQ(doc->poolEntries.size(), 1);
+    EXPECT_EQ(doc->poolEntries[0]->name, QStringLiteral("The Results"));
+    EXPECT_EQ(doc->poolEntries[0]->ID, 0);
+    EXPECT_EQ(doc->fc->GetInteger(QStringLiteral("Next ID"), -7), 0);
+    EXPECT_EQ(doc->fc->GetString(BracketTopology::kFirstFourKey, {}), QStringLiteral("2,22,42,50"));
+    EXPECT_EQ(doc->Teams_Left, 68);
+    EXPECT_EQ(doc->fc->GetString(QStringLiteral("MasterStyles.css"), {}), ShippedResources::MasterStyles1());
+    EXPECT_EQ(doc->fc->StoredUpperBound(QStringLiteral("Reports"), -1), doc->rc->Reports.size() - 1);
+    EXPECT_GE(doc->rc->Reports.size(), 9);
+    EXPECT_EQ(view.title, QStringLiteral("Untitled"));
+    EXPECT_EQ(view.page, 0);
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_FALSE(doc->Saved());
+    EXPECT_FALSE(doc->fc->Created());
+    // The new pool's margins, then the opening's.
+    EXPECT_EQ(view.bounds.height(), 700 - 50);
+    EXPECT_EQ(view.bounds.top(), 20 + 78);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(WizardPoolTest, ACancelledWizardOpensNothing)
+{
+    auto doc = newDocument();
+    EXPECT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {})), Outcome::Cancelled);
+    EXPECT_EQ(view.opened, 0);
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(WizardPoolTest, AFileChosenInTheWizardOpensSavedWithoutTheStepsOfAFileOpenedByItself)
+{
+    const FolderItem file = poolWithTipsAndMismatch(QStringLiteral("Chosen.hvl"));
+    auto doc = newDocument();
+    ASSERT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {Choice::Ending::OpenExistingFile, file, {}})),
+              Outcome::Opened);
+
+    EXPECT_NE(doc->fc, wizardStore);
+    EXPECT_FALSE(doc->fc->HasKey(QStringLiteral("Entry Field Name 3")));
+    EXPECT_TRUE(HarborvaleGlobals::SameFile(doc->fc->theFile, file));
+    EXPECT_EQ(view.title, QStringLiteral("Chosen"));
+    EXPECT_TRUE(doc->Saved());
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+    EXPECT_EQ(tipsShown, 0);
+    EXPECT_TRUE(messages.shown().isEmpty()) << "no Fill To Results question";
+    EXPECT_EQ(doc->poolEntries[1]->picksArray[1], -2);
+}
+
+TEST_F(WizardPoolTest, AChosenFileThatIsNoPoolIsReportedAsFromTheFileMenu)
+{
+    QFile text(path(QStringLiteral("notes.hvl")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Some notes\tand no pool\r");
+    text.close();
+    const FolderItem file(text.fileName());
+
+    auto byMenu = newDocument();
+    EXPECT_FALSE(byMenu->OpenPoolFile(file));
+    const QStringList fromMenu = messages.messages();
+    ASSERT_EQ(fromMenu.size(), 1);
+    EXPECT_TRUE(fromMenu[0].startsWith(QStringLiteral("notes.hvl is not a compatible Harborvale File.")));
+
+    messages.clear();
+    FakePoolView window;
+    auto doc = newDocument(window);
+    EXPECT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {Choice::Ending::OpenExistingFile, file, {}})),
+              Outcome::NotOpened);
+    EXPECT_EQ(messages.messages(), fromMenu);
+    EXPECT_EQ(window.shown, 0);
+}
+
+TEST_F(WizardPoolTest, AFileOpenInAnotherWindowComesToTheFrontInstead)
+{
+    const FolderItem file = poolWithTipsAndMismatch(QStringLiteral("Open.hvl"));
+    QObject other;
+    FileClass otherStore;
+    otherStore.theFile = file;
+    int broughtToFront = 0;
+    OpenPoolWindows::add(&other, &otherStore, [&broughtToFront] { ++broughtToFront; });
+
+    auto doc = newDocument();
+    EXPECT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {Choice::Ending::OpenExistingFile, file, {}})),
+              Outcome::NotOpened);
+    EXPECT_EQ(broughtToFront, 1);
+    EXPECT_EQ(view.opened, 0);
+    OpenPoolWindows::remove(&other);
+}
+
+TEST_F(WizardPoolTest, AWizardThatFailsIsReported)
+{
+    auto doc = newDocument();
+    EXPECT_EQ(
+        doc->OpenNewStartupWizard([]() -> PoolDocument::WizardChoice { throw std::runtime_error("x"); }),
+        Outcome::NotOpened);
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("ERROR: Problem occured in Wizard")});
+    EXPECT_EQ(view.shown, 0);
 }
 
 } // namespace

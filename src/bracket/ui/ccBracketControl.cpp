@@ -130,6 +130,12 @@ void ccBracketControl::SetUploadResultsVisible(bool visible)
     bUploadResults()->setVisible(visible);
 }
 
+void ccBracketControl::SetTiebreakerVisible(bool visible)
+{
+    efTiebreaker()->setVisible(visible);
+    stTiebreaker()->setVisible(visible);
+}
+
 void ccBracketControl::ShowResultsEntry()
 {
     if (eLb()->ListIndex() > 0)

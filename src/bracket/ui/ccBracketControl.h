@@ -105,6 +105,7 @@ public:
     void UpdateInfoAttributes() override;
     void SetFieldNameLabel(int field, const QString& name) override;
     void SetUploadResultsVisible(bool visible) override;
+    void SetTiebreakerVisible(bool visible) override;
     // Shows that page of the pool window, unless it shows already.
     void GoToPanel(int page);
     // Stores the splitter's place in the pool.

@@ -14,9 +14,11 @@
 #include "mainwindow/ui/MainToolbar.h"
 #include "mainwindow/ui/wBaselines.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/OpenPoolWindows.h"
 #include "model/ui/PoolWindowTracking.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -147,9 +149,29 @@ wMainWin* wMainWin::Constructor(const PoolWindowParts& parts, const FolderItem& 
 
 wMainWin* wMainWin::Constructor(const PoolWindowParts& parts)
 {
-    // The first shipped team list stands for the new-pool wizard's default choice.
     auto* window = new wMainWin(parts);
-    return opened(window, window->m_pool.OpenNewPool(ShippedResources::TeamLists().first().accessor()));
+    const PoolDocument::WizardOutcome outcome =
+        window->m_pool.OpenNewStartupWizard([window] { return window->RunNewPoolWizard(); });
+    if (outcome == PoolDocument::WizardOutcome::Cancelled)
+        window->QuitWhenNothingIsLeft();
+    return opened(window, outcome == PoolDocument::WizardOutcome::Opened);
+}
+
+PoolDocument::WizardChoice wMainWin::RunNewPoolWizard()
+{
+    if (m_parts.RunNewPoolWizard)
+        return m_parts.RunNewPoolWizard(*this);
+    // What the wizard's Finish leaves on its first page.
+    return {PoolDocument::WizardChoice::Ending::NewPool, FolderItem(),
+            ShippedResources::TeamLists().first().accessor()};
+}
+
+void wMainWin::QuitWhenNothingIsLeft()
+{
+    // Without a menu bar of the desktop's own, an application without a pool window would go on
+    // with nothing on the screen.
+    if (OpenPoolWindows::frontToBack().isEmpty() && !menuBar()->isNativeMenuBar())
+        QCoreApplication::quit();
 }
 
 void wMainWin::BuildLayout()

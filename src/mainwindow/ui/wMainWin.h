@@ -37,7 +37,10 @@ public:
     // A window for the pool file with these parts; nullptr when the file could not be opened as a
     // pool (the user has been told, and nothing was shown).
     static wMainWin* Constructor(const PoolWindowParts& parts, const FolderItem& file);
-    // A window for a new pool, untitled and unsaved; nullptr when it could not be made.
+    // A window for a new pool, set up through the new-pool wizard: untitled and unsaved, or on
+    // the pool file chosen in the wizard; nullptr when the wizard was cancelled or nothing could
+    // be opened. A cancelled wizard with no other pool window open ends the application where the
+    // desktop has no menu bar of its own.
     static wMainWin* Constructor(const PoolWindowParts& parts);
 
     ~wMainWin() override;
@@ -136,6 +139,10 @@ private:
     void OpenWindow() override;
     void ShowWindow() override;
     FolderItem AskSaveFileAs(const FolderItem& folder, const QString& suggestedName) override;
+
+    // The new pool's wizard, or the defaults where none is installed.
+    PoolDocument::WizardChoice RunNewPoolWizard();
+    void QuitWhenNothingIsLeft();
 
     // Building (wMainWin.cpp).
     void BuildLayout();

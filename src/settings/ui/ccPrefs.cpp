@@ -17,6 +17,7 @@
 #include "settings/PrefsPages.h"
 #include "settings/ui/PrefsToolbar.h"
 #include "settings/ui/ccHTTPSettings.h"
+#include "settings/ui/ccScoring.h"
 #include "settings/ui/wPrefsWin.h"
 
 #include <QCheckBox>
@@ -109,6 +110,11 @@ ccHTTPSettings* ccPrefs::ccHTTPSettings1() const
     return control<ccHTTPSettings>(QStringLiteral("ccHTTPSettings1"));
 }
 
+ccScoring* ccPrefs::ccScorePrefs() const
+{
+    return control<ccScoring>(QStringLiteral("ccScorePrefs"));
+}
+
 void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
 {
     wb = &window;
@@ -130,6 +136,7 @@ void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
     if (m_emailSettings)
         m_emailSettings->Initialize(window);
     ccHTTPSettings1()->Initialize(window);
+    ccScorePrefs()->Initialize(window);
     resize(std::max(width(), kLeastSize.width()), std::max(height(), kLeastSize.height()));
     // Filling the pages is no edit of the teams.
     teamsDidChange = false;

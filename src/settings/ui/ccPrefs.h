@@ -25,6 +25,7 @@ class QLineEdit;
 class QStackedWidget;
 class ReportsPane;
 class ccHTTPSettings;
+class ccScoring;
 class numberTextField;
 class wMainWin;
 class wPrefsWin;
@@ -79,6 +80,7 @@ public:
     FontEditField* efHeaderST() const;
     FontEditField* efFooterST() const;
     ccHTTPSettings* ccHTTPSettings1() const;
+    ccScoring* ccScorePrefs() const;
     // The SMTP settings panel of the Email page; none while no e-mail panel is installed.
     EmailSettingsPane* ccSettings() const { return m_emailSettings; }
 

@@ -47,11 +47,16 @@ void showStyledText(FontEditField* field, const std::optional<StyledText>& text)
 
 void ccPrefs::SetUpControls()
 {
+    // The embedded panels set their own fonts.
     const QFont small = DesignFonts::SmallSystem();
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        box->setFont(small);
-    for (QLabel* label : findChildren<QLabel*>())
-        label->setFont(small);
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        if (m_layout->indexOf(box) >= 0)
+            box->setFont(small);
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (m_layout->indexOf(label) >= 0)
+            label->setFont(small);
+    }
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i)
         cbMultiline(i)->setChecked(PrefsKeys::BoxKeyOf(PrefsKeys::MultiLineBox(i)).keyDefault);
     for (int i = 0; i < 5; ++i)

@@ -9,6 +9,7 @@
 #include "settings/PrefsPages.h"
 #include "settings/ui/PrefsToolbar.h"
 #include "settings/ui/ccHTTPSettings.h"
+#include "settings/ui/ccScoring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,8 +116,8 @@ QList<LayoutRow> makeLayout()
         {"stFirstFour",             makeControl<QLabel>,           {564, 301, 78, 18},       kLeftTop, {},                         kPanel, kTeams, kHidden},
         {"cbDisplayFirstFour",      makeControl<QCheckBox>,        {196, 326, 240, 20},      kLeftTop, "Display First Four on Top", kPanel, kTeams, kDisabled},
 
-        // Scoring: the scoring rules panel's spot
-        {"ccScorePrefs",            makeControl<QWidget>,          {14, 66, 629, 300},       kLeftTop, {},                         kPanel, kScoring},
+        // Scoring
+        {"ccScorePrefs",            makeControl<ccScoring>,        {14, 66, 629, 332},       kLeftTop, {},                         kPanel, kScoring},
 
         // Appearance
         {"GroupBox3",               makeControl<QGroupBox>,        {14, 66, 629, 150},       kLeftTop, "Custom Button Graphics",   kPanel, kAppearance},

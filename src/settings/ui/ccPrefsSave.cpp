@@ -16,6 +16,7 @@
 #include "scoring/ScoringSystemClass.h"
 #include "settings/FirstFourPicks.h"
 #include "settings/PrefsKeys.h"
+#include "settings/ui/ccScoring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +60,7 @@ void ccPrefs::SavePreferences()
         const char* what;
         std::function<void()> apply;
     } steps[] = {
+        {"the scoring options", [&] { ccScorePrefs()->ApplyScoringChanges(); }},
         {"the bracket's pictures and backdrop",
          [&] {
              if (AppearanceChanged)

@@ -21,8 +21,10 @@ const QList<LayoutRow> kLayout = {
 
 } // namespace
 
-dHTTP_Settings::dHTTP_Settings(PoolWindowServices& window)
-    : QDialog(window.dialogParent() ? window.dialogParent()->window() : nullptr,
+dHTTP_Settings::dHTTP_Settings(PoolWindowServices& window, QWidget* over)
+    : QDialog(over                    ? over
+              : window.dialogParent() ? window.dialogParent()->window()
+                                      : nullptr,
               Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       wb(&window)
 {
@@ -37,9 +39,9 @@ dHTTP_Settings::dHTTP_Settings(PoolWindowServices& window)
     ccSettings()->Initialize(window);
 }
 
-bool dHTTP_Settings::ShowSettings(PoolWindowServices& window)
+bool dHTTP_Settings::ShowSettings(PoolWindowServices& window, QWidget* over)
 {
-    dHTTP_Settings dialog(window);
+    dHTTP_Settings dialog(window, over);
     dialog.ShowModal();
     const bool saved = !dialog.cancelled;
     dialog.close();

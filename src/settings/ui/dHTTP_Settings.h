@@ -15,12 +15,13 @@ class dHTTP_Settings : public QDialog
     Q_OBJECT
 
 public:
-    // Built hidden over the pool window, its pane showing the pool's settings.
-    explicit dHTTP_Settings(PoolWindowServices& window);
+    // Built hidden over the pool window (or over the window given, which is modal over the pool
+    // window's), its pane showing the pool's settings.
+    explicit dHTTP_Settings(PoolWindowServices& window, QWidget* over = nullptr);
 
-    // The opening every caller follows: the dialog over the pool window, shown modally and
-    // closed. Answers false when it was cancelled (nothing was stored).
-    static bool ShowSettings(PoolWindowServices& window);
+    // The opening every caller follows: the dialog over the pool window, or the window given,
+    // shown modally and closed. Answers false when it was cancelled (nothing was stored).
+    static bool ShowSettings(PoolWindowServices& window, QWidget* over = nullptr);
 
     // True once Cancel has hidden the dialog; false after Save.
     bool cancelled = false;

@@ -90,6 +90,7 @@ public:
     void UpdateInfoAttributes() override { ++infoLayouts; }
     void SetFieldNameLabel(int field, const QString& name) override { fieldLabels[field] = name; }
     void SetUploadResultsVisible(bool visible) override { uploadResultsVisible = visible; }
+    void SetTiebreakerVisible(bool visible) override { tiebreakerVisible = visible; }
     void SavePrefs() override {}
     void ShowResultsEntry() override { entries->setListIndex(0); }
     void PopulateListbox() override {}
@@ -102,6 +103,7 @@ public:
     int infoLayouts = 0;
     QHash<int, QString> fieldLabels; // the labels beside the name (0) and e-mail (1) fields
     bool uploadResultsVisible = false;
+    bool tiebreakerVisible = false;
 };
 
 class FakeReportsPane : public FakePaneOf<ReportsPane>
@@ -235,6 +237,14 @@ struct FakeParts : PoolWindowParts
             return connectionSaved;
         };
         ShowTips = [this](PoolWindowServices&) { calls.append(QStringLiteral("tips")); };
+        wizardChoice = {PoolDocument::WizardChoice::Ending::NewPool, FolderItem(),
+                        ShippedResources::TeamLists().first().accessor()};
+        RunNewPoolWizard = [this](wMainWin& window) {
+            ++wizardRuns;
+            if (onWizard)
+                onWizard(window);
+            return wizardChoice;
+        };
         OpenDocumentation = [this] { calls.append(QStringLiteral("documentation")); };
     }
     void installAll()
@@ -254,6 +264,11 @@ struct FakeParts : PoolWindowParts
     QStringList calls;
     int printAnswer = 0;
     bool connectionSaved = true; // the connection settings dialog's answer
+    // The new-pool wizard: onWizard acts on the new window as the user would (writing settings
+    // into its new store), then the wizard answers wizardChoice (a new pool of the first list).
+    std::function<void(wMainWin& window)> onWizard;
+    PoolDocument::WizardChoice wizardChoice;
+    int wizardRuns = 0;
 };
 
 class PoolWindowTest : public PoolDocumentTest

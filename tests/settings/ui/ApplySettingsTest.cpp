@@ -13,24 +13,6 @@
 
 namespace {
 
-// A pool of two participants with the first game decided: Ann picked its winner as a "don't
-// count" pick and got the second game right, Bob picked both right.
-PoolFileBuilder decidedPool()
-{
-    PoolFileBuilder pool;
-    pool.win(1, 1);
-    pool.win(3, 2);
-    EntryClass& ann = pool.addEntry(QStringLiteral("Ann"));
-    ann.ID = 1;
-    ann.setPicks(1, -1);
-    ann.setPicks(2, 3);
-    EntryClass& bob = pool.addEntry(QStringLiteral("Bob"));
-    bob.ID = 2;
-    bob.setPicks(1, 1);
-    bob.setPicks(2, 3);
-    return pool;
-}
-
 TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone)
 {
     PoolFileBuilder pool = decidedPool();
@@ -215,11 +197,7 @@ TEST_F(PrefsTest, ChangedTeamsAreStoredAndTheBracketRebuiltOnItsPage)
 class PrefsWithBracketPaneTest : public PrefsTest
 {
 protected:
-    PrefsWithBracketPaneTest()
-    {
-        parts.NewBracketPane = [this](QWidget* parent) { return pane = new ccBracketControl(parent); };
-    }
-    QPointer<ccBracketControl> pane;
+    PrefsWithBracketPaneTest() { useRealBracketPane(); }
 };
 
 TEST_F(PrefsWithBracketPaneTest, TheBracketPaneShowsTheNewNamesAndTheUploadButton)

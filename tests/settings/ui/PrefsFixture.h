@@ -1,10 +1,11 @@
 #pragma once
 // The settings window's tests: pool windows with stand-in panes that record what the window's
-// settings change in them, settings windows opened on those pools, the animation kit's clock
-// moved by hand, and pictures kept for a reader.
+// settings change in them (or the real bracket pane), settings windows opened on those pools, the
+// animation kit's clock moved by hand, and pictures kept for a reader.
 
 #include "../../mainwindow/ui/PoolWindowFixture.h"
 
+#include "bracket/ui/ccBracketControl.h"
 #include "controls/AKCore.h"
 #include "settings/ui/ccPrefs.h"
 #include "settings/ui/wPrefsWin.h"
@@ -98,6 +99,30 @@ protected:
 
     static FileClass& store(wMainWin* window) { return *window->pool().fc; }
 
+    // A pool of two participants with the first two games decided: Ann picked the first winner as
+    // a "don't count" pick and got the second game right, Bob picked both right.
+    static PoolFileBuilder decidedPool()
+    {
+        PoolFileBuilder pool;
+        pool.win(1, 1);
+        pool.win(3, 2);
+        EntryClass& ann = pool.addEntry(QStringLiteral("Ann"));
+        ann.ID = 1;
+        ann.setPicks(1, -1);
+        ann.setPicks(2, 3);
+        EntryClass& bob = pool.addEntry(QStringLiteral("Bob"));
+        bob.ID = 2;
+        bob.setPicks(1, 1);
+        bob.setPicks(2, 3);
+        return pool;
+    }
+
+    // The pool windows opened from now on get the real bracket pane; the one made last is pane.
+    void useRealBracketPane()
+    {
+        parts.NewBracketPane = [this](QWidget* parent) { return pane = new ccBracketControl(parent); };
+    }
+
     // Keeps a picture under artifacts/settings/ in the build folder.
     static void keepArtifact(const QImage& image, const QString& name)
     {
@@ -107,4 +132,5 @@ protected:
 
     ManualAnimationClock clock;
     int pools = 0;
+    QPointer<ccBracketControl> pane;
 };
