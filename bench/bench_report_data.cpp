@@ -2,7 +2,8 @@
 // loaded into its list, on generated pools of 1,000 and 10,000 entries opened from their pool
 // file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
 // outcomes counted, and eight what-if tables for each kind of entry: 18 rescorings of the pool).
-// The cost should grow with the entries, no faster.
+// Then the static bracket pages of every entry written into a folder (BuildBrackets), one file
+// per entry. The cost of both should grow with the entries, no faster.
 #include "MemoryTableView.h"
 #include "OutcomePool.h"
 
@@ -15,7 +16,10 @@
 #include "reports/engine/ReportsPaneControls.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/ReportDataPane.h"
+#include "reports/web/WebSiteBuilder.h"
+#include "reports/web/WebSitePane.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -50,7 +54,7 @@ private:
 };
 
 // The reports pane, hidden, with its lists in memory: one table list per report.
-class BenchPane : public ReportsPaneControls, public ReportDataPane
+class BenchPane : public ReportsPaneControls, public ReportDataPane, public WebSitePane
 {
 public:
     explicit BenchPane(ReportManager& manager) : m_manager(manager)
@@ -88,6 +92,7 @@ public:
 
     QObject* window() override { return nullptr; }
     bool IsVisible() const override { return false; }
+    void setVisible(bool) override {}
     void Inactivate() override { m_reportList.listIndex = -1; }
 
 private:
@@ -131,6 +136,7 @@ struct OpenedPool
     PoolDocument pool{view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); }};
     BenchPane pane{rc()};
     ReportData data{pool, rc(), pane};
+    WebSiteBuilder site{pool, rc(), pane};
 };
 
 void CreateDataSources(benchmark::State& state)
@@ -153,7 +159,32 @@ void CreateDataSources(benchmark::State& state)
     state.counters["tables"] = double(opened.rc().DataSource.size());
 }
 
+void BuildBrackets(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    OpenedPool opened(entries, 17);
+    opened.data.CreateDataSources();
+    opened.pool.fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    for (auto _ : state) {
+        QTemporaryDir site;
+        opened.site.BuildBrackets(FolderItem(site.path()));
+        if (QDir(site.path()).entryList(QDir::Files).size() != entries) {
+            state.SkipWithError("not every page was written");
+            return;
+        }
+    }
+    state.counters["pages"] = entries;
+}
+
 } // namespace
+
+BENCHMARK(BuildBrackets)
+    ->ArgNames({"entries"})
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(CreateDataSources)
     ->ArgNames({"entries", "teamsLeft"})

@@ -10,6 +10,7 @@
 #include "mainwindow/PoolWindowServices.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/ui/FolderDialogPresenter.h"
 #include "model/ui/MessageBoxPresenter.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     AppClass app(argc, argv);
     AppClass::setApplicationVersion(QStringLiteral(HV_VERSION));
     installMessageBoxPresenter();
+    installFolderDialogPresenter();
     dPromptUserSheet::install();
     ProgressBarWindow::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });

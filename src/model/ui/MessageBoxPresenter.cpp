@@ -23,7 +23,8 @@ QMessageBox::Icon boxIcon(MessageDialog::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-// The widget whose window the box belongs to: the parent itself or its nearest widget ancestor.
+} // namespace
+
 QWidget* ownerWidget(QObject* parent)
 {
     for (QObject* object = parent; object; object = object->parent()) {
@@ -32,8 +33,6 @@ QWidget* ownerWidget(QObject* parent)
     }
     return nullptr;
 }
-
-} // namespace
 
 void installMessageBoxPresenter()
 {

@@ -7,6 +7,12 @@
 #include <memory>
 
 class QMessageBox;
+class QObject;
+class QWidget;
+
+// The window a dialog of the logic belongs to: the parent itself or its nearest widget ancestor's
+// window; none without one.
+QWidget* ownerWidget(QObject* parent);
 
 // Makes every message of the system a QMessageBox; the application calls it once at start-up.
 void installMessageBoxPresenter();

@@ -134,4 +134,20 @@ bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent)
     return true;
 }
 
+QString WriteFailureText(Globals::WriteFailure failure)
+{
+    switch (failure) {
+    case Globals::WriteFailure::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Globals::WriteFailure::FileNotWritable:
+        return QStringLiteral("the file is locked or read-only");
+    case Globals::WriteFailure::FolderNotWritable:
+        return QStringLiteral("its folder takes no new files");
+    case Globals::WriteFailure::None:
+    case Globals::WriteFailure::Other:
+        break;
+    }
+    return QStringLiteral("it could not be written");
+}
+
 } // namespace ReportGlobals

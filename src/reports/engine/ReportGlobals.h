@@ -1,6 +1,9 @@
 #pragma once
 // ReportGlobals: the built-in defaults of the pool's eight templates (style sheets, page frames,
-// web entry forms), the previous version's template files, and restoring the defaults.
+// web entry forms), the previous version's template files, restoring the defaults, and the words
+// for a page file that could not be written.
+
+#include "model/Globals.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,5 +30,8 @@ QString ConvertTemplate(const QString& fileName);
 // defaults of the first seven templates into the pool (the No-Submit form keeps its text) and
 // marks the pool unsaved. True when the templates were reset.
 bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent);
+
+// Why a page or export file was not written, as the user is told it: "the disk is full" ...
+QString WriteFailureText(Globals::WriteFailure failure);
 
 } // namespace ReportGlobals

@@ -157,6 +157,9 @@ public:
                                    QString* failure = nullptr);
     // The extension of every page file, the pool's "Web Reports Extension".
     QString PageExtension() const;
+    // The web-safe form of a name, or "report" and the report's index when nothing of it is safe;
+    // a report's page files and its XML copy are named from it.
+    QString PageBase(const QString& name, int reportIndex) const;
 
     // ---- Display and selection --------------------------------------------------------------
     // Shows the view of the report selected in the report list: its table, its sub-report with
@@ -230,8 +233,6 @@ private:
     // The links to the pages of a report: the current one as text, the others as anchors. Page 1
     // is firstPage when given, else the base; further pages are the base and their number.
     QString CreatePageLinks(int page, int pageCount, const QString& base, const QString& firstPage) const;
-    // The web-safe form of a name, or "report" and the report's index when nothing of it is safe.
-    QString PageBase(const QString& name, int reportIndex) const;
     // The page template with the title, date line, pool title, sort script, report chooser and
     // sub-report title filled: the part every page of one call shares.
     QString FilledTemplate(int reportIndex, bool sortable) const;

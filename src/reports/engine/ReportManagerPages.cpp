@@ -87,22 +87,6 @@ QString linkTarget(const QString& fileName)
     return QString::fromUtf8(QUrl::toPercentEncoding(fileName));
 }
 
-QString writeFailureText(Globals::WriteFailure failure)
-{
-    switch (failure) {
-    case Globals::WriteFailure::DiskFull:
-        return QStringLiteral("the disk is full");
-    case Globals::WriteFailure::FileNotWritable:
-        return QStringLiteral("the file is locked or read-only");
-    case Globals::WriteFailure::FolderNotWritable:
-        return QStringLiteral("its folder takes no new files");
-    case Globals::WriteFailure::None:
-    case Globals::WriteFailure::Other:
-        break;
-    }
-    return QStringLiteral("it could not be written");
-}
-
 // Thrown when a page file could not be written; the old file of that name is whole.
 struct PageNotWritten
 {
@@ -113,7 +97,7 @@ void writePage(const QString& page, const QString& path, ReportManager::WebRepor
 {
     Globals::WriteFailure why = Globals::WriteFailure::None;
     if (!Globals::WriteFileAtomically(path, page.toUtf8(), &why))
-        throw PageNotWritten{writeFailureText(why)};
+        throw PageNotWritten{ReportGlobals::WriteFailureText(why)};
     result.written.append(path);
 }
 

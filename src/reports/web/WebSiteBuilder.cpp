@@ -1,0 +1,357 @@
+// WebSiteBuilder: the site as one job on the pool: the folder, the report pages and their XML
+// copies, the results bracket, the participants' bracket pages and the reveal of the folder.
+#include "reports/web/WebSiteBuilder.h"
+
+#include "model/EntryClass.h"
+#include "model/FolderDialogSeam.h"
+#include "model/Globals.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+#include "model/ProgressSeam.h"
+#include "model/UrlOpenerSeam.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ListboxToText.h"
+#include "reports/engine/ReportGlobals.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/engine/ReportTableView.h"
+#include "reports/engine/ReportsPaneControls.h"
+#include "reports/web/BracketPage.h"
+#include "reports/web/ReportData.h"
+#include "reports/web/WebSitePane.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+const QString WebSiteBuilder::kSiteFolderKey = QStringLiteral("Web Site Folder");
+const QString WebSiteBuilder::kScriptBracketsKey = QStringLiteral("Use Javascript Brackets");
+
+namespace {
+
+const QString kRowsKey = QStringLiteral("Web Table Rows Count");
+constexpr int kDefaultRows = 1000;
+const QString kXmlKey = QStringLiteral("Create XML Files");
+const QString kBracketMessage =
+    QStringLiteral("Could not create the 'Bracket' file as it appears to be in use.");
+// A message lists at most this many pages or entries, then says how many more there are.
+constexpr int kMostListed = 20;
+
+// A file that the build cannot do without was not written; the build ends.
+struct FileNotWritten
+{
+    QString file;
+    QString cause;
+
+    QString Said() const
+    {
+        return QStringLiteral("The file \"%1\" could not be written: %2.").arg(file, cause);
+    }
+};
+
+QString listed(const QStringList& lines)
+{
+    QString text = lines.mid(0, kMostListed).join(QLatin1Char('\n'));
+    if (lines.size() > kMostListed)
+        text += QStringLiteral("\n... and %1 more.").arg(lines.size() - kMostListed);
+    return text;
+}
+
+QString causeOf(const std::exception& failure)
+{
+    return QString::fromLocal8Bit(failure.what());
+}
+
+// Makes a page: the cause when it cannot be made, nothing when it was. A file that could not be
+// written passes on to the caller.
+template <typename Make> std::optional<QString> pageFailure(Make&& make)
+{
+    try {
+        make();
+        return std::nullopt;
+    } catch (const BracketPage::Failure& failure) {
+        return failure.cause;
+    } catch (const std::exception& failure) {
+        return causeOf(failure);
+    }
+}
+
+void writeFile(const QString& path, const QString& text)
+{
+    Globals::WriteFailure why = Globals::WriteFailure::None;
+    if (!Globals::WriteFileAtomically(path, text.toUtf8(), &why))
+        throw FileNotWritten{path, ReportGlobals::WriteFailureText(why)};
+}
+
+} // namespace
+
+// One build of the site: its folder, its progress window and the pages that could not be made.
+class WebSiteBuilder::SiteRun
+{
+public:
+    SiteRun(WebSiteBuilder& builder, const QDir& folder, ProgressWindow& progress)
+        : m_builder(builder), m_rc(builder.rc), m_folder(folder), m_progress(progress)
+    {}
+
+    // Every checked report of the report list, in list order. Throws FileNotWritten.
+    void WriteReportPages();
+
+    // "file: why" for each report page or results bracket that was not written.
+    QStringList failedPages;
+
+private:
+    void WriteResultsBracket(int report);
+    void WriteReport(int report, int subreport);
+    void WriteXmlCopy(int report, const ReportClass& definition);
+    int RowsPerPage() const { return m_builder.w.fc->GetInteger(kRowsKey, kDefaultRows); }
+    void NoteReportFailure(const ReportManager::WebReportResult& result);
+
+    WebSiteBuilder& m_builder;
+    ReportManager& m_rc;
+    QDir m_folder;
+    ProgressWindow& m_progress;
+};
+
+void WebSiteBuilder::SiteRun::WriteReportPages()
+{
+    const ReportTableView* list = m_rc.ccl ? &m_rc.ccl->lbReportList() : nullptr;
+    const int rows = list ? list->ListCount() : 0;
+    const auto reportsLeft = [](int left) {
+        return QStringLiteral("Number of Reports left to create: %1").arg(left);
+    };
+    m_progress.setLabel(reportsLeft(rows));
+    m_progress.setMaximum(rows);
+    m_progress.show();
+    m_progress.updateNow();
+
+    for (int row = 0; row < rows; ++row) {
+        const int r = ReportManager::GetReportIndex(row, *list);
+        const auto definition = m_rc.Reports.value(r);
+        if (list->CellCheck(row, 0) && definition) {
+            if (definition->index == ReportData::kResultsReport) {
+                WriteResultsBracket(r);
+            } else if (m_rc.ReportHasSubreports(r)) {
+                const int last = definition->subreportCount;
+                for (int k = 0; k <= last; ++k) {
+                    m_progress.setLabel(
+                        QStringLiteral("Number of SubReports left to create: %1").arg(last - k));
+                    m_progress.updateNow();
+                    WriteReport(r, k);
+                }
+                // Every sub-report exports the one table the pane shows for the report.
+                WriteXmlCopy(r, *definition);
+            } else {
+                WriteReport(r, 0);
+                WriteXmlCopy(r, *definition);
+            }
+        }
+        m_progress.setValue(row + 1);
+        m_progress.setLabel(reportsLeft(rows - row - 1));
+        m_progress.updateNow();
+    }
+}
+
+void WebSiteBuilder::SiteRun::WriteResultsBracket(int report)
+{
+    const QString name = m_rc.GetReportLinkName(report, 1, -1, QString());
+    QString page;
+    if (const auto cause = pageFailure([&] { page = BracketPage(m_builder.w, m_rc).ResultsPage(); })) {
+        failedPages.append(name + QStringLiteral(": ") + *cause);
+        return;
+    }
+    writeFile(m_folder.filePath(name), page);
+}
+
+void WebSiteBuilder::SiteRun::WriteReport(int report, int subreport)
+{
+    NoteReportFailure(m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(), subreport));
+}
+
+void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportResult& result)
+{
+    if (result.ok())
+        return;
+    const QString file = result.failedFile.isEmpty() ? QStringLiteral("A report page")
+                                                     : QFileInfo(result.failedFile).fileName();
+    failedPages.append(file + QStringLiteral(": ") + result.failure);
+}
+
+void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& definition)
+{
+    // A free-text report has no table, and a link report no page of its own.
+    if (!m_builder.w.fc->GetBoolean(kXmlKey, false) || definition.subreport == ReportManager::kCustomText ||
+        m_rc.ReportIsALink(report)) {
+        return;
+    }
+    const QString path = m_folder.filePath(m_rc.PageBase(definition.name, report) + QStringLiteral(".xml"));
+    const ReportTableView* table = m_rc.lbReports.value(report);
+    if (!table)
+        throw FileNotWritten{path, QStringLiteral("the report's table has not been loaded")};
+    Globals::WriteFailure why = Globals::WriteFailure::None;
+    if (ListboxToText::ToXMLFile(ListboxToText::FromView(*table), path, &why).isEmpty())
+        throw FileNotWritten{path, ReportGlobals::WriteFailureText(why)};
+}
+
+// ---- The builder -----------------------------------------------------------------------------
+
+WebSiteBuilder::WebSiteBuilder(PoolDocument& window, ReportManager& manager, WebSitePane& pane)
+    : w(window), rc(manager), m_pane(pane)
+{}
+
+bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
+{
+    if (m_building)
+        return false;
+    const QScopedValueRollback building(m_building, true);
+    w.CheckReportStatus();
+
+    FolderItem target = folder;
+    if (target.filePath().isEmpty()) {
+        const FolderItem initial =
+            w.fc->GetFolderItem(kSiteFolderKey, HarborvaleGlobals::DefaultFileDirectory(), false);
+        FolderDialog dialog;
+        dialog.parent = m_pane.window();
+        dialog.prompt = QStringLiteral("Choose a Folder to Save the Web files");
+        dialog.actionCaption = QStringLiteral("Select Folder");
+        dialog.initialFolder = initial;
+        target = FolderDialogSeam::choose(dialog);
+        if (target.filePath().isEmpty())
+            return false;
+        if (!HarborvaleGlobals::SameFile(target, initial)) {
+            w.fc->SetFolderItem(kSiteFolderKey, target);
+            w.Edited(PoolEdit::View);
+        }
+    }
+    target.refresh();
+    if (!target.isDir()) {
+        MessageSeam::inform(
+            QStringLiteral("The web site could not be built."), m_pane.window(),
+            QStringLiteral("The folder \"%1\" does not exist.").arg(target.absoluteFilePath()));
+        return false;
+    }
+
+    const PoolDocument::JobScope job(w);
+    m_pane.setVisible(false);
+    std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(m_pane.window());
+    // However the build ends, the progress window goes and the pane comes back before any message.
+    const auto finish = [&] {
+        if (progress) {
+            progress->close();
+            progress.reset();
+            m_pane.setVisible(true);
+        }
+    };
+    SiteRun run(*this, QDir(target.absoluteFilePath()), *progress);
+    try {
+        run.WriteReportPages();
+    } catch (const FileNotWritten& notWritten) {
+        finish();
+        MessageSeam::inform(QStringLiteral("The web site could not be finished."), m_pane.window(),
+                            notWritten.Said() +
+                                QStringLiteral(" The pages written before it are in the folder."));
+        return false;
+    }
+    BuildBrackets(target);
+    if (reveal)
+        UrlOpenerSeam::open(QUrl::fromLocalFile(target.absoluteFilePath()).toString());
+    finish();
+    if (!run.failedPages.isEmpty()) {
+        MessageSeam::inform(QStringLiteral("Some pages of the web site could not be written."),
+                            m_pane.window(),
+                            QStringLiteral("Pages of the same names from an earlier build were kept.\n\n") +
+                                listed(run.failedPages));
+    }
+    return true;
+}
+
+void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
+{
+    const QDir dir(folder.absoluteFilePath());
+    const QString extension = rc.PageExtension();
+    QObject* parent = m_pane.window();
+    if (w.fc->GetBoolean(kScriptBracketsKey, true)) {
+        QString failure;
+        if (!BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)), &failure))
+            MessageSeam::inform(kBracketMessage, parent, failure);
+        return;
+    }
+
+    const int entries = int(w.poolEntries.size()) - 1;
+    if (entries <= 0)
+        return;
+    std::unique_ptr<BracketPage> pages;
+    if (const auto cause = pageFailure([&] { pages = std::make_unique<BracketPage>(w, rc); })) {
+        MessageSeam::inform(kBracketMessage, parent, *cause);
+        return;
+    }
+
+    std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(parent);
+    progress->setCancellable(true);
+    const int step = entries < 20 ? 1 : entries / 20;
+    progress->setMaximum(entries < 20 ? entries : 20);
+    progress->setValue(-1);
+    progress->show();
+
+    QStringList failed;
+    int counter = 0;
+    for (int j = 1; j <= entries; ++j) {
+        if (progress->wasCancelled())
+            break;
+        if (counter == step) {
+            progress->setValue(std::min(progress->value() + 1, progress->maximum()));
+            progress->setLabel(QStringLiteral("Brackets remaing to be built: %1").arg(entries - j));
+            counter = 1;
+        } else {
+            ++counter;
+        }
+        const std::shared_ptr<EntryClass> held = w.poolEntries.at(j);
+        if (!held)
+            continue;
+        const EntryClass& entry = *held;
+        const QString path = dir.filePath(QStringLiteral("bracket%1").arg(entry.ID) + extension);
+        try {
+            // An entry whose page cannot be made keeps the page an earlier build wrote.
+            if (const auto cause = pageFailure([&] { writeFile(path, pages->EntryPage(entry)); }))
+                failed.append(entry.name + QStringLiteral(": ") + *cause);
+        } catch (const FileNotWritten& notWritten) {
+            progress->close();
+            MessageSeam::inform(kBracketMessage, parent, notWritten.Said());
+            return;
+        }
+        progress->updateNow();
+    }
+    progress->close();
+    if (!failed.isEmpty()) {
+        MessageSeam::inform(kBracketMessage, parent,
+                            QStringLiteral("The bracket pages of these entries were not written, and their "
+                                           "earlier pages were kept:\n\n") +
+                                listed(failed));
+    }
+}
+
+QString WebSiteBuilder::BuildBracket(const EntryClass& entry)
+{
+    QString page;
+    if (const auto cause = pageFailure([&] { page = BracketPage(w, rc).EntryPage(entry); })) {
+        MessageSeam::inform(kBracketMessage, m_pane.window(), *cause);
+        return {};
+    }
+    return page;
+}
+
+bool WebSiteBuilder::BuildBracketJAVA(const FolderItem& file, QString* failure)
+{
+    std::optional<QString> cause;
+    try {
+        // Made whole before the file is touched, so a failure leaves an earlier page as it was.
+        cause = pageFailure([&] { writeFile(file.absoluteFilePath(), BracketPage::ScriptPage(w, rc)); });
+    } catch (const FileNotWritten& notWritten) {
+        cause = notWritten.Said();
+    }
+    if (cause && failure)
+        *failure = *cause;
+    return !cause;
+}

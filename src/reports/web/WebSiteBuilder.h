@@ -1,0 +1,60 @@
+#pragma once
+// WebSiteBuilder: the web site of a pool: every report checked in the reports pane written as
+// pages (with an XML copy of each table when the pool wants them), the results bracket, and the
+// participants' bracket pages, either one static page per entry or the single script-driven page
+// that draws any entry from its link. One per pool; the reports pane forwards its methods of
+// these names.
+//
+// Pages are written whole or not at all (Globals::WriteFileAtomically), so a page that fails
+// never replaces the one an earlier build wrote. The builder deletes no file.
+
+#include "model/FileClass.h"
+
+#include <QString>
+
+class EntryClass;
+class PoolDocument;
+class ReportManager;
+class WebSitePane;
+
+class WebSiteBuilder
+{
+public:
+    // Pool keys of the site.
+    static const QString kSiteFolderKey;     // "Web Site Folder"
+    static const QString kScriptBracketsKey; // "Use Javascript Brackets"
+
+    WebSiteBuilder(PoolDocument& window, ReportManager& manager, WebSitePane& pane);
+    WebSiteBuilder(const WebSiteBuilder&) = delete;
+    WebSiteBuilder& operator=(const WebSiteBuilder&) = delete;
+
+    // The pool and its report manager.
+    PoolDocument& w;
+    ReportManager& rc;
+
+    // Writes the site into the folder, or (none given) into one the user chooses, which the pool
+    // then remembers; reveal opens the folder in the desktop's file manager at the end. The
+    // report tables are brought up to date first, also when the user then cancels. True when the
+    // build ran to its end; false when the user cancelled, another build runs, or a file the
+    // build could not do without (the results bracket, an XML copy) was not written, which the
+    // user is told, naming the file. Report and bracket pages that fail are named at the end.
+    bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
+
+    // The participants' bracket pages in the folder: the script-driven page, or one page per
+    // entry with progress that the user can cancel (pages written stay). An entry whose page
+    // cannot be made keeps its earlier page; those entries are named at the end.
+    void BuildBrackets(const FolderItem& folder);
+
+    // The entry's static bracket page; the empty text after a failure, which is shown.
+    QString BuildBracket(const EntryClass& entry);
+
+    // Writes the script-driven page into the file. False when it could not be made or written;
+    // failure then tells why, and an earlier page of that name stays as it was.
+    bool BuildBracketJAVA(const FolderItem& file, QString* failure = nullptr);
+
+private:
+    class SiteRun;
+
+    WebSitePane& m_pane;
+    bool m_building = false;
+};

@@ -1,0 +1,287 @@
+// The web site as one job: the checked reports' pages and XML copies, the results bracket and the
+// bracket pages, the folder dialog and the remembered folder, the progress and the pane, and the
+// failures that end the build or are named at its end.
+#include "WebSiteFixture.h"
+
+#include "model/HarborvaleGlobals.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+class WebSiteBuilderTest : public WebSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        WebSiteTest::SetUp();
+        addPicker("Dad", 30);
+        addPicker("Mom", 40);
+        // The tables are built once; a test then changes what it needs.
+        pool.CheckReportStatus();
+        ASSERT_FALSE(pool.reportsNeedUpdating());
+    }
+
+    // Checks the report-list rows of these reports and unchecks every other.
+    void checkOnly(const QList<int>& reports)
+    {
+        for (int row = 0; row < pane.reportList.ListCount(); ++row)
+            pane.reportList.setCellCheck(
+                row, 0, reports.contains(ReportManager::GetReportIndex(row, pane.reportList)));
+    }
+
+    QString pageOf(int report, int page = 1, int subreport = -1)
+    {
+        return rc().GetReportLinkName(report, page, subreport, QString());
+    }
+
+    // The site's own progress window (the report data build may have shown others).
+    const LabelledProgress::Window& siteProgress() const
+    {
+        for (const auto& window : progress.windows) {
+            if (window->labels.value(0).startsWith("Number of Reports left to create: "))
+                return *window;
+        }
+        throw std::logic_error("the build showed no progress");
+    }
+
+    LabelledProgress progress;
+};
+
+QStringList reportLabels(int rows)
+{
+    QStringList labels;
+    for (int left = rows; left >= 0; --left)
+        labels.append(QStringLiteral("Number of Reports left to create: %1").arg(left));
+    return labels;
+}
+
+} // namespace
+
+TEST_F(WebSiteBuilderTest, CheckedReportsGetTheirPagesAndTheBracketPagesAreAlwaysWritten)
+{
+    auto standings = std::make_shared<HTMLDataSource>(*rc().Reports[0]);
+    standings->AddContent(std::make_shared<const QStringList>(standingsTable(2500)));
+    rc().DataSource[0] = standings;
+    checkOnly({0, 8});
+
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    QStringList expected = {"Bracket.htm", pageOf(0), pageOf(0, 2), pageOf(0, 3), pageOf(8)};
+    expected.sort();
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(pageOf(0, 3), "Standings3.htm");
+    EXPECT_TRUE(read(path(pageOf(8))).contains("Bracket: The Results"));
+    EXPECT_EQ(sitePane.visibility, QList<bool>({false, true}));
+    EXPECT_TRUE(urls.opened().isEmpty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    const int rows = pane.reportList.ListCount();
+    const auto& window = siteProgress();
+    EXPECT_EQ(window.parent, view.windowObject());
+    EXPECT_EQ(window.maximum, rows);
+    EXPECT_EQ(window.labels, reportLabels(rows));
+    EXPECT_EQ(window.values.size(), rows);
+    EXPECT_EQ(window.values.last(), rows);
+    EXPECT_TRUE(window.shown);
+    EXPECT_TRUE(window.closed);
+
+    // Unchecked reports get no page; the bracket pages are written all the same.
+    checkOnly({});
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    EXPECT_EQ(files(), QStringList{"Bracket.htm"});
+}
+
+TEST_F(WebSiteBuilderTest, EachSubReportGetsAPageOfItsOwn)
+{
+    for (int count : {7, 0}) {
+        SCOPED_TRACE(count);
+        // Four teams left: eight what-if tables, of which the report may show fewer.
+        rebuildTables(rc(), 4);
+        rc().Reports[5]->subreportCount = count;
+        rc().LoadReportList();
+        checkOnly({5});
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+        QStringList expected = {"Bracket.htm"};
+        for (int k = 0; k <= count; ++k)
+            expected.append(pageOf(5, 1, k));
+        expected.sort();
+        EXPECT_EQ(files(), expected);
+        EXPECT_TRUE(files().contains(count == 7 ? "WhatIf8.htm" : "WhatIf1.htm"));
+        const QStringList labels = progress.windows.last()->labels;
+        EXPECT_TRUE(labels.contains(QStringLiteral("Number of SubReports left to create: %1").arg(count)));
+        EXPECT_TRUE(labels.contains("Number of SubReports left to create: 0"));
+    }
+}
+
+TEST_F(WebSiteBuilderTest, XmlCopiesAreWrittenForTheTablesOfCheckedReports)
+{
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    rebuildTables(rc(), 4);
+    rc().AddCustomReport("Some words");
+    const int custom = int(rc().Reports.size()) - 1;
+    rc().LoadReportList();
+    pane.CreateListboxes();
+    rc().InitializeReports();
+    checkOnly({0, 2, 5, 8, custom});
+    pool.fc->SetBoolean("Create XML Files", true);
+
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    const QStringList xml = QDir(dir.path()).entryList({"*.xml"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(xml, QStringList({"Standings.xml", "Summary.xml", "WhatIf.xml"}));
+    EXPECT_TRUE(files().contains(pageOf(custom)));
+    EXPECT_TRUE(read(path("Standings.xml")).contains("<ListRow>"));
+    if (xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint is not installed: the XML files were not checked";
+    for (const QString& file : xml) {
+        QProcess check;
+        check.start(xmllint, {"--noout", path(file)});
+        ASSERT_TRUE(check.waitForFinished(30000));
+        EXPECT_EQ(check.exitCode(), 0) << file.toStdString() << check.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(WebSiteBuilderTest, AnEmptyReportListStillOpensAndClosesTheProgressAndRevealsTheFolder)
+{
+    pane.reportList.DeleteAllRows();
+    EXPECT_TRUE(site.CreateAllWebReports(true, folder()));
+    EXPECT_EQ(files(), QStringList{"Bracket.htm"});
+    const auto& window = siteProgress();
+    EXPECT_EQ(window.maximum, 0);
+    EXPECT_EQ(window.labels, reportLabels(0));
+    EXPECT_TRUE(window.shown);
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(urls.opened(), QStringList{QUrl::fromLocalFile(dir.path()).toString()});
+}
+
+TEST_F(WebSiteBuilderTest, AFileTheBuildNeedsEndsItNamingTheFile)
+{
+    // Each file stands in the way of the build: a folder of that name.
+    const struct
+    {
+        const char* what;
+        QString blocked;
+        bool xml;
+    } cases[] = {{"results bracket", pageOf(8), false}, {"XML copy", "Standings.xml", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path(c.blocked)));
+        messages.clear();
+        sitePane.visibility.clear();
+        checkOnly({0, 8});
+        pool.fc->SetBoolean("Create XML Files", c.xml);
+
+        EXPECT_FALSE(site.CreateAllWebReports(true, folder()));
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].message, "The web site could not be finished.");
+        EXPECT_TRUE(messages.shown()[0].explanation.contains(path(c.blocked)))
+            << messages.shown()[0].explanation.toStdString();
+        EXPECT_TRUE(progress.windows.last()->closed);
+        EXPECT_EQ(sitePane.visibility, QList<bool>({false, true}));
+        EXPECT_FALSE(files().contains("Bracket.htm"));
+        EXPECT_TRUE(files().contains("Standings.htm")) << "the pages written before it stay";
+        EXPECT_TRUE(urls.opened().isEmpty());
+    }
+}
+
+TEST_F(WebSiteBuilderTest, ReportPagesThatFailAreNamedAtTheEnd)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Standings.htm")));
+    write(path(pageOf(2)), "the summary of an earlier build");
+    write(path(pageOf(8)), "the results of an earlier build");
+    // A result that names no team: the results bracket cannot be made, the entries' pages can.
+    pool.poolEntries[0]->picksArray[3] = 99;
+    pool.fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    checkOnly({0, 2, 8});
+
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    EXPECT_TRUE(files().contains("bracket1.htm"));
+    EXPECT_TRUE(files().contains("bracket2.htm"));
+    EXPECT_NE(read(path(pageOf(2))), "the summary of an earlier build");
+    EXPECT_EQ(read(path(pageOf(8))), "the results of an earlier build");
+    ASSERT_EQ(messages.shown().size(), 1);
+    const MessageDialog& shown = messages.shown()[0];
+    EXPECT_EQ(shown.message, "Some pages of the web site could not be written.");
+    EXPECT_TRUE(shown.explanation.contains("Standings.htm: ")) << shown.explanation.toStdString();
+    EXPECT_TRUE(shown.explanation.contains(pageOf(8) + ": The pick of game 3 names team 99"));
+}
+
+TEST_F(WebSiteBuilderTest, AFolderThatIsNotThereBuildsNothing)
+{
+    EXPECT_FALSE(site.CreateAllWebReports(false, FolderItem(path("gone"))));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, "The web site could not be built.");
+    EXPECT_TRUE(sitePane.visibility.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("gone")));
+}
+
+namespace {
+
+class SiteFolderTest : public OpenedSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenedSiteTest::SetUp();
+        PoolShape shape;
+        shape.teamsLeft = 20;
+        shape.entries = 6;
+        openSite(shape);
+        ASSERT_TRUE(pool().Saved());
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("site")));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("other")));
+    }
+
+    QString stored() { return pool().fc->GetString(WebSiteBuilder::kSiteFolderKey, "none"); }
+};
+
+} // namespace
+
+TEST_F(SiteFolderTest, ACancelledDialogWritesNothingButTheTablesWereRebuilt)
+{
+    ASSERT_TRUE(pool().reportsNeedUpdating());
+    EXPECT_FALSE(site->CreateAllWebReports(true));
+    EXPECT_FALSE(pool().reportsNeedUpdating());
+    EXPECT_EQ(data().calls["CreateDSstandings"], 2);
+    ASSERT_EQ(folders.shown.size(), 1);
+    const FolderDialog& dialog = folders.shown[0];
+    EXPECT_EQ(dialog.prompt, "Choose a Folder to Save the Web files");
+    EXPECT_EQ(dialog.actionCaption, "Select Folder");
+    EXPECT_EQ(dialog.parent, view.windowObject());
+    EXPECT_TRUE(HarborvaleGlobals::SameFile(dialog.initialFolder, HarborvaleGlobals::DefaultFileDirectory()));
+    EXPECT_EQ(stored(), "none");
+    EXPECT_TRUE(pool().Saved());
+    EXPECT_TRUE(sitePane->visibility.isEmpty());
+    EXPECT_TRUE(urls.opened().isEmpty());
+}
+
+TEST_F(SiteFolderTest, ChoosingTheInitialFolderStoresNothingAndAnotherIsRemembered)
+{
+    const QString site1 = folder.filePath("site");
+    pool().fc->SetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(site1));
+
+    // The same folder written another way.
+    folders.answers = {FolderItem(folder.filePath("other/../site/"))};
+    EXPECT_TRUE(site->CreateAllWebReports(false));
+    EXPECT_TRUE(HarborvaleGlobals::SameFile(folders.shown[0].initialFolder, FolderItem(site1)));
+    EXPECT_EQ(stored(), QFileInfo(site1).absoluteFilePath());
+    EXPECT_TRUE(pool().Saved());
+    EXPECT_TRUE(QFileInfo::exists(site1 + "/Bracket.htm"));
+
+    folders.answers = {FolderItem(folder.filePath("other"))};
+    EXPECT_TRUE(site->CreateAllWebReports(false));
+    EXPECT_EQ(stored(), QFileInfo(folder.filePath("other")).absoluteFilePath());
+    EXPECT_FALSE(pool().Saved());
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("other/Bracket.htm")));
+    // A folder of the same name in other letter case is another folder.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("Other")));
+    folders.answers = {FolderItem(folder.filePath("Other"))};
+    EXPECT_TRUE(site->CreateAllWebReports(false));
+    EXPECT_EQ(stored(), QFileInfo(folder.filePath("Other")).absoluteFilePath());
+}
