@@ -21,9 +21,12 @@ struct MessageDialog
     QString message;
     QString explanation;
     Icon icon = Icon::Note;
-    QString actionCaption = QStringLiteral("OK"); // the default button, always shown
+    QString actionCaption = QStringLiteral("OK"); // always shown
     QString cancelCaption;                        // Escape; hidden when empty
     QString alternateCaption;                     // hidden when empty
+    // The button Return presses: the action button unless a question that changes something for
+    // good makes Cancel the default.
+    Button defaultButton = Button::Action;
     Kind kind = Kind::Box;
     QString dontShowAgainCaption; // the prompt sheet's check box; hidden when empty, unchecked at first
 

@@ -261,6 +261,11 @@ public:
     bool ConfirmDelete(const QString& what);
     void AbortTransfer();
 
+    // ---- The look of the bracket ---------------------------------------------------------------
+    // Sets the slot pictures behind empty and filled slots from the places the application
+    // preferences store, kept within the pictures loaded with the pool.
+    void SetBracketPictures();
+
     // ---- Default preferences and teams ------------------------------------------------------
     // Applies the shipped reports and style sheets to the pool.
     void GetDefaultPreferences();

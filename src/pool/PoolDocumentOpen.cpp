@@ -19,6 +19,12 @@ namespace {
 constexpr int kLastPage = 5;
 constexpr int kRegionNames = 5;
 
+// The slot-picture places that take a shipped picture.
+int slotPlaces(const BracketLook& look)
+{
+    return int(std::min(ShippedResources::SlotPictures().size(), look.button_image.size()));
+}
+
 QString withoutLineFeeds(QString text)
 {
     return text.remove(Globals::kLF);
@@ -153,11 +159,16 @@ void PoolDocument::EnsureResultsEntry()
 void PoolDocument::LoadBracketPictures()
 {
     const auto& shipped = ShippedResources::SlotPictures();
-    const int count = int(std::min(shipped.size(), look.button_image.size()));
-    for (int place = 0; place < count; ++place) {
+    for (int place = 0; place < slotPlaces(look); ++place) {
         const ShippedResources::Picture picture = shipped[place].accessor();
         look.button_image[place] = picture ? *picture : QImage();
     }
+    SetBracketPictures();
+}
+
+void PoolDocument::SetBracketPictures()
+{
+    const int count = slotPlaces(look);
     // Settings from another version may name a place that holds no picture.
     const auto place = [count](const QString& key, int defaultPlace) {
         return std::clamp(HarborvaleGlobals::Prefs().GetInteger(key, defaultPlace), 0,

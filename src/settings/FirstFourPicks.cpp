@@ -2,7 +2,7 @@
 
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
-#include "model/Globals.h"
+#include "settings/FirstFourList.h"
 
 #include <algorithm>
 
@@ -17,42 +17,50 @@ int gamesOf(const EntryClass& entry)
     return std::min(BracketTopology::kNumberOfGames, entry.UBoundPicks());
 }
 
-// Every pick of the team, "don't count" or not, becomes a plain pick of the replacement.
-void replacePicks(EntryClass& entry, int team, int replacement)
+void setPick(EntryClass& entry, int game, int pick, Rewrite& rewrite)
+{
+    if (entry.picksArray[game] == pick)
+        return;
+    entry.setPicks(game, pick);
+    rewrite.picksChanged = true;
+}
+
+// Every pick of the team becomes a pick of the replacement, a "don't count" one still negative.
+void replacePicks(EntryClass& entry, int team, int replacement, Rewrite& rewrite)
 {
     for (int game = 1; game <= gamesOf(entry); ++game) {
-        if (entry.picks(game) == team)
-            entry.setPicks(game, replacement);
+        const int pick = entry.picksArray[game];
+        if (pick == team || pick == -team)
+            setPick(entry, game, pick < 0 ? -replacement : replacement, rewrite);
     }
+}
+
+void emptyPlayInGame(EntryClass& entry, int pair, Rewrite& rewrite)
+{
+    const int game = BracketTopology::kFirstFourGame + pair;
+    if (game <= gamesOf(entry))
+        setPick(entry, game, 0, rewrite);
 }
 
 } // namespace
 
-bool EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries, const QString& stored,
-                                 const QString& working, bool useFirstFour)
+Rewrite EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries, const QString& stored,
+                                    const QString& working, bool useFirstFour)
 {
-    const QList<int> before = Globals::SplitToIntArray(stored, QStringLiteral(","));
-    if (!useFirstFour) {
-        for (const auto& entry : entries) {
-            for (int pair = 0; pair < 4; ++pair)
-                replacePicks(*entry, kFirstFourTeam + pair, before.value(pair));
-        }
-        return false;
-    }
-    const QList<int> after = Globals::SplitToIntArray(working, QStringLiteral(","));
-    bool cleared = false;
-    for (int pair = 0; pair < 4; ++pair) {
-        if (after.value(pair) != 0 && after.value(pair) == before.value(pair))
+    Rewrite rewrite;
+    for (int pair = 0; pair < FirstFourList::kPairs; ++pair) {
+        const int before = FirstFourList::Opponent(stored, pair);
+        const int after = FirstFourList::Opponent(working, pair);
+        if (useFirstFour && after != 0 && after == before)
             continue;
-        const int playInGame = BracketTopology::kFirstFourGame + pair;
         for (const auto& entry : entries) {
-            replacePicks(*entry, kFirstFourTeam + pair, before.value(pair));
-            if (playInGame <= entry->UBoundPicks())
-                entry->setPicks(playInGame, 0);
+            replacePicks(*entry, kFirstFourTeam + pair, before, rewrite);
+            emptyPlayInGame(*entry, pair, rewrite);
         }
-        cleared = true;
+        if (useFirstFour)
+            rewrite.playInCleared = true;
     }
-    return cleared;
+    return rewrite;
 }
 
 } // namespace FirstFourPicks

@@ -12,12 +12,21 @@ class EntryClass;
 
 namespace FirstFourPicks {
 
-// Rewrites the picks of every entry, The Results first, in memory. stored is the pool's
-// "First Four Next Team Indexes" as it is now, working the list about to replace it. With the
-// First Four on, each play-in game that moved or went away gives its team's picks to the old
-// opponent and loses its own pick; off, every First Four team's picks go to their old
-// opponents. Answers whether a play-in game lost its picks, so that no entry is shown again.
-bool EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries, const QString& stored,
-                                 const QString& working, bool useFirstFour);
+struct Rewrite
+{
+    // A play-in game that moved or went away lost its picks: no entry is shown again.
+    bool playInCleared = false;
+    // Some entry's pick changed: scores, reports and counted outcomes no longer hold.
+    bool picksChanged = false;
+};
+
+// Rewrites the picks of every entry, The Results first, in memory. stored is the pool's "First
+// Four Next Team Indexes" as it is now, working the list about to replace it; a field that names
+// no first-round team counts as no opponent. With the First Four on, each pair whose opponent
+// changed or is missing gives its team's picks to the old opponent and empties its play-in game.
+// Off, every First Four team's picks go to their old opponents and the play-in games are emptied.
+// A "don't count" pick stays one: it becomes the opponent's negative ID.
+Rewrite EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries, const QString& stored,
+                                    const QString& working, bool useFirstFour);
 
 } // namespace FirstFourPicks

@@ -6,67 +6,112 @@
 
 namespace {
 
-// The results and one participant; both picked First Four teams 65 (game 64, then game 3 against
-// team 6) and 66, the participant's pick of 65 in game 3 a "don't count" one.
+const QList<int> kGames = {64, 65, 66, 67, 3, 11, 20, 1};
+
+// The results and one participant. Both picked each First Four team to win its play-in game and
+// the first-round game after it (65 in game 3, 66 in game 11, 67 in game 17, 68 in game 25) and
+// team 1 in game 1; the participant's pick of 65 in game 3 is a "don't count" one, and he picked
+// 68 again in game 20 (a later round).
 QList<std::shared_ptr<EntryClass>> entriesWithFirstFourPicks()
 {
     QList<std::shared_ptr<EntryClass>> entries{std::make_shared<EntryClass>(),
                                                std::make_shared<EntryClass>()};
     for (const auto& entry : entries) {
-        entry->setPicks(64, 65);
-        entry->setPicks(65, 66);
+        for (int pair = 0; pair < 4; ++pair)
+            entry->setPicks(64 + pair, 65 + pair);
+        entry->setPicks(3, 65);
         entry->setPicks(11, 66);
         entry->setPicks(1, 1);
     }
-    entries[0]->setPicks(3, 65);
     entries[1]->setPicks(3, -65);
+    entries[1]->setPicks(20, 68);
     return entries;
 }
 
-QList<int> picksOf(const EntryClass& entry, const QList<int>& games)
+QList<int> picksOf(const EntryClass& entry)
 {
     QList<int> picks;
-    for (int game : games)
+    for (int game : kGames)
         picks.append(entry.picksArray[game]);
     return picks;
 }
 
-} // namespace
-
-TEST(FirstFourPicks, OnlyPlayInGamesThatMovedOrWentAwayLoseTheirPicks)
+TEST(FirstFourPicks, PairsWhoseOpponentMovedOrWentAwayGiveTheirPicksToTheOldOpponent)
 {
-    const QList<int> games = {64, 65, 3, 11, 1};
     const struct
     {
+        const char* stored;
         const char* working;
         bool cleared;
-        QList<int> results;     // picks of the games above afterwards
+        bool changed;
+        QList<int> results;     // picks of kGames afterwards
         QList<int> participant; // the same for the participant
     } cases[] = {
-        {"6,22,34,50", false, {65, 66, 65, 66, 1}, {65, 66, -65, 66, 1}},
-        // The first pair moved: team 65's picks go to team 6, whom it was to meet.
-        {"7,22,34,50", true, {0, 66, 6, 66, 1}, {0, 66, 6, 66, 1}},
-        // The second pair went away: team 66's picks go to team 22.
-        {"6,,34,50", true, {65, 0, 65, 22, 1}, {65, 0, -65, 22, 1}},
-        {"6", true, {65, 0, 65, 22, 1}, {65, 0, -65, 22, 1}},
+        // Nothing moved, as after merely selecting a First Four team.
+        {"6,22,34,50",
+         "6,22,34,50",
+         false,
+         false,
+         {65, 66, 67, 68, 65, 66, 0, 1},
+         {65, 66, 67, 68, -65, 66, 68, 1}},
+        // The first pair moved from team 6 to team 7: its picks go to 6, the "don't count" one stays one.
+        {"6,22,34,50",
+         "7,22,34,50",
+         true,
+         true,
+         {0, 66, 67, 68, 6, 66, 0, 1},
+         {0, 66, 67, 68, -6, 66, 68, 1}},
+        // The second pair went away.
+        {"6,22,34,50",
+         "6,,34,50",
+         true,
+         true,
+         {65, 0, 67, 68, 65, 22, 0, 1},
+         {65, 0, 67, 68, -65, 22, 68, 1}},
+        // A short list lacks the last pairs; a field outside the first round names no opponent.
+        {"6,22,34,50", "6,22", true, true, {65, 66, 0, 0, 65, 66, 0, 1}, {65, 66, 0, 0, -65, 66, 50, 1}},
+        {"6,22,34,50",
+         "6,22,34,70",
+         true,
+         true,
+         {65, 66, 67, 0, 65, 66, 0, 1},
+         {65, 66, 67, 0, -65, 66, 50, 1}},
+        // Switched on over a pool without it and applied without choices: every pair counts as
+        // changed and had no opponent.
+        {",,,", ",,,", true, true, {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         const auto entries = entriesWithFirstFourPicks();
-        EXPECT_EQ(FirstFourPicks::EliminateFirstFourFromPicks(entries, QStringLiteral("6,22,34,50"),
-                                                              QLatin1String(c.working), true),
-                  c.cleared)
-            << c.working;
-        EXPECT_EQ(picksOf(*entries[0], games), c.results) << c.working;
-        EXPECT_EQ(picksOf(*entries[1], games), c.participant) << c.working;
+        const FirstFourPicks::Rewrite rewrite = FirstFourPicks::EliminateFirstFourFromPicks(
+            entries, QLatin1String(c.stored), QLatin1String(c.working), true);
+        EXPECT_EQ(rewrite.playInCleared, c.cleared) << c.working;
+        EXPECT_EQ(rewrite.picksChanged, c.changed) << c.working;
+        EXPECT_EQ(picksOf(*entries[0]), c.results) << c.working;
+        EXPECT_EQ(picksOf(*entries[1]), c.participant) << c.working;
     }
 }
 
-TEST(FirstFourPicks, WithoutTheFirstFourEveryPlayInTeamGivesWayToItsOpponent)
+TEST(FirstFourPicks, WithoutTheFirstFourEveryPlayInTeamGivesWayAndThePlayInGamesAreEmptied)
 {
     const auto entries = entriesWithFirstFourPicks();
-    EXPECT_FALSE(FirstFourPicks::EliminateFirstFourFromPicks(entries, QStringLiteral("6,22,34,50"),
-                                                             QStringLiteral(",,,"), false));
-    // The play-in games keep the picks, now of the old opponents.
-    EXPECT_EQ(picksOf(*entries[0], {64, 65, 3, 11, 1}), QList<int>({6, 22, 6, 22, 1}));
-    EXPECT_EQ(picksOf(*entries[1], {64, 65, 3, 11, 1}), QList<int>({6, 22, 6, 22, 1}));
+    const FirstFourPicks::Rewrite rewrite = FirstFourPicks::EliminateFirstFourFromPicks(
+        entries, QStringLiteral("6,22,34,50"), QStringLiteral(",,,"), false);
+    EXPECT_FALSE(rewrite.playInCleared) << "the entry shown stays shown";
+    EXPECT_TRUE(rewrite.picksChanged);
+    EXPECT_EQ(picksOf(*entries[0]), QList<int>({0, 0, 0, 0, 6, 22, 0, 1}));
+    EXPECT_EQ(picksOf(*entries[1]), QList<int>({0, 0, 0, 0, -6, 22, 50, 1}));
 }
+
+TEST(FirstFourPicks, AnEntryOfAnOlderPoolWithFewerGamesIsRewrittenWithinItsGames)
+{
+    QList<std::shared_ptr<EntryClass>> entries{std::make_shared<EntryClass>(64)};
+    entries[0]->setPicks(3, 65);
+    entries[0]->setPicks(64, 65);
+    FirstFourPicks::EliminateFirstFourFromPicks(entries, QStringLiteral("6,22,34,50"), QStringLiteral(",,,"),
+                                                false);
+    EXPECT_EQ(entries[0]->UBoundPicks(), 64);
+    EXPECT_EQ(entries[0]->picksArray[3], 6);
+    EXPECT_EQ(entries[0]->picksArray[64], 0);
+}
+
+} // namespace

@@ -59,10 +59,17 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog)
 
     QPushButton* action = box->addButton(dialog.actionCaption, QMessageBox::AcceptRole);
     box->setDefaultButton(action);
-    if (!dialog.cancelCaption.isEmpty())
-        box->setEscapeButton(box->addButton(dialog.cancelCaption, QMessageBox::RejectRole));
-    if (!dialog.alternateCaption.isEmpty())
-        box->addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+    if (!dialog.cancelCaption.isEmpty()) {
+        QPushButton* cancel = box->addButton(dialog.cancelCaption, QMessageBox::RejectRole);
+        box->setEscapeButton(cancel);
+        if (dialog.defaultButton == MessageDialog::Button::Cancel)
+            box->setDefaultButton(cancel);
+    }
+    if (!dialog.alternateCaption.isEmpty()) {
+        QPushButton* alternate = box->addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+        if (dialog.defaultButton == MessageDialog::Button::Alternate)
+            box->setDefaultButton(alternate);
+    }
     return box;
 }
 

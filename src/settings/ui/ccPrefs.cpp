@@ -2,7 +2,6 @@
 #include "settings/ui/ccPrefs.h"
 
 #include "controls/ui/AKCoreWidgets.h"
-#include "controls/ui/EditListbox.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/TypeSelectListbox.h"
@@ -11,16 +10,19 @@
 #include "mainwindow/EmailSettingsPane.h"
 #include "mainwindow/ui/wMainWin.h"
 #include "model/FileClass.h"
-#include "model/HarborvaleGlobals.h"
 #include "pool/BracketPaneLink.h"
 #include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
+#include "settings/TeamsPage.h"
+#include "settings/ui/PayoutLB.h"
 #include "settings/ui/PrefsToolbar.h"
+#include "settings/ui/SimpleCanvasButton.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/wPrefsWin.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -34,7 +36,6 @@ namespace {
 const QSize kDesignSize(658, 459);
 const QSize kLeastSize(720, 450);
 
-constexpr int kRegions = 4;
 // The animated resize of a page change: its duration in seconds and the linear curve.
 constexpr double kResizeSeconds = 0.15;
 constexpr int kLinear = 0;
@@ -90,9 +91,64 @@ numberTextField* ccPrefs::efPayoutPlaces() const
     return control<numberTextField>(QStringLiteral("efPayoutPlaces"));
 }
 
-EditListbox* ccPrefs::lbPayoutPct() const
+PayoutLB* ccPrefs::lbPayoutPct() const
 {
-    return control<EditListbox>(QStringLiteral("lbPayoutPct"));
+    return control<PayoutLB>(QStringLiteral("lbPayoutPct"));
+}
+
+Listbox* ccPrefs::lbRegion() const
+{
+    return control<Listbox>(QStringLiteral("lbRegion"));
+}
+
+Listbox* ccPrefs::lbEditTeams() const
+{
+    return control<Listbox>(QStringLiteral("lbEditTeams"));
+}
+
+QCheckBox* ccPrefs::cbFirstFour() const
+{
+    return control<QCheckBox>(QStringLiteral("cbFirstFour"));
+}
+
+QComboBox* ccPrefs::pmOpponentsForFF() const
+{
+    return control<QComboBox>(QStringLiteral("pmOpponentsForFF"));
+}
+
+QLabel* ccPrefs::stFirstFour() const
+{
+    return control<QLabel>(QStringLiteral("stFirstFour"));
+}
+
+QComboBox* ccPrefs::Popup(int index) const
+{
+    return control<QComboBox>(QStringLiteral("Popup(%1)").arg(index));
+}
+
+QComboBox* ccPrefs::pmThemes() const
+{
+    return control<QComboBox>(QStringLiteral("pmThemes"));
+}
+
+QComboBox* ccPrefs::puBackground_State() const
+{
+    return control<QComboBox>(QStringLiteral("puBackground_State"));
+}
+
+QWidget* ccPrefs::cBack() const
+{
+    return control<QWidget>(QStringLiteral("cBack"));
+}
+
+SimpleCanvasButton* ccPrefs::cCorPick() const
+{
+    return control<SimpleCanvasButton>(QStringLiteral("cCorPick"));
+}
+
+SimpleCanvasButton* ccPrefs::cDontCntPick() const
+{
+    return control<SimpleCanvasButton>(QStringLiteral("cDontCntPick"));
 }
 
 FontEditField* ccPrefs::efHeaderST() const
@@ -120,6 +176,7 @@ void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
     wb = &window;
     fc = window.pool().fc;
     cw = &host;
+    workingTeams = TeamsPage::WorkingCopy(window.pool().poolTeams);
     ccl = window.reportsPane();
     if (window.parts().NewEmailSettingsPane) {
         auto* spot = control<QWidget>(QStringLiteral("ccSettings"));
@@ -151,20 +208,15 @@ void ccPrefs::InitializeWindow()
         pool.ccBracket->ResetEntry();
 
     // A pool that names fewer than four regions shows the missing ones without a name.
-    QList<QString> regions(kRegions);
+    QList<QString> regions(TeamsPage::kRegions);
     fc->GetArrayString(PrefsKeys::kRegionNamesKey, regions);
-    regions.resize(std::max<qsizetype>(regions.size(), kRegions));
-    auto* lbRegion = control<Listbox>(QStringLiteral("lbRegion"));
-    lbRegion->DeleteAllRows();
-    for (int i = 0; i < kRegions; ++i) {
+    regions.resize(std::max<qsizetype>(regions.size(), TeamsPage::kRegions));
+    lbRegion()->DeleteAllRows();
+    for (int i = 0; i < TeamsPage::kRegions; ++i) {
         stRegion(i)->setText(regions[i]);
-        lbRegion->AddRow({regions[i]});
+        lbRegion()->AddRow({regions[i]});
     }
-
-    startup = true;
-    control<QCheckBox>(QStringLiteral("cbFirstFour"))->setChecked(HarborvaleGlobals::UsingFirstFour(*fc));
-    LoadBox(QStringLiteral("cbDisplayFirstFour"));
-    startup = false;
+    InitializeFirstFour();
 
     ppPrefs()->setCurrentIndex(
         PrefsPages::StoredPage(fc->GetInteger(PrefsKeys::kPanelIndexKey, PrefsPages::kTeams)));
@@ -180,8 +232,11 @@ void ccPrefs::InitializeWindow()
 
 void ccPrefs::Open()
 {
+    lbEditTeams_Open();
+    OpenAppearance();
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i)
         fldInfo_Open(i);
+    OpenPayouts();
     cbUpdateScores_Open();
 }
 

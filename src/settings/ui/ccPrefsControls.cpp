@@ -2,9 +2,7 @@
 #include "settings/ui/ccPrefs.h"
 
 #include "controls/ui/DesignFonts.h"
-#include "controls/ui/EditListbox.h"
 #include "controls/ui/FontEditField.h"
-#include "controls/ui/Listbox.h"
 #include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/wMainWin.h"
 #include "model/FileClass.h"
@@ -63,20 +61,9 @@ void ccPrefs::SetUpControls()
         cbIncludeInfo(i)->setToolTip(
             QStringLiteral("NOTE: Fields will be stripped of all carriage returns, tabs and line breaks"));
 
-    auto* lbRegion = control<Listbox>(QStringLiteral("lbRegion"));
-    lbRegion->setColumnCount(1);
-    lbRegion->setHasHeading(true);
-    lbRegion->setHeading(0, QStringLiteral("Regions"));
-    auto* lbEditTeams = control<Listbox>(QStringLiteral("lbEditTeams"));
-    lbEditTeams->setColumnCount(4);
-    lbEditTeams->setHasHeading(true);
-    const QStringList teamHeadings = {"Seed", "Team", "Rec", "Abbr"};
-    for (int column = 0; column < teamHeadings.size(); ++column)
-        lbEditTeams->setHeading(column, teamHeadings[column]);
-    lbPayoutPct()->setColumnCount(2);
-    lbPayoutPct()->setHasHeading(true);
-    lbPayoutPct()->setHeading(0, QStringLiteral("Place"));
-    lbPayoutPct()->setHeading(1, QStringLiteral("Pct"));
+    SetUpTeams();
+    SetUpAppearance();
+    SetUpPayouts();
 
     for (const char* mark : {"sText(1)", "sText(2)", "sText(3)"})
         control<QLabel>(mark)->setStyleSheet(QStringLiteral("color: red"));

@@ -2,12 +2,13 @@
 #include "settings/ui/ccPrefs.h"
 
 #include "controls/ui/Canvas.h"
-#include "controls/ui/EditListbox.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/numberTextField.h"
 #include "settings/PrefsPages.h"
+#include "settings/ui/PayoutLB.h"
 #include "settings/ui/PrefsToolbar.h"
+#include "settings/ui/SimpleCanvasButton.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccScoring.h"
 
@@ -100,47 +101,46 @@ QList<LayoutRow> makeLayout()
         {"ppPrefs",                 makeControl<QStackedWidget>,   {0, 58, 657, 392},        kLeftTop},
 
         // Teams
-        {"lbRegion",                makeControl<Listbox>,          {14, 70, 170, 112},       kLeftTop, {},                         kPanel, kTeams},
-        {"gbMatchups",              makeControl<QGroupBox>,        {14, 190, 170, 100},      kLeftTop, "Matchups",                 kPanel, kTeams},
-        {"stRegion(0)",             makeControl<QLabel>,           {22, 214, 68, 18},        kLeftTop, "West",                     "gbMatchups"},
-        {"stVs(0)",                 makeControl<QLabel>,           {92, 214, 22, 18},        kLeftTop, "vs.",                      "gbMatchups"},
-        {"stRegion(1)",             makeControl<QLabel>,           {116, 214, 64, 18},       kLeftTop, "South",                    "gbMatchups"},
-        {"stRegion(2)",             makeControl<QLabel>,           {22, 250, 68, 18},        kLeftTop, "Midwest",                  "gbMatchups"},
-        {"stVs(1)",                 makeControl<QLabel>,           {92, 250, 22, 18},        kLeftTop, "vs.",                      "gbMatchups"},
-        {"stRegion(3)",             makeControl<QLabel>,           {116, 250, 64, 18},       kLeftTop, "East",                     "gbMatchups"},
-        {"lbEditTeams",             makeControl<Listbox>,          {196, 70, 447, 222},      kLeftTop, {},                         kPanel, kTeams},
-        {"cbUpdateScores",          makeControl<QCheckBox>,        {14, 300, 170, 20},       kLeftTop, "Update Results",           kPanel, kTeams},
-        {"cbFirstFour",             makeControl<QCheckBox>,        {196, 300, 130, 20},      kLeftTop, "Use First Four",           kPanel, kTeams},
-        {"stOpponentFF",            makeControl<QLabel>,           {330, 301, 64, 18},       kLeftTop, "Opponent",                 kPanel, kTeams, kDisabled},
-        {"pmOpponentsForFF",        makeControl<QComboBox>,        {396, 299, 160, 22},      kLeftTop, {},                         kPanel, kTeams, kDisabled},
-        {"stFirstFour",             makeControl<QLabel>,           {564, 301, 78, 18},       kLeftTop, {},                         kPanel, kTeams, kHidden},
-        {"cbDisplayFirstFour",      makeControl<QCheckBox>,        {196, 326, 240, 20},      kLeftTop, "Display First Four on Top", kPanel, kTeams, kDisabled},
+        {"lbRegion",                makeControl<Listbox>,          {14, 70, 170, 128},       kLeftTop, {},                         kPanel, kTeams},
+        {"gbMatchups",              makeControl<QGroupBox>,        {14, 204, 170, 90},       kLeftTop, "Matchups",                 kPanel, kTeams},
+        {"stRegion(0)",             makeControl<QLabel>,           {22, 228, 68, 18},        kLeftTop, "West",                     "gbMatchups"},
+        {"stVs(0)",                 makeControl<QLabel>,           {92, 228, 22, 18},        kLeftTop, "vs.",                      "gbMatchups"},
+        {"stRegion(1)",             makeControl<QLabel>,           {116, 228, 64, 18},       kLeftTop, "South",                    "gbMatchups"},
+        {"stRegion(2)",             makeControl<QLabel>,           {22, 262, 68, 18},        kLeftTop, "Midwest",                  "gbMatchups"},
+        {"stVs(1)",                 makeControl<QLabel>,           {92, 262, 22, 18},        kLeftTop, "vs.",                      "gbMatchups"},
+        {"stRegion(3)",             makeControl<QLabel>,           {116, 262, 64, 18},       kLeftTop, "East",                     "gbMatchups"},
+        {"lbEditTeams",             makeControl<Listbox>,          {196, 70, 447, 224},      kLeftTop, {},                         kPanel, kTeams},
+        {"cbUpdateScores",          makeControl<QCheckBox>,        {14, 302, 170, 20},       kLeftTop, "Update Results",           kPanel, kTeams},
+        {"cbFirstFour",             makeControl<QCheckBox>,        {196, 302, 130, 20},      kLeftTop, "Use First Four",           kPanel, kTeams},
+        {"stOpponentFF",            makeControl<QLabel>,           {330, 303, 64, 18},       kLeftTop, "Opponent",                 kPanel, kTeams, kDisabled},
+        {"pmOpponentsForFF",        makeControl<QComboBox>,        {396, 301, 200, 22},      kLeftTop, {},                         kPanel, kTeams, kDisabled},
+        {"stFirstFour",             makeControl<QLabel>,           {600, 303, 40, 18},       kLeftTop, {},                         kPanel, kTeams, kHidden},
+        {"cbDisplayFirstFour",      makeControl<QCheckBox>,        {196, 328, 240, 20},      kLeftTop, "Display First Four on Top", kPanel, kTeams, kDisabled},
 
         // Scoring
         {"ccScorePrefs",            makeControl<ccScoring>,        {14, 66, 629, 332},       kLeftTop, {},                         kPanel, kScoring},
 
         // Appearance
-        {"GroupBox3",               makeControl<QGroupBox>,        {14, 66, 629, 150},       kLeftTop, "Custom Button Graphics",   kPanel, kAppearance},
+        {"GroupBox3",               makeControl<QGroupBox>,        {14, 66, 629, 160},       kLeftTop, "Custom Button Graphics",   kPanel, kAppearance},
         {"StaticText1(25)",         makeControl<QLabel>,           {26, 90, 60, 18},         kLeftTop, "Themes",                   "GroupBox3"},
-        {"pmThemes",                makeControl<QComboBox>,        {90, 88, 160, 22},        kLeftTop,
-         "Select ...\nMacOS X\nClassic MacOS\nCourt\nDefault", "GroupBox3"},
-        {"StaticText1(22)",         makeControl<QLabel>,           {30, 122, 110, 18},       kLeftTop, "Blank State",              "GroupBox3"},
-        {"StaticText1(23)",         makeControl<QLabel>,           {154, 122, 120, 18},      kLeftTop, "With Team State",          "GroupBox3"},
-        {"cBack",                   makeControl<Canvas>,           {26, 142, 252, 66},       kLeftTop, {},                         "GroupBox3"},
-        {"cBkt_pic1",               makeControl<Canvas>,           {30, 146, 110, 24},       kLeftTop, {},                         "cBack"},
-        {"cBkt_pic2",               makeControl<Canvas>,           {154, 146, 110, 24},      kLeftTop, {},                         "cBack"},
-        {"Popup(0)",                makeControl<QComboBox>,        {30, 178, 110, 22},       kLeftTop, {},                         "cBack"},
-        {"Popup(1)",                makeControl<QComboBox>,        {154, 178, 110, 22},      kLeftTop, {},                         "cBack"},
+        {"pmThemes",                makeControl<QComboBox>,        {90, 88, 160, 22},        kLeftTop, {},                         "GroupBox3"},
+        {"StaticText1(22)",         makeControl<QLabel>,           {32, 118, 120, 16},       kLeftTop, "Blank State",              "GroupBox3"},
+        {"StaticText1(23)",         makeControl<QLabel>,           {160, 118, 120, 16},      kLeftTop, "With Team State",          "GroupBox3"},
+        {"cBack",                   makeControl<Canvas>,           {26, 136, 260, 86},       kLeftTop, {},                         "GroupBox3"},
+        {"cBkt_pic1",               makeControl<Canvas>,           {32, 148, 90, 16},        kLeftTop, {},                         "cBack"},
+        {"cBkt_pic2",               makeControl<Canvas>,           {160, 148, 90, 16},       kLeftTop, {},                         "cBack"},
+        {"Popup(0)",                makeControl<QComboBox>,        {32, 178, 122, 22},       kLeftTop, {},                         "cBack"},
+        {"Popup(1)",                makeControl<QComboBox>,        {160, 178, 122, 22},      kLeftTop, {},                         "cBack"},
         {"stBackColor",             makeControl<QLabel>,           {310, 90, 120, 18},       kLeftTop, "Background Color",         "GroupBox3"},
         {"bWin_back_color",         makeControl<QPushButton>,      {434, 86, 100, 24},       kLeftTop, "Select ...",               "GroupBox3"},
         {"puBackground_State",      makeControl<QComboBox>,        {310, 122, 160, 22},      kLeftTop, "Picture\nColor\nTransparent", "GroupBox3"},
-        {"cbHelpTags",              makeControl<QCheckBox>,        {14, 228, 320, 20},       kLeftTop, "Display Help Tags",        kPanel, kAppearance},
-        {"cbVerifyBrackets",        makeControl<QCheckBox>,        {14, 252, 320, 20},       kLeftTop, "Verify Brackets are complete", kPanel, kAppearance},
-        {"cbGUIvisuals",            makeControl<QCheckBox>,        {14, 276, 320, 20},       kLeftTop, "Show Incorrect on Brackets (strikethru)", kPanel, kAppearance},
-        {"cCorPick",                makeControl<Canvas>,           {14, 306, 24, 20},        kLeftTop, {},                         kPanel, kAppearance},
-        {"StaticText1(1)",          makeControl<QLabel>,           {44, 307, 320, 18},       kLeftTop, "Text Color for \"Correct\" Pick", kPanel, kAppearance},
-        {"cDontCntPick",            makeControl<Canvas>,           {14, 334, 24, 20},        kLeftTop, {},                         kPanel, kAppearance},
-        {"StaticText1(0)",          makeControl<QLabel>,           {44, 335, 320, 18},       kLeftTop, "Text Color for \"Don't Count Pick\"", kPanel, kAppearance},
+        {"cbHelpTags",              makeControl<QCheckBox>,        {14, 236, 320, 20},       kLeftTop, "Display Help Tags",        kPanel, kAppearance},
+        {"cbVerifyBrackets",        makeControl<QCheckBox>,        {14, 260, 320, 20},       kLeftTop, "Verify Brackets are complete", kPanel, kAppearance},
+        {"cbGUIvisuals",            makeControl<QCheckBox>,        {14, 284, 320, 20},       kLeftTop, "Show Incorrect on Brackets (strikethru)", kPanel, kAppearance},
+        {"cCorPick",                makeControl<SimpleCanvasButton>, {14, 312, 20, 20},      kLeftTop, {},                         kPanel, kAppearance},
+        {"StaticText1(1)",          makeControl<QLabel>,           {44, 313, 320, 18},       kLeftTop, "Text Color for \"Correct\" Pick", kPanel, kAppearance},
+        {"cDontCntPick",            makeControl<SimpleCanvasButton>, {14, 340, 20, 20},      kLeftTop, {},                         kPanel, kAppearance},
+        {"StaticText1(0)",          makeControl<QLabel>,           {44, 341, 320, 18},       kLeftTop, "Text Color for \"Don't Count Pick\"", kPanel, kAppearance},
 
         // Field names (the rows follow)
         {"sText(0)",                makeControl<QLabel>,           {14, 66, 300, 18},        kLeftTop, "Modifiable Field Names for Brackets", kPanel, kFieldNames},
@@ -156,7 +156,7 @@ QList<LayoutRow> makeLayout()
         {"StaticText1(18)",         makeControl<QLabel>,           {14, 130, 60, 18},        kLeftTop, "Payout to",                kPanel, kPayouts},
         {"efPayoutPlaces",          makeControl<numberTextField>,  {78, 128, 44, 22},        kLeftTop, "5",                        kPanel, kPayouts},
         {"StaticText1(19)",         makeControl<QLabel>,           {128, 130, 50, 18},       kLeftTop, "places",                   kPanel, kPayouts},
-        {"lbPayoutPct",             makeControl<EditListbox>,      {260, 68, 200, 210},      kLeftTop, {},                         kPanel, kPayouts},
+        {"lbPayoutPct",             makeControl<PayoutLB>,         {260, 68, 200, 210},      kLeftTop, {},                         kPanel, kPayouts},
         {"stTotal",                 makeControl<QLabel>,           {370, 284, 60, 18},       kLeftTop, "Total",                    kPanel, kPayouts},
         {"StaticText1(21)",         makeControl<QLabel>,           {434, 284, 20, 18},       kLeftTop, "%",                        kPanel, kPayouts},
 

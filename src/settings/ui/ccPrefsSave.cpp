@@ -2,7 +2,6 @@
 // one step after another in a fixed order, and a full rescore.
 #include "settings/ui/ccPrefs.h"
 
-#include "controls/ui/EditListbox.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/numberTextField.h"
@@ -11,11 +10,13 @@
 #include "mainwindow/ui/wMainWin.h"
 #include "model/BracketTopology.h"
 #include "model/FileClass.h"
-#include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "scoring/ScoringSystemClass.h"
-#include "settings/FirstFourPicks.h"
+#include "settings/AppearanceSettings.h"
+#include "settings/Payouts.h"
 #include "settings/PrefsKeys.h"
+#include "settings/TeamsPage.h"
+#include "settings/ui/PayoutLB.h"
 #include "settings/ui/ccScoring.h"
 
 #include <QCheckBox>
@@ -24,6 +25,12 @@
 #include <QLineEdit>
 
 #include <functional>
+
+namespace {
+
+constexpr int kPctColumn = 1;
+
+} // namespace
 
 bool ccPrefs::checked(const QString& box) const
 {
@@ -188,14 +195,12 @@ void ccPrefs::SavePreferences()
 
 void ccPrefs::ApplyAppearance()
 {
-    PoolDocument& pool = wb->pool();
-    const int empty = control<QComboBox>(QStringLiteral("Popup(0)"))->currentIndex();
-    const int withText = control<QComboBox>(QStringLiteral("Popup(1)"))->currentIndex();
-    HarborvaleGlobals::Prefs().SetInteger(QStringLiteral("Bracket Bkgd Empty"), empty);
-    HarborvaleGlobals::Prefs().SetInteger(QStringLiteral("Bracket Bkgd With Text"), withText);
-    pool.look.SetBracketPictures(empty, withText);
-    fc->SetInteger(QStringLiteral("Background Appearance State"),
-                   control<QComboBox>(QStringLiteral("puBackground_State"))->currentIndex());
+    using namespace AppearanceSettings;
+    // The slot pictures are the application's: every open pool's bracket takes them.
+    HarborvaleGlobals::Prefs().SetInteger(kEmptySlotKey, Popup(0)->currentIndex());
+    HarborvaleGlobals::Prefs().SetInteger(kTeamSlotKey, Popup(1)->currentIndex());
+    ApplySlotPicturesEverywhere();
+    fc->SetInteger(kBackgroundStateKey, puBackground_State()->currentIndex());
     wb->DrawBracketBackdrop();
     wb->update();
 }
@@ -214,13 +219,10 @@ void ccPrefs::ApplyFieldNames()
 
 void ccPrefs::ApplyPayouts()
 {
-    QList<double> percentages;
+    QStringList cells;
     for (int row = 0; row < lbPayoutPct()->ListCount(); ++row)
-        percentages.append(Globals::Val(lbPayoutPct()->Cell(row, 1)));
-    fc->SetArrayDouble(QStringLiteral("Payout Percentages"), percentages);
-    const int places = PrefsKeys::IntegerOf(efPayoutPlaces()->text());
-    fc->SetInteger(QStringLiteral("Payout Places"), places);
-    HarborvaleGlobals::ReDimEntryFinishes(wb->pool().poolEntries, places);
+        cells.append(lbPayoutPct()->CurrentText(row, kPctColumn));
+    Payouts::Store(*fc, Payouts::Percentages(cells), efPayoutPlaces()->text(), wb->pool().poolEntries);
 }
 
 void ccPrefs::ApplyTeams()
@@ -230,16 +232,17 @@ void ccPrefs::ApplyTeams()
     for (int i = 0; i < 4; ++i)
         pool.regionName[i] = stRegion(i)->text();
     fc->SetArrayString(PrefsKeys::kRegionNamesKey, pool.regionName);
+    TeamsPage::CommitEdits(workingTeams, pool.poolTeams);
     fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), pool.poolTeams);
-    const QString firstFour = control<QLabel>(QStringLiteral("stFirstFour"))->text();
     // The picks are rewritten against the list the pool still holds.
-    if (FirstFourPicks::EliminateFirstFourFromPicks(pool.poolEntries, BracketTopology::FirstFourIndexes(*fc),
-                                                    firstFour, checked(QStringLiteral("cbFirstFour"))))
-        userSelectedEntry = -1;
-    fc->SetString(BracketTopology::kFirstFourKey, firstFour);
+    EliminateFirstFourFromPicks();
+    fc->SetString(BracketTopology::kFirstFourKey, WorkingFirstFour());
     StoreBox(QStringLiteral("cbDisplayFirstFour"));
     if (BracketPane* bracket = wb->bracketPane())
         bracket->DrawTeamNames();
+    // The bracket model is wired for the new First Four and teams, as when the pool loads, and
+    // the eliminated teams are found on it again.
+    pool.SetEliminatedForTeams();
 }
 
 void ccPrefs::ShowEntryAgain()

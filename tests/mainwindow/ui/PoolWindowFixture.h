@@ -20,12 +20,30 @@
 #include "pool/BracketPaneLink.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
+
+// The shipped backdrop tile, as the application installs it, for one test.
+class BackdropTile
+{
+public:
+    BackdropTile()
+        : m_previous(std::exchange(HarborvaleGlobals::BackgroundTile, [] {
+              const auto tile = ShippedResources::background();
+              return tile ? *tile : QImage();
+          }))
+    {}
+    ~BackdropTile() { HarborvaleGlobals::BackgroundTile = m_previous; }
+
+private:
+    std::function<QImage()> m_previous;
+};
 
 // A pane with a list on the left of a splitter and an area on its right, as most panes are,
 // implementing the window's interface for its page.
@@ -316,6 +334,27 @@ protected:
     }
 
     FakeParts parts;
+
+    // Runs the step; every modal window it opens is dismissed as Escape would and counted.
+    static int modalsDuring(const std::function<void()>& step)
+    {
+        int opened = 0;
+        QTimer dismisser;
+        dismisser.setInterval(0);
+        QObject::connect(&dismisser, &QTimer::timeout, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            ++opened;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        dismisser.start();
+        step();
+        return opened;
+    }
 
     // Runs user once the next modal window is up (a sheet, the Baselines window): user gets it.
     static void whenModal(std::function<void(QWidget*)> user)

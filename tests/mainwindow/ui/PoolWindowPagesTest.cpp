@@ -13,22 +13,6 @@
 
 namespace {
 
-// The shipped backdrop tile, as the application installs it, for one test.
-class BackdropTile
-{
-public:
-    BackdropTile()
-        : m_previous(std::exchange(HarborvaleGlobals::BackgroundTile, [] {
-              const auto tile = ShippedResources::background();
-              return tile ? *tile : QImage();
-          }))
-    {}
-    ~BackdropTile() { HarborvaleGlobals::BackgroundTile = m_previous; }
-
-private:
-    std::function<QImage()> m_previous;
-};
-
 TEST_F(PoolWindowTest, GoToPanelShowsThePageAndKeepsTheBracketPaneInStep)
 {
     wMainWin* window = openPool();

@@ -79,6 +79,25 @@ TEST(MessageBoxPresenter, BuildsTheButtonsIconAndKeysOfTheDialog)
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
 }
 
+TEST(MessageBoxPresenter, ReturnCanPressCancelOrTheAlternateButton)
+{
+    MessageDialog dialog;
+    dialog.actionCaption = "Proceed";
+    dialog.cancelCaption = "Cancel";
+    dialog.alternateCaption = "Other";
+    const QList<std::pair<MessageDialog::Button, QString>> defaults = {
+        {MessageDialog::Button::Action, "Proceed"},
+        {MessageDialog::Button::Cancel, "Cancel"},
+        {MessageDialog::Button::Alternate, "Other"},
+    };
+    for (const auto& [button, caption] : defaults) {
+        dialog.defaultButton = button;
+        const auto box = buildMessageBox(dialog);
+        EXPECT_EQ(box->defaultButton()->text(), caption);
+        EXPECT_EQ(box->escapeButton()->text(), "Cancel");
+    }
+}
+
 TEST(MessageBoxPresenter, OkAloneWithoutParentIsApplicationModal)
 {
     const QList<std::pair<MessageDialog::Icon, QMessageBox::Icon>> icons = {

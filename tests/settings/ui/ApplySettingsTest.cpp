@@ -4,14 +4,147 @@
 
 #include "bracket/ui/ccBracketControl.h"
 #include "bracket/ui/ccBracketInfo.h"
-#include "controls/ui/EditListbox.h"
 #include "controls/ui/numberTextField.h"
 #include "scoring/ScoringSystemClass.h"
+#include "settings/ui/PayoutLB.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QToolButton>
 
 namespace {
+
+// Every key and its stored text.
+QMap<QString, QString> snapshot(const FileClass& store)
+{
+    QMap<QString, QString> keys;
+    for (const QString& key : store.Keys())
+        keys.insert(key, store.GetString(key, {}));
+    return keys;
+}
+
+// The keys whose text is new or changed since the snapshot, as "key=text".
+QStringList written(const QMap<QString, QString>& before, const FileClass& store)
+{
+    QStringList changed;
+    for (const auto& [key, text] : snapshot(store).asKeyValueRange()) {
+        if (!before.contains(key) || before.value(key) != text)
+            changed.append(key + QLatin1Char('=') + text);
+    }
+    changed.sort();
+    return changed;
+}
+
+// What OK writes into a pool that stores none of the window's settings: every page, the payouts
+// that opening the window stored, and the slot pictures in the application preferences.
+const QStringList kWrittenByOk = {
+    "Background Appearance State=2",
+    "BracketLink Opens in new Window=False",
+    "BracketLink Window Popup Dimensions=1000,750",
+    "Create XML Files=False",
+    "Display Page Numbers=False",
+    "Display Report Date=True",
+    "Display Report Title=True",
+    "Dont Ask for Possible Outcomes=False",
+    "Entry Fee=$10",
+    "Entry Field Mult Lines 0=False",
+    "Entry Field Mult Lines 1=False",
+    "Entry Field Mult Lines 2=False",
+    "Entry Field Mult Lines 3=False",
+    "Entry Field Mult Lines 4=False",
+    "Entry Field Mult Lines 5=True",
+    "Entry Field Mult Lines 6=True",
+    "Entry Field Name 0=Display Name",
+    "Entry Field Name 1=Email",
+    "Entry Field Name 2=First Name",
+    "Entry Field Name 3=Last Name",
+    "Entry Field Name 4=Phone",
+    "Entry Field Name 5=Address",
+    "Entry Field Name 6=Smack",
+    "Final Four Compact Format=True",
+    "GUI Bkt Correct & Incorrect=False",
+    "HTTP Proxy Address=",
+    "HTTP Proxy Port=8080",
+    "Include Bogus Entries=False",
+    "Include Dont Counts In Pct=True",
+    "Include Email Link on Brackets=False",
+    "Include Info0 on Brackets=False",
+    "Include Info1 on Brackets=False",
+    "Include Info2 on Brackets=False",
+    "Include Info3 on Brackets=False",
+    "Include Info4 on Brackets=False",
+    "Include Key on Reports=True",
+    "Include Upsets In Round Scores=True",
+    "Include Upsets In Total Score=True",
+    "Payout Percentages NElements=4",
+    "Payout Percentages(0)=50",
+    "Payout Percentages(1)=20",
+    "Payout Percentages(2)=15",
+    "Payout Percentages(3)=10",
+    "Payout Percentages(4)=5",
+    "Prefs Panel Index=0",
+    "Prefs Window Height=435",
+    "Print Footer Margin=0.5",
+    "Print Header Margin=0.5",
+    "Proxy Connection Type=0",
+    "Reports Footer Styled Text=<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText "
+    "Size=\"10\" Color=\"000000\" Bold=\"false\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
+    "Footer]]></SectionText></StyledQuestion>",
+    "Reports Header Styled Text=<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText "
+    "Size=\"18\" Color=\"000080\" Bold=\"true\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
+    "Title]]></SectionText></StyledQuestion>",
+    "Scoring Number Format=0",
+    "Scoring: Every Upset NElements=6",
+    "Scoring: Every Upset(0)=0",
+    "Scoring: Every Upset(1)=0",
+    "Scoring: Every Upset(2)=0",
+    "Scoring: Every Upset(3)=0",
+    "Scoring: Every Upset(4)=0",
+    "Scoring: Every Upset(5)=0",
+    "Scoring: Every Upset(6)=0",
+    "Scoring: Seed X Weights NElements=6",
+    "Scoring: Seed X Weights(0)=0",
+    "Scoring: Seed X Weights(1)=0",
+    "Scoring: Seed X Weights(2)=0",
+    "Scoring: Seed X Weights(3)=0",
+    "Scoring: Seed X Weights(4)=0",
+    "Scoring: Seed X Weights(5)=0",
+    "Scoring: Seed X Weights(6)=0",
+    "Scoring: Upset Seed Differential NElements=6",
+    "Scoring: Upset Seed Differential(0)=0",
+    "Scoring: Upset Seed Differential(1)=0",
+    "Scoring: Upset Seed Differential(2)=0",
+    "Scoring: Upset Seed Differential(3)=0",
+    "Scoring: Upset Seed Differential(4)=0",
+    "Scoring: Upset Seed Differential(5)=0",
+    "Scoring: Upset Seed Differential(6)=0",
+    "Show Created Files in Finder=True",
+    "Show Eliminated on Standings=True",
+    "Show Email on Bracket=True",
+    "Show Movement on Standings=False",
+    "Tiebreaker First Place=False",
+    "Tiebreaker=0",
+    "Use Horizontal Brackets=False",
+    "Use Javascript Brackets=True",
+    "Using Basic Scoring=True",
+    "Using Seed X Round=False",
+    "Using Upset Points=False",
+    "Using Upset Seeds=False",
+    "Verify Brackets=True",
+    "ViriRiv Entry Fee=$1",
+    "Web Bkt Correct & Incorrect=True",
+    "Web Display Date=True",
+    "Web Display Pool Title=False",
+    "Web Display Team Records=True",
+    "Web Display Time=True",
+    "Web Pool Title=Harborvale 2016",
+    "Web Reports Extension=.htm",
+    "Web Table Rows Count=1000",
+};
+const QStringList kWrittenToPreferences = {
+    "Bracket Bkgd Empty=8",
+    "Bracket Bkgd With Text=2",
+};
 
 TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone)
 {
@@ -19,74 +152,17 @@ TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone
     wMainWin* window = openPool(pool);
     PoolDocument& doc = window->pool();
     settle(doc);
-    const QString regions = doc.fc->GetString(QStringLiteral("Region Names(0)"), QStringLiteral("absent"));
-    const QString firstTeam =
-        doc.fc->GetString(QStringLiteral("Pool Teams(1) Name"), QStringLiteral("absent"));
     // Changes in memory that only a Teams page edit would store.
     doc.poolTeams[1]->name = QStringLiteral("Renamed");
     doc.regionName[0] = QStringLiteral("Renamed");
     window->GoToPanel(wMainWin::kImportPage);
+    const QMap<QString, QString> before = snapshot(*doc.fc);
+    const QMap<QString, QString> preferencesBefore = snapshot(HarborvaleGlobals::Prefs());
     auto prefs = openPrefs(window);
     prefs->bOK()->click();
 
-    const struct
-    {
-        const char* key;
-        const char* text;
-    } written[] = {
-        {"Entry Field Name 0", "Display Name"},
-        {"Entry Field Name 6", "Smack"},
-        {"Entry Field Mult Lines 1", "False"},
-        {"Entry Field Mult Lines 6", "True"},
-        {"GUI Bkt Correct & Incorrect", "False"},
-        {"Display Help Tags", "True"},
-        {"Verify Brackets", "True"},
-        {"Web Pool Title", "Harborvale 2016"},
-        {"Web Display Pool Title", "False"},
-        {"Web Display Team Records", "True"},
-        {"Web Bkt Correct & Incorrect", "True"},
-        {"Show Movement on Standings", "False"},
-        {"Include Key on Reports", "True"},
-        {"Include Upsets In Total Score", "True"},
-        {"Include Upsets In Round Scores", "True"},
-        {"Show Eliminated on Standings", "True"},
-        {"Dont Ask for Possible Outcomes", "False"},
-        {"Scoring Number Format", "0"},
-        {"Web Table Rows Count", "1000"},
-        {"Web Reports Extension", ".htm"},
-        {"Use Javascript Brackets", "True"},
-        {"Include Email Link on Brackets", "False"},
-        {"Include Info0 on Brackets", "False"},
-        {"Include Info4 on Brackets", "False"},
-        {"Web Display Date", "True"},
-        {"Web Display Time", "True"},
-        {"Final Four Compact Format", "True"},
-        {"BracketLink Opens in new Window", "False"},
-        {"BracketLink Window Popup Dimensions", "1000,750"},
-        {"Use Horizontal Brackets", "False"},
-        {"Show Created Files in Finder", "True"},
-        {"Create XML Files", "False"},
-        {"Include Dont Counts In Pct", "True"},
-        {"Include Bogus Entries", "False"},
-        {"Show Email on Bracket", "True"},
-        {"Print Header Margin", "0.5"},
-        {"Print Footer Margin", "0.5"},
-        {"Display Report Title", "True"},
-        {"Display Report Date", "True"},
-        {"Display Page Numbers", "False"},
-    };
-    for (const auto& key : written)
-        EXPECT_EQ(doc.fc->GetString(QLatin1String(key.key), QStringLiteral("absent")),
-                  QLatin1String(key.text))
-            << key.key;
-    EXPECT_TRUE(doc.fc->GetString(QStringLiteral("Reports Header Styled Text"), {})
-                    .contains(QLatin1String("Report Title")));
-    EXPECT_TRUE(doc.fc->GetString(QStringLiteral("Reports Footer Styled Text"), {})
-                    .contains(QLatin1String("Report Footer")));
-
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Region Names(0)"), QStringLiteral("absent")), regions);
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Pool Teams(1) Name"), QStringLiteral("absent")), firstTeam);
-    EXPECT_FALSE(doc.fc->HasKey(QStringLiteral("Display First Four on Top")));
+    EXPECT_EQ(written(before, *doc.fc), kWrittenByOk);
+    EXPECT_EQ(written(preferencesBefore, HarborvaleGlobals::Prefs()), kWrittenToPreferences);
     EXPECT_EQ(parts.bracket->bracketRebuilds, 0);
     EXPECT_EQ(window->CurrentPage(), wMainWin::kImportPage);
 
@@ -155,10 +231,9 @@ TEST_F(PrefsTest, ChangedPayoutsResizeEveryEntrysFinishCounts)
     ASSERT_EQ(doc.poolEntries[1]->finish.size(), 6);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
-    editor->PayoutsChanged = true;
     editor->efPayoutPlaces()->setText(QStringLiteral("3"));
-    for (const QStringList& row : {QStringList{"1", "60"}, QStringList{"2", "30"}, QStringList{"3", "10"}})
-        editor->lbPayoutPct()->AddRow(row);
+    for (int row = 0; row < 3; ++row)
+        editor->lbPayoutPct()->setCell(row, 1, QStringList({"60", "30", "10"})[row]);
     prefs->bOK()->click();
     for (const auto& entry : doc.poolEntries)
         EXPECT_EQ(entry->finish.size(), 4) << entry->name.toStdString();
@@ -180,7 +255,7 @@ TEST_F(PrefsTest, ChangedTeamsAreStoredAndTheBracketRebuiltOnItsPage)
     editor->stRegion(0)->setText(QStringLiteral("NORTH"));
     editor->control<QLabel>(QStringLiteral("stFirstFour"))->setText(QStringLiteral("6,22,34,50"));
     editor->control<QCheckBox>(QStringLiteral("cbFirstFour"))->setChecked(true);
-    doc.poolTeams[5]->name = QStringLiteral("Renamed");
+    editor->workingTeams[5]->name = QStringLiteral("Renamed");
     prefs->bOK()->click();
 
     EXPECT_EQ(doc.regionName[0], QStringLiteral("NORTH"));

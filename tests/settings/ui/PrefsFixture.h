@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <optional>
 
 // The animation kit with a clock that only moves when told: 10 ms per tick of the kit's timer.
 class ManualAnimationClock
@@ -58,6 +59,37 @@ public:
 private:
     double m_now = 5000000;
     AKCore::Clock m_previous;
+};
+
+// Answers the colour pickers of the Appearance page: each pick takes the next answer (none: the
+// user cancelled) and is recorded with the colour it started from and its prompt.
+class ScriptedColorPicker
+{
+public:
+    struct Pick
+    {
+        QColor start;
+        QString prompt;
+    };
+
+    ScriptedColorPicker()
+    {
+        m_previous = ccPrefs::installColorPicker([this](const QColor& start, const QString& prompt) {
+            picks.append({start, prompt});
+            return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
+        });
+    }
+    ~ScriptedColorPicker() { ccPrefs::installColorPicker(m_previous); }
+    ScriptedColorPicker(const ScriptedColorPicker&) = delete;
+    ScriptedColorPicker& operator=(const ScriptedColorPicker&) = delete;
+
+    void answer(std::optional<QColor> colour) { m_answers.append(colour); }
+
+    QList<Pick> picks;
+
+private:
+    QList<std::optional<QColor>> m_answers;
+    ccPrefs::ColorPicker m_previous;
 };
 
 class PrefsTest : public PoolWindowTest
@@ -131,6 +163,7 @@ protected:
     }
 
     ManualAnimationClock clock;
+    ScriptedColorPicker colors;
     int pools = 0;
     QPointer<ccBracketControl> pane;
 };

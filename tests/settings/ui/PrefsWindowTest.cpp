@@ -165,7 +165,11 @@ TEST_F(PrefsTest, APoolWithFewerRegionNamesShowsTheMissingOnesEmpty)
                                prefs->cclPrefs()->stRegion(3)->text()};
     EXPECT_EQ(shown, QStringList({"EAST", "WEST", "", ""}));
     const auto* regions = prefs->cclPrefs()->control<Listbox>(QStringLiteral("lbRegion"));
-    EXPECT_EQ(regions->ListCount(), 4);
+    // The four regions, then the First Four that the pool plays.
+    ASSERT_EQ(regions->ListCount(), 5);
+    EXPECT_EQ(regions->Cell(1, 0), QStringLiteral("WEST"));
+    EXPECT_EQ(regions->Cell(3, 0), QString());
+    EXPECT_EQ(regions->Cell(4, 0), QStringLiteral("First Four"));
     EXPECT_EQ(regions->Heading(0), QStringLiteral("Regions"));
 }
 

@@ -1,0 +1,79 @@
+#include "settings/TeamsPage.h"
+
+#include "model/Globals.h"
+#include "model/TeamClass.h"
+
+namespace TeamsPage {
+
+namespace {
+
+constexpr int kTeamsPerRegion = 16;
+constexpr int kFirstFourTeam = 65;
+constexpr int kFirstFourTeams = 4;
+
+} // namespace
+
+QList<int> TeamIDs(int regionRow)
+{
+    QList<int> ids;
+    if (regionRow >= 0 && regionRow < kRegions) {
+        for (int row = 0; row < kTeamsPerRegion; ++row)
+            ids.append(kTeamsPerRegion * regionRow + row + 1);
+    } else if (regionRow == kFirstFourRow) {
+        for (int row = 0; row < kFirstFourTeams; ++row)
+            ids.append(kFirstFourTeam + row);
+    }
+    return ids;
+}
+
+int TeamID(int regionRow, int teamRow)
+{
+    return TeamIDs(regionRow).value(teamRow);
+}
+
+QStringList RowCells(const TeamClass& team)
+{
+    return {Globals::Str(team.seed), team.name, team.record, team.abbr};
+}
+
+Record SplitRecord(const QString& record)
+{
+    const qsizetype dash = record.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return {record, QString()};
+    return {record.left(dash), record.mid(dash + 1)};
+}
+
+QString JoinRecord(const QString& wins, const QString& losses)
+{
+    return wins + QLatin1Char('-') + losses;
+}
+
+int SeedOf(const QString& text)
+{
+    return Globals::ValInt(text);
+}
+
+QList<std::shared_ptr<TeamClass>> WorkingCopy(const QList<std::shared_ptr<TeamClass>>& teams)
+{
+    QList<std::shared_ptr<TeamClass>> copies;
+    copies.reserve(teams.size());
+    for (const auto& team : teams)
+        copies.append(team ? std::make_shared<TeamClass>(*team) : nullptr);
+    return copies;
+}
+
+void CommitEdits(const QList<std::shared_ptr<TeamClass>>& working,
+                 const QList<std::shared_ptr<TeamClass>>& teams)
+{
+    for (qsizetype id = 0; id < teams.size() && id < working.size(); ++id) {
+        if (!teams[id] || !working[id])
+            continue;
+        teams[id]->seed = working[id]->seed;
+        teams[id]->name = working[id]->name;
+        teams[id]->record = working[id]->record;
+        teams[id]->abbr = working[id]->abbr;
+    }
+}
+
+} // namespace TeamsPage

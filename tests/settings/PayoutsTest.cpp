@@ -1,0 +1,81 @@
+// The Payouts page's rules: place captions, the rows a place count gives, the total, and the
+// percentages and place count as the page loads and stores them.
+#include "settings/Payouts.h"
+
+#include "model/EntryClass.h"
+#include "model/FileClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Payouts, PlacesAreCaptionedAsEnglishOrdinals)
+{
+    const struct
+    {
+        int place;
+        const char* caption;
+    } cases[] = {
+        {1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {10, "10th"},
+        {11, "11th"}, {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"},
+        {23, "23rd"}, {100, "100th"}, {101, "101st"}, {111, "111th"}, {112, "112th"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Payouts::PlaceCaption(c.place), QLatin1String(c.caption)) << c.place;
+}
+
+TEST(Payouts, ThePlaceCountGivesItsWholeNumberOfRowsUpToTheMostAccepted)
+{
+    const struct
+    {
+        const char* text;
+        int rows;
+    } cases[] = {
+        {"5", 5}, {"12", 12}, {"007", 7}, {"3.7", 3},   {".", 0},
+        {"0", 0}, {"abc", 0}, {"-3", 0},  {"100", 100}, {"5000", 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Payouts::RowsFor(QLatin1String(c.text)), c.rows) << c.text;
+}
+
+TEST(Payouts, TheTotalAndTheStoredPercentagesReadEveryCellAsANumber)
+{
+    const QStringList cells = {"50", "20.5", "", "abc", "9.5%"};
+    EXPECT_DOUBLE_EQ(Payouts::Sum(cells), 80);
+    EXPECT_EQ(Payouts::Percentages(cells), QList<double>({50, 20.5, 0, 0, 9.5}));
+}
+
+TEST(Payouts, APoolWithoutPercentagesGetsTheDefaultsStoredAtOnce)
+{
+    FileClass store;
+    EXPECT_EQ(Payouts::Load(store), QList<double>({50, 20, 15, 10, 5}));
+    EXPECT_EQ(store.GetString(QStringLiteral("Payout Percentages NElements"), {}), QStringLiteral("4"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Payout Percentages(2)"), {}), QStringLiteral("15"));
+    EXPECT_FALSE(store.HasKey(QStringLiteral("Payout Places"))) << "five places need no correction";
+}
+
+TEST(Payouts, AStoredPlaceCountThatDisagreesIsReplaced)
+{
+    FileClass store;
+    store.SetArrayDouble(QStringLiteral("Payout Percentages"), {60, 40});
+    store.SetInteger(QStringLiteral("Payout Places"), 5);
+    EXPECT_EQ(Payouts::Load(store), QList<double>({60, 40}));
+    EXPECT_EQ(store.GetInteger(QStringLiteral("Payout Places"), 0), 2);
+}
+
+TEST(Payouts, AShorterListLeavesNoStaleKeyAndEveryEntryGetsItsPlaces)
+{
+    FileClass store;
+    store.SetArrayDouble(QStringLiteral("Payout Percentages"), {50, 20, 15, 10, 5});
+    QList<std::shared_ptr<EntryClass>> entries{std::make_shared<EntryClass>(),
+                                               std::make_shared<EntryClass>()};
+    Payouts::Store(store, {70, 30}, QStringLiteral("2"), entries);
+    EXPECT_EQ(store.GetInteger(QStringLiteral("Payout Places"), 0), 2);
+    EXPECT_EQ(store.GetString(QStringLiteral("Payout Percentages NElements"), {}), QStringLiteral("1"));
+    for (int stale = 2; stale < 5; ++stale)
+        EXPECT_FALSE(store.HasKey(QStringLiteral("Payout Percentages(%1)").arg(stale))) << stale;
+    for (const auto& entry : entries)
+        EXPECT_EQ(entry->finish.size(), 3);
+}
+
+} // namespace

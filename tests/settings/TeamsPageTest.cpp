@@ -1,0 +1,103 @@
+// The Teams page's rules: the teams each region row lists, a team's cells, and the Edit Team
+// sheet's record split and fields read back.
+#include "settings/TeamsPage.h"
+
+#include "model/TeamClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<int> range(int first, int last)
+{
+    QList<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids.append(id);
+    return ids;
+}
+
+TEST(TeamsPage, EachRegionRowListsItsSixteenTeamsAndTheFirstFourRowItsFour)
+{
+    EXPECT_EQ(TeamsPage::TeamIDs(0), range(1, 16));
+    EXPECT_EQ(TeamsPage::TeamIDs(1), range(17, 32));
+    EXPECT_EQ(TeamsPage::TeamIDs(3), range(49, 64));
+    EXPECT_EQ(TeamsPage::TeamIDs(4), range(65, 68));
+    EXPECT_TRUE(TeamsPage::TeamIDs(-1).isEmpty());
+    EXPECT_TRUE(TeamsPage::TeamIDs(5).isEmpty());
+    EXPECT_EQ(TeamsPage::TeamID(1, 0), 17);
+    EXPECT_EQ(TeamsPage::TeamID(4, 3), 68);
+    EXPECT_EQ(TeamsPage::TeamID(4, 4), 0) << "no fifth First Four team";
+    EXPECT_EQ(TeamsPage::TeamID(-1, 0), 0);
+}
+
+TEST(TeamsPage, ARowShowsTheSeedAsANumberAndTheRecordAsStored)
+{
+    TeamClass team;
+    team.name = QStringLiteral("Stonebridge State");
+    team.record = QStringLiteral("25-7");
+    team.abbr = QStringLiteral("STBR");
+    EXPECT_EQ(TeamsPage::RowCells(team), QStringList({"0", "Stonebridge State", "25-7", "STBR"}));
+    team.seed = -3;
+    EXPECT_EQ(TeamsPage::RowCells(team).first(), QStringLiteral("-3"));
+}
+
+TEST(TeamsPage, ARecordSplitsAtItsFirstDashAndIsStoredWithOne)
+{
+    const struct
+    {
+        const char* record;
+        const char* wins;
+        const char* losses;
+        const char* stored; // after OK without changes
+    } cases[] = {
+        {"25-7", "25", "7", "25-7"},
+        {"10-", "10", "", "10-"},
+        {"", "", "", "-"},
+        {"-4", "", "4", "-4"},
+        {"1-2-3", "1", "2-3", "1-2-3"},
+        // Without a dash the whole record counts as wins.
+        {"25", "25", "", "25-"},
+    };
+    for (const auto& c : cases) {
+        const TeamsPage::Record split = TeamsPage::SplitRecord(QLatin1String(c.record));
+        EXPECT_EQ(split.wins, QLatin1String(c.wins)) << c.record;
+        EXPECT_EQ(split.losses, QLatin1String(c.losses)) << c.record;
+        EXPECT_EQ(TeamsPage::JoinRecord(split.wins, split.losses), QLatin1String(c.stored)) << c.record;
+    }
+}
+
+TEST(TeamsPage, TheSeedIsTheWholeNumberAtTheStartOfItsText)
+{
+    EXPECT_EQ(TeamsPage::SeedOf(QString()), 0);
+    EXPECT_EQ(TeamsPage::SeedOf(QStringLiteral("-3")), -3);
+    EXPECT_EQ(TeamsPage::SeedOf(QStringLiteral("3.5")), 3);
+    EXPECT_EQ(TeamsPage::SeedOf(QStringLiteral("12th")), 12);
+    EXPECT_EQ(TeamsPage::SeedOf(QStringLiteral("seed")), 0);
+}
+
+TEST(TeamsPage, EditsOfTheWorkingCopyReachThePoolsTeamsOnlyWhenCommitted)
+{
+    QList<std::shared_ptr<TeamClass>> teams{std::make_shared<TeamClass>(), std::make_shared<TeamClass>()};
+    teams[1]->ID = 1;
+    teams[1]->name = QStringLiteral("Old");
+    teams[1]->buttonIndex = 1;
+    teams[1]->eliminated = true;
+    const auto working = TeamsPage::WorkingCopy(teams);
+    working[1]->name = QStringLiteral("New");
+    working[1]->seed = 4;
+    working[1]->record = QStringLiteral("20-10");
+    working[1]->abbr = QStringLiteral("NW");
+    working[1]->eliminated = false;
+    EXPECT_EQ(teams[1]->name, QStringLiteral("Old"));
+
+    const std::shared_ptr<TeamClass> same = teams[1];
+    TeamsPage::CommitEdits(working, teams);
+    EXPECT_EQ(teams[1], same) << "the pool keeps its team objects";
+    EXPECT_EQ(teams[1]->name, QStringLiteral("New"));
+    EXPECT_EQ(teams[1]->seed, 4);
+    EXPECT_EQ(teams[1]->record, QStringLiteral("20-10"));
+    EXPECT_EQ(teams[1]->abbr, QStringLiteral("NW"));
+    EXPECT_TRUE(teams[1]->eliminated) << "only what the sheet edits is taken";
+}
+
+} // namespace
