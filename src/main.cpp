@@ -14,6 +14,7 @@
 #include "model/ui/MessageBoxPresenter.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ccReports.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wPrefsWin.h"
 #include "settings/ui/wWizard.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     PoolWindowParts parts;
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
+    parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
     parts.ShowPreferences = [](wMainWin& window, const QString& page) { wPrefsWin::Edit(window, page); };
     parts.ShowConnectionSettings = [](PoolWindowServices& window) {
         return dHTTP_Settings::ShowSettings(window);

@@ -1,0 +1,259 @@
+#pragma once
+// ccReports: the Reports page of a pool window (page 1). Its left column lists the pool's reports
+// and the selected report's fields; its report area shows the selected report as a table, as its
+// free text or as the web page the site would hold. It binds to its pool window once and works on
+// that pool's store, entries and report manager, which it shares and never copies; the report
+// data build and the web-site builder run through it.
+
+#include "controls/ui/SortingListbox.h"
+#include "mainwindow/ReportsPane.h"
+#include "model/FileClass.h"
+#include "pool/ReportsPaneLink.h"
+#include "reports/pane/ui/ListboxTableView.h"
+
+#include <QList>
+#include <QMargins>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Canvas;
+class EntryClass;
+class FileClass;
+class FontEditField;
+class HTMLField;
+class HTMLView;
+class PoolDocument;
+class PoolWindowServices;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+class ReportData;
+class ReportListbox;
+class ReportManager;
+class ReportsClone;
+class SmartSplitter;
+class StyledText;
+class WebSiteBuilder;
+class WindowLayout;
+class WindowMenuWindow;
+class ccReportsLink;
+class efStyledText;
+
+class ccReports : public QWidget, public ReportsPane, public ReportsPaneLink
+{
+    Q_OBJECT
+
+public:
+    explicit ccReports(QWidget* parent = nullptr);
+    ~ccReports() override;
+
+    // ---- Properties, set when the pane binds to its pool window ----------------------------
+    // The pool window, as its services; none until bound.
+    PoolWindowServices* w = nullptr;
+    // The pool's store and report manager; none until bound.
+    FileClass* fc = nullptr;
+    ReportManager* rc = nullptr;
+    // The style-sheet editor of the pool window, made for each "Styles..."; until one is
+    // installed the button and ModifyStylesAction do nothing.
+    std::function<std::unique_ptr<WindowMenuWindow>(PoolWindowServices& window)> NewStyleEditor;
+
+    QString HTML_EXT() const override { return m_HTML_EXT; }
+    void SetHTML_EXT(const QString& extension) override { m_HTML_EXT = extension; }
+    bool displayTeamRecords() const { return m_displayTeamRecords; }
+    void SetDisplayTeamRecords(bool display) override { m_displayTeamRecords = display; }
+
+    // ---- Controls, in the order the pane builds them ---------------------------------------
+    Canvas* cReportParent() const;
+    // Member 0 is the layout's hidden table, the place and size of every other; none for an
+    // index without a member.
+    ReportListbox* ReportsClone(int index) const;
+    SmartSplitter* ssReportsVert() const override;
+    Listbox* lbFields() const override;
+    SmartSplitter* ssReportsHorz() const;
+    SortingListbox* lbReportList() const override;
+    QToolButton* bDuplicate() const;
+    QToolButton* bReportSaveAs() const;
+    QToolButton* bReportCreateWeb() const;
+    QToolButton* bReportPrint() const;
+    QToolButton* bPrintOptions() const;
+    QToolButton* bModifyStyles() const;
+    HTMLField* efStyledText(int index) const;
+    QTimer* timerStopScript() const;
+    QTimer* timerRunAutoUpdate() const;
+    QTimer* TimerSetFocus() const;
+    QCheckBox* cbHtmlPreview() const;
+    QToolButton* bSumSeeds() const;
+    QLabel* stReportName() const;
+    QFrame* htmlRectbox() const;
+    HTMLView* htmlPreview() const;
+    QToolButton* bAutoUpdate() const;
+    FontEditField* efReport() const;
+    QComboBox* pmSubReport() const;
+    QToolButton* bCompare() const;
+    QTimer* timerStartScript() const;
+
+    // ---- What the pool window and the pool ask of the pane -----------------------------------
+    QWidget* paneWidget() override { return this; }
+    // Binds the pane to the window's pool: its store, entries and report manager; restores both
+    // splitters; gives every report a table; reads the page extension and the team-records switch.
+    void Initialize(PoolWindowServices& window) override;
+    // Leaves no report selected.
+    void Inactivate() override;
+    // Printing from the pane comes with the report commands; until then nothing prints here.
+    void PrintSelectedReport() override;
+    // Stores the splitter positions in the pool.
+    void SaveReportPrefs() override;
+    // Rebuilds every built-in report's table.
+    void CreateDataSources() override;
+    // A table for every report that has none; tables are only ever added.
+    void CreateListboxes();
+    // A new member of the header and footer holders, hidden, for printing.
+    HTMLField* NewStyledText();
+
+    // ---- The report area ---------------------------------------------------------------------
+    // Writes the selected report as one page into the preview file and loads it into the view;
+    // hides the free text and the report's table.
+    void PreviewHTMLaction();
+    // Shows the explanation of the results bracket report in the free-text area.
+    void ShowTournamentResults(bool show);
+    // The style-sheet editor over the pool, application-modal, at its stored place.
+    void ModifyStylesAction();
+    // The explanation's styled text.
+    static StyledText TournamentResultsText();
+    // The preview file, one for the whole application.
+    static QString PreviewFile();
+
+    // ---- The web site, built by the pool's web-site builder ----------------------------------
+    // The entry's static bracket page; the empty text after a failure, which is shown.
+    QString BuildBracket(const EntryClass& entry);
+    // The participants' bracket pages in the folder.
+    void BuildBrackets(const FolderItem& folder);
+    // The whole site into the folder, or one the user chooses; true when it was built.
+    bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
+    // The script-driven bracket page into the file.
+    bool BuildBracketJAVA(const FolderItem& file, QString* failure = nullptr);
+
+    // ---- Report and field editing ------------------------------------------------------------
+    void EditReport(int reportIndex);
+    void EditField(int reportIndex, int fieldIndex);
+
+    // ---- Fields menu commands (bound by the report commands); each answers false -------------
+    bool _FieldsCheckAll_Action();
+    bool _FieldsUncheckAll_Action();
+    bool _FieldsToggleSelected_Action();
+
+    // ---- Control events ------------------------------------------------------------------------
+    void lbReportList_Change();
+    void lbReportList_CellAction(int row, int column);
+    bool lbReportList_DragReorderRows(int newPosition, int parentRow);
+    void lbReportList_DoubleClick();
+    void lbFields_Change();
+    void lbFields_CellAction(int row, int column);
+    bool lbFields_DragReorderRows(int newPosition, int parentRow);
+    void lbFields_DoubleClick();
+    bool ReportsClone_HeaderPressed(::ReportsClone* table, int column);
+    void cbHtmlPreview_Action();
+    void htmlPreview_DocumentComplete(const QString& address);
+    void TimerSetFocus_Action();
+    void efReport_TextChange();
+    void pmSubReport_Change();
+    void bPrintOptions_Action();
+    void bModifyStyles_Action();
+
+    // The report list and the field list as the report engine reads and fills them.
+    ListboxTableView<SortingListbox>& reportListView() const { return *m_lbReportList; }
+    ListboxTableView<Listbox>& fieldListView() const { return *m_lbFields; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ccReportsLink;
+
+    void BuildControls();
+    void SetUpControls();
+    void ConnectControls();
+    // The controls' own Open handlers, once every control exists, when the pane is bound.
+    void OpenControls();
+    void lbReportList_Open();
+    void lbFields_Open();
+    void ssReportsVert_Open();
+    void ssReportsHorz_Open();
+    void stReportName_Open();
+    void htmlRectbox_Open();
+    void efReport_Open();
+    void Event_Resized();
+    // The tables and the HTML view fill their frames: the splitter moves their frames, but only
+    // the pane's resizing stretches what lies inside them.
+    void FitFramedControls();
+    // Keeps the remembered selection on the report that was dragged.
+    void lbReportList_RowMoved(int row, int newPosition);
+    // A new table's events.
+    void WireTable(::ReportsClone* table);
+
+    bool bound() const { return !m_pool.isNull(); }
+    // Runs a handler's work on the report manager: a failure there ends the handler, and the user
+    // is told which one failed, rather than the failure reaching the event loop.
+    void Guarded(const char* handler, const std::function<void()>& work);
+    PoolDocument& pool() const;
+    QWidget* dialogParent() const;
+    // The report index of the report list's selected row; -1 when none is selected.
+    int SelectedReport() const;
+    // Marks the pool unsaved: report definitions and free texts are settings of the pool, the
+    // order of the report list and a table's sort a view state kept with it.
+    void DefinitionEdited();
+    void ViewEdited();
+    // Sets the box of each field row that checkFor answers for, and shows or hides its column.
+    void SetFieldChecks(const std::function<std::optional<bool>(int row)>& checkFor);
+    QString PreviewPage(int reportIndex, QString& failure);
+    // The text the engine or the pane puts into the free-text area, which is no edit of the user's.
+    void SetEditorContent(const std::function<void()>& fill);
+
+    WindowLayout* m_layout = nullptr;
+    QPointer<PoolDocument> m_pool;
+    std::unique_ptr<ccReportsLink> m_link;
+    std::unique_ptr<ReportData> m_data;
+    std::unique_ptr<WebSiteBuilder> m_site;
+    QString m_HTML_EXT = QStringLiteral(".htm");
+    bool m_displayTeamRecords = false;
+    bool m_previewShown = false;
+    // The tables' and the view's distance to the edges of their frames, from the layout.
+    QMargins m_tableMargins;
+    QMargins m_viewMargins;
+
+    Canvas* m_cReportParent = nullptr;
+    ::ReportsClone* m_template = nullptr;
+    QList<::ReportsClone*> m_tables; // members 1 on
+    SmartSplitter* m_ssReportsVert = nullptr;
+    ListboxTableView<Listbox>* m_lbFields = nullptr;
+    SmartSplitter* m_ssReportsHorz = nullptr;
+    ListboxTableView<SortingListbox>* m_lbReportList = nullptr;
+    QToolButton* m_bDuplicate = nullptr;
+    QToolButton* m_bReportSaveAs = nullptr;
+    QToolButton* m_bReportCreateWeb = nullptr;
+    QToolButton* m_bReportPrint = nullptr;
+    QToolButton* m_bPrintOptions = nullptr;
+    QToolButton* m_bModifyStyles = nullptr;
+    QList<::efStyledText*> m_styledTexts; // member 0 first
+    QTimer* m_timerStopScript = nullptr;
+    QTimer* m_timerRunAutoUpdate = nullptr;
+    QTimer* m_TimerSetFocus = nullptr;
+    QCheckBox* m_cbHtmlPreview = nullptr;
+    QToolButton* m_bSumSeeds = nullptr;
+    QLabel* m_stReportName = nullptr;
+    QFrame* m_htmlRectbox = nullptr;
+    HTMLView* m_htmlPreview = nullptr;
+    QToolButton* m_bAutoUpdate = nullptr;
+    FontEditField* m_efReport = nullptr;
+    QComboBox* m_pmSubReport = nullptr;
+    QToolButton* m_bCompare = nullptr;
+    QTimer* m_timerStartScript = nullptr;
+};

@@ -1,0 +1,191 @@
+// The Reports page's two lists: selecting, checking, reordering and editing reports and fields,
+// the Fields menu commands, and the sorting of a report table by its headings.
+#include "reports/pane/ui/ccReports.h"
+
+#include "controls/ui/SortingListbox.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "model/FileClass.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ReportsClone.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+const QString kLastSelectedKey = QStringLiteral("Last Selected Report");
+constexpr int kReportsPage = 1;
+// The Compare Brackets report's table, and the two standings reports.
+constexpr int kCompareTable = 4;
+constexpr int kResultsReport = 8;
+
+constexpr int kFieldIndexColumn = 2;
+
+} // namespace
+
+void ccReports::lbReportList_Change()
+{
+    if (!bound())
+        return;
+    if (lbReportList()->ListIndexChanged())
+        Guarded("lbReportList_Change", [this] { rc->lbReportListChangeEvent(); });
+
+    const int row = lbReportList()->ListIndex();
+    const int r = SelectedReport();
+    const ReportClass* report = r >= 0 ? rc->Reports.value(r).get() : nullptr;
+    if (report && !rc->ReportIsALink(r)) {
+        bReportPrint()->setEnabled(true);
+        bReportSaveAs()->setEnabled(true);
+        stReportName()->setText(lbReportList()->Cell(row, 0));
+        bCompare()->setVisible(report->sourceIndex == kCompareTable);
+        if (report->index == kResultsReport) {
+            ShowTournamentResults(true);
+            pmSubReport()->setVisible(false);
+        }
+        bDuplicate()->setEnabled(report->subreport == ReportManager::kCustomText || r == 0 || r == 1);
+        if (cbHtmlPreview()->isChecked())
+            PreviewHTMLaction();
+    } else {
+        bReportPrint()->setEnabled(false);
+        bReportSaveAs()->setEnabled(false);
+        stReportName()->setText(QStringLiteral("Select a Report to View"));
+        bDuplicate()->setEnabled(false);
+        bCompare()->setVisible(false);
+    }
+    // Leaving the page clears the selection; the row remembered is the one the user left.
+    if (w->CurrentPage() == kReportsPage)
+        fc->SetInteger(kLastSelectedKey, row);
+}
+
+void ccReports::lbReportList_CellAction(int row, int column)
+{
+    if (!bound() || lbReportList()->ColumnType(column) != ListboxModel::TypeCheckBox)
+        return;
+    Guarded("lbReportList_CellAction", [&] {
+        rc->ChangeReportProperties(row, column);
+        DefinitionEdited();
+    });
+}
+
+bool ccReports::lbReportList_DragReorderRows(int newPosition, int)
+{
+    const int old = lbReportList()->ListIndex();
+    if (bound() && old >= 0 && newPosition != old) {
+        Guarded("lbReportList_DragReorderRows", [&] {
+            rc->SetReportOrder(newPosition, old);
+            ViewEdited();
+        });
+    }
+    return false;
+}
+
+void ccReports::lbReportList_RowMoved(int, int newPosition)
+{
+    if (lbReportList()->ListIndex() != newPosition)
+        return;
+    lbReportList()->currentListIndex = newPosition;
+    if (bound() && w->CurrentPage() == kReportsPage)
+        fc->SetInteger(kLastSelectedKey, newPosition);
+}
+
+void ccReports::lbReportList_DoubleClick()
+{
+    const int r = SelectedReport();
+    if (bound() && r >= 0)
+        EditReport(r);
+}
+
+void ccReports::lbFields_Change()
+{
+    if (!bound() || !rc->reordered || lbFields()->ListIndex() < 0)
+        return;
+    Guarded("lbFields_Change", [this] {
+        rc->ReorderReportFields(fieldListView());
+        rc->reordered = false;
+        fc->Set_Report_Array(QStringLiteral("Reports"), rc->Reports);
+        DefinitionEdited();
+    });
+}
+
+void ccReports::lbFields_CellAction(int row, int column)
+{
+    if (!bound())
+        return;
+    Guarded("lbFields_CellAction", [&] {
+        rc->ChangeReportColumnWidth(row, column, fieldListView());
+        DefinitionEdited();
+    });
+}
+
+bool ccReports::lbFields_DragReorderRows(int, int)
+{
+    if (bound())
+        rc->reordered = true;
+    return false;
+}
+
+void ccReports::lbFields_DoubleClick()
+{
+    const int r = SelectedReport();
+    const int row = lbFields()->ListIndex();
+    if (bound() && r >= 0 && row >= 0)
+        EditField(r, lbFields()->Cell(row, kFieldIndexColumn).toInt());
+}
+
+bool ccReports::ReportsClone_HeaderPressed(::ReportsClone* table, int column)
+{
+    if (!bound())
+        return true;
+    Guarded("ReportsClone_HeaderPressed", [&] {
+        rc->UpdateSortColumn(column, *table);
+        ViewEdited();
+    });
+    return true;
+}
+
+// ---- Fields menu commands ------------------------------------------------------------------
+
+void ccReports::SetFieldChecks(const std::function<std::optional<bool>(int row)>& checkFor)
+{
+    if (!bound())
+        return;
+    ListboxTableView<Listbox>& fields = fieldListView();
+    Guarded("the Fields menu", [&] {
+        for (int row = 0; row < fields.ListCount(); ++row) {
+            const std::optional<bool> checked = checkFor(row);
+            if (!checked)
+                continue;
+            fields.setCellCheck(row, 0, *checked);
+            rc->ChangeReportColumnWidth(row, 0, fields);
+        }
+    });
+    DefinitionEdited();
+}
+
+bool ccReports::_FieldsCheckAll_Action()
+{
+    SetFieldChecks([](int) { return true; });
+    return false;
+}
+
+bool ccReports::_FieldsUncheckAll_Action()
+{
+    SetFieldChecks([](int) { return false; });
+    return false;
+}
+
+bool ccReports::_FieldsToggleSelected_Action()
+{
+    const Listbox* fields = lbFields();
+    SetFieldChecks([fields](int row) -> std::optional<bool> {
+        if (!fields->Selected(row))
+            return std::nullopt;
+        return !fields->CellCheck(row, 0);
+    });
+    return false;
+}

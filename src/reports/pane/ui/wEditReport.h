@@ -1,0 +1,51 @@
+#pragma once
+// wEditReport: the small sheet "Edit Report Attributes" with a name and a title field, an
+// optional column width row and an optional alignment row, and OK and Cancel. It only records
+// which button closed it and whether the alignment changed; each caller labels and fills the
+// rows it needs, shows it on its own window, reads it back and closes it.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WindowLayout;
+class numberTextField;
+
+class wEditReport : public QDialog
+{
+    Q_OBJECT
+public:
+    // Built hidden over the parent's window.
+    explicit wEditReport(QWidget* parent = nullptr);
+
+    // 1 once OK has hidden the sheet; 0 after Cancel or any other way of closing it.
+    int action = 0;
+    // True after any change of the alignment pop-up's selection, the caller's own included.
+    bool alignmentChanged = false;
+
+    // The labels of the four rows: 0 name, 1 title, 2 column width, 3 alignment.
+    QLabel* stLabel(int index) const;
+    QLineEdit* efName() const;
+    QLineEdit* efWebName() const;
+    numberTextField* efColumnWidth() const;
+    QComboBox* pmWidthUnit() const;
+    QPushButton* bOK() const;
+    QPushButton* bCancel() const;
+    // 0 Default, 1 Left, 2 Center, 3 Right: the value a column keeps as its alignment.
+    QComboBox* pmAlign() const;
+
+    // Shows the sheet modal within the window; returns once OK or Cancel has hidden it.
+    void ShowModalWithin(QWidget* window);
+
+protected:
+    void reject() override;
+
+private:
+    void bOK_Action();
+    void bCancel_Action();
+    void pmAlign_Change();
+
+    WindowLayout* m_layout;
+};
