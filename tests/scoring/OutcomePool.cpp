@@ -1,5 +1,6 @@
 #include "OutcomePool.h"
 
+#include "model/FileCipher.h"
 #include "model/HarborvaleGlobals.h"
 #include "scoring/PoolScoring.h"
 
@@ -237,4 +238,14 @@ std::unique_ptr<OutcomePool> GeneratePool(const PoolShape& shape)
     HarborvaleGlobals::ReDimEntryFinishes(pool->entries, shape.places);
     pool->rescore();
     return pool;
+}
+
+bool WritePoolFile(OutcomePool& generated, const FolderItem& file)
+{
+    FileClass& store = generated.store;
+    store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
+    store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
+    store.Set_HV_Array_Team(QStringLiteral("Pool Teams"), generated.teams);
+    store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), generated.entries);
+    return FileCipher::EncryptFile(store.WriteDataString(nullptr), file);
 }

@@ -81,3 +81,7 @@ struct PoolShape
 // complete, later games decided at random, a regional final before a third-round game included), entries
 // picking whole brackets, favourites more often, and a score for every entry.
 std::unique_ptr<OutcomePool> GeneratePool(const PoolShape& shape);
+
+// Writes the generated pool's teams and entries into its store with the keys that make it a pool
+// file, then writes the store to the file as the application does; true when the file was written.
+bool WritePoolFile(OutcomePool& generated, const FolderItem& file);

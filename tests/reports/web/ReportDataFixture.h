@@ -7,7 +7,6 @@
 #include "../engine/ReportManagerFixture.h"
 #include "OutcomePool.h"
 
-#include "model/FileCipher.h"
 #include "pool/ReportsPaneLink.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/ReportDataPane.h"
@@ -156,13 +155,8 @@ protected:
             team->abbr = team->ID == 0 ? QString() : QStringLiteral("T%1").arg(team->ID);
         if (prepare)
             prepare(*generated);
-        FileClass& store = generated->store;
-        store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
-        store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
-        store.Set_HV_Array_Team(QStringLiteral("Pool Teams"), generated->teams);
-        store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), generated->entries);
         const FolderItem file(folder.filePath(QStringLiteral("pool %1.hvl").arg(++m_pools)));
-        ASSERT_TRUE(FileCipher::EncryptFile(store.WriteDataString(nullptr), file));
+        ASSERT_TRUE(WritePoolFile(*generated, file));
 
         m_pool = std::make_unique<PoolDocument>(
             view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); });

@@ -66,13 +66,8 @@ protected:
         }
         if (prepare)
             prepare(*generated);
-        FileClass& store = generated->store;
-        store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
-        store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
-        store.Set_HV_Array_Team(QStringLiteral("Pool Teams"), generated->teams);
-        store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), generated->entries);
         const FolderItem file(path(QStringLiteral("generated %1.hvl").arg(++pools)));
-        EXPECT_TRUE(FileCipher::EncryptFile(store.WriteDataString(nullptr), file));
+        EXPECT_TRUE(WritePoolFile(*generated, file));
         return openFile(file);
     }
 
