@@ -492,6 +492,18 @@ bool Listbox::PaintsCellText() const
     return isSignalConnected(QMetaMethod::fromSignal(&Listbox::CellTextPaint));
 }
 
+bool Listbox::Event_CellBackgroundPaint(QPainter& g, int row, int column)
+{
+    bool handled = false;
+    emit CellBackgroundPaint(&g, row, column, &handled);
+    return handled;
+}
+
+bool Listbox::PaintsCellBackground() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Listbox::CellBackgroundPaint));
+}
+
 void Listbox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTableView::selectionChanged(selected, deselected);

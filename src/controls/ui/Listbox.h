@@ -44,7 +44,8 @@
 //   the text size).
 //
 // Drawing
-//   CellTextPaint lets the host colour a cell's text or draw it itself.
+//   CellBackgroundPaint lets the host paint a cell's background (a colour swatch, a row tint)
+//   before the list draws the cell; CellTextPaint lets it colour a cell's text or draw it itself.
 //
 // Events: each Event_ method is the list's own handling, which subclasses override and which by
 // default raises the signal of the same name to the host. Signals that carry "handled" let the
@@ -165,6 +166,13 @@ public:
     // answer true. Raised only while a host listens to CellTextPaint.
     virtual bool Event_CellTextPaint(QPainter& g, int row, int column, int x, int y);
     bool PaintsCellText() const;
+    // Before a cell is drawn, with the painter's window set to the cell's area from (0, 0) and
+    // clipped to it: the host may paint there. Answering true replaces the list's own background
+    // of the cell (its row fill and selection highlight); false leaves it to be drawn over what
+    // the host painted. The text is drawn afterwards either way. Raised only while a host
+    // listens to CellBackgroundPaint.
+    virtual bool Event_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool PaintsCellBackground() const;
 
 signals:
     void CompareRows(int row1, int row2, int column, int* result, bool* handled);
@@ -176,6 +184,7 @@ signals:
     void DoubleClick();
     void CellAction(int row, int column);
     void CellTextPaint(QPainter* g, int row, int column, int x, int y, bool* handled);
+    void CellBackgroundPaint(QPainter* g, int row, int column, bool* handled);
     void CellTextChange(int row, int column);
 
 protected:

@@ -33,17 +33,29 @@ void ListboxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
 void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
-    if (!m_listbox->PaintsCellText()) {
+    const bool hostBackground = m_listbox->PaintsCellBackground();
+    const bool hostText = m_listbox->PaintsCellText();
+    if (!hostBackground && !hostText) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    // The cell without its text first, then the text in the pen the host leaves.
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
-    const QString text = cell.text;
-    cell.text.clear();
+    if (hostBackground && paintHostBackground(painter, cell.rect, index)) {
+        // The host's background stands in for the list's own: no row fill, no highlight.
+        cell.backgroundBrush = Qt::NoBrush;
+        cell.state &= ~QStyle::State_Selected;
+        cell.features &= ~QStyleOptionViewItem::Alternate;
+    }
     const QWidget* widget = cell.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!hostText) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
+    // The cell without its text first, then the text in the pen the host leaves.
+    const QString text = cell.text;
+    cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -63,6 +75,19 @@ void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                                         placed.top() + metrics.ascent()))
         painter->drawText(placed.left(), placed.top() + metrics.ascent(), shown);
     painter->restore();
+}
+
+bool ListboxDelegate::paintHostBackground(QPainter* painter, const QRect& rect,
+                                          const QModelIndex& index) const
+{
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    // The list paints its viewport unscaled, so the cell's area maps one to one.
+    painter->setViewport(rect);
+    painter->setWindow(QRect(QPoint(0, 0), rect.size()));
+    const bool handled = m_listbox->Event_CellBackgroundPaint(*painter, index.row(), index.column());
+    painter->restore();
+    return handled;
 }
 
 void ListboxDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

@@ -1,7 +1,7 @@
 #pragma once
-// ListboxDelegate: draws the list box's cells (bold and italic marks, and the text as the list's
-// host colours it) and gives it its one-line cell editor, whose keys the list box sees before the
-// editor does.
+// ListboxDelegate: draws the list box's cells (bold and italic marks, and the background and the
+// text as the list's host paints them) and gives it its one-line cell editor, whose keys the list
+// box sees before the editor does.
 
 #include <QStyledItemDelegate>
 
@@ -24,5 +24,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // Lets the host paint the cell's background in the cell's own coordinates; true when the
+    // host answered that it stands for the list's background.
+    bool paintHostBackground(QPainter* painter, const QRect& rect, const QModelIndex& index) const;
+
     Listbox* m_listbox;
 };

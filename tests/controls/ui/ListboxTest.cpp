@@ -167,6 +167,68 @@ TEST(Listbox, HostColoursACellsTextOrDrawsItItself)
     EXPECT_EQ(count(2, black), 0);
 }
 
+TEST(Listbox, HostPaintsACellsBackgroundInItsOwnArea)
+{
+    Shown s;
+    s.list.AddRows({{"a0", "b0", "c0"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}});
+    s.list.setListIndex(1);
+    const QImage plain = s.list.viewport()->grab().toImage();
+    const QColor green(0, 170, 0);
+    const auto cellOf = [&](int row, int column) {
+        return s.list.visualRect(s.list.table()->index(row, column));
+    };
+    const auto share = [&](const QImage& image, int row, int column, const QColor& colour) {
+        const QRect cell = cellOf(row, column);
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                n += image.pixelColor(x, y) == colour ? 1 : 0;
+        return double(n) / (cell.width() * cell.height());
+    };
+    const auto sameCell = [&](const QImage& a, const QImage& b, int row, int column) {
+        const QRect cell = cellOf(row, column);
+        return a.copy(cell) == b.copy(cell);
+    };
+
+    // Row 1 is selected: its middle cell takes the host's background in place of the highlight;
+    // row 0's first cell keeps the host's green under the list's own (empty) background.
+    QSize painted;
+    const auto connection = QObject::connect(&s.list, &Listbox::CellBackgroundPaint,
+                                             [&](QPainter* g, int row, int column, bool* handled) {
+                                                 if ((row == 1 && column == 1) || (row == 0 && column == 0)) {
+                                                     g->fillRect(g->window(), green);
+                                                     painted = g->window().size();
+                                                 }
+                                                 if (row == 1 && column == 0)
+                                                     g->fillRect(g->window(), green);
+                                                 *handled = row == 1 && column == 1;
+                                             });
+    const QImage hosted = s.list.viewport()->grab().toImage();
+    EXPECT_EQ(painted, cellOf(1, 1).size());
+    EXPECT_GT(share(hosted, 1, 1, green), 0.7);
+    EXPECT_GT(share(hosted, 0, 0, green), 0.7);
+    // Unhandled on a selected row: the highlight covers the host's paint.
+    const QColor highlight = s.list.palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(share(hosted, 1, 0, green), 0.0);
+    EXPECT_GT(share(plain, 1, 1, highlight), 0.5);
+    EXPECT_EQ(share(hosted, 1, 1, highlight), 0.0);
+    // The text is still drawn over the host's background, and only that cell changed.
+    EXPECT_LT(share(hosted, 1, 1, green), 0.99);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const bool host = (row == 1 && column == 1) || (row == 0 && column == 0);
+            EXPECT_TRUE(host || sameCell(plain, hosted, row, column)) << row << "," << column;
+        }
+    }
+
+    // Without a host listening the list draws as before.
+    QObject::disconnect(connection);
+    EXPECT_EQ(s.list.viewport()->grab().toImage(), plain);
+    // A host that paints nothing and leaves the background to the list changes nothing either.
+    QObject::connect(&s.list, &Listbox::CellBackgroundPaint, [](QPainter*, int, int, bool*) {});
+    EXPECT_EQ(s.list.viewport()->grab().toImage(), plain);
+}
+
 TEST(Listbox, HeadingClickSortsAndTogglesTheDirection)
 {
     Shown s(2);

@@ -9,9 +9,11 @@
 #include "model/MessageSeam.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/EditReportPrompt.h"
 #include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/ccReportsLink.h"
 #include "reports/pane/ui/efStyledText.h"
+#include "reports/styles/ui/wCSS.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "windows/ui/HTMLView.h"
@@ -34,6 +36,9 @@ ccReports::ccReports(QWidget* parent) : QWidget(parent), m_link(std::make_unique
     BuildControls();
     SetUpControls();
     ConnectControls();
+    NewStyleEditor = [](PoolWindowServices& window) -> std::unique_ptr<WindowMenuWindow> {
+        return std::make_unique<wCSS>(window, std::make_unique<EditReportPrompt>());
+    };
 }
 
 ccReports::~ccReports()

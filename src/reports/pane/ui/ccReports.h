@@ -61,8 +61,8 @@ public:
     // The pool's store and report manager; none until bound.
     FileClass* fc = nullptr;
     ReportManager* rc = nullptr;
-    // The style-sheet editor of the pool window, made for each "Styles..."; until one is
-    // installed the button and ModifyStylesAction do nothing.
+    // The style-sheet editor of the pool window, made for each "Styles..."; without one the
+    // button and ModifyStylesAction do nothing.
     std::function<std::unique_ptr<WindowMenuWindow>(PoolWindowServices& window)> NewStyleEditor;
 
     QString HTML_EXT() const override { return m_HTML_EXT; }
@@ -126,6 +126,8 @@ public:
     void ShowTournamentResults(bool show);
     // The style-sheet editor over the pool, application-modal, at its stored place.
     void ModifyStylesAction();
+    // Opens a template editor over the pool ("Edit Templates...").
+    bool _ReportsEditTemplates_Action();
     // The explanation's styled text.
     static StyledText TournamentResultsText();
     // The preview file, one for the whole application.

@@ -14,6 +14,8 @@
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/styles/StyledText.h"
+#include "reports/styles/ui/wCSS.h"
+#include "reports/web/ui/wTemplateEdit.h"
 #include "windows/PreviewTempPage.h"
 #include "windows/ui/HTMLView.h"
 
@@ -183,11 +185,20 @@ void ccReports::ModifyStylesAction()
     const std::unique_ptr<WindowMenuWindow> editor = NewStyleEditor(*w);
     if (!editor)
         return;
-    const QString key = QStringLiteral("CSS Styles Window");
-    WidgetRecords::GetWindow(*fc, key, *editor);
+    WidgetRecords::GetWindow(*fc, wCSS::kWindowKey, *editor);
     editor->ShowModal(Qt::ApplicationModal);
-    WidgetRecords::SetWindow(*fc, key, editor.get());
+    WidgetRecords::SetWindow(*fc, wCSS::kWindowKey, editor.get());
     editor->close();
+}
+
+bool ccReports::_ReportsEditTemplates_Action()
+{
+    if (!bound())
+        return false;
+    // Not modal: it closes with the pool window and deletes itself when closed.
+    auto* editor = new wTemplateEdit(*w);
+    editor->show();
+    return true;
 }
 
 void ccReports::bModifyStyles_Action()

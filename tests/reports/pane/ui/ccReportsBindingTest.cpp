@@ -104,6 +104,11 @@ TEST_F(ReportsPaneTest, OptionsOpensTheSettingsWindowOnItsReportsPage)
 
 TEST_F(ReportsPaneTest, StylesIsOffWithoutAStyleEditor)
 {
+    parts.NewReportsPane = [&](QWidget* parent) {
+        pane = new ccReports(parent);
+        pane->NewStyleEditor = nullptr;
+        return pane.data();
+    };
     ASSERT_TRUE(openSmall());
     EXPECT_FALSE(pane->bModifyStyles()->isEnabled());
 }
