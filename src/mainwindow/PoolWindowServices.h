@@ -33,6 +33,11 @@ public:
     // on the page it showed last when none is given. Nothing happens without one installed.
     virtual void ShowPreferences(const QString& page) = 0;
 
+    // The printing of brackets: whether it is there, and printing brackets of a kind (1 blank,
+    // 2 the entries selected in the bracket pane's list, 3 all) with its own dialogs.
+    virtual bool CanPrintBrackets() const { return false; }
+    virtual void PrintBracket(int) {}
+
     // The results download of the pool data interchange: whether there is one, and starting it
     // (its answer arrives later).
     virtual bool CanDownloadResults() const = 0;

@@ -388,6 +388,17 @@ bool wMainWin::HasMenuHandler(const QString& name) const
     return MenuClient::HasMenuHandler(name);
 }
 
+bool wMainWin::CanPrintBrackets() const
+{
+    return bool(m_parts.PrintBracket);
+}
+
+void wMainWin::PrintBracket(int kind)
+{
+    if (m_parts.PrintBracket)
+        m_parts.PrintBracket(kind, *this);
+}
+
 bool wMainWin::CanDownloadResults() const
 {
     return bool(m_parts.Interchange);

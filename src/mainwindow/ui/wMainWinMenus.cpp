@@ -76,6 +76,20 @@ bool withReportsPane(const wMainWin& window)
     return window.reportsPane() != nullptr;
 }
 
+// File > Print and the toolbar's Print: the bracket pane's brackets need the printing, the
+// reports pane prints its reports itself.
+bool withPrintCommand(const wMainWin& window)
+{
+    return withPrinting(window) || withReportsPane(window);
+}
+
+// Without the printing only the Reports page has something to print.
+bool printEnabled(const wMainWin& window)
+{
+    return withPrinting(window) ||
+           (withReportsPane(window) && window.CurrentPage() == wMainWin::kReportsPage);
+}
+
 bool withEmailManagerPane(const wMainWin& window)
 {
     return window.emailManagerPane() != nullptr;
@@ -113,7 +127,7 @@ void wMainWin::AddMenuHandlers()
         {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action, withInterchange},
         {"FilePageSetup", &wMainWin::FilePageSetup_Action,
          [](const wMainWin& window) { return bool(window.parts().CallPageSetup); }},
-        {"FilePrint", &wMainWin::FilePrint_Action, withPrinting},
+        {"FilePrint", &wMainWin::FilePrint_Action, withPrintCommand},
         {"EditPreferences", &wMainWin::EditPreferences_Action, withPreferences},
         {"ShowBrackets", &wMainWin::ShowBrackets_Action, nullptr},
         {"ShowReports", &wMainWin::ShowReports_Action, withReportsPane},
@@ -167,6 +181,7 @@ void wMainWin::EnableMenuItems()
             item(name)->setEnabled(false);
     }
     item("FileSave")->setEnabled(!m_pool.Saved() && !m_pool.JobRunning());
+    item("FilePrint")->setEnabled(HasMenuHandler(QStringLiteral("FilePrint")) && printEnabled(*this));
     for (const char* name : kParticipantItems)
         item(name)->setEnabled(HasParticipants() && HasMenuHandler(QLatin1String(name)));
     for (PoolPane* pane : m_panes)
@@ -390,7 +405,7 @@ const ToolbarCommand kToolbarCommands[] = {
     {"tbOpen",     [](wMainWin&) { if (App()) App()->MenuAction_FileOpen(); },                  nullptr},
     {"tbNew",      [](wMainWin&) { if (App()) App()->MenuAction_FileNew(); },                   nullptr},
     {"tbSave",     [](wMainWin& w) { w.pool().MenuAction_SaveFile(); },                        nullptr},
-    {"tbPrint",    [](wMainWin& w) { w.MenuAction_FilePrint(); },                              withPrinting},
+    {"tbPrint",    [](wMainWin& w) { w.MenuAction_FilePrint(); },                              withPrintCommand},
     {"tbPrefs",    [](wMainWin& w) { w.MenuAction_EditPrefs(); },                              withPreferences},
     {"tbBrackets", [](wMainWin& w) { w.GotoBracket(); },                                        nullptr},
     {"tbReports",  reports,                                                                     withReportsPane},
@@ -422,4 +437,5 @@ void wMainWin::EnableToolbarItems()
         if (command.available && !command.available(*this))
             m_toolbar->Item(QLatin1String(command.item))->setEnabled(false);
     }
+    m_toolbar->tbPrint->setEnabled(printEnabled(*this));
 }

@@ -54,6 +54,8 @@ void wMainWin::ppWindow_Change(int page)
     default:
         break;
     }
+    // Without the printing the toolbar's Print serves the Reports page only.
+    EnableToolbarItems();
     // The page is saved with the pool.
     m_pool.Edited(PoolEdit::View);
 }

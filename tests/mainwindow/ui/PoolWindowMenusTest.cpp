@@ -5,6 +5,7 @@
 #include "app/Menu.h"
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "mainwindow/ui/wBaselines.h"
 
 #include <QPushButton>
@@ -160,6 +161,49 @@ TEST_F(PoolWindowTest, PrintDependsOnThePageShowing)
     }
     EXPECT_EQ(parts.reports->printed, 1);
     EXPECT_TRUE(parts.calls.isEmpty());
+}
+
+// Until the printing is there, File > Print and the toolbar's Print serve the reports pane alone:
+// on the Reports page only.
+TEST_F(PoolWindowTest, WithoutThePrintingPrintServesTheReportsPage)
+{
+    parts.installPanes();
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    QAction* toolbarPrint = window->MainToolbar1()->tbPrint;
+    EXPECT_TRUE(window->HasMenuHandler(QStringLiteral("FilePrint")));
+    EXPECT_FALSE(window->CanPrintBrackets());
+    for (int page : {0, 1, 2, 3, 4, 5}) {
+        window->GoToPanel(page);
+        enablingPass(*window);
+        const bool reportsPage = page == wMainWin::kReportsPage;
+        EXPECT_EQ(enabled("FilePrint"), reportsPage) << page;
+        EXPECT_EQ(toolbarPrint->isEnabled(), reportsPage) << page;
+    }
+    window->GoToPanel(wMainWin::kReportsPage);
+    window->RunMenuHandler(QStringLiteral("FilePrint"));
+    toolbarPrint->trigger();
+    EXPECT_EQ(parts.reports->printed, 2);
+    window->GotoBracket();
+    window->MenuAction_FilePrint();
+    EXPECT_EQ(parts.reports->printed, 2);
+    window->close();
+    flushDeletes();
+
+    // With the printing, Print serves every page, and the window prints brackets for its panes.
+    parts.installCommands();
+    window = openPool();
+    ASSERT_TRUE(window);
+    for (int page : {0, 2}) {
+        window->GoToPanel(page);
+        enablingPass(*window);
+        EXPECT_TRUE(enabled("FilePrint")) << page;
+        EXPECT_TRUE(window->MainToolbar1()->tbPrint->isEnabled()) << page;
+    }
+    ASSERT_TRUE(window->CanPrintBrackets());
+    parts.calls.clear();
+    window->PrintBracket(2);
+    EXPECT_EQ(parts.calls, QStringList({"print 2"}));
 }
 
 TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFormPage)

@@ -1,0 +1,46 @@
+#pragma once
+// AutoUpdateRun: one run of the automatic update: the latest results downloaded, then the web
+// site rebuilt into the pool's web-site folder, or the FTP page started on a session that
+// builds and uploads the site. What it downloads, builds and uploads with comes from the pool
+// window and its panes, so a run is the same with stand-ins.
+
+#include "model/FileClass.h"
+
+#include <functional>
+
+class AutoUpdateRun
+{
+public:
+    // Pool keys a run reads.
+    static const QString kTypeKey;            // "AutoUpdate Type": 0 FTP, any other value the folder
+    static const QString kDontAskOutcomesKey; // "Dont Ask for Possible Outcomes"
+    // The FTP page of the pool window.
+    static constexpr int kFtpPage = 5;
+
+    struct Collaborators
+    {
+        // Downloads the results and waits for them; true when they were received and stored.
+        std::function<bool()> downloadResults;
+        // Builds the whole web site into the folder, revealing nothing.
+        std::function<void(const FolderItem& folder)> buildSite;
+        // Shows a page of the pool window.
+        std::function<void(int page)> goToPanel;
+        // Starts the FTP page's session in automatic mode; it returns at once and uploads later.
+        std::function<void()> startFtpSession;
+        // True while a long job runs on the pool (a build, the report data) or an upload is under
+        // way: the run then waits for the next interval.
+        std::function<bool()> jobRunning;
+    };
+
+    enum class Outcome { Skipped, DownloadFailed, BuiltIntoFolder, FtpSessionStarted };
+
+    AutoUpdateRun(FileClass& poolStore, Collaborators collaborators);
+
+    // One run. "Dont Ask for Possible Outcomes" holds afterwards the value it had when the
+    // download ended, whatever the build's prompt was answered.
+    Outcome RunAutoUpdateScript();
+
+private:
+    FileClass& m_store;
+    Collaborators m_with;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// ReportPrinting: the Reports page's printing: the selected report (or its chosen sub-report) on
+// paper with the pool's page setup and its styled header and footer, the results bracket report
+// through the bracket printing, and every checked report in one job. The page setup is asked
+// before every print and kept in the pool as "Printer Settings".
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class FileClass;
+class PrintJob;
+class QObject;
+class QPainter;
+class QTextDocument;
+class ReportManager;
+struct PrintSetup;
+
+class ReportPrinting
+{
+public:
+    // Pool keys of the printed header and footer, styled-text XML, and their defaults.
+    static const QString kHeaderKey; // "Reports Header Styled Text"
+    static const QString kFooterKey; // "Reports Footer Styled Text"
+    static const QString kDefaultHeader;
+    static const QString kDefaultFooter;
+
+    ReportPrinting(FileClass& poolStore, ReportManager& manager, QObject* window);
+
+    // The report engine's printing of one report or sub-report (ReportManager::PrintReport).
+    std::function<void(int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
+                       QTextDocument* footer, int subIndex)>
+        printReport;
+    // Prints the results bracket report: the results entry's bracket through the bracket
+    // printing, with its own dialogs. None until that printing is there; the report then does
+    // not print.
+    std::function<void()> printResultsBracket;
+    // A new holder of a printed header or footer (the pane's efStyledText members); each print
+    // takes two, header first. Documents of the print's own when none is given.
+    std::function<QTextDocument*()> newStyledText;
+
+    // File > Print on the Reports page: tells the user when no report is selected (reportIndex
+    // -1), else prints it.
+    void PrintSelectedReport(int reportIndex, int subReport);
+    // Prints the report, the sub-report chosen (subReport, the chooser's selection) when it has
+    // sub-reports; nothing without a report. A failure is told, and ends the print.
+    void ReportsPrintSelected(int reportIndex, int subReport);
+    // Prints the reports, each of its sub-reports in turn, every one from a new page, in one job
+    // with the header and footer each report holds. Failures reach the caller.
+    void ReportsPrintAll(const QList<int>& checkedReports);
+
+private:
+    // The page setup from the pool, confirmed by the user and kept, and the print dialog: the job,
+    // or none when either dialog was cancelled.
+    std::unique_ptr<PrintJob> AskForJob();
+
+    FileClass& m_store;
+    ReportManager& m_rc;
+    QObject* m_window;
+};

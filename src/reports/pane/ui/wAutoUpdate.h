@@ -1,0 +1,79 @@
+#pragma once
+// wAutoUpdate: the sheet "Auto Update Parameters" in which the pool manager sets the start time,
+// the interval and the stop time of the day's automatic updates, and whether each update
+// uploads the web site by FTP or saves it into a folder. It arms nothing: it keeps its settings
+// in the pool's store and records the user's choice in UserAction; Begin only closes it on texts
+// a schedule can be armed from.
+
+#include "reports/pane/AutoUpdateSchedule.h"
+
+#include <QDialog>
+
+class FileClass;
+class Listbox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class WindowLayout;
+
+class wAutoUpdate : public QDialog
+{
+    Q_OBJECT
+public:
+    // Pool keys of the window.
+    static const QString kStartKey;    // "FTP Start Auto Script"
+    static const QString kIntervalKey; // "FTP Interval Script"
+    static const QString kStopKey;     // "FTP Stop Auto Script"
+    static const QString kDontWarnKey; // "Dont Ask for FTP Warning"
+
+    enum Action { Close = 0, TestScript = 1, Begin = 2 };
+
+    // Built hidden over the parent's window and filled from the pool's store.
+    explicit wAutoUpdate(FileClass& poolStore, QWidget* parent = nullptr);
+
+    // The button that closed the window: Close (also when closed otherwise), Test Script or Begin.
+    int UserAction = Close;
+
+    QComboBox* cbStart() const;
+    QComboBox* cbPeriod() const;
+    QComboBox* cbStop() const;
+    QRadioButton* rbType(int index) const; // 0 "Upload to FTP", 1 "Save to Folder"
+    QPushButton* bStartScript() const;
+    QPushButton* bStartScriptTest() const;
+    QPushButton* bClose() const;
+    QPushButton* bFTPhelp() const;
+    Listbox* lbLog() const;
+    QLabel* st1(int index) const;
+    QLabel* Start() const;
+
+    // The three texts as the window shows them.
+    AutoUpdateSchedule::Parameters Parameters() const;
+
+    // What the auto-update command reads of the window once it has closed.
+    struct Answer
+    {
+        int userAction = Close;
+        AutoUpdateSchedule::Parameters parameters;
+    };
+    // The whole exchange: the sheet over the window, modal, then closed (its texts stored).
+    static Answer Ask(FileClass& poolStore, QWidget* window);
+
+    // Shows the sheet modal within the window; returns once one of its buttons has closed it.
+    void ShowModalWithin(QWidget* window);
+
+protected:
+    // Every way out stores the three texts.
+    void done(int result) override;
+
+private:
+    void Event_Open();
+    void bStartScript_Action();
+    void bStartScriptTest_Action();
+    void bFTPhelp_Action();
+    void bClose_Action();
+    void rbType_Action(int index);
+
+    FileClass& m_store;
+    WindowLayout* m_layout;
+};

@@ -1,0 +1,86 @@
+// One automatic update with stand-ins for the download, the site build and the FTP session.
+#include "reports/pane/AutoUpdateRun.h"
+
+#include "model/HarborvaleGlobals.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AutoUpdateRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
+    }
+
+    AutoUpdateRun run()
+    {
+        AutoUpdateRun::Collaborators with;
+        with.downloadResults = [this] {
+            calls.append(QStringLiteral("download"));
+            return downloads;
+        };
+        with.buildSite = [this](const FolderItem& site) {
+            calls.append(QStringLiteral("build ") + site.absoluteFilePath());
+            // The build's outcome prompt, answered "Always Yes".
+            store.SetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), true);
+        };
+        with.goToPanel = [this](int page) { calls.append(QStringLiteral("page %1").arg(page)); };
+        with.startFtpSession = [this] { calls.append(QStringLiteral("FTP session")); };
+        with.jobRunning = [this] { return busy; };
+        return AutoUpdateRun(store, with);
+    }
+
+    QTemporaryDir folder;
+    FileClass store;
+    QStringList calls;
+    bool downloads = true;
+    bool busy = false;
+};
+
+} // namespace
+
+TEST_F(AutoUpdateRunTest, AFolderRunBuildsIntoTheSiteFolderAndRestoresTheOutcomeQuestion)
+{
+    store.SetInteger(QStringLiteral("AutoUpdate Type"), 1);
+    store.SetString(QStringLiteral("Web Site Folder"), folder.path());
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::BuiltIntoFolder);
+    EXPECT_EQ(calls, QStringList({"download", "build " + folder.path()}));
+    EXPECT_FALSE(store.GetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), true));
+
+    // Any type but 0 builds into the folder; without a stored folder, the default one.
+    calls.clear();
+    store.SetInteger(QStringLiteral("AutoUpdate Type"), 7);
+    store.DeletePref(QStringLiteral("Web Site Folder"));
+    store.SetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), true);
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::BuiltIntoFolder);
+    EXPECT_EQ(calls.value(1), "build " + HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
+    EXPECT_TRUE(store.GetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), false));
+}
+
+TEST_F(AutoUpdateRunTest, AnFtpRunShowsTheFtpPageAndStartsTheSession)
+{
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::FtpSessionStarted);
+    EXPECT_EQ(calls, QStringList({"download", "page 5", "FTP session"}));
+}
+
+TEST_F(AutoUpdateRunTest, AFailedDownloadBuildsNothingAndARunDuringAJobIsSkipped)
+{
+    store.SetInteger(QStringLiteral("AutoUpdate Type"), 1);
+    downloads = false;
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::DownloadFailed);
+    EXPECT_EQ(calls, QStringList({"download"}));
+    EXPECT_FALSE(store.HasKey(QStringLiteral("Dont Ask for Possible Outcomes")));
+
+    calls.clear();
+    downloads = true;
+    busy = true;
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::Skipped);
+    EXPECT_TRUE(calls.isEmpty());
+}
