@@ -14,6 +14,8 @@
 #include "model/ui/MessageBoxPresenter.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/PrinterDialogs.h"
+#include "reports/pane/ui/SaveFileDialogPresenter.h"
 #include "reports/pane/ui/ccReports.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wPrefsWin.h"
@@ -33,6 +35,8 @@ int main(int argc, char* argv[])
     installFolderDialogPresenter();
     dPromptUserSheet::install();
     ProgressBarWindow::install();
+    SaveFileDialogPresenter::install();
+    PrinterDialogs::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
     wTextEdit::install();
     HarborvaleGlobals::BackgroundTile = [] {

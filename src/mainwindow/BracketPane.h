@@ -4,6 +4,7 @@
 
 #include "mainwindow/PoolPane.h"
 
+#include <QList>
 #include <QString>
 
 class SmartSplitter;
@@ -14,6 +15,9 @@ class BracketPane : public PoolPane
 public:
     // The entry list; row 0 is the results entry, its ListIndex -1 while no row is selected.
     virtual TypeSelectListbox* eLb() const = 0;
+    // The entries of the selected rows in row order; The Results too when its row is selected
+    // and withResults is set.
+    virtual QList<int> SelectedEntries(bool withResults) const = 0;
     // The splitter between the entry list and the bracket.
     virtual SmartSplitter* SplitterBracket() const = 0;
     // Gives the team slots their help tag, or takes it away.

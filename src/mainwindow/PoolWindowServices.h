@@ -4,6 +4,7 @@
 // windows, its pages, its menu handlers, its settings window and the results download. The pool
 // window implements it; tests implement it without a window.
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,12 @@ public:
     // The pool's settings window, shown modally on the page of that toolbar item ("tbReports");
     // on the page it showed last when none is given. Nothing happens without one installed.
     virtual void ShowPreferences(const QString& page) = 0;
+    // Whether a settings window is installed.
+    virtual bool CanShowPreferences() const { return false; }
+
+    // The pool indexes of the entries selected in the bracket pane's entry list, top to bottom,
+    // The Results among them when its row is selected; none without a bracket pane.
+    virtual QList<int> SelectedEntries() const { return {}; }
 
     // The printing of brackets: whether it is there, and printing brackets of a kind (1 blank,
     // 2 the entries selected in the bracket pane's list, 3 all) with its own dialogs.

@@ -388,6 +388,11 @@ bool wMainWin::HasMenuHandler(const QString& name) const
     return MenuClient::HasMenuHandler(name);
 }
 
+QList<int> wMainWin::SelectedEntries() const
+{
+    return m_bracketPane ? m_bracketPane->SelectedEntries(true) : QList<int>();
+}
+
 bool wMainWin::CanPrintBrackets() const
 {
     return bool(m_parts.PrintBracket);

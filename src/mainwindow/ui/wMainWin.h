@@ -55,6 +55,8 @@ public:
     void AddMenuHandler(const QString& name, std::function<bool()> handler) override;
     bool HasMenuHandler(const QString& name) const override;
     void ShowPreferences(const QString& page) override { MenuAction_EditPrefs(page); }
+    bool CanShowPreferences() const override { return bool(m_parts.ShowPreferences); }
+    QList<int> SelectedEntries() const override;
     bool CanPrintBrackets() const override;
     void PrintBracket(int kind) override;
     bool CanDownloadResults() const override;

@@ -102,6 +102,16 @@ public:
             entries->AddRow({entry->name});
     }
     TypeSelectListbox* eLb() const override { return entries; }
+    // Row r lists entry r.
+    QList<int> SelectedEntries(bool withResults) const override
+    {
+        QList<int> indexes;
+        for (int row = withResults ? 0 : 1; row < entries->ListCount(); ++row) {
+            if (entries->Selected(row))
+                indexes.append(row);
+        }
+        return indexes;
+    }
     SmartSplitter* SplitterBracket() const override { return splitter(); }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
     void DrawTeamNames() override { ++bracketRebuilds; }

@@ -9,6 +9,7 @@
 #include "model/MessageSeam.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/AutoUpdateControl.h"
 #include "reports/pane/ui/EditReportPrompt.h"
 #include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/ccReportsLink.h"
@@ -36,6 +37,10 @@ ccReports::ccReports(QWidget* parent) : QWidget(parent), m_link(std::make_unique
     BuildControls();
     SetUpControls();
     ConnectControls();
+    m_auto = new AutoUpdateControl({timerStartScript(), timerStopScript(), timerRunAutoUpdate()},
+                                   bAutoUpdate(), {}, this);
+    m_auto->askParameters = [this] { return wAutoUpdate::Ask(*fc, dialogParent()); };
+    m_auto->runAutoUpdate = [this] { Guarded("RunAutoUpdateScript", [this] { RunAutoUpdateScript(); }); };
     NewStyleEditor = [](PoolWindowServices& window) -> std::unique_ptr<WindowMenuWindow> {
         return std::make_unique<wCSS>(window, std::make_unique<EditReportPrompt>());
     };
@@ -90,7 +95,8 @@ void ccReports::Initialize(PoolWindowServices& window)
     CreateListboxes();
     m_HTML_EXT = fc->GetString(QStringLiteral("Web Reports Extension"), m_HTML_EXT);
     m_displayTeamRecords = fc->GetBoolean(QStringLiteral("Web Display Team Records"), true);
-    bModifyStyles()->setEnabled(bool(NewStyleEditor));
+    EnableButtons();
+    AddMenuHandlers(window);
 
     // The Edit menu acts on the preview while it has the focus.
     for (const QString& name : HTMLView::EditCommandNames()) {
@@ -103,9 +109,6 @@ void ccReports::Inactivate()
 {
     lbReportList()->setListIndex(-1);
 }
-
-void ccReports::PrintSelectedReport()
-{}
 
 void ccReports::SaveReportPrefs()
 {

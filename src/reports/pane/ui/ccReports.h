@@ -3,12 +3,15 @@
 // and the selected report's fields; its report area shows the selected report as a table, as its
 // free text or as the web page the site would hold. It binds to its pool window once and works on
 // that pool's store, entries and report manager, which it shares and never copies; the report
-// data build and the web-site builder run through it.
+// data build and the web-site builder run through it. Its buttons and the Reports menu add, copy,
+// delete and reset reports, build the site, print, save, compare brackets and run the automatic
+// update.
 
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/ReportsPane.h"
 #include "model/FileClass.h"
 #include "pool/ReportsPaneLink.h"
+#include "reports/pane/ReportsEnabling.h"
 #include "reports/pane/ui/ListboxTableView.h"
 
 #include <QList>
@@ -21,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+class AutoUpdateControl;
 class Canvas;
 class EntryClass;
 class FileClass;
@@ -38,6 +42,7 @@ class QToolButton;
 class ReportData;
 class ReportListbox;
 class ReportManager;
+class ReportPrinting;
 class ReportsClone;
 class SmartSplitter;
 class StyledText;
@@ -64,6 +69,12 @@ public:
     // The style-sheet editor of the pool window, made for each "Styles..."; without one the
     // button and ModifyStylesAction do nothing.
     std::function<std::unique_ptr<WindowMenuWindow>(PoolWindowServices& window)> NewStyleEditor;
+    // What the automatic update needs and the pool window does not offer yet: the results
+    // download that waits for the results (true once they are stored), and the start of the FTP
+    // page's automatic session, which builds and uploads the site later. "Auto-Update..." stays
+    // disabled until both are given.
+    std::function<bool()> DownloadResultsNow;
+    std::function<void()> StartFtpSession;
 
     QString HTML_EXT() const override { return m_HTML_EXT; }
     void SetHTML_EXT(const QString& extension) override { m_HTML_EXT = extension; }
@@ -107,8 +118,10 @@ public:
     void Initialize(PoolWindowServices& window) override;
     // Leaves no report selected.
     void Inactivate() override;
-    // Printing from the pane comes with the report commands; until then nothing prints here.
+    // File > Print on the Reports page: tells the user when no report is selected, else prints it.
     void PrintSelectedReport() override;
+    // The enabling of the pane's menu items, after the window's own.
+    void EnableMenuItems() override;
     // Stores the splitter positions in the pool.
     void SaveReportPrefs() override;
     // Rebuilds every built-in report's table.
@@ -147,10 +160,43 @@ public:
     void EditReport(int reportIndex);
     void EditField(int reportIndex, int fieldIndex);
 
-    // ---- Fields menu commands (bound by the report commands); each answers false -------------
+    // ---- Report commands ---------------------------------------------------------------------
+    // A copy of the selected report when it is a free-text report or one of the two standings;
+    // the copy is selected. Nothing for any other report.
+    void DuplicateReport();
+    // Prints the selected report (its chosen sub-report); nothing while none is selected.
+    void ReportsPrintSelected();
+    // Prints every report checked for the web site in one job, each sub-report from a new page.
+    // Nothing in the interface offers it.
+    void ReportsPrintAll();
+    // Saves the selected report as one file, in the format the end of its name asks for.
+    void ReportsSaveAsAction();
+    // Saves the bracket page of each entry selected in the bracket pane's entry list.
+    void SaveSelectedEntries();
+    // One automatic update: the results downloaded, then the site built into the pool's site
+    // folder or the FTP page's session started. Nothing while a job runs on the pool.
+    void RunAutoUpdateScript();
+    // The automatic update's command and timers.
+    AutoUpdateControl* autoUpdate() const { return m_auto; }
+
+    // ---- Menu commands, bound by name while the pane is bound --------------------------------
     bool _FieldsCheckAll_Action();
-    bool _FieldsUncheckAll_Action();
     bool _FieldsToggleSelected_Action();
+    bool _FieldsUncheckAll_Action();
+    bool _FileSaveEntries_Action();
+    bool _ModifyReportStyles_Action();
+    bool _ReportsAddReport_Action();
+    bool _ReportsAutoUpdate_Action();
+    bool _ReportsDeleteReport_Action();
+    bool _ReportsDuplicateReport_Action();
+    bool _ReportsEditField_Action();
+    bool _ReportsEditReport_Action();
+    bool _ReportsResetReports_Action();
+    bool _ReportsRestoreDefaultTemplates_Action();
+    bool _WebReportsCreateAll_Action();
+    bool _WebReportsPreview_Action();
+    bool _WebReportsReBuildWebsite_Action();
+    bool _WebReportsSaveAs_Action();
 
     // ---- Control events ------------------------------------------------------------------------
     void lbReportList_Change();
@@ -167,8 +213,15 @@ public:
     void TimerSetFocus_Action();
     void efReport_TextChange();
     void pmSubReport_Change();
+    void bDuplicate_Action();
+    void bReportSaveAs_Action();
+    void bReportCreateWeb_Action();
+    void bReportPrint_Action();
     void bPrintOptions_Action();
     void bModifyStyles_Action();
+    void bCompare_Action();
+    void bSumSeeds_Action();
+    void bAutoUpdate_Action();
 
     // The report list and the field list as the report engine reads and fills them.
     ListboxTableView<SortingListbox>& reportListView() const { return *m_lbReportList; }
@@ -192,6 +245,32 @@ private:
     void stReportName_Open();
     void htmlRectbox_Open();
     void efReport_Open();
+    void bCompare_Open();
+    void bSumSeeds_Open();
+    // Binds the menu items the pane serves to their handlers.
+    void AddMenuHandlers(PoolWindowServices& window);
+    // What the enabling of the menu items and buttons reads, now.
+    ReportsEnabling::State EnablingState() const;
+    // The buttons that follow the selection and what is installed.
+    void EnableButtons();
+    // Both web-site commands: the site built with the Reports page showing, then the page that
+    // showed before comes back. No folder: the user chooses one.
+    void BuildWebsite(const FolderItem& folder);
+    // "Show Created Files in Finder".
+    bool RevealCreatedFiles() const;
+    // Selects the report's row, when it is listed.
+    void SelectReport(int reportIndex);
+    // A table for each new report, and the new report selected; the pool holds a new definition.
+    void ReportAdded();
+    // Tables are the reports' by index: those of reports that are gone leave the list, hidden.
+    void DropSurplusTables();
+    void EditSelectedReport();
+    void EditSelectedField();
+    // The pool's report printing over the pane: its header and footer holders, and the results
+    // bracket through the bracket printing where there is one.
+    std::unique_ptr<ReportPrinting> Printing();
+    // Whether the automatic update has what a run needs.
+    bool AutoUpdateReady() const;
     void Event_Resized();
     // The tables and the HTML view fill their frames: the splitter moves their frames, but only
     // the pane's resizing stretches what lies inside them.
@@ -224,6 +303,7 @@ private:
     std::unique_ptr<ccReportsLink> m_link;
     std::unique_ptr<ReportData> m_data;
     std::unique_ptr<WebSiteBuilder> m_site;
+    AutoUpdateControl* m_auto = nullptr;
     QString m_HTML_EXT = QStringLiteral(".htm");
     bool m_displayTeamRecords = false;
     bool m_previewShown = false;

@@ -15,9 +15,25 @@
 
 namespace {
 
+constexpr int kFieldIndexColumn = 2;
 constexpr int kFieldWidthColumn = 4;
 
 } // namespace
+
+void ccReports::EditSelectedReport()
+{
+    const int r = SelectedReport();
+    if (bound() && r >= 0)
+        EditReport(r);
+}
+
+void ccReports::EditSelectedField()
+{
+    const int r = SelectedReport();
+    const int row = lbFields()->ListIndex();
+    if (bound() && r >= 0 && row >= 0)
+        EditField(r, lbFields()->Cell(row, kFieldIndexColumn).toInt());
+}
 
 void ccReports::EditReport(int reportIndex)
 {

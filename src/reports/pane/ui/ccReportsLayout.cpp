@@ -231,8 +231,24 @@ void ccReports::ConnectControls()
     connect(TimerSetFocus(), &QTimer::timeout, this, &ccReports::TimerSetFocus_Action);
     connect(efReport(), &QTextEdit::textChanged, this, &ccReports::efReport_TextChange);
     connect(pmSubReport(), &QComboBox::currentIndexChanged, this, &ccReports::pmSubReport_Change);
-    connect(bPrintOptions(), &QToolButton::clicked, this, &ccReports::bPrintOptions_Action);
-    connect(bModifyStyles(), &QToolButton::clicked, this, &ccReports::bModifyStyles_Action);
+    struct Button
+    {
+        QToolButton* button;
+        void (ccReports::*action)();
+    };
+    const Button buttons[] = {
+        {bDuplicate(), &ccReports::bDuplicate_Action},
+        {bReportSaveAs(), &ccReports::bReportSaveAs_Action},
+        {bReportCreateWeb(), &ccReports::bReportCreateWeb_Action},
+        {bReportPrint(), &ccReports::bReportPrint_Action},
+        {bPrintOptions(), &ccReports::bPrintOptions_Action},
+        {bModifyStyles(), &ccReports::bModifyStyles_Action},
+        {bCompare(), &ccReports::bCompare_Action},
+        {bSumSeeds(), &ccReports::bSumSeeds_Action},
+        {bAutoUpdate(), &ccReports::bAutoUpdate_Action},
+    };
+    for (const Button& b : buttons)
+        connect(b.button, &QToolButton::clicked, this, b.action);
 }
 
 void ccReports::WireTable(::ReportsClone* table)
@@ -411,6 +427,8 @@ void ccReports::OpenControls()
     stReportName_Open();
     htmlRectbox_Open();
     efReport_Open();
+    bCompare_Open();
+    bSumSeeds_Open();
 }
 
 void ccReports::lbReportList_Open()

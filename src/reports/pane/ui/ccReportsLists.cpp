@@ -24,8 +24,6 @@ constexpr int kReportsPage = 1;
 constexpr int kCompareTable = 4;
 constexpr int kResultsReport = 8;
 
-constexpr int kFieldIndexColumn = 2;
-
 } // namespace
 
 void ccReports::lbReportList_Change()
@@ -38,23 +36,18 @@ void ccReports::lbReportList_Change()
     const int row = lbReportList()->ListIndex();
     const int r = SelectedReport();
     const ReportClass* report = r >= 0 ? rc->Reports.value(r).get() : nullptr;
+    EnableButtons();
     if (report && !rc->ReportIsALink(r)) {
-        bReportPrint()->setEnabled(true);
-        bReportSaveAs()->setEnabled(true);
         stReportName()->setText(lbReportList()->Cell(row, 0));
         bCompare()->setVisible(report->sourceIndex == kCompareTable);
         if (report->index == kResultsReport) {
             ShowTournamentResults(true);
             pmSubReport()->setVisible(false);
         }
-        bDuplicate()->setEnabled(report->subreport == ReportManager::kCustomText || r == 0 || r == 1);
         if (cbHtmlPreview()->isChecked())
             PreviewHTMLaction();
     } else {
-        bReportPrint()->setEnabled(false);
-        bReportSaveAs()->setEnabled(false);
         stReportName()->setText(QStringLiteral("Select a Report to View"));
-        bDuplicate()->setEnabled(false);
         bCompare()->setVisible(false);
     }
     // Leaving the page clears the selection; the row remembered is the one the user left.
@@ -95,9 +88,7 @@ void ccReports::lbReportList_RowMoved(int, int newPosition)
 
 void ccReports::lbReportList_DoubleClick()
 {
-    const int r = SelectedReport();
-    if (bound() && r >= 0)
-        EditReport(r);
+    EditSelectedReport();
 }
 
 void ccReports::lbFields_Change()
@@ -131,10 +122,7 @@ bool ccReports::lbFields_DragReorderRows(int, int)
 
 void ccReports::lbFields_DoubleClick()
 {
-    const int r = SelectedReport();
-    const int row = lbFields()->ListIndex();
-    if (bound() && r >= 0 && row >= 0)
-        EditField(r, lbFields()->Cell(row, kFieldIndexColumn).toInt());
+    EditSelectedField();
 }
 
 bool ccReports::ReportsClone_HeaderPressed(::ReportsClone* table, int column)

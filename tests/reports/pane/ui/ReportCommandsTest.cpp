@@ -1,6 +1,7 @@
 // The Reports page's commands over a real pool window and pane: Save As in every format, the
-// printed standings, the entries compared, and the seed sums. The commands run as the pane will
-// call them, with the save dialog, the printer and the comparison sheet answered by the test.
+// printed standings, the entries compared, and the seed sums, run as the pane calls them; then
+// Save As, Save Brackets and printing through the pane's menu items and buttons. The save dialog,
+// the printer and the comparison sheet are answered by the test.
 #include "../../engine/PrintedPdf.h"
 #include "../../styles/PythonCheck.h"
 #include "../PaneDialogs.h"
@@ -8,6 +9,7 @@
 
 #include "app/FileTypesReports.h"
 #include "controls/ui/SortingListbox.h"
+#include "controls/ui/TypeSelectListbox.h"
 #include "reports/pane/CompareSelection.h"
 #include "reports/pane/ReportPrinting.h"
 #include "reports/pane/ReportSaveAs.h"
@@ -303,4 +305,92 @@ TEST_F(ReportCommandsTest, SeedSumsReplaceTheSummaryRowsAndPressingTwiceDoesNotD
     EXPECT_EQ(summary.ColumnCount(), columns);
     const EntryClass& first = *window->pool().poolEntries[1];
     EXPECT_EQ(summary.Cell(1, 7), QString::number(window->pool().poolTeams[first.picks(63)]->seed));
+}
+
+// ---- Through the pane's menu items and buttons -------------------------------------------------
+
+TEST_F(ReportCommandsTest, SaveAsFromTheMenuAndTheButtonSavesTheSelectedReport)
+{
+    ASSERT_TRUE(openSmall());
+    select(0);
+    files.answers = {path(QStringLiteral("standings.txt"))};
+    EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("WebReportsSaveAs")));
+    ASSERT_EQ(files.shown.size(), 1);
+    EXPECT_EQ(files.shown.at(0).suggestedName,
+              HarborvaleGlobals::GetValidWebName(rc().Reports[0]->webName) + ".htm");
+    EXPECT_EQ(files.shown.at(0).parent, window);
+    EXPECT_TRUE(bytesOf(path(QStringLiteral("standings.txt"))).contains('\t'));
+
+    // The results bracket report saves its bracket page.
+    select(8);
+    files.answers = {path(QStringLiteral("results.htm"))};
+    pane->bReportSaveAs()->click();
+    EXPECT_EQ(files.shown.at(1).filter, QStringLiteral("Web Page"));
+    EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("results.htm")))),
+              pane->BuildBracket(*window->pool().poolEntries[0]));
+}
+
+TEST_F(ReportCommandsTest, SaveBracketsSavesTheEntriesSelectedOnTheBracketPage)
+{
+    ASSERT_TRUE(openSmall());
+    TypeSelectListbox& entries = *parts.bracket->entries;
+    entries.setMultipleSelection(true);
+    entries.setSelected(1, true);
+    entries.setSelected(3, true);
+    files.answers = {path(QStringLiteral("first.txt"))}; // the second dialog is cancelled
+    EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileSaveEntries")));
+    const PoolDocument& pool = window->pool();
+    ASSERT_EQ(files.shown.size(), 2);
+    EXPECT_EQ(files.shown.at(0).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries[1]->ID));
+    EXPECT_EQ(files.shown.at(1).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries[3]->ID));
+    EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("first.txt")))),
+              pane->BuildBracket(*pool.poolEntries[1]));
+}
+
+TEST_F(ReportCommandsTest, PrintingFromTheMenuAndTheButtons)
+{
+    // Four teams left: the what-ifs have sub-reports.
+    ASSERT_TRUE(openGenerated({.seed = 5, .teamsLeft = 4, .entries = 8}));
+    PdfPrinter printer;
+    pane->Inactivate();
+    window->RunMenuHandler(QStringLiteral("FilePrint"));
+    EXPECT_EQ(messages.messages(), QStringList({"No report is selected."}));
+    EXPECT_EQ(messages.shown().at(0).explanation, QStringLiteral("Please select a report to print."));
+    EXPECT_EQ(printer.pageSetups, 0);
+
+    printer.file = path(QStringLiteral("standings.pdf"));
+    select(0);
+    pane->bReportPrint()->click();
+    EXPECT_EQ(printer.printDialogs, 1);
+    EXPECT_TRUE(QFile::exists(printer.file));
+
+    // The results bracket goes to the bracket printing with the results row selected.
+    parts.calls.clear();
+    select(8);
+    window->RunMenuHandler(QStringLiteral("FilePrint"));
+    EXPECT_EQ(parts.calls, QStringList({"print 2"}));
+    EXPECT_EQ(parts.bracket->entries->ListIndex(), 0);
+    EXPECT_EQ(printer.pageSetups, 1);
+
+    // Free text prints once the printing text area is there: nothing opens meanwhile.
+    rc().AddCustomReport(QStringLiteral("Notes"));
+    pane->CreateListboxes();
+    select(int(rc().Reports.size()) - 1);
+    EXPECT_FALSE(pane->bReportPrint()->isEnabled());
+    window->MenuAction_FilePrint();
+    EXPECT_EQ(printer.pageSetups, 1);
+    EXPECT_EQ(messages.shown().size(), 1);
+
+    // Every checked report in one job, each of its sub-reports from a new page.
+    for (int row = 0; row < reportList().ListCount(); ++row) {
+        const int report = ReportManager::GetReportIndex(row, pane->reportListView());
+        reportList().setCellCheck(row, 0, report == 0 || report == 5 || report == 2);
+    }
+    ASSERT_GE(rowOf(5), 0);
+    ASSERT_TRUE(rc().ReportHasSubreports(5));
+    ASSERT_GT(rc().Reports[5]->subreportCount, 0);
+    const int pages = 2 + rc().Reports[5]->subreportCount + 1;
+    printer.file = path(QStringLiteral("all.pdf"));
+    pane->ReportsPrintAll();
+    EXPECT_EQ(printer.newPages, pages - 1);
 }

@@ -33,16 +33,20 @@ TEST_F(ReportsPaneTest, ASelectionSetsTheButtonsAndTheTitle)
         int report;
         bool duplicate;
         bool compare;
+        bool print; // free text prints once the printing text area is there
     };
-    const Case cases[] = {
-        {0, true, false}, {1, true, false}, {2, false, false}, {4, false, true}, {custom, true, false}};
+    const Case cases[] = {{0, true, false, true},
+                          {1, true, false, true},
+                          {2, false, false, true},
+                          {4, false, true, true},
+                          {custom, true, false, false}};
     for (const Case& c : cases) {
         // The first selection after the page came up, row 0 included, shows its report.
         select(c.report);
         EXPECT_EQ(rc().GetReportIndex(), c.report);
         EXPECT_EQ(pane->bDuplicate()->isEnabled(), c.duplicate) << c.report;
         EXPECT_EQ(pane->bCompare()->isVisible(), c.compare) << c.report;
-        EXPECT_TRUE(pane->bReportPrint()->isEnabled()) << c.report;
+        EXPECT_EQ(pane->bReportPrint()->isEnabled(), c.print) << c.report;
         EXPECT_TRUE(pane->bReportSaveAs()->isEnabled()) << c.report;
         EXPECT_EQ(pane->stReportName()->text(), rc().Reports[c.report]->name) << c.report;
     }
