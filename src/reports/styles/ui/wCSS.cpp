@@ -313,6 +313,11 @@ void wCSS::ConnectControls()
             [this](QPainter* g, int row, int column, bool* handled) {
                 *handled = lbProperties_CellBackgroundPaint(*g, row, column);
             });
+    connect(lbProperties(), &Listbox::CellTextPaint, this,
+            [this](QPainter* g, int row, int column, int, int, bool* handled) {
+                lbProperties_CellTextPaint(*g, row, column);
+                *handled = false;
+            });
     connect(bApply(), &QPushButton::clicked, this, &wCSS::bApply_Action);
     connect(bSave(), &QPushButton::clicked, this, &wCSS::bSave_Action);
     connect(bCancel(), &QPushButton::clicked, this, &wCSS::bCancel_Action);
@@ -520,6 +525,18 @@ bool wCSS::lbProperties_CellBackgroundPaint(QPainter& g, int row, int column)
     if (CSSEditorModel::IsColorValue(text))
         g.fillRect(g.window(), CSSEditorModel::ValueColor(text));
     return false;
+}
+
+// The value stays legible on its own swatch: light text on a dark colour. A selected row shows
+// the list's highlight instead of the swatch, with the list's own text colour.
+void wCSS::lbProperties_CellTextPaint(QPainter& g, int row, int column)
+{
+    const Listbox* grid = lbProperties();
+    if (row > grid->ListCount() - 1 || column > grid->ColumnCount() - 1 || grid->Selected(row))
+        return;
+    const QString text = grid->Cell(row, column);
+    if (CSSEditorModel::IsColorValue(text))
+        g.setPen(CSSEditorModel::ValueColor(text).lightness() < 128 ? Qt::white : Qt::black);
 }
 
 void wCSS::bApply_Action()

@@ -123,6 +123,7 @@ private:
     bool lbProperties_CellKeyDown(int row, int column, const QString& key);
     bool lbProperties_CellClick(int row, int column, int x, int y);
     bool lbProperties_CellBackgroundPaint(QPainter& g, int row, int column);
+    void lbProperties_CellTextPaint(QPainter& g, int row, int column);
     static bool RefuseSorting(Listbox* list);
     void bApply_Action();
     void bSave_Action();

@@ -362,6 +362,19 @@ TEST_F(StyleEditorTest, ColourValuesGetASwatchAndTheAreaBelowTheRowsIsHandled)
     EXPECT_NE(colourAt(0, 0), QColor(0xE1, 0xE1, 0xE1)) << "no swatch for the property's name";
     keepStylesScreenshot(e, "style-editor-swatches");
 
+    // The value stays legible on a dark swatch: its text is drawn light.
+    grid->setListIndex(-1);
+    grid->setCell(0, 1, "#000088");
+    const QImage dark = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualRect(grid->table()->index(0, 1));
+    int light = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            light += dark.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    }
+    EXPECT_EQ(dark.pixelColor(cell.right() - 2, cell.bottom() - 1), QColor(0, 0, 0x88));
+    EXPECT_GT(light, 10) << "light text on the navy swatch";
+
     QImage scratch(10, 10, QImage::Format_RGB32);
     QPainter g(&scratch);
     bool handled = false;
