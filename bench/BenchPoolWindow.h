@@ -16,14 +16,9 @@
 
 #include <functional>
 
-// Writes the pool file: participant i (1 on) gets ID i - 1, the name "Entry i" and whatever
-// shape() then sets.
-inline FolderItem WriteBenchPool(const QString& path, int entries,
-                                 const std::function<void(EntryClass&, int)>& shape = {})
+// The 68 teams, "Team 1" to "Team 68" seeded 1 to 16 in each region, after team 0 (no team).
+inline QList<std::shared_ptr<TeamClass>> BenchTeams()
 {
-    FileClass store;
-    store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
-    store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
     QList<std::shared_ptr<TeamClass>> teams;
     for (int id = 0; id <= 68; ++id) {
         auto team = std::make_shared<TeamClass>();
@@ -32,6 +27,18 @@ inline FolderItem WriteBenchPool(const QString& path, int entries,
         team->name = QStringLiteral("Team %1").arg(id);
         teams.append(team);
     }
+    return teams;
+}
+
+// Writes the pool file: participant i (1 on) gets ID i - 1, the name "Entry i" and whatever
+// shape() then sets.
+inline FolderItem WriteBenchPool(const QString& path, int entries,
+                                 const std::function<void(EntryClass&, int)>& shape = {})
+{
+    FileClass store;
+    store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
+    store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
+    const QList<std::shared_ptr<TeamClass>> teams = BenchTeams();
     QList<std::shared_ptr<EntryClass>> pool{std::make_shared<EntryClass>()};
     pool[0]->name = QStringLiteral("The Results");
     for (int i = 1; i <= entries; ++i) {

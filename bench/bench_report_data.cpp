@@ -8,7 +8,6 @@
 #include "OutcomePool.h"
 
 #include "app/FileTypes.h"
-#include "model/FileCipher.h"
 #include "model/HarborvaleGlobals.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
@@ -119,13 +118,8 @@ struct OpenedPool
             generated->results().setPicks(48, 0);
         for (const auto& team : generated->teams)
             team->abbr = QStringLiteral("T%1").arg(team->ID);
-        FileClass& store = generated->store;
-        store.SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
-        store.SetString(QStringLiteral("Harborvale 2016 Version"), QStringLiteral("16.0.0"));
-        store.Set_HV_Array_Team(QStringLiteral("Pool Teams"), generated->teams);
-        store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), generated->entries);
         const FolderItem file(folder.filePath(QStringLiteral("bench.hvl")));
-        FileCipher::EncryptFile(store.WriteDataString(nullptr), file);
+        WritePoolFile(*generated, file);
         pool.OpenPoolFile(file);
     }
 

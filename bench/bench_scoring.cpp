@@ -19,13 +19,7 @@ namespace {
 
 void Rescore(benchmark::State& state, bool withWindow)
 {
-    QList<std::shared_ptr<TeamClass>> teams;
-    for (int id = 0; id <= 68; ++id) {
-        auto team = std::make_shared<TeamClass>();
-        team->ID = id;
-        team->seed = id == 0 ? 0 : (id - 1) % 16 + 1;
-        teams.append(team);
-    }
+    const QList<std::shared_ptr<TeamClass>> teams = BenchTeams();
     FileClass store;
     store.SetBoolean("Using Seed X Round", true);
     store.SetBoolean("Using Upset Seeds", true);

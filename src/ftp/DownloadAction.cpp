@@ -66,7 +66,7 @@ bool DownloadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCom
 {
     const QString state = State();
     const int code = reply->Code();
-    if (InState(state, "CWD")) {
+    if (FTPModule::SameWord(state, "CWD")) {
         if (code != 250) {
             SetFailed(true);
             return false;
@@ -74,7 +74,7 @@ bool DownloadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCom
         nextCommand = FirstInPlace(step);
         return true;
     }
-    if (InState(state, "TYPE")) {
+    if (FTPModule::SameWord(state, "TYPE")) {
         if (code == 200) {
             SetState(QStringLiteral("REST"));
             step = QStringLiteral("Resuming Transfer");
@@ -83,14 +83,14 @@ bool DownloadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCom
         }
         return FailAndGoBack(status, nextCommand);
     }
-    if (InState(state, "REST")) {
+    if (FTPModule::SameWord(state, "REST")) {
         if (code == 350) {
             nextCommand = Retrieve(step);
             return true;
         }
         return FailAndGoBack(status, nextCommand);
     }
-    if (InState(state, "RETR")) {
+    if (FTPModule::SameWord(state, "RETR")) {
         myData = reply->Data();
         if (code == 226)
             ReplaceLocalFile();

@@ -5,6 +5,7 @@
 #include "ftp/DownloadAction.h"
 #include "ftp/DownloadDirectory.h"
 #include "ftp/FTPListing.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPSocketListener.h"
 #include "ftp/ListAction.h"
 #include "ftp/PermissionsAction.h"
@@ -14,20 +15,17 @@
 
 namespace FTPEvents {
 
-namespace {
-bool isName(const QString& name, const char* kind)
-{
-    return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
-}
+using FTPModule::SameWord;
 
+namespace {
 // The sequence as a directory sequence of its name: DeleteDirectory "DELETE", DownloadDirectory
 // "DOWNLOAD" or UploadDirectory "UPLOAD".
 const FTPDirectoryQueue* directorySequence(const FTPSequence& sequence)
 {
     const QString& name = sequence.Name();
-    if ((isName(name, "DELETE") && dynamic_cast<const DeleteDirectory*>(&sequence)) ||
-        (isName(name, "DOWNLOAD") && dynamic_cast<const DownloadDirectory*>(&sequence)) ||
-        (isName(name, "UPLOAD") && dynamic_cast<const UploadDirectory*>(&sequence)))
+    if ((SameWord(name, "DELETE") && dynamic_cast<const DeleteDirectory*>(&sequence)) ||
+        (SameWord(name, "DOWNLOAD") && dynamic_cast<const DownloadDirectory*>(&sequence)) ||
+        (SameWord(name, "UPLOAD") && dynamic_cast<const UploadDirectory*>(&sequence)))
         return static_cast<const FTPDirectoryQueue*>(&sequence);
     return nullptr;
 }
@@ -38,32 +36,32 @@ void RaiseActionEvent(FTPSocketListener& events, const std::shared_ptr<FTPAction
 {
     const QString& name = action->Name();
     const FTPAction* item = action.get();
-    if (isName(name, "DOWNLOAD")) {
+    if (SameWord(name, "DOWNLOAD")) {
         if (const auto* download = dynamic_cast<const DownloadAction*>(item))
             events.FileComplete(download->Path(), download->File(), download->Data(), download->CustomMode(),
                                 download->IsText(), false, download->Resumed());
-    } else if (isName(name, "UPLOAD")) {
+    } else if (SameWord(name, "UPLOAD")) {
         if (const auto* upload = dynamic_cast<const UploadAction*>(item))
             events.FileComplete(upload->RemotePath(), upload->LocalFile(), upload->RawData(),
                                 upload->CustomMode(), upload->IsText(), true, upload->ResumeTransfer());
-    } else if (isName(name, "LIST")) {
+    } else if (SameWord(name, "LIST")) {
         if (const auto* list = dynamic_cast<const ListAction*>(item))
             events.ListReceived(action->Result().value<std::shared_ptr<FTPListing>>(), list->AllFiles());
-    } else if (isName(name, "DIRECTORY") || isName(name, "PARENT")) {
-        events.ChangedDirectory(directory, isName(name, "PARENT"));
-    } else if (isName(name, "PATH")) {
+    } else if (SameWord(name, "DIRECTORY") || SameWord(name, "PARENT")) {
+        events.ChangedDirectory(directory, SameWord(name, "PARENT"));
+    } else if (SameWord(name, "PATH")) {
         events.GotDirectory(directory);
-    } else if (isName(name, "MAKE")) {
+    } else if (SameWord(name, "MAKE")) {
         events.DirectoryCreated(action->Result().toString());
-    } else if (isName(name, "RENAME")) {
+    } else if (SameWord(name, "RENAME")) {
         if (const auto* rename = dynamic_cast<const RenameAction*>(item))
             events.RenameSuccess(rename->RenameFrom(), rename->RenameTo());
-    } else if (isName(name, "RAW")) {
+    } else if (SameWord(name, "RAW")) {
         events.CustomSuccess(action->LastCommand(), action->LastResponse());
-    } else if (isName(name, "DELETE")) {
+    } else if (SameWord(name, "DELETE")) {
         if (const auto* remove = dynamic_cast<const DeleteAction*>(item))
             events.DeleteSuccess(remove->RemotePath(), remove->IsDirectory());
-    } else if (isName(name, "CHMOD")) {
+    } else if (SameWord(name, "CHMOD")) {
         if (const auto* chmod = dynamic_cast<const PermissionsAction*>(item))
             events.PermissionsChanged(chmod->RemotePath(), chmod->NewPermissions());
     }

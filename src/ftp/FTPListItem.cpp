@@ -22,7 +22,7 @@ int monthNumber(QStringView field)
     if (field.size() != 3)
         return 0;
     for (int month = 1; month <= 12; ++month)
-        if (field.compare(QLatin1String(months[month - 1]), Qt::CaseInsensitive) == 0)
+        if (FTPModule::SameWord(field, months[month - 1]))
             return month;
     return 0;
 }
@@ -124,8 +124,7 @@ void FTPListItem::UnixListing(const QString& line, const QDateTime& now)
             if (isWholeNumber(field)) {
                 myCount = Globals::ValInt(field);
                 expect = Expect::Owner;
-            } else if (field.compare(QLatin1String("folder"), Qt::CaseInsensitive) == 0 ||
-                       field.startsWith(QLatin1Char('['))) {
+            } else if (FTPModule::SameWord(field, "folder") || field.startsWith(QLatin1Char('['))) {
                 expect = Expect::Owner;
             } else {
                 myOwner = field.toString();
@@ -202,8 +201,8 @@ void FTPListItem::DOSListing(const QString& line)
     // A time without an AM or PM marker is read on the 24-hour clock.
     QStringView time = field(2);
     const QStringView marker = time.right(2);
-    const bool pm = marker.compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
-    const bool am = marker.compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0;
+    const bool pm = FTPModule::SameWord(marker, "PM");
+    const bool am = FTPModule::SameWord(marker, "AM");
     if (am || pm)
         time.chop(2);
     const qsizetype colon = time.indexOf(QLatin1Char(':'));

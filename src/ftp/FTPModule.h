@@ -14,6 +14,12 @@ class FTPCommand;
 
 namespace FTPModule {
 
+// The text is the word, letter case aside: a verb, a state or a kind name ("retr" is "RETR").
+inline bool SameWord(QStringView text, const char* word)
+{
+    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
 // The text before, resp. after, the first occurrence of the separator; empty when it is absent.
 QString GetBefore(const QString& text, const QString& separator);
 QString GetAfter(const QString& text, const QString& separator);

@@ -17,12 +17,9 @@ namespace {
 const QString kAnonymous = QStringLiteral("anonymous");
 const QString kAnonymousPassword = QStringLiteral("guest@example.com");
 constexpr int kDefaultPort = 21;
-
-bool isVerb(const QString& verb, const char* name)
-{
-    return verb.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
 } // namespace
+
+using FTPModule::SameWord;
 
 FTPSocket::FTPSocket(QObject* parent) : QObject(parent), myTimer(new FTPTimer(this))
 {
@@ -236,28 +233,28 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
         return false; // the greeting
 
     const QString verb = myCommand->Command();
-    if (isVerb(verb, "AUTH") && code == 234) {
+    if (SameWord(verb, "AUTH") && code == 234) {
         StartEncryption();
-    } else if (isVerb(verb, "SIZE") && code == 213) {
+    } else if (SameWord(verb, "SIZE") && code == 213) {
         bool numeric = false;
         const qint64 size = reply->Message().trimmed().toLongLong(&numeric);
         if (numeric)
             mySize = size;
-    } else if (isVerb(verb, "TYPE") && code == 200) {
+    } else if (SameWord(verb, "TYPE") && code == 200) {
         myType = myCommand->Parameter().left(1);
-    } else if (isVerb(verb, "PROT") && code == 200) {
-        myDataTLS = myCommand->Parameter().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+    } else if (SameWord(verb, "PROT") && code == 200) {
+        myDataTLS = SameWord(myCommand->Parameter(), "P");
     }
 
-    const bool changed = ((isVerb(verb, "CWD") || isVerb(verb, "XCWD")) && code == 250) ||
-                         (isVerb(verb, "CDUP") && (code == 200 || code == 250));
+    const bool changed = ((SameWord(verb, "CWD") || SameWord(verb, "XCWD")) && code == 250) ||
+                         (SameWord(verb, "CDUP") && (code == 200 || code == 250));
     if (changed) {
         // The action gets the reply once the new directory is known.
         cachedResponse = reply;
         Send(std::make_shared<FTPCommand>(QStringLiteral("PWD"), true), false);
         return true;
     }
-    if ((isVerb(verb, "PWD") || isVerb(verb, "XPWD")) && code == 257)
+    if ((SameWord(verb, "PWD") || SameWord(verb, "XPWD")) && code == 257)
         UpdateDirectory(FTPModule::DirectoryFromResponse(reply->Message()));
 
     if (myCommand->Internal())
@@ -274,29 +271,29 @@ bool FTPSocket::HandleInternal(const std::shared_ptr<FTPResponse>& reply)
 {
     const QString verb = myCommand->Command();
     const int code = reply->Code();
-    if (isVerb(verb, "PORT")) {
+    if (SameWord(verb, "PORT")) {
         if (code == 200)
             Send(myTransfer, true);
         else
             FailAction(reply);
-    } else if (isVerb(verb, "PASV")) {
+    } else if (SameWord(verb, "PASV")) {
         if (code != 227)
             FailAction(reply);
         else if (PassiveConnect(reply))
             Send(myTransfer, true);
-    } else if (isVerb(verb, "TYPE")) {
+    } else if (SameWord(verb, "TYPE")) {
         // Sending it again would only be refused again.
         if (code == 200)
             PrepareTransfer();
         else
             FailAction(reply);
-    } else if (isVerb(verb, "SIZE")) {
+    } else if (SameWord(verb, "SIZE")) {
         PrepareTransfer();
-    } else if (isVerb(verb, "PWD")) {
+    } else if (SameWord(verb, "PWD")) {
         const std::shared_ptr<FTPResponse> held = std::exchange(cachedResponse, nullptr);
         if (held)
             ProcessResponse(held);
-    } else if (isVerb(verb, "ABOR")) {
+    } else if (SameWord(verb, "ABOR")) {
         if (code == 225 || code == 226)
             AbortCompleted();
     } else {
@@ -316,7 +313,7 @@ bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
         return false;
     }
     myCommand = command;
-    if (isVerb(command->Command(), "REST") && command->HasParameter())
+    if (SameWord(command->Command(), "REST") && command->HasParameter())
         myOffset = command->Numeric();
     if (!prepared) {
         if (auto transfer = std::dynamic_pointer_cast<FTPTransfer>(command)) {

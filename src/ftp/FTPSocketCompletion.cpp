@@ -1,15 +1,11 @@
 // The end of every operation of the control connection: the next action of a sequence, or the
 // events that tell the listener how the operation ended.
 #include "ftp/FTPEvents.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
 
-namespace {
-bool isName(const QString& name, const char* kind)
-{
-    return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
-}
-} // namespace
+using FTPModule::SameWord;
 
 void FTPSocket::NextAction()
 {
@@ -42,7 +38,7 @@ void FTPSocket::NextAction()
     if (action->Failed()) {
         // The reply that failed it, not that of a change back made afterwards.
         const std::shared_ptr<FTPResponse> failure = action->FailureResponse();
-        if (isName(action->Name(), "LOGIN")) {
+        if (SameWord(action->Name(), "LOGIN")) {
             Disconnect();
             Events().LoginFailed(failure);
         } else {
@@ -58,7 +54,7 @@ void FTPSocket::NextAction()
 
 void FTPSocket::RaiseActionEvent(const std::shared_ptr<FTPAction>& action)
 {
-    if (isName(action->Name(), "LOGIN")) {
+    if (SameWord(action->Name(), "LOGIN")) {
         myLoggedIn = true;
         Events().LoggedIn();
     } else {

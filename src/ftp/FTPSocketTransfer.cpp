@@ -1,6 +1,7 @@
 // The data connections of the control connection: preparing a data command ("TYPE", "SIZE",
 // "PASV" or "PORT"), progress, and matching the end of the data stream with the final reply.
 #include "ftp/DownloadAction.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
 #include "ftp/TransferSocket.h"
@@ -21,8 +22,8 @@ bool FTPSocket::PrepareTransfer()
         return Send(std::make_shared<FTPCommand>(QStringLiteral("TYPE"), wanted, true), false);
 
     const QString verb = myTransfer->Command();
-    const bool retrieve = verb.compare(QLatin1String("RETR"), Qt::CaseInsensitive) == 0;
-    const bool append = verb.compare(QLatin1String("APPE"), Qt::CaseInsensitive) == 0;
+    const bool retrieve = FTPModule::SameWord(verb, "RETR");
+    const bool append = FTPModule::SameWord(verb, "APPE");
     if (mySize == 0 && (retrieve || append) && !triedSize) {
         triedSize = true;
         return Send(std::make_shared<FTPCommand>(QStringLiteral("SIZE"), myTransfer->Parameter(), true),

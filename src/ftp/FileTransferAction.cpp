@@ -31,8 +31,3 @@ QString FileTransferAction::TransferStep(const QString& name)
 {
     return QStringLiteral("Transferring ") + FTPModule::Quote(name);
 }
-
-bool FileTransferAction::InState(const QString& state, const char* verb)
-{
-    return state.compare(QLatin1String(verb), Qt::CaseInsensitive) == 0;
-}

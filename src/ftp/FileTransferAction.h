@@ -30,7 +30,6 @@ protected:
     const QString& FileName() const { return myName; }
     // The transfer step: "Transferring" and the name in quotes.
     static QString TransferStep(const QString& name);
-    static bool InState(const QString& state, const char* verb);
 
 private:
     QString myPath;

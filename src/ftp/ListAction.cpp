@@ -19,13 +19,14 @@ void ListAction::Initialize()
 std::shared_ptr<FTPCommand> ListAction::SendCommand(FTPStatus& status, QString& step)
 {
     // The whole texts are compared: a trailing "/" makes two paths differ.
-    if (myPath.isEmpty() || myPath.compare(status.CurrentDirectory(), Qt::CaseInsensitive) == 0) {
+    std::shared_ptr<FTPCommand> change;
+    if (!FTPModule::ChangeDirectories(myPath, status.CurrentDirectory(), change)) {
         step = TransferStep();
         return ListCommand();
     }
     SetState(QStringLiteral("CWD"));
     step = QStringLiteral("Changing Directories");
-    return std::make_shared<FTPCommand>(QStringLiteral("CWD"), myPath);
+    return change;
 }
 
 bool ListAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCommand>&,
@@ -33,7 +34,7 @@ bool ListAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCommand
                              std::shared_ptr<FTPCommand>& nextCommand, QString& step)
 {
     const QString state = State();
-    if (state.compare(QLatin1String("CWD"), Qt::CaseInsensitive) == 0) {
+    if (FTPModule::SameWord(state, "CWD")) {
         if (reply->Code() != 250) {
             SetFailed(true);
             return false;
@@ -42,7 +43,7 @@ bool ListAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCommand
         nextCommand = ListCommand();
         return true;
     }
-    if (state.compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0) {
+    if (FTPModule::SameWord(state, "LIST")) {
         if (reply->Code() != 226) {
             SetFailed(true);
             return false;

@@ -1,5 +1,7 @@
 #include "ftp/LoginAction.h"
 
+#include "ftp/FTPModule.h"
+
 namespace {
 const QString kSecuring = QStringLiteral("Securing Connection");
 const QString kUsername = QStringLiteral("Sending Username");
@@ -39,9 +41,9 @@ bool LoginAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComman
                                : Next(QStringLiteral("USER"), myUser);
         return true;
     }
-    if (state.compare(QLatin1String("USER"), Qt::CaseInsensitive) == 0 && reply->Code() == 230)
+    if (FTPModule::SameWord(state, "USER") && reply->Code() == 230)
         return false; // logged in without a password
-    if (state.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0) {
+    if (FTPModule::SameWord(state, "PWD")) {
         status.SetLoggedIn(true);
         return false;
     }
@@ -63,7 +65,7 @@ bool LoginAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComman
         {"PASS", 230, "PWD", QString(), QStringLiteral("Getting Directory")},
     };
     for (const auto& next : steps) {
-        if (state.compare(QLatin1String(next.state), Qt::CaseInsensitive) != 0)
+        if (!FTPModule::SameWord(state, next.state))
             continue;
         if (reply->Code() != next.success) {
             SetFailed(true);

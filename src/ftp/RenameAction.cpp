@@ -27,7 +27,7 @@ bool RenameAction::GotResponse(FTPStatus&, const std::shared_ptr<FTPCommand>&,
                                std::shared_ptr<FTPCommand>& nextCommand, QString& step)
 {
     const QString state = State();
-    if (state.compare(QLatin1String("RNFR"), Qt::CaseInsensitive) == 0) {
+    if (FTPModule::SameWord(state, "RNFR")) {
         // Anything but 350: nothing is to be renamed, so no "RNTO".
         if (reply->Code() != 350) {
             SetFailed(true);
@@ -38,7 +38,7 @@ bool RenameAction::GotResponse(FTPStatus&, const std::shared_ptr<FTPCommand>&,
         nextCommand = std::make_shared<FTPCommand>(QStringLiteral("RNTO"), NewPath);
         return true;
     }
-    if (state.compare(QLatin1String("RNTO"), Qt::CaseInsensitive) == 0 && reply->Code() != 250)
+    if (FTPModule::SameWord(state, "RNTO") && reply->Code() != 250)
         SetFailed(true);
     return false;
 }

@@ -213,16 +213,12 @@ void TransferSocket::Send(bool first)
         QByteArray piece;
         if (myTransfer->UsingFile()) {
             QFile file(myTransfer->File().filePath());
-            if (!file.open(QIODevice::ReadOnly)) {
-                ReportFailure(QStringLiteral("The local file \"%1\" could not be read: %2")
-                                  .arg(file.fileName(), file.errorString()));
-                return;
-            }
-            if (currentOffset >= file.size()) {
+            const bool opened = file.open(QIODevice::ReadOnly);
+            if (opened && currentOffset >= file.size()) {
                 Finish();
                 return;
             }
-            if (file.seek(currentOffset))
+            if (opened && file.seek(currentOffset))
                 piece = file.read(myBufferSize);
             if (piece.isEmpty()) {
                 ReportFailure(QStringLiteral("The local file \"%1\" could not be read: %2")

@@ -32,7 +32,7 @@ bool UploadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComma
 {
     const QString state = State();
     const int code = reply->Code();
-    if (InState(state, "CWD")) {
+    if (FTPModule::SameWord(state, "CWD")) {
         // Refused: the whole path reaches the file from wherever the connection is.
         if (code == 250) {
             myRemoteName = FileName();
@@ -43,14 +43,14 @@ bool UploadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComma
         nextCommand = FirstTransfer(step);
         return true;
     }
-    if (InState(state, "APPE")) {
+    if (FTPModule::SameWord(state, "APPE")) {
         if (code == 226)
             return WayBack(status, nextCommand);
         SetState(QStringLiteral("SIZE"));
         nextCommand = std::make_shared<FTPCommand>(QStringLiteral("SIZE"), myRemoteName);
         return true;
     }
-    if (InState(state, "SIZE")) {
+    if (FTPModule::SameWord(state, "SIZE")) {
         bool numeric = false;
         const qint64 size = reply->Message().trimmed().toLongLong(&numeric);
         if (code == 213 && numeric && size >= 0) {
@@ -61,7 +61,7 @@ bool UploadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComma
         }
         return FailAndGoBack(status, nextCommand);
     }
-    if (InState(state, "REST")) {
+    if (FTPModule::SameWord(state, "REST")) {
         if (code == 350) {
             SetState(QStringLiteral("STOR"));
             nextCommand = Transfer(QStringLiteral("STOR"), myOffset);
@@ -69,7 +69,7 @@ bool UploadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComma
         }
         return FailAndGoBack(status, nextCommand);
     }
-    if (InState(state, "STOR")) {
+    if (FTPModule::SameWord(state, "STOR")) {
         if (code != 226)
             SetFailed(true);
         return WayBack(status, nextCommand);

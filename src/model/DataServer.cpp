@@ -50,13 +50,18 @@ QString ProxyProblem(const FileClass& poolStore)
     if (poolStore.GetInteger(kProxyTypeKey, 0) != 1)
         return QString();
     const QString stored = poolStore.GetString(kProxyPortKey, QString::number(kDefaultProxyPort)).trimmed();
-    bool number = false;
-    const qint64 port = stored.toLongLong(&number);
-    if (number && port >= 1 && port <= 65535)
+    if (IsProxyPort(stored))
         return QString();
     return QStringLiteral("The proxy port (\u201C") + kProxyPortKey + QStringLiteral("\u201D) is ") +
            (stored.isEmpty() ? QStringLiteral("empty") : stored) +
            QStringLiteral(": a port is a number from 1 to 65535. Nothing was sent.");
+}
+
+bool IsProxyPort(const QString& port)
+{
+    bool number = false;
+    const qint64 value = port.toLongLong(&number);
+    return number && value >= 1 && value <= 65535;
 }
 
 QByteArray FormData(const FormFields& fields)

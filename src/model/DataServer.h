@@ -34,6 +34,8 @@ QNetworkProxy Proxy(const FileClass& poolStore);
 // Why the pool's connection settings cannot be used, in words for the user; empty when they can:
 // a proxy port is a number from 1 to 65535.
 QString ProxyProblem(const FileClass& poolStore);
+// Whether the text, blanks already removed, is a port: a whole number from 1 to 65535.
+bool IsProxyPort(const QString& port);
 
 // The most an answer may hold; a larger one is refused unread.
 inline constexpr qint64 kMostAnswerBytes = 4 * 1024 * 1024;

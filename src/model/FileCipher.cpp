@@ -63,6 +63,9 @@ void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
 {
     const QString unchanged =
         QStringLiteral("The file \u201C") + file.fileName() + QStringLiteral("\u201D on disk is unchanged.");
+    const QString notCreated = QStringLiteral(
+        "File could not be created.\n\nChoose File --> Save As and select a folder which has read/write "
+        "permissions.");
     switch (failure) {
     case Globals::WriteFailure::DiskFull:
         MessageSeam::inform(QStringLiteral("File could not be saved: the disk is full."), nullptr,
@@ -76,21 +79,17 @@ void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
                                                        "name."));
         return;
     case Globals::WriteFailure::FolderNotWritable:
-        MessageSeam::inform(
-            QStringLiteral("File could not be created.\n\nChoose File --> Save As and select a "
-                           "folder which has read/write permissions."),
-            nullptr,
-            unchanged + QStringLiteral(" Its folder \u201C") + QFileInfo(file.filePath()).absolutePath() +
-                QStringLiteral("\u201D takes no new file, and a save writes the new copy "
-                               "beside the old one before it replaces it."));
+        MessageSeam::inform(notCreated, nullptr,
+                            unchanged + QStringLiteral(" Its folder \u201C") +
+                                QFileInfo(file.filePath()).absolutePath() +
+                                QStringLiteral("\u201D takes no new file, and a save writes the new copy "
+                                               "beside the old one before it replaces it."));
         return;
     case Globals::WriteFailure::None:
     case Globals::WriteFailure::Other:
         break;
     }
-    MessageSeam::inform(QStringLiteral("File could not be created.\n\nChoose File --> Save As and select a "
-                                       "folder which has read/write permissions."),
-                        nullptr, unchanged);
+    MessageSeam::inform(notCreated, nullptr, unchanged);
 }
 
 } // namespace

@@ -25,9 +25,7 @@ std::optional<Problem> Check(const Settings& settings)
     const QString port = Globals::Strip_All(settings.port);
     if (address.isEmpty() || port.isEmpty())
         return Problem{kMissingField, kMissingFieldExplanation};
-    bool number = false;
-    const qint64 value = port.toLongLong(&number);
-    if (!number || value < 1 || value > 65535)
+    if (!DataServer::IsProxyPort(port))
         return Problem{kInvalidPort, kInvalidPortExplanation};
     return std::nullopt;
 }

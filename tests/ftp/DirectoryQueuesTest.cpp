@@ -31,19 +31,6 @@ QString link(const QString& name)
     return QStringLiteral("lrwxrwxrwx   1 bob  staff  4 Jan 10  2023 ") + name + QStringLiteral(" -> a");
 }
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
-}
-
 // Every entry under the folder, hidden ones too, as relative paths in order.
 QStringList tree(const QString& folder)
 {
@@ -128,9 +115,9 @@ TEST_F(Directories, AnUploadCreatesTheTreeAndFollowsNoLinkToAFolder)
 {
     // L holds x, a link y to x, the folder z holding w, a link zz back to L itself, and a hidden file.
     QDir(local.path()).mkpath(QStringLiteral("L/z"));
-    write(local.filePath(QStringLiteral("L/x")), "x");
-    write(local.filePath(QStringLiteral("L/z/w")), "w");
-    write(local.filePath(QStringLiteral("L/.hidden")), "h");
+    WriteFile(local.filePath(QStringLiteral("L/x")), "x");
+    WriteFile(local.filePath(QStringLiteral("L/z/w")), "w");
+    WriteFile(local.filePath(QStringLiteral("L/.hidden")), "h");
     ASSERT_TRUE(QFile::link(QStringLiteral("x"), local.filePath(QStringLiteral("L/y"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("."), local.filePath(QStringLiteral("L/zz"))));
 
@@ -161,7 +148,7 @@ TEST_F(Directories, AnEmptyFolderMakesANewRemoteDirectoryAtTheServersPath)
 TEST_F(Directories, AnUploadIntoAnExistingDirectoryFailsBeforeAnyTransfer)
 {
     QDir(local.path()).mkdir(QStringLiteral("L"));
-    write(local.filePath(QStringLiteral("L/x")), "x");
+    WriteFile(local.filePath(QStringLiteral("L/x")), "x");
     server.SetDirectory(QStringLiteral("/site"));
     server.Answer(QStringLiteral("MKD"), {QStringLiteral("550 Exists")});
     LogIn();
@@ -178,7 +165,7 @@ TEST_F(Directories, ADownloadCopiesVisibleFilesAndFoldersAndReusesALocalFolder)
     server.SetContent(QStringLiteral("/d/f.txt"), "F");
     server.SetContent(QStringLiteral("/d/sub/g.bin"), "G");
     QDir(local.path()).mkpath(QStringLiteral("copy/sub"));
-    write(local.filePath(QStringLiteral("copy/sub/marker")), "kept");
+    WriteFile(local.filePath(QStringLiteral("copy/sub/marker")), "kept");
     LogIn();
     ASSERT_TRUE(
         Do([&] { socket.DownloadDirectory("/d", FolderItem(local.filePath("copy")), false, false); }));
@@ -187,7 +174,7 @@ TEST_F(Directories, ADownloadCopiesVisibleFilesAndFoldersAndReusesALocalFolder)
                            "CWD /d", "CWD /"}));
     EXPECT_EQ(log.events, (QStringList{"DirectoryComplete down /d", "OperationCompleted sequence DOWNLOAD"}));
     EXPECT_EQ(tree(local.filePath("copy")), (QStringList{"f.txt", "sub", "sub/g.bin", "sub/marker"}));
-    EXPECT_EQ(contents(local.filePath("copy/sub/g.bin")), QByteArray("G"));
+    EXPECT_EQ(FileContents(local.filePath("copy/sub/g.bin")), QByteArray("G"));
 }
 
 TEST_F(Directories, AFailedDownloadKeepsTheFilesFetchedBeforeIt)

@@ -8,19 +8,6 @@
 #include <QTemporaryDir>
 
 namespace {
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Every entry, hidden ones too: no unfinished download may stay behind.
 QStringList entries(const QTemporaryDir& folder)
 {
@@ -47,7 +34,7 @@ TEST_F(Download, AFileElsewhereIsFetchedFromItsDirectoryAndTheConnectionChangesB
     EXPECT_EQ(log.tasks.value(0), QStringLiteral("Downloading File..."));
     EXPECT_EQ(log.steps, (QStringList{"Changing Directories", "Transferring \"report.htm\"", ""}));
     EXPECT_EQ(log.events, (QStringList{"FileComplete down /report.htm", "OperationCompleted DOWNLOAD"}));
-    EXPECT_EQ(contents(Local("report.htm")), QByteArray("<p>report</p>\n"));
+    EXPECT_EQ(FileContents(Local("report.htm")), QByteArray("<p>report</p>\n"));
     EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/pub"));
 
     // A bare name lies in the current directory.
@@ -82,7 +69,7 @@ TEST_F(Download, TheNameOrTheCallerChoosesTheMode)
 
 TEST_F(Download, AResumedDownloadRestartsAtTheLocalLengthAndAppends)
 {
-    write(Local("big.bin"), QByteArray(1000, 'a'));
+    WriteFile(Local("big.bin"), QByteArray(1000, 'a'));
     // The scripted server sends what follows the restart point.
     server.SetContent(QStringLiteral("/big.bin"), "tail");
     LogIn();
@@ -92,7 +79,7 @@ TEST_F(Download, AResumedDownloadRestartsAtTheLocalLengthAndAppends)
     EXPECT_EQ(server.Commands().mid(0, 2), (QStringList{"TYPE I", "REST 1000"}));
     EXPECT_EQ(log.steps, (QStringList{"Resuming Transfer", "Resuming Transfer", "Transferring \"big.bin\""}));
     EXPECT_EQ(log.events, (QStringList{"FileComplete down big.bin resumed", "OperationCompleted DOWNLOAD"}));
-    EXPECT_EQ(contents(Local("big.bin")), QByteArray(1000, 'a') + "tail");
+    EXPECT_EQ(FileContents(Local("big.bin")), QByteArray(1000, 'a') + "tail");
     EXPECT_EQ(entries(folder), QStringList{"big.bin"});
 }
 
@@ -111,7 +98,7 @@ TEST_F(Download, ARestartBeyondTwoGigabytesKeepsItsOffset)
 
 TEST_F(Download, ARefusedRestartFailsWithoutRetrievingAndChangesBack)
 {
-    write(Local("big.bin"), QByteArray(1000, 'a'));
+    WriteFile(Local("big.bin"), QByteArray(1000, 'a'));
     server.SetDirectory(QStringLiteral("/pub"));
     server.Answer(QStringLiteral("REST"), {QStringLiteral("502 REST not implemented")});
     LogIn();
@@ -120,7 +107,7 @@ TEST_F(Download, ARefusedRestartFailsWithoutRetrievingAndChangesBack)
     // The reply that failed it, not the "250" of the way back.
     EXPECT_EQ(log.events,
               (QStringList{"ProtocolError 502 REST not implemented", "OperationCompleted DOWNLOAD"}));
-    EXPECT_EQ(contents(Local("big.bin")), QByteArray(1000, 'a'));
+    EXPECT_EQ(FileContents(Local("big.bin")), QByteArray(1000, 'a'));
 }
 
 TEST_F(Download, ADownloadIntoMemoryHandsOverTheBytes)
@@ -154,7 +141,7 @@ TEST_F(Download, TheLocalFileIsReplacedOnlyByADownloadThatSucceeded)
     };
     socket.SetBufferSize(1024);
     for (const Case& c : cases) {
-        write(Local("file.bin"), "old contents");
+        WriteFile(Local("file.bin"), "old contents");
         server.SetData(c.remote);
         if (!c.retrAnswer.isEmpty())
             server.Answer(QStringLiteral("RETR"), c.retrAnswer);
@@ -162,7 +149,7 @@ TEST_F(Download, TheLocalFileIsReplacedOnlyByADownloadThatSucceeded)
         ASSERT_TRUE(Do([&] { socket.DownloadFile("file.bin", FolderItem(Local("file.bin")), false, false); }))
             << c.name;
         EXPECT_EQ(log.events.value(0).startsWith("FileComplete"), c.retrAnswer.isEmpty()) << c.name;
-        EXPECT_EQ(contents(Local("file.bin")), c.expected) << c.name;
+        EXPECT_EQ(FileContents(Local("file.bin")), c.expected) << c.name;
         EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.name;
         EXPECT_EQ(log.filesUpdated > 0, c.updated) << c.name;
     }

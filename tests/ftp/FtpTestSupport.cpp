@@ -4,6 +4,7 @@
 #include "ftp/FTPResponse.h"
 #include "ftp/FTPSequence.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -226,6 +227,19 @@ bool FtpWire::Do(const std::function<void()>& start)
     log.Clear();
     start();
     return log.WaitFor(QStringLiteral("OperationCompleted"));
+}
+
+QByteArray FileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
 }
 
 QStringList WithoutBookkeeping(const QStringList& commands)

@@ -99,6 +99,11 @@ private:
     QList<int> myAccepted;
 };
 
+// The whole local file; "(missing)" when it cannot be read.
+QByteArray FileContents(const QString& path);
+// Makes the local file hold the bytes; fails the test when it cannot.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
 // The commands without the connection's own bookkeeping around them: "TYPE", "PASV", "PORT", the
 // "SIZE" asked before a data connection and the "PWD" after a change of directory.
 QStringList WithoutBookkeeping(const QStringList& commands);

@@ -7,7 +7,6 @@
 #include "ftp/ListAction.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,16 +17,9 @@ protected:
     LocalServer()
     {
         socket.SetListener(&log);
-        write(QStringLiteral("index.html"), "<html></html>\n");
-        write(QStringLiteral(".htaccess"), "deny\n");
+        WriteFile(root.filePath(QStringLiteral("index.html")), "<html></html>\n");
+        WriteFile(root.filePath(QStringLiteral(".htaccess")), "deny\n");
         QDir(root.path()).mkdir(QStringLiteral("images"));
-    }
-
-    void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(root.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     // Logs in, lists the root with hidden files and checks the listing against the folder.
@@ -48,10 +40,10 @@ protected:
             items << QStringLiteral("%1 %2 %3").arg(item->Path(), item->Type()).arg(item->Size());
         }
         items.sort();
+        ASSERT_EQ(items.size(), 3) << items.join('\n').toStdString();
         EXPECT_EQ(items[0], QStringLiteral("/.htaccess File 5"));
-        EXPECT_EQ(items.size(), 3);
-        EXPECT_TRUE(items.value(1).startsWith(QStringLiteral("/images Directory")));
-        EXPECT_EQ(items.value(2), QStringLiteral("/index.html File 14"));
+        EXPECT_TRUE(items[1].startsWith(QStringLiteral("/images Directory")));
+        EXPECT_EQ(items[2], QStringLiteral("/index.html File 14"));
     }
 
     QTemporaryDir root;

@@ -32,13 +32,6 @@ QByteArray fileDigest(const QString& path)
     return file.open(QIODevice::ReadOnly) ? digest(file.readAll()) : QByteArray("(missing)");
 }
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Every entry under the folder, hidden ones too, as relative paths in order, each file with its
 // digest.
 QStringList tree(const QString& folder)
@@ -113,7 +106,7 @@ TEST_F(LocalTransfers, UploadsAndDownloadsKeepEveryByte)
     LogIn();
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
-        write(Local(name), c.bytes);
+        WriteFile(Local(name), c.bytes);
         ASSERT_TRUE(Do([&] {
             if (c.fromMemory)
                 socket.UploadFile(c.bytes, QStringLiteral("/"), name, true, false);
@@ -125,7 +118,7 @@ TEST_F(LocalTransfers, UploadsAndDownloadsKeepEveryByte)
 
         // Back over a local file that holds something else.
         const QString back = Local(name + QStringLiteral(".back"));
-        write(back, "stale");
+        WriteFile(back, "stale");
         ASSERT_TRUE(Do([&] {
             socket.DownloadFile(QStringLiteral("/") + name, FolderItem(back), true, false);
         })) << c.name;
@@ -136,10 +129,10 @@ TEST_F(LocalTransfers, UploadsAndDownloadsKeepEveryByte)
 TEST_F(LocalTransfers, ResumedTransfersContinueAtTheRightByte)
 {
     const QByteArray whole = pattern(5 * kBuffer + 77);
-    write(Remote(QStringLiteral("down.bin")), whole);
-    write(Local(QStringLiteral("down.bin")), whole.left(7000));
-    write(Remote(QStringLiteral("up.bin")), whole.left(9000));
-    write(Local(QStringLiteral("up.bin")), whole);
+    WriteFile(Remote(QStringLiteral("down.bin")), whole);
+    WriteFile(Local(QStringLiteral("down.bin")), whole.left(7000));
+    WriteFile(Remote(QStringLiteral("up.bin")), whole.left(9000));
+    WriteFile(Local(QStringLiteral("up.bin")), whole);
     LogIn();
 
     ASSERT_TRUE(Do([&] { socket.ResumeDownload("/down.bin", FolderItem(Local("down.bin")), true, false); }));
@@ -159,10 +152,10 @@ TEST_F(LocalTransfers, AFolderTreeGoesUpComesBackAndIsDeleted)
     // index.html and a link back to site itself.
     const QString site = Local(QStringLiteral("site"));
     QDir(local.path()).mkpath(QStringLiteral("site/img"));
-    write(site + QStringLiteral("/index.html"), "<html>\n<body>home</body>\n</html>\n");
-    write(site + QStringLiteral("/.htaccess"), "deny\n");
-    write(site + QStringLiteral("/img/logo.bin"), pattern(kBuffer + 5));
-    write(site + QStringLiteral("/img/.secret"), "s");
+    WriteFile(site + QStringLiteral("/index.html"), "<html>\n<body>home</body>\n</html>\n");
+    WriteFile(site + QStringLiteral("/.htaccess"), "deny\n");
+    WriteFile(site + QStringLiteral("/img/logo.bin"), pattern(kBuffer + 5));
+    WriteFile(site + QStringLiteral("/img/.secret"), "s");
     ASSERT_TRUE(QFile::link(QStringLiteral("index.html"), site + QStringLiteral("/link.html")));
     ASSERT_TRUE(QFile::link(QStringLiteral("."), site + QStringLiteral("/loop")));
     LogIn();

@@ -5,18 +5,9 @@
 #include "ftp/FTPResponse.h"
 #include "ftp/ListAction.h"
 
-#include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-} // namespace
 
 TEST(TransferSocket, FormatsAndReadsDataPorts)
 {
@@ -145,7 +136,7 @@ TEST_F(FtpWire, BinaryUploadsAndDownloadsGoInPiecesByteForByte)
     QTemporaryDir folder;
     const QString local = folder.filePath(QStringLiteral("b.bin"));
     ASSERT_TRUE(Run(ProbeAction::Download(QStringLiteral("b.bin"), false, local)));
-    EXPECT_EQ(contents(local), data);
+    EXPECT_EQ(FileContents(local), data);
 }
 
 TEST_F(FtpWire, TextDownloadsJoinACRLFPairSplitBetweenReads)
@@ -183,7 +174,7 @@ TEST_F(FtpWire, TextDownloadsJoinACRLFPairSplitBetweenReads)
             server.EndData();
             ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted")));
             EXPECT_EQ(log.events, QStringList{"OperationCompleted FETCH"});
-            EXPECT_EQ(toFile ? contents(local) : download->replies.value(0)->Data(), c.local)
+            EXPECT_EQ(toFile ? FileContents(local) : download->replies.value(0)->Data(), c.local)
                 << c.reads.join('|').toStdString() << (toFile ? " to a file" : " in memory");
             log.Clear();
         }

@@ -3,7 +3,6 @@
 // resume by "APPE" is refused.
 #include "FtpTestSupport.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,9 +12,7 @@ protected:
     FolderItem Local(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        WriteFile(path, bytes);
         return FolderItem(path);
     }
 

@@ -10,12 +10,12 @@
 #include "app/ShippedResources.h"
 #include "app/ui/EditCommands.h"
 #include "app/ui/MenuBarWindow.h"
+#include "app/ui/OpenFileDialog.h"
 #include "app/ui/WindowMenuManager.h"
 
 #include "model/HarborvaleGlobals.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -280,13 +280,7 @@ void AppClass::OpenChosenPool(const QString& title, const QString& filter, bool 
 
 FolderItem AppClass::ChooseFile(const QString& title, const QString& filter)
 {
-    QFileDialog dialog(activeWindow(), title, HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(FileTypes::OpenNameFilters(filter));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return FolderItem(dialog.selectedFiles().constFirst());
+    return OpenFileDialog::Choose(activeWindow(), title, filter);
 }
 
 void AppClass::Quit()

@@ -68,7 +68,7 @@ bool withPrinting(const wMainWin& window)
 
 bool withPreferences(const wMainWin& window)
 {
-    return bool(window.parts().ShowPreferences);
+    return window.CanShowPreferences();
 }
 
 bool withReportsPane(const wMainWin& window)

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "reports/engine/ReportTableView.h"
+#include "reports/styles/ColorText.h"
 
 #include <algorithm>
 
@@ -11,36 +12,9 @@ namespace {
 const QString kTotals = QStringLiteral("*****   TOTALS   *****");
 const QString kItalicMarker = QStringLiteral("#cellitalic#");
 
-// The cell markers in the order they are tried, and whether the part after the marker becomes
-// the tag (links and images) or is dropped (the correct and incorrect marks).
-struct TagMarker
-{
-    QString marker;
-    bool keepsAfter;
-};
-const TagMarker kTagMarkers[] = {
-    {QStringLiteral("#lnk#"), true},
-    {QStringLiteral("#correct#"), false},
-    {QStringLiteral("#strikethru#"), false},
-    {QStringLiteral("#image#"), true},
-};
-
 void showMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
-}
-
-// The leading hexadecimal digits of a two-character piece; 0 without any.
-int hexPair(const QString& text, int at)
-{
-    int value = 0;
-    for (const QChar ch : text.mid(at, 2)) {
-        const int digit = QStringLiteral("0123456789abcdef").indexOf(ch.toLower());
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
 }
 
 } // namespace
@@ -214,7 +188,20 @@ void DataSourceClass::LoadDataSource()
 
 bool DataSourceClass::CellTagAssigned(QString& text, QString& tag)
 {
-    for (const TagMarker& m : kTagMarkers) {
+    // The markers in the order they are tried, and whether the part after the marker becomes the
+    // tag (links and images) or is dropped (the correct and incorrect marks).
+    struct TagMarker
+    {
+        const QString& marker;
+        bool keepsAfter;
+    };
+    const TagMarker markers[] = {
+        {kLinkMarker, true},
+        {kCorrectMarker, false},
+        {kStrikethruMarker, false},
+        {kImageMarker, true},
+    };
+    for (const TagMarker& m : markers) {
         if (text.count(m.marker, Qt::CaseInsensitive) != 1)
             continue;
         const qsizetype at = text.indexOf(m.marker, 0, Qt::CaseInsensitive);
@@ -333,14 +320,11 @@ void DataSourceClass::SetProperties(int textSize, const QString& textFont, float
 QColor DataSourceClass::ColorFromHex(const QString& colour, const QString& fallback)
 {
     const QString& used = colour.contains(QLatin1Char('#')) ? colour : fallback;
-    return QColor(hexPair(used, 1), hexPair(used, 3), hexPair(used, 5));
+    auto pair = [&used](int from) { return int(ColorText::LeadingHex(QStringView(used).mid(from, 2))); };
+    return QColor(pair(1), pair(3), pair(5));
 }
 
 QString DataSourceClass::HexFromColor(const QColor& colour)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(colour.red(), 2, 16, QLatin1Char('0'))
-        .arg(colour.green(), 2, 16, QLatin1Char('0'))
-        .arg(colour.blue(), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return ColorText::HtmlHex(colour);
 }

@@ -97,6 +97,13 @@ public:
     void Print(QPainter* g, const PrintSetup* setup, int start);
 
 protected:
+    // The cell markers of the report rows, kept in the cell's tag: a link and an image keep what
+    // followed the marker in front of it, the correct and incorrect marks only the marker.
+    static inline const QString kLinkMarker = QStringLiteral("#lnk#");
+    static inline const QString kCorrectMarker = QStringLiteral("#correct#");
+    static inline const QString kStrikethruMarker = QStringLiteral("#strikethru#");
+    static inline const QString kImageMarker = QStringLiteral("#image#");
+
     // A row whose first or second cell reads "*****   TOTALS   *****" in any letter case.
     bool TotalsRow(int row) const;
     // The width entries, one per column at least: missing ones count as "*".

@@ -4,15 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kLink = QStringLiteral("#lnk#");
-const QString kCorrect = QStringLiteral("#correct#");
-const QString kStrikethru = QStringLiteral("#strikethru#");
-const QString kImage = QStringLiteral("#image#");
-
-} // namespace
-
 QString HTMLDataSource::CreateHTML(int firstRow, int lastRow)
 {
     BeginHTML();
@@ -94,15 +85,15 @@ QString HTMLDataSource::CheckForLink(int row, int column) const
     const QString text = Cell(row, column).toHtmlEscaped();
     const QString tag = CellTag(row, column);
     QString content = text;
-    if (tag.contains(kLink, Qt::CaseInsensitive)) {
-        content = QStringLiteral("<a href=\"") + tag.left(tag.indexOf(kLink, 0, Qt::CaseInsensitive)) +
+    if (tag.contains(kLinkMarker, Qt::CaseInsensitive)) {
+        content = QStringLiteral("<a href=\"") + tag.left(tag.indexOf(kLinkMarker, 0, Qt::CaseInsensitive)) +
                   QStringLiteral("\">") + text + QStringLiteral("</a>");
-    } else if (tag.contains(kCorrect, Qt::CaseInsensitive)) {
+    } else if (tag.contains(kCorrectMarker, Qt::CaseInsensitive)) {
         content = QStringLiteral("<span class=\"cor\">") + text + QStringLiteral("</span>");
-    } else if (tag.contains(kStrikethru, Qt::CaseInsensitive)) {
+    } else if (tag.contains(kStrikethruMarker, Qt::CaseInsensitive)) {
         content = QStringLiteral("<span class=\"inc\">") + text + QStringLiteral("</span>");
-    } else if (tag.contains(kImage, Qt::CaseInsensitive)) {
-        content = tag.left(tag.indexOf(kImage, 0, Qt::CaseInsensitive)) + text;
+    } else if (tag.contains(kImageMarker, Qt::CaseInsensitive)) {
+        content = tag.left(tag.indexOf(kImageMarker, 0, Qt::CaseInsensitive)) + text;
     }
     if (CellItalic(row, column))
         content = QStringLiteral("<i>") + content + QStringLiteral("</i>");

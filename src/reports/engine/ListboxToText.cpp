@@ -1,6 +1,7 @@
 #include "reports/engine/ListboxToText.h"
 
 #include "reports/engine/ReportTableView.h"
+#include "reports/styles/XMLStyledText.h"
 
 #include <QXmlStreamWriter>
 
@@ -27,21 +28,11 @@ bool shownWidthEntry(const QString& entry)
     return trimmed.isEmpty() || Globals::Val(QString(trimmed).remove(QLatin1Char('%'))) != 0;
 }
 
-// The XML 1.0 name rules without ":", which would need a namespace.
 // Cell text as XML 1.0 character data: the report rows' in-cell line break Chr(31) is a line
 // break, and the other characters XML cannot hold are dropped.
 QString xmlText(const QString& text)
 {
-    QString clean;
-    clean.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (c == Globals::kUnitSeparator.unicode())
-            clean += Globals::kLF;
-        else if (c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                 (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF))
-            clean += QString::fromUcs4(&c, 1);
-    }
-    return clean;
+    return XMLStyledText::xmlSafe(QString(text).replace(Globals::kUnitSeparator, Globals::kLF));
 }
 
 // The heading line (when the heading row shows) and a line per row: the texts of the showing

@@ -240,6 +240,10 @@ private:
     // The table's rows first to last, and under a grouped report its partner's table.
     QString TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
                       bool sortable) const;
+    // A table page: the filled template with that body, the pool's style sheet, and the links in
+    // place of every "#subreport_links#".
+    QString TablePage(const QString& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
+                      int lastRow, int sub, bool sortable, const QString& links) const;
     bool Sortable(const ReportClass& report) const;
 
     // Display.

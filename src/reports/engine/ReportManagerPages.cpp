@@ -273,6 +273,17 @@ QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int fir
     return body;
 }
 
+QString ReportManager::TablePage(const QString& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
+                                 int lastRow, int sub, bool sortable, const QString& links) const
+{
+    QString page = filled;
+    replaceFirst(page, QStringLiteral("#report#"),
+                 TableBody(reportIndex, shown, firstRow, lastRow, sub, sortable));
+    page = Add_CSS_Styles(page);
+    replaceEvery(page, QStringLiteral("#subreport_links#"), links);
+    return page;
+}
+
 ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& target, int reportIndex,
                                                               int rowsPerPage, int subreportIndex)
 {
@@ -318,14 +329,10 @@ ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& 
             }
             const int first = onePage ? 0 : (i - 1) * rowsPerPage;
             const int last = onePage ? -1 : i * rowsPerPage - 1;
-            QString page = filled;
-            replaceFirst(page, QStringLiteral("#report#"),
-                         TableBody(reportIndex, shown, first, last, sub, sortable));
-            page = Add_CSS_Styles(page);
-            replaceEvery(page, QStringLiteral("#subreport_links#"),
-                         subreportChooser + QLatin1Char(' ') +
-                             CreatePageLinks(i, pageCount, base, firstPage));
-            writePage(page, pagePath, result);
+            const QString links =
+                subreportChooser + QLatin1Char(' ') + CreatePageLinks(i, pageCount, base, firstPage);
+            writePage(TablePage(filled, reportIndex, shown, first, last, sub, sortable, links), pagePath,
+                      result);
         }
     } catch (const PageNotWritten& notWritten) {
         result.failedFile = pagePath;
@@ -355,13 +362,8 @@ QString ReportManager::CreateWebReportOnePage(int reportIndex, int firstRow, int
         if (definition.fields.size() == 1)
             return FreeTextPage(filled, reportIndex, subreportChooser);
 
-        QString page = filled;
-        replaceFirst(
-            page, QStringLiteral("#report#"),
-            TableBody(reportIndex, SubreportTable(definition, sub), firstRow, lastRow, sub, sortable));
-        page = Add_CSS_Styles(page);
-        replaceEvery(page, QStringLiteral("#subreport_links#"), subreportChooser + QLatin1Char(' '));
-        return page;
+        return TablePage(filled, reportIndex, SubreportTable(definition, sub), firstRow, lastRow, sub,
+                         sortable, subreportChooser + QLatin1Char(' '));
     } catch (const std::exception& error) {
         if (failure)
             *failure = QString::fromUtf8(error.what());

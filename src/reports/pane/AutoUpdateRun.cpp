@@ -1,10 +1,10 @@
 #include "reports/pane/AutoUpdateRun.h"
 
 #include "model/HarborvaleGlobals.h"
+#include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 
 const QString AutoUpdateRun::kTypeKey = QStringLiteral("AutoUpdate Type");
-const QString AutoUpdateRun::kDontAskOutcomesKey = QStringLiteral("Dont Ask for Possible Outcomes");
 
 AutoUpdateRun::AutoUpdateRun(FileClass& poolStore, Collaborators collaborators)
     : m_store(poolStore), m_with(std::move(collaborators))
@@ -17,7 +17,7 @@ AutoUpdateRun::Outcome AutoUpdateRun::RunAutoUpdateScript()
     if (!m_with.downloadResults())
         return Outcome::DownloadFailed;
 
-    const bool dontAsk = m_store.GetBoolean(kDontAskOutcomesKey, false);
+    const bool dontAsk = m_store.GetBoolean(ReportData::kDontAskOutcomesKey, false);
     Outcome outcome = Outcome::FtpSessionStarted;
     if (m_store.GetInteger(kTypeKey, 0) != 0) {
         m_with.buildSite(m_store.GetFolderItem(WebSiteBuilder::kSiteFolderKey,
@@ -27,6 +27,6 @@ AutoUpdateRun::Outcome AutoUpdateRun::RunAutoUpdateScript()
         m_with.goToPanel(kFtpPage);
         m_with.startFtpSession();
     }
-    m_store.SetBoolean(kDontAskOutcomesKey, dontAsk);
+    m_store.SetBoolean(ReportData::kDontAskOutcomesKey, dontAsk);
     return outcome;
 }

@@ -12,8 +12,7 @@ class AutoUpdateRun
 {
 public:
     // Pool keys a run reads.
-    static const QString kTypeKey;            // "AutoUpdate Type": 0 FTP, any other value the folder
-    static const QString kDontAskOutcomesKey; // "Dont Ask for Possible Outcomes"
+    static const QString kTypeKey; // "AutoUpdate Type": 0 FTP, any other value the folder
     // The FTP page of the pool window.
     static constexpr int kFtpPage = 5;
 

@@ -39,12 +39,10 @@ QList<int> CompareSelection::Chosen(const QList<int>& selectedIndexes)
 void CompareSelection::StoreAndRebuild(PoolDocument& pool, ReportManager& manager, ReportData& data,
                                        const QList<int>& chosen)
 {
-    pool.fc->SetArrayInteger(kChoiceKey, Chosen(chosen));
+    pool.fc->SetArrayInteger(ReportData::kCompareChoiceKey, Chosen(chosen));
     // The choice is the pool's: closing it unsaved would lose the choice unasked.
     pool.Edited(PoolEdit::Setting);
-    const QString rows = data.CreateDScompare();
-    manager.ChangeDataSource(rows.isEmpty() ? QStringList() : rows.split(Globals::kCR),
-                             ReportData::kCompareReport);
+    manager.ChangeDataSource(data.CompareTableRows(), ReportData::kCompareReport);
     if (ReportTableView* shown = manager.lbReports.value(manager.GetReportIndex()))
         manager.UpdateSortColumn(0, *shown);
 }

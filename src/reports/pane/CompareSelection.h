@@ -16,9 +16,6 @@ class ReportManager;
 
 namespace CompareSelection {
 
-// Pool key of the choice: the entries' indexes in the order the window listed them.
-inline const QString kChoiceKey = QStringLiteral("Reports Compare Index Array");
-
 // Columns of the window's list.
 inline constexpr int kIndexColumn = 0;
 inline constexpr int kQuickPickColumn = 1;
@@ -35,9 +32,9 @@ QString SelectedLabel(int selected, int rows);
 // The indexes of the selected rows in row order, cut to the most the report compares.
 QList<int> Chosen(const QList<int>& selectedIndexes);
 
-// Stores the choice (at most the first the report compares) and marks the pool unsaved, rebuilds
-// the Compare Brackets report's table from it, and sorts the table of the report shown by its
-// first column.
+// Stores the choice under ReportData::kCompareChoiceKey (at most the first the report compares)
+// and marks the pool unsaved, rebuilds the Compare Brackets report's table from it, and sorts the
+// table of the report shown by its first column.
 void StoreAndRebuild(PoolDocument& pool, ReportManager& manager, ReportData& data, const QList<int>& chosen);
 
 } // namespace CompareSelection

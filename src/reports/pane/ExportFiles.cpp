@@ -24,6 +24,11 @@ void ExportFiles::TellNotWritten(const QString& message, const QString& path, co
                         QStringLiteral("The file \"%1\" could not be written: %2.").arg(path, cause));
 }
 
+bool ExportFiles::RevealsCreatedFiles(const FileClass& poolStore)
+{
+    return poolStore.GetBoolean(QStringLiteral("Show Created Files in Finder"), true);
+}
+
 void ExportFiles::RevealFolderOf(const FolderItem& file)
 {
     UrlOpenerSeam::open(QUrl::fromLocalFile(file.absolutePath()).toString());

@@ -2,6 +2,7 @@
 
 #include "model/FileClass.h"
 #include "model/MessageSeam.h"
+#include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/PrinterSeam.h"
 #include "reports/web/ReportData.h"
@@ -12,14 +13,8 @@
 
 const QString ReportPrinting::kHeaderKey = QStringLiteral("Reports Header Styled Text");
 const QString ReportPrinting::kFooterKey = QStringLiteral("Reports Footer Styled Text");
-const QString ReportPrinting::kDefaultHeader = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText Font=\"Arial\" Size=\"18\" "
-    "Color=\"000080\" Bold=\"true\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
-    "Title]]></SectionText></StyledQuestion>");
-const QString ReportPrinting::kDefaultFooter = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText Font=\"Arial\" Size=\"10\" "
-    "Color=\"000000\" Bold=\"false\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
-    "Footer]]></SectionText></StyledQuestion>");
+const QString ReportPrinting::kDefaultHeader = ReportCatalogue::kDefaultTitleText;
+const QString ReportPrinting::kDefaultFooter = ReportCatalogue::kDefaultFooterText;
 
 namespace {
 

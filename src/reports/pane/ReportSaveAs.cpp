@@ -10,6 +10,7 @@
 #include "reports/pane/ExportFiles.h"
 #include "reports/pane/SaveFileSeam.h"
 #include "reports/web/ReportData.h"
+#include "reports/web/WebSiteBuilder.h"
 
 #include <QStringList>
 
@@ -20,9 +21,6 @@ const QString ReportSaveAs::kLastFilterKey = QStringLiteral("Last Filter");
 
 namespace {
 
-const QString kRowsKey = QStringLiteral("Web Table Rows Count");
-constexpr int kDefaultRows = 1000;
-const QString kRevealKey = QStringLiteral("Show Created Files in Finder");
 // The padding between the columns of space-padded text.
 constexpr int kSpaceGap = 3;
 const QString kNotSaved = QStringLiteral("The report could not be saved.");
@@ -179,8 +177,8 @@ bool ReportSaveAs::Write(const FolderItem& file, Format format, const Report& re
             const QString page = resultsBracketPage ? resultsBracketPage() : QString();
             return !page.isEmpty() && WriteTextFile(file, page);
         }
-        const ReportManager::WebReportResult written = m_rc.CreateWebReport(
-            file, report.index, m_store.GetInteger(kRowsKey, kDefaultRows), report.subReport);
+        const ReportManager::WebReportResult written =
+            m_rc.CreateWebReport(file, report.index, WebSiteBuilder::RowsPerPage(m_store), report.subReport);
         if (!written.ok()) {
             ExportFiles::TellNotWritten(kNotSaved, written.failedFile, written.failure, m_window);
             return false;
@@ -222,6 +220,6 @@ bool ReportSaveAs::WriteTextFile(const FolderItem& file, const QString& text)
 
 void ReportSaveAs::Reveal(const FolderItem& file) const
 {
-    if (m_store.GetBoolean(kRevealKey, true))
+    if (ExportFiles::RevealsCreatedFiles(m_store))
         ExportFiles::RevealFolderOf(file);
 }

@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr int kReportsPage = 1;
+// Free-text reports and the two standings are the reports that can be copied.
+bool copiable(const ReportsEnabling::State& state)
+{
+    return state.reportKind == ReportManager::kCustomText || state.report == 0 || state.report == 1;
+}
 
 } // namespace
 
@@ -49,9 +53,7 @@ QList<ReportsEnabling::Item> ReportsEnabling::MenuItems(const State& state)
         {QStringLiteral("WebReportsPreview"), webReport},
         {QStringLiteral("FieldsCheckAll"), webReport},
         {QStringLiteral("FieldsUncheckAll"), webReport},
-        {QStringLiteral("ReportsDuplicateReport"),
-         reportShown &&
-             (state.reportKind == ReportManager::kCustomText || state.report == 0 || state.report == 1)},
+        {QStringLiteral("ReportsDuplicateReport"), reportShown && copiable(state)},
         {QStringLiteral("ReportsDeleteReport"),
          reportShown && state.report >= ReportManager::kFirstUserReport},
         {QStringLiteral("ReportsEditField"), fieldShown},
@@ -66,8 +68,7 @@ ReportsEnabling::Buttons ReportsEnabling::ButtonStates(const State& state)
 {
     const bool webReport = state.report >= 0 && !state.reportIsLink;
     Buttons buttons;
-    buttons.bDuplicate = webReport && (state.reportKind == ReportManager::kCustomText || state.report == 0 ||
-                                       state.report == 1);
+    buttons.bDuplicate = webReport && copiable(state);
     buttons.bReportSaveAs = webReport;
     buttons.bReportPrint = webReport && PrintsNow(state);
     buttons.bPrintOptions = state.preferences;

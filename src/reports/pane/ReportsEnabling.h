@@ -11,6 +11,9 @@ class FileClass;
 
 namespace ReportsEnabling {
 
+// The pool window's page that shows the pane.
+inline constexpr int kReportsPage = 1;
+
 // The 18 menu items the reports pane binds, each to its handler of the same name, in the order
 // they are bound. "FileSaveEntries" is among them, but the bracket pane enables it.
 const QList<QString>& BoundItems();
@@ -18,7 +21,7 @@ const QList<QString>& BoundItems();
 // What one pass reads.
 struct State
 {
-    int page = 0;              // the page the pool window shows; 1 is the Reports page
+    int page = 0;              // the page the pool window shows
     int report = -1;           // the index of the report selected in the report list; -1 none
     int reportKind = -1;       // its ReportClass::subreport: -2 free text, 0 on sub-reports
     bool reportIsLink = false; // its name is a web address

@@ -3,17 +3,15 @@
 #include "model/EntryClass.h"
 #include "model/TeamClass.h"
 #include "reports/engine/ReportTableView.h"
+#include "scoring/ScoringSystemClass.h"
+
+#include <array>
 
 namespace {
 
-// The games of sums 1 to 6: first round, second round, third round, regional finals, semi-finals
-// and the final.
-struct Round
-{
-    int first;
-    int last;
-};
-constexpr Round kRounds[] = {{1, 32}, {33, 48}, {49, 56}, {57, 60}, {61, 62}, {63, 63}};
+// Sums 1 to 6 are those of rounds 1 (the first round) to 6 (the final).
+constexpr int kRounds = 6;
+constexpr int kLastGame = 63;
 
 int seedOf(int teamId, const QList<std::shared_ptr<TeamClass>>& teams)
 {
@@ -37,13 +35,12 @@ QList<QStringList> SeedSums::Rows(const QList<std::shared_ptr<EntryClass>>& entr
     QList<QStringList> rows;
     rows.reserve(entries.size());
     for (const std::shared_ptr<EntryClass>& entry : entries) {
+        std::array<int, kRounds> sums{};
+        for (int game = 1; game <= kLastGame; ++game)
+            sums[size_t(ScoringSystemClass::RoundOfGame(game) - 1)] += seedOf(pickOf(*entry, game), teams);
         QStringList cells = {entry->name, QString()};
-        for (const Round& round : kRounds) {
-            int sum = 0;
-            for (int game = round.first; game <= round.last; ++game)
-                sum += seedOf(pickOf(*entry, game), teams);
+        for (const int sum : sums)
             cells.append(QString::number(sum));
-        }
         rows.append(cells);
     }
     return rows;

@@ -1,5 +1,7 @@
 #include "reports/styles/CSSEditorModel.h"
 
+#include "reports/styles/ColorText.h"
+
 namespace {
 
 // Where a theme's six colours go: the rule, its property and the colour's place in the theme.
@@ -41,13 +43,6 @@ QString themed(const QString& sheet, const ThemeColor (&places)[N], const QStrin
     return css.SaveStylesToString();
 }
 
-bool isHexDigit(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-           (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
 // The value's "#" colour: where its "#" stands and how many hexadecimal digits follow it.
 struct HashColor
 {
@@ -61,8 +56,7 @@ HashColor hashColor(const QString& value)
     found.at = value.indexOf(QLatin1Char('#'));
     if (found.at < 0)
         return found;
-    while (found.at + 1 + found.digits < value.size() && isHexDigit(value.at(found.at + 1 + found.digits)))
-        ++found.digits;
+    found.digits = ColorText::LeadingHexDigits(QStringView(value).mid(found.at + 1));
     return found;
 }
 

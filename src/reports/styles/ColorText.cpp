@@ -14,11 +14,17 @@ QString hexPair(int value)
 
 } // namespace
 
-quint32 LeadingHex(QStringView text)
+qsizetype LeadingHexDigits(QStringView text)
 {
     qsizetype digits = 0;
     while (digits < text.size() && text[digits].unicode() < 128 && std::isxdigit(text[digits].unicode()))
         ++digits;
+    return digits;
+}
+
+quint32 LeadingHex(QStringView text)
+{
+    const qsizetype digits = LeadingHexDigits(text);
     const qsizetype kept = std::min<qsizetype>(digits, 8);
     return text.mid(digits - kept, kept).toUInt(nullptr, 16);
 }

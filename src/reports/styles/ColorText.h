@@ -8,6 +8,8 @@
 
 namespace ColorText {
 
+// How many hexadecimal digits, in either letter case, the text starts with.
+qsizetype LeadingHexDigits(QStringView text);
 // The value of the hexadecimal digits at the start of the text, in either letter case; 0 when it
 // starts with none. Past eight digits only the last eight count.
 quint32 LeadingHex(QStringView text);

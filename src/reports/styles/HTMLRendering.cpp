@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr QChar kCR = QChar(13);
-constexpr QChar kTab = QChar(9);
+using Globals::kCR;
+using Globals::kTab;
 // "&lt;" and "&gt;" of the markup while the tags are read, so that no step takes them for tags.
 constexpr QChar kProtectedLess = QChar(0);
 constexpr QChar kProtectedGreater = QChar(1);
@@ -140,19 +140,13 @@ HTMLRendering HTMLRendering::Render(const QString& markup, double baseSize)
         .replace(kProtectedGreater, QLatin1String("&gt;"));
     text = withoutTitle(text);
 
-    bool bodyApplied = false;
-    rendering.TakeTags(text, baseSize, bodyApplied);
+    rendering.TakeTags(text, baseSize);
     text.replace(kProtectedLess, QLatin1Char('<')).replace(kProtectedGreater, QLatin1Char('>'));
     rendering.text = text;
-    if (!bodyApplied) {
-        rendering.linkColor = QColor(0, 0, 255);
-        rendering.backgroundColor = QColor(255, 255, 255);
-        rendering.textColor = QColor(0, 0, 0);
-    }
     return rendering;
 }
 
-void HTMLRendering::TakeTags(QString& text, double baseSize, bool& bodyApplied)
+void HTMLRendering::TakeTags(QString& text, double baseSize)
 {
     qsizetype p;
     while ((p = text.indexOf(QLatin1Char('<'))) >= 0) {
@@ -218,7 +212,6 @@ void HTMLRendering::TakeTags(QString& text, double baseSize, bool& bodyApplied)
             linkColor = has("link") ? ColorFromHex(value("link")) : QColor(0, 0, 255);
             backgroundColor = has("bgcolor") ? ColorFromHex(value("bgcolor")) : QColor(255, 255, 255);
             textColor = has("text") ? ColorFromHex(value("text")) : QColor(0, 0, 0);
-            bodyApplied = true;
         }
     }
 }

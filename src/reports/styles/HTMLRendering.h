@@ -51,5 +51,5 @@ public:
     static QStringList EntityNames();
 
 private:
-    void TakeTags(QString& text, double baseSize, bool& bodyApplied);
+    void TakeTags(QString& text, double baseSize);
 };

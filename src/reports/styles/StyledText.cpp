@@ -1,16 +1,18 @@
 #include "reports/styles/StyledText.h"
 
+#include "model/Globals.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
 
-constexpr QChar kCR = QChar(13);
+using Globals::kCR;
 
 bool isBreak(QChar c)
 {
-    return c == QChar(13) || c == QChar(10);
+    return c == kCR || c == Globals::kLF;
 }
 
 QTextCharFormat formatOf(const StyledText::Run& run)

@@ -16,19 +16,6 @@ bool allowedInXml(char32_t c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// XML 1.0 cannot carry control characters (a pasted form feed, say) nor unpaired surrogates;
-// they are dropped so that the rest of the text is kept.
-QString xmlSafe(const QString& text)
-{
-    QString safe;
-    safe.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
-        if (allowedInXml(c))
-            safe += QString::fromUcs4(&c, 1);
-    }
-    return safe;
-}
-
 StyledText::Run runFrom(const QXmlStreamAttributes& attributes)
 {
     StyledText::Run run;
@@ -126,6 +113,17 @@ std::optional<StyledText> LoadStyleFromString(const QString& xml)
     if (in.hasError() || text.runs.isEmpty())
         return std::nullopt;
     return text;
+}
+
+QString xmlSafe(const QString& text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (char32_t c : text.toUcs4()) {
+        if (allowedInXml(c))
+            safe += QString::fromUcs4(&c, 1);
+    }
+    return safe;
 }
 
 QString xmlColorToString(const QColor& color)

@@ -18,6 +18,10 @@ QString ToString(const StyledText& text, const QString& defaultFont);
 // The runs of a document; nothing when it is not well-formed or holds no run.
 std::optional<StyledText> LoadStyleFromString(const QString& xml);
 
+// The text as XML 1.0 can carry it: control characters (a pasted form feed, say) and unpaired
+// surrogates are dropped, the rest is kept.
+QString xmlSafe(const QString& text);
+
 // Six upper-case hexadecimal digits: red, green, blue.
 QString xmlColorToString(const QColor& color);
 // Characters 1-2, 3-4 and 5-6 as red, green and blue; a pair without a leading digit gives 0.

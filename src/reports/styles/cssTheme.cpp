@@ -1,10 +1,8 @@
 #include "reports/styles/cssTheme.h"
 
-namespace {
+#include "model/Globals.h"
 
-constexpr QChar kCR = QChar(13);
-
-} // namespace
+using Globals::kCR;
 
 cssTheme::cssTheme(const QString& text)
 {
@@ -20,7 +18,7 @@ QList<cssTheme> cssTheme::LoadThemes(const QString& themeText)
 {
     QString text = themeText;
     text.replace(QLatin1String("\r\n"), QString(kCR));
-    text.replace(QChar(10), kCR);
+    text.replace(Globals::kLF, kCR);
     QList<cssTheme> themes;
     const QStringList pieces =
         text.split(QLatin1String("Theme Name:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);

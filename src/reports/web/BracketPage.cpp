@@ -19,7 +19,6 @@ const QString kBracketTemplate = QStringLiteral("BracketTemplate.htm");
 const QString kScriptTemplate = QStringLiteral("BracketJavaTemplate.htm");
 const QString kMasterStyles = QStringLiteral("MasterStyles.css");
 const QString kBracketStyles = QStringLiteral("BracketStyles.css");
-const QString kNewWindowKey = QStringLiteral("BracketLink Opens in new Window");
 const QString kMarkPicksKey = QStringLiteral("Web Bkt Correct & Incorrect");
 const QString kRecordsKey = QStringLiteral("Web Display Team Records");
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kDontAskKey = QStringLiteral("Dont Ask for Possible Outcomes");
 const QString kOutcomesQuestion =
     QStringLiteral("Possible Outcomes have not been computed. Would you like to run these now?");
 const QString kDontAskCaption = QStringLiteral("Always Yes. Don't ask again.");
@@ -26,12 +25,6 @@ const QString kDontAskCaption = QStringLiteral("Always Yes. Don't ask again.");
 // The outcomes are counted from 16 teams left down to 2.
 constexpr int kMostTeamsCounted = 16;
 constexpr int kFewestTeamsCounted = 2;
-
-// The rows of a table text, CR between them; no row for the empty text.
-QStringList rowsOf(const QString& text)
-{
-    return text.isEmpty() ? QStringList() : text.split(Globals::kCR);
-}
 
 } // namespace
 
@@ -62,16 +55,22 @@ void ReportData::CountOutcomes()
     if (w.Teams_Left < kFewestTeamsCounted || w.Teams_Left > kMostTeamsCounted)
         return;
     FileClass& fc = *w.fc;
-    if (m_pane.IsVisible() && !fc.GetBoolean(kDontAskKey, false)) {
+    if (m_pane.IsVisible() && !fc.GetBoolean(kDontAskOutcomesKey, false)) {
         MessageDialog prompt = MessageDialog::YesNoSheet(m_pane.window(), kOutcomesQuestion);
         prompt.dontShowAgainCaption = kDontAskCaption;
         const MessageAnswer answer = MessageSeam::ask(prompt);
         // The box counts whichever button closed the sheet.
-        fc.SetBoolean(kDontAskKey, answer.dontShowAgain);
+        fc.SetBoolean(kDontAskOutcomesKey, answer.dontShowAgain);
         if (answer.button != MessageDialog::Button::Action)
             return;
     }
     Possibilities::Get_Possibilities(w.possibilities());
+}
+
+QStringList ReportData::CompareTableRows()
+{
+    const QString rows = CreateDScompare();
+    return rows.isEmpty() ? QStringList() : rows.split(Globals::kCR);
 }
 
 void ReportData::CreateDataSources()
@@ -109,7 +108,7 @@ void ReportData::CreateDataSources()
             {QStringLiteral("CreateDSsummary"), [&] { CreateDSsummary(false, bar); }},
             {QStringLiteral("CreateDSsummary"), [&] { CreateDSsummary(true, bar); }},
             {QStringLiteral("CreateDScompare"),
-             [&] { rc.AddDataSource(rowsOf(CreateDScompare()), kCompareReport); }},
+             [&] { rc.AddDataSource(CompareTableRows(), kCompareReport); }},
             {QStringLiteral("CreateDSwhatIfs"), [&] { CreateDSwhatIfs(false, bar); }},
             {QStringLiteral("CreateDSwhatIfs"), [&] { CreateDSwhatIfs(true, bar); }},
         };

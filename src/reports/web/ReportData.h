@@ -32,6 +32,10 @@ public:
     static constexpr int kResultsReport = 8;
     // The most entries the comparison shows side by side.
     static constexpr int kMostCompared = 61;
+    // Pool keys: the outcome prompt's "always yes", and the entries chosen for the comparison,
+    // their indexes in the order the choosing window listed them.
+    static inline const QString kDontAskOutcomesKey = QStringLiteral("Dont Ask for Possible Outcomes");
+    static inline const QString kCompareChoiceKey = QStringLiteral("Reports Compare Index Array");
 
     ReportData(PoolDocument& window, ReportManager& manager, ReportDataPane& pane);
     virtual ~ReportData() = default;
@@ -63,6 +67,8 @@ public:
     // most the first kMostCompared) and answers its rows, CR between them; the empty text after
     // a failure, which is shown.
     virtual QString CreateDScompare();
+    // CreateDScompare's rows as the comparison's table takes them; none after a failure.
+    QStringList CompareTableRows();
     // The comparison's rows for the entries of these indexes, all of which must exist: a row per
     // game 1 to 63, the abbreviation each entry picked in its column.
     QString CompareReportCreateDS(const QList<int>& indexes) const;

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kCompareKey = QStringLiteral("Reports Compare Index Array");
 // The game and round columns of the comparison stay; the entries' columns follow them.
 constexpr int kFixedFields = 2;
 
@@ -46,7 +45,7 @@ QString ReportData::CreateDScompare()
 {
     try {
         QList<int> indexes;
-        w.fc->GetArrayInteger(kCompareKey, indexes);
+        w.fc->GetArrayInteger(kCompareChoiceKey, indexes);
         if (indexes.size() > kMostCompared)
             indexes.resize(kMostCompared);
 

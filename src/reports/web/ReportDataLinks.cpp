@@ -7,13 +7,13 @@
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/web/BracketPage.h"
+#include "reports/web/WebSiteBuilder.h"
 
 #include <array>
 
 namespace {
 
-const QString kJavaBracketsKey = QStringLiteral("Use Javascript Brackets");
-const QString kNewWindowKey = QStringLiteral("BracketLink Opens in new Window");
 const QString kPopupDimensionsKey = QStringLiteral("BracketLink Window Popup Dimensions");
 const QString kPopupDimensionsDefault = QStringLiteral("1000,750");
 const QString kEmailLinkKey = QStringLiteral("Include Email Link on Brackets");
@@ -69,7 +69,7 @@ QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& link
 {
     const FileClass& fc = *w.fc;
     QString link;
-    if (fc.GetBoolean(kJavaBracketsKey, true))
+    if (fc.GetBoolean(WebSiteBuilder::kScriptBracketsKey, true))
         link = GetBracketJavaLink(entry, linkWarnings);
     else if (resultsRow)
         // The results' page is that of the results bracket report; no "bracket0" page is written.
@@ -77,7 +77,7 @@ QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& link
     else
         link = QStringLiteral("bracket") + QString::number(entry.ID) + rc.PageExtension();
 
-    if (!fc.GetBoolean(kNewWindowKey, false))
+    if (!fc.GetBoolean(BracketPage::kNewWindowKey, false))
         return link;
     const QStringList dimensions =
         fc.GetString(kPopupDimensionsKey, kPopupDimensionsDefault).split(QLatin1Char(','));

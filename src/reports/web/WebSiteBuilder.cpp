@@ -32,8 +32,6 @@ const QString WebSiteBuilder::kScriptBracketsKey = QStringLiteral("Use Javascrip
 
 namespace {
 
-const QString kRowsKey = QStringLiteral("Web Table Rows Count");
-constexpr int kDefaultRows = 1000;
 const QString kXmlKey = QStringLiteral("Create XML Files");
 const QString kBracketMessage =
     QStringLiteral("Could not create the 'Bracket' file as it appears to be in use.");
@@ -106,7 +104,6 @@ private:
     void WriteResultsBracket(int report);
     void WriteReport(int report, int subreport);
     void WriteXmlCopy(int report, const ReportClass& definition);
-    int RowsPerPage() const { return m_builder.w.fc->GetInteger(kRowsKey, kDefaultRows); }
     void NoteReportFailure(const ReportManager::WebReportResult& result);
 
     WebSiteBuilder& m_builder;
@@ -167,7 +164,8 @@ void WebSiteBuilder::SiteRun::WriteResultsBracket(int report)
 
 void WebSiteBuilder::SiteRun::WriteReport(int report, int subreport)
 {
-    NoteReportFailure(m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(), subreport));
+    NoteReportFailure(
+        m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(*m_builder.w.fc), subreport));
 }
 
 void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportResult& result)
@@ -196,6 +194,11 @@ void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& defini
 }
 
 // ---- The builder -----------------------------------------------------------------------------
+
+int WebSiteBuilder::RowsPerPage(const FileClass& poolStore)
+{
+    return poolStore.GetInteger(QStringLiteral("Web Table Rows Count"), 1000);
+}
 
 WebSiteBuilder::WebSiteBuilder(PoolDocument& window, ReportManager& manager, WebSitePane& pane)
     : w(window), rc(manager), m_pane(pane)

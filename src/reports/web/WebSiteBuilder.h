@@ -24,6 +24,9 @@ public:
     static const QString kSiteFolderKey;     // "Web Site Folder"
     static const QString kScriptBracketsKey; // "Use Javascript Brackets"
 
+    // The most rows of a table on one report page: the pool's "Web Table Rows Count".
+    static int RowsPerPage(const FileClass& poolStore);
+
     WebSiteBuilder(PoolDocument& window, ReportManager& manager, WebSitePane& pane);
     WebSiteBuilder(const WebSiteBuilder&) = delete;
     WebSiteBuilder& operator=(const WebSiteBuilder&) = delete;

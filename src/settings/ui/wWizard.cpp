@@ -1,9 +1,9 @@
 #include "settings/ui/wWizard.h"
 
-#include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/ShippedResources.h"
 #include "app/ui/MenuBarWidgets.h"
+#include "app/ui/OpenFileDialog.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,15 +182,7 @@ QList<LayoutRow> makeLayout()
 
 wWizard::FileChooser& fileChooser()
 {
-    static wWizard::FileChooser chooser = [](QWidget* parent, const QString& title, const QString& filter) {
-        QFileDialog dialog(parent, title, HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters(FileTypes::OpenNameFilters(filter));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return FolderItem();
-        return FolderItem(dialog.selectedFiles().constFirst());
-    };
+    static wWizard::FileChooser chooser = OpenFileDialog::Choose;
     return chooser;
 }
 

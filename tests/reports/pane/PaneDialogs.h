@@ -39,9 +39,9 @@ private:
 };
 
 // Prints into a PDF file at 72 dots per inch, on the setup's pages or else on US Letter pages
-// without margins. The page setup
-// dialog answers as told (and may change the setup as the user would); the print dialog prints
-// when given a file, else it is cancelled. New pages asked for are counted.
+// without margins. The page setup dialog answers as told (and may change the setup as the user
+// would); the print dialog prints when given a file, else it is cancelled. New pages asked for
+// are counted.
 class PdfPrinter
 {
 public:

@@ -295,6 +295,9 @@ private:
     // Sets the box of each field row that checkFor answers for, and shows or hides its column.
     void SetFieldChecks(const std::function<std::optional<bool>(int row)>& checkFor);
     QString PreviewPage(int reportIndex, QString& failure);
+    // The results entry's bracket page, which the results bracket report shows and saves; the
+    // empty text after a failure, which is shown.
+    QString ResultsBracketPage();
     // The text the engine or the pane puts into the free-text area, which is no edit of the user's.
     void SetEditorContent(const std::function<void()>& fill);
 

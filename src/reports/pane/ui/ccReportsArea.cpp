@@ -15,6 +15,8 @@
 #include "reports/engine/ReportManager.h"
 #include "reports/styles/StyledText.h"
 #include "reports/styles/ui/wCSS.h"
+#include "reports/web/ReportData.h"
+#include "reports/web/WebSiteBuilder.h"
 #include "reports/web/ui/wTemplateEdit.h"
 #include "windows/PreviewTempPage.h"
 #include "windows/ui/HTMLView.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr int kResultsReport = 8;
 constexpr int kCautionOK = 48;
 
 // The preview file "Harborvale Temp.htm": one for the whole application, shared by every pool
@@ -70,14 +71,12 @@ QString ccReports::PreviewFile()
 }
 
 // The results bracket report is the results' bracket page; any other report its one page of
-// at most "Web Table Rows Count" rows (0 to that row, both included), of the sub-report chosen.
+// at most WebSiteBuilder::RowsPerPage rows (0 to that row, both included), of the sub-report chosen.
 QString ccReports::PreviewPage(int reportIndex, QString& failure)
 {
-    if (reportIndex == kResultsReport) {
-        const auto results = pool().poolEntries.value(0);
-        return results ? BuildBracket(*results) : QString();
-    }
-    const int lastRow = fc->GetInteger(QStringLiteral("Web Table Rows Count"), 1000);
+    if (reportIndex == ReportData::kResultsReport)
+        return ResultsBracketPage();
+    const int lastRow = WebSiteBuilder::RowsPerPage(*fc);
     return rc->CreateWebReportOnePage(reportIndex, 0, lastRow, pmSubReport()->currentIndex(), &failure);
 }
 
@@ -94,7 +93,7 @@ void ccReports::PreviewHTMLaction()
         const QString page = PreviewPage(r, failure);
         loaded = !page.isEmpty() && htmlPreview()->LoadPage(page, file);
         // The results bracket has told why its page could not be made.
-        told = page.isEmpty() && r == kResultsReport;
+        told = page.isEmpty() && r == ReportData::kResultsReport;
     }
     if (!loaded && !told)
         HarborvaleGlobals::MsgBoxPC(PreviewTempPage::kCannotLaunch, nullptr, kCautionOK, failure);
@@ -120,7 +119,7 @@ void ccReports::cbHtmlPreview_Action()
     m_previewShown = false;
     Guarded("cbHtmlPreview_Action", [this] { rc->MakeReportVisible(); });
     // The results bracket report has no view of its own but its explanation.
-    if (SelectedReport() == kResultsReport)
+    if (SelectedReport() == ReportData::kResultsReport)
         ShowTournamentResults(true);
     cReportParent()->setVisible(true);
 }

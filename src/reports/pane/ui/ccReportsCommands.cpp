@@ -16,6 +16,7 @@
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/pane/CompareSelection.h"
+#include "reports/pane/ExportFiles.h"
 #include "reports/pane/SeedSums.h"
 #include "reports/pane/ui/ccReportsLink.h"
 #include "reports/pane/ui/wCompareSelect.h"
@@ -26,9 +27,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kReportsPage = 1;
-const QString kRevealKey = QStringLiteral("Show Created Files in Finder");
 
 using Command = bool (ccReports::*)();
 
@@ -247,14 +245,14 @@ void ccReports::bDuplicate_Action()
 
 bool ccReports::RevealCreatedFiles() const
 {
-    return fc->GetBoolean(kRevealKey, true);
+    return ExportFiles::RevealsCreatedFiles(*fc);
 }
 
 void ccReports::BuildWebsite(const FolderItem& folder)
 {
     const int page = w->CurrentPage();
-    if (page != kReportsPage)
-        w->GoToPanel(kReportsPage);
+    if (page != ReportsEnabling::kReportsPage)
+        w->GoToPanel(ReportsEnabling::kReportsPage);
     CreateAllWebReports(RevealCreatedFiles(), folder);
     if (w->CurrentPage() != page)
         w->GoToPanel(page);

@@ -8,6 +8,7 @@
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ReportsClone.h"
+#include "reports/web/ReportData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +20,8 @@
 namespace {
 
 const QString kLastSelectedKey = QStringLiteral("Last Selected Report");
-constexpr int kReportsPage = 1;
-// The Compare Brackets report's table, and the two standings reports.
+// The Compare Brackets report's table.
 constexpr int kCompareTable = 4;
-constexpr int kResultsReport = 8;
 
 } // namespace
 
@@ -40,7 +39,7 @@ void ccReports::lbReportList_Change()
     if (report && !rc->ReportIsALink(r)) {
         stReportName()->setText(lbReportList()->Cell(row, 0));
         bCompare()->setVisible(report->sourceIndex == kCompareTable);
-        if (report->index == kResultsReport) {
+        if (report->index == ReportData::kResultsReport) {
             ShowTournamentResults(true);
             pmSubReport()->setVisible(false);
         }
@@ -51,7 +50,7 @@ void ccReports::lbReportList_Change()
         bCompare()->setVisible(false);
     }
     // Leaving the page clears the selection; the row remembered is the one the user left.
-    if (w->CurrentPage() == kReportsPage)
+    if (w->CurrentPage() == ReportsEnabling::kReportsPage)
         fc->SetInteger(kLastSelectedKey, row);
 }
 
@@ -82,7 +81,7 @@ void ccReports::lbReportList_RowMoved(int, int newPosition)
     if (lbReportList()->ListIndex() != newPosition)
         return;
     lbReportList()->currentListIndex = newPosition;
-    if (bound() && w->CurrentPage() == kReportsPage)
+    if (bound() && w->CurrentPage() == ReportsEnabling::kReportsPage)
         fc->SetInteger(kLastSelectedKey, newPosition);
 }
 

@@ -83,10 +83,7 @@ void ccReports::ReportsSaveAsAction()
         return;
     ReportSaveAs command(*fc, *rc, dialogParent());
     command.HTML_EXT = HTML_EXT();
-    command.resultsBracketPage = [this] {
-        const std::shared_ptr<EntryClass> results = pool().poolEntries.value(0);
-        return results ? BuildBracket(*results) : QString();
-    };
+    command.resultsBracketPage = [this] { return ResultsBracketPage(); };
     ReportSaveAs::Report selected;
     selected.index = r;
     selected.webName = lbReportList()->Cell(lbReportList()->ListIndex(), kTitleColumn);

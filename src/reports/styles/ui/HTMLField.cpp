@@ -23,7 +23,7 @@ struct Range
 
 Range parse(const QString& entry)
 {
-    const QStringList fields = entry.split(QChar(9));
+    const QStringList fields = entry.split(Globals::kTab);
     return {fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2)};
 }
 
@@ -117,7 +117,7 @@ void HTMLField::Event_SelChange()
         if (link.third.startsWith(QLatin1Char('#'))) {
             int anchorOffset = -1;
             for (const QString& anchor : m_ranges.anchors) {
-                const qsizetype tab = anchor.indexOf(QChar(9));
+                const qsizetype tab = anchor.indexOf(Globals::kTab);
                 if ((QLatin1Char('#') + anchor.mid(tab + 1)).compare(link.third, Qt::CaseInsensitive) == 0)
                     anchorOffset = anchor.left(tab).toInt();
             }

@@ -384,13 +384,6 @@ void wCSS::LoadStylesForPopup(int sheet)
     LoadRuleList();
 }
 
-void wCSS::ReloadShownSheet()
-{
-    m_editing.ReloadShownSheet();
-    LoadRuleList();
-    puThemes()->setCurrentIndex(0);
-}
-
 void wCSS::SaveToFile()
 {
     m_editing.StoreShownSheet();

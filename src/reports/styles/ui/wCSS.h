@@ -89,8 +89,6 @@ public:
     // Shows a sheet (1 the bracket sheet, any other value the main sheet), keeping the edits of
     // the sheet left while Apply is enabled; no rule is selected afterwards.
     void LoadStylesForPopup(int sheet);
-    // Shows the shown sheet again from its text, after code rewrote the texts; stores nothing.
-    void ReloadShownSheet();
     // Stores both sheets in the pool and marks the pool unsaved.
     void SaveToFile();
     // Applies quick theme theme (from 0) to both sheets.

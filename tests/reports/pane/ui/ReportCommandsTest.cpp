@@ -276,7 +276,7 @@ TEST_F(ReportCommandsTest, ThreeComparedEntriesAreStoredInScoreOrderAndShownOneC
     ReportData data(pool, rc(), dataPane);
     CompareSelection::StoreAndRebuild(pool, rc(), data, chosen);
     QList<int> stored;
-    fc().GetArrayInteger(CompareSelection::kChoiceKey, stored);
+    fc().GetArrayInteger(ReportData::kCompareChoiceKey, stored);
     EXPECT_EQ(stored, chosen);
     EXPECT_FALSE(pool.Saved()) << "the choice is the pool's";
 

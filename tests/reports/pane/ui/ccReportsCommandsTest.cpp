@@ -11,12 +11,12 @@
 #include "model/EntryClass.h"
 #include "model/FolderDialogSeam.h"
 #include "reports/pane/AutoUpdateRun.h"
-#include "reports/pane/CompareSelection.h"
 #include "reports/pane/ReportsEnabling.h"
 #include "reports/pane/ui/AutoUpdateControl.h"
 #include "reports/pane/ui/wAutoUpdate.h"
 #include "reports/pane/ui/wCompareSelect.h"
 #include "reports/styles/ui/wCSS.h"
+#include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "reports/web/ui/wTemplateEdit.h"
 
@@ -391,7 +391,7 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     });
     pane->bCompare()->click();
     QList<int> stored;
-    fc().GetArrayInteger(CompareSelection::kChoiceKey, stored);
+    fc().GetArrayInteger(ReportData::kCompareChoiceKey, stored);
     EXPECT_TRUE(stored.isEmpty());
     EXPECT_TRUE(pool.Saved());
 
@@ -406,7 +406,7 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     });
     pane->bCompare()->click();
     ASSERT_EQ(chosen.size(), 3);
-    fc().GetArrayInteger(CompareSelection::kChoiceKey, stored);
+    fc().GetArrayInteger(ReportData::kCompareChoiceKey, stored);
     EXPECT_EQ(stored, chosen);
     EXPECT_FALSE(pool.Saved());
     for (int i = 0; i < 3; ++i)
