@@ -2,6 +2,7 @@
 
 #include "ftp/FTPListItem.h"
 #include "ftp/FTPListing.h"
+#include "ftp/FTPModule.h"
 
 #include <QDir>
 
@@ -34,7 +35,9 @@ void DownloadDirectory::ListReceived(const std::shared_ptr<FTPListing>& listing,
             Skip(item, QStringLiteral("its name cannot be used for a local item"));
             continue;
         }
-        const QString localPath = folder.filePath(item.Name());
+        // Joined as text: QDir::filePath takes a name beginning with ":" for a resource path and
+        // drops the folder.
+        const QString localPath = FTPModule::RelativeToAbsolute(folder.path(), item.Name());
         if (item.IsFile())
             DownloadFile(item.Path(), FolderItem(localPath), myCustom, myText);
         else

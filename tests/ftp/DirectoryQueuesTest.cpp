@@ -208,3 +208,17 @@ TEST_F(Directories, ANameThatIsNotOneLocalNameIsSkippedAndFailsTheDownload)
     // Nothing beside the folder, nothing in it but the safe file.
     EXPECT_EQ(tree(local.path()), (QStringList{"copy", "copy/good.txt"}));
 }
+
+TEST_F(Directories, ANameBeginningWithAColonIsCopiedIntoTheFolder)
+{
+    server.SetContent(QStringLiteral("/d"), listing({file(":notes.txt"), directory(":sub")}));
+    server.SetContent(QStringLiteral("/d/:sub"), listing({file("g")}));
+    server.SetContent(QStringLiteral("/d/:notes.txt"), "N");
+    server.SetContent(QStringLiteral("/d/:sub/g"), "G");
+    LogIn();
+    ASSERT_TRUE(
+        Do([&] { socket.DownloadDirectory("/d", FolderItem(local.filePath("copy")), false, false); }));
+    EXPECT_EQ(log.events, (QStringList{"DirectoryComplete down /d", "OperationCompleted sequence DOWNLOAD"}));
+    EXPECT_EQ(tree(local.filePath("copy")), (QStringList{":notes.txt", ":sub", ":sub/g"}));
+    EXPECT_EQ(FileContents(local.filePath("copy/:notes.txt")), QByteArray("N"));
+}
