@@ -35,7 +35,7 @@ void Refill(benchmark::State& state)
         state.SkipWithError("the pool did not open");
         return;
     }
-    window->pool().fc->SetInteger(QStringLiteral("Listbox Sort Index"), int(state.range(1)));
+    window->pool().legacyFc()->SetInteger(QStringLiteral("Listbox Sort Index"), int(state.range(1)));
     for (auto _ : state) {
         pane->PopulateListbox();
         benchmark::DoNotOptimize(pane->bbSortBrackets());

@@ -32,7 +32,7 @@ void Generate(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(QuickPicks::Generate(pool, request, window));
         state.PauseTiming();
-        pool.poolEntries.resize(kEntries + 1);
+        pool.legacyEntries().resize(kEntries + 1);
         state.ResumeTiming();
     }
     // Gone without the close question: nothing of the pool is kept.

@@ -123,7 +123,7 @@ struct OpenedPool
         pool.OpenPoolFile(file);
     }
 
-    ReportManager& rc() { return static_cast<ReportManager&>(*pool.rc); }
+    ReportManager& rc() { return static_cast<ReportManager&>(pool.rc()); }
 
     QTemporaryDir folder;
     BenchView view;
@@ -138,7 +138,7 @@ void CreateDataSources(benchmark::State& state)
     const int entries = int(state.range(0));
     const int teamsLeft = int(state.range(1));
     OpenedPool opened(entries, teamsLeft);
-    if (opened.pool.Teams_Left != teamsLeft) {
+    if (opened.pool.Teams_Left() != teamsLeft) {
         state.SkipWithError("the generated pool has another number of teams left");
         return;
     }
@@ -158,7 +158,7 @@ void BuildBrackets(benchmark::State& state)
     const int entries = int(state.range(0));
     OpenedPool opened(entries, 17);
     opened.data.CreateDataSources();
-    opened.pool.fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    opened.pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
     for (auto _ : state) {
         QTemporaryDir site;
         opened.site.BuildBrackets(FolderItem(site.path()));

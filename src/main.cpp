@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     };
     parts.RunNewPoolWizard = [](wMainWin& window) { return wWizard::Run(window); };
     parts.ShowTips = [](PoolWindowServices& window) {
-        wTips::ShowTips(*window.pool().fc, window.dialogParent());
+        wTips::ShowTips(*window.pool().legacyFc(), window.dialogParent());
     };
     parts.OpenDocumentation = [] { wBrowser::OpenDocumentation(); };
     app.SetDocumentOpener(std::make_unique<PoolWindowOpener>(std::move(parts)));

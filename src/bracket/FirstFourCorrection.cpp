@@ -50,11 +50,11 @@ void MakeFirstFourCorrectForBracket(EntryClass& entry, const EntryClass& results
 int Correct(PoolDocument& pool, const QList<int>& indexes)
 {
     int count = 0;
-    const std::shared_ptr<EntryClass> results = pool.poolEntries.value(0);
-    const QString firstFour = BracketTopology::FirstFourIndexes(*pool.fc);
+    const std::shared_ptr<EntryClass> results = pool.poolEntries().value(0);
+    const QString firstFour = BracketTopology::FirstFourIndexes(*pool.legacyFc());
     QList<std::shared_ptr<EntryClass>> done;
     for (int index : indexes) {
-        const std::shared_ptr<EntryClass> entry = index >= 1 ? pool.poolEntries.value(index) : nullptr;
+        const std::shared_ptr<EntryClass> entry = index >= 1 ? pool.poolEntries().value(index) : nullptr;
         if (!entry || !results || done.contains(entry))
             continue;
         done.append(entry);

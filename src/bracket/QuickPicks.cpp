@@ -79,7 +79,7 @@ void FillPicks(EntryClass& entry, const EntryClass* base, bool randomizeAll, Bra
 
 QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
 {
-    pool.fc->SetString(kFormatKey, request.format);
+    pool.legacyFc()->SetString(kFormatKey, request.format);
     QList<int> made;
     if (request.number <= 0 || request.bases.isEmpty())
         return made;
@@ -97,12 +97,12 @@ QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
     const bool oneBase = request.bases.size() == 1;
     // Every quick pick's possible games come from the pool's bracket, whose winner slots each
     // fill replaces in game order.
-    const BracketTopology bracket = pool.bTeam;
+    const BracketTopology bracket = pool.bTeam();
     // The pool takes them in one batch at the end.
     QList<std::shared_ptr<EntryClass>> entries;
     qint64 sinceStep = 0;
     for (int baseIndex : request.bases) {
-        const std::shared_ptr<EntryClass> base = pool.poolEntries.value(baseIndex);
+        const std::shared_ptr<EntryClass> base = pool.poolEntries().value(baseIndex);
         if (!base)
             continue;
         for (int k = 1; k <= request.number && !progress->wasCancelled(); ++k) {
@@ -122,9 +122,9 @@ QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
         }
     }
     progress->close();
-    const int first = int(pool.poolEntries.size());
+    const int first = int(pool.poolEntries().size());
     pool.AddQuickPicks(entries);
-    for (int index = first; index < pool.poolEntries.size(); ++index)
+    for (int index = first; index < pool.poolEntries().size(); ++index)
         made.append(index);
     return made;
 }

@@ -27,9 +27,9 @@ QString ResultsName(const FileClass& poolStore)
 
 DataServer::FormFields FormFields(const PoolDocument& pool)
 {
-    const std::shared_ptr<EntryClass> results = pool.poolEntries.value(0);
+    const std::shared_ptr<EntryClass> results = pool.poolEntries().value(0);
     return {
-        {QStringLiteral("resultsName"), ResultsName(*pool.fc)},
+        {QStringLiteral("resultsName"), ResultsName(pool.fc())},
         {QStringLiteral("resultsValue"),
          results ? ResultsValue(*results, BracketTopology::kNumberOfGames) : QString()},
     };
@@ -37,7 +37,7 @@ DataServer::FormFields FormFields(const PoolDocument& pool)
 
 Outcome Upload_Results(const PoolDocument& pool, int timeoutMs)
 {
-    const DataServer::Reply reply = DataServer::PostForm(*pool.fc, kPath, FormFields(pool), timeoutMs);
+    const DataServer::Reply reply = DataServer::PostForm(pool.fc(), kPath, FormFields(pool), timeoutMs);
     if (!reply.ok())
         return {QStringLiteral("The results could not be uploaded."), reply.failure};
     if (reply.text.trimmed().isEmpty())

@@ -27,19 +27,19 @@ QString ShownBracket::Text(int s) const
 {
     const int id = GetTeamID(s);
     const std::shared_ptr<TeamClass> team =
-        id != 0 && m_pool ? TeamForPick(m_pool->poolTeams, std::abs(id)) : nullptr;
+        id != 0 && m_pool ? TeamForPick(m_pool->poolTeams(), std::abs(id)) : nullptr;
     return team ? team->name : QString();
 }
 
 std::shared_ptr<EntryClass> ShownBracket::ShownEntry() const
 {
-    return currentIndex >= 0 && m_pool ? m_pool->poolEntries.value(currentIndex) : nullptr;
+    return currentIndex >= 0 && m_pool ? m_pool->poolEntries().value(currentIndex) : nullptr;
 }
 
 void ShownBracket::Rewire()
 {
     // The pool's own bracket holds the results' winners; the picks shown are the shown entry's.
-    m_slots = m_pool->bTeam;
+    m_slots = m_pool->bTeam();
     for (int s = 0; s <= BracketTopology::kLastSlot; ++s) {
         if (!m_slots.slot(s).locked)
             m_slots.SetTeamID(s, 0);
@@ -62,7 +62,7 @@ void ShownBracket::Show(int index)
     // Leaving the results brings every score up to date.
     if (currentIndex == 0 && m_pool->scoresNeedUpdating())
         m_pool->CalculateAllScores();
-    if (!m_pool->poolEntries.value(index)) {
+    if (!m_pool->poolEntries().value(index)) {
         Reset();
         return;
     }
@@ -90,10 +90,10 @@ void ShownBracket::Reset()
 void ShownBracket::DrawPicks()
 {
     const std::shared_ptr<EntryClass> entry = ShownEntry();
-    const std::shared_ptr<EntryClass> results = m_pool->poolEntries.value(0);
+    const std::shared_ptr<EntryClass> results = m_pool->poolEntries().value(0);
     if (!entry || !results)
         return;
-    const bool marks = m_pool->fc->GetBoolean(kShowMarksKey, false);
+    const bool marks = m_pool->legacyFc()->GetBoolean(kShowMarksKey, false);
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
         const int s = m_slots.kGameIndexMap(game);
         if (s == 0)
@@ -103,7 +103,7 @@ void ShownBracket::DrawPicks()
         if (marks && pickOf(*results, game) != 0) {
             state = entry->correctPicks.value(game) ? 1 : 2;
         } else if (marks) {
-            const std::shared_ptr<TeamClass> team = TeamForPick(m_pool->poolTeams, std::abs(pick));
+            const std::shared_ptr<TeamClass> team = TeamForPick(m_pool->poolTeams(), std::abs(pick));
             state = team && pick != 0 && team->eliminated ? 2 : 0;
         }
         SetTeamID(s, pick, state);
@@ -113,9 +113,9 @@ void ShownBracket::DrawPicks()
 void ShownBracket::UpdateScore()
 {
     const std::shared_ptr<EntryClass> entry = ShownEntry();
-    if (!entry || !m_pool->ScoringSystem)
+    if (!entry || !m_pool->legacyScoring())
         return;
-    ScoringSystemClass& scoring = *m_pool->ScoringSystem;
+    ScoringSystemClass& scoring = *m_pool->legacyScoring();
     // These rules take their points from the results, so the tables follow every result.
     if (currentIndex == 0 &&
         (scoring.prefUseSeedXround || scoring.prefUseUpsetSeeds || scoring.prefUseUpsetPoints))
@@ -180,7 +180,7 @@ void ShownBracket::SetTeamEliminatedStatus(int a)
     const BracketSlot& winnerSlot = slot(a);
     const int high = std::abs(GetTeamID(winnerSlot.highSeed));
     const int low = std::abs(GetTeamID(winnerSlot.lowSeed));
-    if (pickOf(*m_pool->poolEntries.at(0), winnerSlot.pickIndex) == 0) {
+    if (pickOf(*m_pool->poolEntries().at(0), winnerSlot.pickIndex) == 0) {
         setEliminated(high, false);
         setEliminated(low, false);
         return;
@@ -200,7 +200,7 @@ void ShownBracket::setEliminated(int teamID, bool eliminated)
 {
     if (teamID == 0)
         return;
-    if (const std::shared_ptr<TeamClass> team = TeamForPick(m_pool->poolTeams, teamID))
+    if (const std::shared_ptr<TeamClass> team = TeamForPick(m_pool->poolTeams(), teamID))
         team->eliminated = eliminated;
 }
 
@@ -279,8 +279,8 @@ bool ShownBracket::IsComplete(const EntryClass& entry, const QString& firstFourI
 
 bool ShownBracket::MustVerify(int chosenIndex) const
 {
-    return m_pool->fc->GetBoolean(kVerifyKey, true) && currentIndex >= 1 &&
-           currentIndex < m_pool->poolEntries.size() && chosenIndex != currentIndex;
+    return m_pool->legacyFc()->GetBoolean(kVerifyKey, true) && currentIndex >= 1 &&
+           currentIndex < m_pool->poolEntries().size() && chosenIndex != currentIndex;
 }
 
 void ShownBracket::changed(int s)

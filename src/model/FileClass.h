@@ -20,6 +20,7 @@
 
 class EntryClass;
 class QObject;
+struct PoolKey;
 class FieldClass;
 class ReportClass;
 class TeamClass;
@@ -100,6 +101,24 @@ public:
     void SetArraySingle(const QString& key, const QList<float>& values);
     void GetArrayString(const QString& key, QList<QString>& values) const;
     void SetArrayString(const QString& key, const QList<QString>& values);
+
+    // A declared setting read with its declared default, as its type reads it (a folder as its
+    // path, none when missing), and written from such a value. Only the pool document and the
+    // model write pool settings; everyone else reads them.
+    QVariant Value(const PoolKey& key) const;
+    void SetValue(const PoolKey& key, const QVariant& value);
+    QString GetString(const PoolKey& key) const;
+    bool GetBoolean(const PoolKey& key) const;
+    int GetInteger(const PoolKey& key) const;
+    double GetDouble(const PoolKey& key) const;
+    QColor GetColor(const PoolKey& key) const;
+    // The stored file or folder; none while the pool has none or it is no absolute path.
+    FolderItem GetFolderItem(const PoolKey& key) const;
+    QList<double> GetArrayDouble(const PoolKey& key) const;
+    QList<int> GetArrayInteger(const PoolKey& key) const;
+    QList<QString> GetArrayString(const PoolKey& key) const;
+    QList<bool> GetArrayBoolean(const PoolKey& key) const;
+    bool HasKey(const PoolKey& key) const;
 
     static QString CountKey(const QString& key);
     static QString ElementKey(const QString& key, int index);

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/OpenPoolWindows.h"
 #include "pool/PoolWindowView.h"
 #include "scoring/ScoringSystemClass.h"
@@ -32,10 +33,9 @@ QList<QObject*> otherPoolWindows(const QObject* self)
 } // namespace
 
 PoolDocument::PoolDocument(PoolWindowView& view, const PoolReportManager::Factory& newReportManager)
-    : m_view(view)
+    : m_view(view), m_fc(std::make_shared<FileClass>())
 {
-    initializingFile = true;
-    rc = newReportManager ? newReportManager(*this) : std::make_unique<PoolReportManager>();
+    m_rc = newReportManager ? newReportManager(*this) : std::make_unique<PoolReportManager>();
 }
 
 PoolDocument::~PoolDocument() = default;
@@ -64,8 +64,8 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
             return false;
         SuperWindowOnOpen();
         RecentFilesMgr::Add(file);
-        if (fc->GetBoolean(QStringLiteral("Show Tips At Startup"), false) && showTipsWindow)
-            showTipsWindow();
+        if (m_fc->GetBoolean(PoolKeys::ShowTipsAtStartup) && m_showTipsWindow)
+            m_showTipsWindow();
         // A repair changed picks that are not yet in the file.
         SetSaved(!CheckFillToResultsBug());
         return true;
@@ -89,10 +89,8 @@ bool PoolDocument::OpenNewPool(const QString& startTeams)
 {
     JobScope job(*this);
     try {
-        if (!fc)
-            fc = std::make_shared<FileClass>();
-        fc->theFile = FolderItem();
-        poolTeams[0] = std::make_shared<TeamClass>();
+        m_fc->theFile = FolderItem();
+        m_poolTeams[0] = std::make_shared<TeamClass>();
         importPoolTeams(startTeams);
         OpenNewFile();
         SuperWindowOnOpen();
@@ -106,7 +104,7 @@ bool PoolDocument::OpenNewPool(const QString& startTeams)
 PoolDocument::WizardOutcome PoolDocument::OpenNewStartupWizard(const std::function<WizardChoice()>& runWizard)
 {
     try {
-        fc = std::make_shared<FileClass>();
+        m_fc = std::make_shared<FileClass>();
         const WizardChoice choice = runWizard();
         switch (choice.ending) {
         case WizardChoice::Ending::Cancelled:
@@ -141,17 +139,15 @@ bool PoolDocument::OpenWizardFile(const FolderItem& file)
 void PoolDocument::SuperWindowOnOpen()
 {
     m_view.OpenWindow();
-    if (!fc)
-        fc = std::make_shared<FileClass>();
-    bTeam.Rebuild(BracketTopology::FirstFourIndexes(*fc), poolTeams);
-    ScoringSystem = std::make_unique<ScoringSystemClass>(poolEntries.at(0), poolTeams, bTeam, *fc);
+    m_bTeam.Rebuild(BracketTopology::FirstFourIndexes(*m_fc), m_poolTeams);
+    m_scoringSystem = std::make_unique<ScoringSystemClass>(m_poolEntries.at(0), m_poolTeams, m_bTeam, *m_fc);
     SetEliminatedForTeams();
     CalculateAllScores();
-    m_view.ToggleHelpTags(fc->GetBoolean(QStringLiteral("Display Help Tags"), true));
+    m_view.ToggleHelpTags(m_fc->GetBoolean(PoolKeys::DisplayHelpTags));
 
     const ScreenGeometry screens = m_view.Screens();
     QRect bounds = m_view.Bounds();
-    fc->GetWindow(QStringLiteral("Bracket_Window"), bounds, screens);
+    m_fc->GetWindow(PoolKeys::PoolWindow.name, bounds, screens);
     QList<QPoint> taken;
     for (const QObject* other : otherPoolWindows(parentWindow())) {
         if (const QVariant geometry = other->property("geometry"); geometry.isValid())
@@ -192,8 +188,8 @@ QString PoolDocument::UntitledName(const QStringList& takenTitles)
 
 void PoolDocument::InitializeSplitters()
 {
-    m_view.SetDatabaseSplitterPosition(
-        fc->GetInteger(QStringLiteral("Splitter Database Position"), m_view.DatabaseSplitterPosition()));
+    if (m_fc->HasKey(PoolKeys::DatabaseSplitter))
+        m_view.SetDatabaseSplitterPosition(m_fc->GetInteger(PoolKeys::DatabaseSplitter));
 }
 
 QRect PoolDocument::KeepOnMainScreen(QRect bounds, const QRect& available)

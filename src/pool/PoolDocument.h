@@ -31,6 +31,8 @@
 #include <memory>
 
 class BracketPaneLink;
+struct ListBoxContents;
+struct PoolKey;
 class FtpPaneLink;
 class PoolWindowView;
 class ReportsPaneLink;
@@ -67,45 +69,76 @@ public:
     PoolDocument(const PoolDocument&) = delete;
     PoolDocument& operator=(const PoolDocument&) = delete;
 
+    // ---- The pool's facts, read here and changed through the methods below --------------------
     // The pool store: every setting and the flattened entries, teams and reports. Its theFile is
     // the pool file, none for a pool never saved. Not replaced once the window has opened.
-    std::shared_ptr<FileClass> fc;
+    const FileClass& fc() const { return *m_fc; }
     // Element 0 is the results entry, "The Results"; 1 on are the participants.
-    QList<std::shared_ptr<EntryClass>> poolEntries;
+    const QList<std::shared_ptr<EntryClass>>& poolEntries() const { return m_poolEntries; }
     // Element 0 stands for no team; 1 to 68 are the tournament's teams, ID equal to index.
-    QList<std::shared_ptr<TeamClass>> poolTeams{std::make_shared<TeamClass>()};
+    const QList<std::shared_ptr<TeamClass>>& poolTeams() const { return m_poolTeams; }
     // The four regions (0 to 3) and the final rounds (4).
-    QList<QString> regionName = QList<QString>(5);
-    std::unique_ptr<PoolReportManager> rc;
-    // The bracket's slots, wired for the pool's First Four; the bracket pane shows it.
-    BracketTopology bTeam;
-    std::unique_ptr<ScoringSystemClass> ScoringSystem;
+    const QList<QString>& regionName() const { return m_regionName; }
+    // The pool's report definitions; the report engine's manager, made with the pool.
+    PoolReportManager& rc() const { return *m_rc; }
+    // The bracket's slots, wired for the pool's teams and First Four; the bracket pane shows it.
+    const BracketTopology& bTeam() const { return m_bTeam; }
+    // The pool's scoring rules over its results and bracket; none before the window has opened.
+    const ScoringSystemClass* ScoringSystem() const { return m_scoringSystem.get(); }
     // The pick colours and slot pictures of this pool's bracket, loaded with the pool.
-    BracketLook look;
-
+    const BracketLook& look() const { return m_look; }
     // True while the results are being entered: the bracket pane's entry list has The Results'
-    // row selected. The pane sets it; results entry is never locked, and the baseline prompt
-    // comes only then.
-    bool theKey = false;
+    // row selected. Results entry is never locked, and the baseline prompt comes only then.
+    bool theKey() const { return m_theKey; }
+    void SetTheKey(bool enteringResults) { m_theKey = enteringResults; }
     // True from creation until the user first resizes the window.
-    bool initializingFile = false;
-    int Teams_Left = 0;
-    int tiebreaker = 0; // 0 none, 1 manual, 2 closest to a number, 3 pick percentage
-    QHash<int, int> idToIndexMap;
-    QHash<QString, int> teamNameIdMap;
+    bool initializingFile() const { return m_initializingFile; }
+    void FileInitialized() { m_initializingFile = false; }
+    // Teams still in the tournament, as last counted.
+    int Teams_Left() const { return m_teamsLeft; }
+    // Counts the teams left again and keeps the count.
+    int RecountTeamsLeft();
+    // 0 none, 1 manual, 2 closest to a number, 3 pick percentage.
+    int tiebreaker() const;
 
-    // The panes, once they have bound to the window; none before.
-    BracketPaneLink* ccBracket = nullptr;
-    ReportsPaneLink* cclReports = nullptr;
-    FtpPaneLink* cclFTP = nullptr;
-
-    // The time that a save stamps into the pool.
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The time a save stamps into the pool and report pages show.
+    QDateTime now() const { return m_clock(); }
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // Modal windows of other subsystems that the pool opens: the tips at start-up and the
     // baselines at a baseline point. The window sets them once they exist; until then the step
     // is left out.
-    std::function<void()> showTipsWindow;
-    std::function<void()> showBaselinesWindow;
+    void SetTipsWindow(std::function<void()> show) { m_showTipsWindow = std::move(show); }
+    void SetBaselinesWindow(std::function<void()> show) { m_showBaselinesWindow = std::move(show); }
+
+    // ---- Settings --------------------------------------------------------------------------------
+    // A declared setting (PoolKeys) as its type reads it, its declared default while the pool has
+    // none. By name: a declared key's name, without regard to letter case; an unknown name throws
+    // std::out_of_range.
+    QVariant Setting(const PoolKey& key) const;
+    QVariant Setting(const QString& name) const;
+    bool HasSetting(const PoolKey& key) const;
+    // Stores the value and, when it differs from the value the pool had, applies the key's
+    // effect (unsaved, stale scores, reports or outcomes, the bracket's look) and announces
+    // settingsChanged(key) once. A Window key takes a QRect; an empty one removes the record.
+    void SetSetting(const PoolKey& key, const QVariant& value);
+    void SetSetting(const QString& name, const QVariant& value);
+    // Removes the stored value, so the key reads its default again; the same effect as a change.
+    void RemoveSetting(const PoolKey& key);
+    // A ListBox key's rows; the same effect as a change.
+    void SetListRecord(const PoolKey& key, const ListBoxContents& list);
+
+    // ---- Until every caller uses the methods above ------------------------------------------------
+    std::shared_ptr<FileClass>& legacyFc() { return m_fc; }
+    QList<std::shared_ptr<EntryClass>>& legacyEntries() { return m_poolEntries; }
+    QList<std::shared_ptr<TeamClass>>& legacyTeams() { return m_poolTeams; }
+    QList<QString>& legacyRegionName() { return m_regionName; }
+    BracketTopology& legacyBTeam() { return m_bTeam; }
+    ScoringSystemClass* legacyScoring() { return m_scoringSystem.get(); }
+    BracketLook& legacyLook() { return m_look; }
+    void legacySetTeamsLeft(int left) { m_teamsLeft = left; }
+    BracketPaneLink* ccBracket = nullptr;
+    ReportsPaneLink* cclReports = nullptr;
+    FtpPaneLink* cclFTP = nullptr;
 
     // ---- Saved state and what is stale --------------------------------------------------------
     bool Saved() const { return m_saved; }
@@ -298,8 +331,10 @@ signals:
     void entryChanged(int index);
     // The results' picks changed.
     void resultsChanged();
-    // A setting of the pool changed.
-    void settingsChanged();
+    // A setting of the pool changed: the key's name as declared.
+    void settingsChanged(const QString& key);
+    // A save is about to copy the pool into its store: panes keep their own state now.
+    void aboutToSave();
 
 private:
     // What the possible-outcomes run reads and writes of this pool.
@@ -308,9 +343,9 @@ private:
     public:
         explicit OutcomeRun(PoolDocument& pool) : m_pool(pool) {}
         QObject* window() override;
-        QList<std::shared_ptr<EntryClass>>& poolEntries() override { return m_pool.poolEntries; }
-        int Teams_Left() const override { return m_pool.Teams_Left; }
-        FileClass& fc() override { return *m_pool.fc; }
+        QList<std::shared_ptr<EntryClass>>& poolEntries() override { return m_pool.m_poolEntries; }
+        int Teams_Left() const override { return m_pool.m_teamsLeft; }
+        FileClass& fc() override { return *m_pool.m_fc; }
         ScoringSystemClass& ScoringSystem() override;
         void ClearEntrySelection() override;
         void PopulateListbox() override;
@@ -328,7 +363,7 @@ private:
     {
         bool entries = false;
         bool results = false;
-        bool settings = false;
+        QList<QString> settings; // in the order first changed
         QSet<int> entry;
     };
 
@@ -363,7 +398,26 @@ private:
     };
     static DiskStamp StampOf(const FolderItem& file);
 
+    // Marks what the setting's change makes stale and announces it.
+    void SettingEdited(const PoolKey& key);
+    // The look's pick colours from the pool's settings.
+    void LoadPickColors();
+
     PoolWindowView& m_view;
+    std::shared_ptr<FileClass> m_fc;
+    QList<std::shared_ptr<EntryClass>> m_poolEntries;
+    QList<std::shared_ptr<TeamClass>> m_poolTeams{std::make_shared<TeamClass>()};
+    QList<QString> m_regionName = QList<QString>(5);
+    std::unique_ptr<PoolReportManager> m_rc;
+    BracketTopology m_bTeam;
+    std::unique_ptr<ScoringSystemClass> m_scoringSystem;
+    BracketLook m_look;
+    bool m_theKey = false;
+    bool m_initializingFile = true;
+    int m_teamsLeft = 0;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    std::function<void()> m_showTipsWindow;
+    std::function<void()> m_showBaselinesWindow;
     OutcomeRun m_outcomes{*this};
     DiskStamp m_onDisk;
     int m_jobs = 0;
@@ -374,4 +428,6 @@ private:
     bool m_scoresNeedUpdating = true;
     bool m_reportsNeedUpdating = true;
     bool m_poss_calculated = false;
+    // A setting the scoring rules read has changed since they last read them.
+    bool m_scoringRulesChanged = false;
 };

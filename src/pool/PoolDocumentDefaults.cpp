@@ -7,15 +7,13 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace {
 
-const QString kReportsKey = QStringLiteral("Reports");
-const QString kMasterStylesKey = QStringLiteral("MasterStyles.css");
-const QString kBracketStylesKey = QStringLiteral("BracketStyles.css");
 
 QString withoutTabs(QString text)
 {
@@ -28,14 +26,14 @@ void PoolDocument::OpenNewFile()
 {
     try {
         auto results = std::make_shared<EntryClass>();
-        results->ID = HarborvaleGlobals::getNextID(*fc);
+        results->ID = HarborvaleGlobals::getNextID(*m_fc);
         results->name = QStringLiteral("The Results");
-        poolEntries.append(results);
-        fc->Set_HV_Array_Entry(QStringLiteral("Pool Entries"), poolEntries);
-        SetMyWindowTitle(fc->theFile);
+        m_poolEntries.append(results);
+        m_fc->Set_HV_Array_Entry(PoolKeys::PoolEntries.name, m_poolEntries);
+        SetMyWindowTitle(m_fc->theFile);
         GetDefaultPreferences();
         InitializeAndLoadControls();
-        rc->SetReports(*fc);
+        m_rc->SetReports(*m_fc);
         InitializeSplitters();
         SetSaved(false);
         const ScreenGeometry screens = m_view.Screens();
@@ -55,21 +53,21 @@ void PoolDocument::ApplyDefaultPreferences(const QString& defaultsText)
 {
     const FileClass defaults(QString(defaultsText).remove(Globals::kLF), nullptr, false);
     QList<std::shared_ptr<ReportClass>> reports;
-    defaults.Get_Report_Array(kReportsKey, reports);
-    rc->Reports = reports;
-    fc->Set_Report_Array(kReportsKey, rc->Reports);
-    fc->SetString(kMasterStylesKey, defaults.GetString(kMasterStylesKey, ShippedResources::MasterStyles1()));
-    fc->SetString(kBracketStylesKey,
-                  defaults.GetString(kBracketStylesKey, ShippedResources::BracketStyles1()));
+    defaults.Get_Report_Array(PoolKeys::ReportList.name, reports);
+    m_rc->Reports = reports;
+    m_fc->Set_Report_Array(PoolKeys::ReportList.name, m_rc->Reports);
+    m_fc->SetString(PoolKeys::MasterStyles.name, defaults.GetString(PoolKeys::MasterStyles.name, ShippedResources::MasterStyles1()));
+    m_fc->SetString(PoolKeys::BracketStyles.name,
+                  defaults.GetString(PoolKeys::BracketStyles.name, ShippedResources::BracketStyles1()));
 }
 
 QString PoolDocument::DefaultPreferencesText() const
 {
     FileClass defaults;
-    defaults.Set_Report_Array(kReportsKey, rc->Reports);
-    defaults.SetString(kMasterStylesKey, fc->GetString(kMasterStylesKey, ShippedResources::MasterStyles1()));
-    defaults.SetString(kBracketStylesKey,
-                       fc->GetString(kBracketStylesKey, ShippedResources::BracketStyles1()));
+    defaults.Set_Report_Array(PoolKeys::ReportList.name, m_rc->Reports);
+    defaults.SetString(PoolKeys::MasterStyles.name, m_fc->GetString(PoolKeys::MasterStyles.name, ShippedResources::MasterStyles1()));
+    defaults.SetString(PoolKeys::BracketStyles.name,
+                       m_fc->GetString(PoolKeys::BracketStyles.name, ShippedResources::BracketStyles1()));
     return defaults.WriteDataString(parentWindow());
 }
 
@@ -91,11 +89,11 @@ bool PoolDocument::importPoolTeams(const QString& text)
         const QStringList lines = normalised.split(HarborvaleGlobals::kTeamListLineEnd);
         const bool playsFirstFour = teamCount == BracketTopology::kNumberOfTeams;
         const QString firstFour = playsFirstFour ? withoutTabs(lines.at(4)) : QStringLiteral(",,,,");
-        fc->SetString(BracketTopology::kFirstFourKey, firstFour);
+        m_fc->SetString(PoolKeys::FirstFourIndexes.name, firstFour);
         for (int region = 0; region < 4; ++region)
-            regionName[region] = withoutTabs(lines.at(region));
+            m_regionName[region] = withoutTabs(lines.at(region));
 
-        poolTeams.resize(1);
+        m_poolTeams.resize(1);
         constexpr int kFirstTeamLine = 6;
         for (int i = 1; i <= teamCount; ++i) {
             const QStringList fields = lines.at(kFirstTeamLine + i - 1).split(Globals::kTab);
@@ -105,25 +103,25 @@ bool PoolDocument::importPoolTeams(const QString& text)
             team->seed = Globals::ValInt(fields.value(2));
             team->ID = Globals::ValInt(fields.value(3));
             team->abbr = fields.value(4);
-            poolTeams.append(team);
+            m_poolTeams.append(team);
         }
-        while (poolTeams.size() <= BracketTopology::kNumberOfTeams)
-            poolTeams.append(std::make_shared<TeamClass>());
+        while (m_poolTeams.size() <= BracketTopology::kNumberOfTeams)
+            m_poolTeams.append(std::make_shared<TeamClass>());
 
         const int after = kFirstTeamLine + teamCount;
-        fc->SetString(QStringLiteral("Pool Teams File Year"), withoutTabs(lines.at(after)));
-        fc->SetString(QStringLiteral("Web Entry Form Shared URL"), withoutTabs(lines.at(after + 1)));
+        m_fc->SetString(PoolKeys::PoolTeamsFileYear.name, withoutTabs(lines.at(after)));
+        m_fc->SetString(PoolKeys::WebEntryFormSharedURL.name, withoutTabs(lines.at(after + 1)));
         QString resultsName = withoutTabs(lines.at(after + 3));
         const qsizetype txt = resultsName.indexOf(QLatin1String(".txt"));
         if (txt >= 0)
             resultsName.truncate(txt);
-        fc->SetString(QStringLiteral("Results DB Name"), resultsName);
-        fc->SetString(QStringLiteral("The Results URL"),
+        m_fc->SetString(PoolKeys::ResultsDBName.name, resultsName);
+        m_fc->SetString(PoolKeys::TheResultsURL.name,
                       DataServer::Address() + QStringLiteral("/TournamentResults/") + resultsName);
 
-        fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
-        regionName[4] = QStringLiteral("FINAL FOUR");
-        fc->SetArrayString(QStringLiteral("Region Names"), regionName);
+        m_fc->Set_HV_Array_Team(PoolKeys::PoolTeams.name, m_poolTeams);
+        m_regionName[4] = QStringLiteral("FINAL FOUR");
+        m_fc->SetArrayString(PoolKeys::RegionNames.name, m_regionName);
         return true;
     } catch (...) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem occured while trying to import Pool Teams File"),

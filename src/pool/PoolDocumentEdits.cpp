@@ -2,12 +2,11 @@
 #include "pool/PoolDocument.h"
 
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString kLockKey = QStringLiteral("Lock_Entries");
 
 // What an edit makes stale besides the saved state, and what it announces: an edit of one entry
 // names its index, and without one it is a change of the entries.
@@ -17,7 +16,7 @@ struct Rule
     bool scores;   // the entries must be rescored
     bool reports;  // the report tables must be rebuilt
     bool outcomes; // the counted outcomes no longer hold
-    enum Announce { Nothing, Entry, Entries, Results, Settings } announce;
+    enum Announce { Nothing, Entry, Entries, Results } announce;
 };
 
 // clang-format off
@@ -25,7 +24,7 @@ constexpr Rule kRules[] = {
     // edit                          scores reports outcomes announce
     {PoolEdit::View,                 false, false,  false,   Rule::Nothing},
     {PoolEdit::NoChange,             false, false,  false,   Rule::Nothing},
-    {PoolEdit::Setting,              false, false,  false,   Rule::Settings},
+    {PoolEdit::Setting,              false, false,  false,   Rule::Nothing},
     {PoolEdit::Picks,                true,  false,  false,   Rule::Entry},
     {PoolEdit::Results,              true,  false,  false,   Rule::Results},
     {PoolEdit::EntryAdded,           false, false,  true,    Rule::Entries},
@@ -83,9 +82,6 @@ void PoolDocument::Edited(PoolEdit edit, int index)
     case Rule::Results:
         m_pending.results = true;
         break;
-    case Rule::Settings:
-        m_pending.settings = true;
-        break;
     }
     if (m_batches == 0)
         Announce(std::exchange(m_pending, {}));
@@ -106,8 +102,8 @@ void PoolDocument::Announce(const Pending& pending)
         emit entryChanged(*pending.entry.begin());
     if (pending.results)
         emit resultsChanged();
-    if (pending.settings)
-        emit settingsChanged();
+    for (const QString& key : pending.settings)
+        emit settingsChanged(key);
 }
 
 void PoolDocument::SetSaved(bool saved)
@@ -122,8 +118,8 @@ void PoolDocument::SetSaved(bool saved)
 
 int PoolDocument::AppendEntry(std::shared_ptr<EntryClass> entry)
 {
-    poolEntries.append(std::move(entry));
-    const int index = int(poolEntries.size()) - 1;
+    m_poolEntries.append(std::move(entry));
+    const int index = int(m_poolEntries.size()) - 1;
     Edited(PoolEdit::EntryAdded, index);
     return index;
 }
@@ -131,10 +127,10 @@ int PoolDocument::AppendEntry(std::shared_ptr<EntryClass> entry)
 std::shared_ptr<EntryClass> PoolDocument::NewEntry(bool viriRiv)
 {
     auto entry = std::make_shared<EntryClass>();
-    entry->ID = HarborvaleGlobals::getNextID(*fc);
+    entry->ID = HarborvaleGlobals::getNextID(*m_fc);
     entry->viriRiv = viriRiv;
     entry->name = QStringLiteral("New Entry");
-    if (const std::shared_ptr<EntryClass> results = poolEntries.value(0))
+    if (const std::shared_ptr<EntryClass> results = m_poolEntries.value(0))
         entry->finish.resize(results->finish.size(), 0);
     return entry;
 }
@@ -146,12 +142,12 @@ int PoolDocument::AddEntry(bool viriRiv)
 
 int PoolDocument::DuplicateEntry(int source, const QString& name)
 {
-    const std::shared_ptr<EntryClass> original = poolEntries.value(source);
+    const std::shared_ptr<EntryClass> original = m_poolEntries.value(source);
     if (!original)
         return -1;
     auto copy = std::make_shared<EntryClass>();
     HarborvaleGlobals::CopyEntry(*original, *copy);
-    copy->ID = HarborvaleGlobals::getNextID(*fc);
+    copy->ID = HarborvaleGlobals::getNextID(*m_fc);
     copy->name = name;
     return AppendEntry(std::move(copy));
 }
@@ -160,20 +156,20 @@ int PoolDocument::DeleteEntries(const QList<int>& indexes)
 {
     QList<int> removing;
     for (int index : indexes) {
-        if (index >= 1 && index < poolEntries.size() && !removing.contains(index))
+        if (index >= 1 && index < m_poolEntries.size() && !removing.contains(index))
             removing.append(index);
     }
     // From the highest down, so the indexes still to go stay valid.
     std::sort(removing.begin(), removing.end(), std::greater<int>());
     for (int index : std::as_const(removing))
-        poolEntries.removeAt(index);
+        m_poolEntries.removeAt(index);
     Edited(removing.isEmpty() ? PoolEdit::NoChange : PoolEdit::EntriesRemoved);
     return int(removing.size());
 }
 
 int PoolDocument::RemoveDuplicateEntries(bool byEmail)
 {
-    if (poolEntries.size() < 3) {
+    if (m_poolEntries.size() < 3) {
         Edited(PoolEdit::NoChange);
         return 0;
     }
@@ -184,8 +180,8 @@ int PoolDocument::RemoveDuplicateEntries(bool byEmail)
     };
     QList<Keyed> keyed;
     QList<std::shared_ptr<EntryClass>> kept;
-    for (qsizetype i = 1; i < poolEntries.size(); ++i) {
-        const std::shared_ptr<EntryClass>& entry = poolEntries[i];
+    for (qsizetype i = 1; i < m_poolEntries.size(); ++i) {
+        const std::shared_ptr<EntryClass>& entry = m_poolEntries[i];
         if (!entry)
             continue;
         // Entries without an address share none: they are never duplicates by e-mail.
@@ -205,8 +201,8 @@ int PoolDocument::RemoveDuplicateEntries(bool byEmail)
             kept.append(keyed[i].entry);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->ID < b->ID; });
-    kept.prepend(poolEntries.first());
-    poolEntries = kept;
+    kept.prepend(m_poolEntries.first());
+    m_poolEntries = kept;
     Edited(removed > 0 ? PoolEdit::EntriesRemoved : PoolEdit::NoChange);
     return removed;
 }
@@ -215,7 +211,7 @@ int PoolDocument::RemoveDuplicateEntries(bool byEmail)
 
 void PoolDocument::SetEntryName(int index, const QString& name)
 {
-    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+    if (const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index)) {
         entry->name = name;
         Edited(PoolEdit::EntryText, index);
     }
@@ -223,7 +219,7 @@ void PoolDocument::SetEntryName(int index, const QString& name)
 
 void PoolDocument::SetEntryEmail(int index, const QString& email)
 {
-    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+    if (const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index)) {
         entry->email = email;
         Edited(PoolEdit::EntryText, index);
     }
@@ -231,7 +227,7 @@ void PoolDocument::SetEntryEmail(int index, const QString& email)
 
 void PoolDocument::SetEntryInfo(int index, int field, const QString& text)
 {
-    const std::shared_ptr<EntryClass> entry = poolEntries.value(index);
+    const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index);
     if (!entry || field < 0)
         return;
     if (entry->info.size() <= field)
@@ -242,7 +238,7 @@ void PoolDocument::SetEntryInfo(int index, int field, const QString& text)
 
 void PoolDocument::SetEntryTiebreaker(int index, const QString& answer)
 {
-    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+    if (const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index)) {
         entry->tie = answer;
         Edited(PoolEdit::Tiebreaker, index);
     }
@@ -250,7 +246,7 @@ void PoolDocument::SetEntryTiebreaker(int index, const QString& answer)
 
 void PoolDocument::SetEntryBogus(int index, bool bogus)
 {
-    if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index)) {
+    if (const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index)) {
         entry->bogus = bogus;
         Edited(PoolEdit::Bogus, index);
     }
@@ -259,7 +255,7 @@ void PoolDocument::SetEntryBogus(int index, bool bogus)
 void PoolDocument::SetQuickPick(const QList<int>& indexes, bool viriRiv)
 {
     for (int index : indexes) {
-        if (const std::shared_ptr<EntryClass> entry = poolEntries.value(index))
+        if (const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index))
             entry->viriRiv = viriRiv;
     }
     Edited(PoolEdit::QuickPickFlag);
@@ -267,14 +263,14 @@ void PoolDocument::SetQuickPick(const QList<int>& indexes, bool viriRiv)
 
 void PoolDocument::MarkPaid(const QList<int>& indexes)
 {
-    for (const auto& entry : participants(poolEntries, indexes))
+    for (const auto& entry : participants(m_poolEntries, indexes))
         entry->paid = true;
     Edited(PoolEdit::Paid);
 }
 
 bool PoolDocument::MarkBogus(const QList<int>& indexes)
 {
-    const QList<std::shared_ptr<EntryClass>> entries = participants(poolEntries, indexes);
+    const QList<std::shared_ptr<EntryClass>> entries = participants(m_poolEntries, indexes);
     const bool bogus = entries.isEmpty() || !entries.first()->bogus;
     for (const auto& entry : entries) {
         entry->bogus = bogus;
@@ -288,18 +284,17 @@ void PoolDocument::AddQuickPicks(const QList<std::shared_ptr<EntryClass>>& entri
 {
     if (entries.isEmpty())
         return;
-    poolEntries.append(entries);
+    m_poolEntries.append(entries);
     Edited(PoolEdit::QuickPicksAdded);
     CalculateAllScores();
 }
 
 bool PoolDocument::Locked() const
 {
-    return fc && fc->GetBoolean(kLockKey, false);
+    return m_fc->GetBoolean(PoolKeys::LockEntries);
 }
 
 void PoolDocument::SetLocked(bool locked)
 {
-    fc->SetBoolean(kLockKey, locked);
-    Edited(PoolEdit::Setting);
+    SetSetting(PoolKeys::LockEntries, locked);
 }

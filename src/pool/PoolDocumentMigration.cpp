@@ -6,6 +6,7 @@
 
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 
 #include <cstdlib>
 
@@ -15,11 +16,11 @@ constexpr int kOldPlayInTeam = 65;
 constexpr int kLastMainGame = 63;
 
 // Old per-round scoring keys and the keys that replaced them, in the order they are copied.
-const char* const kRenamedScoringArrays[][2] = {
-    {"Scoring Values", "Scoring: Basic"},
-    {"Scoring Seed X Rnd Weights", "Scoring: Seed X Weights"},
-    {"Upset Scoring Values", "Scoring: Every Upset"},
-    {"Scoring UpsetSeeds Weights", "Scoring: Upset Seed Differential"},
+const std::pair<const PoolKey*, const PoolKey*> kRenamedScoringArrays[] = {
+    {&PoolKeys::OldScoringValues, &PoolKeys::ScoringBasic},
+    {&PoolKeys::OldSeedXRndWeights, &PoolKeys::ScoringSeedXWeights},
+    {&PoolKeys::OldUpsetScoring, &PoolKeys::ScoringEveryUpset},
+    {&PoolKeys::OldUpsetSeedWeights, &PoolKeys::ScoringUpsetSeedDifferential},
 };
 
 void appendBlankTeams(QList<std::shared_ptr<TeamClass>>& teams)
@@ -60,13 +61,13 @@ QString PoolDocument::SetFirstFourFor2011(int seed, int& teamIndex)
 
 void PoolDocument::Check2011Compatibility()
 {
-    const int lastTeam = int(poolTeams.size()) - 1;
+    const int lastTeam = int(m_poolTeams.size()) - 1;
     if (lastTeam == BracketTopology::kNumberOfTeams)
         return;
     if (lastTeam == 0) {
         // A store without teams (a plain settings text) gets blank ones to fill in.
-        appendBlankTeams(poolTeams);
-        fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
+        appendBlankTeams(m_poolTeams);
+        m_fc->Set_HV_Array_Team(PoolKeys::PoolTeams.name, m_poolTeams);
         return;
     }
     if (lastTeam != kOldTeamCount)
@@ -74,51 +75,49 @@ void PoolDocument::Check2011Compatibility()
                                         "holds 68 (or 65 before the First Four).")
                              .arg(lastTeam));
 
-    appendBlankTeams(poolTeams);
-    for (const auto& entry : poolEntries) {
+    appendBlankTeams(m_poolTeams);
+    for (const auto& entry : m_poolEntries) {
         if (entry)
             shiftOldPicks(*entry);
     }
     ConvertOldPlayIn();
-    for (const auto& entry : poolEntries) {
+    for (const auto& entry : m_poolEntries) {
         if (entry)
             entry->setPicks(0, 0);
     }
 
     for (const auto& [oldKey, newKey] : kRenamedScoringArrays) {
         // A missing old array gives zeros, never the values of the array copied before it.
-        QList<double> values(7, 0.0);
-        fc->GetArrayDouble(QString::fromLatin1(oldKey), values);
-        fc->SetArrayDouble(QString::fromLatin1(newKey), values);
+        m_fc->SetArrayDouble(newKey->name, m_fc->GetArrayDouble(*oldKey));
     }
-    fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
+    m_fc->Set_HV_Array_Team(PoolKeys::PoolTeams.name, m_poolTeams);
 }
 
 void PoolDocument::ConvertOldPlayIn()
 {
-    const QString firstFourKey = BracketTopology::kFirstFourKey;
+    const QString firstFourKey = PoolKeys::FirstFourIndexes.name;
     int teamIndex = 0;
     const QString field =
-        fc->GetBoolean(QStringLiteral("Playin Game"), false)
-            ? SetFirstFourFor2011(fc->GetInteger(QStringLiteral("Playin NextSeed"), 2), teamIndex)
+        m_fc->GetBoolean(PoolKeys::PlayinGame)
+            ? SetFirstFourFor2011(m_fc->GetInteger(PoolKeys::PlayinNextSeed), teamIndex)
             : QString();
     // Without an opening-round game, or with a winner's slot outside the bracket, the converted
     // pool plays no First Four and the old opening-round pick is dropped.
     if (field.isEmpty()) {
-        fc->SetString(firstFourKey, QStringLiteral(",,,"));
+        m_fc->SetString(firstFourKey, QStringLiteral(",,,"));
         return;
     }
-    fc->SetString(firstFourKey, field);
+    m_fc->SetString(firstFourKey, field);
 
-    const TeamClass& playIn = *poolTeams.at(kOldPlayInTeam);
-    TeamClass& firstFour = *poolTeams.at(teamIndex);
+    const TeamClass& playIn = *m_poolTeams.at(kOldPlayInTeam);
+    TeamClass& firstFour = *m_poolTeams.at(teamIndex);
     firstFour.name = playIn.name;
     firstFour.record = playIn.record;
     firstFour.seed = playIn.seed;
     firstFour.abbr = playIn.name;
 
     const int firstFourGame = teamIndex - 1;
-    for (const auto& entry : poolEntries) {
+    for (const auto& entry : m_poolEntries) {
         if (!entry)
             continue;
         entry->setPicks(firstFourGame, entry->picksArray.at(0));
@@ -136,18 +135,18 @@ void PoolDocument::ConvertOldPlayIn()
 
 bool PoolDocument::CheckFillToResultsBug()
 {
-    if (poolEntries.isEmpty() || !poolEntries.first())
+    if (m_poolEntries.isEmpty() || !m_poolEntries.first())
         return false;
-    const EntryClass& results = *poolEntries.first();
+    const EntryClass& results = *m_poolEntries.first();
     const auto affected = [&results](const EntryClass& entry, int game) {
         const int pick = entry.picksArray.at(game);
         return pick < 0 && std::abs(pick) != results.picks(game);
     };
 
     bool found = false;
-    for (qsizetype i = 1; i < poolEntries.size() && !found; ++i) {
+    for (qsizetype i = 1; i < m_poolEntries.size() && !found; ++i) {
         for (int game = 1; game <= kLastMainGame && !found; ++game)
-            found = poolEntries[i] && affected(*poolEntries[i], game);
+            found = m_poolEntries[i] && affected(*m_poolEntries[i], game);
     }
     if (!found)
         return false;
@@ -163,12 +162,12 @@ bool PoolDocument::CheckFillToResultsBug()
     if (MessageSeam::present(question) != MessageDialog::Button::Action)
         return false;
 
-    for (qsizetype i = 1; i < poolEntries.size(); ++i) {
-        if (!poolEntries[i])
+    for (qsizetype i = 1; i < m_poolEntries.size(); ++i) {
+        if (!m_poolEntries[i])
             continue;
         for (int game = 1; game <= kLastMainGame; ++game) {
-            if (affected(*poolEntries[i], game))
-                poolEntries[i]->setPicks(game, -results.picks(game));
+            if (affected(*m_poolEntries[i], game))
+                m_poolEntries[i]->setPicks(game, -results.picks(game));
         }
     }
     return true;

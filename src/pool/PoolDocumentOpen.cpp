@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,9 +21,9 @@ constexpr int kLastPage = 5;
 constexpr int kRegionNames = 5;
 
 // The slot-picture places that take a shipped picture.
-int slotPlaces(const BracketLook& look)
+int slotPlaces(const BracketLook& m_look)
 {
-    return int(std::min(ShippedResources::SlotPictures().size(), look.button_image.size()));
+    return int(std::min(ShippedResources::SlotPictures().size(), m_look.button_image.size()));
 }
 
 QString withoutLineFeeds(QString text)
@@ -43,18 +44,18 @@ QString resultsNameFromUrl(const QString& url)
 PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
 {
     try {
-        fc.reset();
+        m_fc = std::make_shared<FileClass>();
         const FileCipher::DecryptResult document = FileCipher::DecryptFile(file);
         switch (document.status) {
         case FileCipher::DecryptStatus::Ok:
-            fc = std::make_shared<FileClass>(withoutLineFeeds(document.text), parentWindow(), true);
+            m_fc = std::make_shared<FileClass>(withoutLineFeeds(document.text), parentWindow(), true);
             break;
         case FileCipher::DecryptStatus::NotFramed: {
             // A store written as plain text, without the pool file's frame.
             QFile plain(file.absoluteFilePath());
             if (!plain.open(QIODevice::ReadOnly))
                 throw std::runtime_error("unreadable");
-            fc = std::make_shared<FileClass>(withoutLineFeeds(QString::fromUtf8(plain.readAll())),
+            m_fc = std::make_shared<FileClass>(withoutLineFeeds(QString::fromUtf8(plain.readAll())),
                                              parentWindow(), true);
             GetDefaultPreferences();
             break;
@@ -64,34 +65,34 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
             // The reader has told the user; such a file is opened neither as a pool nor as text.
             return OpenResult::Failed;
         }
-        fc->theFile = FolderItem(file.absoluteFilePath());
-        m_onDisk = StampOf(fc->theFile);
+        m_fc->theFile = FolderItem(file.absoluteFilePath());
+        m_onDisk = StampOf(m_fc->theFile);
 
-        if (!fc->GetString(QStringLiteral("Application Name"), QString())
+        if (!m_fc->GetString(PoolKeys::ApplicationName)
                  .contains(QLatin1String("Harborvale"), Qt::CaseInsensitive)) {
-            fc->theFile = FolderItem();
+            m_fc->theFile = FolderItem();
             return OpenResult::NotAPool;
         }
-        if (fc->GetString(QStringLiteral("Results DB Name"), QString()).isEmpty())
-            fc->SetString(QStringLiteral("Results DB Name"),
-                          resultsNameFromUrl(fc->GetString(QStringLiteral("The Results URL"), QString())));
-        SetMyWindowTitle(fc->theFile);
+        if (m_fc->GetString(PoolKeys::ResultsDBName).isEmpty())
+            m_fc->SetString(PoolKeys::ResultsDBName.name,
+                            resultsNameFromUrl(m_fc->GetString(PoolKeys::TheResultsURL)));
+        SetMyWindowTitle(m_fc->theFile);
         // A pool whose model cannot be loaded is not opened, so that no save can overwrite the
         // file with what little was read.
         if (!InitializeAndLoadControls())
             return OpenResult::Failed;
-        rc->SetReports(*fc);
+        m_rc->SetReports(*m_fc);
         InitializeSplitters();
 
         const QString version =
-            fc->GetString(QStringLiteral("Harborvale 2016 Version"), QCoreApplication::applicationVersion());
+            m_fc->GetString(PoolKeys::Version.name, QCoreApplication::applicationVersion());
         if (QString::compare(version, QLatin1String("0.0.0"), Qt::CaseInsensitive) < 0) {
-            fc->theFile = FolderItem();
+            m_fc->theFile = FolderItem();
             m_view.SetTitle(QStringLiteral("Harborvale 2016: Untitled"));
         }
 
         // The reports and pool-manager pages reopen on the brackets page.
-        const int page = std::clamp(fc->GetInteger(QStringLiteral("Page Panel Value"), 0), 0, kLastPage);
+        const int page = std::clamp(m_fc->GetInteger(PoolKeys::PagePanel), 0, kLastPage);
         m_view.ShowPage(page == 1 || page == 2 ? 0 : page);
         return OpenResult::Opened;
     } catch (...) {
@@ -103,35 +104,27 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
 bool PoolDocument::InitializeAndLoadControls()
 {
     try {
-        tiebreaker = fc->GetInteger(QStringLiteral("Tiebreaker"), tiebreaker);
-
-        QList<double> payouts{50, 20, 15, 10, 5};
-        fc->GetArrayDouble(QStringLiteral("Payout Percentages"), payouts);
-        fc->SetInteger(QStringLiteral("Payout Places"), int(payouts.size()));
+        const QList<double> payouts = m_fc->GetArrayDouble(PoolKeys::PayoutPercentages);
+        m_fc->SetInteger(PoolKeys::PayoutPlaces.name, int(payouts.size()));
 
         LoadBracketPictures();
 
-        fc->Get_HV_Array_Team(QStringLiteral("Pool Teams"), poolTeams);
-        fc->GetArrayString(QStringLiteral("Region Names"), regionName);
+        m_fc->Get_HV_Array_Team(PoolKeys::PoolTeams.name, m_poolTeams);
+        m_fc->GetArrayString(PoolKeys::RegionNames.name, m_regionName);
         // The panes name all four regions and the final rounds.
-        while (regionName.size() < kRegionNames)
-            regionName.append(QString());
+        while (m_regionName.size() < kRegionNames)
+            m_regionName.append(QString());
         // The entries of a pool from before the First Four hold its 64 games.
-        const bool older = poolTeams.size() - 1 == kOldTeamCount;
-        fc->Get_HV_Array_Entry(QStringLiteral("Pool Entries"), poolEntries,
+        const bool older = m_poolTeams.size() - 1 == kOldTeamCount;
+        m_fc->Get_HV_Array_Entry(PoolKeys::PoolEntries.name, m_poolEntries,
                                older ? kOldGameCount : BracketTopology::kNumberOfGames);
         Check2011Compatibility();
         EnsureResultsEntry();
 
         HarborvaleGlobals::ReDimEntryFinishes(
-            poolEntries, fc->GetInteger(QStringLiteral("Payout Places"), int(payouts.size())));
+            m_poolEntries, m_fc->GetInteger(PoolKeys::PayoutPlaces));
 
-        rc->PrefDisplayReportDate = fc->GetBoolean(QStringLiteral("Web Display Date"), true);
-        rc->PrefDisplayReportTime = fc->GetBoolean(QStringLiteral("Web Display Time"), true);
-        rc->PrefDisplayWebTitle = fc->GetBoolean(QStringLiteral("Web Display Pool Title"), false);
-        look.kDontCountPickColor =
-            fc->GetColor(QStringLiteral("kDontCountPickColor"), look.kDontCountPickColor);
-        look.kCorrectPickColor = fc->GetColor(QStringLiteral("kCorrectPickColor"), look.kCorrectPickColor);
+        LoadPickColors();
         return true;
     } catch (const PoolDamage& damage) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem in InitializeAndLoadControls function."),
@@ -146,35 +139,41 @@ bool PoolDocument::InitializeAndLoadControls()
 void PoolDocument::EnsureResultsEntry()
 {
     // A store without entries (a plain settings text) still needs the results to be scored.
-    if (!poolEntries.isEmpty() && poolEntries.first())
+    if (!m_poolEntries.isEmpty() && m_poolEntries.first())
         return;
     auto results = std::make_shared<EntryClass>();
     results->name = QStringLiteral("The Results");
-    if (poolEntries.isEmpty())
-        poolEntries.append(results);
+    if (m_poolEntries.isEmpty())
+        m_poolEntries.append(results);
     else
-        poolEntries[0] = results;
+        m_poolEntries[0] = results;
 }
 
 void PoolDocument::LoadBracketPictures()
 {
     const auto& shipped = ShippedResources::SlotPictures();
-    for (int place = 0; place < slotPlaces(look); ++place) {
+    for (int place = 0; place < slotPlaces(m_look); ++place) {
         const ShippedResources::Picture picture = shipped[place].accessor();
-        look.button_image[place] = picture ? *picture : QImage();
+        m_look.button_image[place] = picture ? *picture : QImage();
     }
     SetBracketPictures();
 }
 
 void PoolDocument::SetBracketPictures()
 {
-    const int count = slotPlaces(look);
+    const int count = slotPlaces(m_look);
     // Settings from another version may name a place that holds no picture.
     const auto place = [count](const QString& key, int defaultPlace) {
         return std::clamp(HarborvaleGlobals::Prefs().GetInteger(key, defaultPlace), 0,
                           std::max(count - 1, 0));
     };
-    look.SetBracketPictures(
+    m_look.SetBracketPictures(
         place(QStringLiteral("Bracket Bkgd Empty"), ShippedResources::kDefaultEmptySlotPicture),
         place(QStringLiteral("Bracket Bkgd With Text"), ShippedResources::kDefaultTeamSlotPicture));
+}
+
+void PoolDocument::LoadPickColors()
+{
+    m_look.kDontCountPickColor = m_fc->GetColor(PoolKeys::DontCountPickColor);
+    m_look.kCorrectPickColor = m_fc->GetColor(PoolKeys::CorrectPickColor);
 }

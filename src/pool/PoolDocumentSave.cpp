@@ -12,6 +12,7 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/OpenPoolWindows.h"
+#include "model/PoolKeys.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -46,10 +47,10 @@ bool PoolDocument::MenuAction_SaveFile()
     if (JobRunning())
         return false;
     try {
-        if (fc->Created() && FileTypes::SavesInPlace(fc->theFile)) {
+        if (m_fc->Created() && FileTypes::SavesInPlace(m_fc->theFile)) {
             bool saveElsewhere = false;
-            if (MaySaveOver(fc->theFile, saveElsewhere))
-                return SaveFile(fc->theFile);
+            if (MaySaveOver(m_fc->theFile, saveElsewhere))
+                return SaveFile(m_fc->theFile);
             return saveElsewhere && SaveFileAs();
         }
         return SaveFileAs();
@@ -62,20 +63,20 @@ bool PoolDocument::MenuAction_SaveFile()
 bool PoolDocument::SaveFileAs()
 {
     const FolderItem chosen = m_view.AskSaveFileAs(HarborvaleGlobals::DefaultFileDirectory(),
-                                                   FileTypes::SuggestedSaveName(fc->theFile));
+                                                   FileTypes::SuggestedSaveName(m_fc->theFile));
     if (chosen.filePath().isEmpty() || OpenInAnotherWindow(chosen))
         return false;
-    const FolderItem previous = fc->theFile;
-    fc->theFile = chosen;
+    const FolderItem previous = m_fc->theFile;
+    m_fc->theFile = chosen;
     if (!SaveFile(chosen)) {
         // Nothing was written: the pool stays with the file it had.
-        if (sameFile(fc->theFile, chosen))
-            fc->theFile = previous;
+        if (sameFile(m_fc->theFile, chosen))
+            m_fc->theFile = previous;
         return false;
     }
     // A refused file may have been replaced by another one chosen meanwhile, which has been
     // recorded by its own Save As.
-    if (sameFile(fc->theFile, chosen)) {
+    if (sameFile(m_fc->theFile, chosen)) {
         HarborvaleGlobals::DefaultFileDirectorySet(FolderItem(chosen.absolutePath()));
         RecentFilesMgr::Add(chosen);
     }
@@ -113,7 +114,7 @@ bool PoolDocument::WritePool(const FolderItem& file)
 {
     JobScope job(*this);
     // The cipher writes atomically and says itself when it could not: the old file stays whole.
-    if (!FileCipher::EncryptFile(fc->WriteDataString(parentWindow()), file))
+    if (!FileCipher::EncryptFile(m_fc->WriteDataString(parentWindow()), file))
         return false;
     m_onDisk = StampOf(file);
     return true;
@@ -191,12 +192,13 @@ bool PoolDocument::OpenInAnotherWindow(const FolderItem& file)
 
 void PoolDocument::CopyStateIntoStore()
 {
-    fc->SetInteger(QStringLiteral("Splitter Database Position"), m_view.DatabaseSplitterPosition());
-    fc->Set_Report_Array(QStringLiteral("Reports"), rc->Reports);
-    fc->SetString(QStringLiteral("Harborvale 2016 Version"), QCoreApplication::applicationVersion());
-    fc->SetWindow(QStringLiteral("Bracket_Window"), m_view.Bounds());
+    m_fc->SetInteger(PoolKeys::DatabaseSplitter.name, m_view.DatabaseSplitterPosition());
+    m_fc->Set_Report_Array(PoolKeys::ReportList.name, m_rc->Reports);
+    m_fc->SetString(PoolKeys::Version.name, QCoreApplication::applicationVersion());
+    m_fc->SetWindow(PoolKeys::PoolWindow.name, m_view.Bounds());
     const int page = m_view.CurrentPage();
-    fc->SetInteger(QStringLiteral("Page Panel Value"), page == 1 ? 0 : page);
+    m_fc->SetInteger(PoolKeys::PagePanel.name, page == 1 ? 0 : page);
+    emit aboutToSave();
     if (cclReports)
         cclReports->SaveReportPrefs();
     if (cclFTP)
@@ -204,16 +206,16 @@ void PoolDocument::CopyStateIntoStore()
     if (ccBracket)
         ccBracket->SavePrefs();
 
-    const QDateTime now = clock();
-    if (!fc->GetBoolean(QStringLiteral("File Created Date Has Been Set"), false)) {
-        fc->SetDate(QStringLiteral("File Created Date"), now);
-        fc->SetBoolean(QStringLiteral("File Created Date Has Been Set"), true);
+    const QDateTime now = m_clock();
+    if (!m_fc->GetBoolean(PoolKeys::FileCreatedDateSet)) {
+        m_fc->SetDate(PoolKeys::FileCreatedDate.name, now);
+        m_fc->SetBoolean(PoolKeys::FileCreatedDateSet.name, true);
     }
-    fc->SetDate(QStringLiteral("Date Modified"), now);
-    fc->SetString(QStringLiteral("Application Name"), QStringLiteral("Harborvale 2016"));
+    m_fc->SetDate(PoolKeys::DateModified.name, now);
+    m_fc->SetString(PoolKeys::ApplicationName.name, QStringLiteral("Harborvale 2016"));
     // The entries' writer moves their records to the end of the store; written last, they stay
     // there, so a reopened pool saves to the same bytes.
-    fc->Set_HV_Array_Entry(QStringLiteral("Pool Entries"), poolEntries);
+    m_fc->Set_HV_Array_Entry(PoolKeys::PoolEntries.name, m_poolEntries);
 }
 
 bool PoolDocument::Event_CancelClose(bool /*appQuitting*/)
@@ -222,9 +224,9 @@ bool PoolDocument::Event_CancelClose(bool /*appQuitting*/)
     if (JobRunning())
         return true;
     QString documentName = QStringLiteral("Untitled");
-    if (fc && fc->Created()) {
-        HarborvaleGlobals::Prefs().SetFolderItem(QStringLiteral("Last File Opened 2016"), fc->theFile);
-        documentName = fc->theFile.fileName();
+    if (m_fc && m_fc->Created()) {
+        HarborvaleGlobals::Prefs().SetFolderItem(QStringLiteral("Last File Opened 2016"), m_fc->theFile);
+        documentName = m_fc->theFile.fileName();
     }
     if (HarborvaleGlobals::Prefs().Created())
         HarborvaleGlobals::Prefs().WriteFile();

@@ -16,10 +16,12 @@
 void PoolDocument::CalculateAllScores()
 {
     // Before the window has opened there is no scoring system, and nothing is shown yet.
-    if (!ScoringSystem)
+    if (!m_scoringSystem)
         return;
     JobScope job(*this);
-    if (PoolScoring::CalculateAllScores(*ScoringSystem, poolEntries, parentWindow())) {
+    if (std::exchange(m_scoringRulesChanged, false))
+        m_scoringSystem->SetPrefs(*m_fc);
+    if (PoolScoring::CalculateAllScores(*m_scoringSystem, m_poolEntries, parentWindow())) {
         m_scoresNeedUpdating = false;
         m_reportsNeedUpdating = true;
     }
@@ -44,19 +46,25 @@ void PoolDocument::SetEliminatedForTeams()
         ccBracket->ShowResultsEntry();
     // The walk reads the results over the bracket as the pool's teams and First Four now wire it,
     // whatever entry the bracket pane shows.
-    bTeam.Rebuild(BracketTopology::FirstFourIndexes(*fc), poolTeams);
-    PoolScoring::SetEliminatedForTeams(bTeam, *poolEntries.at(0), poolTeams);
-    Teams_Left = UpdateTeamsLeft();
+    m_bTeam.Rebuild(BracketTopology::FirstFourIndexes(*m_fc), m_poolTeams);
+    PoolScoring::SetEliminatedForTeams(m_bTeam, *m_poolEntries.at(0), m_poolTeams);
+    RecountTeamsLeft();
+}
+
+int PoolDocument::RecountTeamsLeft()
+{
+    m_teamsLeft = UpdateTeamsLeft();
+    return m_teamsLeft;
 }
 
 int PoolDocument::UpdateTeamsLeft() const
 {
     int left = 0;
-    for (qsizetype i = 1; i < poolTeams.size(); ++i) {
-        const auto& team = poolTeams[i];
+    for (qsizetype i = 1; i < m_poolTeams.size(); ++i) {
+        const auto& team = m_poolTeams[i];
         // A team in an unused First Four place plays no game and so is not in the tournament.
         if (!team || team->eliminated || team->buttonIndex < 1 ||
-            team->buttonIndex > BracketTopology::kLastSlot || !bTeam.slot(team->buttonIndex).visible)
+            team->buttonIndex > BracketTopology::kLastSlot || !m_bTeam.slot(team->buttonIndex).visible)
             continue;
         ++left;
     }
@@ -65,17 +73,17 @@ int PoolDocument::UpdateTeamsLeft() const
 
 void PoolDocument::Check_Baselines()
 {
-    if (poolEntries.size() <= 1)
+    if (m_poolEntries.size() <= 1)
         return;
-    if (!theKey || !fc->GetBoolean(MovementSettings::kPromptKey, false))
+    if (!m_theKey || !m_fc->GetBoolean(MovementSettings::kPromptKey, false))
         return;
-    Teams_Left = UpdateTeamsLeft();
+    m_teamsLeft = UpdateTeamsLeft();
     if (!MovementSettings::IsBaselinePoint(
-            fc->GetString(MovementSettings::kPointsKey, MovementSettings::kPointsDefault), Teams_Left))
+            m_fc->GetString(MovementSettings::kPointsKey, MovementSettings::kPointsDefault), m_teamsLeft))
         return;
     CalculateAllScores();
-    if (showBaselinesWindow)
-        showBaselinesWindow();
+    if (m_showBaselinesWindow)
+        m_showBaselinesWindow();
     Edited(PoolEdit::Setting);
 }
 
@@ -87,9 +95,9 @@ QObject* PoolDocument::OutcomeRun::window()
 ScoringSystemClass& PoolDocument::OutcomeRun::ScoringSystem()
 {
     // A pool is scored once its window has opened; before that there is nothing to count.
-    if (!m_pool.ScoringSystem)
+    if (!m_pool.m_scoringSystem)
         throw std::logic_error("the pool has not opened yet");
-    return *m_pool.ScoringSystem;
+    return *m_pool.m_scoringSystem;
 }
 
 void PoolDocument::OutcomeRun::ClearEntrySelection()

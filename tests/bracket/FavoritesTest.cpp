@@ -15,7 +15,7 @@ protected:
     {
         bracket.Bind(*doc);
         bracket.Rewire();
-        doc->theKey = index == 0;
+        doc->SetTheKey(index == 0);
         bracket.Show(index);
         settle(*doc);
     }
@@ -86,12 +86,12 @@ TEST_F(FavoritesTest, FavouritesOnTheResultsEliminateTheLosersAndRescoreEveryEnt
 
     Favorites::PickTheFavorites(bracket, *doc, 32);
     EXPECT_EQ(entry(0).picks(1), 1);
-    EXPECT_TRUE(doc->poolTeams[2]->eliminated);
-    EXPECT_FALSE(doc->poolTeams[1]->eliminated);
+    EXPECT_TRUE(doc->poolTeams()[2]->eliminated);
+    EXPECT_FALSE(doc->poolTeams()[1]->eliminated);
     EXPECT_EQ(entry(1).score, 1);
     EXPECT_FALSE(doc->scoresNeedUpdating());
     // The four first-round games against a First Four winner not yet known eliminate no one.
-    EXPECT_EQ(doc->Teams_Left, 68 - 28);
+    EXPECT_EQ(doc->Teams_Left(), 68 - 28);
 }
 
 TEST_F(FavoritesTest, TheMostPickedBracketTakesTheMainEntriesMostFrequentWinnerPerRound)
@@ -127,7 +127,7 @@ TEST_F(FavoritesTest, TheMostPickedBracketTakesTheMainEntriesMostFrequentWinnerP
     pool.results().setPicks(3, 6);
     open(pool);
 
-    const Favorites::PickCounts counts = Favorites::MostPickedCounts(doc->poolEntries, false);
+    const Favorites::PickCounts counts = Favorites::MostPickedCounts(doc->poolEntries(), false);
     EXPECT_EQ(counts[2][1], 2);
     EXPECT_EQ(counts[4][1], 1);
     EXPECT_EQ(counts[65][0], 3);

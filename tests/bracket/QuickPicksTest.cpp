@@ -19,20 +19,20 @@ protected:
     // that game, any other slot its fixed team.
     int teamIn(const EntryClass& e, int s) const
     {
-        const BracketSlot& slot = doc->bTeam.slot(s);
+        const BracketSlot& slot = doc->bTeam().slot(s);
         if (!slot.locked && slot.pickIndex != 0)
             return e.picks(slot.pickIndex);
-        return std::abs(doc->bTeam.GetTeamID(s));
+        return std::abs(doc->bTeam().GetTeamID(s));
     }
 
     // Every game in use is picked, and each pick is one of the two teams the entry has meeting there.
     void expectPossible(const EntryClass& e, const char* what) const
     {
         for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
-            const int s = doc->bTeam.kGameIndexMap(game);
+            const int s = doc->bTeam().kGameIndexMap(game);
             if (s == 0)
                 continue;
-            const BracketSlot& slot = doc->bTeam.slot(s);
+            const BracketSlot& slot = doc->bTeam().slot(s);
             const int pick = e.picksArray[game];
             EXPECT_TRUE(pick > 0 && (pick == teamIn(e, slot.highSeed) || pick == teamIn(e, slot.lowSeed)))
                 << what << ": game " << game << " pick " << pick;
@@ -76,7 +76,7 @@ TEST_F(QuickPicksTest, EveryRandomBracketIsPossibleAndTheSameSeedDrawsTheSameBra
     QList<EntryClass> drawn;
     for (int i = 0; i < 40; ++i) {
         EntryClass e;
-        QuickPicks::FillPicks(e, nullptr, true, doc->bTeam);
+        QuickPicks::FillPicks(e, nullptr, true, doc->bTeam());
         expectPossible(e, "random");
         drawn.append(e);
     }
@@ -88,7 +88,7 @@ TEST_F(QuickPicksTest, EveryRandomBracketIsPossibleAndTheSameSeedDrawsTheSameBra
 
     Globals::SeedRandom(17);
     EntryClass again;
-    QuickPicks::FillPicks(again, nullptr, true, doc->bTeam);
+    QuickPicks::FillPicks(again, nullptr, true, doc->bTeam());
     EXPECT_EQ(again.picksArray, drawn.first().picksArray);
     EXPECT_EQ(again.tie, drawn.first().tie);
 }
@@ -109,7 +109,7 @@ TEST_F(QuickPicksTest, BlankPicksOnlyKeepsTheBasePicksThatCanStillHappen)
     Globals::SeedRandom(3);
     for (int i = 0; i < 10; ++i) {
         EntryClass e;
-        QuickPicks::FillPicks(e, &entry(1), false, doc->bTeam);
+        QuickPicks::FillPicks(e, &entry(1), false, doc->bTeam());
         QList<int> expected = entry(1).picksArray;
         expected[33] = 1;
         EXPECT_EQ(e.picksArray, expected);
@@ -123,7 +123,7 @@ TEST_F(QuickPicksTest, BlankPicksOnlyKeepsTheBasePicksThatCanStillHappen)
     entry(2).setPicks(33, 1);
     for (int i = 0; i < 20; ++i) {
         EntryClass e;
-        QuickPicks::FillPicks(e, &entry(2), false, doc->bTeam);
+        QuickPicks::FillPicks(e, &entry(2), false, doc->bTeam());
         EXPECT_EQ(e.picks(1), 2);
         EXPECT_NE(e.picks(2), 17);
         EXPECT_NE(e.picks(33), 1);
@@ -166,7 +166,7 @@ TEST_F(QuickPicksTest, ABatchNamesNumbersAndFillsTheQuickPicksAndRescores)
     EXPECT_EQ(ids().mid(3), QList<int>({2, 3, 4}));
     EXPECT_FALSE(doc->scoresNeedUpdating());
     EXPECT_FALSE(doc->Saved());
-    EXPECT_EQ(doc->fc->GetString(QuickPicks::kFormatKey, QString()), QuickPicks::kDefaultFormat);
+    EXPECT_EQ(doc->legacyFc()->GetString(QuickPicks::kFormatKey, QString()), QuickPicks::kDefaultFormat);
 
     // Two bases: each quick pick takes its own base's name, address and fields.
     QuickPicks::Request two;
@@ -181,7 +181,7 @@ TEST_F(QuickPicksTest, ABatchNamesNumbersAndFillsTheQuickPicksAndRescores)
     EXPECT_EQ(entry(made[12]).email, QStringLiteral("beta@example.org"));
     EXPECT_EQ(entry(made[12]).info[4], QStringLiteral("Floor 2"));
     EXPECT_EQ(entry(made[23]).ID, 28);
-    EXPECT_EQ(doc->fc->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("-nn"));
+    EXPECT_EQ(doc->legacyFc()->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("-nn"));
 }
 
 TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWhatWasMade)
@@ -205,7 +205,7 @@ TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWha
     const ProgressRecord& fifty = *progress.windows()[opened + 2];
     EXPECT_EQ(fifty.maximum, 20);
     EXPECT_EQ(fifty.values.last(), 20);
-    EXPECT_EQ(doc->poolEntries.size(), 61);
+    EXPECT_EQ(doc->poolEntries().size(), 61);
 
     // Cancelled after three steps: the three entries made stay, and the next base makes none.
     progress.setCancelAfterUpdates(4);
@@ -213,7 +213,7 @@ TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWha
     request.number = 10;
     const QList<int> made = QuickPicks::Generate(*doc, request, &view.window);
     EXPECT_EQ(made.size(), 3);
-    EXPECT_EQ(doc->poolEntries.size(), 64);
+    EXPECT_EQ(doc->poolEntries().size(), 64);
 
     // Nothing asked for: nothing made, nothing rescored, but the format is kept.
     progress.setCancelAfterUpdates(-1);
@@ -221,7 +221,7 @@ TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWha
     request.number = 0;
     request.format = QStringLiteral("#nn");
     EXPECT_TRUE(QuickPicks::Generate(*doc, request, &view.window).isEmpty());
-    EXPECT_EQ(doc->poolEntries.size(), 64);
+    EXPECT_EQ(doc->poolEntries().size(), 64);
     EXPECT_TRUE(doc->Saved());
-    EXPECT_EQ(doc->fc->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("#nn"));
+    EXPECT_EQ(doc->legacyFc()->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("#nn"));
 }

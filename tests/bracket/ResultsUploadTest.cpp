@@ -169,18 +169,18 @@ TEST_F(ResultsUploadTest, AProxyPortOutsideTheRangeSendsNothingAndSaysWhy)
     PoolFileBuilder pool;
     open(pool);
     useServer(server.address());
-    doc->fc->SetInteger(DataServer::kProxyTypeKey, 1);
-    doc->fc->SetString(DataServer::kProxyAddressKey, QStringLiteral("127.0.0.1"));
+    doc->legacyFc()->SetInteger(DataServer::kProxyTypeKey, 1);
+    doc->legacyFc()->SetString(DataServer::kProxyAddressKey, QStringLiteral("127.0.0.1"));
     for (const char* port : {"83623", "0", "-1", "eighty"}) {
-        doc->fc->SetString(DataServer::kProxyPortKey, QLatin1String(port));
+        doc->legacyFc()->SetString(DataServer::kProxyPortKey, QLatin1String(port));
         const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 5000);
         EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded.")) << port;
         EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("HTTP Proxy Port"))) << port;
         EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("from 1 to 65535"))) << port;
     }
     EXPECT_TRUE(server.posts().isEmpty());
-    doc->fc->SetString(DataServer::kProxyPortKey, QStringLiteral("65535"));
-    EXPECT_TRUE(DataServer::ProxyProblem(*doc->fc).isEmpty());
+    doc->legacyFc()->SetString(DataServer::kProxyPortKey, QStringLiteral("65535"));
+    EXPECT_TRUE(DataServer::ProxyProblem(*doc->legacyFc()).isEmpty());
 }
 
 TEST_F(ResultsUploadTest, WithTheProxyConnectionTheRequestGoesToTheProxy)
@@ -238,7 +238,7 @@ TEST_F(OpenedPoolTest, TheExportIsAPoolFileOfTheResultsAndTheChosenEntriesInOrde
     open(pool);
 
     const FolderItem file(path(QStringLiteral("Brackets Export.hvl")));
-    const auto list = BracketExport::ExportList(doc->poolEntries, {3, 0, 2});
+    const auto list = BracketExport::ExportList(doc->poolEntries(), {3, 0, 2});
     ASSERT_TRUE(BracketExport::ExportBrackets(list, file, &view.window));
 
     const FileCipher::DecryptResult read = FileCipher::DecryptFile(file);
@@ -259,7 +259,7 @@ TEST_F(OpenedPoolTest, TheExportIsAPoolFileOfTheResultsAndTheChosenEntriesInOrde
 
     // The Results alone.
     ASSERT_TRUE(
-        BracketExport::ExportBrackets(BracketExport::ExportList(doc->poolEntries, {}), file, &view.window));
+        BracketExport::ExportBrackets(BracketExport::ExportList(doc->poolEntries(), {}), file, &view.window));
     FileClass alone(FileCipher::DecryptFile(file).text, nullptr, false);
     EXPECT_EQ(alone.GetInteger(QStringLiteral("Pool Entries NElements"), -1), 0);
 }

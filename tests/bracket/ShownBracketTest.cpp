@@ -22,15 +22,15 @@ protected:
         bracket.Bind(*doc);
         bracket.Rewire();
         bracket.SlotChanged = [this](int s) { changed.append(s); };
-        doc->theKey = shown == 0;
+        doc->SetTheKey(shown == 0);
         if (shown >= 0)
             bracket.Show(shown);
         settle(*doc);
         changed.clear();
     }
 
-    EntryClass& entry(int index) { return *doc->poolEntries[index]; }
-    bool eliminated(int team) const { return doc->poolTeams[team]->eliminated; }
+    EntryClass& entry(int index) { return *doc->poolEntries()[index]; }
+    bool eliminated(int team) const { return doc->poolTeams()[team]->eliminated; }
     // The teams in the slots, in the order asked.
     QList<int> teams(std::initializer_list<int> places) const
     {
@@ -293,7 +293,7 @@ TEST_F(ShownBracketTest, ResultsClicksDecideEachGamesEliminatedFlags)
     EXPECT_FALSE(eliminated(3));
 
     // A fixed team set in its slot never moves a flag.
-    doc->poolTeams[1]->eliminated = true;
+    doc->poolTeams()[1]->eliminated = true;
     bracket.SetTeamID(128, 65);
     bracket.SetTeamID(1, 1);
     EXPECT_TRUE(eliminated(1));
@@ -400,7 +400,7 @@ TEST_F(ShownBracketTest, ShowingAnEntryDrawsItsPicksWithTheirMarksAndWritesNothi
     EXPECT_TRUE(doc->Saved());
 
     // Without the marks every pick is plain.
-    doc->fc->SetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false);
+    doc->legacyFc()->SetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false);
     bracket.Show(0);
     bracket.Show(1);
     EXPECT_EQ(bracket.PickState(kGame1), 0);
@@ -458,6 +458,6 @@ TEST_F(ShownBracketTest, OnlyLeavingAParticipantForAnotherEntryIsChecked)
     EXPECT_TRUE(bracket.MustVerify(0));
     EXPECT_TRUE(bracket.MustVerify(-1));
     EXPECT_FALSE(bracket.MustVerify(1)); // the shown entry chosen again
-    doc->fc->SetBoolean(QStringLiteral("Verify Brackets"), false);
+    doc->legacyFc()->SetBoolean(QStringLiteral("Verify Brackets"), false);
     EXPECT_FALSE(bracket.MustVerify(2));
 }

@@ -59,21 +59,21 @@ TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
     ASSERT_EQ(doc->OpenFileData(file), Opened::Opened)
         << messages.messages().join(QLatin1Char('|')).toStdString();
 
-    ASSERT_EQ(doc->poolTeams.size(), 69);
-    const TeamClass& firstFour = *doc->poolTeams[66];
+    ASSERT_EQ(doc->poolTeams().size(), 69);
+    const TeamClass& firstFour = *doc->poolTeams()[66];
     EXPECT_EQ(firstFour.name, QStringLiteral("Play-in Team"));
     EXPECT_EQ(firstFour.record, QStringLiteral("20-12"));
     EXPECT_EQ(firstFour.seed, 16);
     EXPECT_EQ(firstFour.abbr, QStringLiteral("Play-in Team"));
-    EXPECT_EQ(doc->poolTeams[65]->abbr, QStringLiteral("PIT"));
-    EXPECT_EQ(doc->poolTeams[67]->ID, 67);
-    EXPECT_EQ(doc->poolTeams[68]->ID, 68);
-    EXPECT_EQ(doc->fc->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",20,,"));
-    EXPECT_EQ(doc->fc->StoredUpperBound(QStringLiteral("Pool Teams"), -1), 68);
+    EXPECT_EQ(doc->poolTeams()[65]->abbr, QStringLiteral("PIT"));
+    EXPECT_EQ(doc->poolTeams()[67]->ID, 67);
+    EXPECT_EQ(doc->poolTeams()[68]->ID, 68);
+    EXPECT_EQ(doc->legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",20,,"));
+    EXPECT_EQ(doc->legacyFc()->StoredUpperBound(QStringLiteral("Pool Teams"), -1), 68);
 
-    const EntryClass& newResults = *doc->poolEntries[0];
-    const EntryClass& newAnn = *doc->poolEntries[1];
-    const EntryClass& newBob = *doc->poolEntries[2];
+    const EntryClass& newResults = *doc->poolEntries()[0];
+    const EntryClass& newAnn = *doc->poolEntries()[1];
+    const EntryClass& newBob = *doc->poolEntries()[2];
     for (const EntryClass* entry : {&newResults, &newAnn, &newBob}) {
         EXPECT_EQ(entry->UBoundPicks(), 67);
         EXPECT_EQ(entry->correctPicks.size(), 68);
@@ -93,24 +93,24 @@ TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
 
     // Each scoring array is copied with its own count; a missing one gives zeros.
     QList<double> basic, upsets, weights;
-    doc->fc->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
-    doc->fc->GetArrayDouble(QStringLiteral("Scoring: Every Upset"), upsets);
-    doc->fc->GetArrayDouble(QStringLiteral("Scoring: Seed X Weights"), weights);
+    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
+    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Every Upset"), upsets);
+    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Seed X Weights"), weights);
     EXPECT_EQ(basic, (QList<double>{0, 1, 2, 4, 8, 16, 32}));
     EXPECT_EQ(upsets, (QList<double>{0, 1, 1, 2, 2, 3, 3, 9}));
     EXPECT_EQ(weights, QList<double>(7, 0.0));
-    EXPECT_TRUE(doc->fc->HasKey(QStringLiteral("Scoring Values NElements")));
+    EXPECT_TRUE(doc->legacyFc()->HasKey(QStringLiteral("Scoring Values NElements")));
 
     // The bracket wires pair 2 into slot 20 with team 66 in its first slot, so the walk finds
     // team 66 through to the second round: teams 20 (First Four) and 19 (game 10) are out, and
     // the unused pairs' teams 65, 67 and 68 are not in the tournament.
     doc->SuperWindowOnOpen();
-    EXPECT_EQ(doc->bTeam.kGameIndexMap(65), 20);
-    EXPECT_EQ(doc->poolTeams[66]->buttonIndex, 130);
-    EXPECT_FALSE(doc->poolTeams[66]->eliminated);
-    EXPECT_TRUE(doc->poolTeams[20]->eliminated);
-    EXPECT_TRUE(doc->poolTeams[19]->eliminated);
-    EXPECT_EQ(doc->Teams_Left, 63);
+    EXPECT_EQ(doc->bTeam().kGameIndexMap(65), 20);
+    EXPECT_EQ(doc->poolTeams()[66]->buttonIndex, 130);
+    EXPECT_FALSE(doc->poolTeams()[66]->eliminated);
+    EXPECT_TRUE(doc->poolTeams()[20]->eliminated);
+    EXPECT_TRUE(doc->poolTeams()[19]->eliminated);
+    EXPECT_EQ(doc->Teams_Left(), 63);
 }
 
 TEST_F(MigrationTest, WithoutAUsableOpeningRoundTheConvertedPoolPlaysNoFirstFour)
@@ -130,10 +130,10 @@ TEST_F(MigrationTest, WithoutAUsableOpeningRoundTheConvertedPoolPlaysNoFirstFour
         auto doc = newDocument();
         ASSERT_EQ(doc->OpenFileData(writeOld(pool, QStringLiteral("noplayin.hv8"))), Opened::Opened);
 
-        EXPECT_EQ(doc->fc->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",,,"));
-        EXPECT_EQ(doc->poolTeams[66]->name, QString());
-        EXPECT_EQ(doc->poolTeams[66]->ID, 66);
-        const EntryClass& ann = *doc->poolEntries[1];
+        EXPECT_EQ(doc->legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",,,"));
+        EXPECT_EQ(doc->poolTeams()[66]->name, QString());
+        EXPECT_EQ(doc->poolTeams()[66]->ID, 66);
+        const EntryClass& ann = *doc->poolEntries()[1];
         EXPECT_EQ(ann.picksArray[1], 3);
         EXPECT_EQ(ann.picksArray[63], -4);
         for (int game : {0, 64, 65, 66, 67})
@@ -152,11 +152,11 @@ TEST_F(MigrationTest, APoolOfSixtyEightTeamsIsLeftAsItIs)
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("current.hvl")))), Opened::Opened);
 
-    EXPECT_FALSE(doc->fc->HasKey(BracketTopology::kFirstFourKey));
+    EXPECT_FALSE(doc->legacyFc()->HasKey(BracketTopology::kFirstFourKey));
     QList<double> basic;
-    doc->fc->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
+    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
     EXPECT_EQ(basic, (QList<double>{1, 1, 2, 4, 8, 16, 32}));
-    EXPECT_EQ(doc->poolEntries[1]->picksArray, ann.picksArray);
+    EXPECT_EQ(doc->poolEntries()[1]->picksArray, ann.picksArray);
 }
 
 TEST_F(MigrationTest, FirstFourFieldOfTheOpeningRoundWinnersSlot)
@@ -213,12 +213,12 @@ TEST_F(FillToResultsTest, YesMakesThePicksMatchAndLeavesThePoolUnsaved)
     EXPECT_EQ(question.actionCaption, QStringLiteral("Yes"));
     EXPECT_EQ(question.cancelCaption, QStringLiteral("No"));
 
-    const EntryClass& ann = *doc->poolEntries[1];
+    const EntryClass& ann = *doc->poolEntries()[1];
     EXPECT_EQ(ann.picksArray[1], -1);
     EXPECT_EQ(ann.picksArray[2], 0);
     EXPECT_EQ(ann.picksArray[64], -65);
-    EXPECT_EQ(doc->poolEntries[2]->picksArray[1], -1);
-    EXPECT_EQ(doc->poolEntries[2]->picksArray[3], 5);
+    EXPECT_EQ(doc->poolEntries()[2]->picksArray[1], -1);
+    EXPECT_EQ(doc->poolEntries()[2]->picksArray[3], 5);
     EXPECT_FALSE(doc->Saved());
 }
 
@@ -227,8 +227,8 @@ TEST_F(FillToResultsTest, NoLeavesThePicksAndThePoolSaved)
     messages.answer(MessageDialog::Button::Cancel);
     auto doc = newDocument();
     ASSERT_TRUE(doc->OpenPoolFile(poolWithMismatches()));
-    EXPECT_EQ(doc->poolEntries[1]->picksArray[1], -2);
-    EXPECT_EQ(doc->poolEntries[1]->picksArray[2], -3);
+    EXPECT_EQ(doc->poolEntries()[1]->picksArray[1], -2);
+    EXPECT_EQ(doc->poolEntries()[1]->picksArray[2], -3);
     EXPECT_TRUE(doc->Saved());
 }
 

@@ -30,18 +30,18 @@ TEST_F(OpenPoolTest, OpensAPoolFileWrittenByTheProgram)
     EXPECT_EQ(view.shown, 1);
     EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(view.savedStates.last(), true);
-    EXPECT_EQ(doc->fc->theFile.absoluteFilePath(), file.absoluteFilePath());
-    ASSERT_EQ(doc->poolEntries.size(), 3);
-    EXPECT_EQ(doc->poolEntries[0]->name, QStringLiteral("The Results"));
-    EXPECT_EQ(doc->poolEntries[2]->name, QStringLiteral("Bob"));
-    ASSERT_EQ(doc->poolTeams.size(), 69);
-    EXPECT_EQ(doc->poolTeams[68]->name, QStringLiteral("Team 68"));
+    EXPECT_EQ(doc->legacyFc()->theFile.absoluteFilePath(), file.absoluteFilePath());
+    ASSERT_EQ(doc->poolEntries().size(), 3);
+    EXPECT_EQ(doc->poolEntries()[0]->name, QStringLiteral("The Results"));
+    EXPECT_EQ(doc->poolEntries()[2]->name, QStringLiteral("Bob"));
+    ASSERT_EQ(doc->poolTeams().size(), 69);
+    EXPECT_EQ(doc->poolTeams()[68]->name, QStringLiteral("Team 68"));
     // Scored at open: Ann picked the results' two wins of team 1, 1 point in the first round
     // and 2 in the second.
     EXPECT_FALSE(doc->scoresNeedUpdating());
     EXPECT_TRUE(doc->reportsNeedUpdating());
-    EXPECT_EQ(doc->poolEntries[1]->score, 3);
-    EXPECT_EQ(doc->poolEntries[2]->score, 0);
+    EXPECT_EQ(doc->poolEntries()[1]->score, 3);
+    EXPECT_EQ(doc->poolEntries()[2]->score, 0);
     EXPECT_EQ(RecentFilesMgr::Items.size(), 1);
     EXPECT_EQ(view.helpTags, QList<bool>{true});
     EXPECT_EQ(tipsShown, 0);
@@ -57,14 +57,14 @@ TEST_F(OpenPoolTest, OpensPlainStoreTextWithTheShippedDefaults)
     auto doc = newDocument();
     ASSERT_TRUE(doc->OpenPoolFile(FolderItem(plain.fileName())));
 
-    EXPECT_EQ(doc->tiebreaker, 2);
+    EXPECT_EQ(doc->tiebreaker(), 2);
     // The defaults went into the store: its report count is the shipped one.
-    EXPECT_TRUE(doc->fc->HasKey(QStringLiteral("Reports NElements")));
+    EXPECT_TRUE(doc->legacyFc()->HasKey(QStringLiteral("Reports NElements")));
     // A store without teams or entries still opens as a pool that can be filled in.
-    ASSERT_EQ(doc->poolTeams.size(), 69);
-    EXPECT_EQ(doc->poolTeams[68]->ID, 68);
-    ASSERT_EQ(doc->poolEntries.size(), 1);
-    EXPECT_EQ(doc->poolEntries[0]->name, QStringLiteral("The Results"));
+    ASSERT_EQ(doc->poolTeams().size(), 69);
+    EXPECT_EQ(doc->poolTeams()[68]->ID, 68);
+    ASSERT_EQ(doc->poolEntries().size(), 1);
+    EXPECT_EQ(doc->poolEntries()[0]->name, QStringLiteral("The Results"));
     EXPECT_EQ(doc->UpdateTeamsLeft(), 68);
 }
 
@@ -87,7 +87,7 @@ TEST_F(OpenPoolTest, RefusesATextThatIsNoPoolWithOneMessage)
     EXPECT_EQ(view.opened, 0);
     EXPECT_EQ(view.shown, 0);
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
-    EXPECT_FALSE(doc->fc->Created());
+    EXPECT_FALSE(doc->legacyFc()->Created());
     EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Last File Opened 2016")));
 }
 
@@ -156,25 +156,25 @@ TEST_F(OpenPoolTest, LoadsSettingsWithTheirDefaults)
 
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(file), Opened::Opened);
-    EXPECT_EQ(doc->fc->GetString(QStringLiteral("Results DB Name"), QString()),
+    EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("Results DB Name"), QString()),
               QStringLiteral("results2016"));
-    EXPECT_EQ(doc->fc->GetInteger(QStringLiteral("Payout Places"), 0), 3);
-    EXPECT_EQ(doc->poolEntries[0]->finish.size(), 4);
+    EXPECT_EQ(doc->legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 3);
+    EXPECT_EQ(doc->poolEntries()[0]->finish.size(), 4);
     EXPECT_EQ(view.splitter, 300);
-    EXPECT_TRUE(doc->rc->PrefDisplayReportDate);
-    EXPECT_FALSE(doc->rc->PrefDisplayWebTitle);
+    EXPECT_TRUE(doc->rc().PrefDisplayReportDate);
+    EXPECT_FALSE(doc->rc().PrefDisplayWebTitle);
 
     PoolFileBuilder bare;
     const FolderItem bareFile = bare.write(path(QStringLiteral("bare.hvl")));
     view.splitter = 123;
     auto plain = newDocument();
     ASSERT_EQ(plain->OpenFileData(bareFile), Opened::Opened);
-    EXPECT_EQ(plain->fc->GetInteger(QStringLiteral("Payout Places"), 0), 5);
-    EXPECT_EQ(plain->fc->GetString(QStringLiteral("Results DB Name"), QStringLiteral("x")), QString());
+    EXPECT_EQ(plain->legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 5);
+    EXPECT_EQ(plain->legacyFc()->GetString(QStringLiteral("Results DB Name"), QStringLiteral("x")), QString());
     EXPECT_EQ(view.splitter, 123);
     // The slot pictures of the default places: 8 behind empty slots, 2 behind teams.
-    EXPECT_EQ(doc->look.bkt_pic1.size(), doc->look.button_image[8].size());
-    EXPECT_FALSE(doc->look.bkt_pic1.isNull());
+    EXPECT_EQ(doc->look().bkt_pic1.size(), doc->look().button_image[8].size());
+    EXPECT_FALSE(doc->look().bkt_pic1.isNull());
 }
 
 TEST_F(OpenPoolTest, SlotPicturePlacesOutsideTheListAreClamped)
@@ -184,8 +184,8 @@ TEST_F(OpenPoolTest, SlotPicturePlacesOutsideTheListAreClamped)
     PoolFileBuilder pool;
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("p.hvl")))), Opened::Opened);
-    EXPECT_FALSE(doc->look.bkt_pic1.isNull());
-    EXPECT_FALSE(doc->look.bkt_pic2.isNull());
+    EXPECT_FALSE(doc->look().bkt_pic1.isNull());
+    EXPECT_FALSE(doc->look().bkt_pic2.isNull());
 }
 
 TEST_F(OpenPoolTest, APoolOfAnEarlierVersionTextOpensUntitled)
@@ -194,7 +194,7 @@ TEST_F(OpenPoolTest, APoolOfAnEarlierVersionTextOpensUntitled)
     pool.store.SetString(QStringLiteral("Harborvale 2016 Version"), QString());
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("old.hvl")))), Opened::Opened);
-    EXPECT_FALSE(doc->fc->Created());
+    EXPECT_FALSE(doc->legacyFc()->Created());
     EXPECT_EQ(view.title, QStringLiteral("Harborvale 2016: Untitled"));
 }
 

@@ -113,14 +113,14 @@ inline void settle(PoolDocument& pool)
     pool.CalculateAllScores();
     pool.ReportsUpdated();
     pool.possibilities().OutcomesCounted();
-    EXPECT_TRUE(pool.SaveFile(pool.fc->theFile));
+    EXPECT_TRUE(pool.SaveFile(pool.legacyFc()->theFile));
 }
 
 // A result entered and the pool saved since: its scores stale, the pool saved.
 inline void resultEnteredAndSaved(PoolDocument& pool)
 {
     pool.Edited(PoolEdit::Results);
-    EXPECT_TRUE(pool.SaveFile(pool.fc->theFile));
+    EXPECT_TRUE(pool.SaveFile(pool.legacyFc()->theFile));
 }
 
 // What the pool owes after an edit: unsaved, scores stale, reports stale, outcomes no longer counted.
@@ -150,9 +150,9 @@ protected:
         auto pool = std::make_unique<PoolDocument>(window);
         QObject::connect(pool.get(), &PoolDocument::savedChanged,
                          [&window](bool saved) { window.savedStates.append(saved); });
-        pool->clock = [] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); };
-        pool->showTipsWindow = [this] { ++tipsShown; };
-        pool->showBaselinesWindow = [this] { ++baselinesShown; };
+        pool->SetClock([] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); });
+        pool->SetTipsWindow([this] { ++tipsShown; });
+        pool->SetBaselinesWindow([this] { ++baselinesShown; });
         return pool;
     }
 
@@ -186,12 +186,12 @@ protected:
         return *doc;
     }
 
-    EntryClass& entry(int index) { return *doc->poolEntries[index]; }
+    EntryClass& entry(int index) { return *doc->poolEntries()[index]; }
 
     QStringList names() const
     {
         QStringList list;
-        for (const auto& e : doc->poolEntries)
+        for (const auto& e : doc->poolEntries())
             list.append(e->name);
         return list;
     }
@@ -199,7 +199,7 @@ protected:
     QList<int> ids() const
     {
         QList<int> list;
-        for (const auto& e : doc->poolEntries)
+        for (const auto& e : doc->poolEntries())
             list.append(e->ID);
         return list;
     }

@@ -3,6 +3,8 @@
 // makes stale and how it is announced.
 #include "PoolDocumentFixture.h"
 
+#include "model/PoolKeys.h"
+
 #include <QSignalSpy>
 
 #include <functional>
@@ -253,7 +255,7 @@ TEST_F(PoolEditsTest, EveryEditMarksThePoolByItsKindAndIsAnnouncedOnce)
         {"quick picks", quickPicks, {true, false, true, true}, Entries},
         {"the lock", [](PoolDocument& p) { p.SetLocked(true); }, {true, false, false, false}, Settings},
         {"a setting",
-         [](PoolDocument& p) { p.Edited(PoolEdit::Setting); },
+         [](PoolDocument& p) { p.SetSetting(PoolKeys::VerifyBrackets, false); },
          {true, false, false, false},
          Settings},
         {"a view state",

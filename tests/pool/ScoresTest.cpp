@@ -19,7 +19,7 @@ protected:
     // Records the result of a game in the open pool, as the bracket pane does.
     static void result(PoolDocument& doc, int game, int team)
     {
-        doc.poolEntries[0]->setPicks(game, team);
+        doc.poolEntries()[0]->setPicks(game, team);
         doc.Edited(PoolEdit::Results);
     }
 };
@@ -30,8 +30,8 @@ TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
     pool.win(1, 49, &pool.addEntry(QStringLiteral("Ann")));
     pool.win(2, 1, &pool.addEntry(QStringLiteral("Bob")));
     auto doc = openPool(pool);
-    EXPECT_EQ(doc->Teams_Left, 68);
-    EXPECT_EQ(doc->poolEntries[1]->score, 0);
+    EXPECT_EQ(doc->Teams_Left(), 68);
+    EXPECT_EQ(doc->poolEntries()[1]->score, 0);
 
     // Team 1 beats team 2 in game 1, team 65 beats team 6 in the First Four game into slot 6.
     doc->ReportsUpdated();
@@ -42,14 +42,14 @@ TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
     doc->SetEliminatedForTeams();
     doc->CalculateAllScores();
 
-    EXPECT_TRUE(doc->poolTeams[2]->eliminated);
-    EXPECT_TRUE(doc->poolTeams[6]->eliminated);
-    EXPECT_FALSE(doc->poolTeams[1]->eliminated);
-    EXPECT_FALSE(doc->poolTeams[65]->eliminated);
-    EXPECT_EQ(doc->Teams_Left, 66);
+    EXPECT_TRUE(doc->poolTeams()[2]->eliminated);
+    EXPECT_TRUE(doc->poolTeams()[6]->eliminated);
+    EXPECT_FALSE(doc->poolTeams()[1]->eliminated);
+    EXPECT_FALSE(doc->poolTeams()[65]->eliminated);
+    EXPECT_EQ(doc->Teams_Left(), 66);
     EXPECT_EQ(doc->UpdateTeamsLeft(), 66);
-    EXPECT_EQ(doc->poolEntries[1]->score, 1);
-    EXPECT_EQ(doc->poolEntries[2]->score, 0);
+    EXPECT_EQ(doc->poolEntries()[1]->score, 1);
+    EXPECT_EQ(doc->poolEntries()[2]->score, 0);
     EXPECT_FALSE(doc->scoresNeedUpdating());
     EXPECT_TRUE(doc->reportsNeedUpdating());
 
@@ -58,10 +58,10 @@ TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
     result(*doc, 33, 3);
     doc->SetEliminatedForTeams();
     doc->CalculateAllScores();
-    EXPECT_TRUE(doc->poolTeams[1]->eliminated);
-    EXPECT_TRUE(doc->poolTeams[4]->eliminated);
-    EXPECT_EQ(doc->Teams_Left, 64);
-    EXPECT_EQ(doc->poolEntries[1]->score, 1);
+    EXPECT_TRUE(doc->poolTeams()[1]->eliminated);
+    EXPECT_TRUE(doc->poolTeams()[4]->eliminated);
+    EXPECT_EQ(doc->Teams_Left(), 64);
+    EXPECT_EQ(doc->poolEntries()[1]->score, 1);
 }
 
 TEST_F(ScoresTest, TeamsInUnusedFirstFourPlacesAreNotLeft)
@@ -71,7 +71,7 @@ TEST_F(ScoresTest, TeamsInUnusedFirstFourPlacesAreNotLeft)
     pool.placeTeams();
     auto doc = openPool(pool);
     // Teams 1 to 64, and team 66 that plays team 22 for slot 22.
-    EXPECT_EQ(doc->Teams_Left, 65);
+    EXPECT_EQ(doc->Teams_Left(), 65);
     EXPECT_EQ(doc->UpdateTeamsLeft(), 65);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
         doc->cclReports = &reports;
         doc->ReportsUpdated();
         // Team 3 wins game 2, which Ann picked: 1 point once rescored.
-        doc->poolEntries[0]->setPicks(2, 3);
+        doc->poolEntries()[0]->setPicks(2, 3);
         if (c.staleScores)
             doc->Edited(PoolEdit::Results);
         if (c.staleReports)
@@ -118,7 +118,7 @@ TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
         EXPECT_EQ(reports.rebuilds, c.rebuilds);
         EXPECT_FALSE(doc->scoresNeedUpdating());
         EXPECT_FALSE(doc->reportsNeedUpdating());
-        EXPECT_EQ(doc->poolEntries[1]->score, c.staleScores ? 1 : 0);
+        EXPECT_EQ(doc->poolEntries()[1]->score, c.staleScores ? 1 : 0);
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(ScoresTest, BaselinesPromptAtABaselinePoint)
         pool.store.SetBoolean(QStringLiteral("Prompt for Baselines"), c.prompt);
         pool.store.SetString(QStringLiteral("Movement Baseline"), c.points);
         auto doc = openPool(pool);
-        doc->theKey = c.resultsShown;
+        doc->SetTheKey(c.resultsShown);
         baselinesShown = 0;
         resultEnteredAndSaved(*doc);
 

@@ -29,22 +29,22 @@ ccBracketControl::~ccBracketControl() = default;
 
 int ccBracketControl::kGameIndexMap(int game) const
 {
-    return m_pool ? m_pool->bTeam.kGameIndexMap(game) : 0;
+    return m_pool ? m_pool->bTeam().kGameIndexMap(game) : 0;
 }
 
 QList<std::shared_ptr<EntryClass>>& ccBracketControl::poolEntries() const
 {
-    return m_pool->poolEntries;
+    return m_pool->legacyEntries();
 }
 
 QList<std::shared_ptr<TeamClass>>& ccBracketControl::poolTeams() const
 {
-    return m_pool->poolTeams;
+    return m_pool->legacyTeams();
 }
 
 QList<QString>& ccBracketControl::regionName() const
 {
-    return m_pool->regionName;
+    return m_pool->legacyRegionName();
 }
 
 QWidget* ccBracketControl::parentWindow() const
@@ -58,7 +58,7 @@ void ccBracketControl::Initialize(PoolWindowServices& window)
         wb = &window;
         PoolDocument& pool = window.pool();
         m_pool = &pool;
-        fc = pool.fc;
+        fc = pool.legacyFc();
         pool.ccBracket = this;
         m_bracket.Bind(pool);
         currentIndex = -1;
@@ -78,7 +78,7 @@ void ccBracketControl::Initialize(PoolWindowServices& window)
         cbShowMains()->setChecked(fc->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
         cbShowQPs()->setChecked(fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
         // Only a manual answer or one closest to a number is typed in.
-        const bool askTiebreaker = pool.tiebreaker == 1 || pool.tiebreaker == 2;
+        const bool askTiebreaker = pool.tiebreaker() == 1 || pool.tiebreaker() == 2;
         efTiebreaker()->setVisible(askTiebreaker);
         stTiebreaker()->setVisible(askTiebreaker);
         // The new window comes to the front: the menu's check marks show its pool.
@@ -153,7 +153,7 @@ void ccBracketControl::CreateBracketControls()
 {
     kNumberOfGames = BracketTopology::kNumberOfGames;
     for (int s = 1; s <= BracketGeometry::kLastSlot; ++s) {
-        bTeam.append(new CanvasClass(cBackground(), s, &m_pool->look));
+        bTeam.append(new CanvasClass(cBackground(), s, &m_pool->look()));
         bTeam[s]->show();
     }
     bTeam[0]->locked = true;

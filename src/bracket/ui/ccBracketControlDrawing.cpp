@@ -41,7 +41,7 @@ void ccBracketControl::DrawTeamNames()
     const QString indexes = BracketTopology::RepairedFirstFourIndexes(stored);
     if (indexes != stored)
         fc->SetString(BracketTopology::kFirstFourKey, indexes);
-    m_pool->bTeam.Rebuild(indexes, poolTeams());
+    m_pool->legacyBTeam().Rebuild(indexes, poolTeams());
     m_bracket.Rewire();
     SetButtonLockValues();
     InitializeBracketButtons();

@@ -135,7 +135,7 @@ void ccBracketControl::eLb_Change()
         SetListSelection(RowOfEntry(currentIndex));
         return;
     }
-    m_pool->theKey = row == 0;
+    m_pool->SetTheKey(row == 0);
     if (row < 0)
         ResetEntry();
     else
@@ -189,7 +189,7 @@ void ccBracketControl::GotoEntry(int index)
         return;
     }
     // Entering results is never locked.
-    cBackground()->setEnabled(m_pool->theKey || !EntriesLocked());
+    cBackground()->setEnabled(m_pool->theKey() || !EntriesLocked());
     efName()->setText(entry->name);
     efEmail()->setText(entry->email);
     ccInfo()->SetInfoFields(entry, true);

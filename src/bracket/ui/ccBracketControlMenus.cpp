@@ -7,13 +7,12 @@
 #include "controls/ui/TypeSelectListbox.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QApplication>
 
 namespace {
-
-const QString kShowMarksKey = QStringLiteral("GUI Bkt Correct & Incorrect");
 
 struct Binding
 {
@@ -76,7 +75,7 @@ void ccBracketControl::EnableMenuItems()
     }
     // One menu bar serves every pool window: its check marks show the pool in front.
     MenuItems::BracketsLockBrackets()->SetChecked(m_pool->Locked());
-    MenuItems::BracketsShowIncorrects()->SetChecked(fc->GetBoolean(kShowMarksKey, false));
+    MenuItems::BracketsShowIncorrects()->SetChecked(m_pool->Setting(PoolKeys::ShowCorrectPicks).toBool());
 }
 
 bool ccBracketControl::BracketsEnterResults_Action()
@@ -89,10 +88,9 @@ bool ccBracketControl::BracketsEnterResults_Action()
 bool ccBracketControl::BracketsShowIncorrects_Action()
 {
     GoToPanel(0);
-    const bool shown = !fc->GetBoolean(kShowMarksKey, false);
-    fc->SetBoolean(kShowMarksKey, shown);
+    const bool shown = !m_pool->Setting(PoolKeys::ShowCorrectPicks).toBool();
+    m_pool->SetSetting(PoolKeys::ShowCorrectPicks, shown);
     MenuItems::BracketsShowIncorrects()->SetChecked(shown);
-    m_pool->Edited(PoolEdit::Setting);
     // Shown again through the list, the entry is drawn with or without the marks.
     const int row = eLb()->ListIndex();
     eLb()->setListIndex(-1);

@@ -14,6 +14,6 @@ void PoolWindowOpener::OpenPoolWindow(const FolderItem& file, bool renumberIDs)
     if (!window || !renumberIDs)
         return;
     PoolDocument& pool = window->pool();
-    if (pool.poolEntries.size() > 1)
-        HarborvaleGlobals::ReAssignIDs(*pool.fc, pool.poolEntries);
+    if (pool.poolEntries().size() > 1)
+        HarborvaleGlobals::ReAssignIDs(*pool.legacyFc(), pool.poolEntries());
 }

@@ -71,7 +71,7 @@ void setPixelSize(QWidget* control, int pixels)
 
 wBaselines::wBaselines(wMainWin& window) : QDialog(&window), wb(window)
 {
-    wb.pool().Teams_Left = wb.pool().UpdateTeamsLeft();
+    wb.pool().RecountTeamsLeft();
     setWindowTitle(QStringLiteral("Baselines"));
     setModal(true);
     m_layout = new WindowLayout(this, QSize(340, 355), kLayout);
@@ -128,7 +128,7 @@ wBaselines::wBaselines(wMainWin& window) : QDialog(&window), wb(window)
 
 void wBaselines::Open()
 {
-    FileClass& fc = *wb.pool().fc;
+    FileClass& fc = *wb.pool().legacyFc();
     TabPanel1()->setCurrentIndex(
         std::clamp(fc.GetInteger(kPanelIndexKey, kHelpTab), kBaselinesTab, kHelpTab));
     m_list = RankSnapshots::LoadBaselineList(fc);
@@ -148,7 +148,7 @@ void wBaselines::Open()
     // The insertion point went along with the text; the help shows from its first heading.
     EditField1()->moveCursor(QTextCursor::Start);
 
-    if (!RankSnapshots::CheckBaselines(wb.pool().poolEntries, m_list, fc))
+    if (!RankSnapshots::CheckBaselines(wb.pool().poolEntries(), m_list, fc))
         stMessage()->setText(RankSnapshots::kResetMessage);
     ShowList();
     // A check box runs its rule only when its value changes.
@@ -165,11 +165,11 @@ void wBaselines::ShowList()
 
 void wBaselines::bAdd_Action()
 {
-    FileClass& fc = *wb.pool().fc;
+    FileClass& fc = *wb.pool().legacyFc();
     stMessage()->clear();
     if (fc.GetBoolean(MovementSettings::kAskBeforeBaselineKey, true)) {
         MessageDialog question = MessageDialog::YesNoSheet(
-            this, QStringLiteral("There are ") + QString::number(wb.pool().Teams_Left) +
+            this, QStringLiteral("There are ") + QString::number(wb.pool().Teams_Left()) +
                       QStringLiteral(" teams left in the tournanment. ") +
                       QStringLiteral("Are you sure you want to create a new baseline?"));
         question.dontShowAgainCaption = QStringLiteral("Don't prompt me any more");
@@ -179,7 +179,7 @@ void wBaselines::bAdd_Action()
             return;
     }
     m_list = lbBaselines()->Contents();
-    RankSnapshots::CreateBaseline(wb.pool().poolEntries, m_list, wb.pool().Teams_Left, fc, this);
+    RankSnapshots::CreateBaseline(wb.pool().poolEntries(), m_list, wb.pool().Teams_Left(), fc, this);
     ShowList();
 }
 
@@ -190,10 +190,10 @@ void wBaselines::bDelete_Action()
                              "tournament results.  Are you sure you want to continue?"));
     if (MessageSeam::present(question) != MessageDialog::Button::Action)
         return;
-    FileClass& fc = *wb.pool().fc;
+    FileClass& fc = *wb.pool().legacyFc();
     m_list = lbBaselines()->Contents();
-    if (RankSnapshots::CheckBaselines(wb.pool().poolEntries, m_list, fc))
-        RankSnapshots::RemoveSelectedBaselines(wb.pool().poolEntries, m_list, fc);
+    if (RankSnapshots::CheckBaselines(wb.pool().poolEntries(), m_list, fc))
+        RankSnapshots::RemoveSelectedBaselines(wb.pool().poolEntries(), m_list, fc);
     else
         stMessage()->setText(RankSnapshots::kResetMessage);
     ShowList();
@@ -209,7 +209,7 @@ void wBaselines::PushButton1_Action()
 
 void wBaselines::done(int result)
 {
-    FileClass& fc = *wb.pool().fc;
+    FileClass& fc = *wb.pool().legacyFc();
     fc.SetInteger(kPanelIndexKey, TabPanel1()->currentIndex());
     fc.SetBoolean(MovementSettings::kShowMovementKey, cbMovement()->isChecked());
     fc.SetBoolean(MovementSettings::kPromptKey, cbPrompt()->isChecked());
@@ -240,17 +240,17 @@ void wBaselines::cbPrompt_Action(bool checked)
 
 void wBaselines::efUP_TextChange()
 {
-    wb.pool().fc->SetString(MovementSettings::kUpImageKey, efUP()->text());
+    wb.pool().legacyFc()->SetString(MovementSettings::kUpImageKey, efUP()->text());
 }
 
 void wBaselines::efDOWN_TextChange()
 {
-    wb.pool().fc->SetString(MovementSettings::kDownImageKey, efDOWN()->text());
+    wb.pool().legacyFc()->SetString(MovementSettings::kDownImageKey, efDOWN()->text());
 }
 
 void wBaselines::efBaselines_TextChange()
 {
-    wb.pool().fc->SetString(MovementSettings::kPointsKey,
+    wb.pool().legacyFc()->SetString(MovementSettings::kPointsKey,
                             MovementSettings::PointsStored(efBaselines()->text()));
 }
 

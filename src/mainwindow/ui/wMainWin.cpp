@@ -129,14 +129,14 @@ wMainWin::wMainWin(const PoolWindowParts& parts) : m_parts(parts), m_pool(*this,
     m_toolbar->tbSave->setEnabled(!m_pool.Saved());
     connect(&m_pool, &PoolDocument::savedChanged, this,
             [this](bool saved) { m_toolbar->tbSave->setEnabled(!saved); });
-    m_pool.showTipsWindow = [this] {
+    m_pool.SetTipsWindow([this] {
         if (m_parts.ShowTips)
             m_parts.ShowTips(*this);
-    };
-    m_pool.showBaselinesWindow = [this] {
+    });
+    m_pool.SetBaselinesWindow([this] {
         wBaselines baselines(*this);
         baselines.exec();
-    };
+    });
 }
 
 wMainWin::~wMainWin() = default;
@@ -371,7 +371,7 @@ void wMainWin::SetBounds(const QRect& bounds)
 
 void wMainWin::OpenWindow()
 {
-    registerPoolWindow(this, *m_pool.fc);
+    registerPoolWindow(this, *m_pool.legacyFc());
     for (PoolPane* pane : m_panes)
         pane->Initialize(*this);
 }

@@ -186,7 +186,7 @@ private:
     bool HelpDocumentation_Action();
     // Toolbar items whose command this window cannot run are disabled.
     void EnableToolbarItems();
-    bool HasParticipants() const { return m_pool.poolEntries.size() > 1; }
+    bool HasParticipants() const { return m_pool.poolEntries().size() > 1; }
 
     const PoolWindowParts m_parts;
     PoolDocument m_pool;

@@ -362,10 +362,10 @@ void wMainWin::MenuAction_CreateWebForm()
 {
     if (!m_webEntryFormPane)
         return;
-    if (m_pool.fc->GetString(QStringLiteral("Pool Teams File Year"), QStringLiteral("2007")) !=
+    if (m_pool.legacyFc()->GetString(QStringLiteral("Pool Teams File Year"), QStringLiteral("2007")) !=
         QLatin1String("2016")) {
         if (m_parts.Interchange &&
-            !m_pool.fc->GetBoolean(QStringLiteral("Message Don't Show Web Wizard"), false))
+            !m_pool.legacyFc()->GetBoolean(QStringLiteral("Message Don't Show Web Wizard"), false))
             m_parts.Interchange->ShowYearWarning(*this);
         m_pool.Edited(PoolEdit::View);
     }
@@ -386,7 +386,7 @@ struct ToolbarCommand
 
 void reports(wMainWin& window)
 {
-    if (window.pool().poolEntries.size() <= 1) {
+    if (window.pool().poolEntries().size() <= 1) {
         MessageSeam::inform(QStringLiteral("File must have at least one entry to view reports."), &window);
         return;
     }

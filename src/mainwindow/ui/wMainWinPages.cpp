@@ -37,11 +37,11 @@ void wMainWin::ppWindow_Change(int page)
         ccBracket()->setVisible(true);
         break;
     case kReportsPage:
-        m_pool.Teams_Left = m_pool.UpdateTeamsLeft();
+        m_pool.RecountTeamsLeft();
         m_pool.CheckReportStatus();
         if (m_reportsPane) {
             SortingListbox* reports = m_reportsPane->lbReportList();
-            const int row = m_pool.fc->GetInteger(QStringLiteral("Last Selected Report"), -1);
+            const int row = m_pool.legacyFc()->GetInteger(QStringLiteral("Last Selected Report"), -1);
             reports->setListIndex(row >= 0 && row < reports->ListCount() ? row : -1);
         }
         break;
@@ -63,7 +63,7 @@ void wMainWin::ppWindow_Change(int page)
 void wMainWin::DrawBracketBackdrop()
 {
     QPalette palette = m_content->palette();
-    switch (m_pool.fc->GetInteger(QStringLiteral("Background Appearance State"), 2)) {
+    switch (m_pool.legacyFc()->GetInteger(QStringLiteral("Background Appearance State"), 2)) {
     case 0: {
         const QImage backdrop = HarborvaleGlobals::Draw_Picture(width(), height());
         if (backdrop.isNull())
@@ -73,7 +73,7 @@ void wMainWin::DrawBracketBackdrop()
         break;
     }
     case 1:
-        palette.setColor(QPalette::Window, m_pool.fc->GetColor(QStringLiteral("Background Appearance Color"),
+        palette.setColor(QPalette::Window, m_pool.legacyFc()->GetColor(QStringLiteral("Background Appearance Color"),
                                                                QColor(233, 233, 233)));
         m_content->setAutoFillBackground(true);
         break;
@@ -102,7 +102,7 @@ void wMainWin::ToggleHelpTags(bool on)
     if (m_bracketPane)
         m_bracketPane->ToggleHelpTags(on);
     MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->SetChecked(on);
-    m_pool.fc->SetBoolean(QStringLiteral("Display Help Tags"), on);
+    m_pool.legacyFc()->SetBoolean(QStringLiteral("Display Help Tags"), on);
 }
 
 bool wMainWin::ViewResetSplitterViews_Action()
@@ -128,8 +128,8 @@ void wMainWin::resizeEvent(QResizeEvent* event)
     // Sizes the window gives itself while the pool opens (the saved bounds, the fit to the
     // screen) neither redraw the backdrop nor count as a change; the user's first resize ends that.
     if (event->size() != m_sizeByCode)
-        m_pool.initializingFile = false;
-    if (m_pool.fc && !m_pool.initializingFile) {
+        m_pool.FileInitialized();
+    if (m_pool.legacyFc() && !m_pool.initializingFile()) {
         DrawBracketBackdrop();
         // The window's bounds are saved with the pool.
         m_pool.Edited(PoolEdit::View);

@@ -121,10 +121,10 @@ bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent)
     question.explanation = QStringLiteral("This can not be un-done once you save your file.");
     question.actionCaption = QStringLiteral("Reset");
     question.cancelCaption = QStringLiteral("Cancel");
-    if (MessageSeam::present(question) != MessageDialog::Button::Action || !pool.fc)
+    if (MessageSeam::present(question) != MessageDialog::Button::Action || !pool.legacyFc())
         return false;
 
-    FileClass& store = *pool.fc;
+    FileClass& store = *pool.legacyFc();
     for (int i = 0; i < kRestoredTemplates; ++i) {
         const QString& name = TemplateNames().at(i);
         store.SetString(name, GetTemplate(name, &store));

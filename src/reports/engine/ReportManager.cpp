@@ -76,9 +76,9 @@ ReportsPaneControls& ReportManager::pane() const
 
 FileClass& ReportManager::poolStore() const
 {
-    if (!w.fc)
+    if (!w.legacyFc())
         throw std::logic_error("the pool has no store");
-    return *w.fc;
+    return *w.legacyFc();
 }
 
 // ---- The definitions of an opened or new pool -------------------------------------------------

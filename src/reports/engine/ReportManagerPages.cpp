@@ -125,7 +125,7 @@ QString ReportManager::Add_CSS_Styles(QString page) const
 
 QString ReportManager::GetTitleAndDateString(QString page) const
 {
-    const QDateTime now = w.clock();
+    const QDateTime now = w.now();
     const QLocale locale;
     const QString time = locale.toString(now.time(), QLocale::ShortFormat);
     QString line;

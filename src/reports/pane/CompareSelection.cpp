@@ -39,7 +39,7 @@ QList<int> CompareSelection::Chosen(const QList<int>& selectedIndexes)
 void CompareSelection::StoreAndRebuild(PoolDocument& pool, ReportManager& manager, ReportData& data,
                                        const QList<int>& chosen)
 {
-    pool.fc->SetArrayInteger(ReportData::kCompareChoiceKey, Chosen(chosen));
+    pool.legacyFc()->SetArrayInteger(ReportData::kCompareChoiceKey, Chosen(chosen));
     // The choice is the pool's: closing it unsaved would lose the choice unasked.
     pool.Edited(PoolEdit::Setting);
     manager.ChangeDataSource(data.CompareTableRows(), ReportData::kCompareReport);

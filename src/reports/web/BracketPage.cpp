@@ -77,7 +77,7 @@ QString jsString(const QString& text)
 // The team a pick or a result names; one the team array lacks fails the page.
 const TeamClass& teamFor(const PoolDocument& pool, int id, const QString& what)
 {
-    const auto team = TeamForPick(pool.poolTeams, id);
+    const auto team = TeamForPick(pool.poolTeams(), id);
     if (!team)
         throw BracketPage::Failure{what +
                                    QStringLiteral(" names team %1, which the pool does not have.").arg(id)};
@@ -87,7 +87,7 @@ const TeamClass& teamFor(const PoolDocument& pool, int id, const QString& what)
 // Team 1 to 68 of the pool's team list.
 const TeamClass& poolTeam(const PoolDocument& pool, int id)
 {
-    const auto team = TeamForPick(pool.poolTeams, id);
+    const auto team = TeamForPick(pool.poolTeams(), id);
     if (!team)
         throw BracketPage::Failure{QStringLiteral("The pool has no team %1.").arg(id)};
     return *team;
@@ -95,7 +95,7 @@ const TeamClass& poolTeam(const PoolDocument& pool, int id)
 
 const EntryClass& resultsOf(const PoolDocument& pool)
 {
-    const auto results = pool.poolEntries.value(0);
+    const auto results = pool.poolEntries().value(0);
     if (!results)
         throw BracketPage::Failure{QStringLiteral("The pool has no results entry.")};
     return *results;
@@ -152,7 +152,7 @@ QString BracketPage::Frame::Filled(const QString& title, bool withoutMenu, const
 
 BracketPage::BracketPage(const PoolDocument& pool, const ReportManager& manager) : m_pool(pool)
 {
-    const FileClass& fc = *pool.fc;
+    const FileClass& fc = pool.fc();
     m_results = &resultsOf(pool);
     m_newWindow = fc.GetBoolean(kNewWindowKey, false);
     m_markPicks = fc.GetBoolean(kMarkPicksKey, true);
@@ -187,7 +187,7 @@ BracketPage::BracketPage(const PoolDocument& pool, const ReportManager& manager)
 
     for (int r = 0; r < 4; ++r) {
         m_regionIds[size_t(r)] = m_body->Id(regionMarker(r + 1));
-        m_regions.append(html(pool.regionName.value(r)));
+        m_regions.append(html(pool.regionName().value(r)));
     }
     for (int k = 0; k < 4 && m_usingFirstFour; ++k)
         m_firstFourCells[size_t(k)] = m_body->Id(teamMarker(firstFourFields[k]));
@@ -259,7 +259,7 @@ QString BracketPage::EntryPage(const EntryClass& entry) const
         body.First(m_infoIds[size_t(i)], html(entry.info.value(i)));
     body.First(m_scoreId, m_markPicks ? Globals::Str(entry.score) : QString());
     body.First(m_tiebreakerId,
-               m_pool.tiebreaker > 0 ? QStringLiteral("Tiebreaker: ") + html(entry.tie) : QString());
+               m_pool.tiebreaker() > 0 ? QStringLiteral("Tiebreaker: ") + html(entry.tie) : QString());
 
     return m_frame->Filled(QStringLiteral("Bracket: ") + html(entry.name), m_newWindow && entry.ID != 0,
                            m_body->Filled(body));
@@ -269,7 +269,7 @@ QString BracketPage::EntryPage(const EntryClass& entry) const
 
 QString BracketPage::ScriptData(const PoolDocument& pool)
 {
-    const FileClass& fc = *pool.fc;
+    const FileClass& fc = pool.fc();
     const bool records = fc.GetBoolean(kRecordsKey, true);
     const EntryClass& results = resultsOf(pool);
     QString data;
@@ -309,8 +309,8 @@ QString BracketPage::ScriptPage(const PoolDocument& pool, const ReportManager& m
                               {regionMarker(1), regionMarker(2), regionMarker(3), regionMarker(4)});
     MarkedTemplate::Filling regions(body);
     for (int r = 1; r <= 4; ++r)
-        regions.Every(regionMarker(r), html(pool.regionName.value(r - 1)));
+        regions.Every(regionMarker(r), html(pool.regionName().value(r - 1)));
 
-    return frame.Filled(QStringLiteral("Bracket"), pool.fc->GetBoolean(kNewWindowKey, false),
+    return frame.Filled(QStringLiteral("Bracket"), pool.fc().GetBoolean(kNewWindowKey, false),
                         body.Filled(regions), ScriptData(pool));
 }

@@ -46,15 +46,15 @@ std::array<int, 4> ReportData::FirstFourPositions(const FileClass& poolStore)
 
 MovementImages ReportData::MovementPictures() const
 {
-    return {w.fc->GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault),
-            w.fc->GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault)};
+    return {w.legacyFc()->GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault),
+            w.legacyFc()->GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault)};
 }
 
 void ReportData::CountOutcomes()
 {
-    if (w.Teams_Left < kFewestTeamsCounted || w.Teams_Left > kMostTeamsCounted)
+    if (w.Teams_Left() < kFewestTeamsCounted || w.Teams_Left() > kMostTeamsCounted)
         return;
-    FileClass& fc = *w.fc;
+    FileClass& fc = *w.legacyFc();
     if (m_pane.IsVisible() && !fc.GetBoolean(kDontAskOutcomesKey, false)) {
         MessageDialog prompt = MessageDialog::YesNoSheet(m_pane.window(), kOutcomesQuestion);
         prompt.dontShowAgainCaption = kDontAskCaption;

@@ -45,7 +45,7 @@ QString ReportData::CreateDScompare()
 {
     try {
         QList<int> indexes;
-        w.fc->GetArrayInteger(kCompareChoiceKey, indexes);
+        w.legacyFc()->GetArrayInteger(kCompareChoiceKey, indexes);
         if (indexes.size() > kMostCompared)
             indexes.resize(kMostCompared);
 
@@ -56,14 +56,14 @@ QString ReportData::CreateDScompare()
             compare->fields.resize(kFixedFields);
 
         // An entry deleted since the choice was stored drops out; the stored choice stays.
-        const int lastEntry = int(w.poolEntries.size()) - 1;
+        const int lastEntry = int(w.poolEntries().size()) - 1;
         for (qsizetype i = indexes.size() - 1; i >= 0; --i) {
             if (indexes[i] > lastEntry)
                 indexes.removeAt(i);
         }
 
         for (const int index : indexes) {
-            const EntryClass& entry = entryAt(w.poolEntries, index);
+            const EntryClass& entry = entryAt(w.poolEntries(), index);
             auto field = std::make_shared<FieldClass>();
             field->index = int(compare->fields.size());
             field->name = entry.name;
@@ -92,7 +92,7 @@ QString ReportData::CompareReportCreateDS(const QList<int>& indexes) const
     const auto addRow = [&](int game, const QString& heading) {
         QString row = QString::number(game) + tab + heading;
         for (const int index : indexes) {
-            const auto team = TeamForPick(w.poolTeams, entryAt(w.poolEntries, index).picks(game));
+            const auto team = TeamForPick(w.poolTeams(), entryAt(w.poolEntries(), index).picks(game));
             if (!team)
                 throw std::out_of_range("a pick names a team beyond the team array");
             row += tab + team->abbr;
@@ -103,7 +103,7 @@ QString ReportData::CompareReportCreateDS(const QList<int>& indexes) const
     for (const RegionalRound& round : kRegionalRounds) {
         for (int region = 0; region < 4; ++region) {
             const QString heading =
-                QString::fromLatin1(round.heading) + w.regionName.value(region).left(3) + QLatin1Char(')');
+                QString::fromLatin1(round.heading) + w.regionName().value(region).left(3) + QLatin1Char(')');
             for (int j = 0; j < round.gamesPerRegion; ++j)
                 addRow(round.firstGame + round.gamesPerRegion * region + j, heading);
         }

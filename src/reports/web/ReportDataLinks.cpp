@@ -67,7 +67,7 @@ constexpr int kCodeDigits = 18;
 QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
                                       bool resultsRow) const
 {
-    const FileClass& fc = *w.fc;
+    const FileClass& fc = *w.legacyFc();
     QString link;
     if (fc.GetBoolean(WebSiteBuilder::kScriptBracketsKey, true))
         link = GetBracketJavaLink(entry, linkWarnings);
@@ -87,12 +87,12 @@ QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& link
 
 QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const
 {
-    const FileClass& fc = *w.fc;
+    const FileClass& fc = *w.legacyFc();
     // Slots 1 to 64 the first round, 65 to 68 the First Four teams until the first-round picks
     // take them, 64 + g the pick of game g.
     std::array<int, 136> slot{};
     for (int i = 1; i <= 68; ++i) {
-        const auto team = w.poolTeams.value(i);
+        const auto team = w.poolTeams().value(i);
         slot[size_t(i)] = team ? team->ID : 0;
     }
     const std::array<int, 4> positions = FirstFourPositions(fc);
@@ -136,7 +136,7 @@ QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& lin
         if (fc.GetBoolean(QStringLiteral("Include Info%1 on Brackets").arg(i), false))
             link += QStringLiteral("&i%1=").arg(i + 1) + Globals::ConvertURLencodings(entry.info.value(i));
     }
-    if (w.tiebreaker != 0)
+    if (w.tiebreaker() != 0)
         link += QStringLiteral("&tie=") + Globals::ConvertURLencodings(entry.tie);
     link += QStringLiteral("&score=") + Globals::Str(entry.score);
     link += QStringLiteral("&picksNotMade=") + notMade.digits;

@@ -31,10 +31,10 @@ const QString kLinkWarningCause =
 void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool showPossibilities,
                                    ProgressWindow* progress)
 {
-    const FileClass& fc = *w.fc;
+    const FileClass& fc = *w.legacyFc();
     QList<std::shared_ptr<EntryClass>> tempEntries;
     const bool includeKey = fc.GetBoolean(kIncludeKeyKey, true);
-    HarborvaleGlobals::CopyBracketTypes(w.poolEntries, tempEntries, viriRivEntries, includeKey);
+    HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), tempEntries, viriRivEntries, includeKey);
     // The results' copy comes last, and only after at least one entry of the kind.
     const EntryClass* keyRow = includeKey && !tempEntries.isEmpty() ? tempEntries.last().get() : nullptr;
 
@@ -43,7 +43,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
     if (last >= 0) {
         HarborvaleGlobals::SortEntriesByScore(tempEntries, 0, last);
         try {
-            HarborvaleGlobals::SetRankings2(tempEntries, w.tiebreaker, w.Teams_Left, *w.poolEntries.at(0),
+            HarborvaleGlobals::SetRankings2(tempEntries, w.tiebreaker(), w.Teams_Left(), *w.poolEntries().at(0),
                                             fc);
         } catch (const std::invalid_argument&) {
             // As after a failed sort, the table is still built, with the ranks given so far.
@@ -58,7 +58,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         rows.reserve(tempEntries.size());
         for (const auto& copy : tempEntries) {
             const QString link = GetBracketWebLink(*copy, linkWarnings, copy.get() == keyRow);
-            rows.append(copy->GetDataSourceStandings(w.poolTeams, w.Teams_Left, showPossibilities, markPicks,
+            rows.append(copy->GetDataSourceStandings(w.poolTeams(), w.Teams_Left(), showPossibilities, markPicks,
                                                      QStringLiteral("#lnk#") + link, compactFinalFour,
                                                      numberFormat, movement));
             if (progress)

@@ -41,12 +41,12 @@ void ReportData::CreateDSsummary(bool viriRiv, ProgressWindow* progress)
 
 QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) const
 {
-    const FileClass& fc = *w.fc;
+    const FileClass& fc = *w.legacyFc();
     std::array<std::array<int, kRounds>, kTeams + 1> count{};
     int counted = 0;
     const bool includeBogus = fc.GetBoolean(kIncludeBogusKey, false);
-    for (qsizetype e = 1; e < w.poolEntries.size(); ++e) {
-        const EntryClass* entry = w.poolEntries[e].get();
+    for (qsizetype e = 1; e < w.poolEntries().size(); ++e) {
+        const EntryClass* entry = w.poolEntries()[e].get();
         if (!entry || entry->viriRiv != viriRiv || (entry->bogus && !includeBogus))
             continue;
         ++counted;
@@ -69,7 +69,7 @@ QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) cons
         // A First Four team plays only where its game is in use.
         if (t > 64 && firstFour[size_t(t - 65)] == 0)
             continue;
-        const auto team = TeamForPick(w.poolTeams, t);
+        const auto team = TeamForPick(w.poolTeams(), t);
         if (!team)
             throw std::out_of_range("the pool has fewer teams than the bracket");
         QString row = team->name + tab + team->abbr + tab + team->record + tab + QString::number(team->seed) +

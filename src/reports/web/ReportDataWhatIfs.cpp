@@ -38,7 +38,7 @@ public:
     TrueResults(const TrueResults&) = delete;
     TrueResults& operator=(const TrueResults&) = delete;
 
-    EntryClass& results() { return *m_pool.poolEntries.at(0); }
+    EntryClass& results() { return *m_pool.poolEntries().at(0); }
 
     EntryClass backup;
 
@@ -48,7 +48,7 @@ private:
 
 QString abbreviation(const PoolDocument& pool, int teamId)
 {
-    const auto team = TeamForPick(pool.poolTeams, teamId);
+    const auto team = TeamForPick(pool.poolTeams(), teamId);
     if (!team)
         throw std::out_of_range("a finalist beyond the team array");
     return team->abbr;
@@ -108,7 +108,7 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
         report->subreport = 0;
     report->sourceIndex = rc.GetNextDataSourceIndex();
 
-    const int teamsLeft = w.Teams_Left;
+    const int teamsLeft = w.Teams_Left();
     if (teamsLeft != 4 && teamsLeft != 2) {
         report->subreportCount = 0;
         rc.AddDataSource({}, n);

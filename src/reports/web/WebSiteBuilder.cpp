@@ -165,7 +165,7 @@ void WebSiteBuilder::SiteRun::WriteResultsBracket(int report)
 void WebSiteBuilder::SiteRun::WriteReport(int report, int subreport)
 {
     NoteReportFailure(
-        m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(*m_builder.w.fc), subreport));
+        m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(*m_builder.w.legacyFc()), subreport));
 }
 
 void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportResult& result)
@@ -180,7 +180,7 @@ void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportRe
 void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& definition)
 {
     // A free-text report has no table, and a link report no page of its own.
-    if (!m_builder.w.fc->GetBoolean(kXmlKey, false) || definition.subreport == ReportManager::kCustomText ||
+    if (!m_builder.w.legacyFc()->GetBoolean(kXmlKey, false) || definition.subreport == ReportManager::kCustomText ||
         m_rc.ReportIsALink(report)) {
         return;
     }
@@ -214,7 +214,7 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     FolderItem target = folder;
     if (target.filePath().isEmpty()) {
         const FolderItem initial =
-            w.fc->GetFolderItem(kSiteFolderKey, HarborvaleGlobals::DefaultFileDirectory(), false);
+            w.legacyFc()->GetFolderItem(kSiteFolderKey, HarborvaleGlobals::DefaultFileDirectory(), false);
         FolderDialog dialog;
         dialog.parent = m_pane.window();
         dialog.prompt = QStringLiteral("Choose a Folder to Save the Web files");
@@ -224,7 +224,7 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
         if (target.filePath().isEmpty())
             return false;
         if (!HarborvaleGlobals::SameFile(target, initial)) {
-            w.fc->SetFolderItem(kSiteFolderKey, target);
+            w.legacyFc()->SetFolderItem(kSiteFolderKey, target);
             w.Edited(PoolEdit::View);
         }
     }
@@ -275,14 +275,14 @@ void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
     const QDir dir(folder.absoluteFilePath());
     const QString extension = rc.PageExtension();
     QObject* parent = m_pane.window();
-    if (w.fc->GetBoolean(kScriptBracketsKey, true)) {
+    if (w.legacyFc()->GetBoolean(kScriptBracketsKey, true)) {
         QString failure;
         if (!BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)), &failure))
             MessageSeam::inform(kBracketMessage, parent, failure);
         return;
     }
 
-    const int entries = int(w.poolEntries.size()) - 1;
+    const int entries = int(w.poolEntries().size()) - 1;
     if (entries <= 0)
         return;
     std::unique_ptr<BracketPage> pages;
@@ -310,7 +310,7 @@ void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
         } else {
             ++counter;
         }
-        const std::shared_ptr<EntryClass> held = w.poolEntries.at(j);
+        const std::shared_ptr<EntryClass> held = w.poolEntries().at(j);
         if (!held)
             continue;
         const EntryClass& entry = *held;

@@ -72,7 +72,7 @@ QRadioButton* ccHTTPSettings::rbConnection(int index) const
 
 void ccHTTPSettings::Initialize(PoolWindowServices& poolWindow)
 {
-    fc = poolWindow.pool().fc;
+    fc = poolWindow.pool().legacyFc();
     const ProxySettings::Settings settings = ProxySettings::Load(*fc);
     QRadioButton* chosen = rbConnection(settings.connection);
     // The rule runs for the stored choice even where the button shows it already.

@@ -174,9 +174,9 @@ ccScoring* ccPrefs::ccScorePrefs() const
 void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
 {
     wb = &window;
-    fc = window.pool().fc;
+    fc = window.pool().legacyFc();
     cw = &host;
-    workingTeams = TeamsPage::WorkingCopy(window.pool().poolTeams);
+    workingTeams = TeamsPage::WorkingCopy(window.pool().poolTeams());
     ccl = window.reportsPane();
     if (window.parts().NewEmailSettingsPane) {
         auto* spot = control<QWidget>(QStringLiteral("ccSettings"));

@@ -108,7 +108,7 @@ void ccPrefs::OpenAppearance()
     Popup_Open(0);
     Popup_Open(1);
     puBackground_State_Open();
-    const BracketLook& look = wb->pool().look;
+    const BracketLook& look = wb->pool().look();
     cCorPick()->backcolor = look.kCorrectPickColor;
     cDontCntPick()->backcolor = look.kDontCountPickColor;
 }
@@ -142,7 +142,7 @@ void ccPrefs::Popup_Change(int index)
 {
     const int row = Popup(index)->currentIndex();
     if (row >= 0) {
-        m_slotPicture[index] = wb->pool().look.button_image.value(row);
+        m_slotPicture[index] = wb->pool().look().button_image.value(row);
         control<QWidget>(QStringLiteral("cBkt_pic%1").arg(index + 1))->update();
     }
     AppearanceChanged = true;
@@ -150,7 +150,7 @@ void ccPrefs::Popup_Change(int index)
 
 void ccPrefs::cBkt_pic_Open(int index)
 {
-    const BracketLook& look = wb->pool().look;
+    const BracketLook& look = wb->pool().look();
     m_slotPicture[index] = index == 0 ? look.bkt_pic1 : look.bkt_pic2;
 }
 
@@ -204,12 +204,12 @@ void ccPrefs::cbVerifyBrackets_Action()
 
 void ccPrefs::PickColor_Action(SimpleCanvasButton* swatch, QColor BracketLook::*colour, const QString& key)
 {
-    const std::optional<QColor> chosen = colorPicker()(wb->pool().look.*colour, kColorPrompt);
+    const std::optional<QColor> chosen = colorPicker()(wb->pool().look().*colour, kColorPrompt);
     if (!chosen)
         return;
     // Every open bracket draws its picks in it from now on; only this pool stores it.
     for (wMainWin* window : openPoolWindows(wb)) {
-        window->pool().look.*colour = *chosen;
+        window->pool().legacyLook().*colour = *chosen;
         window->update();
     }
     fc->SetColor(key, *chosen);

@@ -109,9 +109,9 @@ void ccPrefs::InitializeControls()
     control<QLineEdit>(QStringLiteral("efPoolTitle"))
         ->setText(fc->GetString(kPoolTitleKey, kPoolTitleDefault));
     for (const QString& box : kReportBoxes) {
-        if (box == QLatin1String("cbInclDontCountsinPct") && wb->pool().ScoringSystem)
+        if (box == QLatin1String("cbInclDontCountsinPct") && wb->pool().legacyScoring())
             control<QCheckBox>(box)->setChecked(
-                BoxValue(*fc, box, wb->pool().ScoringSystem->prefUseDontCountsInPct));
+                BoxValue(*fc, box, wb->pool().legacyScoring()->prefUseDontCountsInPct));
         else
             LoadBox(box);
     }

@@ -89,7 +89,7 @@ void ccPrefs::SavePreferences()
          }},
         {"the pool title", [&] { fc->SetString(kPoolTitleKey, text(QStringLiteral("efPoolTitle"))); }},
         {"showing the pool title",
-         [&] { pool.rc->PrefDisplayWebTitle = StoreBox(QStringLiteral("cbDisplayTitle")); }},
+         [&] { pool.rc().PrefDisplayWebTitle = StoreBox(QStringLiteral("cbDisplayTitle")); }},
         {"the team records",
          [&] {
              const bool display = StoreBox(QStringLiteral("cbTeamRecords"));
@@ -120,9 +120,9 @@ void ccPrefs::SavePreferences()
                  StoreBox(IncludeInfoBox(i));
          }},
         {"the report date",
-         [&] { pool.rc->PrefDisplayReportDate = StoreBox(QStringLiteral("cbDisplayDate")); }},
+         [&] { pool.rc().PrefDisplayReportDate = StoreBox(QStringLiteral("cbDisplayDate")); }},
         {"the report time",
-         [&] { pool.rc->PrefDisplayReportTime = StoreBox(QStringLiteral("cbDisplayTime")); }},
+         [&] { pool.rc().PrefDisplayReportTime = StoreBox(QStringLiteral("cbDisplayTime")); }},
         {"the Final Four format and bracket links",
          [&] {
              storeBoxes({"cbCompactView", "cbBracketLinks"});
@@ -140,8 +140,8 @@ void ccPrefs::SavePreferences()
          }},
         {"don't count picks in pick percentages",
          [&] {
-             if (pool.ScoringSystem)
-                 pool.ScoringSystem->prefUseDontCountsInPct =
+             if (pool.legacyScoring())
+                 pool.legacyScoring()->prefUseDontCountsInPct =
                      checked(QStringLiteral("cbInclDontCountsinPct"));
          }},
         {"e-mail on printed brackets", [&] { StoreBox(QStringLiteral("cbPrintEmail")); }},
@@ -169,8 +169,8 @@ void ccPrefs::SavePreferences()
         {"marking the pool unsaved", [&] { pool.Edited(PoolEdit::Setting); }},
         {"the scoring rules",
          [&] {
-             if (pool.ScoringSystem)
-                 pool.ScoringSystem->SetPrefs(*fc);
+             if (pool.legacyScoring())
+                 pool.legacyScoring()->SetPrefs(*fc);
          }},
         {"rescoring the entries", [&] { pool.CalculateAllScores(); }},
         {"showing the entry again", [&] { ShowEntryAgain(); }},
@@ -222,7 +222,7 @@ void ccPrefs::ApplyPayouts()
     QStringList cells;
     for (int row = 0; row < lbPayoutPct()->ListCount(); ++row)
         cells.append(lbPayoutPct()->CurrentText(row, kPctColumn));
-    Payouts::Store(*fc, Payouts::Percentages(cells), efPayoutPlaces()->text(), wb->pool().poolEntries);
+    Payouts::Store(*fc, Payouts::Percentages(cells), efPayoutPlaces()->text(), wb->pool().poolEntries());
 }
 
 void ccPrefs::ApplyTeams()
@@ -230,10 +230,10 @@ void ccPrefs::ApplyTeams()
     PoolDocument& pool = wb->pool();
     wb->GoToPanel(wMainWin::kBracketPage);
     for (int i = 0; i < 4; ++i)
-        pool.regionName[i] = stRegion(i)->text();
-    fc->SetArrayString(PrefsKeys::kRegionNamesKey, pool.regionName);
-    TeamsPage::CommitEdits(workingTeams, pool.poolTeams);
-    fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), pool.poolTeams);
+        pool.legacyRegionName()[i] = stRegion(i)->text();
+    fc->SetArrayString(PrefsKeys::kRegionNamesKey, pool.regionName());
+    TeamsPage::CommitEdits(workingTeams, pool.poolTeams());
+    fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), pool.poolTeams());
     // The picks are rewritten against the list the pool still holds.
     EliminateFirstFourFromPicks();
     fc->SetString(BracketTopology::kFirstFourKey, WorkingFirstFour());

@@ -207,7 +207,7 @@ void ccPrefs::cbFirstFour_Action()
 
 bool ccPrefs::AskToRemoveFirstFour()
 {
-    if (wb->pool().poolEntries.size() <= 1)
+    if (wb->pool().poolEntries().size() <= 1)
         return true;
     MessageDialog question;
     question.parent = cw;
@@ -264,7 +264,7 @@ void ccPrefs::EliminateFirstFourFromPicks()
 {
     PoolDocument& pool = wb->pool();
     const FirstFourPicks::Rewrite rewrite =
-        FirstFourPicks::EliminateFirstFourFromPicks(pool.poolEntries, BracketTopology::FirstFourIndexes(*fc),
+        FirstFourPicks::EliminateFirstFourFromPicks(pool.poolEntries(), BracketTopology::FirstFourIndexes(*fc),
                                                     WorkingFirstFour(), cbFirstFour()->isChecked());
     if (rewrite.playInCleared)
         userSelectedEntry = -1;

@@ -267,7 +267,7 @@ numberTextField* ccScoring::ColumnField(int column, int row) const
 void ccScoring::Initialize(wMainWin& window)
 {
     wb = &window;
-    fc = window.pool().fc;
+    fc = window.pool().legacyFc();
     rules = ScoringRules::Load(*fc);
     for (int column = 0; column < kColumns; ++column) {
         {
@@ -321,8 +321,6 @@ void ccScoring::ApplyScoringChanges()
     rules.firstPlace = cbTieFirstPlace()->isChecked();
     ScoringRules::Store(*fc, rules);
 
-    // The pool's live copy, which the bracket and the standings read.
-    wb->pool().tiebreaker = tieBreakerSelection;
     if (BracketPane* bracket = wb->bracketPane())
         bracket->SetTiebreakerVisible(ScoringRules::AsksForAnswer(tieBreakerSelection));
     if (ScoringRules::BreaksTiesItself(tieBreakerSelection)) {

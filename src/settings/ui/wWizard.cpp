@@ -207,7 +207,7 @@ QFont boldFont(QFont font)
 wWizard::wWizard(wMainWin& window)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      wb(&window), m_store(window.pool().fc)
+      wb(&window), m_store(window.pool().legacyFc())
 {
     setWindowTitle(QStringLiteral("Harborvale Wizard"));
     BuildWindow();

@@ -73,20 +73,20 @@ TEST_F(BracketPaneTest, ANewBracketIsListedLastWhateverTheOrderAndTakesTheNameFi
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (3)"));
     EXPECT_EQ(list->ListIndex(), 3);
     EXPECT_EQ(pane->currentIndex, 3);
-    EXPECT_EQ(window->pool().poolEntries[3]->ID, 2);
+    EXPECT_EQ(window->pool().poolEntries()[3]->ID, 2);
     EXPECT_EQ(pane->efName()->selectedText(), QStringLiteral("New Entry"));
     EXPECT_TRUE(pane->cBackground()->isEnabled());
     EXPECT_FALSE(window->pool().Saved());
 
     // Typing names it, in the list too.
     pane->efName()->setText(QStringLiteral("Bea"));
-    EXPECT_EQ(window->pool().poolEntries[3]->name, QStringLiteral("Bea"));
+    EXPECT_EQ(window->pool().poolEntries()[3]->name, QStringLiteral("Bea"));
     EXPECT_EQ(list->Cell(3, 2), QStringLiteral("Bea"));
 
     // With the brackets locked a new one is made, and shown locked.
     window->pool().SetLocked(true);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsNewEntry")));
-    EXPECT_EQ(window->pool().poolEntries.size(), 5);
+    EXPECT_EQ(window->pool().poolEntries().size(), 5);
     EXPECT_EQ(pane->currentIndex, 4);
     EXPECT_FALSE(pane->cBackground()->isEnabled());
     window->pool().SetLocked(false);
@@ -106,17 +106,17 @@ TEST_F(BracketPaneTest, DuplicateNeedsANameAndDeleteRemovesTheSelectedParticipan
     pane->efName()->clear();
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("EditDuplicateEntry")));
     EXPECT_EQ(messages.messages().last(), QStringLiteral(" The NAME field can not be blank"));
-    EXPECT_EQ(doc.poolEntries.size(), 4);
+    EXPECT_EQ(doc.poolEntries().size(), 4);
 
     pane->efName()->setText(QStringLiteral("Bob"));
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("EditDuplicateEntry")));
-    ASSERT_EQ(doc.poolEntries.size(), 5);
+    ASSERT_EQ(doc.poolEntries().size(), 5);
     EXPECT_EQ(list->Cell(4, 2), QStringLiteral("Bob copy"));
     EXPECT_EQ(list->Cell(4, 0), QStringLiteral("*"));
     EXPECT_TRUE(list->CellItalic(4, 2));
     EXPECT_EQ(list->ListIndex(), 4);
     EXPECT_EQ(pane->currentIndex, 4);
-    EXPECT_TRUE(doc.poolEntries[4]->viriRiv && doc.poolEntries[4]->bogus);
+    EXPECT_TRUE(doc.poolEntries()[4]->viriRiv && doc.poolEntries()[4]->bogus);
 
     // "No" keeps everything, but the pool is still marked unsaved.
     list->setListIndex(0);
@@ -128,7 +128,7 @@ TEST_F(BracketPaneTest, DuplicateNeedsANameAndDeleteRemovesTheSelectedParticipan
     EXPECT_EQ(messages.shown().last().message,
               QStringLiteral("Are you sure you want to delete the selected entries?"));
     EXPECT_EQ(messages.shown().last().actionCaption, QStringLiteral("Yes"));
-    EXPECT_EQ(doc.poolEntries.size(), 5);
+    EXPECT_EQ(doc.poolEntries().size(), 5);
     EXPECT_FALSE(doc.Saved());
 
     // "Yes": Ann and Cat go, The Results stays although its row was selected.
@@ -161,7 +161,7 @@ TEST_F(BracketPaneTest, DuplicateRemovalAsksFirstAndTellsHowManyWent)
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsRemoveDuplicatesbyEmail")));
     EXPECT_EQ(sheetMessages().last(),
               QStringLiteral("Are you sure you want to delete all duplicate brackets based ONLY on emails?"));
-    EXPECT_EQ(window->pool().poolEntries.size(), 5);
+    EXPECT_EQ(window->pool().poolEntries().size(), 5);
     EXPECT_EQ(pane->currentIndex, 1);
 
     // Bob and Cat have no address and both stay.
@@ -185,7 +185,7 @@ TEST_F(BracketPaneTest, BogusFollowsTheFirstSelectedRowAndTheLockShowsTheFirstAg
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
-    const auto& all = window->pool().poolEntries;
+    const auto& all = window->pool().poolEntries();
 
     list->setListIndex(1);
     list->setSelected(2, true);
@@ -202,12 +202,12 @@ TEST_F(BracketPaneTest, BogusFollowsTheFirstSelectedRowAndTheLockShowsTheFirstAg
 
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsLockBrackets")));
     EXPECT_TRUE(MenuItems::BracketsLockBrackets()->Checked());
-    EXPECT_TRUE(window->pool().fc->GetBoolean(QStringLiteral("Lock_Entries"), false));
+    EXPECT_TRUE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Lock_Entries"), false));
     EXPECT_EQ(selectedRows(list), QList<int>({1}));
     EXPECT_EQ(pane->currentIndex, 1);
     EXPECT_FALSE(pane->cBackground()->isEnabled());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsLockBrackets")));
-    EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Lock_Entries"), true));
+    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Lock_Entries"), true));
     EXPECT_TRUE(pane->cBackground()->isEnabled());
 }
 
@@ -244,7 +244,7 @@ TEST_F(BracketPaneTest, QuickPicksComeFromTheSheetAndTheFirstMadeIsShown)
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Alpha (QP1)"));
     EXPECT_FALSE(pane->efTiebreaker()->text().isEmpty());
     EXPECT_TRUE(pane->cBackground()->isVisible());
-    EXPECT_EQ(window->pool().fc->GetString(QStringLiteral("ViriRiv Name Format"), QString()),
+    EXPECT_EQ(window->pool().legacyFc()->GetString(QStringLiteral("ViriRiv Name Format"), QString()),
               QStringLiteral(" (QPNN)"));
 
     // Two entries chosen: each quick pick is named after its own; Escape cancels and makes none.
@@ -257,7 +257,7 @@ TEST_F(BracketPaneTest, QuickPicksComeFromTheSheetAndTheFirstMadeIsShown)
         QTest::keyClick(sheet, Qt::Key_Escape);
     });
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsGenerateViriRivs")));
-    EXPECT_EQ(window->pool().poolEntries.size(), 6);
+    EXPECT_EQ(window->pool().poolEntries().size(), 6);
     EXPECT_EQ(selectedRows(list), QList<int>({1, 2}));
 }
 
@@ -273,20 +273,20 @@ TEST_F(BracketPaneTest, FavouritesWaitForTheLockAndTheMostPickedBracketIsAnItali
 
     window->pool().SetLocked(true);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("PickFavoritesAll")));
-    EXPECT_EQ(doc.poolEntries[1]->picks(1), 2);
+    EXPECT_EQ(doc.poolEntries()[1]->picks(1), 2);
     EXPECT_EQ(pane->bTeam[65]->GetTeamID(), 2);
     window->pool().SetLocked(false);
 
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("PickFavoritesRndOf32")));
-    EXPECT_EQ(doc.poolEntries[1]->picks(1), 1);
+    EXPECT_EQ(doc.poolEntries()[1]->picks(1), 1);
     EXPECT_EQ(pane->bTeam[65]->GetTeamID(), 1);
     EXPECT_EQ(pane->bTeam[65]->text, QStringLiteral("Team 1"));
-    EXPECT_EQ(doc.poolEntries[1]->picks(33), 0);
+    EXPECT_EQ(doc.poolEntries()[1]->picks(33), 0);
 
     settle(doc);
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsCreateFromMostPicked")));
-    ASSERT_EQ(doc.poolEntries.size(), 4);
-    const EntryClass& most = *doc.poolEntries[3];
+    ASSERT_EQ(doc.poolEntries().size(), 4);
+    const EntryClass& most = *doc.poolEntries()[3];
     EXPECT_EQ(most.name, QStringLiteral("Most Picked"));
     EXPECT_TRUE(most.bogus);
     EXPECT_FALSE(most.viriRiv);
@@ -318,7 +318,7 @@ TEST_F(BracketPaneTest, TheFirstFourCorrectionOffersSelectedBracketsOnlyWithASel
     EXPECT_FALSE(asked.cancelCaption.isEmpty());
     EXPECT_FALSE(asked.explanation.contains(QStringLiteral("not be affected")));
     EXPECT_TRUE(doc.Saved());
-    EXPECT_EQ(doc.poolEntries[1]->picksArray[64], 6);
+    EXPECT_EQ(doc.poolEntries()[1]->picksArray[64], 6);
 
     // The Results and Bob selected: Bob alone is corrected and shown with his new picks.
     pane->eLb()->setListIndex(0);
@@ -328,9 +328,9 @@ TEST_F(BracketPaneTest, TheFirstFourCorrectionOffersSelectedBracketsOnlyWithASel
     EXPECT_EQ(messages.shown()[messages.shown().size() - 2].alternateCaption,
               QStringLiteral("Selected Brackets"));
     EXPECT_EQ(messages.messages().last(), QStringLiteral("Number of Brackets updated: 1"));
-    EXPECT_EQ(doc.poolEntries[2]->picksArray[64], -65);
-    EXPECT_EQ(doc.poolEntries[1]->picksArray[64], 6);
-    EXPECT_EQ(doc.poolEntries[0]->picksArray[64], 65);
+    EXPECT_EQ(doc.poolEntries()[2]->picksArray[64], -65);
+    EXPECT_EQ(doc.poolEntries()[1]->picksArray[64], 6);
+    EXPECT_EQ(doc.poolEntries()[0]->picksArray[64], 65);
     EXPECT_FALSE(doc.Saved());
 
     messages.answer(MessageDialog::Button::Action);
@@ -352,7 +352,7 @@ TEST_F(BracketPaneTest, FindSelectsTheMatchingRowsAndRemembersTheFieldsChosen)
     TypeSelectListbox* list = pane->eLb();
     list->setListIndex(4); // Red in the list: Blue Team, BLUEBIRDS, Grey, Red
     ASSERT_EQ(list->Cell(4, 2), QStringLiteral("Red"));
-    FileClass& store = *window->pool().fc;
+    FileClass& store = *window->pool().legacyFc();
 
     // Cancel leaves the selection and stores nothing.
     whenModal<wFind>([](wFind* find) {

@@ -197,7 +197,7 @@ TEST_F(BracketEditsTest, EachFavouritesCommandFillsTheGamesUpToItsRound)
         ccBracketControl* pane = openWithAnnShown();
         ASSERT_TRUE(pane);
         EXPECT_TRUE(run(c.command));
-        const EntryClass& ann = *doc->poolEntries[1];
+        const EntryClass& ann = *doc->poolEntries()[1];
         EXPECT_NE(ann.picks(c.lastGame), 0) << c.command;
         if (c.lastGame < 63) {
             EXPECT_EQ(ann.picks(c.lastGame + 1), 0) << c.command;

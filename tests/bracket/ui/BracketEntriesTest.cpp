@@ -70,13 +70,13 @@ TEST_F(BracketPaneTest, TheListShowsTheResultsFirstThenTheFilteredEntriesByName)
     pane->cbShowQPs()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results", "Bob", "Zed"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (2)"));
-    EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
+    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
     EXPECT_FALSE(window->pool().Saved());
     pane->cbShowMains()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (0)"));
-    EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
-    EXPECT_EQ(window->pool().poolEntries.size(), 4);
+    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
+    EXPECT_EQ(window->pool().poolEntries().size(), 4);
     pane->cbShowQPs()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results", "Amy"}));
 }
@@ -88,7 +88,7 @@ TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbers
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
 
     settle(window->pool());
@@ -99,7 +99,7 @@ TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbers
 
     chooseSortRow(pane, 3); // pool ID: array order, every entry renumbered
     EXPECT_EQ(column(list, 1), QStringList({"0", "1", "2", "3"}));
-    const auto& entries = window->pool().poolEntries;
+    const auto& entries = window->pool().poolEntries();
     EXPECT_EQ(QList<int>({entries[1]->ID, entries[2]->ID, entries[3]->ID}), QList<int>({0, 1, 2}));
 
     chooseSortRow(pane, 1);
@@ -166,7 +166,7 @@ TEST_F(BracketPaneTest, ChoosingARowShowsItsEntryAndTheResultsRowOpensResultsEnt
 
     list->setListIndex(3); // Zed
     EXPECT_EQ(pane->currentIndex, 1);
-    EXPECT_FALSE(window->pool().theKey);
+    EXPECT_FALSE(window->pool().theKey());
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Zed"));
     EXPECT_EQ(pane->efEmail()->text(), QStringLiteral("zed@example.com"));
     EXPECT_EQ(pane->efTiebreaker()->text(), QStringLiteral("141"));
@@ -184,14 +184,14 @@ TEST_F(BracketPaneTest, ChoosingARowShowsItsEntryAndTheResultsRowOpensResultsEnt
 
     list->setListIndex(0);
     EXPECT_EQ(pane->currentIndex, 0);
-    EXPECT_TRUE(window->pool().theKey);
+    EXPECT_TRUE(window->pool().theKey());
     EXPECT_TRUE(pane->bbUpdate()->isVisibleTo(pane));
     EXPECT_FALSE(pane->bDeleteEntry()->isEnabled());
     EXPECT_EQ(pane->bTeam[97]->teamID, 0);
 
     list->setListIndex(-1);
     EXPECT_EQ(pane->currentIndex, -1);
-    EXPECT_FALSE(window->pool().theKey);
+    EXPECT_FALSE(window->pool().theKey());
     EXPECT_TRUE(pane->efName()->text().isEmpty());
     EXPECT_TRUE(pane->ccInfo()->info(2)->toPlainText().isEmpty());
     EXPECT_TRUE(pane->stScore()->text().isEmpty());
@@ -245,7 +245,7 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     list->setListIndex(0);
     EXPECT_EQ(sheetMessages().size(), 2);
     EXPECT_EQ(pane->currentIndex, 0);
-    EXPECT_TRUE(window->pool().fc->GetBoolean(QStringLiteral("Verify Brackets"), false));
+    EXPECT_TRUE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Verify Brackets"), false));
 
     // Leaving The Results, a complete bracket or nothing asks nothing.
     EXPECT_EQ(modalsDuring([&] { list->setListIndex(1); }), 0); // Amy
@@ -258,7 +258,7 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     list->setListIndex(3);
     EXPECT_EQ(sheetMessages().size(), 3);
     EXPECT_EQ(pane->currentIndex, 1);
-    EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Verify Brackets"), true));
+    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Verify Brackets"), true));
     EXPECT_EQ(modalsDuring([&] { list->setListIndex(2); }), 0);
     EXPECT_EQ(pane->currentIndex, 3);
 }
@@ -271,7 +271,7 @@ TEST_F(BracketPaneTest, TheFieldsWriteIntoTheShownEntryAndMarkWhatIsStale)
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     PoolDocument& doc = window->pool();
-    const auto& zed = doc.poolEntries[1];
+    const auto& zed = doc.poolEntries()[1];
     pane->eLb()->setListIndex(3);
     settle(doc);
 
@@ -296,8 +296,8 @@ TEST_F(BracketPaneTest, TheFieldsWriteIntoTheShownEntryAndMarkWhatIsStale)
     ASSERT_EQ(pane->currentIndex, 0); // the first selected row is The Results
     pane->cbViriRiv()->click();
     for (int i : {0, 1, 2})
-        EXPECT_TRUE(doc.poolEntries[i]->viriRiv) << "entry " << i;
-    EXPECT_FALSE(doc.poolEntries[3]->viriRiv);
+        EXPECT_TRUE(doc.poolEntries()[i]->viriRiv) << "entry " << i;
+    EXPECT_FALSE(doc.poolEntries()[3]->viriRiv);
     EXPECT_EQ(pane->eLb()->Cell(0, 0), QStringLiteral("*"));
     EXPECT_EQ(pane->eLb()->Cell(3, 0), QStringLiteral("*"));
     EXPECT_EQ(pane->eLb()->Cell(2, 0), QString());
@@ -369,13 +369,13 @@ TEST_F(BracketPaneTest, TheScoreboardPaintsTheScoreAndTheBestScoreStillPossible)
     };
     pane->eLb()->setListIndex(3);
     EXPECT_EQ(pane->stScore()->text(), QStringLiteral("1"));
-    EXPECT_EQ(pane->stBest()->text(), QString::number(window->pool().poolEntries[1]->bestScore));
+    EXPECT_EQ(pane->stBest()->text(), QString::number(window->pool().poolEntries()[1]->bestScore));
     EXPECT_GT(darkRight(), 0);
     const QImage image = board->grab().toImage();
     EXPECT_EQ(image.pixelColor(20, 25), QColor(239, 239, 239));
     EXPECT_EQ(image.pixelColor(board->width() - 1, 25), QColor(140, 140, 140));
     // Showing no entry leaves the numbers empty.
-    window->pool().fc->SetBoolean(QStringLiteral("Verify Brackets"), false);
+    window->pool().legacyFc()->SetBoolean(QStringLiteral("Verify Brackets"), false);
     pane->eLb()->setListIndex(-1);
     EXPECT_EQ(darkRight(), 0);
 }

@@ -59,7 +59,7 @@ TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     pane->eLb()->setListIndex(1);
-    const auto& ann = window->pool().poolEntries[1];
+    const auto& ann = window->pool().poolEntries()[1];
     settle(window->pool());
 
     click(pane->bTeam[1]);
@@ -96,12 +96,12 @@ TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)
     window->pool().SetLocked(true);
     pane->eLb()->setListIndex(2);
     click(pane->bTeam[3]);
-    EXPECT_EQ(window->pool().poolEntries[2]->picksArray[2], 0);
+    EXPECT_EQ(window->pool().poolEntries()[2]->picksArray[2], 0);
     EXPECT_EQ(pane->bTeam[66]->teamID, 0);
     pane->eLb()->setListIndex(0);
     click(pane->bTeam[3]);
-    EXPECT_EQ(window->pool().poolEntries[0]->picksArray[2], 3);
-    EXPECT_TRUE(window->pool().poolTeams[4]->eliminated);
+    EXPECT_EQ(window->pool().poolEntries()[0]->picksArray[2], 3);
+    EXPECT_TRUE(window->pool().poolTeams()[4]->eliminated);
 }
 
 TEST_F(BracketPaneTest, TheMenuItemsFollowTheFirstSelectedRow)
@@ -169,14 +169,14 @@ TEST_F(BracketPaneTest, EnterResultsAndShowIncorrectsGoThroughTheList)
     EXPECT_EQ(window->CurrentPage(), 0);
     EXPECT_EQ(pane->eLb()->ListIndex(), 0);
     EXPECT_EQ(pane->currentIndex, 0);
-    EXPECT_TRUE(window->pool().theKey);
+    EXPECT_TRUE(window->pool().theKey());
 
     pane->eLb()->setListIndex(1);
     ASSERT_EQ(pane->bTeam[65]->pickState, 0);
     settle(window->pool());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsShowIncorrects")));
     EXPECT_TRUE(MenuItems::BracketsShowIncorrects()->Checked());
-    EXPECT_TRUE(window->pool().fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
+    EXPECT_TRUE(window->pool().legacyFc()->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(pane->eLb()->ListIndex(), 1);
     EXPECT_EQ(pane->bTeam[65]->pickState, 2);
@@ -195,7 +195,7 @@ TEST_F(BracketPaneTest, ClearPicksAsksFirstAndOnlyBeepsWhileBracketsAreLocked)
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     pane->eLb()->setListIndex(1);
-    const auto& ann = window->pool().poolEntries[1];
+    const auto& ann = window->pool().poolEntries()[1];
 
     window->pool().SetLocked(true);
     EXPECT_EQ(modalsDuring([&] { window->RunMenuHandler(QStringLiteral("EditClearAll")); }), 0);
@@ -238,7 +238,7 @@ TEST_F(BracketInPoolWindowTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores
     TypeSelectListbox* list = pane->eLb();
     ASSERT_EQ(list->Cell(1, 2), QStringLiteral("Ann"));
     ASSERT_EQ(list->Cell(2, 2), QStringLiteral("Bob"));
-    EXPECT_EQ(poolWindow->pool().poolEntries[1]->score, 0);
+    EXPECT_EQ(poolWindow->pool().poolEntries()[1]->score, 0);
 
     poolWindow->RunMenuHandler(QStringLiteral("BracketsEnterResults"));
     ASSERT_TRUE(pane->cBackground()->isEnabled());
@@ -250,7 +250,7 @@ TEST_F(BracketInPoolWindowTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores
         EXPECT_EQ(pane->bTeam[firstFourTargets[k]]->text, QStringLiteral("Team %1").arg(65 + k));
     EXPECT_EQ(pane->bTeam[67]->text, QStringLiteral("Team 5"));
     EXPECT_EQ(poolWindow->pool().UpdateTeamsLeft(), 68 - 4 - 32);
-    const auto& teams = poolWindow->pool().poolTeams;
+    const auto& teams = poolWindow->pool().poolTeams();
     EXPECT_TRUE(teams[6]->eliminated);  // lost its First Four game to team 65
     EXPECT_TRUE(teams[65]->eliminated); // then team 65 lost to team 5
     EXPECT_FALSE(teams[5]->eliminated);
@@ -265,8 +265,8 @@ TEST_F(BracketInPoolWindowTest, ResultsEnteredBySlotClicksChangeTwoEntriesScores
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Bob"));
     EXPECT_EQ(pane->stScore()->text(), QStringLiteral("16"));
     EXPECT_EQ(list->Cell(list->ListIndex(), 2), QStringLiteral("Bob"));
-    EXPECT_EQ(poolWindow->pool().poolEntries[1]->score, 36);
-    EXPECT_EQ(poolWindow->pool().poolEntries[2]->score, 16);
+    EXPECT_EQ(poolWindow->pool().poolEntries()[1]->score, 36);
+    EXPECT_EQ(poolWindow->pool().poolEntries()[2]->score, 16);
     EXPECT_FALSE(poolWindow->pool().scoresNeedUpdating());
 
     poolWindow->resize(976, poolWindow->height() - poolWindow->centralWidget()->height() + 725);

@@ -69,8 +69,8 @@ TEST_F(BracketInPoolWindowTest, ScreenshotOfTheBracketPageOfARealPool)
     ASSERT_TRUE(teams.caption.contains(QStringLiteral("First Four")));
     ASSERT_TRUE(made->OpenNewPool(teams.accessor()));
     for (const char* name : {"Ann", "Bob", "Carla"}) {
-        made->poolEntries.append(std::make_shared<EntryClass>());
-        made->poolEntries.last()->name = QString::fromLatin1(name);
+        made->legacyEntries().append(std::make_shared<EntryClass>());
+        made->poolEntries().last()->name = QString::fromLatin1(name);
     }
     const FolderItem file(path(QStringLiteral("Office Pool.hvl")));
     ASSERT_TRUE(made->SaveFile(file));
@@ -130,7 +130,7 @@ TEST_F(BracketInPoolWindowTest, NothingTakesInputWhileNoEntryIsShown)
     QTest::mouseRelease(pane->bTeam[1], Qt::LeftButton, {}, inside);
     EXPECT_TRUE(pane->efName()->text().isEmpty());
     EXPECT_TRUE(poolWindow->pool().Saved());
-    for (const auto& entry : poolWindow->pool().poolEntries)
+    for (const auto& entry : poolWindow->pool().poolEntries())
         EXPECT_NE(entry->name, QStringLiteral("Zed"));
 
     // The window as a user first sees it, at the application's default size.

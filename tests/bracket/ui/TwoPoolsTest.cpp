@@ -59,7 +59,7 @@ void addFinalPickers(PoolFileBuilder& pool, int count)
 // The finish counts and best possible scores of the participants, in ID order.
 QList<QList<int>> finishes(const PoolDocument& pool)
 {
-    QList<std::shared_ptr<EntryClass>> entries = pool.poolEntries.mid(1);
+    QList<std::shared_ptr<EntryClass>> entries = pool.poolEntries().mid(1);
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->ID < b->ID; });
     QList<QList<int>> all;
     for (const auto& entry : entries)
@@ -125,7 +125,7 @@ protected:
 
     Opened reopen(const Opened& opened)
     {
-        const FolderItem file = opened.pool().fc->theFile;
+        const FolderItem file = opened.pool().legacyFc()->theFile;
         opened.window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Opened again;
@@ -190,11 +190,11 @@ TEST_F(TwoPoolsTest, ResultsEnteredInOnePoolPromptForBaselinesWhateverTheOtherSh
     a.pane->eLb()->setListIndex(0);
     b.pane->eLb()->setListIndex(1);
     b.pane->efName()->setText(QStringLiteral("Annie"));
-    EXPECT_TRUE(a.pool().theKey);
-    EXPECT_FALSE(b.pool().theKey);
+    EXPECT_TRUE(a.pool().theKey());
+    EXPECT_FALSE(b.pool().theKey());
     EXPECT_EQ(baselinesDuring([&] { clickSlot(a.pane->bTeam[1]); }), 1);
-    EXPECT_EQ(a.pool().poolEntries[0]->picks(1), 1);
-    EXPECT_EQ(b.pool().poolEntries[1]->name, QStringLiteral("Annie"));
+    EXPECT_EQ(a.pool().poolEntries()[0]->picks(1), 1);
+    EXPECT_EQ(b.pool().poolEntries()[1]->name, QStringLiteral("Annie"));
 }
 
 TEST_F(TwoPoolsTest, EachPoolDrawsItsPicksInItsOwnColours)
@@ -229,8 +229,8 @@ TEST_F(TwoPoolsTest, EachPoolDrawsItsPicksInItsOwnColours)
         const auto [inGreen, plain] = openBoth(greenPool, QStringLiteral("green.hvl"), plainPool,
                                                QStringLiteral("plain.hvl"), greenFirst);
         ASSERT_TRUE(inGreen.window && plain.window);
-        EXPECT_EQ(inGreen.pool().look.kCorrectPickColor, green);
-        EXPECT_EQ(plain.pool().look.kCorrectPickColor, QColor(0, 0, 102));
+        EXPECT_EQ(inGreen.pool().look().kCorrectPickColor, green);
+        EXPECT_EQ(plain.pool().look().kCorrectPickColor, QColor(0, 0, 102));
 
         for (const Opened* shown : {&inGreen, &plain})
             shown->pane->eLb()->setListIndex(1);
@@ -277,14 +277,14 @@ TEST_F(TwoPoolsTest, APoolFromBeforeTheFirstFourAndACurrentOneReadAndScoreInEith
         const PoolDocument& o = olderOne.pool();
         const PoolDocument& c = currentOne.pool();
         for (const PoolDocument* pool : {&o, &c}) {
-            for (const auto& entry : pool->poolEntries)
+            for (const auto& entry : pool->poolEntries())
                 EXPECT_EQ(entry->UBoundPicks(), 67) << olderFirst;
         }
-        EXPECT_EQ(o.poolTeams.size(), 69);
-        EXPECT_EQ(o.poolEntries[1]->picks(1), 1);
-        EXPECT_EQ(o.poolEntries[1]->picks(2), 3);
-        EXPECT_EQ(o.poolEntries[1]->score, 1) << olderFirst;
-        EXPECT_EQ(c.poolEntries[1]->score, 1 + 2) << olderFirst;
+        EXPECT_EQ(o.poolTeams().size(), 69);
+        EXPECT_EQ(o.poolEntries()[1]->picks(1), 1);
+        EXPECT_EQ(o.poolEntries()[1]->picks(2), 3);
+        EXPECT_EQ(o.poolEntries()[1]->score, 1) << olderFirst;
+        EXPECT_EQ(c.poolEntries()[1]->score, 1 + 2) << olderFirst;
         closeAll();
     }
 }
@@ -298,15 +298,15 @@ TEST_F(TwoPoolsTest, AnOutcomeCountInOnePoolNeitherTouchesNorHoldsTheOther)
     Opened a = open(counted, QStringLiteral("counted.hvl"));
     Opened b = open(other, QStringLiteral("other.hvl"));
     ASSERT_TRUE(a.window && b.window);
-    ASSERT_EQ(a.pool().Teams_Left, 8);
+    ASSERT_EQ(a.pool().Teams_Left(), 8);
     // B's counts from an earlier count of its own.
-    b.pool().poolEntries[1]->finish = {0, 7, 3, 0, 0, 0};
+    b.pool().poolEntries()[1]->finish = {0, 7, 3, 0, 0, 0};
     settle(b.pool());
 
     // The count alone, on a pool of its own, is the reference.
     FakePoolView aloneView;
     std::unique_ptr<PoolDocument> alone = newDocument(aloneView);
-    ASSERT_TRUE(alone->OpenPoolFile(a.pool().fc->theFile));
+    ASSERT_TRUE(alone->OpenPoolFile(a.pool().legacyFc()->theFile));
     Possibilities::Get_Possibilities(alone->possibilities());
     ASSERT_TRUE(alone->poss_calculated());
 
@@ -316,7 +316,7 @@ TEST_F(TwoPoolsTest, AnOutcomeCountInOnePoolNeitherTouchesNorHoldsTheOther)
         EXPECT_FALSE(b.pool().JobRunning());
         EXPECT_FALSE(b.pool().possibilities().RunInProgress());
         b.pool().AddEntry(false);
-        b.pool().poolEntries[1]->setPicks(63, 5);
+        b.pool().poolEntries()[1]->setPicks(63, 5);
         b.pool().Edited(PoolEdit::Picks, 1);
     };
     const auto previous = ProgressWindow::installFactory(
@@ -328,10 +328,10 @@ TEST_F(TwoPoolsTest, AnOutcomeCountInOnePoolNeitherTouchesNorHoldsTheOther)
     EXPECT_TRUE(a.pool().poss_calculated());
     EXPECT_FALSE(a.pool().JobRunning());
     EXPECT_EQ(finishes(a.pool()), finishes(*alone));
-    EXPECT_EQ(a.pool().poolEntries.size(), 13);
+    EXPECT_EQ(a.pool().poolEntries().size(), 13);
     // B keeps its own counts; its flags are those its own edits left.
-    EXPECT_EQ(b.pool().poolEntries[1]->finish, QList<int>({0, 7, 3, 0, 0, 0}));
-    EXPECT_EQ(b.pool().poolEntries.size(), 4);
+    EXPECT_EQ(b.pool().poolEntries()[1]->finish, QList<int>({0, 7, 3, 0, 0, 0}));
+    EXPECT_EQ(b.pool().poolEntries().size(), 4);
     EXPECT_EQ(staleness(b.pool()), QList<bool>({true, true, false, true}));
 
     // Counted again with B left alone, B's flags stay as they are.

@@ -191,7 +191,7 @@ TEST_F(BracketPaneTest, AKeyWithoutFourFieldsIsStoredRepaired)
     pool.store.SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral("6,22,34"));
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(window->pool().fc->GetString(QStringLiteral("First Four Next Team Indexes"), QString()),
+    EXPECT_EQ(window->pool().legacyFc()->GetString(QStringLiteral("First Four Next Team Indexes"), QString()),
               QStringLiteral(",,,"));
     for (int pair = 0; pair < 4; ++pair) {
         EXPECT_EQ(pane->bTeam[128 + 2 * pair]->GetTeamID(), 65 + pair);
@@ -206,7 +206,7 @@ TEST_F(BracketPaneTest, ARebuildFollowsTheFirstFourPlaceEveryTime)
     PoolFileBuilder pool = namedPool();
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    FileClass& store = *window->pool().fc;
+    FileClass& store = *window->pool().legacyFc();
     for (int round = 0; round < 2; ++round) {
         store.SetBoolean(QStringLiteral("Display First Four on Top"), false);
         pane->DrawTeamNames();
@@ -247,19 +247,19 @@ TEST_F(BracketPaneTest, ARebuildNeverWritesIntoTheShownEntry)
     pool.win(1, 1, &ann);
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    const std::shared_ptr<EntryClass> shown = window->pool().poolEntries.at(1);
+    const std::shared_ptr<EntryClass> shown = window->pool().poolEntries().at(1);
     const QList<int> picks = shown->picksArray;
     ASSERT_EQ(picks[64], 65);
 
     pane->currentIndex = 1; // as if the entry list had chosen Ann
     pane->DrawTeamNames();
-    window->pool().fc->SetString(QStringLiteral("First Four Next Team Indexes"),
+    window->pool().legacyFc()->SetString(QStringLiteral("First Four Next Team Indexes"),
                                  QStringLiteral("2,22,42,50"));
     pane->DrawTeamNames();
-    window->pool().fc->SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral(",,,"));
+    window->pool().legacyFc()->SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral(",,,"));
     pane->DrawTeamNames();
     EXPECT_EQ(shown->picksArray, picks);
-    EXPECT_EQ(window->pool().poolEntries.at(0)->picksArray, QList<int>(68, 0));
+    EXPECT_EQ(window->pool().poolEntries().at(0)->picksArray, QList<int>(68, 0));
 }
 
 TEST_F(BracketPaneTest, ATeamSetInAWinnerSlotIsTheShownEntrysPick)
@@ -268,7 +268,7 @@ TEST_F(BracketPaneTest, ATeamSetInAWinnerSlotIsTheShownEntrysPick)
     pool.addEntry(QStringLiteral("Ann"));
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    const std::shared_ptr<EntryClass> ann = window->pool().poolEntries.at(1);
+    const std::shared_ptr<EntryClass> ann = window->pool().poolEntries().at(1);
 
     pane->bTeam[65]->SetTeamID(2); // nothing shown yet: nothing written
     EXPECT_EQ(ann->picksArray[1], 0);
@@ -283,7 +283,7 @@ TEST_F(BracketPaneTest, ATeamSetInAWinnerSlotIsTheShownEntrysPick)
 
     // A slot that holds a fixed team decides no game; nor does the spare, although the First
     // Four games not in use map to it.
-    window->pool().fc->SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral("6,22,34,0"));
+    window->pool().legacyFc()->SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral("6,22,34,0"));
     pane->DrawTeamNames();
     ASSERT_EQ(pane->bTeam[0]->pickIndex, 67);
     const QList<int> before = ann->picksArray;
@@ -376,7 +376,7 @@ TEST_F(BracketPaneTest, TheSplitterPlaceIsSavedAndComesBackWithTheRebuild)
     EXPECT_EQ(pane->SplitterBracket()->position(), 140);
     pane->SplitterBracket()->setPosition(200);
     pane->SavePrefs();
-    EXPECT_EQ(window->pool().fc->GetInteger(QStringLiteral("Splitter Bracket Position"), 0), 200);
+    EXPECT_EQ(window->pool().legacyFc()->GetInteger(QStringLiteral("Splitter Bracket Position"), 0), 200);
 
     pane->SplitterBracket()->setPosition(170);
     pane->DrawTeamNames();
@@ -476,7 +476,7 @@ TEST_F(BracketPaneTest, TheBackdropHoldsTheSeedsAndTheFirstFourCaptions)
     EXPECT_GT(darkPixels(canvas, QRect(601, 12, 189, 16)), 20);
     keepArtifact(canvas, QStringLiteral("backdrop on top.png"));
 
-    window->pool().fc->SetBoolean(QStringLiteral("Display First Four on Top"), false);
+    window->pool().legacyFc()->SetBoolean(QStringLiteral("Display First Four on Top"), false);
     pane->DrawTeamNames();
     canvas = pane->cBackground()->grab().toImage();
     EXPECT_EQ(darkPixels(canvas, QRect(120, 0, 90, 18)), 0);

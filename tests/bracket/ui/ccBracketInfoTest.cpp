@@ -39,7 +39,7 @@ protected:
             settle(window->pool());
         return pane;
     }
-    std::shared_ptr<EntryClass> entry(int index) { return window->pool().poolEntries.at(index); }
+    std::shared_ptr<EntryClass> entry(int index) { return window->pool().poolEntries().at(index); }
 };
 
 TEST_F(BracketInfoTest, RowsAndHeightFollowTheMultiLineKeys)

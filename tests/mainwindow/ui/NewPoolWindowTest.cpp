@@ -38,7 +38,7 @@ TEST_F(NewPoolWindowTest, FileNewRunsTheWizardAndOpensItsPoolUntitledAndUnsaved)
 {
     parts.onWizard = [](wMainWin& window) {
         EXPECT_FALSE(window.isVisible());
-        window.pool().fc->SetString(QStringLiteral("Entry Field Name 2"), QStringLiteral("Office"));
+        window.pool().legacyFc()->SetString(QStringLiteral("Entry Field Name 2"), QStringLiteral("Office"));
     };
     PoolWindowOpener(parts).NewPoolWindow();
     EXPECT_EQ(parts.wizardRuns, 1);
@@ -53,7 +53,7 @@ TEST_F(NewPoolWindowTest, FileNewRunsTheWizardAndOpensItsPoolUntitledAndUnsaved)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
     EXPECT_TRUE(window->MainToolbar1()->tbSave->isEnabled());
-    EXPECT_EQ(window->pool().fc->GetString(QStringLiteral("Entry Field Name 2"), {}),
+    EXPECT_EQ(window->pool().legacyFc()->GetString(QStringLiteral("Entry Field Name 2"), {}),
               QStringLiteral("Office"));
 
     // Closing at once asks to save the new pool.
@@ -71,7 +71,7 @@ TEST_F(NewPoolWindowTest, APoolFileChosenInTheWizardOpensSavedAndStaysOffOpenRec
     QPointer<wMainWin> window = wMainWin::Constructor(parts);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Last Year"));
-    EXPECT_EQ(window->pool().poolEntries.size(), 3);
+    EXPECT_EQ(window->pool().poolEntries().size(), 3);
     EXPECT_TRUE(window->pool().Saved());
     EXPECT_FALSE(window->MainToolbar1()->tbSave->isEnabled());
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());

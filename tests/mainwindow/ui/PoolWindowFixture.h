@@ -98,7 +98,7 @@ public:
     {
         FakePaneOf::Initialize(window);
         window.pool().ccBracket = this;
-        for (const auto& entry : window.pool().poolEntries)
+        for (const auto& entry : window.pool().poolEntries())
             entries->AddRow({entry->name});
     }
     TypeSelectListbox* eLb() const override { return entries; }

@@ -50,7 +50,7 @@ TEST_F(PoolWindowTest, TheEnablingRulesFollowTheFrontWindowsState)
         ASSERT_TRUE(window);
         if (!state.resultsShown)
             parts.bracket->entries->setListIndex(1);
-        window->pool().theKey = state.resultsShown;
+        window->pool().SetTheKey(state.resultsShown);
         if (!state.saved)
             window->pool().Edited(PoolEdit::View);
         parts.bracket->enablingPasses = 0;
@@ -211,7 +211,7 @@ TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFor
     parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     struct Case
     {
         const char* what;
@@ -324,7 +324,7 @@ TEST_F(PoolWindowTest, HelpTagsTwiceComesBackAndMarksThePoolUnsavedEachTime)
         settle(window->pool());
         window->RunMenuHandler(QStringLiteral("HelpHelpTags"));
         EXPECT_EQ(helpTags->Checked(), expected);
-        EXPECT_EQ(window->pool().fc->GetBoolean(QStringLiteral("Display Help Tags"), !expected), expected);
+        EXPECT_EQ(window->pool().legacyFc()->GetBoolean(QStringLiteral("Display Help Tags"), !expected), expected);
         EXPECT_FALSE(window->pool().Saved());
     }
 }
@@ -361,9 +361,9 @@ TEST_F(PoolWindowTest, ABaselinePointWhileEnteringTheResultsOpensTheBaselinesWin
 {
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    window->pool().fc->SetBoolean(QStringLiteral("Prompt for Baselines"), true);
-    window->pool().fc->SetString(QStringLiteral("Movement Baseline"), QStringLiteral(",68,"));
-    window->pool().theKey = true;
+    window->pool().legacyFc()->SetBoolean(QStringLiteral("Prompt for Baselines"), true);
+    window->pool().legacyFc()->SetString(QStringLiteral("Movement Baseline"), QStringLiteral(",68,"));
+    window->pool().SetTheKey(true);
     bool opened = false;
     whenModal([&](QWidget* modal) {
         opened = qobject_cast<wBaselines*>(modal) != nullptr;

@@ -60,14 +60,14 @@ TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedRepor
     } cases[] = {{nullptr, -1}, {"2", 2}, {"3", 3}, {"4", -1}, {"-7", -1}};
     for (const auto& c : cases) {
         if (c.stored)
-            pool.fc->SetString(QStringLiteral("Last Selected Report"), QLatin1String(c.stored));
+            pool.legacyFc()->SetString(QStringLiteral("Last Selected Report"), QLatin1String(c.stored));
         window->GotoBracket();
         pool.Edited(PoolEdit::Results);
-        pool.Teams_Left = 0;
+        pool.legacySetTeamsLeft(0);
         window->GoToPanel(wMainWin::kReportsPage);
         EXPECT_EQ(reports->ListIndex(), c.selected) << (c.stored ? c.stored : "none");
         EXPECT_FALSE(pool.scoresNeedUpdating());
-        EXPECT_EQ(pool.Teams_Left, 68);
+        EXPECT_EQ(pool.Teams_Left(), 68);
     }
 
     // The pool manager's page leaves the report list without a selection and refreshes its list;
@@ -76,7 +76,7 @@ TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedRepor
     EXPECT_EQ(reports->ListIndex(), -1);
     EXPECT_EQ(parts.reports->inactivated, 1);
     EXPECT_EQ(parts.email->displayChanges, 1);
-    EXPECT_EQ(pool.fc->GetString(QStringLiteral("Last Selected Report"), QString()), QStringLiteral("-7"));
+    EXPECT_EQ(pool.legacyFc()->GetString(QStringLiteral("Last Selected Report"), QString()), QStringLiteral("-7"));
 }
 
 TEST_F(PoolWindowTest, TheBackdropIsTheTileAColourOrNoneAsThePoolSays)
@@ -85,7 +85,7 @@ TEST_F(PoolWindowTest, TheBackdropIsTheTileAColourOrNoneAsThePoolSays)
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     QWidget* content = window->centralWidget();
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
 
     fc.SetInteger(QStringLiteral("Background Appearance State"), 0);
     window->DrawBracketBackdrop();
@@ -127,7 +127,7 @@ TEST_F(PoolWindowTest, HelpTagsSwitchTheListsTheBracketPaneTheCheckMarkAndTheSet
     EXPECT_TRUE(parts.reports->lbFields()->toolTip().isEmpty());
     EXPECT_EQ(parts.bracket->helpTags, QList<bool>({true, false}));
     EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
-    EXPECT_FALSE(window->pool().fc->GetBoolean(QStringLiteral("Display Help Tags"), true));
+    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Display Help Tags"), true));
     // The switch alone is no change of the pool; the menu command makes it one.
     EXPECT_TRUE(window->pool().Saved());
 }
@@ -137,15 +137,15 @@ TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsave
     BackdropTile tile;
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    window->pool().fc->SetInteger(QStringLiteral("Background Appearance State"), 0);
+    window->pool().legacyFc()->SetInteger(QStringLiteral("Background Appearance State"), 0);
     window->DrawBracketBackdrop();
     // Opening fitted the window to the offscreen screen, which is narrower: a size of its own.
     ASSERT_LT(window->width(), 976);
-    EXPECT_TRUE(window->pool().initializingFile);
+    EXPECT_TRUE(window->pool().initializingFile());
     EXPECT_TRUE(window->pool().Saved());
 
     window->resize(window->size() + QSize(120, 40));
-    EXPECT_FALSE(window->pool().initializingFile);
+    EXPECT_FALSE(window->pool().initializingFile());
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(window->centralWidget()->palette().window().textureImage().size(), window->size());
 }

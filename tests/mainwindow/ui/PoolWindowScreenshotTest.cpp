@@ -32,15 +32,15 @@ FolderItem realPool(const PoolWindowParts& parts, const QString& file)
         auto entry = std::make_shared<EntryClass>();
         entry->name = names[p];
         entry->ID = p + 1;
-        pool.poolEntries.append(entry);
+        pool.legacyEntries().append(entry);
     }
     for (int game = 1; game <= 32; ++game) {
-        const BracketSlot& winnerSlot = pool.bTeam.slot(pool.bTeam.kGameIndexMap(game));
-        const int favourite = pool.bTeam.slot(winnerSlot.highSeed).teamID;
-        const int underdog = pool.bTeam.slot(winnerSlot.lowSeed).teamID;
-        pool.poolEntries[0]->setPicks(game, game % 5 == 0 ? underdog : favourite);
-        for (int p = 1; p < pool.poolEntries.size(); ++p)
-            pool.poolEntries[p]->setPicks(game, (game + p) % 3 == 0 ? underdog : favourite);
+        const BracketSlot& winnerSlot = pool.bTeam().slot(pool.bTeam().kGameIndexMap(game));
+        const int favourite = pool.bTeam().slot(winnerSlot.highSeed).teamID;
+        const int underdog = pool.bTeam().slot(winnerSlot.lowSeed).teamID;
+        pool.poolEntries()[0]->setPicks(game, game % 5 == 0 ? underdog : favourite);
+        for (int p = 1; p < pool.poolEntries().size(); ++p)
+            pool.poolEntries()[p]->setPicks(game, (game + p) % 3 == 0 ? underdog : favourite);
     }
     pool.SetEliminatedForTeams();
     pool.CalculateAllScores();
@@ -56,9 +56,9 @@ TEST_F(PoolWindowTest, ScreenshotsOfTheWindowOnARealPool)
         wMainWin::Constructor(parts, realPool(parts, path(QStringLiteral("Office Pool 2016.hvl"))));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Office Pool 2016"));
-    EXPECT_EQ(window->pool().poolEntries.size(), 6);
+    EXPECT_EQ(window->pool().poolEntries().size(), 6);
     // The first round is decided: 32 winners and the four unplayed First Four teams' slots.
-    EXPECT_EQ(window->pool().Teams_Left, 32);
+    EXPECT_EQ(window->pool().Teams_Left(), 32);
 
     // The offscreen screen is smaller than the window: the opening fitted it; the user widens it.
     window->resize(976, window->height() - window->centralWidget()->height() + 725);
@@ -68,7 +68,7 @@ TEST_F(PoolWindowTest, ScreenshotsOfTheWindowOnARealPool)
     window->ppWindow()->setCurrentIndex(wMainWin::kWebFormPage);
     keep(window->grab().toImage(), QStringLiteral("pool-window-web-form-page.png"));
 
-    window->pool().fc->SetBoolean(QStringLiteral("Prompt User Baseline"), false);
+    window->pool().legacyFc()->SetBoolean(QStringLiteral("Prompt User Baseline"), false);
     wBaselines baselines(*window);
     baselines.show();
     baselines.bAdd_Action();

@@ -20,7 +20,7 @@ TEST_F(PoolWindowTest, OpensAPoolFileInAShownWindow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Family Bracket"));
     EXPECT_EQ(window->ppWindow()->count(), 6);
-    EXPECT_EQ(window->pool().poolEntries.size(), 3);
+    EXPECT_EQ(window->pool().poolEntries().size(), 3);
     EXPECT_TRUE(HarborvaleGlobals::IsFileOpen(file));
 
     window->HandleEnableMenuItems();
@@ -67,9 +67,9 @@ TEST_F(PoolWindowTest, TheOpenerRenumbersAnEarlierYearsPool)
     ASSERT_EQ(poolWindows(), 2);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<wMainWin*>(top);
-        if (!window || !window->pool().fc->Created())
+        if (!window || !window->pool().legacyFc()->Created())
             continue;
-        const auto& entries = window->pool().poolEntries;
+        const auto& entries = window->pool().poolEntries();
         ASSERT_EQ(entries.size(), 3);
         EXPECT_EQ(entries[1]->ID, 0);
         EXPECT_EQ(entries[2]->ID, 1);

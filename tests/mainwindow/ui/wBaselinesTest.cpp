@@ -50,8 +50,8 @@ protected:
     static QList<QStringList> histories(wMainWin& window)
     {
         QList<QStringList> all;
-        for (int i = 1; i < window.pool().poolEntries.size(); ++i)
-            all.append(window.pool().poolEntries[i]->base.mid(1));
+        for (int i = 1; i < window.pool().poolEntries().size(); ++i)
+            all.append(window.pool().poolEntries()[i]->base.mid(1));
         return all;
     }
 
@@ -85,10 +85,10 @@ TEST_F(BaselinesTest, OpensOnTheHelpTabWithThePoolsSettingsAndWritesTheFieldsBac
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
-    window->pool().Teams_Left = 0;
+    FileClass& fc = *window->pool().legacyFc();
+    window->pool().legacySetTeamsLeft(0);
     wBaselines baselines(*window);
-    EXPECT_EQ(window->pool().Teams_Left, 67);
+    EXPECT_EQ(window->pool().Teams_Left(), 67);
     EXPECT_EQ(baselines.windowTitle(), QStringLiteral("Baselines"));
     EXPECT_EQ(baselines.size(), QSize(340, 355));
     EXPECT_EQ(baselines.TabPanel1()->currentIndex(), 2);
@@ -149,7 +149,7 @@ TEST_F(BaselinesTest, TheCheckBoxesAndTheCountsFieldStartFromBothSettings)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     const struct
     {
         bool showMovement, prompt;
@@ -186,7 +186,7 @@ TEST_F(BaselinesTest, TheCountsFieldTakesDigitsAndCommasAndKeepsAValueStoredWith
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     fc.SetString(QStringLiteral("Movement Baseline"), QStringLiteral("16,8"));
     fc.SetBoolean(QStringLiteral("Show Movement on Standings"), true);
     wBaselines baselines(*window);
@@ -212,7 +212,7 @@ TEST_F(BaselinesTest, CreateBaselineAsksFirstUnlessTheUserSaidNotTo)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     wBaselines baselines(*window);
     baselines.show();
 
@@ -247,12 +247,12 @@ TEST_F(BaselinesTest, DeleteRemovesTheSelectedBaselinesFromTheListAndEveryHistor
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     fc.SetBoolean(QStringLiteral("Prompt User Baseline"), false);
     wBaselines baselines(*window);
     baselines.show();
     baselines.bAdd()->click();
-    window->pool().poolEntries[2]->score = 50; // Bob leads the second baseline
+    window->pool().poolEntries()[2]->score = 50; // Bob leads the second baseline
     baselines.bAdd()->click();
     ASSERT_EQ(histories(*window), QList<QStringList>({{"1", "2"}, {"3", "1"}, {"1", "2"}}));
 
@@ -280,14 +280,14 @@ TEST_F(BaselinesTest, HistoriesOutOfStepWithTheListAreResetOnOpening)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     fc.SetBoolean(QStringLiteral("Prompt User Baseline"), false);
     {
         wBaselines baselines(*window);
         baselines.bAdd()->click();
     }
     // A history longer than the list cannot be reconciled.
-    window->pool().poolEntries[1]->base.append(QStringLiteral("4"));
+    window->pool().poolEntries()[1]->base.append(QStringLiteral("4"));
     wBaselines baselines(*window);
     EXPECT_EQ(baselines.stMessage()->text(), RankSnapshots::kResetMessage);
     EXPECT_TRUE(rows(baselines).isEmpty());
@@ -301,7 +301,7 @@ TEST_F(BaselinesTest, ClosingStoresTheTabTheCheckBoxesAndTheBounds)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().fc;
+    FileClass& fc = *window->pool().legacyFc();
     {
         wBaselines baselines(*window);
         baselines.show();

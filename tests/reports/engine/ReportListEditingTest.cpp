@@ -9,7 +9,7 @@ namespace {
 class ReportListEditingTest : public ReportManagerTest
 {
 protected:
-    FileClass& store() { return *pool.fc; }
+    FileClass& store() { return *pool.legacyFc(); }
     QString text(int report) { return store().GetString(ReportManager::CustomReportKey(report), "(none)"); }
     QList<int> lbOrders()
     {

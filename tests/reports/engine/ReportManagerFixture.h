@@ -215,10 +215,10 @@ protected:
     void SetUp() override
     {
         QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
-        pool.fc = std::make_shared<FileClass>();
+        pool.legacyFc() = std::make_shared<FileClass>();
     }
 
-    ManagerProbe& rc() { return static_cast<ManagerProbe&>(*pool.rc); }
+    ManagerProbe& rc() { return static_cast<ManagerProbe&>(pool.rc()); }
     // The shipped catalogue as the manager reads it.
     QList<std::shared_ptr<ReportClass>> catalogue()
     {

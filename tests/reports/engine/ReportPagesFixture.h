@@ -19,7 +19,7 @@ protected:
         ReportManagerTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        pool.clock = [] { return QDateTime(QDate(2014, 3, 20), QTime(13, 5)); };
+        pool.SetClock([] { return QDateTime(QDate(2014, 3, 20), QTime(13, 5)); });
         rc().Reports = catalogue();
         rebuildTables(rc(), 4);
     }
@@ -34,7 +34,7 @@ protected:
     }
 
     // The page template and the main style sheet stored in the pool.
-    void useTemplate(const QString& text) { pool.fc->SetString("ReportTemplate.htm", text); }
+    void useTemplate(const QString& text) { pool.legacyFc()->SetString("ReportTemplate.htm", text); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     FolderItem folder() const { return FolderItem(dir.path()); }

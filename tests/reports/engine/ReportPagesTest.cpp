@@ -82,7 +82,7 @@ TEST_F(ReportPagesTest, PageFileNamesComeFromTheReportNameOrTheGivenFile)
         SCOPED_TRACE(c.expected.toStdString());
         EXPECT_EQ(rc().GetReportLinkName(c.report, c.page, c.sub, c.given), c.expected);
     }
-    pool.fc->SetString("Web Reports Extension", ".html");
+    pool.legacyFc()->SetString("Web Reports Extension", ".html");
     EXPECT_EQ(rc().GetReportLinkName(0, 2, -1, QString()), "Week1_Final2.html");
 }
 
@@ -207,7 +207,7 @@ TEST_F(ReportPagesTest, MarkersAreFilledAtTheirFirstOccurrenceOnly)
         return parts.join("|");
     }();
     useTemplate(twice);
-    pool.fc->SetString("MasterStyles.css", "CSS");
+    pool.legacyFc()->SetString("MasterStyles.css", "CSS");
     rc().PrefDisplayReportDate = false;
     rc().PrefDisplayReportTime = false;
     rc().AddCustomReport("<b>Hi</b>");
@@ -250,7 +250,7 @@ TEST_F(ReportPagesTest, TheDateLineAndThePoolTitleFollowTheSwitches)
         rc().PrefDisplayReportDate = c.date;
         rc().PrefDisplayReportTime = c.time;
         rc().PrefDisplayWebTitle = c.webTitle;
-        pool.fc->SetString("Web Pool Title", c.title);
+        pool.legacyFc()->SetString("Web Pool Title", c.title);
         EXPECT_EQ(rc().GetTitleAndDateString("#date#|#web_title#|#date#"), c.expected + "|#date#");
     }
 }
@@ -295,7 +295,7 @@ TEST_F(ReportPagesTest, ASubReportPageHoldsAllItsRows)
     EXPECT_TRUE(page.contains("<td>R6-2 1500</td>"));
     EXPECT_FALSE(page.contains(" | "));
 
-    pool.fc->SetBoolean("Sub Reports on One Page", false);
+    pool.legacyFc()->SetBoolean("Sub Reports on One Page", false);
     EXPECT_EQ(dataRows(rc().CreateWebReportOnePage(5, 0, 999, 2)), 1000);
 }
 

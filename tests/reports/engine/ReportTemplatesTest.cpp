@@ -130,7 +130,7 @@ TEST_F(ReportTemplatesTest, OnlyTheBracketBodiesNeedThePool)
 
 TEST_F(ReportTemplatesTest, ThePoolsTextWinsEvenWhenEmpty)
 {
-    FileClass& store = *pool.fc;
+    FileClass& store = *pool.legacyFc();
     EXPECT_EQ(rc().GetTemplateContents("ReportTemplate.htm"), ShippedResources::ReportTemplate());
     store.SetString("ReportTemplate.htm", "");
     EXPECT_EQ(rc().GetTemplateContents("ReportTemplate.htm"), "");
@@ -142,7 +142,7 @@ TEST_F(ReportTemplatesTest, ThePoolsTextWinsEvenWhenEmpty)
     EXPECT_EQ(rc().GetTemplateContents("BracketJavaTemplate.htm"),
               ShippedResources::BracketJavaTemplate_horz());
 
-    pool.fc.reset();
+    pool.legacyFc().reset();
     EXPECT_EQ(rc().GetTemplateContents("ReportTemplate.htm"), "");
     EXPECT_EQ(messages.messages(), QStringList{"ERROR: Problem occured in GetTemplateContents method."});
 }
@@ -154,8 +154,8 @@ TEST_F(ReportTemplatesTest, RestoreAskedAndCancelledChangesNothing)
     QTemporaryDir dir;
     ASSERT_TRUE(pool.SaveFile(FolderItem(dir.filePath("Pool.hvl"))));
     ASSERT_TRUE(pool.Saved());
-    pool.fc->SetString("ReportTemplate.htm", "mine");
-    const QString before = pool.fc->WriteDataString(nullptr);
+    pool.legacyFc()->SetString("ReportTemplate.htm", "mine");
+    const QString before = pool.legacyFc()->WriteDataString(nullptr);
     messages.answer(MessageDialog::Button::Cancel);
 
     EXPECT_FALSE(ReportGlobals::RestoreDefaultTemplates(pool, &view.window));
@@ -167,7 +167,7 @@ TEST_F(ReportTemplatesTest, RestoreAskedAndCancelledChangesNothing)
     EXPECT_EQ(question.actionCaption, "Reset");
     EXPECT_EQ(question.cancelCaption, "Cancel");
     EXPECT_EQ(question.parent, &view.window);
-    EXPECT_EQ(pool.fc->WriteDataString(nullptr), before);
+    EXPECT_EQ(pool.legacyFc()->WriteDataString(nullptr), before);
     EXPECT_TRUE(pool.Saved());
 }
 
@@ -176,7 +176,7 @@ TEST_F(ReportTemplatesTest, RestoreWritesSevenDefaultsAndMarksThePoolUnsaved)
     HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
     FileTypes::Initialize();
     QTemporaryDir dir;
-    FileClass& store = *pool.fc;
+    FileClass& store = *pool.legacyFc();
     store.SetBoolean("Use Horizontal Brackets", true);
     for (const QString& name : ReportGlobals::TemplateNames())
         store.SetString(name, "edited " + name);

@@ -131,7 +131,7 @@ protected:
     {
         auto pool = std::make_unique<PoolDocument>(
             view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); });
-        pool->clock = [] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); };
+        pool->SetClock([] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); });
         return pool;
     }
 };
@@ -145,14 +145,14 @@ TEST_F(ShippedReportsPoolTest, ANewPoolAndItsReopeningKeepTheDefaultReportsByteF
 
     auto fresh = reportingPool();
     ASSERT_TRUE(fresh->OpenNewPool(ShippedResources::TeamLists().first().accessor()));
-    EXPECT_EQ(reportRecords(*fresh->fc), defaults);
+    EXPECT_EQ(reportRecords(*fresh->legacyFc()), defaults);
     ASSERT_TRUE(fresh->SaveFile(FolderItem(path("new.hvl"))));
-    EXPECT_EQ(reportRecords(*fresh->fc), defaults);
+    EXPECT_EQ(reportRecords(*fresh->legacyFc()), defaults);
 
     messages.setDefaultAnswer(MessageDialog::Button::Cancel);
     auto reopened = reportingPool();
     ASSERT_TRUE(reopened->OpenPoolFile(FolderItem(path("new.hvl"))));
     ASSERT_TRUE(reopened->SaveFile(FolderItem(path("again.hvl"))));
-    EXPECT_EQ(reportRecords(*reopened->fc), defaults);
-    EXPECT_EQ(reopened->rc->Reports.size(), 9);
+    EXPECT_EQ(reportRecords(*reopened->legacyFc()), defaults);
+    EXPECT_EQ(reopened->rc().Reports.size(), 9);
 }

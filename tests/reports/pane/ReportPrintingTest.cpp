@@ -27,8 +27,8 @@ protected:
     {
         PoolDocumentTest::SetUp();
         pool = newDocument();
-        if (!pool->fc)
-            pool->fc = std::make_shared<FileClass>();
+        if (!pool->legacyFc())
+            pool->legacyFc() = std::make_shared<FileClass>();
         rc = std::make_unique<ReportManager>(*pool);
         // Reports 0 to 8 as their kinds are: tables, what-ifs with sub-reports, the results bracket.
         for (int i = 0; i <= 9; ++i) {
@@ -44,7 +44,7 @@ protected:
 
     ReportPrinting printing()
     {
-        ReportPrinting made(*pool->fc, *rc, &view.window);
+        ReportPrinting made(*pool->legacyFc(), *rc, &view.window);
         made.printReport = [this](int report, QPainter* g, const PrintSetup* setup, QTextDocument* header,
                                   QTextDocument* footer, int sub) {
             EXPECT_TRUE(g && g->isActive());
@@ -57,7 +57,7 @@ protected:
         return made;
     }
 
-    FileClass& fc() { return *pool->fc; }
+    FileClass& fc() { return *pool->legacyFc(); }
 
     std::unique_ptr<PoolDocument> pool;
     std::unique_ptr<ReportManager> rc;

@@ -1,6 +1,7 @@
 // The links of the standings' name cells: the script-driven page's query with the packed picks,
 // the static pages, the pop-up script, and a reader built from the link format's reading rules
 // that gets every pick back.
+#include "model/PoolKeys.h"
 #include "LinkReader.h"
 #include "ReportDataFixture.h"
 
@@ -49,7 +50,7 @@ protected:
     // answer 145.
     EntryClass& dadsPicks()
     {
-        pool.tiebreaker = 2;
+        pool.SetSetting(PoolKeys::Tiebreaker, 2);
         EntryClass& entry = addEntry(QStringLiteral("Dad's Picks"), 42);
         entry.ID = 7;
         entry.tie = QStringLiteral("145");
@@ -92,14 +93,14 @@ TEST_F(BracketLinksTest, TheWorkedExampleComesOutByteForByte)
                        "score=42&picksNotMade=081000000000000000");
     EXPECT_EQ(link(entry), query);
 
-    pool.fc->SetBoolean("BracketLink Opens in new Window", true);
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
     EXPECT_EQ(link(entry),
               "javascript:void(0)\"onclick=\"window.open('" + query +
                   "','window7',config='width=1000,height=750,toolbar=no,menubar=yes, scrollbars=yes, "
                   "resizable=no,location=no, directories=no, status=no')");
 
-    pool.fc->SetBoolean("BracketLink Opens in new Window", false);
-    pool.fc->SetBoolean("Use Javascript Brackets", false);
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", false);
+    pool.legacyFc()->SetBoolean("Use Javascript Brackets", false);
     EXPECT_EQ(link(entry), "bracket7.htm");
 }
 
@@ -116,40 +117,40 @@ TEST_F(BracketLinksTest, CodesAndPartsFollowThePoolsSettings)
     EXPECT_FALSE(query.hasQueryItem("tie"));
 
     // Without the First Four an empty First Four pick is the empty position's team.
-    pool.fc->SetString("First Four Next Team Indexes", ",,,");
+    pool.legacyFc()->SetString("First Four Next Team Indexes", ",,,");
     EXPECT_TRUE(queryOf(link(blank)).queryItemValue("picks").startsWith("AA"));
 
     // A key of two fields reads the missing positions as 0.
-    pool.fc->SetString("First Four Next Team Indexes", "6,22");
+    pool.legacyFc()->SetString("First Four Next Team Indexes", "6,22");
     EXPECT_TRUE(queryOf(link(blank)).queryItemValue("picks").startsWith("0A"));
 
-    pool.fc->SetString("Web Reports Extension", ".html");
+    pool.legacyFc()->SetString("Web Reports Extension", ".html");
     EXPECT_TRUE(link(blank).startsWith("Bracket.html?picks="));
 
-    pool.fc->SetBoolean("BracketLink Opens in new Window", true);
-    pool.fc->SetString("BracketLink Window Popup Dimensions", "800");
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
+    pool.legacyFc()->SetString("BracketLink Window Popup Dimensions", "800");
     EXPECT_TRUE(link(blank).contains("config='width=800,height=,toolbar=no")) << link(blank).toStdString();
 }
 
 TEST_F(BracketLinksTest, StaticLinksNameEachEntrysPageAndTheKeyRowTheResultsReportsPage)
 {
-    pool.fc->SetBoolean("Use Javascript Brackets", false);
+    pool.legacyFc()->SetBoolean("Use Javascript Brackets", false);
     EntryClass& entry = addEntry(QStringLiteral("Anyone"));
     entry.ID = 0;
     EXPECT_EQ(link(entry), "bracket0.htm");
     // The results bracket is the page of report 8, whatever its ID.
-    EXPECT_EQ(link(*pool.poolEntries[0], true),
+    EXPECT_EQ(link(*pool.poolEntries()[0], true),
               rc().GetReportLinkName(ReportData::kResultsReport, 1, -1, QString()));
-    EXPECT_EQ(link(*pool.poolEntries[0], true), "TournamentResults.htm");
+    EXPECT_EQ(link(*pool.poolEntries()[0], true), "TournamentResults.htm");
 }
 
 TEST_F(BracketLinksTest, TextOfParticipantsStaysInsideItsField)
 {
-    pool.tiebreaker = 1;
-    pool.fc->SetBoolean("Include Email Link on Brackets", true);
-    pool.fc->SetBoolean("Include Info0 on Brackets", true);
-    pool.fc->SetBoolean("Include Info4 on Brackets", true);
-    pool.fc->SetBoolean("BracketLink Opens in new Window", true);
+    pool.SetSetting(PoolKeys::Tiebreaker, 1);
+    pool.legacyFc()->SetBoolean("Include Email Link on Brackets", true);
+    pool.legacyFc()->SetBoolean("Include Info0 on Brackets", true);
+    pool.legacyFc()->SetBoolean("Include Info4 on Brackets", true);
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
     EntryClass& entry = addEntry(QStringLiteral("Al \"Bo\" <x> & Co #1"));
     entry.email = QStringLiteral("o'brien@x.com");
     entry.info[0] = QStringLiteral("line one\nline two");
@@ -179,8 +180,8 @@ TEST_F(BracketLinksTest, AReaderGetsBackEveryPickOfRandomBrackets)
     for (const QString& firstFour :
          {QStringLiteral("6,22,34,50"), QStringLiteral("1,17,33,64"), QStringLiteral(",,,")}) {
         SCOPED_TRACE(firstFour.toStdString());
-        pool.fc->SetString("First Four Next Team Indexes", firstFour);
-        const auto positions = ReportData::FirstFourPositions(*pool.fc);
+        pool.legacyFc()->SetString("First Four Next Team Indexes", firstFour);
+        const auto positions = ReportData::FirstFourPositions(*pool.legacyFc());
         Globals::SeedRandom(2016);
         for (int n = 0; n < 300; ++n) {
             EntryClass& entry = addEntry(QStringLiteral("Random %1").arg(n));

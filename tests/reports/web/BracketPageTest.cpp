@@ -1,6 +1,7 @@
 // An entry's static bracket page: the frame and its menu, the team, pick and First Four cells with
 // their marks, the entry's fields escaped, the markers' first places, the shipped bodies, and a
 // page that cannot be made.
+#include "model/PoolKeys.h"
 #include "WebSiteFixture.h"
 
 #include "app/ShippedResources.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         WebSiteTest::SetUp();
-        pool.fc->SetString("BracketTemplate.htm", cellsTemplate());
+        pool.legacyFc()->SetString("BracketTemplate.htm", cellsTemplate());
         rc().LoadReportList();
     }
 
@@ -42,7 +43,7 @@ protected:
     }
 
     QString page(const EntryClass& entry) { return site.BuildBracket(entry); }
-    EntryClass& results() { return *pool.poolEntries[0]; }
+    EntryClass& results() { return *pool.poolEntries()[0]; }
 };
 
 } // namespace
@@ -52,7 +53,7 @@ TEST_F(BracketPageTest, TheResultsPageKeepsTheMenuWhenOtherPagesOpenInAWindowOfT
     EntryClass& entry = addPicker("Dad");
     const QString menuSelected =
         QStringLiteral("value=\"%1\" selected>").arg(rc().GetReportLinkName(8, 1, -1, QString()));
-    pool.fc->SetBoolean("BracketLink Opens in new Window", true);
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
 
     const QString resultsPage = page(results());
     EXPECT_TRUE(resultsPage.contains("<div class=\"title\">Bracket: The Results<"))
@@ -64,22 +65,22 @@ TEST_F(BracketPageTest, TheResultsPageKeepsTheMenuWhenOtherPagesOpenInAWindowOfT
     EXPECT_FALSE(entryPage.contains("form_report"));
     EXPECT_TRUE(entryPage.contains("<div class=\"menus\">&nbsp; </div>"));
 
-    pool.fc->SetBoolean("BracketLink Opens in new Window", false);
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", false);
     EXPECT_TRUE(page(entry).contains(menuSelected));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(BracketPageTest, TeamCellsShowTheAbbreviationWithTheRecordWhenThePoolShowsRecords)
 {
-    pool.fc->SetString(BracketTopology::kFirstFourKey, ",,,");
-    pool.poolTeams[1]->abbr = "ABC";
-    pool.poolTeams[1]->record = "20-5";
-    pool.poolTeams[2]->record = "";
+    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, ",,,");
+    pool.poolTeams()[1]->abbr = "ABC";
+    pool.poolTeams()[1]->record = "20-5";
+    pool.poolTeams()[2]->record = "";
     EntryClass& entry = addPicker("Dad");
     QString shown = page(entry);
     EXPECT_EQ(cell(shown, "t1"), "ABC (20-5)");
     EXPECT_EQ(cell(shown, "t2"), "T2 ()");
-    pool.fc->SetBoolean("Web Display Team Records", false);
+    pool.legacyFc()->SetBoolean("Web Display Team Records", false);
     shown = page(entry);
     EXPECT_EQ(cell(shown, "t1"), "ABC");
     EXPECT_EQ(cell(shown, "t64"), "T64");
@@ -100,7 +101,7 @@ TEST_F(BracketPageTest, PicksAreMarkedByTheResultsAndTheEliminatedTeams)
     decide(3, 5);
     decide(65, 66);
     decide(67, 68);
-    pool.poolTeams[8]->eliminated = true;
+    pool.poolTeams()[8]->eliminated = true;
 
     const struct
     {
@@ -125,7 +126,7 @@ TEST_F(BracketPageTest, PicksAreMarkedByTheResultsAndTheEliminatedTeams)
         {"score", "42", ""},
     };
     const QString marked = page(entry);
-    pool.fc->SetBoolean("Web Bkt Correct & Incorrect", false);
+    pool.legacyFc()->SetBoolean("Web Bkt Correct & Incorrect", false);
     const QString unmarked = page(entry);
     for (const auto& c : cells) {
         EXPECT_EQ(cell(marked, c.key), c.marked) << c.key;
@@ -145,7 +146,7 @@ TEST_F(BracketPageTest, TheResultsShowTheirDecidedGamesAsCorrect)
 
 TEST_F(BracketPageTest, TheEntrysFieldsAndTheRegionsShowAsTheyAreWritten)
 {
-    pool.regionName[0] = "East & <South>";
+    pool.legacyRegionName()[0] = "East & <South>";
     EntryClass& entry = addPicker("<b>x</b> & y", 42.5);
     entry.email = "dad \"x\"@example.com";
     entry.info[0] = "<i>office</i>";
@@ -164,7 +165,7 @@ TEST_F(BracketPageTest, TheEntrysFieldsAndTheRegionsShowAsTheyAreWritten)
     EXPECT_EQ(cell(shown, "score"), "42.5");
     // Tie-breaker mode 0 leaves the place empty; any other mode shows the answer.
     EXPECT_EQ(cell(shown, "tie"), "");
-    pool.tiebreaker = 2;
+    pool.SetSetting(PoolKeys::Tiebreaker, 2);
     EXPECT_EQ(cell(page(entry), "tie"), "Tiebreaker: 145 &lt;");
     entry.tie.clear();
     EXPECT_EQ(cell(page(entry), "tie"), "Tiebreaker: ");
@@ -179,7 +180,7 @@ TEST_F(BracketPageTest, TheFirstFourCellsAreTheKeysFieldsAsWritten)
     for (int game = 64; game <= 67; ++game)
         entry.picksArray[game] = game + 1;
 
-    pool.fc->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
+    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
     QString shown = page(entry);
     EXPECT_EQ(cell(shown, "t6"), "T65");
     EXPECT_EQ(cell(shown, "t22"), "T22 (20-2)") << "the field with a blank names no cell";
@@ -187,7 +188,7 @@ TEST_F(BracketPageTest, TheFirstFourCellsAreTheKeysFieldsAsWritten)
     EXPECT_EQ(cell(shown, "t50"), "T68");
 
     for (const QString& none : {QStringLiteral(",,,"), QStringLiteral("0,0,0,0")}) {
-        pool.fc->SetString(BracketTopology::kFirstFourKey, none);
+        pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, none);
         shown = page(entry);
         EXPECT_EQ(cell(shown, "t6"), "T6 (20-6)");
         EXPECT_EQ(cell(shown, "t50"), "T50 (20-0)");
@@ -217,7 +218,7 @@ TEST_F(BracketPageTest, TheBodyIsOneLineBetweenBothStyleSheets)
 
 TEST_F(BracketPageTest, OnlyAMarkersFirstPlaceIsFilledAndNothingInsertedIsReadAsAMarker)
 {
-    pool.fc->SetString("BracketTemplate.htm",
+    pool.legacyFc()->SetString("BracketTemplate.htm",
                        "[a=#team_1#][b=#team_1#][c=#name#][d=#name#][e=#pk1#][f=#pk1#]"
                        "[g=#region_1#][h=#REGION_1#][i=#score#][j=#score#][k=#team_2#]");
     EntryClass& entry = addPicker("#team_2# #region_1#");
@@ -247,10 +248,10 @@ TEST_F(BracketPageTest, APageThatCannotBeMadeIsEmptyAndSaysWhy)
     // A First Four key that names fewer than four cells while the First Four is played.
     messages.clear();
     entry.picksArray[12] = 0;
-    pool.fc->SetString(BracketTopology::kFirstFourKey, "6,22");
+    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6,22");
     EXPECT_EQ(page(entry), "");
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(pool.fc->GetString(BracketTopology::kFirstFourKey, QString()), "6,22")
+    EXPECT_EQ(pool.legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), "6,22")
         << "the pool is not changed";
 }
 

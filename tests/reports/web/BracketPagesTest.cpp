@@ -19,7 +19,7 @@ protected:
             addPicker(QStringLiteral("Entry %1").arg(i));
     }
 
-    void useStaticPages() { pool.fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false); }
+    void useStaticPages() { pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false); }
 
     // The page files, "bracket1.htm" ..., for these IDs.
     static QStringList pagesOf(int first, int last, const QString& extension = ".htm")
@@ -43,7 +43,7 @@ TEST_F(BracketPagesTest, ByDefaultTheSiteHasTheOneScriptDrivenPage)
     EXPECT_EQ(files(), QStringList{"Bracket.htm"});
     EXPECT_TRUE(progress.windows.isEmpty());
 
-    pool.fc->SetString("Web Reports Extension", ".html");
+    pool.legacyFc()->SetString("Web Reports Extension", ".html");
     QFile::remove(path("Bracket.htm"));
     site.BuildBrackets(folder());
     EXPECT_EQ(files(), QStringList{"Bracket.html"});
@@ -53,8 +53,8 @@ TEST_F(BracketPagesTest, StaticPagesAreNamedByTheEntriesIDsAndExtension)
 {
     useStaticPages();
     addEntries(3);
-    pool.poolEntries[2]->ID = 17;
-    pool.fc->SetString("Web Reports Extension", ".html");
+    pool.poolEntries()[2]->ID = 17;
+    pool.legacyFc()->SetString("Web Reports Extension", ".html");
     site.BuildBrackets(folder());
     EXPECT_EQ(files(), QStringList({"bracket1.html", "bracket17.html", "bracket3.html"}));
     EXPECT_TRUE(read(path("bracket17.html")).contains("Bracket: Entry 2"));
@@ -92,7 +92,7 @@ TEST_F(BracketPagesTest, TheProgressCountsDownTheEntriesLeft)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);
-        pool.poolEntries.resize(1);
+        pool.legacyEntries().resize(1);
         progress.windows.clear();
         addEntries(c.entries);
         site.BuildBrackets(folder());
@@ -128,8 +128,8 @@ TEST_F(BracketPagesTest, AnEntryWhosePageCannotBeMadeKeepsItsEarlierPageAndIsNam
 {
     useStaticPages();
     addEntries(4);
-    pool.poolEntries[2]->picksArray[5] = 99;
-    pool.poolEntries[4]->picksArray[64] = 70;
+    pool.poolEntries()[2]->picksArray[5] = 99;
+    pool.poolEntries()[4]->picksArray[64] = 70;
     write(path("bracket2.htm"), "the page of an earlier build");
     site.BuildBrackets(folder());
     EXPECT_EQ(files(), pagesOf(1, 3));
@@ -159,7 +159,7 @@ TEST_F(BracketPagesTest, AFolderThatTakesNoPageEndsTheJobAndSaysWhichFile)
 
     // The script-driven page the same way.
     messages.clear();
-    pool.fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, true);
+    pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, true);
     site.BuildBrackets(gone);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shown()[0].explanation.contains(path("gone/Bracket.htm")));

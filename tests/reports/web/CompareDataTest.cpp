@@ -15,12 +15,12 @@ protected:
             for (int game = 1; game <= 67; ++game)
                 entry.setPicks(game, (game + i) % 68 + 1);
         }
-        pool.poolEntries[0]->setPicks(1, 2);
+        pool.poolEntries()[0]->setPicks(1, 2);
     }
 
     void storeChoice(const QList<int>& indexes)
     {
-        pool.fc->SetArrayInteger("Reports Compare Index Array", indexes);
+        pool.legacyFc()->SetArrayInteger("Reports Compare Index Array", indexes);
     }
     QList<std::shared_ptr<FieldClass>>& fields() { return rc().Reports[ReportData::kCompareReport]->fields; }
     static QList<QStringList> cells(const QString& text)
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(CompareDataTest, ARowPerGameWithItsRoundAndEachEntrysPick)
 {
-    pool.regionName[2] = QStringLiteral("NW");
+    pool.legacyRegionName()[2] = QStringLiteral("NW");
     storeChoice({3, 0});
     const QString text = data().CreateDScompare();
     EXPECT_FALSE(text.endsWith(QLatin1Char('\r')));
@@ -102,7 +102,7 @@ TEST_F(CompareDataTest, TheChoiceIsCutToWhatExistsAndNeverWrittenBack)
     EXPECT_EQ(fields()[2]->name, "Entry 5");
     EXPECT_EQ(fields()[3]->name, "Entry 2");
     QList<int> stored;
-    pool.fc->GetArrayInteger("Reports Compare Index Array", stored);
+    pool.legacyFc()->GetArrayInteger("Reports Compare Index Array", stored);
     EXPECT_EQ(stored, QList<int>({5, 71, 2}));
 
     // Nothing stored: the game and round cells alone.

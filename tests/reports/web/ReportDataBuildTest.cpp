@@ -41,7 +41,7 @@ TEST_F(ReportDataBuildTest, EachStepAddsItsTablesInOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.teamsLeft);
         openWithTeamsLeft(c.teamsLeft);
-        ASSERT_EQ(pool().Teams_Left, c.teamsLeft);
+        ASSERT_EQ(pool().Teams_Left(), c.teamsLeft);
         pool().CheckReportStatus();
         ASSERT_EQ(rc().DataSource.size(), c.lastTable + 1);
         for (int t = 0; t <= 4; ++t)
@@ -85,17 +85,17 @@ TEST_F(ReportDataBuildTest, TheOutcomePromptAsksOnlyWhereItShould)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openWithTeamsLeft(c.teamsLeft);
-        ASSERT_EQ(pool().Teams_Left, c.teamsLeft);
-        pool().Teams_Left = c.countedLeft;
+        ASSERT_EQ(pool().Teams_Left(), c.teamsLeft);
+        pool().legacySetTeamsLeft(c.countedLeft);
         pane().visible = c.visible;
-        pool().fc->SetBoolean("Dont Ask for Possible Outcomes", c.storedDontAsk);
+        pool().legacyFc()->SetBoolean("Dont Ask for Possible Outcomes", c.storedDontAsk);
         if (c.asked)
             messages.answer(c.answer, c.tick);
 
         pane().CreateDataSources();
         EXPECT_EQ(prompts(), c.asked ? 1 : 0);
         EXPECT_EQ(pool().poss_calculated(), c.counted);
-        EXPECT_EQ(pool().fc->GetBoolean("Dont Ask for Possible Outcomes", false), c.dontAskAfter);
+        EXPECT_EQ(pool().legacyFc()->GetBoolean("Dont Ask for Possible Outcomes", false), c.dontAskAfter);
         // Declining is no failure: the tables are built all the same.
         EXPECT_FALSE(pool().reportsNeedUpdating());
         messages.clear();

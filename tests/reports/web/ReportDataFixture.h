@@ -106,7 +106,7 @@ protected:
     {
         ReportManagerTest::SetUp();
         rc().Reports = catalogue();
-        pool.poolTeams.clear();
+        pool.legacyTeams().clear();
         for (int id = 0; id <= 68; ++id) {
             auto team = std::make_shared<TeamClass>();
             team->ID = id;
@@ -116,20 +116,20 @@ protected:
                 team->record = QStringLiteral("20-%1").arg(id % 10);
                 team->seed = (id - 1) % 16 + 1;
             }
-            pool.poolTeams.append(team);
+            pool.legacyTeams().append(team);
         }
-        pool.regionName = {"East", "Midwest", "South", "West", "FINAL FOUR"};
-        pool.poolEntries = {std::make_shared<EntryClass>()};
-        pool.poolEntries[0]->name = QStringLiteral("The Results");
+        pool.legacyRegionName() = {"East", "Midwest", "South", "West", "FINAL FOUR"};
+        pool.legacyEntries() = {std::make_shared<EntryClass>()};
+        pool.poolEntries()[0]->name = QStringLiteral("The Results");
     }
 
     EntryClass& addEntry(const QString& name, double score = 0)
     {
         auto entry = std::make_shared<EntryClass>();
         entry->name = name;
-        entry->ID = int(pool.poolEntries.size()) - 1;
+        entry->ID = int(pool.poolEntries().size()) - 1;
         entry->score = score;
-        pool.poolEntries.append(entry);
+        pool.legacyEntries().append(entry);
         return *entry;
     }
 
@@ -170,10 +170,10 @@ protected:
     }
 
     PoolDocument& pool() { return *m_pool; }
-    ReportManager& rc() { return static_cast<ReportManager&>(*m_pool->rc); }
+    ReportManager& rc() { return static_cast<ReportManager&>(m_pool->rc()); }
     FakeDataPane& pane() { return *m_pane; }
     ReportDataProbe& data() { return m_pane->data; }
-    EntryClass& results() { return *m_pool->poolEntries[0]; }
+    EntryClass& results() { return *m_pool->poolEntries()[0]; }
     // The outcome prompts shown.
     int prompts() const
     {

@@ -100,7 +100,7 @@ TEST_F(ReportDataInBrowser, TheStandingsPageRanksTheEntriesAndLinksEachToItsPick
     shape.bogusShare = 0.1;
     open(shape);
     int quickPicks = 0;
-    for (const auto& entry : pool().poolEntries)
+    for (const auto& entry : pool().poolEntries())
         quickPicks += entry->viriRiv ? 1 : 0;
     const int regular = 40 - quickPicks;
     ASSERT_GT(quickPicks, 0);
@@ -132,7 +132,7 @@ TEST_F(ReportDataInBrowser, TheStandingsPageRanksTheEntriesAndLinksEachToItsPick
     const QJsonArray rows = shown["rows"].toArray();
     ASSERT_EQ(rows.size(), regular + 1);
 
-    const auto positions = ReportData::FirstFourPositions(*pool().fc);
+    const auto positions = ReportData::FirstFourPositions(*pool().legacyFc());
     double lastScore = 1e9;
     int lastRank = 0;
     QStringList linked;
@@ -153,9 +153,9 @@ TEST_F(ReportDataInBrowser, TheStandingsPageRanksTheEntriesAndLinksEachToItsPick
         ASSERT_EQ(link["page"].toString(), "Bracket.htm");
         const QString name = link["name"].toString();
         linked.append(name);
-        const auto entry = std::find_if(pool().poolEntries.begin(), pool().poolEntries.end(),
+        const auto entry = std::find_if(pool().poolEntries().begin(), pool().poolEntries().end(),
                                         [&name](const auto& e) { return e->name == name; });
-        ASSERT_NE(entry, pool().poolEntries.end()) << name.toStdString();
+        ASSERT_NE(entry, pool().poolEntries().end()) << name.toStdString();
         const QList<int> read =
             LinkReader::readPicks(link["picks"].toString(), link["notMade"].toString(), positions);
         for (int game = 1; game <= 67; ++game) {

@@ -13,8 +13,8 @@ protected:
     {
         WebSiteTest::SetUp();
         rc().LoadReportList();
-        pool.poolTeams[1]->abbr = "AAA";
-        pool.poolTeams[1]->record = "20-5";
+        pool.poolTeams()[1]->abbr = "AAA";
+        pool.poolTeams()[1]->record = "20-5";
     }
 
     // Builds the page into "Bracket.htm" and answers its text.
@@ -33,8 +33,8 @@ TEST_F(ScriptPageTest, TheDataBlockHoldsTheTeamsTheResultsAndTheEliminatedTeams)
 {
     decide(1, 1);
     decide(63, 1);
-    pool.poolTeams[2]->eliminated = true;
-    pool.poolTeams[3]->record = "";
+    pool.poolTeams()[2]->eliminated = true;
+    pool.poolTeams()[3]->record = "";
     QString page = build();
     EXPECT_TRUE(page.contains(R"js(var usingFirstFour = false;
 tm[1]="AAA"; rec[1]=" (20-5)"; tm[2]="T2"; rec[2]=" (20-2)"; tm[3]="T3"; rec[3]=" ()"; )js"));
@@ -50,19 +50,19 @@ tm[1]="AAA"; rec[1]=" (20-5)"; tm[2]="T2"; rec[2]=" (20-2)"; tm[3]="T3"; rec[3]=
     EXPECT_EQ(page.count("\r\n"), 2);
     EXPECT_FALSE(page.contains("<!-- INIT VARS -->"));
 
-    pool.fc->SetBoolean("Web Display Team Records", false);
-    pool.fc->SetString(BracketTopology::kFirstFourKey, ",,,");
+    pool.legacyFc()->SetBoolean("Web Display Team Records", false);
+    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, ",,,");
     page = build();
     EXPECT_TRUE(page.contains(R"js(tm[1]="AAA"; rec[1]="";tm[2]="T2"; rec[2]="";)js"));
     EXPECT_TRUE(page.contains(R"js(usingFirstFour = false;var firstFourStr=",,,,,";)js"));
-    pool.fc->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
+    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
     EXPECT_TRUE(build().contains(R"js(usingFirstFour = true;var firstFourStr=",6, 22,34,50,";)js"));
 }
 
 TEST_F(ScriptPageTest, TeamTextsStayScriptStrings)
 {
-    pool.poolTeams[1]->abbr = R"js(A"</script><script>alert(1)</script>)js";
-    pool.poolTeams[2]->record = "1\\2\r\n";
+    pool.poolTeams()[1]->abbr = R"js(A"</script><script>alert(1)</script>)js";
+    pool.poolTeams()[2]->record = "1\\2\r\n";
     const QString page = build();
     EXPECT_TRUE(page.contains(R"js(tm[1]="A\"\u003C/script>\u003Cscript>alert(1)\u003C/script>";)js"));
     EXPECT_TRUE(page.contains(R"js(rec[2]=" (1\\2\r\n)";)js"));
@@ -71,22 +71,22 @@ TEST_F(ScriptPageTest, TeamTextsStayScriptStrings)
 
 TEST_F(ScriptPageTest, TheFrameIsTitledBracketAndOnlyTheBodysRegionsAreFilled)
 {
-    pool.regionName[1] = "Mid<west>";
-    pool.fc->SetString(
+    pool.legacyRegionName()[1] = "Mid<west>";
+    pool.legacyFc()->SetString(
         "ReportTemplate.htm",
         "<html><head><title>#report_title#</title><style>@import url(\"MasterStyles.css\");</style>"
         "#SortTableScript#</head><body>#region_1#|#report_title#|#report_links#|#report_links#|"
         "#subreport_links#|#report#</body></html>");
-    pool.fc->SetString("BracketJavaTemplate.htm", "<p>#region_1#|#region_2#|#region_2#\n  #team_1#</p>");
-    pool.fc->SetString("MasterStyles.css", "m{}");
-    pool.fc->SetString("BracketStyles.css", "b{}");
+    pool.legacyFc()->SetString("BracketJavaTemplate.htm", "<p>#region_1#|#region_2#|#region_2#\n  #team_1#</p>");
+    pool.legacyFc()->SetString("MasterStyles.css", "m{}");
+    pool.legacyFc()->SetString("BracketStyles.css", "b{}");
     QString page = build();
     EXPECT_TRUE(page.contains("<title>Bracket</title><style>m{}b{}</style><script>"));
     EXPECT_TRUE(page.contains("</script>\n</head><body>#region_1#|Bracket|<form name=\"form_report\""));
     EXPECT_TRUE(page.contains("|<p>East|Mid&lt;west&gt;|Mid&lt;west&gt;\n  #team_1#</p></body></html>"));
     EXPECT_EQ(page.count("<form name=\"form_report\""), 2);
 
-    pool.fc->SetBoolean("BracketLink Opens in new Window", true);
+    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
     page = build();
     EXPECT_TRUE(page.contains("|Bracket|&nbsp;|#report_links#||<p>"));
     EXPECT_FALSE(page.contains("form_report"));
@@ -95,7 +95,7 @@ TEST_F(ScriptPageTest, TheFrameIsTitledBracketAndOnlyTheBodysRegionsAreFilled)
 TEST_F(ScriptPageTest, APageThatCannotBeMadeLeavesTheEarlierOne)
 {
     write(path("Bracket.htm"), "the page of an earlier build");
-    pool.poolTeams.removeLast();
+    pool.legacyTeams().removeLast();
     QString failure;
     EXPECT_FALSE(site.BuildBracketJAVA(FolderItem(path("Bracket.htm")), &failure));
     EXPECT_TRUE(failure.contains("team 68")) << failure.toStdString();

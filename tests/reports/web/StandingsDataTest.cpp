@@ -31,12 +31,12 @@ protected:
 
 TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
 {
-    pool.Teams_Left = 20;
-    pool.poolEntries[0]->score = 35;
+    pool.legacySetTeamsLeft(20);
+    pool.poolEntries()[0]->score = 35;
     const std::pair<const char*, int> scores[] = {{"D", 30}, {"B", 40}, {"A", 50}, {"C", 40}, {"E", 45}};
     for (const auto& [name, score] : scores)
         addEntry(QString::fromLatin1(name), score);
-    pool.poolEntries.last()->bogus = true;
+    pool.poolEntries().last()->bogus = true;
     const QStringList poolOrder = {"The Results", "D", "B", "A", "C", "E"};
 
     const QList<QStringList> rows = build();
@@ -45,10 +45,10 @@ TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
     EXPECT_EQ(column(rows, 0), QStringList({"1", "--", "2", "2", "--", "4"}));
     // The bogus entry and the key row are italic; the key row links to the results' bracket.
     QStringList warnings;
-    const QString resultsLink = data().GetBracketWebLink(*pool.poolEntries[0], warnings, true);
+    const QString resultsLink = data().GetBracketWebLink(*pool.poolEntries()[0], warnings, true);
     EXPECT_EQ(rows[4][2], "The Results#cellitalic##lnk#" + resultsLink);
     EXPECT_TRUE(rows[1][2].startsWith("E#cellitalic##lnk#Bracket.htm?picks="));
-    EXPECT_EQ(rows[0][2], "A#lnk#" + data().GetBracketWebLink(*pool.poolEntries[3], warnings));
+    EXPECT_EQ(rows[0][2], "A#lnk#" + data().GetBracketWebLink(*pool.poolEntries()[3], warnings));
     // 17 teams or more: the five finish cells are empty and the pick percentage follows.
     for (const QStringList& row : rows) {
         ASSERT_EQ(row.size(), 34);
@@ -57,14 +57,14 @@ TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
 
     // The pool's own entries keep their order and know nothing of the ranks.
     QStringList names;
-    for (const auto& entry : pool.poolEntries) {
+    for (const auto& entry : pool.poolEntries()) {
         names.append(entry->name);
         EXPECT_TRUE(entry->rank.isEmpty());
     }
     EXPECT_EQ(names, poolOrder);
 
     // No key row without the setting; no quick picks: an empty table all the same.
-    pool.fc->SetBoolean("Include Key on Reports", false);
+    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
     EXPECT_EQ(build().size(), 5);
     const int tables = int(rc().DataSource.size());
     EXPECT_TRUE(build(true).isEmpty());
@@ -74,8 +74,8 @@ TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
 
 TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
 {
-    pool.Teams_Left = 4; // 8 outcomes
-    pool.fc->SetBoolean("Include Key on Reports", false);
+    pool.legacySetTeamsLeft(4); // 8 outcomes
+    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
     EntryClass& leader = addEntry("Leader", 80);
     leader.finish = {0, 1, 3, 0, 0, 0};
     leader.correctPicksPct = QStringLiteral("61.2%");
@@ -101,8 +101,8 @@ TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
 
 TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
 {
-    pool.Teams_Left = 30;
-    pool.fc->SetBoolean("Include Key on Reports", false);
+    pool.legacySetTeamsLeft(30);
+    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
     EntryClass& entry = addEntry("Picker", 50);
     // Champion 1 (correct), runner-up 17 (out), the other final four 33 and 49; First Four 65 to 67.
     const std::pair<int, int> picks[] = {{57, 1},  {58, 17}, {59, 33}, {60, 49}, {61, 1},
@@ -110,7 +110,7 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
     for (const auto& [game, team] : picks)
         entry.setPicks(game, team);
     entry.correctPicks[63] = true;
-    pool.poolTeams[17]->eliminated = true;
+    pool.poolTeams()[17]->eliminated = true;
     entry.info[0] = QStringLiteral("first\nsecond\r\nthird");
     entry.base = {QString(), "5", "3"};
 
@@ -121,10 +121,10 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
     EXPECT_EQ(compact[4], QStringLiteral("first\x1Fsecond\x1Fthird"));
     EXPECT_EQ(compact[1], "[+2] #image#" + MovementSettings::kUpImageDefault);
 
-    pool.fc->SetBoolean("Final Four Compact Format", false);
-    pool.fc->SetBoolean("Show Eliminated on Standings", false);
-    pool.fc->SetString("Scoring Number Format", "0.0");
-    pool.fc->SetString(MovementSettings::kDownImageKey, "<img src=\"down.png\">");
+    pool.legacyFc()->SetBoolean("Final Four Compact Format", false);
+    pool.legacyFc()->SetBoolean("Show Eliminated on Standings", false);
+    pool.legacyFc()->SetString("Scoring Number Format", "0.0");
+    pool.legacyFc()->SetString(MovementSettings::kDownImageKey, "<img src=\"down.png\">");
     entry.base = {QString(), "3", "5"};
     const QStringList plain = build().first();
     // The picks of games 63 down to 57, without markers.

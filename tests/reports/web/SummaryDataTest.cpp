@@ -35,13 +35,13 @@ TEST_F(SummaryDataTest, SharesAreOutOfTheCountedEntriesOfOneKind)
         if (name != "C")
             entry.setPicks(63, 1);
     }
-    pool.poolEntries[3]->setPicks(64, -65); // a "don't count" pick counts as any other
-    pool.poolEntries[4]->bogus = true;
+    pool.poolEntries()[3]->setPicks(64, -65); // a "don't count" pick counts as any other
+    pool.poolEntries()[4]->bogus = true;
     addEntry("Quick").viriRiv = true;
-    pool.poolEntries.last()->setPicks(2, 3);
+    pool.poolEntries().last()->setPicks(2, 3);
     for (int game = 1; game <= 67; ++game)
-        pool.poolEntries[0]->setPicks(game, 1);
-    pool.poolTeams[2]->eliminated = true;
+        pool.poolEntries()[0]->setPicks(game, 1);
+    pool.poolTeams()[2]->eliminated = true;
 
     QList<QStringList> rows = build();
     ASSERT_EQ(rows.size(), 68);
@@ -52,7 +52,7 @@ TEST_F(SummaryDataTest, SharesAreOutOfTheCountedEntriesOfOneKind)
     EXPECT_EQ(rowOf(rows, 2)[4], "Eliminated");
     EXPECT_EQ(rowOf(rows, 65)[5], "1 (33%)");
 
-    pool.fc->SetBoolean("Include Bogus Entries", true);
+    pool.legacyFc()->SetBoolean("Include Bogus Entries", true);
     rows = build();
     EXPECT_EQ(rowOf(rows, 1).mid(5),
               QStringList({"0 (%)", "4 (100%)", "0 (%)", "0 (%)", "0 (%)", "0 (%)", "3 (75%)"}));
@@ -78,7 +78,7 @@ TEST_F(SummaryDataTest, FirstFourTeamsHaveRowsOnlyWhereTheirGameIsInUse)
         {"6,22", {65, 66}}, // the missing positions read as 0
     };
     for (const auto& c : cases) {
-        pool.fc->SetString("First Four Next Team Indexes", c.indexes);
+        pool.legacyFc()->SetString("First Four Next Team Indexes", c.indexes);
         const QList<QStringList> rows = build();
         ASSERT_EQ(rows.size(), 64 + c.firstFourRows.size()) << c.indexes;
         for (int team = 65; team <= 68; ++team)
@@ -97,7 +97,7 @@ TEST_F(SummaryDataTest, NoEntryOfTheKindAndAFailureEachLeaveOneEmptyTable)
 
     // A team list shorter than the bracket cannot be summed up. After the two standings tables
     // the failed summary still takes position 2, so the next one takes 3.
-    pool.poolTeams.resize(40);
+    pool.legacyTeams().resize(40);
     rc().RemoveDataSources();
     rc().AddDataSource({}, 0);
     rc().AddDataSource({}, 1);

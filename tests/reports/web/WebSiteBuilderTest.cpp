@@ -129,7 +129,7 @@ TEST_F(WebSiteBuilderTest, XmlCopiesAreWrittenForTheTablesOfCheckedReports)
     pane.CreateListboxes();
     rc().InitializeReports();
     checkOnly({0, 2, 5, 8, custom});
-    pool.fc->SetBoolean("Create XML Files", true);
+    pool.legacyFc()->SetBoolean("Create XML Files", true);
 
     EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
     const QStringList xml = QDir(dir.path()).entryList({"*.xml"}, QDir::Files, QDir::Name);
@@ -175,7 +175,7 @@ TEST_F(WebSiteBuilderTest, AFileTheBuildNeedsEndsItNamingTheFile)
         messages.clear();
         sitePane.visibility.clear();
         checkOnly({0, 8});
-        pool.fc->SetBoolean("Create XML Files", c.xml);
+        pool.legacyFc()->SetBoolean("Create XML Files", c.xml);
 
         EXPECT_FALSE(site.CreateAllWebReports(true, folder()));
         ASSERT_EQ(messages.shown().size(), 1);
@@ -196,8 +196,8 @@ TEST_F(WebSiteBuilderTest, ReportPagesThatFailAreNamedAtTheEnd)
     write(path(pageOf(2)), "the summary of an earlier build");
     write(path(pageOf(8)), "the results of an earlier build");
     // A result that names no team: the results bracket cannot be made, the entries' pages can.
-    pool.poolEntries[0]->picksArray[3] = 99;
-    pool.fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    pool.poolEntries()[0]->picksArray[3] = 99;
+    pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
     checkOnly({0, 2, 8});
 
     EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
@@ -238,7 +238,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder.filePath("other")));
     }
 
-    QString stored() { return pool().fc->GetString(WebSiteBuilder::kSiteFolderKey, "none"); }
+    QString stored() { return pool().legacyFc()->GetString(WebSiteBuilder::kSiteFolderKey, "none"); }
 };
 
 } // namespace
@@ -264,7 +264,7 @@ TEST_F(SiteFolderTest, ACancelledDialogWritesNothingButTheTablesWereRebuilt)
 TEST_F(SiteFolderTest, ChoosingTheInitialFolderStoresNothingAndAnotherIsRemembered)
 {
     const QString site1 = folder.filePath("site");
-    pool().fc->SetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(site1));
+    pool().legacyFc()->SetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(site1));
 
     // The same folder written another way.
     folders.answers = {FolderItem(folder.filePath("other/../site/"))};

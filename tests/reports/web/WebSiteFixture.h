@@ -128,9 +128,9 @@ protected:
         ReportDataTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        pool.clock = [] { return QDateTime(QDate(2014, 3, 20), QTime(13, 5)); };
+        pool.SetClock([] { return QDateTime(QDate(2014, 3, 20), QTime(13, 5)); });
         // Every entry, the results too, starts with no picks and no correct pick.
-        for (const auto& entry : pool.poolEntries)
+        for (const auto& entry : pool.poolEntries())
             resetPicks(*entry);
     }
     void TearDown() override { QLocale::setDefault(m_locale); }
@@ -144,7 +144,7 @@ protected:
     EntryClass& addPicker(const QString& name, double score = 0)
     {
         EntryClass& entry = addEntry(name, score);
-        entry.ID = int(pool.poolEntries.size()) - 1; // its index: The Results alone has ID 0
+        entry.ID = int(pool.poolEntries().size()) - 1; // its index: The Results alone has ID 0
         resetPicks(entry);
         return entry;
     }
@@ -152,8 +152,8 @@ protected:
     // Records the result of a game and the entries' correct flags for it, as scoring does.
     void decide(int game, int winner)
     {
-        pool.poolEntries[0]->picksArray[game] = winner;
-        for (const auto& entry : pool.poolEntries)
+        pool.poolEntries()[0]->picksArray[game] = winner;
+        for (const auto& entry : pool.poolEntries())
             entry->correctPicks[game] = entry->picksArray[game] == winner;
     }
 

@@ -98,7 +98,7 @@ protected:
             for (const auto& team : generated.teams)
                 team->record = QStringLiteral("%1-%2").arg(20 + team->ID % 9).arg(team->ID % 12);
         });
-        pool().regionName = {"East", "Midwest", "South", "West", "FINAL FOUR"};
+        pool().legacyRegionName() = {"East", "Midwest", "South", "West", "FINAL FOUR"};
     }
 
     // The script-driven page and every static page, in the layout asked for, in their folder.
@@ -106,10 +106,10 @@ protected:
     {
         const FolderItem target(folder.filePath(name));
         EXPECT_TRUE(QDir().mkpath(target.filePath()));
-        pool().fc->SetBoolean("Use Horizontal Brackets", horizontal);
-        pool().fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, true);
+        pool().legacyFc()->SetBoolean("Use Horizontal Brackets", horizontal);
+        pool().legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, true);
         EXPECT_TRUE(site->CreateAllWebReports(false, target));
-        pool().fc->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+        pool().legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
         site->BuildBrackets(target);
         EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join(" / ").toStdString();
         return target;
@@ -127,7 +127,7 @@ protected:
             const QString link = links.next().captured(1);
             const QString name = QUrlQuery(QUrl(link).query()).queryItemValue("name", QUrl::FullyDecoded);
             // The participants; the generator numbers them from 0, as The Results is.
-            for (const auto& entry : pool().poolEntries.mid(1)) {
+            for (const auto& entry : pool().poolEntries().mid(1)) {
                 if (entry->name == name) {
                     pairs.append(QJsonObject{{"name", name},
                                              {"script", link},

@@ -11,7 +11,7 @@ namespace {
 QList<QList<double>> scoresOf(const PoolDocument& pool)
 {
     QList<QList<double>> all;
-    for (const auto& entry : pool.poolEntries)
+    for (const auto& entry : pool.poolEntries())
         all.append(QList<double>{entry->score, entry->upsetsScore, entry->bestScore} + entry->scores);
     return all;
 }
@@ -40,7 +40,7 @@ protected:
         rc().RemoveDataSources();
     }
 
-    QString abbr(int game) { return pool().poolTeams[results().picks(game)]->abbr; }
+    QString abbr(int game) { return pool().poolTeams()[results().picks(game)]->abbr; }
     int rescores() const
     {
         int count = 0;
@@ -63,7 +63,7 @@ protected:
 TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
 {
     openWithTeamsLeft(4);
-    ASSERT_EQ(pool().Teams_Left, 4);
+    ASSERT_EQ(pool().Teams_Left(), 4);
     rc().Reports[5]->subreport = -1;
     rc().Reports[6]->subreport = 3;
     const int before = rescores();
@@ -87,7 +87,7 @@ TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
     }
 
     // The first participant's semi-final (round 5) and final (round 6) points, outcome by outcome.
-    const QString name = pool().poolEntries[1]->name;
+    const QString name = pool().poolEntries()[1]->name;
     const QList<std::pair<bool, bool>> scored = {{true, true},   {true, false},  {true, true},
                                                  {true, false},  {false, false}, {false, false},
                                                  {false, false}, {false, false}};
@@ -109,7 +109,7 @@ TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
 TEST_F(WhatIfDataTest, TwoTeamsLeftGiveBothWaysTheFinalCanEnd)
 {
     openWithTeamsLeft(2);
-    ASSERT_EQ(pool().Teams_Left, 2);
+    ASSERT_EQ(pool().Teams_Left(), 2);
     data().CreateDSwhatIfs(false);
     EXPECT_EQ(rc().Reports[5]->subreportCount, 1);
     ASSERT_EQ(rc().DataSource.size(), 2);
@@ -122,7 +122,7 @@ TEST_F(WhatIfDataTest, TwoTeamsLeftGiveBothWaysTheFinalCanEnd)
 TEST_F(WhatIfDataTest, AnyOtherNumberOfTeamsLeftGivesOneEmptyTableAndTouchesNothing)
 {
     openWithTeamsLeft(3);
-    ASSERT_EQ(pool().Teams_Left, 3);
+    ASSERT_EQ(pool().Teams_Left(), 3);
     rc().Reports[5]->subreportCount = 7;
     const int before = rescores();
     data().CreateDSwhatIfs(false);

@@ -153,15 +153,15 @@ TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone
     PoolDocument& doc = window->pool();
     settle(doc);
     // Changes in memory that only a Teams page edit would store.
-    doc.poolTeams[1]->name = QStringLiteral("Renamed");
-    doc.regionName[0] = QStringLiteral("Renamed");
+    doc.poolTeams()[1]->name = QStringLiteral("Renamed");
+    doc.legacyRegionName()[0] = QStringLiteral("Renamed");
     window->GoToPanel(wMainWin::kImportPage);
-    const QMap<QString, QString> before = snapshot(*doc.fc);
+    const QMap<QString, QString> before = snapshot(*doc.legacyFc());
     const QMap<QString, QString> preferencesBefore = snapshot(HarborvaleGlobals::Prefs());
     auto prefs = openPrefs(window);
     prefs->bOK()->click();
 
-    EXPECT_EQ(written(before, *doc.fc), kWrittenByOk);
+    EXPECT_EQ(written(before, *doc.legacyFc()), kWrittenByOk);
     EXPECT_EQ(written(preferencesBefore, HarborvaleGlobals::Prefs()), kWrittenToPreferences);
     EXPECT_EQ(parts.bracket->bracketRebuilds, 0);
     EXPECT_EQ(window->CurrentPage(), wMainWin::kImportPage);
@@ -169,7 +169,7 @@ TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone
     EXPECT_FALSE(doc.Saved());
     EXPECT_FALSE(doc.scoresNeedUpdating());
     EXPECT_TRUE(doc.reportsNeedUpdating());
-    EXPECT_EQ(doc.poolEntries[2]->score, 2);
+    EXPECT_EQ(doc.poolEntries()[2]->score, 2);
 }
 
 TEST_F(PrefsTest, TheLiveCopiesOfTheSettingsFollow)
@@ -191,12 +191,12 @@ TEST_F(PrefsTest, TheLiveCopiesOfTheSettingsFollow)
     window->bracketPane()->eLb()->setListIndex(0);
 
     prefs->bOK()->click();
-    EXPECT_TRUE(doc.rc->PrefDisplayWebTitle);
-    EXPECT_FALSE(doc.rc->PrefDisplayReportDate);
-    EXPECT_FALSE(doc.rc->PrefDisplayReportTime);
+    EXPECT_TRUE(doc.rc().PrefDisplayWebTitle);
+    EXPECT_FALSE(doc.rc().PrefDisplayReportDate);
+    EXPECT_FALSE(doc.rc().PrefDisplayReportTime);
     EXPECT_FALSE(parts.reports->displayTeamRecords);
     EXPECT_EQ(parts.reports->extension, QStringLiteral(".html"));
-    EXPECT_FALSE(doc.ScoringSystem->prefUseDontCountsInPct);
+    EXPECT_FALSE(doc.legacyScoring()->prefUseDontCountsInPct);
     EXPECT_EQ(parts.bracket->fieldLabels.value(1), QStringLiteral("E-mail address"));
     EXPECT_TRUE(parts.bracket->uploadResultsVisible);
     // The entry selected when the window opened is selected again.
@@ -208,19 +208,19 @@ TEST_F(PrefsTest, DontCountPicksLeaveOrEnterThePickPercentagesAtOnce)
     PoolFileBuilder pool = decidedPool();
     wMainWin* window = openPool(pool);
     PoolDocument& doc = window->pool();
-    EXPECT_EQ(doc.poolEntries[1]->correctPicksPct, QStringLiteral("50.0%"));
+    EXPECT_EQ(doc.poolEntries()[1]->correctPicksPct, QStringLiteral("50.0%"));
     auto prefs = openPrefs(window);
     box(*prefs, QStringLiteral("cbInclDontCountsinPct"))->setChecked(false);
     prefs->bOK()->click();
-    EXPECT_EQ(doc.poolEntries[1]->correctPicksPct, QStringLiteral("100.0%"));
-    EXPECT_EQ(doc.poolEntries[2]->correctPicksPct, QStringLiteral("100.0%"));
+    EXPECT_EQ(doc.poolEntries()[1]->correctPicksPct, QStringLiteral("100.0%"));
+    EXPECT_EQ(doc.poolEntries()[2]->correctPicksPct, QStringLiteral("100.0%"));
 
     // The stored setting is what the window shows next time.
     auto again = openPrefs(window);
     EXPECT_FALSE(box(*again, QStringLiteral("cbInclDontCountsinPct"))->isChecked());
     box(*again, QStringLiteral("cbInclDontCountsinPct"))->setChecked(true);
     again->bOK()->click();
-    EXPECT_EQ(doc.poolEntries[1]->correctPicksPct, QStringLiteral("50.0%"));
+    EXPECT_EQ(doc.poolEntries()[1]->correctPicksPct, QStringLiteral("50.0%"));
 }
 
 TEST_F(PrefsTest, ChangedPayoutsResizeEveryEntrysFinishCounts)
@@ -228,18 +228,18 @@ TEST_F(PrefsTest, ChangedPayoutsResizeEveryEntrysFinishCounts)
     PoolFileBuilder pool = decidedPool();
     wMainWin* window = openPool(pool);
     PoolDocument& doc = window->pool();
-    ASSERT_EQ(doc.poolEntries[1]->finish.size(), 6);
+    ASSERT_EQ(doc.poolEntries()[1]->finish.size(), 6);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     editor->efPayoutPlaces()->setText(QStringLiteral("3"));
     for (int row = 0; row < 3; ++row)
         editor->lbPayoutPct()->setCell(row, 1, QStringList({"60", "30", "10"})[row]);
     prefs->bOK()->click();
-    for (const auto& entry : doc.poolEntries)
+    for (const auto& entry : doc.poolEntries())
         EXPECT_EQ(entry->finish.size(), 4) << entry->name.toStdString();
-    EXPECT_EQ(doc.fc->GetInteger(QStringLiteral("Payout Places"), 0), 3);
+    EXPECT_EQ(doc.legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 3);
     QList<double> percentages;
-    doc.fc->GetArrayDouble(QStringLiteral("Payout Percentages"), percentages);
+    doc.legacyFc()->GetArrayDouble(QStringLiteral("Payout Percentages"), percentages);
     EXPECT_EQ(percentages, QList<double>({60, 30, 10}));
 }
 
@@ -258,12 +258,12 @@ TEST_F(PrefsTest, ChangedTeamsAreStoredAndTheBracketRebuiltOnItsPage)
     editor->workingTeams[5]->name = QStringLiteral("Renamed");
     prefs->bOK()->click();
 
-    EXPECT_EQ(doc.regionName[0], QStringLiteral("NORTH"));
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Region Names(0)"), {}), QStringLiteral("NORTH"));
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Pool Teams(5) Name"), {}), QStringLiteral("Renamed"));
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("First Four Next Team Indexes"), {}),
+    EXPECT_EQ(doc.regionName()[0], QStringLiteral("NORTH"));
+    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Region Names(0)"), {}), QStringLiteral("NORTH"));
+    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Pool Teams(5) Name"), {}), QStringLiteral("Renamed"));
+    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("First Four Next Team Indexes"), {}),
               QStringLiteral("6,22,34,50"));
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Display First Four on Top"), {}), QStringLiteral("True"));
+    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Display First Four on Top"), {}), QStringLiteral("True"));
     EXPECT_EQ(parts.bracket->bracketRebuilds, 1);
     EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
 }

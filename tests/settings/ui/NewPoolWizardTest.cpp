@@ -53,7 +53,7 @@ protected:
         whenModal([this, steps](QWidget* modal) {
             auto* wizard = qobject_cast<wWizard*>(modal);
             ASSERT_TRUE(wizard);
-            wizardStore = wizard->wb->pool().fc;
+            wizardStore = wizard->wb->pool().legacyFc();
             steps(*wizard);
             if (wizard->isVisible()) {
                 ADD_FAILURE() << "the wizard is still up";
@@ -94,7 +94,7 @@ TEST_F(NewPoolWizardTest, FinishOnTheFirstPageKeepsEveryDefault)
         EXPECT_EQ(wizard.startTeams, ShippedResources::Teams_2014_Men());
     });
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->pool().fc, wizardStore);
+    EXPECT_EQ(window->pool().legacyFc(), wizardStore);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(wizardKey(QStringLiteral("Entry Field Name %1").arg(i)),
                   PrefsKeys::EntryFieldNameDefault(i));
@@ -159,7 +159,7 @@ TEST_F(NewPoolWizardTest, APoolFileChosenOnTheFirstPageEndsTheWizardAtOnce)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Last Year"));
     EXPECT_TRUE(window->pool().Saved());
-    EXPECT_NE(window->pool().fc, wizardStore);
+    EXPECT_NE(window->pool().legacyFc(), wizardStore);
 }
 
 TEST_F(NewPoolWizardTest, ACancelledOpenDialogGoesBackToANewPool)
@@ -307,7 +307,7 @@ TEST_F(NewPoolWizardTest, TheEmailAccountButtonWaitsForTheEmailSubsystem)
     QList<QPair<PoolWindowServices*, QWidget*>> shown;
     parts.ShowEmailAccountSettings = [&shown](PoolWindowServices& window, QWidget* parent) {
         shown.append({&window, parent});
-        window.pool().fc->SetString(QStringLiteral("SMTP Server"), QStringLiteral("mail.example.net"));
+        window.pool().legacyFc()->SetString(QStringLiteral("SMTP Server"), QStringLiteral("mail.example.net"));
     };
     newPool([&shown](wWizard& wizard) {
         EXPECT_TRUE(wizard.bEmail_Settings()->isEnabled());
@@ -369,13 +369,13 @@ TEST_F(NewUserTest, ANewUsersFirstPoolIsSetUpFilledInSavedAndOpenedAgain)
     ASSERT_TRUE(window);
     ASSERT_TRUE(pane);
     PoolDocument& pool = window->pool();
-    const BracketTopology& bracket = pool.bTeam;
+    const BracketTopology& bracket = pool.bTeam();
     const auto feeders = [&bracket](int game) { return bracket.slot(bracket.kGameIndexMap(game)); };
     // In every first-round game the upper team is the better seed, so a lower winner is an upset.
     for (int game = 1; game <= 32; ++game) {
         const int upper = bracket.slot(feeders(game).highSeed).teamID;
         const int lower = bracket.slot(feeders(game).lowSeed).teamID;
-        ASSERT_LT(pool.poolTeams[upper]->seed, pool.poolTeams[lower]->seed) << game;
+        ASSERT_LT(pool.poolTeams()[upper]->seed, pool.poolTeams()[lower]->seed) << game;
     }
 
     // Ann picks the upper team of every game, Bob the lower one.
@@ -393,13 +393,13 @@ TEST_F(NewUserTest, ANewUsersFirstPoolIsSetUpFilledInSavedAndOpenedAgain)
     pool.CalculateAllScores();
     // Five points a correct first-round pick; three more for each of Bob's 16 correct upsets.
     // Ann: 16 x 5 = 80. Bob: 16 x 5 + 16 x 3 = 128.
-    ASSERT_EQ(pool.poolEntries.size(), 3);
-    EXPECT_EQ(pool.poolEntries[1]->score, 80);
-    EXPECT_EQ(pool.poolEntries[2]->score, 128);
+    ASSERT_EQ(pool.poolEntries().size(), 3);
+    EXPECT_EQ(pool.poolEntries()[1]->score, 80);
+    EXPECT_EQ(pool.poolEntries()[2]->score, 128);
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 
     QList<QList<int>> picks;
-    for (const auto& entry : pool.poolEntries)
+    for (const auto& entry : pool.poolEntries())
         picks.append(entry->picksArray);
     const QString file = path(QStringLiteral("Office Pool.hvl"));
     whenModal([&file](QWidget* modal) {
@@ -420,15 +420,15 @@ TEST_F(NewUserTest, ANewUsersFirstPoolIsSetUpFilledInSavedAndOpenedAgain)
     QPointer<wMainWin> again = wMainWin::Constructor(parts, FolderItem(file));
     ASSERT_TRUE(again);
     PoolDocument& reopened = again->pool();
-    ASSERT_EQ(reopened.poolEntries.size(), 3);
-    EXPECT_EQ(reopened.poolEntries[1]->name, QStringLiteral("Ann"));
-    EXPECT_EQ(reopened.poolEntries[2]->name, QStringLiteral("Bob"));
-    EXPECT_EQ(reopened.poolEntries[1]->score, 80);
-    EXPECT_EQ(reopened.poolEntries[2]->score, 128);
+    ASSERT_EQ(reopened.poolEntries().size(), 3);
+    EXPECT_EQ(reopened.poolEntries()[1]->name, QStringLiteral("Ann"));
+    EXPECT_EQ(reopened.poolEntries()[2]->name, QStringLiteral("Bob"));
+    EXPECT_EQ(reopened.poolEntries()[1]->score, 80);
+    EXPECT_EQ(reopened.poolEntries()[2]->score, 128);
     for (int entry = 0; entry < 3; ++entry)
-        EXPECT_EQ(reopened.poolEntries[entry]->picksArray, picks[entry]) << entry;
-    EXPECT_EQ(reopened.fc->GetString(QStringLiteral("Entry Field Name 2"), {}), QStringLiteral("Department"));
-    EXPECT_EQ(reopened.fc->GetString(QStringLiteral("Pool Teams File Year"), {}), QStringLiteral("2013"));
+        EXPECT_EQ(reopened.poolEntries()[entry]->picksArray, picks[entry]) << entry;
+    EXPECT_EQ(reopened.legacyFc()->GetString(QStringLiteral("Entry Field Name 2"), {}), QStringLiteral("Department"));
+    EXPECT_EQ(reopened.legacyFc()->GetString(QStringLiteral("Pool Teams File Year"), {}), QStringLiteral("2013"));
     EXPECT_EQ(reopened.UpdateTeamsLeft(), 32);
     EXPECT_TRUE(reopened.Saved());
 }

@@ -50,7 +50,7 @@ TEST_F(AppearancePageTest, APoolWithoutSettingsShowsTheDefaults)
     EXPECT_EQ(editor->cDontCntPick()->backcolor, QColor(0x55, 0x55, 0x55));
     EXPECT_TRUE(editor->AppearanceChanged) << "opening selects the stored rows";
     // The previews show the pictures of the selected rows.
-    const BracketLook& look = window->pool().look;
+    const BracketLook& look = window->pool().look();
     EXPECT_EQ(shown(preview(*editor, 0)).pixelColor(40, 8), look.button_image[8].pixelColor(40, 8));
     EXPECT_EQ(shown(preview(*editor, 1)).pixelColor(2, 2), look.button_image[2].pixelColor(2, 2));
 }
@@ -89,7 +89,7 @@ TEST_F(AppearancePageTest, ThemesSelectSlotPicturesAndABackgroundKindAndNoColour
     EXPECT_EQ(editor->puBackground_State()->currentText(), QStringLiteral("Transparent"));
     for (const char* key : {"Background Appearance Color", "kCorrectPickColor", "kDontCountPickColor"})
         EXPECT_FALSE(store(window).HasKey(QLatin1String(key))) << key;
-    EXPECT_EQ(window->pool().look.kCorrectPickColor, QColor(0x00, 0x00, 0x66));
+    EXPECT_EQ(window->pool().look().kCorrectPickColor, QColor(0x00, 0x00, 0x66));
 }
 
 TEST_F(AppearancePageTest, TheColourPreviewIsWhiteUntilAColourIsChosenWhichIsStoredAtOnce)
@@ -143,7 +143,7 @@ TEST_F(AppearancePageTest, APickColourIsStoredAtOnceAndEveryOpenBracketDrawsWith
     editor->AppearanceChanged = false;
 
     QTest::mouseClick(editor->cCorPick(), Qt::LeftButton);
-    EXPECT_EQ(window->pool().look.kCorrectPickColor, QColor(0x00, 0x00, 0x66)) << "the picker was cancelled";
+    EXPECT_EQ(window->pool().look().kCorrectPickColor, QColor(0x00, 0x00, 0x66)) << "the picker was cancelled";
     colors.answer(QColor(200, 0, 0));
     QTest::mouseClick(editor->cCorPick(), Qt::LeftButton);
     colors.answer(QColor(0, 90, 0));
@@ -154,8 +154,8 @@ TEST_F(AppearancePageTest, APickColourIsStoredAtOnceAndEveryOpenBracketDrawsWith
     EXPECT_EQ(colors.picks[2].prompt, QStringLiteral("Select a Color"));
 
     for (wMainWin* pool : {window, other}) {
-        EXPECT_EQ(pool->pool().look.kCorrectPickColor, QColor(200, 0, 0));
-        EXPECT_EQ(pool->pool().look.kDontCountPickColor, QColor(0, 90, 0));
+        EXPECT_EQ(pool->pool().look().kCorrectPickColor, QColor(200, 0, 0));
+        EXPECT_EQ(pool->pool().look().kDontCountPickColor, QColor(0, 90, 0));
     }
     EXPECT_EQ(editor->cCorPick()->backcolor, QColor(200, 0, 0));
     EXPECT_FALSE(editor->AppearanceChanged) << "a colour is stored at once, not on OK";
@@ -178,22 +178,22 @@ TEST_F(AppearancePageTest, ConfirmedSlotPicturesReachEveryPoolNowAndLater)
         prefs->cclPrefs()->Popup(1)->setCurrentText(QStringLiteral("Silver Dark Red"));
         prefs->cclPrefs()->puBackground_State()->setCurrentText(QStringLiteral("Color"));
         EXPECT_EQ(shown(preview(*prefs->cclPrefs(), 0)).pixelColor(40, 8),
-                  window->pool().look.button_image[4].pixelColor(40, 8));
+                  window->pool().look().button_image[4].pixelColor(40, 8));
         prefs->bOK()->click();
     }
     EXPECT_EQ(HarborvaleGlobals::Prefs().GetInteger(kEmptySlotKey, -1), 4);
     EXPECT_EQ(HarborvaleGlobals::Prefs().GetInteger(kTeamSlotKey, -1), 9);
     EXPECT_EQ(store(window).GetInteger(kBackgroundStateKey, -1), kColor);
     // Picture 4 leaves its white out, picture 9 keeps it.
-    BracketLook expected = window->pool().look;
+    BracketLook expected = window->pool().look();
     expected.SetBracketPictures(4, 9);
     ASSERT_FALSE(expected.bkt_pic1.isNull());
     // A pool opened after, as after a restart of the application.
     PoolFileBuilder third;
     wMainWin* later = openPool(third);
     for (wMainWin* pool : {window, other, later}) {
-        EXPECT_EQ(pool->pool().look.bkt_pic1, expected.bkt_pic1);
-        EXPECT_EQ(pool->pool().look.bkt_pic2, expected.bkt_pic2);
+        EXPECT_EQ(pool->pool().look().bkt_pic1, expected.bkt_pic1);
+        EXPECT_EQ(pool->pool().look().bkt_pic2, expected.bkt_pic2);
     }
     EXPECT_FALSE(store(other).HasKey(kBackgroundStateKey));
 
@@ -209,7 +209,7 @@ TEST_F(AppearancePageTest, TheWithTeamPreviewDrawsItsSampleAsTheBracketsSlotsDra
     wMainWin* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
-    BracketLook look = window->pool().look;
+    BracketLook look = window->pool().look();
     look.bkt_pic2 = look.button_image[2];
     CanvasClass slot(nullptr, 1, &look);
     slot.resize(preview(*editor, 1)->size());

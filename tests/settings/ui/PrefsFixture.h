@@ -129,7 +129,7 @@ protected:
     }
     static int page(const wPrefsWin& prefs) { return prefs.cclPrefs()->ppPrefs()->currentIndex(); }
 
-    static FileClass& store(wMainWin* window) { return *window->pool().fc; }
+    static FileClass& store(wMainWin* window) { return *window->pool().legacyFc(); }
 
     // A pool of two participants with the first two games decided: Ann picked the first winner as
     // a "don't count" pick and got the second game right, Bob picked both right.

@@ -153,8 +153,8 @@ TEST_F(TeamsPageTest, TheEditTeamSheetSplitsTheRecordAndOkStoresTheFieldsInTheWo
         EXPECT_TRUE(editor->teamsDidChange);
     }
     // The pool's own teams wait for OK.
-    EXPECT_EQ(window->pool().poolTeams[17]->seed, 1);
-    EXPECT_EQ(window->pool().poolTeams[19]->record, QString());
+    EXPECT_EQ(window->pool().poolTeams()[17]->seed, 1);
+    EXPECT_EQ(window->pool().poolTeams()[19]->record, QString());
 }
 
 TEST_F(TeamsPageTest, CancelInTheSheetAndADoubleClickWithoutATeamChangeNothing)
@@ -222,7 +222,7 @@ TEST_F(TeamsPageTest, ARenamedRegionShowsAtOnceInTheListAndTheMatchupsAndReaches
     EXPECT_EQ(shown, QStringLiteral("WEST"));
     EXPECT_EQ(editor->lbRegion()->Cell(1, 0), QStringLiteral("PACIFIC"));
     EXPECT_EQ(editor->stRegion(1)->text(), QStringLiteral("PACIFIC"));
-    EXPECT_EQ(doc.regionName[1], QStringLiteral("WEST"));
+    EXPECT_EQ(doc.regionName()[1], QStringLiteral("WEST"));
     EXPECT_TRUE(editor->teamsDidChange);
 
     // An empty name is taken; a sheet cancelled changes nothing.
@@ -241,8 +241,8 @@ TEST_F(TeamsPageTest, ARenamedRegionShowsAtOnceInTheListAndTheMatchupsAndReaches
     EXPECT_EQ(column(editor->lbRegion(), 0), QStringList({"EAST", "PACIFIC", "", "MIDWEST", "First Four"}));
 
     prefs->bOK()->click();
-    EXPECT_EQ(doc.regionName.mid(0, 4), QList<QString>({"EAST", "PACIFIC", "", "MIDWEST"}));
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Region Names(2)"), QStringLiteral("absent")), QString());
+    EXPECT_EQ(doc.regionName().mid(0, 4), QList<QString>({"EAST", "PACIFIC", "", "MIDWEST"}));
+    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Region Names(2)"), QStringLiteral("absent")), QString());
 }
 
 TEST_F(TeamsPageTest, CancellingTheWindowDropsRenamesAndTeamEdits)
@@ -257,9 +257,9 @@ TEST_F(TeamsPageTest, CancellingTheWindowDropsRenamesAndTeamEdits)
         sheet.bOK()->click();
     });
     prefs->bCancel()->click();
-    EXPECT_EQ(doc.regionName[0], QStringLiteral("EAST"));
-    EXPECT_EQ(doc.poolTeams[1]->name, QStringLiteral("Team 1"));
-    EXPECT_EQ(doc.fc->GetString(QStringLiteral("Pool Teams(1) Name"), {}), QStringLiteral("Team 1"));
+    EXPECT_EQ(doc.regionName()[0], QStringLiteral("EAST"));
+    EXPECT_EQ(doc.poolTeams()[1]->name, QStringLiteral("Team 1"));
+    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Pool Teams(1) Name"), {}), QStringLiteral("Team 1"));
     EXPECT_TRUE(doc.Saved());
     EXPECT_EQ(parts.bracket->bracketRebuilds, 0);
     EXPECT_EQ(openPrefs(window)->cclPrefs()->stRegion(0)->text(), QStringLiteral("EAST"));
@@ -402,9 +402,9 @@ TEST_F(TeamsPageTest, ANewOpponentMovesThePlayInGameAndTheScoresFollow)
     PoolDocument& doc = window->pool();
     settle(doc);
     // One point a correct First Four pick, one a correct first-round pick.
-    EXPECT_EQ(doc.poolEntries[1]->score, 2);
-    EXPECT_EQ(doc.poolEntries[2]->score, 0);
-    EXPECT_TRUE(doc.poolTeams[6]->eliminated);
+    EXPECT_EQ(doc.poolEntries()[1]->score, 2);
+    EXPECT_EQ(doc.poolEntries()[2]->score, 0);
+    EXPECT_TRUE(doc.poolTeams()[6]->eliminated);
     window->bracketPane()->eLb()->setListIndex(1);
 
     auto prefs = openPrefs(window);
@@ -417,18 +417,18 @@ TEST_F(TeamsPageTest, ANewOpponentMovesThePlayInGameAndTheScoresFollow)
               QStringLiteral("7,22,34,50"));
     const QList<int> games = {64, 3, 65, 11, 25};
     // Team 65's picks went to team 6, whom it was to meet; its play-in game is empty.
-    EXPECT_EQ(picksOf(*doc.poolEntries[0], games), QList<int>({0, 6, 0, 0, 0}));
-    EXPECT_EQ(picksOf(*doc.poolEntries[1], games), QList<int>({0, 6, 0, 0, 0}));
-    EXPECT_EQ(picksOf(*doc.poolEntries[2], games), QList<int>({0, -6, 0, 0, 0}));
-    EXPECT_EQ(picksOf(*doc.poolEntries[3], games), QList<int>({0, 0, 0, 66, 68})) << "other pairs untouched";
+    EXPECT_EQ(picksOf(*doc.poolEntries()[0], games), QList<int>({0, 6, 0, 0, 0}));
+    EXPECT_EQ(picksOf(*doc.poolEntries()[1], games), QList<int>({0, 6, 0, 0, 0}));
+    EXPECT_EQ(picksOf(*doc.poolEntries()[2], games), QList<int>({0, -6, 0, 0, 0}));
+    EXPECT_EQ(picksOf(*doc.poolEntries()[3], games), QList<int>({0, 0, 0, 66, 68})) << "other pairs untouched";
     // The bracket model plays the pair against team 7 now.
-    EXPECT_EQ(doc.bTeam.kGameIndexMap(64), 7);
-    EXPECT_EQ(doc.bTeam.slot(BracketTopology::kFirstFourSlot).nextTeamIdx, 7);
-    EXPECT_FALSE(doc.poolTeams[6]->eliminated);
-    EXPECT_TRUE(doc.poolTeams[5]->eliminated);
+    EXPECT_EQ(doc.bTeam().kGameIndexMap(64), 7);
+    EXPECT_EQ(doc.bTeam().slot(BracketTopology::kFirstFourSlot).nextTeamIdx, 7);
+    EXPECT_FALSE(doc.poolTeams()[6]->eliminated);
+    EXPECT_TRUE(doc.poolTeams()[5]->eliminated);
     // Ann: team 6 in game 3, 1. Bob's pick of it stays a "don't count" one: 0.
-    EXPECT_EQ(doc.poolEntries[1]->score, 1);
-    EXPECT_EQ(doc.poolEntries[2]->score, 0);
+    EXPECT_EQ(doc.poolEntries()[1]->score, 1);
+    EXPECT_EQ(doc.poolEntries()[2]->score, 0);
     EXPECT_EQ(staleness(doc), QList<bool>({true, false, true, true}));
     EXPECT_EQ(editor->userSelectedEntry, -1);
     EXPECT_EQ(window->bracketPane()->eLb()->ListIndex(), -1) << "no entry is shown again";
@@ -447,13 +447,13 @@ TEST_F(TeamsPageTest, SwitchedOffEveryPlayInPickGoesToItsOpponentAndThePlayInGam
     EXPECT_EQ(store(window).GetString(QStringLiteral("First Four Next Team Indexes"), {}),
               QStringLiteral(",,,"));
     const QList<int> games = {64, 65, 66, 67, 3, 11, 25};
-    EXPECT_EQ(picksOf(*doc.poolEntries[0], games), QList<int>({0, 0, 0, 0, 6, 0, 0}));
-    EXPECT_EQ(picksOf(*doc.poolEntries[2], games), QList<int>({0, 0, 0, 0, -6, 0, 0}));
-    EXPECT_EQ(picksOf(*doc.poolEntries[3], games), QList<int>({0, 0, 0, 0, 0, 22, 50}));
-    EXPECT_EQ(doc.bTeam.kGameIndexMap(64), 0);
+    EXPECT_EQ(picksOf(*doc.poolEntries()[0], games), QList<int>({0, 0, 0, 0, 6, 0, 0}));
+    EXPECT_EQ(picksOf(*doc.poolEntries()[2], games), QList<int>({0, 0, 0, 0, -6, 0, 0}));
+    EXPECT_EQ(picksOf(*doc.poolEntries()[3], games), QList<int>({0, 0, 0, 0, 0, 22, 50}));
+    EXPECT_EQ(doc.bTeam().kGameIndexMap(64), 0);
     // The First Four teams stay in the pool.
     EXPECT_EQ(store(window).GetString(QStringLiteral("Pool Teams(65) Name"), {}), QStringLiteral("Team 65"));
-    EXPECT_EQ(doc.poolEntries[1]->score, 1);
+    EXPECT_EQ(doc.poolEntries()[1]->score, 1);
     EXPECT_FALSE(openPrefs(window)->cclPrefs()->cbFirstFour()->isChecked());
 }
 
@@ -480,7 +480,7 @@ TEST_F(TeamsPageTest, SwitchedOnOverAPoolWithoutOpponentsAndAppliedItStaysWithou
 
     EXPECT_EQ(store(window).GetString(QStringLiteral("First Four Next Team Indexes"), {}),
               QStringLiteral(",,,"));
-    for (const auto& entry : doc.poolEntries)
+    for (const auto& entry : doc.poolEntries())
         EXPECT_EQ(picksOf(*entry, {64, 65, 66, 67}), QList<int>({0, 0, 0, 0})) << entry->name.toStdString();
 }
 
@@ -509,14 +509,14 @@ TEST_F(TeamsWithBracketPaneTest, ATeamEditReachesThePoolTheStoreAndTheBracketOnl
         rename(*prefs);
         prefs->bCancel()->click();
     }
-    EXPECT_EQ(doc.poolTeams[17]->name, QStringLiteral("Team 17"));
+    EXPECT_EQ(doc.poolTeams()[17]->name, QStringLiteral("Team 17"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Pool Teams(17) Name"), {}), QStringLiteral("Team 17"));
     EXPECT_EQ(pane->cTeam(17)->text, QStringLiteral("Team 17"));
 
     auto prefs = openPrefs(window);
     rename(*prefs);
     prefs->bOK()->click();
-    EXPECT_EQ(doc.poolTeams[17]->name, QStringLiteral("Stonebridge State"));
+    EXPECT_EQ(doc.poolTeams()[17]->name, QStringLiteral("Stonebridge State"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Pool Teams(17) Name"), {}),
               QStringLiteral("Stonebridge State"));
     EXPECT_EQ(pane->cTeam(17)->text, QStringLiteral("Stonebridge State"));

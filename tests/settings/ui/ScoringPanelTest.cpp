@@ -210,7 +210,7 @@ TEST_F(ScoringPanelTest, TheTieBreakerReachesTheBracketAndDecidesFirstPlaceOnly)
         // The box's check as it was, before the choice may clear it.
         EXPECT_EQ(store(window).GetString(QStringLiteral("Tiebreaker First Place"), {}),
                   QStringLiteral("True"));
-        EXPECT_EQ(window->pool().tiebreaker, c.choice);
+        EXPECT_EQ(window->pool().tiebreaker(), c.choice);
         EXPECT_EQ(parts.bracket->tiebreakerVisible, c.answerShown) << c.choice;
         EXPECT_EQ(panel->cbTieFirstPlace()->isEnabled(), c.firstPlaceOffered) << c.choice;
         EXPECT_EQ(panel->cbTieFirstPlace()->isChecked(), c.firstPlaceOffered) << c.choice;
@@ -277,8 +277,8 @@ TEST_F(ScoringPanelTest, SeedTimesWeightsSwitchedOnInTheSettingsWindowRescoresTh
     wMainWin* window = openPool(pool);
     PoolDocument& doc = window->pool();
     // One point a correct first-round pick: Ann's "don't count" pick of game 1 earns nothing.
-    EXPECT_EQ(doc.poolEntries[1]->score, 1);
-    EXPECT_EQ(doc.poolEntries[2]->score, 2);
+    EXPECT_EQ(doc.poolEntries()[1]->score, 1);
+    EXPECT_EQ(doc.poolEntries()[2]->score, 2);
 
     auto prefs = openPrefs(window);
     ccScoring* panel = prefs->cclPrefs()->ccScorePrefs();
@@ -290,8 +290,8 @@ TEST_F(ScoringPanelTest, SeedTimesWeightsSwitchedOnInTheSettingsWindowRescoresTh
 
     // A first-round weight of 2 times the seed: team 1 is a 1 seed, team 3 an 8 seed.
     // Ann: game 2, 1 + 2 x 8 = 17. Bob: game 1, 1 + 2 x 1 = 3, and game 2, 17: 20.
-    EXPECT_EQ(doc.poolEntries[1]->score, 17);
-    EXPECT_EQ(doc.poolEntries[2]->score, 20);
+    EXPECT_EQ(doc.poolEntries()[1]->score, 17);
+    EXPECT_EQ(doc.poolEntries()[2]->score, 20);
     EXPECT_EQ(store(window).GetString(QStringLiteral("Using Seed X Round"), {}), QStringLiteral("True"));
     EXPECT_FALSE(doc.Saved());
 }

@@ -74,11 +74,11 @@ void ccReports::Initialize(PoolWindowServices& window)
     OpenControls();
     w = &window;
     PoolDocument& document = window.pool();
-    auto* manager = dynamic_cast<ReportManager*>(document.rc.get());
+    auto* manager = dynamic_cast<ReportManager*>(&document.rc());
     if (!manager)
         throw std::logic_error("the reports pane needs the report engine's report manager");
     m_pool = &document;
-    fc = document.fc.get();
+    fc = document.legacyFc().get();
     rc = manager;
     rc->ccl = m_link.get();
     document.cclReports = this;

@@ -89,7 +89,7 @@ ReportsEnabling::State ccReports::EnablingState() const
         state.reportIsLink = rc->ReportIsALink(r);
     }
     state.fieldSelected = lbFields()->ListIndex() >= 0;
-    state.entries = int(pool().poolEntries.size());
+    state.entries = int(pool().poolEntries().size());
     state.siteFolderResolves = ReportsEnabling::SiteFolderResolves(*fc);
     state.styleEditor = bool(NewStyleEditor);
     state.templateEditor = true;
@@ -314,7 +314,7 @@ void ccReports::bCompare_Action()
 {
     if (!bound())
         return;
-    if (const auto chosen = wCompareSelect::Choose(pool().poolEntries, dialogParent())) {
+    if (const auto chosen = wCompareSelect::Choose(pool().poolEntries(), dialogParent())) {
         Guarded("bCompare_Action", [&] { CompareSelection::StoreAndRebuild(pool(), *rc, *m_data, *chosen); });
     }
 }
@@ -324,5 +324,5 @@ void ccReports::bSumSeeds_Action()
     if (!bound())
         return;
     if (ReportTableView* summary = rc->lbReports.value(SeedSums::kSummaryReport))
-        SeedSums::Fill(*summary, pool().poolEntries, pool().poolTeams);
+        SeedSums::Fill(*summary, pool().poolEntries(), pool().poolTeams());
 }

@@ -110,7 +110,7 @@ void ccReports::SaveSelectedEntries()
     if (!bound())
         return;
     SaveBracketPages command(
-        pool().poolEntries, [this](const EntryClass& entry) { return BuildBracket(entry); }, dialogParent());
+        pool().poolEntries(), [this](const EntryClass& entry) { return BuildBracket(entry); }, dialogParent());
     command.HTML_EXT = HTML_EXT();
     command.SaveSelectedEntries(w->SelectedEntries());
 }

@@ -23,7 +23,7 @@ bool ccReports::CreateAllWebReports(bool reveal, const FolderItem& folder)
 
 QString ccReports::ResultsBracketPage()
 {
-    const std::shared_ptr<EntryClass> results = pool().poolEntries.value(0);
+    const std::shared_ptr<EntryClass> results = pool().poolEntries().value(0);
     return results ? BuildBracket(*results) : QString();
 }
 

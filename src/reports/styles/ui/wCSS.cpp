@@ -106,7 +106,7 @@ void fill(Listbox* list, ListBoxContents rows)
 // The sheet texts the pool holds, or the built-in defaults.
 QString templateText(PoolDocument& pool, const QString& name)
 {
-    const auto* manager = dynamic_cast<const ReportManager*>(pool.rc.get());
+    const auto* manager = dynamic_cast<const ReportManager*>(&pool.rc());
     return manager ? manager->GetTemplateContents(name) : QString();
 }
 
@@ -132,7 +132,7 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, 
     m_layout = new WindowLayout(content, kDesignSize, kLayout);
     SetUpControls();
 
-    cbColor()->setChecked(pool().fc->GetBoolean(kUseColorPickerKey, true));
+    cbColor()->setChecked(pool().legacyFc()->GetBoolean(kUseColorPickerKey, true));
     LoadThemes(themeText);
     FillThemeRows();
 
@@ -387,7 +387,7 @@ void wCSS::LoadStylesForPopup(int sheet)
 void wCSS::SaveToFile()
 {
     m_editing.StoreShownSheet();
-    FileClass& store = *pool().fc;
+    FileClass& store = *pool().legacyFc();
     store.SetString(kMasterStyles, m_editing.cssMain);
     store.SetString(kBracketStyles, m_editing.cssBracket);
     pool().Edited(PoolEdit::Setting);
@@ -650,7 +650,7 @@ void wCSS::bReset_Action()
 
 void wCSS::bPreview_Action()
 {
-    wViewer::ShowPage(*pool().fc, PreviewPageText(), this);
+    wViewer::ShowPage(*pool().legacyFc(), PreviewPageText(), this);
 }
 
 // The two lists grow and shrink against each other; the property buttons and the colour box
@@ -689,12 +689,12 @@ void wCSS::puStyles_Change(int row)
 void wCSS::Event_Open()
 {
     CloseMe = false;
-    splitterCSS()->setPosition(pool().fc->GetInteger(kSplitterKey, splitterCSS()->position()));
+    splitterCSS()->setPosition(pool().legacyFc()->GetInteger(kSplitterKey, splitterCSS()->position()));
 }
 
 void wCSS::Event_Close()
 {
-    FileClass& store = *pool().fc;
+    FileClass& store = *pool().legacyFc();
     store.SetInteger(kSplitterKey, splitterCSS()->position());
     store.SetBoolean(kUseColorPickerKey, cbColor()->isChecked());
 }

@@ -48,7 +48,7 @@ const QList<LayoutRow> kLayout = {
 } // namespace
 
 wTemplateEdit::wTemplateEdit(PoolWindowServices& window)
-    : m_window(window), m_store(window.pool().fc), m_poolWindow(window.dialogParent())
+    : m_window(window), m_store(window.pool().legacyFc()), m_poolWindow(window.dialogParent())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

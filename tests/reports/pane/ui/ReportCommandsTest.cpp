@@ -65,7 +65,7 @@ protected:
     {
         ReportSaveAs command(fc(), rc(), window);
         command.HTML_EXT = pane->HTML_EXT();
-        command.resultsBracketPage = [this] { return pane->BuildBracket(*window->pool().poolEntries[0]); };
+        command.resultsBracketPage = [this] { return pane->BuildBracket(*window->pool().poolEntries()[0]); };
         return command;
     }
 
@@ -193,7 +193,7 @@ TEST_F(ReportCommandsTest, TheResultsBracketReportSavesOnlyAsItsBracketPage)
     ASSERT_TRUE(saveAs(8, QStringLiteral("results.htm")));
     EXPECT_EQ(files.shown.at(0).filter, QStringLiteral("Web Page"));
     const QString page = QString::fromUtf8(bytesOf(path(QStringLiteral("results.htm"))));
-    EXPECT_EQ(page, pane->BuildBracket(*window->pool().poolEntries[0]));
+    EXPECT_EQ(page, pane->BuildBracket(*window->pool().poolEntries()[0]));
     EXPECT_TRUE(urls.opened().isEmpty());
 }
 
@@ -263,13 +263,13 @@ TEST_F(ReportCommandsTest, ThreeComparedEntriesAreStoredInScoreOrderAndShownOneC
     ASSERT_TRUE(openGenerated({.seed = 5, .teamsLeft = 32, .entries = 12}));
     PoolDocument& pool = window->pool();
     select(4);
-    wCompareSelect dialog(pool.poolEntries, window);
+    wCompareSelect dialog(pool.poolEntries(), window);
     for (int row : {2, 5, 9})
         dialog.lbEntries()->setSelected(row, true);
     const QList<int> chosen = dialog.ChosenEntries();
     ASSERT_EQ(chosen.size(), 3);
     for (int i = 1; i < 3; ++i)
-        EXPECT_GE(pool.poolEntries[chosen[i - 1]]->score, pool.poolEntries[chosen[i]]->score);
+        EXPECT_GE(pool.poolEntries()[chosen[i - 1]]->score, pool.poolEntries()[chosen[i]]->score);
 
     save();
     DataPane dataPane(window);
@@ -282,7 +282,7 @@ TEST_F(ReportCommandsTest, ThreeComparedEntriesAreStoredInScoreOrderAndShownOneC
 
     Listbox& compare = tableWidget(4);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(compare.Heading(2 + i), pool.poolEntries[chosen[i]]->name) << i;
+        EXPECT_EQ(compare.Heading(2 + i), pool.poolEntries()[chosen[i]]->name) << i;
     EXPECT_EQ(compare.ListCount(), 63);
     EXPECT_EQ(compare.SortedColumn(), 0);
     EXPECT_EQ(rc().Reports[4]->sortcolumn, 0);
@@ -296,15 +296,15 @@ TEST_F(ReportCommandsTest, SeedSumsReplaceTheSummaryRowsAndPressingTwiceDoesNotD
     const QString widths = summary.ColumnWidths();
     const int columns = summary.ColumnCount();
     for (int press = 0; press < 2; ++press)
-        SeedSums::Fill(table(2), window->pool().poolEntries, window->pool().poolTeams);
-    ASSERT_EQ(summary.ListCount(), window->pool().poolEntries.size());
+        SeedSums::Fill(table(2), window->pool().poolEntries(), window->pool().poolTeams());
+    ASSERT_EQ(summary.ListCount(), window->pool().poolEntries().size());
     EXPECT_EQ(summary.Cell(0, 0), QStringLiteral("The Results"));
     EXPECT_EQ(summary.Heading(0), QStringLiteral("Name"));
     EXPECT_EQ(summary.Heading(7), QStringLiteral("Sum 6"));
     EXPECT_EQ(summary.ColumnWidths(), widths);
     EXPECT_EQ(summary.ColumnCount(), columns);
-    const EntryClass& first = *window->pool().poolEntries[1];
-    EXPECT_EQ(summary.Cell(1, 7), QString::number(window->pool().poolTeams[first.picks(63)]->seed));
+    const EntryClass& first = *window->pool().poolEntries()[1];
+    EXPECT_EQ(summary.Cell(1, 7), QString::number(window->pool().poolTeams()[first.picks(63)]->seed));
 }
 
 // ---- Through the pane's menu items and buttons -------------------------------------------------
@@ -327,7 +327,7 @@ TEST_F(ReportCommandsTest, SaveAsFromTheMenuAndTheButtonSavesTheSelectedReport)
     pane->bReportSaveAs()->click();
     EXPECT_EQ(files.shown.at(1).filter, QStringLiteral("Web Page"));
     EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("results.htm")))),
-              pane->BuildBracket(*window->pool().poolEntries[0]));
+              pane->BuildBracket(*window->pool().poolEntries()[0]));
 }
 
 TEST_F(ReportCommandsTest, SaveBracketsSavesTheEntriesSelectedOnTheBracketPage)
@@ -341,10 +341,10 @@ TEST_F(ReportCommandsTest, SaveBracketsSavesTheEntriesSelectedOnTheBracketPage)
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileSaveEntries")));
     const PoolDocument& pool = window->pool();
     ASSERT_EQ(files.shown.size(), 2);
-    EXPECT_EQ(files.shown.at(0).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries[1]->ID));
-    EXPECT_EQ(files.shown.at(1).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries[3]->ID));
+    EXPECT_EQ(files.shown.at(0).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[1]->ID));
+    EXPECT_EQ(files.shown.at(1).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[3]->ID));
     EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("first.txt")))),
-              pane->BuildBracket(*pool.poolEntries[1]));
+              pane->BuildBracket(*pool.poolEntries()[1]));
 }
 
 TEST_F(ReportCommandsTest, PrintingFromTheMenuAndTheButtons)

@@ -131,7 +131,7 @@ protected:
     }
 
     // Saves the pool to its file, so that the next edit shows in its saved state.
-    void save() { ASSERT_TRUE(window->pool().SaveFile(window->pool().fc->theFile)); }
+    void save() { ASSERT_TRUE(window->pool().SaveFile(window->pool().legacyFc()->theFile)); }
 
     QPointer<ccReports> pane;
     wMainWin* window = nullptr;

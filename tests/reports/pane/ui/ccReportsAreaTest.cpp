@@ -144,7 +144,7 @@ TEST_F(ReportsPaneTest, AResultsBracketThatCannotBeMadeIsToldOnce)
     ASSERT_TRUE(openSmall());
     select(8);
     // A result naming a team the pool does not have.
-    window->pool().poolEntries[0]->setPicks(1, 99);
+    window->pool().poolEntries()[0]->setPicks(1, 99);
     pane->PreviewHTMLaction();
     EXPECT_EQ(messages.messages(),
               QStringList{QStringLiteral("Could not create the 'Bracket' file as it appears to be in use.")});

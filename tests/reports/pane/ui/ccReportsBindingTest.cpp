@@ -21,7 +21,7 @@ TEST_F(ReportsPaneTest, SplittersComeBackWhereThePoolWasSavedWithThem)
     EXPECT_EQ(fc().GetInteger(QStringLiteral("ssReportsHorz"), 0), 300);
     EXPECT_EQ(fc().GetInteger(QStringLiteral("ssReportsVert"), 0), 250);
 
-    const FolderItem file = window->pool().fc->theFile;
+    const FolderItem file = window->pool().legacyFc()->theFile;
     closeWindows(messages);
     ASSERT_TRUE(openFile(file));
     EXPECT_EQ(pane->ssReportsHorz()->position(), 300);
@@ -79,7 +79,7 @@ TEST_F(ReportsPaneTest, APoolOfTwelveReportsHasTwelveTables)
     for (int added = 0; added < 3; ++added)
         rc().AddCustomReport(QStringLiteral("Notes %1").arg(added));
     save();
-    const FolderItem file = window->pool().fc->theFile;
+    const FolderItem file = window->pool().legacyFc()->theFile;
     closeWindows(messages);
 
     ASSERT_TRUE(openFile(file));

@@ -410,7 +410,7 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     EXPECT_EQ(stored, chosen);
     EXPECT_FALSE(pool.Saved());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(tableWidget(4).Heading(2 + i), pool.poolEntries[chosen[i]]->name) << i;
+        EXPECT_EQ(tableWidget(4).Heading(2 + i), pool.poolEntries()[chosen[i]]->name) << i;
 }
 
 TEST_F(ReportsPaneTest, SumSeedsShowsBesideDuplicateAndFillsTheSummaryTable)
@@ -423,7 +423,7 @@ TEST_F(ReportsPaneTest, SumSeedsShowsBesideDuplicateAndFillsTheSummaryTable)
     pane->bSumSeeds()->click();
     pane->bSumSeeds()->click();
     const Listbox& summary = tableWidget(2);
-    ASSERT_EQ(summary.ListCount(), window->pool().poolEntries.size());
+    ASSERT_EQ(summary.ListCount(), window->pool().poolEntries().size());
     EXPECT_EQ(summary.Cell(0, 0), QStringLiteral("The Results"));
     EXPECT_EQ(summary.Heading(2), QStringLiteral("Sum 1"));
     EXPECT_TRUE(window->pool().Saved()) << "the sums are only shown";

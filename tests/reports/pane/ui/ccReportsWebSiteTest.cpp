@@ -26,6 +26,6 @@ TEST_F(ReportsPaneTest, TheSiteIsBuiltThroughThePaneAndThePaneComesBack)
     }
     EXPECT_TRUE(pane->isVisible());
 
-    const EntryClass& entry = *window->pool().poolEntries.at(1);
+    const EntryClass& entry = *window->pool().poolEntries().at(1);
     EXPECT_TRUE(pane->BuildBracket(entry).contains(QStringLiteral("Bracket: ") + entry.name.toHtmlEscaped()));
 }

@@ -116,7 +116,7 @@ protected:
         PoolWindowTest::TearDown();
     }
 
-    FileClass& store() { return *window->pool().fc; }
+    FileClass& store() { return *window->pool().legacyFc(); }
 
     // The pool's two sheets, saved, so that what the editor stores shows.
     void useSheets(const QString& main = kMainSheet, const QString& bracket = kBracketSheet)

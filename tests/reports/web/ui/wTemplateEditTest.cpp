@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(window->pool().Saved());
     }
 
-    FileClass& store() { return *window->pool().fc; }
+    FileClass& store() { return *window->pool().legacyFc(); }
 
     wTemplateEdit& open()
     {

@@ -1,0 +1,249 @@
+#pragma once
+// PoolKeys: every setting and record a pool file keeps, each declared once: the name it is
+// stored under, its type, its default and what a change of it makes stale. Readers take the
+// default from here; the pool document writes them and applies their effect. The application's
+// own preferences file keeps its own keys, not these.
+
+#include "model/PoolKey.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace PoolKeys {
+
+// Registers a key or a family of numbered keys; the answer lives as long as the program.
+const PoolKey& Declare(PoolKey key);
+const PoolKeyFamily& DeclareFamily(PoolKeyFamily family);
+// Every declared key, each member of a numbered family with a count among them.
+QList<PoolKey> All();
+// The declared key of that name, without regard to letter case.
+std::optional<PoolKey> Find(const QString& name);
+
+namespace Declaration {
+inline const PoolKey& Text(const char* name, const QString& fallback, SettingEffect effect)
+{
+    return Declare({QString::fromUtf8(name), SettingType::Text, fallback, effect});
+}
+inline const PoolKey& Boolean(const char* name, bool fallback, SettingEffect effect)
+{
+    return Declare({QString::fromUtf8(name), SettingType::Boolean, fallback, effect});
+}
+inline const PoolKey& Integer(const char* name, int fallback, SettingEffect effect)
+{
+    return Declare({QString::fromUtf8(name), SettingType::Integer, fallback, effect});
+}
+inline const PoolKey& Double(const char* name, double fallback, SettingEffect effect)
+{
+    return Declare({QString::fromUtf8(name), SettingType::Double, fallback, effect});
+}
+inline const PoolKey& Color(const char* name, const QColor& fallback, SettingEffect effect)
+{
+    return Declare({QString::fromUtf8(name), SettingType::Color, fallback, effect});
+}
+inline const PoolKey& Of(const char* name, SettingType type, const QVariant& fallback, SettingEffect effect)
+{
+    return Declare({QString::fromUtf8(name), type, fallback, effect});
+}
+inline QVariant Doubles(const QList<double>& values)
+{
+    return QVariant::fromValue(values);
+}
+} // namespace Declaration
+
+using namespace Declaration;
+using enum SettingEffect;
+
+// clang-format off
+
+// ---- The pool file: what it holds and who wrote it ------------------------------------------------
+inline const PoolKey& PoolEntries   = Of("Pool Entries", SettingType::Record, {}, Scores);
+inline const PoolKey& PoolTeams     = Of("Pool Teams", SettingType::Record, {}, Scores);
+// The four regions and the final rounds, written with the teams.
+inline const PoolKey& RegionNames   = Of("Region Names", SettingType::Record, {}, Reports);
+inline const PoolKey& ReportList    = Of("Reports", SettingType::Record, {}, Reports);
+// The last entry ID handed out; none yet reads as -1, so the first ID is 0.
+inline const PoolKey& NextID        = Integer("Next ID", -1, Saved);
+inline const PoolKey& ApplicationName = Text("Application Name", QString(), Saved);
+// The version of the program that saved the pool; a pool without one is of this version.
+inline const PoolKey& Version       = Text("Harborvale 2016 Version", QString(), Saved);
+inline const PoolKey& FileCreatedDateSet = Boolean("File Created Date Has Been Set", false, Saved);
+inline const PoolKey& FileCreatedDate = Of("File Created Date", SettingType::Date, QVariant(), Saved);
+inline const PoolKey& DateModified  = Of("Date Modified", SettingType::Date, QVariant(), Saved);
+inline const PoolKey& ResultsDBName = Text("Results DB Name", QString(), Saved);
+inline const PoolKey& TheResultsURL = Text("The Results URL", QString(), Saved);
+inline const PoolKey& PoolTeamsFileYear = Text("Pool Teams File Year", QStringLiteral("2007"), Saved);
+inline const PoolKey& WebEntryFormSharedURL = Text("Web Entry Form Shared URL", QString(), Saved);
+inline const PoolKey& DontShowWebWizard = Boolean("Message Don't Show Web Wizard", false, Saved);
+inline const PoolKey& LockEntries   = Boolean("Lock_Entries", false, Saved);
+
+// ---- Older pools: read once by their conversion -----------------------------------------------------
+inline const PoolKey& OldScoringValues   = Of("Scoring Values", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Saved);
+inline const PoolKey& OldSeedXRndWeights = Of("Scoring Seed X Rnd Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Saved);
+inline const PoolKey& OldUpsetScoring    = Of("Upset Scoring Values", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Saved);
+inline const PoolKey& OldUpsetSeedWeights = Of("Scoring UpsetSeeds Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Saved);
+inline const PoolKey& PlayinGame         = Boolean("Playin Game", false, Saved);
+inline const PoolKey& PlayinNextSeed     = Integer("Playin NextSeed", 2, Saved);
+
+// ---- Scoring and ranking ------------------------------------------------------------------------
+inline const PoolKey& UsingBasicScoring  = Boolean("Using Basic Scoring", true, Scores);
+inline const PoolKey& UsingSeedXRound    = Boolean("Using Seed X Round", false, Scores);
+inline const PoolKey& UsingUpsetPoints   = Boolean("Using Upset Points", false, Scores);
+inline const PoolKey& UsingUpsetSeeds    = Boolean("Using Upset Seeds", false, Scores);
+// Per round, the First Four first and the final last.
+inline const PoolKey& ScoringBasic       = Of("Scoring: Basic", SettingType::DoubleArray, Doubles({0, 5, 10, 20, 30, 40, 50}), Scores);
+inline const PoolKey& ScoringSeedXWeights = Of("Scoring: Seed X Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores);
+inline const PoolKey& ScoringEveryUpset  = Of("Scoring: Every Upset", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores);
+inline const PoolKey& ScoringUpsetSeedDifferential = Of("Scoring: Upset Seed Differential", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores);
+inline const PoolKey& IncludeDontCountsInPct = Boolean("Include Dont Counts In Pct", true, Scores);
+inline const PoolKey& IncludeUpsetsInTotalScore = Boolean("Include Upsets In Total Score", true, Scores);
+inline const PoolKey& IncludeUpsetsInRoundScores = Boolean("Include Upsets In Round Scores", true, Scores);
+// 0 none, 1 manual, 2 closest to a number, 3 pick percentage.
+inline const PoolKey& Tiebreaker         = Integer("Tiebreaker", 0, Reports);
+inline const PoolKey& TiebreakerFirstPlace = Boolean("Tiebreaker First Place", false, Reports);
+
+// ---- Payouts ----------------------------------------------------------------------------------------------
+inline const PoolKey& PayoutPercentages  = Of("Payout Percentages", SettingType::DoubleArray, Doubles({50, 20, 15, 10, 5}), Outcomes);
+inline const PoolKey& PayoutPlaces       = Integer("Payout Places", 5, Outcomes);
+inline const PoolKey& EntryFee           = Text("Entry Fee", QStringLiteral("$10"), Saved);
+inline const PoolKey& ViriRivEntryFee    = Text("ViriRiv Entry Fee", QStringLiteral("$1"), Saved);
+
+// ---- Teams, First Four and the bracket's look ---------------------------------------------------------
+// The first-round slots the four First Four winners go to, "" where a game is not played.
+inline const PoolKey& FirstFourIndexes   = Text("First Four Next Team Indexes", QStringLiteral("6,22,34,50"), Scores);
+inline const PoolKey& FirstFourOnTop     = Boolean("Display First Four on Top", true, BracketLook);
+inline const PoolKey& CorrectPickColor   = Color("kCorrectPickColor", QColor(0, 0, 102), BracketLook);
+inline const PoolKey& DontCountPickColor = Color("kDontCountPickColor", QColor(85, 85, 85), BracketLook);
+// 0 a colour, 1 the picture, 2 transparent.
+inline const PoolKey& BackgroundState    = Integer("Background Appearance State", 2, BracketLook);
+inline const PoolKey& BackgroundColor    = Color("Background Appearance Color", QColor(233, 233, 233), BracketLook);
+inline const PoolKey& ShowCorrectPicks   = Boolean("GUI Bkt Correct & Incorrect", false, BracketLook);
+inline const PoolKey& VerifyBrackets     = Boolean("Verify Brackets", true, Saved);
+inline const PoolKey& UpdateTheResults   = Boolean("Update The Results", false, Saved);
+
+// ---- Entry fields: 0 the name, 1 the e-mail address, 2 to 6 the five information fields ----------
+inline const PoolKeyFamily& EntryFieldName = DeclareFamily({QStringLiteral("Entry Field Name %1"), 7, SettingType::Text, [](int) { return QVariant(QString()); }, BracketLook});
+inline const PoolKeyFamily& EntryFieldMultiLine = DeclareFamily({QStringLiteral("Entry Field Mult Lines %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, BracketLook});
+// Information fields 0 to 4 shown on the bracket pages.
+inline const PoolKeyFamily& IncludeInfoOnBrackets = DeclareFamily({QStringLiteral("Include Info%1 on Brackets"), 5, SettingType::Boolean, [](int) { return QVariant(false); }, Reports});
+// The Find window's check boxes, the name and e-mail address checked at first.
+inline const PoolKeyFamily& FindChoice = DeclareFamily({QStringLiteral("Find CB Value %1"), 7, SettingType::Boolean, [](int i) { return QVariant(i < 2); }, Kept});
+
+// ---- What the report tables hold -------------------------------------------------------------------------
+inline const PoolKey& IncludeKeyOnReports = Boolean("Include Key on Reports", true, Reports);
+inline const PoolKey& ShowEliminated     = Boolean("Show Eliminated on Standings", true, Reports);
+inline const PoolKey& CompactFinalFour   = Boolean("Final Four Compact Format", true, Reports);
+inline const PoolKey& ScoreFormat        = Text("Scoring Number Format", QStringLiteral("0"), Reports);
+inline const PoolKey& IncludeBogusEntries = Boolean("Include Bogus Entries", false, Reports);
+inline const PoolKey& ShowMovement       = Boolean("Show Movement on Standings", false, Reports);
+inline const PoolKey& UpImage            = Text("Report UP Image URL v2", QStringLiteral(
+    "<img src=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='12' height='12'%3E"
+    "%3Cpath d='M6 1 11 7H8v4H4V7H1z' fill='%23189a28'/%3E%3C/svg%3E\" width=\"12\" height=\"12\" "
+    "alt=\"up\">"), Reports);
+inline const PoolKey& DownImage          = Text("Report DOWN Image URL v2", QStringLiteral(
+    "<img src=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='12' height='12'%3E"
+    "%3Cpath d='M6 11 1 5h3V1h4v4h3z' fill='%23d02020'/%3E%3C/svg%3E\" width=\"12\" height=\"12\" "
+    "alt=\"down\">"), Reports);
+inline const PoolKey& BaselineList       = Of("Baseline Listbox Contents", SettingType::ListBox, {}, Reports);
+// The entries chosen for the comparison, by their index in the order the choosing window listed them.
+inline const PoolKey& CompareChoice      = Of("Reports Compare Index Array", SettingType::IntegerArray, QVariant::fromValue(QList<int>()), Reports);
+inline const PoolKey& ScriptBrackets     = Boolean("Use Javascript Brackets", true, Reports);
+inline const PoolKey& BracketLinkNewWindow = Boolean("BracketLink Opens in new Window", false, Reports);
+// The bracket window's "width,height".
+inline const PoolKey& PopupDimensions    = Text("BracketLink Window Popup Dimensions", QStringLiteral("1000,750"), Reports);
+inline const PoolKey& EmailLinkOnBrackets = Boolean("Include Email Link on Brackets", false, Reports);
+inline const PoolKey& ReportExtension    = Text("Web Reports Extension", QStringLiteral(".htm"), Reports);
+
+// ---- Report pages, the web site and printing: read when they are made ---------------------------------
+inline const PoolKey& DisplayReportDate  = Boolean("Web Display Date", true, Saved);
+inline const PoolKey& DisplayReportTime  = Boolean("Web Display Time", true, Saved);
+inline const PoolKey& DisplayWebTitle    = Boolean("Web Display Pool Title", false, Saved);
+inline const PoolKey& PoolTitle          = Text("Web Pool Title", QStringLiteral("Harborvale 2016"), Saved);
+inline const PoolKey& DisplayTeamRecords = Boolean("Web Display Team Records", true, Saved);
+inline const PoolKey& WebCorrectPicks    = Boolean("Web Bkt Correct & Incorrect", true, Saved);
+inline const PoolKey& HorizontalBrackets = Boolean("Use Horizontal Brackets", false, Saved);
+inline const PoolKey& CreateXmlFiles     = Boolean("Create XML Files", false, Saved);
+inline const PoolKey& TableRows          = Integer("Web Table Rows Count", 1000, Saved);
+inline const PoolKey& ShowCreatedFiles   = Boolean("Show Created Files in Finder", true, Saved);
+inline const PoolKey& SubReportsOnOnePage = Boolean("Sub Reports on One Page", true, Saved);
+inline const PoolKey& SiteFolder         = Of("Web Site Folder", SettingType::Folder, QString(), Saved);
+inline const PoolKey& PrintHeaderMargin  = Double("Print Header Margin", 0.5, Saved);
+inline const PoolKey& PrintFooterMargin  = Double("Print Footer Margin", 0.5, Saved);
+inline const PoolKey& PrintHeader        = Text("Reports Header Styled Text", QStringLiteral(
+    R"(<?xml version="1.0" encoding="UTF-8"?><StyledQuestion><SectionText Font="Arial" Size="18" )"
+    R"(Color="000080" Bold="true" Italic="false" Underline="false"><![CDATA[Report Title]]>)"
+    R"(</SectionText></StyledQuestion>)"), Saved);
+inline const PoolKey& PrintFooter        = Text("Reports Footer Styled Text", QStringLiteral(
+    R"(<?xml version="1.0" encoding="UTF-8"?><StyledQuestion><SectionText Font="Arial" Size="10" )"
+    R"(Color="000000" Bold="false" Italic="false" Underline="false"><![CDATA[Report Footer]]>)"
+    R"(</SectionText></StyledQuestion>)"), Saved);
+inline const PoolKey& PrintReportDate    = Boolean("Display Report Date", true, Saved);
+inline const PoolKey& PrintPageNumbers   = Boolean("Display Page Numbers", false, Saved);
+inline const PoolKey& PrintReportTitle   = Boolean("Display Report Title", true, Saved);
+inline const PoolKey& PrintEmail         = Boolean("Show Email on Bracket", true, Saved);
+inline const PoolKey& PrinterSettings    = Text("Printer Settings", QString(), Saved);
+inline const PoolKey& SaveReportFolder   = Of("Save Report As Folder", SettingType::Folder, QString(), Kept);
+inline const PoolKey& SaveReportFilter   = Text("Last Filter", QString(), Kept);
+// The text of a free-text report, by the report's index.
+inline const PoolKeyFamily& CustomReportText = DeclareFamily({QStringLiteral("Editfield Report (%1)"), 0, SettingType::Text, [](int) { return QVariant(QString()); }, Saved});
+
+// ---- The pool's own copies of the page templates and style sheets (none: the shipped one) -------------
+inline const PoolKey& ReportTemplate     = Text("ReportTemplate.htm", QString(), Saved);
+inline const PoolKey& MasterStyles       = Text("MasterStyles.css", QString(), Saved);
+inline const PoolKey& BracketStyles      = Text("BracketStyles.css", QString(), Saved);
+inline const PoolKey& BracketTemplate    = Text("BracketTemplate.htm", QString(), Saved);
+inline const PoolKey& BracketJavaTemplate = Text("BracketJavaTemplate.htm", QString(), Saved);
+inline const PoolKey& WebEntryFormHorizontal = Text("HV_WebEntryForm_Template_Horz.html", QString(), Saved);
+inline const PoolKey& WebEntryFormVertical = Text("HV_WebEntryForm_Template_Vert.html", QString(), Saved);
+inline const PoolKey& WebEntryFormNoSubmit = Text("HV_WebEntryForm_Template_No_Submit.html", QString(), Saved);
+
+// ---- Questions the user answered for good, and how the pool is kept up to date -----------------------
+inline const PoolKey& MovementBaseline   = Text("Movement Baseline", QStringLiteral(",48,32,24,16,12,8,6,4,2,1,"), Saved);
+inline const PoolKey& PromptForBaselines = Boolean("Prompt for Baselines", false, Saved);
+inline const PoolKey& AskBeforeBaseline  = Boolean("Prompt User Baseline", true, Saved);
+inline const PoolKey& DontAskOutcomes    = Boolean("Dont Ask for Possible Outcomes", false, Saved);
+inline const PoolKey& DontWarnFtp        = Boolean("Dont Ask for FTP Warning", false, Saved);
+inline const PoolKey& ShowTipsAtStartup  = Boolean("Show Tips At Startup", false, Saved);
+// 0 direct, 1 the system's proxy, 2 the proxy below.
+inline const PoolKey& ProxyType          = Integer("Proxy Connection Type", 0, Saved);
+inline const PoolKey& ProxyAddress       = Text("HTTP Proxy Address", QString(), Saved);
+inline const PoolKey& ProxyPort          = Integer("HTTP Proxy Port", 8080, Saved);
+// 0 none, 1 the web site, 2 the site uploaded.
+inline const PoolKey& AutoUpdateType     = Integer("AutoUpdate Type", 0, Saved);
+inline const PoolKey& AutoUpdateStart    = Text("FTP Start Auto Script", QString(), Saved);
+inline const PoolKey& AutoUpdateInterval = Text("FTP Interval Script", QString(), Saved);
+inline const PoolKey& AutoUpdateStop     = Text("FTP Stop Auto Script", QString(), Saved);
+inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringLiteral(" (QPnn)"), Saved);
+
+// ---- How the pool's windows were left ----------------------------------------------------------------------
+inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
+// The page shown, 0 to 5.
+inline const PoolKey& PagePanel          = Integer("Page Panel Value", 0, Saved);
+inline const PoolKey& DisplayHelpTags    = Boolean("Display Help Tags", true, Saved);
+inline const PoolKey& ListSortIndex      = Integer("Listbox Sort Index", 0, Saved);
+inline const PoolKey& ShowMainsInList    = Boolean("Show Mains in Listbox", true, Saved);
+inline const PoolKey& ShowQuickPicksInList = Boolean("Show ViriRivs in Listbox", true, Saved);
+inline const PoolKey& DatabaseSplitter   = Integer("Splitter Database Position", 0, Kept);
+inline const PoolKey& BracketSplitter    = Integer("Splitter Bracket Position", 140, Kept);
+inline const PoolKey& ReportsSplitterHorizontal = Integer("ssReportsHorz", 0, Kept);
+inline const PoolKey& ReportsSplitterVertical = Integer("ssReportsVert", 0, Kept);
+inline const PoolKey& LastSelectedReport = Integer("Last Selected Report", -1, Kept);
+inline const PoolKey& PrefsPanelIndex    = Integer("Prefs Panel Index", 0, Kept);
+inline const PoolKey& PrefsWindowHeight  = Integer("Prefs Window Height", 0, Kept);
+inline const PoolKey& BaselinesPanelIndex = Integer("Baselines Window Panel Index", 2, Kept);
+inline const PoolKey& BaselinesWindow    = Of("Baselines Window", SettingType::Window, QRect(), Kept);
+inline const PoolKey& TipsWindow         = Of("Tips Window", SettingType::Window, QRect(), Kept);
+inline const PoolKey& TipsSelection      = Integer("Tips Selection", 0, Kept);
+inline const PoolKey& ViewerWindow       = Of("HTML Viewer Window", SettingType::Window, QRect(), Kept);
+inline const PoolKey& StylesWindow       = Of("CSS Styles Window", SettingType::Window, QRect(), Kept);
+inline const PoolKey& StylesSplitter     = Integer("Splitter CSS position", 0, Kept);
+inline const PoolKey& StylesColorPicker  = Boolean("CSS Use Color Picker", true, Kept);
+inline const PoolKey& TemplateEditWindow = Of("wTemplateEdit Window", SettingType::Window, QRect(), Kept);
+inline const PoolKey& TemplateEditRow    = Integer("wTemplateEdit pmTemplate Index", 0, Kept);
+
+// clang-format on
+
+} // namespace PoolKeys

@@ -1,0 +1,197 @@
+// The pool's declared settings through the document: each read with its declared default, each
+// change marking what its key declares and announced once, each kept across a save and a reopen.
+#include "PoolDocumentFixture.h"
+
+#include "model/PoolKeys.h"
+
+#include <QDebug>
+#include <QSignalSpy>
+
+// Failure messages show values as text.
+void PrintTo(const QVariant& value, std::ostream* out)
+{
+    QString text;
+    QDebug(&text) << value;
+    *out << text.toStdString();
+}
+
+namespace {
+
+// A value of the key's type that differs from its current value and its default.
+QVariant otherValue(const PoolKey& key, const QVariant& current, const QString& folder)
+{
+    const QVariant fallback = key.fallback;
+    switch (key.type) {
+    case SettingType::Text:
+        return QStringLiteral("changed ") + key.name;
+    case SettingType::Boolean:
+        return !current.toBool();
+    case SettingType::Integer:
+        return fallback.toInt() + 7;
+    case SettingType::Double:
+        return fallback.toDouble() + 1.25;
+    case SettingType::Color:
+        return QColor(12, 34, 56);
+    case SettingType::Folder:
+        return folder;
+    case SettingType::Date:
+        return QDateTime(QDate(2015, 3, 19), QTime(12, 30), Qt::UTC);
+    case SettingType::TextArray:
+        return QVariant::fromValue(QList<QString>{QStringLiteral("East"), QStringLiteral("West")});
+    case SettingType::IntegerArray:
+        return QVariant::fromValue(QList<int>{4, 1, 9});
+    case SettingType::DoubleArray:
+        return QVariant::fromValue(QList<double>{1, 2.5, 4, 8, 16, 32, 64});
+    case SettingType::BooleanArray:
+        return QVariant::fromValue(QList<bool>{true, false, true});
+    case SettingType::Window:
+        return QRect(40, 60, 500, 300);
+    case SettingType::ListBox:
+    case SettingType::Record:
+        break;
+    }
+    return {};
+}
+
+bool isValue(const PoolKey& key)
+{
+    return key.type != SettingType::Record && key.type != SettingType::ListBox;
+}
+
+// What the pool owes after a change of the key: unsaved, scores, reports and outcomes stale.
+QList<bool> owedFor(SettingEffect effect)
+{
+    switch (effect) {
+    case SettingEffect::Kept:
+        return {false, false, false, false};
+    case SettingEffect::Saved:
+    case SettingEffect::BracketLook:
+        return {true, false, false, false};
+    case SettingEffect::Scores:
+        return {true, true, true, false};
+    case SettingEffect::Reports:
+        return {true, false, true, false};
+    case SettingEffect::Outcomes:
+        return {true, false, true, true};
+    }
+    return {};
+}
+
+// Keys the pool writes itself when it saves or opens, whatever they held before.
+bool keptByThePool(const PoolKey& key)
+{
+    for (const PoolKey* own : {&PoolKeys::ApplicationName, &PoolKeys::Version, &PoolKeys::FileCreatedDateSet,
+                               &PoolKeys::FileCreatedDate, &PoolKeys::DateModified, &PoolKeys::PoolWindow,
+                               &PoolKeys::PagePanel, &PoolKeys::DatabaseSplitter, &PoolKeys::PayoutPlaces}) {
+        if (own->name == key.name)
+            return true;
+    }
+    return false;
+}
+
+class PoolSettingsTest : public OpenedPoolTest
+{
+};
+
+TEST_F(PoolSettingsTest, EveryKeyNamesItselfOnceWithoutRegardToLetterCase)
+{
+    QSet<QString> names;
+    for (const PoolKey& key : PoolKeys::All()) {
+        EXPECT_FALSE(names.contains(key.name.toCaseFolded())) << key.name.toStdString();
+        names.insert(key.name.toCaseFolded());
+        const std::optional<PoolKey> found = PoolKeys::Find(key.name.toUpper());
+        ASSERT_TRUE(found) << key.name.toStdString();
+        EXPECT_EQ(found->name, key.name);
+    }
+    EXPECT_FALSE(PoolKeys::Find(QStringLiteral("No Such Setting")));
+}
+
+TEST_F(PoolSettingsTest, AKeyNeverSetReadsItsDeclaredDefault)
+{
+    const std::unique_ptr<PoolDocument> fresh = newDocument();
+    for (const PoolKey& key : PoolKeys::All()) {
+        if (!isValue(key))
+            continue;
+        EXPECT_FALSE(fresh->HasSetting(key)) << key.name.toStdString();
+        EXPECT_EQ(fresh->Setting(key), key.fallback) << key.name.toStdString();
+        EXPECT_EQ(fresh->Setting(key.name), key.fallback) << key.name.toStdString();
+    }
+    EXPECT_THROW(fresh->Setting(QStringLiteral("No Such Setting")), std::out_of_range);
+}
+
+TEST_F(PoolSettingsTest, EachChangeMarksItsEffectAnnouncesItsKeyOnceAndSurvivesAReopen)
+{
+    const QString folder = QDir(path(QStringLiteral("site"))).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QHash<QString, QVariant> written;
+    PoolFileBuilder built;
+    built.addEntry(QStringLiteral("Ann"));
+    PoolDocument& pool = open(built);
+    for (const PoolKey& key : PoolKeys::All()) {
+        if (!isValue(key))
+            continue;
+        settle(pool);
+        QSignalSpy changes(&pool, &PoolDocument::settingsChanged);
+        const QVariant value = otherValue(key, pool.Setting(key), folder);
+        pool.SetSetting(key, value);
+
+        EXPECT_EQ(staleness(pool), owedFor(key.effect)) << key.name.toStdString();
+        ASSERT_EQ(changes.count(), 1) << key.name.toStdString();
+        EXPECT_EQ(changes.first().first().toString(), key.name);
+        EXPECT_EQ(pool.Setting(key), value) << key.name.toStdString();
+
+        if (keptByThePool(key))
+            continue;
+        // The same value again is no change.
+        settle(pool);
+        pool.SetSetting(key, value);
+        EXPECT_EQ(staleness(pool), owedFor(SettingEffect::Kept)) << key.name.toStdString();
+        EXPECT_EQ(changes.count(), 1) << key.name.toStdString();
+        written.insert(key.name, value);
+    }
+
+    ASSERT_TRUE(pool.SaveFile(pool.fc().theFile));
+    const std::unique_ptr<PoolDocument> reopened = newDocument();
+    ASSERT_TRUE(reopened->OpenPoolFile(pool.fc().theFile));
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        EXPECT_EQ(reopened->Setting(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(PoolSettingsTest, ARemovedSettingReadsItsDefaultAgainAndAChangeInABatchIsAnnouncedWhenItEnds)
+{
+    PoolFileBuilder built;
+    PoolDocument& pool = open(built);
+    QSignalSpy changes(&pool, &PoolDocument::settingsChanged);
+    {
+        PoolDocument::EditBatch batch(pool);
+        pool.SetSetting(PoolKeys::PoolTitle, QStringLiteral("Office"));
+        pool.SetSetting(PoolKeys::ScoreFormat, QStringLiteral("0.0"));
+        pool.SetSetting(PoolKeys::PoolTitle, QStringLiteral("Office Pool"));
+        EXPECT_TRUE(changes.isEmpty());
+    }
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0).first().toString(), PoolKeys::PoolTitle.name);
+    EXPECT_EQ(changes.at(1).first().toString(), PoolKeys::ScoreFormat.name);
+
+    settle(pool);
+    pool.RemoveSetting(PoolKeys::PoolTitle);
+    EXPECT_EQ(pool.Setting(PoolKeys::PoolTitle), PoolKeys::PoolTitle.fallback);
+    EXPECT_FALSE(pool.Saved());
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST_F(PoolSettingsTest, ARuleOfScoringChangedThroughThePoolScoresByTheNewRule)
+{
+    PoolFileBuilder built;
+    EntryClass& ann = built.addEntry(QStringLiteral("Ann"));
+    built.win(1, 1);
+    built.win(1, 1, &ann);
+    PoolDocument& pool = open(built);
+    const double before = pool.poolEntries().at(1)->score;
+    pool.SetSetting(PoolKeys::ScoringBasic, QVariant::fromValue(QList<double>{1, 100, 2, 4, 8, 16, 32}));
+    pool.CheckReportStatus();
+    EXPECT_FALSE(pool.scoresNeedUpdating());
+    EXPECT_EQ(pool.poolEntries().at(1)->score, before + 99);
+}
+
+} // namespace
