@@ -39,21 +39,23 @@ constexpr int kFirstFinalFourCell = 19;
 constexpr int kFinalFourCells = 7;
 using FinalFourLabels = std::array<FinalFourLabel, kFinalFourCells>;
 // The First Four picks, then the champion, the runner-up and the other two of the final four.
-const FinalFourLabels kCompactLabels = {{{QStringLiteral("First Four Pick (Game 67)"), QStringLiteral("FF 67")},
-                                         {QStringLiteral("First Four Pick (Game 66)"), QStringLiteral("FF 66")},
-                                         {QStringLiteral("First Four Pick (Game 65)"), QStringLiteral("FF 65")},
-                                         {QStringLiteral("Champion"), QStringLiteral("Champion")},
-                                         {QStringLiteral("Runner-Up"), QStringLiteral("Runner-Up")},
-                                         {QStringLiteral("Final Four Team"), QStringLiteral("Final 4")},
-                                         {QStringLiteral("Final Four Team"), QStringLiteral("Final 4")}}};
+const FinalFourLabels kCompactLabels = {
+    {{QStringLiteral("First Four Pick (Game 67)"), QStringLiteral("FF 67")},
+     {QStringLiteral("First Four Pick (Game 66)"), QStringLiteral("FF 66")},
+     {QStringLiteral("First Four Pick (Game 65)"), QStringLiteral("FF 65")},
+     {QStringLiteral("Champion"), QStringLiteral("Champion")},
+     {QStringLiteral("Runner-Up"), QStringLiteral("Runner-Up")},
+     {QStringLiteral("Final Four Team"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team"), QStringLiteral("Final 4")}}};
 // The picks of games 63 down to 57: the champion, the two finalists, the four regional winners.
-const FinalFourLabels kFullLabels = {{{QStringLiteral("Champion"), QStringLiteral("Champion")},
-                                      {QStringLiteral("Finalist (Game 62)"), QStringLiteral("Finalist")},
-                                      {QStringLiteral("Finalist (Game 61)"), QStringLiteral("Finalist")},
-                                      {QStringLiteral("Final Four Team (Game 60)"), QStringLiteral("Final 4")},
-                                      {QStringLiteral("Final Four Team (Game 59)"), QStringLiteral("Final 4")},
-                                      {QStringLiteral("Final Four Team (Game 58)"), QStringLiteral("Final 4")},
-                                      {QStringLiteral("Final Four Team (Game 57)"), QStringLiteral("Final 4")}}};
+const FinalFourLabels kFullLabels = {
+    {{QStringLiteral("Champion"), QStringLiteral("Champion")},
+     {QStringLiteral("Finalist (Game 62)"), QStringLiteral("Finalist")},
+     {QStringLiteral("Finalist (Game 61)"), QStringLiteral("Finalist")},
+     {QStringLiteral("Final Four Team (Game 60)"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team (Game 59)"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team (Game 58)"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team (Game 57)"), QStringLiteral("Final 4")}}};
 
 // The catalogue labels the final-four fields for one layout; the pool may use the other. A label
 // of the other layout becomes this layout's; one the user wrote stays.

@@ -146,8 +146,12 @@ TEST_F(StandingsDataTest, FinalFourHeadingsNameWhatTheirCellsHoldInEitherLayout)
         entry.setPicks(game, team);
     // What each heading says its cells hold, for this entry.
     const QHash<QString, QStringList> holds = {
-        {"FF 67", {"T68"}},     {"FF 66", {"T67"}},      {"FF 65", {"T66"}},
-        {"Champion", {"T49"}},  {"Runner-Up", {"T17"}},  {"Finalist", {"T17", "T49"}},
+        {"FF 67", {"T68"}},
+        {"FF 66", {"T67"}},
+        {"FF 65", {"T66"}},
+        {"Champion", {"T49"}},
+        {"Runner-Up", {"T17"}},
+        {"Finalist", {"T17", "T49"}},
         {"Final 4", {"T1", "T17", "T33", "T49"}},
     };
     // A copy of the standings shows the same table; a heading the user wrote is kept.
@@ -178,7 +182,8 @@ TEST_F(StandingsDataTest, FinalFourHeadingsNameWhatTheirCellsHoldInEitherLayout)
             const QString cell = shown.Cell(0, field->order);
             headings.append(heading);
             ASSERT_TRUE(holds.contains(heading)) << heading.toStdString();
-            EXPECT_TRUE(holds[heading].contains(cell)) << heading.toStdString() << " over " << cell.toStdString();
+            EXPECT_TRUE(holds[heading].contains(cell))
+                << heading.toStdString() << " over " << cell.toStdString();
         }
         EXPECT_EQ(headings.count("Champion"), 1);
         QStringList copyHeadings;
@@ -208,7 +213,9 @@ TEST_F(StandingsDataTest, StaticBracketPagesLinkEachNameToItsOwnPageAndTheKeyRow
         bool key;
         QStringList names;
     } cases[] = {
-        {true, {results, "High#lnk#bracket130.htm", "Middle#lnk#bracket90.htm", "Low#cellitalic##lnk#bracket50.htm"}},
+        {true,
+         {results, "High#lnk#bracket130.htm", "Middle#lnk#bracket90.htm",
+          "Low#cellitalic##lnk#bracket50.htm"}},
         {false, {"High#lnk#bracket130.htm", "Middle#lnk#bracket90.htm", "Low#cellitalic##lnk#bracket50.htm"}},
     };
     for (const auto& c : cases) {
