@@ -14,21 +14,186 @@ void checkIndex(qsizetype index, qsizetype size, const char* what)
         throw std::out_of_range(what);
 }
 
+// Quoted strings, comments and parenthesised groups (url(...)) are read whole: a ";", ":", "{" or
+// "}" inside one is no part of the sheet's structure.
+
+bool opensComment(const QString& text, qsizetype i)
+{
+    return text.at(i) == QLatin1Char('/') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('*');
+}
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// The last position of the comment starting at i; the text's last when it is never closed.
+qsizetype endOfComment(const QString& text, qsizetype i)
+{
+    const qsizetype close = text.indexOf(QLatin1String("*/"), i + 2);
+    return close < 0 ? text.size() - 1 : close + 1;
+}
+
+// The position of the quote closing the string that starts at i; a backslash escapes the next
+// character. The text's last position when the string is never closed.
+qsizetype endOfString(const QString& text, qsizetype i)
+{
+    for (qsizetype j = i + 1; j < text.size(); ++j) {
+        if (text.at(j) == QLatin1Char('\\'))
+            ++j;
+        else if (text.at(j) == text.at(i))
+            return j;
+    }
+    return text.size() - 1;
+}
+
+// The last position of the comment, string or group that starts at i; i for any other character.
+qsizetype endOfPiece(const QString& text, qsizetype i)
+{
+    if (opensComment(text, i))
+        return endOfComment(text, i);
+    if (isQuote(text.at(i)))
+        return endOfString(text, i);
+    if (text.at(i) != QLatin1Char('('))
+        return i;
+    int depth = 0;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (opensComment(text, j))
+            j = endOfComment(text, j);
+        else if (isQuote(text.at(j)))
+            j = endOfString(text, j);
+        else if (text.at(j) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(j) == QLatin1Char(')') && --depth == 0)
+            return j;
+    }
+    return text.size() - 1;
+}
+
+// The first position from `from` on of one of the characters, outside comments, strings and
+// groups; -1 when there is none.
+qsizetype findOutside(const QString& text, QStringView wanted, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); i = endOfPiece(text, i) + 1) {
+        if (wanted.contains(text.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+// The position of the "}" that closes the block opened at `open`, nested blocks within; -1 when
+// it is never closed.
+qsizetype blockEnd(const QString& text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; (i = findOutside(text, u"{}", i)) >= 0; ++i) {
+        depth += text.at(i) == QLatin1Char('{') ? 1 : -1;
+        if (depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The end of the block opened at `open`, just after its "}"; the text's end when never closed.
+qsizetype afterBlock(const QString& text, qsizetype open)
+{
+    const qsizetype close = blockEnd(text, open);
+    return close < 0 ? text.size() : close + 1;
+}
+
+// Appends the character as the reader sees it: line breaks and tabs as blanks, runs of blanks as
+// one, the character of code 3 not at all.
+void appendCleaned(QString& clean, QChar c)
+{
+    if (c == QChar(3))
+        return;
+    const QChar seen = c == QChar(13) || c == QChar(10) || c == QChar(9) ? kBlank : c;
+    if (seen == kBlank && clean.endsWith(kBlank))
+        return;
+    clean += seen;
+}
+
 // Takes every comment out of the text; their texts, joined by blanks. A comment that is never
 // closed runs to the end.
-QString takeComments(QString& body)
+QString takeComments(QString& text)
 {
     QStringList comments;
-    qsizetype open;
-    while ((open = body.indexOf(QLatin1String("/*"))) >= 0) {
-        const qsizetype close = body.indexOf(QLatin1String("*/"), open + 2);
-        const qsizetype end = close < 0 ? body.size() : close + 2;
-        const QString comment = body.mid(open + 2, (close < 0 ? body.size() : close) - open - 2).trimmed();
-        if (!comment.isEmpty())
-            comments.append(comment);
-        body.remove(open, end - open);
+    QString rest;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype end = endOfPiece(text, i);
+        if (opensComment(text, i)) {
+            const qsizetype close = text.indexOf(QLatin1String("*/"), i + 2);
+            const QString comment = text.mid(i + 2, (close < 0 ? text.size() : close) - i - 2).trimmed();
+            if (!comment.isEmpty())
+                comments.append(comment);
+        } else {
+            rest += text.mid(i, end - i + 1);
+        }
+        i = end;
     }
+    text = rest;
     return comments.join(kBlank);
+}
+
+// Blocks nested deeper are not read: no sheet needs them, and the reader's stack stays bounded.
+constexpr int kDeepestNesting = 32;
+
+std::shared_ptr<StyleClass> readRule(const QString& text, int depth);
+
+// Reads a rule's body: its declarations, and the rules of the blocks nested in it (an @media
+// block's). The comments among the declarations go to `comments`.
+void readBody(const QString& body, StyleClass& style, QStringList& comments, int depth)
+{
+    qsizetype from = 0;
+    while (from < body.size()) {
+        const qsizetype stop = findOutside(body, u";{", from);
+        if (stop >= 0 && body.at(stop) == QLatin1Char('{')) {
+            const qsizetype end = afterBlock(body, stop);
+            if (depth < kDeepestNesting)
+                style.rules.append(readRule(body.mid(from, end - from).trimmed(), depth + 1));
+            from = end;
+            continue;
+        }
+        const qsizetype end = stop < 0 ? body.size() : stop;
+        QString declaration = body.mid(from, end - from);
+        comments.append(takeComments(declaration));
+        if (declaration.contains(QLatin1Char(':'))) {
+            style.properties.append(CSSengine::GetStyleProperty(declaration));
+            style.values.append(CSSengine::GetStyleValue(declaration));
+        }
+        from = end + 1;
+    }
+}
+
+std::shared_ptr<StyleClass> readRule(const QString& text, int depth)
+{
+    auto style = std::make_shared<StyleClass>();
+    const qsizetype open = findOutside(text, u"{", 0);
+    QString head = open < 0 ? text : text.left(open);
+    // The block's closing "}" is no part of the last declaration, whether or not a ";" ends it.
+    const qsizetype close = open < 0 ? -1 : blockEnd(text, open);
+    const QString body = open < 0 ? QString() : text.mid(open + 1, close < 0 ? -1 : close - open - 1);
+
+    // The written form puts the comment before the selector; one written after the selector or
+    // inside the body is kept too, and so is a selector written in front of a comment.
+    QStringList comments{takeComments(head)};
+    style->name = CSSengine::StripOthers(head).trimmed();
+    readBody(body, *style, comments, depth);
+    comments.removeAll(QString());
+    style->comment = comments.join(kBlank);
+    return style;
+}
+
+void writeRule(const StyleClass& style, QString& text)
+{
+    text += QStringLiteral("/* ") + style.comment + QStringLiteral(" */") + CSSengine::kLineEnd;
+    text += style.name + QStringLiteral(" {") + CSSengine::kLineEnd;
+    for (qsizetype j = 0; j < style.properties.size(); ++j)
+        text += QLatin1Char('\t') + style.properties.at(j) + QStringLiteral(": ") + style.values.value(j) +
+                QLatin1Char(';') + CSSengine::kLineEnd;
+    for (const auto& nested : style.rules)
+        writeRule(*nested, text);
+    text += QLatin1Char('}') + CSSengine::kLineEnd;
 }
 
 } // namespace
@@ -37,68 +202,47 @@ void CSSengine::LoadStylesFromText(const QString& text)
 {
     styles.clear();
     const QString clean = StripOthers(text);
-    const qsizetype blocks = clean.count(QLatin1Char('{'));
+    // Text in front of a rule's "{" is its head; a stray "}" there stays part of it. Text after
+    // the last block is not read.
     qsizetype from = 0;
-    qsizetype previousEnd = -1;
-    for (qsizetype i = 0; i < blocks && from < clean.size(); ++i) {
-        // A "}" right after the previous block's "}" does not end a block; it heads the next one.
-        const qsizetype end = clean.indexOf(QLatin1Char('}'), i == 0 ? 0 : previousEnd + 2);
-        const qsizetype length = end < 0 ? clean.size() - from : end - from + 1;
-        styles.append(CreateStyle(clean.mid(from, length).trimmed()));
-        from += length;
-        previousEnd = end;
+    qsizetype open;
+    while ((open = findOutside(clean, u"{", from)) >= 0) {
+        const qsizetype end = afterBlock(clean, open);
+        styles.append(CreateStyle(clean.mid(from, end - from).trimmed()));
+        from = end;
     }
 }
 
 QString CSSengine::SaveStylesToString() const
 {
     QString text;
-    for (const auto& style : styles) {
-        text += QStringLiteral("/* ") + style->comment + QStringLiteral(" */") + kLineEnd;
-        text += style->name + QStringLiteral(" {") + kLineEnd;
-        for (qsizetype j = 0; j < style->properties.size(); ++j)
-            text += QLatin1Char('\t') + style->properties.at(j) + QStringLiteral(": ") +
-                    style->values.value(j) + QLatin1Char(';') + kLineEnd;
-        text += QLatin1Char('}') + kLineEnd;
-    }
+    for (const auto& style : styles)
+        writeRule(*style, text);
     return text;
 }
 
 std::shared_ptr<StyleClass> CSSengine::CreateStyle(const QString& text)
 {
-    auto style = std::make_shared<StyleClass>();
-    const qsizetype brace = text.indexOf(QLatin1Char('{'));
-    QString head = brace < 0 ? text : text.left(brace);
-    QString body = brace < 0 ? QString() : text.mid(brace + 1).trimmed();
-
-    // The written form puts the comment before the selector; one written after the selector or
-    // inside the body is kept too, and so is a selector written in front of a comment.
-    QStringList comments{takeComments(head), takeComments(body)};
-    comments.removeAll(QString());
-    style->comment = comments.join(kBlank);
-    style->name = StripOthers(head).trimmed();
-
-    // The block's closing "}" is no part of the last declaration, whether or not a ";" ends it.
-    body = body.trimmed();
-    if (body.endsWith(QLatin1Char('}')))
-        body.chop(1);
-    for (const QString& part : body.split(QLatin1Char(';'))) {
-        if (!part.contains(QLatin1Char(':')))
-            continue;
-        style->properties.append(GetStyleProperty(part));
-        style->values.append(GetStyleValue(part));
-    }
-    return style;
+    return readRule(text, 0);
 }
 
 QString CSSengine::StripOthers(const QString& text)
 {
-    QString clean = text;
-    clean.remove(QChar(3));
-    for (QChar blankLike : {QChar(13), QChar(10), QChar(9)})
-        clean.replace(blankLike, kBlank);
-    while (clean.contains(QLatin1String("  ")))
-        clean.replace(QLatin1String("  "), QString(kBlank));
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A quoted string keeps its blanks; a quote inside a comment opens no string.
+        if (isQuote(text.at(i))) {
+            const qsizetype end = endOfString(text, i);
+            clean += text.mid(i, end - i + 1);
+            i = end;
+            continue;
+        }
+        const qsizetype end = opensComment(text, i) ? endOfComment(text, i) : i;
+        for (qsizetype j = i; j <= end; ++j)
+            appendCleaned(clean, text.at(j));
+        i = end;
+    }
     return clean;
 }
 

@@ -20,15 +20,19 @@ public:
     // The rules of the sheet held, in sheet order; an index into it is a rule index.
     QList<std::shared_ptr<StyleClass>> styles;
 
-    // Replaces the sheet by the rules read from the text.
+    // Replaces the sheet by the rules read from the text. Quoted strings, comments and url(...)
+    // are read whole, and nested blocks as the rules of their block, so a sheet in the written
+    // form reads back unchanged.
     void LoadStylesFromText(const QString& text);
-    // Each rule as "/* comment */", "selector {", one TAB "property: value;" line per property and
-    // "}"; no rules give the empty text.
+    // Each rule as "/* comment */", "selector {", one TAB "property: value;" line per property,
+    // its nested rules in the same form, and "}"; no rules give the empty text.
     QString SaveStylesToString() const;
 
-    // Reads one rule: "/* comment */ selector { property: value; ... }".
+    // Reads one rule: "/* comment */ selector { property: value; ... }", where a block in the body
+    // is a nested rule.
     static std::shared_ptr<StyleClass> CreateStyle(const QString& text);
-    // The text the reader works on: line breaks and tabs read as blanks, runs of blanks as one.
+    // The text the reader works on: outside quoted strings, line breaks and tabs read as blanks
+    // and runs of blanks as one.
     static QString StripOthers(const QString& text);
     // A declaration's property: the text before its first ":", trimmed (all of it without one).
     static QString GetStyleProperty(const QString& declaration);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class StyleClass
 {
 public:
@@ -13,4 +15,7 @@ public:
     // Parallel: properties(j) has the value values(j).
     QList<QString> properties;
     QList<QString> values;
+    // The rules of a block nested in this one (an @media block's), in sheet order; none in a
+    // plain rule. Kept and written back; the editor lists only the outer rules.
+    QList<std::shared_ptr<StyleClass>> rules;
 };

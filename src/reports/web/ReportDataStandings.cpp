@@ -2,14 +2,17 @@
 #include "reports/web/ReportData.h"
 
 #include "model/EntryClass.h"
+#include "model/FieldClass.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
+#include "model/ReportClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/web/ReportDataPane.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -26,12 +29,65 @@ const QString kLinkWarningCause =
                    "If you do not want to see this message, go to PREFERENCES, "
                    "Reports tab and uncheck the 'Use Javascript for Creating Brackets' check box.");
 
+// The field name and heading of each final-four cell, 19 to 25, in the two layouts of the row.
+struct FinalFourLabel
+{
+    QString name;
+    QString heading;
+};
+constexpr int kFirstFinalFourCell = 19;
+constexpr int kFinalFourCells = 7;
+using FinalFourLabels = std::array<FinalFourLabel, kFinalFourCells>;
+// The First Four picks, then the champion, the runner-up and the other two of the final four.
+const FinalFourLabels kCompactLabels = {
+    {{QStringLiteral("First Four Pick (Game 67)"), QStringLiteral("FF 67")},
+     {QStringLiteral("First Four Pick (Game 66)"), QStringLiteral("FF 66")},
+     {QStringLiteral("First Four Pick (Game 65)"), QStringLiteral("FF 65")},
+     {QStringLiteral("Champion"), QStringLiteral("Champion")},
+     {QStringLiteral("Runner-Up"), QStringLiteral("Runner-Up")},
+     {QStringLiteral("Final Four Team"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team"), QStringLiteral("Final 4")}}};
+// The picks of games 63 down to 57: the champion, the two finalists, the four regional winners.
+const FinalFourLabels kFullLabels = {
+    {{QStringLiteral("Champion"), QStringLiteral("Champion")},
+     {QStringLiteral("Finalist (Game 62)"), QStringLiteral("Finalist")},
+     {QStringLiteral("Finalist (Game 61)"), QStringLiteral("Finalist")},
+     {QStringLiteral("Final Four Team (Game 60)"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team (Game 59)"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team (Game 58)"), QStringLiteral("Final 4")},
+     {QStringLiteral("Final Four Team (Game 57)"), QStringLiteral("Final 4")}}};
+
+// The catalogue labels the final-four fields for one layout; the pool may use the other. A label
+// of the other layout becomes this layout's; one the user wrote stays.
+void labelFinalFourFields(ReportClass& report, bool compact)
+{
+    const FinalFourLabels& wanted = compact ? kCompactLabels : kFullLabels;
+    const FinalFourLabels& other = compact ? kFullLabels : kCompactLabels;
+    for (const auto& field : report.fields) {
+        const int k = field ? field->sourceCol - kFirstFinalFourCell : -1;
+        if (k < 0 || k >= kFinalFourCells)
+            continue;
+        if (field->name == other[size_t(k)].name)
+            field->name = wanted[size_t(k)].name;
+        if (field->webName == other[size_t(k)].heading)
+            field->webName = wanted[size_t(k)].heading;
+    }
+}
+
 } // namespace
 
 void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool showPossibilities,
                                    ProgressWindow* progress)
 {
-    const FileClass& fc = *w.legacyFc();
+    const FileClass& fc = w.fc();
+    const bool compactFinalFour = fc.GetBoolean(kCompactFinalFourKey, true);
+    // The headings of the report and of the copies that show this table name what its cells hold.
+    const int position = rc.GetNextDataSourceIndex();
+    for (const auto& report : rc.Reports) {
+        if (report && (report->index == reportIndex || report->copiedSourceIndex == position))
+            labelFinalFourFields(*report, compactFinalFour);
+    }
+
     QList<std::shared_ptr<EntryClass>> tempEntries;
     const bool includeKey = fc.GetBoolean(kIncludeKeyKey, true);
     HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), tempEntries, viriRivEntries, includeKey);
@@ -51,7 +107,6 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         }
 
         const bool markPicks = fc.GetBoolean(kShowEliminatedKey, true);
-        const bool compactFinalFour = fc.GetBoolean(kCompactFinalFourKey, true);
         const QString numberFormat = fc.GetString(kNumberFormatKey, kNumberFormatDefault);
         const MovementImages movement = MovementPictures();
         QStringList linkWarnings;

@@ -63,8 +63,8 @@ CSSengine sheetOf(const QList<Rule>& all)
     return sheet;
 }
 
-// The rules and declarations as tinycss2 reads the sheet: selector, then name and value pairs,
-// with runs of white space as one blank.
+// The rules and declarations as tinycss2 reads the sheet: selector, name and value pairs, then the
+// rules of a nested @media or @supports block; runs of white space as one blank.
 QJsonArray tinycss2Rules(const QString& python, const QString& text)
 {
     QTemporaryDir folder;
@@ -75,30 +75,60 @@ QJsonArray tinycss2Rules(const QString& python, const QString& text)
     const QString script = QStringLiteral(
         "import json, re, sys, tinycss2\n"
         "norm = lambda s: re.sub(r'\\s+', ' ', s).strip()\n"
+        "def rules(nodes):\n"
+        "    out = []\n"
+        "    for rule in nodes:\n"
+        "        prelude = norm(tinycss2.serialize(rule.prelude))\n"
+        "        if rule.type == 'at-rule':\n"
+        "            prelude = '@' + rule.at_keyword + ' ' + prelude\n"
+        "        if rule.type == 'at-rule' and rule.lower_at_keyword in ('media', 'supports'):\n"
+        "            out.append([prelude, [], rules(tinycss2.parse_rule_list(rule.content, True, True))])\n"
+        "            continue\n"
+        "        decls = tinycss2.parse_declaration_list(rule.content, True, True)\n"
+        "        out.append([prelude, [[d.name, norm(tinycss2.serialize(d.value))] for d in decls\n"
+        "                              if d.type == 'declaration'], []])\n"
+        "    return out\n"
         "sheet = tinycss2.parse_stylesheet(open(sys.argv[1], encoding='utf-8').read(), True, True)\n"
-        "out = []\n"
-        "for rule in sheet:\n"
-        "    decls = tinycss2.parse_declaration_list(rule.content, True, True)\n"
-        "    out.append([norm(tinycss2.serialize(rule.prelude)),\n"
-        "                [[d.name, norm(tinycss2.serialize(d.value))] for d in decls if d.type == "
-        "'declaration']])\n"
-        "print(json.dumps(out))\n");
+        "print(json.dumps(rules(sheet)))\n");
     QString error;
     const QByteArray out = RunPython(python, script, {file.fileName()}, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return QJsonDocument::fromJson(out).array();
 }
 
+QJsonArray declarationsJson(const QStringList& properties, const QStringList& values)
+{
+    QJsonArray declarations;
+    for (int j = 0; j < properties.size(); ++j)
+        declarations.append(QJsonArray{properties.at(j), values.at(j)});
+    return declarations;
+}
+
 QJsonArray asJson(const QList<Rule>& all)
 {
     QJsonArray out;
-    for (const Rule& rule : all) {
-        QJsonArray declarations;
-        for (int j = 0; j < rule.properties.size(); ++j)
-            declarations.append(QJsonArray{rule.properties.at(j), rule.values.at(j)});
-        out.append(QJsonArray{rule.name, declarations});
-    }
+    for (const Rule& rule : all)
+        out.append(QJsonArray{rule.name, declarationsJson(rule.properties, rule.values), QJsonArray()});
     return out;
+}
+
+// The held rules in tinycss2Rules' form, nested rules within.
+QJsonArray asJson(const QList<std::shared_ptr<StyleClass>>& styles)
+{
+    QJsonArray out;
+    for (const auto& style : styles)
+        out.append(QJsonArray{style->name, declarationsJson(style->properties, style->values),
+                              asJson(style->rules)});
+    return out;
+}
+
+// Every value of the rules, nested rules' too.
+QStringList valuesOf(const QList<std::shared_ptr<StyleClass>>& styles)
+{
+    QStringList values;
+    for (const auto& style : styles)
+        values += style->values + valuesOf(style->rules);
+    return values;
 }
 
 const QList<Rule> kSheet = {
@@ -168,6 +198,95 @@ TEST(CSSengine, HandWrittenSheetsReadWithoutLoss)
     ASSERT_FALSE(python.isEmpty()) << "python3-tinycss2 is needed";
     EXPECT_EQ(tinycss2Rules(python, written), asJson(expected));
     EXPECT_EQ(tinycss2Rules(python, handWritten), asJson(expected));
+}
+
+TEST(CSSengine, QuotedTextUrlsAndNestedBlocksReadBackUnchanged)
+{
+    // Sheets in the written form, and a value of each that must come back whole.
+    const struct
+    {
+        QString sheet;
+        QString value;
+    } cases[] = {
+        {"/* Logo */\n.logo {\n\tbackground: url(\"data:image/png;base64,iVBORw0KGgo=\") no-repeat;\n}\n",
+         "url(\"data:image/png;base64,iVBORw0KGgo=\") no-repeat"},
+        {"/*  */\n.icon {\n\tbackground-image: url(data:image/svg+xml;charset=utf-8,%3Csvg%3E);\n\tcolor: "
+         "red;\n}\n",
+         "url(data:image/svg+xml;charset=utf-8,%3Csvg%3E)"},
+        {"/* Don't split */\n.note:before {\n\tcontent: \"a; b } /* c */  d\";\n}\n",
+         "\"a; b } /* c */  d\""},
+        {"/*  */\nQ {\n\tquotes: 'it\\'s; {' \"\\\";\";\n}\n", "'it\\'s; {' \"\\\";\""},
+        {"/* Phones */\n@media screen and (max-width: 600px) {\n/* Narrow */\n.title {\n\tfont-size: "
+         "12px;\n}\n"
+         "/*  */\n@supports (display: grid) {\n/*  */\nTD {\n\tpadding: 0;\n}\n}\n}\n/*  */\nBODY "
+         "{\n\tmargin: 0;\n}\n",
+         "12px"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet.toStdString());
+        CSSengine sheet;
+        sheet.LoadStylesFromText(c.sheet);
+        EXPECT_EQ(sheet.SaveStylesToString(), c.sheet);
+        EXPECT_TRUE(valuesOf(sheet.styles).contains(c.value))
+            << valuesOf(sheet.styles).join(" | ").toStdString();
+    }
+
+    // The nested rules are the @media rule's, not the sheet's.
+    CSSengine media;
+    media.LoadStylesFromText(cases[4].sheet);
+    ASSERT_EQ(media.styles.size(), 2);
+    const StyleClass& phones = *media.styles.at(0);
+    EXPECT_EQ(phones.name, "@media screen and (max-width: 600px)");
+    EXPECT_EQ(phones.comment, "Phones");
+    EXPECT_TRUE(phones.properties.isEmpty());
+    ASSERT_EQ(phones.rules.size(), 2);
+    EXPECT_EQ(phones.rules.at(0)->comment, "Narrow");
+    ASSERT_EQ(phones.rules.at(1)->rules.size(), 1);
+    EXPECT_EQ(phones.rules.at(1)->rules.at(0)->name, "TD");
+    EXPECT_EQ(media.styles.at(1)->name, "BODY");
+}
+
+TEST(CSSengine, HandWrittenSheetsWithDataUrlsQuotesAndMediaBlocksReadAsTinycss2ReadsThem)
+{
+    const QString handWritten = QStringLiteral(
+        "/* Logo */\n"
+        ".logo{background:url(\"data:image/png;base64,iVBORw0KGgo=\") no-repeat;color:#000080}\n"
+        ".icon { background-image: url(data:image/svg+xml;charset=utf-8,%3Csvg%3E%3C/svg%3E); }\n"
+        ".note:before { content: \"Note; read } this\"; font-family: \"Times New Roman\", serif }\n"
+        "@media print and (max-width: 600px) {\n"
+        "  /* Narrow */\n"
+        "  .title { font-size: 12px; content: \"{\" }\n"
+        "  @supports (display: grid) { TD { padding: 0 } }\n"
+        "}\n"
+        ".tail { color: red }\n");
+    CSSengine sheet;
+    sheet.LoadStylesFromText(handWritten);
+    ASSERT_EQ(sheet.styles.size(), 5);
+    const QString written = sheet.SaveStylesToString();
+    CSSengine again;
+    again.LoadStylesFromText(written);
+    EXPECT_EQ(again.SaveStylesToString(), written);
+
+    const QString python = PythonWith("tinycss2");
+    ASSERT_FALSE(python.isEmpty()) << "python3-tinycss2 is needed";
+    const QJsonArray expected = tinycss2Rules(python, handWritten);
+    EXPECT_EQ(asJson(sheet.styles), expected) << written.toStdString();
+    EXPECT_EQ(tinycss2Rules(python, written), expected);
+}
+
+TEST(CSSengine, DeeplyNestedBlocksAreReadToABoundedDepth)
+{
+    const int levels = 100000;
+    CSSengine sheet;
+    sheet.LoadStylesFromText(QString("a {").repeated(levels) + QString("}").repeated(levels) +
+                             "b { color: red; }");
+    ASSERT_EQ(sheet.styles.size(), 2);
+    EXPECT_EQ(sheet.styles.at(1)->values, QStringList{"red"});
+    int depth = 0;
+    for (const StyleClass* rule = sheet.styles.at(0).get(); !rule->rules.isEmpty();
+         rule = rule->rules.at(0).get())
+        ++depth;
+    EXPECT_EQ(depth, 32);
 }
 
 TEST(CSSengine, DeclarationsSplitAtTheFirstColon)

@@ -132,3 +132,98 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
     EXPECT_EQ(plain[9], "50.0");
     EXPECT_EQ(plain[1], "[-2] #image#<img src=\"down.png\">");
 }
+
+TEST_F(StandingsDataTest, FinalFourHeadingsNameWhatTheirCellsHoldInEitherLayout)
+{
+    pool.legacySetTeamsLeft(30);
+    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
+    pool.legacyFc()->SetBoolean("Show Eliminated on Standings", false);
+    EntryClass& entry = addEntry("Picker", 50);
+    // Regional winners T1, T17, T33 and T49; finalists T17 (game 61) and T49 (game 62), who wins.
+    const std::pair<int, int> picks[] = {{57, 1},  {58, 17}, {59, 33}, {60, 49}, {61, 17},
+                                         {62, 49}, {63, 49}, {65, 66}, {66, 67}, {67, 68}};
+    for (const auto& [game, team] : picks)
+        entry.setPicks(game, team);
+    // What each heading says its cells hold, for this entry.
+    const QHash<QString, QStringList> holds = {
+        {"FF 67", {"T68"}},
+        {"FF 66", {"T67"}},
+        {"FF 65", {"T66"}},
+        {"Champion", {"T49"}},
+        {"Runner-Up", {"T17"}},
+        {"Finalist", {"T17", "T49"}},
+        {"Final 4", {"T1", "T17", "T33", "T49"}},
+    };
+    // A copy of the standings shows the same table; a heading the user wrote is kept.
+    auto copy = static_cast<ManagerProbe&>(rc()).CopyReport(*rc().Reports[0]);
+    copy->index = int(rc().Reports.size());
+    copy->copiedSourceIndex = 0;
+    rc().Reports.append(copy);
+    const auto finalFourFields = [](const ReportClass& report) {
+        QList<std::shared_ptr<FieldClass>> fields;
+        for (const auto& field : report.fields) {
+            if (field->sourceCol >= 19 && field->sourceCol <= 25)
+                fields.append(field);
+        }
+        return fields;
+    };
+    finalFourFields(*copy).at(3)->webName = "Winner";
+
+    for (const bool compact : {false, true, false}) {
+        SCOPED_TRACE(compact ? "compact" : "full");
+        pool.legacyFc()->SetBoolean("Final Four Compact Format", compact);
+        rc().RemoveDataSources();
+        data().CreateDSstandings(0, false, true);
+        MemoryTableView shown;
+        rc().DataSource.last()->LoadListbox(shown);
+        QStringList headings;
+        for (const auto& field : finalFourFields(*rc().Reports[0])) {
+            const QString heading = shown.Heading(field->order);
+            const QString cell = shown.Cell(0, field->order);
+            headings.append(heading);
+            ASSERT_TRUE(holds.contains(heading)) << heading.toStdString();
+            EXPECT_TRUE(holds[heading].contains(cell))
+                << heading.toStdString() << " over " << cell.toStdString();
+        }
+        EXPECT_EQ(headings.count("Champion"), 1);
+        QStringList copyHeadings;
+        for (const auto& field : finalFourFields(*copy))
+            copyHeadings.append(field->webName);
+        EXPECT_EQ(copyHeadings.mid(0, 3), headings.mid(0, 3));
+        EXPECT_EQ(copyHeadings.at(3), "Winner");
+        EXPECT_EQ(copyHeadings.mid(4), headings.mid(4));
+    }
+    // The field list names them as the headings do.
+    EXPECT_EQ(finalFourFields(*rc().Reports[0]).at(0)->name, "Champion");
+    EXPECT_EQ(finalFourFields(*rc().Reports[0]).at(1)->name, "Finalist (Game 62)");
+}
+
+TEST_F(StandingsDataTest, StaticBracketPagesLinkEachNameToItsOwnPageAndTheKeyRowToTheResultsReport)
+{
+    pool.legacySetTeamsLeft(30);
+    pool.legacyFc()->SetBoolean("Use Javascript Brackets", false);
+    const std::pair<const char*, int> scores[] = {{"Low", 10}, {"High", 90}, {"Middle", 50}};
+    for (const auto& [name, score] : scores)
+        addEntry(QString::fromLatin1(name), score).ID = 40 + score;
+    pool.poolEntries()[1]->bogus = true;
+    pool.poolEntries()[0]->score = 95; // the key row ranks first
+    const QString results = "The Results#cellitalic##lnk#TournamentResults.htm";
+    const struct
+    {
+        bool key;
+        QStringList names;
+    } cases[] = {
+        {true,
+         {results, "High#lnk#bracket130.htm", "Middle#lnk#bracket90.htm",
+          "Low#cellitalic##lnk#bracket50.htm"}},
+        {false, {"High#lnk#bracket130.htm", "Middle#lnk#bracket90.htm", "Low#cellitalic##lnk#bracket50.htm"}},
+    };
+    for (const auto& c : cases) {
+        pool.legacyFc()->SetBoolean("Include Key on Reports", c.key);
+        EXPECT_EQ(column(build(), 2), c.names) << "key row " << c.key;
+    }
+    // Ranked last, the key row still links to the results.
+    pool.poolEntries()[0]->score = 0;
+    pool.legacyFc()->SetBoolean("Include Key on Reports", true);
+    EXPECT_EQ(column(build(), 2).last(), results);
+}

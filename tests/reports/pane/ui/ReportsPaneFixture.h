@@ -86,6 +86,9 @@ protected:
         EXPECT_TRUE(window);
         if (!window)
             return nullptr;
+        // Pages carry their time to the second: two builds of a page must see the same moment,
+        // however long a busy machine takes between them.
+        window->pool().SetClock([] { return QDateTime(QDate(2026, 3, 20), QTime(13, 5, 30)); });
         window->show();
         window->GoToPanel(wMainWin::kReportsPage);
         // The question whether to count the outcomes, answered Yes.
