@@ -1,5 +1,6 @@
 // Program entry and composition root: creates the application object, installs the real
 // implementations of the seams and the windows the shell opens, and runs the application.
+#include "app/FileTypes.h"
 #include "app/ShippedResources.h"
 #include "app/ui/AppClass.h"
 #include "bracket/ui/ccBracketControl.h"
@@ -10,12 +11,10 @@
 #include "mainwindow/PoolWindowServices.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
 #include "model/HarborvaleGlobals.h"
-#include "model/ui/FolderDialogPresenter.h"
+#include "model/ui/ChooserPresenters.h"
 #include "model/ui/MessageBoxPresenter.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/pane/ui/PrinterDialogs.h"
-#include "reports/pane/ui/SaveFileDialogPresenter.h"
 #include "reports/pane/ui/ccReports.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wPrefsWin.h"
@@ -32,11 +31,9 @@ int main(int argc, char* argv[])
     AppClass app(argc, argv);
     AppClass::setApplicationVersion(QStringLiteral(HV_VERSION));
     installMessageBoxPresenter();
-    installFolderDialogPresenter();
+    installChooserPresenters({FileTypes::OpenNameFilters, FileTypes::NameFilters});
     dPromptUserSheet::install();
     ProgressBarWindow::install();
-    SaveFileDialogPresenter::install();
-    PrinterDialogs::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
     wTextEdit::install();
     HarborvaleGlobals::BackgroundTile = [] {

@@ -5,7 +5,7 @@
 // by page.
 
 #include "model/ReportClass.h"
-#include "reports/engine/PrintSetup.h"
+#include "model/PrintSetup.h"
 
 #include <QColor>
 #include <QList>

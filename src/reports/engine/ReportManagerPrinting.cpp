@@ -3,7 +3,7 @@
 // and a grouped report's partner table under the first one.
 #include "reports/engine/ReportManager.h"
 
-#include "reports/engine/PrintSetup.h"
+#include "model/PrintSetup.h"
 #include "reports/engine/ReportTextPrinter.h"
 #include "reports/engine/ReportsPaneControls.h"
 #include "reports/styles/XMLStyledText.h"

@@ -4,7 +4,7 @@
 #include "model/MessageSeam.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/pane/PrinterSeam.h"
+#include "model/PrinterSeam.h"
 #include "reports/web/ReportData.h"
 
 #include <QTextDocument>

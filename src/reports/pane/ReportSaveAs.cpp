@@ -8,7 +8,7 @@
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/pane/ExportFiles.h"
-#include "reports/pane/SaveFileSeam.h"
+#include "model/SaveFileSeam.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 

@@ -4,7 +4,7 @@
 #include "model/EntryClass.h"
 #include "model/HarborvaleGlobals.h"
 #include "reports/pane/ExportFiles.h"
-#include "reports/pane/SaveFileSeam.h"
+#include "model/SaveFileSeam.h"
 
 SaveBracketPages::SaveBracketPages(const QList<std::shared_ptr<EntryClass>>& poolEntries,
                                    BuildBracket buildBracket, QObject* window)

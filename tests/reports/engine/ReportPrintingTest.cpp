@@ -3,7 +3,7 @@
 #include "PrintedPdf.h"
 #include "ReportManagerFixture.h"
 
-#include "reports/engine/PrintSetup.h"
+#include "model/PrintSetup.h"
 #include "reports/engine/ReportTextPrinter.h"
 
 #include <QPdfWriter>

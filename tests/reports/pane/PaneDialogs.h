@@ -3,9 +3,9 @@
 // list, and a printer that prints into a PDF file. Each installs itself for its lifetime and puts
 // the previous one back.
 
-#include "reports/engine/PrintSetup.h"
-#include "reports/pane/PrinterSeam.h"
-#include "reports/pane/SaveFileSeam.h"
+#include "model/PrintSetup.h"
+#include "model/PrinterSeam.h"
+#include "model/SaveFileSeam.h"
 
 #include <QList>
 #include <QMarginsF>

@@ -1,5 +1,5 @@
 // "Printer Settings": the page setup in its text form and back.
-#include "reports/pane/PrinterSettings.h"
+#include "model/PrinterSettings.h"
 
 #include <QList>
 #include <QPageSize>

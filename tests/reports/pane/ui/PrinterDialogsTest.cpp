@@ -1,6 +1,6 @@
 // Qt's page setup dialog as report printing's page setup: the pool's setup goes in, and the one the
 // user confirms comes back.
-#include "reports/pane/ui/PrinterDialogs.h"
+#include "model/ui/PrinterDialogs.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "reports/pane/SaveFileSeam.h"
+#include "model/SaveFileSeam.h"
 
 namespace {
 SaveFileSeam::Presenter& presenter()

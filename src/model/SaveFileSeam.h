@@ -1,5 +1,5 @@
 #pragma once
-// The save-file dialog seen from the logic: the reports pane's exports ask here for the file they
+// The save-file dialog seen from the logic: exports and Save As ask here for the file they
 // write. The application installs a presenter that shows the platform's dialog; tests install
 // one that answers as told, so no test ever waits on a dialog.
 

@@ -3,7 +3,7 @@
 // QPageSetupDialog and QPrintDialog over a QPrinter at its full resolution, window-modal on the
 // parent's window or application-modal without one.
 
-#include "reports/pane/PrinterSeam.h"
+#include "model/PrinterSeam.h"
 
 namespace PrinterDialogs {
 

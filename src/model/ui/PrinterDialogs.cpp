@@ -1,4 +1,4 @@
-#include "reports/pane/ui/PrinterDialogs.h"
+#include "model/ui/PrinterDialogs.h"
 
 #include "model/ui/MessageBoxPresenter.h"
 

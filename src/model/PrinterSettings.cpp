@@ -1,4 +1,4 @@
-#include "reports/pane/PrinterSettings.h"
+#include "model/PrinterSettings.h"
 
 #include <QHash>
 #include <QPageSize>

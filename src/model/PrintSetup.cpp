@@ -1,4 +1,4 @@
-#include "reports/engine/PrintSetup.h"
+#include "model/PrintSetup.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>

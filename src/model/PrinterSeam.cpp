@@ -1,4 +1,4 @@
-#include "reports/pane/PrinterSeam.h"
+#include "model/PrinterSeam.h"
 
 namespace {
 PrinterSeam::Presenter& presenter()

@@ -4,8 +4,8 @@
 // the platform's dialogs and prints on the printer chosen; tests install one that prints into a
 // PDF file, so no test ever waits on a dialog.
 
-#include "reports/engine/PrintSetup.h"
-#include "reports/pane/PrinterSettings.h"
+#include "model/PrintSetup.h"
+#include "model/PrinterSettings.h"
 
 #include <functional>
 #include <memory>
