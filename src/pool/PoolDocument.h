@@ -186,6 +186,10 @@ public:
     bool MarkBogus(const QList<int>& indexes);
     // Appends a batch of quick picks made with NewEntry, then rescores every entry.
     void AddQuickPicks(const QList<std::shared_ptr<EntryClass>>& entries);
+    // Numbers the participants' entries 0, 1, 2 ... in their pool order, and the pool's ID counter
+    // after them. A renumbering that changes an ID leaves the pool unsaved; it announces nothing,
+    // as the entries stay where they are.
+    void ReAssignIDs();
     // The pool's bracket lock ("Lock_Entries"): locked brackets take no picks; The Results always do.
     bool Locked() const;
     void SetLocked(bool locked);

@@ -289,6 +289,20 @@ void PoolDocument::AddQuickPicks(const QList<std::shared_ptr<EntryClass>>& entri
     CalculateAllScores();
 }
 
+void PoolDocument::ReAssignIDs()
+{
+    QList<int> before;
+    for (const auto& entry : std::as_const(m_poolEntries))
+        before.append(entry ? entry->ID : 0);
+    HarborvaleGlobals::ReAssignIDs(*m_fc, m_poolEntries);
+    for (qsizetype i = 0; i < m_poolEntries.size(); ++i) {
+        if (m_poolEntries[i] && m_poolEntries[i]->ID != before[i]) {
+            Edited(PoolEdit::View);
+            return;
+        }
+    }
+}
+
 bool PoolDocument::Locked() const
 {
     return m_fc->GetBoolean(PoolKeys::LockEntries);

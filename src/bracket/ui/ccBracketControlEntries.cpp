@@ -79,7 +79,7 @@ void ccBracketControl::Sort_Listbox()
     const int order = fc->GetInteger(kSortKey, ByName);
     const int column = SortedColumnFor(order);
     if (order == ByPoolID)
-        HarborvaleGlobals::ReAssignIDs(*fc, poolEntries());
+        m_pool->ReAssignIDs();
     if (column >= 0) {
         list->setColumnSortDirection(column, 1);
         list->setSortedColumn(column);

@@ -15,5 +15,5 @@ void PoolWindowOpener::OpenPoolWindow(const FolderItem& file, bool renumberIDs)
         return;
     PoolDocument& pool = window->pool();
     if (pool.poolEntries().size() > 1)
-        HarborvaleGlobals::ReAssignIDs(*pool.legacyFc(), pool.poolEntries());
+        pool.ReAssignIDs();
 }
