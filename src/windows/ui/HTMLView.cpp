@@ -30,6 +30,23 @@ private:
     std::function<bool(const QUrl&)> m_accept;
 };
 
+// The handler in place before ours: it writes what gets through.
+QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+
+// Informational messages are the engine's start-up report (its graphics set-up, a sandbox turned
+// off as root); the program writes none of its own. Warnings and errors still reach the terminal.
+void quietInformation(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtInfoMsg)
+        return;
+    if (QtMessageHandler previous = previousHandler())
+        previous(type, context, message);
+}
+
 } // namespace
 
 HTMLView::HTMLView(QWidget* parent) : QWebEngineView(parent)
@@ -112,4 +129,5 @@ void HTMLView::PrepareProcess()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    previousHandler() = qInstallMessageHandler(quietInformation);
 }

@@ -34,7 +34,8 @@ public:
     bool AnswerEditCommand(const QString& name);
 
     // Sets what a process needs before its application object exists: shared graphics contexts,
-    // and no sandbox when running as root, where the engine refuses to start with it.
+    // no sandbox when running as root, where the engine refuses to start with it, and a terminal
+    // kept free of the engine's informational start-up report.
     static void PrepareProcess();
 
 signals:
