@@ -17,6 +17,12 @@ const QStringList kDataVerbs = {QStringLiteral("LIST"), QStringLiteral("RETR"), 
                                 QStringLiteral("APPE")};
 // Gives the client time to read what came before, so the order of the two ends is the one asked for.
 constexpr int kEndGapMilliseconds = 100;
+
+// A path as a 257 reply quotes it: each quote inside doubled.
+QString quoted(QString path)
+{
+    return path.replace(QLatin1Char('"'), QLatin1String("\"\""));
+}
 } // namespace
 
 ScriptedFtpServer::ScriptedFtpServer(const QByteArray& greeting) : myGreeting(greeting)
@@ -139,7 +145,7 @@ void ScriptedFtpServer::Default(const QString& verb, const QString& parameter)
     } else if (verb == QLatin1String("PASS")) {
         Reply({QStringLiteral("230 Logged in")});
     } else if (verb == QLatin1String("PWD") || verb == QLatin1String("XPWD")) {
-        Reply({QStringLiteral("257 \"%1\" is the current directory").arg(myDirectory)});
+        Reply({QStringLiteral("257 \"%1\" is the current directory").arg(quoted(myDirectory))});
     } else if (verb == QLatin1String("CWD")) {
         if (parameter.startsWith(QLatin1Char('/')))
             myDirectory = parameter;
@@ -154,7 +160,7 @@ void ScriptedFtpServer::Default(const QString& verb, const QString& parameter)
         myDirectory = myDirectory.left(qMax(1, int(myDirectory.lastIndexOf(QLatin1Char('/')))));
         Reply({QStringLiteral("250 Directory changed")});
     } else if (verb == QLatin1String("MKD")) {
-        Reply({QStringLiteral("257 \"%1\" created").arg(Absolute(parameter))});
+        Reply({QStringLiteral("257 \"%1\" created").arg(quoted(Absolute(parameter)))});
     } else if (kSimpleAnswers.contains(verb)) {
         Reply({kSimpleAnswers.value(verb)});
     } else if (kDataVerbs.contains(verb)) {

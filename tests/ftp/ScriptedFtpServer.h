@@ -53,8 +53,8 @@ public:
     // What the last "STOR" or "APPE" delivered.
     const QByteArray& Received() const { return myReceived; }
     // The directory "PWD" names; "CWD" to an absolute path and "CDUP" change it. "MKD" answers
-    // with the absolute path of the new directory; "DELE", "RMD", "RNFR", "RNTO", "REST" and
-    // "SITE" succeed.
+    // with the absolute path of the new directory; both quote it with each inner quote doubled.
+    // "DELE", "RMD", "RNFR", "RNTO", "REST" and "SITE" succeed.
     void SetDirectory(const QString& directory) { myDirectory = directory; }
     const QString& Directory() const { return myDirectory; }
 
