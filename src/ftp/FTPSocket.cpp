@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -312,6 +313,18 @@ bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
             QStringLiteral("\"%1\" was not sent: its text holds a line break or a NUL character.").arg(verb));
         return false;
     }
+    // Sent with "?" in its place, a name would reach another file, or two names the same one.
+    if (!Encodable(command->Text())) {
+        // A password is never shown.
+        const QString what = SameWord(command->Command(), "PASS") ? QStringLiteral("the password")
+                                                                  : FTPModule::Quote(command->Parameter());
+        const QString encoding =
+            Encoding() == QStringConverter::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Latin-1");
+        FailAction(
+            QStringLiteral("\"%1\" was not sent: %2 cannot be written in %3, the connection's encoding.")
+                .arg(command->Command(), what, encoding));
+        return false;
+    }
     myCommand = command;
     if (SameWord(command->Command(), "REST") && command->HasParameter())
         myOffset = command->Numeric();
@@ -329,6 +342,14 @@ bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
     }
     Write(command->Text());
     return true;
+}
+
+bool FTPSocket::Encodable(const QString& line) const
+{
+    // Qt's Latin-1 encoder reports no error for what it replaces.
+    if (Encoding() == QStringConverter::Utf8)
+        return line.isValidUtf16();
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
 void FTPSocket::Write(const QString& line)

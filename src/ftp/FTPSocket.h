@@ -130,6 +130,8 @@ private:
     bool Send(const std::shared_ptr<FTPCommand>& command, bool prepared);
     // Sends the action's first command, then tells its step.
     void SendFirstCommand(const std::shared_ptr<FTPAction>& action);
+    // Every character of the line has a form in the connection's encoding.
+    bool Encodable(const QString& line) const;
     void Write(const QString& line);
     void StartEncryption();
     QSslConfiguration TlsConfiguration() const;
