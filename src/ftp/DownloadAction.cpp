@@ -92,7 +92,7 @@ bool DownloadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCom
     }
     if (FTPModule::SameWord(state, "RETR")) {
         myData = reply->Data();
-        if (code == 226)
+        if (FTPModule::TransferComplete(code))
             ReplaceLocalFile();
         else
             SetFailed(true);

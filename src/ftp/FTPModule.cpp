@@ -92,6 +92,11 @@ bool ChangeDirectories(const QString& target, const QString& current, std::share
     return true;
 }
 
+bool TransferComplete(int code)
+{
+    return code == 226 || code == 250;
+}
+
 QString FormatBytes(qint64 bytes)
 {
     constexpr qint64 kilo = 1024;

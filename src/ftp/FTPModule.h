@@ -43,6 +43,9 @@ QString DirectoryFromResponse(const QString& message);
 // differs from current (a trailing "/" counts here); otherwise leaves it alone.
 bool ChangeDirectories(const QString& target, const QString& current, std::shared_ptr<FTPCommand>& command);
 
+// The reply that ends a data transfer says it completed: 226, or 250 as some servers send.
+bool TransferComplete(int code);
+
 // A byte count in B (grouped), K, MB or GB, in the number format of the default locale.
 QString FormatBytes(qint64 bytes);
 

@@ -260,7 +260,7 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
 
     if (myCommand->Internal())
         return HandleInternal(reply);
-    if (myTransfer && code == 226 && !myCompleted) {
+    if (myTransfer && myCommand == myTransfer && FTPModule::TransferComplete(code) && !myCompleted) {
         // Parked until the data stream has ended.
         myWaiting = true;
         return true;

@@ -154,3 +154,36 @@ TEST_F(Download, TheLocalFileIsReplacedOnlyByADownloadThatSucceeded)
         EXPECT_EQ(log.filesUpdated > 0, c.updated) << c.name;
     }
 }
+
+TEST_F(Download, OnlyA226OrA250EndsTheTransferWell)
+{
+    struct Case
+    {
+        QString reply;
+        bool success;
+    };
+    const Case cases[] = {
+        {"226 Transfer complete", true},  {"250 Transfer complete", true},  {"200 Transfer complete", false},
+        {"225 Transfer complete", false}, {"251 Transfer complete", false},
+    };
+    const QByteArray remote(5000, 'n');
+    socket.SetBufferSize(1024);
+    server.SetData(remote);
+    for (const bool replyFirst : {false, true}) {
+        server.SetReplyBeforeClose(replyFirst);
+        for (const Case& c : cases) {
+            WriteFile(Local("file.bin"), "old contents");
+            server.SetTransferReply(c.reply);
+            LogIn();
+            ASSERT_TRUE(Do([&] {
+                socket.DownloadFile("file.bin", FolderItem(Local("file.bin")), false, false);
+            })) << c.reply.toStdString();
+            EXPECT_EQ(log.events.value(0),
+                      c.success ? QStringLiteral("FileComplete down file.bin") : "ProtocolError " + c.reply)
+                << c.reply.toStdString() << replyFirst;
+            EXPECT_EQ(FileContents(Local("file.bin")), c.success ? remote : QByteArray("old contents"))
+                << c.reply.toStdString() << replyFirst;
+            EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.reply.toStdString() << replyFirst;
+        }
+    }
+}

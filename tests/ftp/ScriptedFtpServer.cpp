@@ -247,7 +247,7 @@ QString ScriptedFtpServer::Absolute(const QString& path) const
 void ScriptedFtpServer::Complete()
 {
     myPendingTransfer.clear();
-    Reply({QStringLiteral("226 Transfer complete")});
+    Reply({myTransferReply});
     if (myCurrent)
         HandleCommands(myCurrent);
 }

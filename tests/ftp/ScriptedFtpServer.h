@@ -42,6 +42,8 @@ public:
     void SetContent(const QString& path, const QByteArray& data) { myContent.insert(path, data); }
     // "226" before the data connection closes, instead of after.
     void SetReplyBeforeClose(bool first) { myReplyFirst = first; }
+    // The reply that ends each data transfer instead of "226 Transfer complete".
+    void SetTransferReply(const QString& reply) { myTransferReply = reply; }
     // The data is sent only by SendData and EndData.
     void SetManualData(bool manual) { myManualData = manual; }
     bool WaitForDataConnection(int milliseconds = 5000);
@@ -70,7 +72,7 @@ private:
     void TryStartTransfer();
     void FinishSending();
     void FinishReceiving();
-    // Sends the transfer's "226" and goes on with the commands that waited for it.
+    // Sends the transfer's final reply and goes on with the commands that waited for it.
     void Complete();
     QString Absolute(const QString& path) const;
 
@@ -96,6 +98,7 @@ private:
     // What the pending "LIST" or "RETR" sends.
     QByteArray myOutgoing;
     bool myReplyFirst = false;
+    QString myTransferReply = QStringLiteral("226 Transfer complete");
     bool myManualData = false;
     QByteArray myReceived;
 };

@@ -135,3 +135,38 @@ TEST_F(Upload, AStoreThatIsNotConfirmedFailsWithItsReply)
     EXPECT_EQ(WithoutBookkeeping(server.Commands()), (QStringList{"CWD /pub", "STOR a.bin", "CWD /"}));
     EXPECT_EQ(log.events, (QStringList{"ProtocolError 553 Not allowed", "OperationCompleted UPLOAD"}));
 }
+
+TEST_F(Upload, OnlyA226OrA250EndsTheTransferWell)
+{
+    struct Case
+    {
+        QString reply;
+        bool success;
+    };
+    const Case cases[] = {
+        {"226 Transfer complete", true},
+        {"250 Transfer complete", true},
+        {"200 Transfer complete", false},
+        {"225 Transfer complete", false},
+    };
+    for (const bool resume : {false, true}) {
+        for (const Case& c : cases) {
+            server.SetTransferReply(c.reply);
+            LogIn();
+            ASSERT_TRUE(Do([&] {
+                if (resume)
+                    socket.ResumeUpload(QByteArray("data"), QStringLiteral("a.bin"), false, false);
+                else
+                    socket.UploadFile(QByteArray("data"), QStringLiteral("a.bin"), false, false);
+            })) << c.reply.toStdString();
+            EXPECT_EQ(server.Received(), QByteArray("data"));
+            // A resume that is not confirmed falls back to asking the size, which this server refuses.
+            const QString failure = resume ? QStringLiteral("502 Not scripted") : c.reply;
+            EXPECT_EQ(log.events.value(0), c.success
+                                               ? QStringLiteral("FileComplete up a.bin%1")
+                                                     .arg(resume ? QStringLiteral(" resumed") : QString())
+                                               : "ProtocolError " + failure)
+                << c.reply.toStdString() << resume;
+        }
+    }
+}
