@@ -2,6 +2,7 @@
 // comes back.
 #include "ftp/ListAction.h"
 #include "FtpTestSupport.h"
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPListItem.h"
 #include "ftp/FTPResponse.h"
 
@@ -104,4 +105,17 @@ TEST_F(FtpWire, APathWithALineBreakSendsNothing)
     ASSERT_EQ(log.events.size(), 2);
     EXPECT_TRUE(log.events[0].startsWith(QStringLiteral("ProtocolError \"CWD\" was not sent")));
     EXPECT_TRUE(server.Commands().isEmpty());
+}
+
+TEST_F(FtpWire, AListingOfMoreItemsThanTheLimitFails)
+{
+    QByteArray text;
+    for (int i = 0; i <= FTPLimits::kListingItems; ++i)
+        text += "-rw-r--r-- 1 u g 1 Jan 1 2020 f" + QByteArray::number(i) + "\r\n";
+    server.SetData(text);
+    LogIn();
+    ASSERT_TRUE(Run(std::make_shared<ListAction>(QString(), false)));
+    EXPECT_EQ(log.events, (QStringList{"ProtocolError The listing of \"/\" holds more than 200000 items.",
+                                       "OperationCompleted LIST"}));
+    EXPECT_FALSE(log.listing);
 }
