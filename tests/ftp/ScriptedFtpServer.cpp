@@ -166,7 +166,7 @@ void ScriptedFtpServer::Default(const QString& verb, const QString& parameter)
     } else if (kDataVerbs.contains(verb)) {
         const QString source = verb == QLatin1String("LIST") ? myDirectory : Absolute(parameter);
         myOutgoing = myContent.value(source, myData);
-        Reply({QStringLiteral("150 Opening data connection")});
+        Reply({myOpeningReply});
         myPendingTransfer = verb;
         TryStartTransfer();
         if (myDataClosed)
@@ -247,9 +247,15 @@ QString ScriptedFtpServer::Absolute(const QString& path) const
 void ScriptedFtpServer::Complete()
 {
     myPendingTransfer.clear();
-    Reply({myTransferReply});
-    if (myCurrent)
+    // Owed on a connection the client has closed: no other connection gets it.
+    if (myCurrent) {
+        Reply({myTransferReply});
         HandleCommands(myCurrent);
+    }
+    // A new connection may have come while the transfer ran (a login after a failed download).
+    for (QTcpSocket* control : myInput.keys())
+        if (control != myCurrent)
+            HandleCommands(control);
 }
 
 void ScriptedFtpServer::TryStartTransfer()

@@ -42,7 +42,9 @@ public:
     void SetContent(const QString& path, const QByteArray& data) { myContent.insert(path, data); }
     // "226" before the data connection closes, instead of after.
     void SetReplyBeforeClose(bool first) { myReplyFirst = first; }
-    // The reply that ends each data transfer instead of "226 Transfer complete".
+    // The replies that open and end each data transfer instead of "150 Opening data connection"
+    // and "226 Transfer complete".
+    void SetOpeningReply(const QString& reply) { myOpeningReply = reply; }
     void SetTransferReply(const QString& reply) { myTransferReply = reply; }
     // The data is sent only by SendData and EndData.
     void SetManualData(bool manual) { myManualData = manual; }
@@ -72,7 +74,8 @@ private:
     void TryStartTransfer();
     void FinishSending();
     void FinishReceiving();
-    // Sends the transfer's final reply and goes on with the commands that waited for it.
+    // Sends the transfer's final reply and goes on with the commands that waited for it, on every
+    // connection.
     void Complete();
     QString Absolute(const QString& path) const;
 
@@ -98,6 +101,7 @@ private:
     // What the pending "LIST" or "RETR" sends.
     QByteArray myOutgoing;
     bool myReplyFirst = false;
+    QString myOpeningReply = QStringLiteral("150 Opening data connection");
     QString myTransferReply = QStringLiteral("226 Transfer complete");
     bool myManualData = false;
     QByteArray myReceived;
