@@ -82,9 +82,11 @@ void FTPSocket::FailAction(const QString& reason)
 void FTPSocket::DropOverLimit(const QString& reason)
 {
     const auto reply = std::make_shared<FTPResponse>(0, reason, false);
-    const std::shared_ptr<FTPAction> action = myAction;
-    const std::shared_ptr<FTPObject> operation = mySequence ? std::shared_ptr<FTPObject>(mySequence) : action;
-    const bool login = !mySequence && action && SameWord(action->Name(), "LOGIN");
+    // The last action stays after it ended; only one that runs fails here.
+    const std::shared_ptr<FTPAction> action = myBusy ? myAction : nullptr;
+    const std::shared_ptr<FTPObject> operation =
+        myBusy && mySequence ? std::shared_ptr<FTPObject>(mySequence) : action;
+    const bool login = operation == action && action && SameWord(action->Name(), "LOGIN");
     // The data connection goes first, so nothing is written for the action once it has failed.
     ForgetTransfer();
     if (action)

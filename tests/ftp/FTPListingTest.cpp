@@ -1,6 +1,6 @@
 // Directory listings in Unix long form and DOS form, read with a fixed "now".
-#include "ftp/FTPLimits.h"
 #include "ftp/FTPListing.h"
+#include "ftp/FTPLimits.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // changes, and the refusal of commands that would break the line.
 #include "FtpTestSupport.h"
 #include "ftp/DeleteAction.h"
+#include "ftp/FTPLimits.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPResponse.h"
 
 #include <QDir>
@@ -225,4 +227,43 @@ TEST_F(FtpWire, ANameTheEncodingCannotHoldIsNeverSent)
     ASSERT_TRUE(Do([&] { socket.UploadFile(QByteArray("one"), name, true, false); }));
     EXPECT_EQ(log.events.value(0), QStringLiteral("FileComplete up ") + name);
     EXPECT_TRUE(server.Commands().contains(QStringLiteral("STOR ") + name));
+}
+
+TEST_F(FtpWire, AReplyPastTheLimitDropsTheConnection)
+{
+    const qsizetype limit = FTPLimits::kReplyBytes;
+    QByteArray endless;
+    while (endless.size() <= limit)
+        endless += "211-still going\r\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a multi-line reply that never ends", endless},
+        {"a line that never ends", QByteArray(limit + 1, 'x')},
+        {"one line too long", "200 " + QByteArray(limit, 'x') + "\r\n"},
+    };
+    const QString failure =
+        QStringLiteral("ProtocolError The server's reply ran past %1: the connection was closed.")
+            .arg(FTPModule::FormatBytes(limit));
+    for (const Case& c : cases) {
+        LogIn();
+        server.Answer(QStringLiteral("NOOP"), {});
+        socket.Perform(probe(QStringLiteral("NOOP")));
+        ASSERT_TRUE(server.WaitForCommands(1)) << c.name;
+        server.Raw(c.bytes);
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"))) << c.name;
+        EXPECT_EQ(log.events, (QStringList{failure, "OperationCompleted PROBE"})) << c.name;
+        EXPECT_FALSE(socket.IsConnected()) << c.name;
+        EXPECT_TRUE(socket.IsIdle()) << c.name;
+    }
+
+    // While idle the connection is lost all the same.
+    LogIn();
+    server.Raw(endless);
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TCPError")));
+    EXPECT_EQ(log.events, QStringList{"TCPError 102"});
+    EXPECT_FALSE(socket.IsConnected());
 }

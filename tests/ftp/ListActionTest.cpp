@@ -4,6 +4,7 @@
 #include "FtpTestSupport.h"
 #include "ftp/FTPLimits.h"
 #include "ftp/FTPListItem.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPResponse.h"
 
 namespace {
@@ -118,4 +119,17 @@ TEST_F(FtpWire, AListingOfMoreItemsThanTheLimitFails)
     EXPECT_EQ(log.events, (QStringList{"ProtocolError The listing of \"/\" holds more than 200000 items.",
                                        "OperationCompleted LIST"}));
     EXPECT_FALSE(log.listing);
+}
+
+TEST_F(FtpWire, AListingPastTheLimitDropsTheConnection)
+{
+    server.SetData(QByteArray(FTPLimits::kListingBytes + 1, 'x'));
+    LogIn();
+    socket.Perform(std::make_shared<ListAction>(QString(), false));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), 60000));
+    EXPECT_EQ(log.events,
+              (QStringList{QStringLiteral("ProtocolError The listing ran past %1: the connection was closed.")
+                               .arg(FTPModule::FormatBytes(FTPLimits::kListingBytes)),
+                           "OperationCompleted LIST"}));
+    EXPECT_FALSE(socket.IsConnected());
 }
