@@ -7,6 +7,9 @@
 #include "ftp/FTPModule.h"
 #include "ftp/FTPResponse.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 namespace {
 const QByteArray kListing = "-rw-r--r--   1 bob  staff      1234 Jan 10  2023 index.html\r\n"
                             "drwxr-xr-x   2 bob  staff       512 Jan 10  2023 images\r\n";
@@ -126,7 +129,11 @@ TEST_F(FtpWire, AListingPastTheLimitDropsTheConnection)
     server.SetData(QByteArray(FTPLimits::kListingBytes + 1, 'x'));
     LogIn();
     socket.Perform(std::make_shared<ListAction>(QString(), false));
-    ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), 60000));
+    // An event loop without the pauses of the usual wait, each of which would let one read through.
+    const QDeadlineTimer deadline(60000);
+    while (!log.Has(QStringLiteral("OperationCompleted")) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    ASSERT_TRUE(log.Has(QStringLiteral("OperationCompleted")));
     EXPECT_EQ(log.events,
               (QStringList{QStringLiteral("ProtocolError The listing ran past %1: the connection was closed.")
                                .arg(FTPModule::FormatBytes(FTPLimits::kListingBytes)),
