@@ -29,24 +29,41 @@ void checkDirectory(const QString& message)
         __builtin_trap();
 }
 
-// Feeds the bytes in pieces of the given size until fed of them have gone in, the bytes over and
-// over again.
-void readReplies(const QByteArray& bytes, qsizetype piece, qsizetype fed, QStringConverter::Encoding encoding)
+// Feeds the bytes in pieces of the given size and checks every reply and what the reader holds.
+void readReplies(const QByteArray& bytes, qsizetype piece, QStringConverter::Encoding encoding)
 {
     FTPReplyReader reader;
-    for (qsizetype done = 0; done < fed;) {
-        const qsizetype at = done % bytes.size();
-        const QByteArray part = bytes.mid(at, piece);
-        reader.Append(part);
-        done += part.size();
+    for (qsizetype at = 0; at < bytes.size(); at += piece) {
+        reader.Append(bytes.mid(at, piece));
         while (const auto reply = reader.Next(encoding)) {
             if (reply->Message().size() > FTPLimits::kReplyBytes)
                 __builtin_trap();
             checkDirectory(reply->Message());
         }
-        if (reader.Held() > FTPLimits::kReplyBytes || (reader.OverLimit() && reader.Held() != 0))
+        if (reader.Held() > FTPLimits::kReplyBytes)
             __builtin_trap();
     }
+}
+
+// Feeds the bytes over and over, as a server that never stops would send them, until a reply ends
+// (what follows repeats it) or the reader has passed its limit, after which it holds nothing.
+void readPastTheLimit(const QByteArray& bytes, QStringConverter::Encoding encoding)
+{
+    const QByteArray block = bytes.repeated(64 * 1024 / bytes.size() + 1);
+    FTPReplyReader reader;
+    for (qsizetype fed = 0; fed <= FTPLimits::kReplyBytes && !reader.OverLimit(); fed += block.size()) {
+        reader.Append(block);
+        if (const auto reply = reader.Next(encoding)) {
+            if (reply->Message().size() > FTPLimits::kReplyBytes)
+                __builtin_trap();
+            return;
+        }
+        if (reader.Held() > FTPLimits::kReplyBytes)
+            __builtin_trap();
+    }
+    // More than the limit came without the end of a reply: the reader has stopped and holds nothing.
+    if (!reader.OverLimit() || reader.Held() != 0)
+        __builtin_trap();
 }
 } // namespace
 
@@ -71,12 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (!bytes.isEmpty()) {
         // Once in small pieces, the first byte choosing their size and the encoding; then over and
-        // over in large ones until well past the limit, as a server that never stops would send.
+        // over until past the limit.
         const auto encoding = bytes[0] & 1 ? QStringConverter::Utf8 : QStringConverter::Latin1;
-        readReplies(bytes, 1 + uchar(bytes[0]) % 16, bytes.size(), encoding);
-        const qsizetype large = 64 * 1024;
-        readReplies(bytes.repeated(large / bytes.size() + 1), large, 2 * FTPLimits::kReplyBytes + 1,
-                    encoding);
+        readReplies(bytes, 1 + uchar(bytes[0]) % 16, encoding);
+        readPastTheLimit(bytes, encoding);
     }
 
     // A fixed clock, so that the same bytes always read the same.

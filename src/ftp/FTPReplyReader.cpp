@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
+#include <utility>
+
 void FTPReplyReader::Append(const QByteArray& bytes)
 {
     if (myOverLimit || bytes.isEmpty())
@@ -34,22 +36,21 @@ std::shared_ptr<FTPResponse> FTPReplyReader::Next(QStringConverter::Encoding enc
         }
 
         QStringDecoder decoder(encoding);
-        const auto line = std::make_shared<FTPResponse>(
-            QString(decoder.decode(QByteArrayView(myBytes).sliced(myStart, length))));
+        // Only a reply that has ended is made an object: a long multi-line reply costs its text.
+        FTPResponse line(QString(decoder.decode(QByteArrayView(myBytes).sliced(myStart, length))));
         myStart = end + 2;
         myScanned = 0;
-        if (line->Partial()) {
+        if (line.Partial()) {
             if (!myMessage.isEmpty())
                 myMessage += QLatin1Char('\r');
-            myMessage += line->Message();
+            myMessage += line.Message();
             myReplyBytes += length + 2;
             continue;
         }
         if (!myMessage.isEmpty())
-            line->SetMessage(myMessage + QLatin1Char('\r') + line->Message());
-        myMessage.clear();
+            line.SetMessage(std::exchange(myMessage, QString()) + QLatin1Char('\r') + line.Message());
         myReplyBytes = 0;
-        return line;
+        return std::make_shared<FTPResponse>(line);
     }
     return nullptr;
 }
