@@ -1,7 +1,10 @@
-// Reading a Unix directory listing of 100,000 lines, as a large folder on a web host sends it.
+// Reading a Unix directory listing of 100,000 lines, as a large folder on a web host sends it, and
+// what the read listing holds on the heap for each byte of its text.
 #include "ftp/FTPListing.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 QString unixListing(int lines)
@@ -35,6 +38,13 @@ static void ParseUnixListing(benchmark::State& state)
         benchmark::DoNotOptimize(listing.Count());
     }
     state.SetItemsProcessed(state.iterations() * lines);
+
+    // The text as it came, one byte a character; the listing keeps it and its items.
+    const size_t before = mallinfo2().uordblks;
+    {
+        const FTPListing listing(QStringLiteral("/public_html"), QString::fromLatin1(text.toLatin1()), now);
+        state.counters["heap_per_text_byte"] = double(mallinfo2().uordblks - before) / double(text.size());
+    }
 }
 BENCHMARK(ParseUnixListing)->Arg(100000)->Unit(benchmark::kMillisecond);
 

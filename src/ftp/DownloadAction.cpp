@@ -54,6 +54,12 @@ DownloadAction::~DownloadAction()
     RemoveTemporary();
 }
 
+void DownloadAction::Fail(const std::shared_ptr<FTPResponse>& reply)
+{
+    FileTransferAction::Fail(reply);
+    RemoveTemporary();
+}
+
 void DownloadAction::Initialize()
 {
     SetName(QStringLiteral("DOWNLOAD"));
@@ -92,7 +98,7 @@ bool DownloadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCom
     }
     if (FTPModule::SameWord(state, "RETR")) {
         myData = reply->Data();
-        if (code == 226)
+        if (FTPModule::TransferComplete(code))
             ReplaceLocalFile();
         else
             SetFailed(true);
@@ -150,7 +156,7 @@ void DownloadAction::ReplaceLocalFile()
 
 void DownloadAction::RemoveTemporary()
 {
-    // The name stays: dropping the data connection may still write what it held.
+    // The name stays: the end of the action removes it once more, whatever was written since.
     if (!myTemporary.isEmpty())
         QFile::remove(myTemporary);
 }

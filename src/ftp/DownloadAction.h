@@ -29,6 +29,8 @@ public:
     // What an in-memory download received; empty for a download into a file.
     const QByteArray& Data() const { return myData; }
     qint64 Offset() const { return myOffset; }
+    // Also removes the new file.
+    void Fail(const std::shared_ptr<FTPResponse>& reply) override;
 
 protected:
     void Initialize() override;

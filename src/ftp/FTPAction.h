@@ -37,8 +37,9 @@ public:
     // Clearing the flag also forgets the reply that failed the action.
     void SetFailed(bool failed);
     // Marks the action failed by this reply (one of this side, with code 0, or the server's),
-    // unless it has already failed.
-    void Fail(const std::shared_ptr<FTPResponse>& reply);
+    // unless it has already failed. The connection calls it for a failure on its side, an abort
+    // or a lost connection, once the data connection is gone.
+    virtual void Fail(const std::shared_ptr<FTPResponse>& reply);
     // The reply that failed the action: the one given to Fail, or the one the action was handed
     // when it marked itself failed; otherwise the last reply. A change back to the starting
     // directory after a failure does not replace it.

@@ -3,16 +3,18 @@
 #include "ftp/FTPModule.h"
 #include "model/Globals.h"
 
-#include <QList>
-#include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const QString kFile = QStringLiteral("File");
 const QString kDirectory = QStringLiteral("Directory");
 const QString kLink = QStringLiteral("Link");
+const QString kOther;
 const QLatin1Char kBlank(' ');
+const QLatin1String kArrow(" -> ");
 
 // 1 to 12 for "Jan" to "Dec" in any letter case, 0 for any other field.
 int monthNumber(QStringView field)
@@ -34,19 +36,22 @@ bool isWholeNumber(QStringView field)
     });
 }
 
-QString typeOfMode(QChar first)
+// A year ("2019") or a time of day ("9:05", "10:00").
+bool isYearOrTime(QStringView field)
 {
-    switch (first.toLower().unicode()) {
-    case '-':
-        return kFile;
-    case 'd':
-        return kDirectory;
-    case 'l':
-        return kLink;
-    default:
-        return QString();
-    }
+    const qsizetype colon = field.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return isWholeNumber(field);
+    return isWholeNumber(field.left(colon)) && isWholeNumber(field.mid(colon + 1));
 }
+
+// The size and the three fields of the date from this field on.
+template <typename Fields> bool sizeAndDateAt(const Fields& fields, qsizetype at)
+{
+    return at + 3 < fields.size() && isWholeNumber(fields[at]) && monthNumber(fields[at + 1]) != 0 &&
+           isWholeNumber(fields[at + 2]) && fields[at + 2].size() <= 2 && isYearOrTime(fields[at + 3]);
+}
+
 } // namespace
 
 FTPListItem::FTPListItem() : FTPListItem(QString(), QString())
@@ -60,9 +65,21 @@ FTPListItem::FTPListItem(const QString& line, const QString& base, const QDateTi
 
 void FTPListItem::Parse(const QString& line, const QString& base, const QDateTime& now)
 {
+    Parse(line, 0, line.size(), base, now);
+}
+
+void FTPListItem::Parse(const QString& text, qsizetype at, qsizetype size, const QString& base,
+                        const QDateTime& now)
+{
     ClearProperties();
+    // No listing line comes near this; the fields are counted in int from the line's start.
+    if (size > std::numeric_limits<int>::max())
+        return;
+    myText = text;
+    myLineAt = at;
+    myLineSize = int(size);
     myBase = base;
-    myText = line;
+    const QStringView line = Line();
     if (line.isEmpty())
         return;
     const QChar first = line[0].toLower();
@@ -70,56 +87,100 @@ void FTPListItem::Parse(const QString& line, const QString& base, const QDateTim
         UnixListing(line, now);
     else if (first == QLatin1Char('0') || first == QLatin1Char('1'))
         DOSListing(line);
+    myValid = myName.size > 0;
 }
 
-bool FTPListItem::IsDirectory() const
+QString FTPListItem::Path() const
 {
-    return myType == kDirectory;
+    return myValid ? FTPModule::RelativeToAbsolute(myBase, Name()) : QString();
 }
 
-bool FTPListItem::IsFile() const
+const QString& FTPListItem::Type() const
 {
-    return myType == kFile;
+    switch (myKind) {
+    case Kind::File:
+        return kFile;
+    case Kind::Directory:
+        return kDirectory;
+    case Kind::Link:
+        return kLink;
+    case Kind::Other:
+        break;
+    }
+    return kOther;
 }
 
-bool FTPListItem::IsLink() const
+QString FTPListItem::LinksTo() const
 {
-    return myType == kLink;
+    return myLink.size > 0 ? FTPModule::RelativeToAbsolute(myBase, View(myLink).toString()) : QString();
 }
 
 bool FTPListItem::IsSafeName() const
 {
-    return !myName.isEmpty() && myName != QLatin1String(".") && myName != QLatin1String("..") &&
-           !myName.contains(QLatin1Char('/')) && !myName.contains(QLatin1Char('\\')) &&
-           !myName.contains(QChar(0));
+    const QStringView name = View(myName);
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-// mode, link count, owner, group, size, month, day, time or year, name; fields are cut at every
-// single blank, so runs of blanks give empty fields and blanks inside the name survive.
-void FTPListItem::UnixListing(const QString& line, const QDateTime& now)
+FTPListItem::Span FTPListItem::SpanOf(QStringView field) const
 {
-    const QList<QStringView> fields = QStringView(line).split(kBlank);
-    qsizetype monthAt = 0;
-    int month = 0;
-    while (monthAt < fields.size() && (month = monthNumber(fields[monthAt])) == 0)
-        ++monthAt;
-    if (month == 0 || monthAt == 0)
+    return Span{int(field.data() - Line().data()), int(field.size())};
+}
+
+// mode, link count, owner, group, size, month, day, time or year, name, read by their places in
+// the line: the size and date stand where the usual layout puts them, or nearest to it when a
+// server leaves out the link count or the group or adds a field. A month-named owner or group is
+// then no date. The name is the rest of the line after one blank, blanks and all.
+void FTPListItem::UnixListing(QStringView line, const QDateTime& now)
+{
+    // The first fields, at runs of blanks; the date lies among them in every layout.
+    constexpr qsizetype kLeadingFields = 12;
+    QVarLengthArray<QStringView, kLeadingFields> fields;
+    for (qsizetype i = 0; i < line.size() && fields.size() < kLeadingFields;) {
+        if (line[i] == kBlank) {
+            ++i;
+            continue;
+        }
+        qsizetype end = line.indexOf(kBlank, i);
+        if (end < 0)
+            end = line.size();
+        fields.append(line.mid(i, end - i));
+        i = end;
+    }
+
+    constexpr qsizetype kUsualSizeAt = 4;
+    constexpr qsizetype kTries[] = {kUsualSizeAt, 3, 5, 2, 6, 1, 7, 8};
+    qsizetype sizeAt = -1;
+    for (qsizetype at : kTries) {
+        if (sizeAndDateAt(fields, at)) {
+            sizeAt = at;
+            break;
+        }
+    }
+    if (sizeAt < 0)
         return;
 
-    mySize = FTPModule::LeadingNumber(fields[monthAt - 1]);
+    myPermissions = SpanOf(fields[0]);
+    switch (fields[0][0].toLower().unicode()) {
+    case '-':
+        myKind = Kind::File;
+        break;
+    case 'd':
+        myKind = Kind::Directory;
+        break;
+    case 'l':
+        myKind = Kind::Link;
+        break;
+    default:
+        myKind = Kind::Other;
+    }
+    mySize = FTPModule::LeadingNumber(fields[sizeAt]);
 
-    // The fields before the size; a listing may leave out the link count or the group.
-    enum class Expect { Mode, Links, Owner, Group } expect = Expect::Mode;
-    for (qsizetype i = 0; i < monthAt - 1; ++i) {
+    // The fields between the mode and the size; a listing may leave out the link count or the group.
+    enum class Expect { Links, Owner, Group } expect = Expect::Links;
+    for (qsizetype i = 1; i < sizeAt; ++i) {
         const QStringView field = fields[i];
-        if (field.isEmpty())
-            continue;
         switch (expect) {
-        case Expect::Mode:
-            myPermissions = field.toString();
-            myType = typeOfMode(field[0]);
-            expect = Expect::Links;
-            break;
         case Expect::Links:
             if (isWholeNumber(field)) {
                 myCount = Globals::ValInt(field);
@@ -127,32 +188,24 @@ void FTPListItem::UnixListing(const QString& line, const QDateTime& now)
             } else if (FTPModule::SameWord(field, "folder") || field.startsWith(QLatin1Char('['))) {
                 expect = Expect::Owner;
             } else {
-                myOwner = field.toString();
+                myOwner = SpanOf(field);
                 expect = Expect::Group;
             }
             break;
         case Expect::Owner:
-            myOwner = field.toString();
+            myOwner = SpanOf(field);
             expect = Expect::Group;
             break;
         case Expect::Group:
-            myGroup = field.toString();
+            myGroup = SpanOf(field);
             break;
         }
     }
 
-    qsizetype next = monthAt + 1;
-    const auto nextField = [&]() {
-        while (next < fields.size() && fields[next].isEmpty())
-            ++next;
-        return next < fields.size() ? fields[next++] : QStringView();
-    };
-    const int day = Globals::ValInt(nextField());
-    const QStringView when = nextField();
-    if (when.isEmpty())
-        return;
-
-    const int colon = int(when.indexOf(QLatin1Char(':')));
+    const int month = monthNumber(fields[sizeAt + 1]);
+    const int day = Globals::ValInt(fields[sizeAt + 2]);
+    const QStringView when = fields[sizeAt + 3];
+    const qsizetype colon = when.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         SetDate(Globals::ValInt(when), month, day, 0, 0);
     } else {
@@ -163,32 +216,46 @@ void FTPListItem::UnixListing(const QString& line, const QDateTime& now)
     }
 
     const qsizetype nameAt = (when.data() - line.data()) + when.size() + 1;
-    myName = nameAt < line.size() ? line.mid(nameAt) : QString();
-    const QString arrow = QStringLiteral(" -> ");
-    if (myName.contains(arrow)) {
-        myLink = FTPModule::GetAfter(myName, arrow);
-        myName = FTPModule::GetBefore(myName, arrow);
+    if (nameAt >= line.size())
+        return;
+    QStringView name = line.mid(nameAt);
+    // Only a link has a target; any other name keeps its arrow.
+    const qsizetype arrow = myKind == Kind::Link ? name.indexOf(kArrow) : -1;
+    if (arrow >= 0) {
+        myLink = SpanOf(name.mid(arrow + kArrow.size()));
+        name = name.left(arrow);
     }
-    Finish();
+    myName = SpanOf(name);
 }
 
-// month-day-year, time with AM or PM, "<DIR>" or the size, name.
-void FTPListItem::DOSListing(const QString& line)
+// month-day-year, time with AM or PM, "<DIR>" or the size, name, between runs of white space.
+void FTPListItem::DOSListing(QStringView line)
 {
-    const QString simple = line.simplified();
-    const QList<QStringView> fields = QStringView(simple).split(kBlank);
+    QVarLengthArray<QStringView, 4> fields;
+    for (qsizetype i = 0; i < line.size() && fields.size() < 4;) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && !line[end].isSpace())
+            ++end;
+        fields.append(line.mid(i, end - i));
+        i = end;
+    }
     const auto field = [&fields](int number) {
         return number <= fields.size() ? fields[number - 1] : QStringView();
     };
 
     if (line.contains(QLatin1String("<DIR>"), Qt::CaseInsensitive)) {
-        myType = kDirectory;
+        myKind = Kind::Directory;
     } else {
-        myType = kFile;
+        myKind = Kind::File;
         mySize = FTPModule::LeadingNumber(field(3));
     }
     // Only the first word of a name with blanks survives the form.
-    myName = field(4).toString();
+    if (!field(4).isEmpty())
+        myName = SpanOf(field(4));
 
     const QList<QStringView> date = field(1).split(QLatin1Char('-'));
     const auto datePart = [&date](int index) { return Globals::ValInt(date.value(index)); };
@@ -214,7 +281,6 @@ void FTPListItem::DOSListing(const QString& line)
         hour = 0;
 
     SetDate(year, datePart(0), datePart(1), hour, minute);
-    Finish();
 }
 
 // Built from its parts in one step, so a day that the current month lacks is never carried into
@@ -225,28 +291,15 @@ void FTPListItem::SetDate(int year, int month, int day, int hour, int minute)
     myTime = QTime(hour, minute);
 }
 
-void FTPListItem::Finish()
-{
-    if (myName.isEmpty())
-        return;
-    if (!myLink.isEmpty())
-        myLink = FTPModule::RelativeToAbsolute(myBase, myLink);
-    myPath = FTPModule::RelativeToAbsolute(myBase, myName);
-    myValid = true;
-}
-
 void FTPListItem::ClearProperties()
 {
-    myPath.clear();
-    myName.clear();
-    myOwner.clear();
-    myGroup.clear();
-    mySize = 0;
-    myPermissions.clear();
-    myCount = 0;
-    myValid = false;
-    myType.clear();
     myText.clear();
+    myLineAt = 0;
+    myLineSize = 0;
     myBase.clear();
-    myLink.clear();
+    myName = myOwner = myGroup = myPermissions = myLink = Span();
+    mySize = 0;
+    myCount = 0;
+    myKind = Kind::Other;
+    myValid = false;
 }

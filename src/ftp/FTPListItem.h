@@ -3,8 +3,11 @@
 // its name, absolute remote path, type, size, date, owner, group, permissions, link count and
 // link target. A line that cannot be read leaves the item invalid.
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+#include <QTime>
 
 class FTPListItem
 {
@@ -17,53 +20,68 @@ public:
 
     // Reads a line; name and link target are made absolute against base.
     void Parse(const QString& line, const QString& base, const QDateTime& now = QDateTime::currentDateTime());
+    // Reads the line that lies in the text from at for size characters. The item shares the text
+    // instead of copying the line: a listing's items then cost little beside its text.
+    void Parse(const QString& text, qsizetype at, qsizetype size, const QString& base, const QDateTime& now);
 
-    const QString& Name() const { return myName; }
-    const QString& Path() const { return myPath; }
-    const QString& Owner() const { return myOwner; }
-    const QString& Group() const { return myGroup; }
-    const QString& Permissions() const { return myPermissions; }
+    QString Name() const { return View(myName).toString(); }
+    QString Path() const;
+    QString Owner() const { return View(myOwner).toString(); }
+    QString Group() const { return View(myGroup).toString(); }
+    QString Permissions() const { return View(myPermissions).toString(); }
     // "File", "Directory", "Link", or empty for other kinds (devices, pipes, sockets).
-    const QString& Type() const { return myType; }
-    const QString& Text() const { return myText; }
-    const QString& LinksTo() const { return myLink; }
+    const QString& Type() const;
+    QString Text() const { return QStringView(myText).mid(myLineAt, myLineSize).toString(); }
+    QString LinksTo() const;
     qint64 Size() const { return mySize; }
     int Count() const { return myCount; }
     // Local time, to the minute; invalid when the line names a day that does not exist.
     QDateTime LastModified() const { return QDateTime(myDay, myTime); }
 
     bool IsValid() const { return myValid; }
-    bool IsDirectory() const;
-    bool IsFile() const;
-    bool IsLink() const;
-    bool IsAbsolute() const { return myPath.startsWith(QLatin1Char('/')); }
-    bool Visible() const { return !myName.startsWith(QLatin1Char('.')); }
+    bool IsDirectory() const { return myKind == Kind::Directory; }
+    bool IsFile() const { return myKind == Kind::File; }
+    bool IsLink() const { return myKind == Kind::Link; }
+    bool IsAbsolute() const { return Path().startsWith(QLatin1Char('/')); }
+    bool Visible() const { return !View(myName).startsWith(QLatin1Char('.')); }
     // The name can serve as one component of a local path: not empty, not "." or "..", and
     // without "/", "\" or NUL, so a name from a server never reaches outside a local folder.
     bool IsSafeName() const;
 
-    explicit operator QString() const { return myPath; }
+    explicit operator QString() const { return Path(); }
 
 private:
-    void UnixListing(const QString& line, const QDateTime& now);
-    void DOSListing(const QString& line);
+    enum class Kind : quint8 { Other, File, Directory, Link };
+    // Where a field lies in the line, counted from the line's start.
+    struct Span
+    {
+        int at = 0;
+        int size = 0;
+    };
+
+    QStringView Line() const { return QStringView(myText).mid(myLineAt, myLineSize); }
+    QStringView View(Span span) const { return Line().mid(span.at, span.size); }
+    Span SpanOf(QStringView field) const;
+    void UnixListing(QStringView line, const QDateTime& now);
+    void DOSListing(QStringView line);
     void SetDate(int year, int month, int day, int hour, int minute);
-    void Finish();
     void ClearProperties();
 
-    QString myPath;
-    QString myName;
-    QString myOwner;
-    QString myGroup;
+    // The line, or the whole listing it is part of.
+    QString myText;
+    qsizetype myLineAt = 0;
+    int myLineSize = 0;
+    QString myBase;
+    Span myName;
+    Span myOwner;
+    Span myGroup;
+    Span myPermissions;
+    Span myLink;
     qint64 mySize = 0;
-    QString myPermissions;
     // Kept apart until asked for: making a local date-time reads the time zone each time.
     QDate myDay;
     QTime myTime;
     int myCount = 0;
+    Kind myKind = Kind::Other;
     bool myValid = false;
-    QString myType;
-    QString myText;
-    QString myBase;
-    QString myLink;
 };

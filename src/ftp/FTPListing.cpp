@@ -1,5 +1,7 @@
 #include "ftp/FTPListing.h"
 
+#include "ftp/FTPLimits.h"
+
 #include <stdexcept>
 
 FTPListing::FTPListing(const QString& path) : myPath(path)
@@ -11,7 +13,7 @@ FTPListing::FTPListing(const QString& path, const QString& text, const QDateTime
 }
 
 FTPListing::FTPListing(const FTPListing& source, bool visible)
-    : myPath(source.myPath), myText(source.myText), myValid(source.myValid)
+    : myPath(source.myPath), myText(source.myText), myValid(source.myValid), myOverflowed(source.myOverflowed)
 {
     for (const auto& item : source.myItems)
         if (item->Visible() == visible)
@@ -23,17 +25,26 @@ void FTPListing::Parse(const QString& text, const QDateTime& now)
     myItems.clear();
     myText = text;
     myValid = false;
+    myOverflowed = false;
     const QString base = myPath.startsWith(QLatin1Char('/')) ? myPath : QString();
 
     // CR LF, a lone CR and a lone LF each end a line.
     qsizetype start = 0;
     const qsizetype size = text.size();
+    // Reused for the lines that give no item.
+    std::shared_ptr<FTPListItem> item;
     while (start <= size) {
         qsizetype end = start;
         while (end < size && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
             ++end;
-        auto item = std::make_shared<FTPListItem>(text.mid(start, end - start), base, now);
+        if (!item)
+            item = std::make_shared<FTPListItem>(QString(), base, now);
+        item->Parse(myText, start, end - start, base, now);
         if (item->IsValid()) {
+            if (myItems.size() == FTPLimits::kListingItems) {
+                myOverflowed = true;
+                return;
+            }
             myItems.append(std::move(item));
             myValid = true;
         }

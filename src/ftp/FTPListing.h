@@ -1,6 +1,7 @@
 #pragma once
 // FTPListing: a remote directory listing as the server sent it over a data connection, read into
-// one item per readable line (Unix long form or DOS form); other lines are dropped.
+// one item per readable line (Unix long form or DOS form); other lines are dropped. The items
+// share the listing's text, and at most FTPLimits::kListingItems are read.
 
 #include "ftp/FTPListItem.h"
 
@@ -37,6 +38,8 @@ public:
     std::shared_ptr<FTPListItem> Item(int index) const;
     // True when the text gave at least one item.
     bool IsValid() const { return myValid; }
+    // The text held more items than a listing takes: those past the limit were not read.
+    bool Overflowed() const { return myOverflowed; }
 
     // Without, resp. only, the items whose names begin with "." ("." and ".." among them).
     FTPListing VisibleFiles() const { return FTPListing(*this, true); }
@@ -49,6 +52,7 @@ private:
     QString myPath;
     QString myText;
     bool myValid = false;
+    bool myOverflowed = false;
 };
 
 // The result of a listing action.

@@ -69,8 +69,19 @@ QString DirectoryFromResponse(const QString& message)
     const qsizetype open = message.indexOf(kQuote);
     if (open < 0)
         return message.section(QLatin1Char(' '), 0, 0);
-    const qsizetype close = message.indexOf(kQuote, open + 1);
-    return close < 0 ? QString() : message.mid(open + 1, close - open - 1);
+    // A quote inside the path comes doubled; a single one closes it.
+    QString path;
+    for (qsizetype i = open + 1; i < message.size(); ++i) {
+        if (message[i] != kQuote) {
+            path += message[i];
+        } else if (i + 1 < message.size() && message[i + 1] == kQuote) {
+            path += kQuote;
+            ++i;
+        } else {
+            return path;
+        }
+    }
+    return QString();
 }
 
 bool ChangeDirectories(const QString& target, const QString& current, std::shared_ptr<FTPCommand>& command)
@@ -79,6 +90,11 @@ bool ChangeDirectories(const QString& target, const QString& current, std::share
         return false;
     command = std::make_shared<FTPCommand>(QStringLiteral("CWD"), target);
     return true;
+}
+
+bool TransferComplete(int code)
+{
+    return code == 226 || code == 250;
 }
 
 QString FormatBytes(qint64 bytes)

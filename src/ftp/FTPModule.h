@@ -35,12 +35,16 @@ QString ParentDirectory(const QString& path, const QString& current);
 QString NameFromPath(const QString& path);
 // An absolute path unchanged; otherwise base, a "/" when base does not end in one, and path.
 QString RelativeToAbsolute(const QString& base, const QString& path);
-// The directory a 257 reply names: the text between its first two double quotes (empty without
-// a second one), or its first word when it holds no quote.
+// The directory a 257 reply names: the quoted path from its first double quote to the closing
+// one, each doubled quote inside read as one (empty when it is never closed), or its first word
+// when it holds no quote. Text after the closing quote is commentary.
 QString DirectoryFromResponse(const QString& message);
 // Replaces command by "CWD" with the target and answers true when the target is not empty and
 // differs from current (a trailing "/" counts here); otherwise leaves it alone.
 bool ChangeDirectories(const QString& target, const QString& current, std::shared_ptr<FTPCommand>& command);
+
+// The reply that ends a data transfer says it completed: 226, or 250 as some servers send.
+bool TransferComplete(int code);
 
 // A byte count in B (grouped), K, MB or GB, in the number format of the default locale.
 QString FormatBytes(qint64 bytes);

@@ -1,16 +1,18 @@
 #include "ftp/FTPSocket.h"
 
 #include "ftp/DirectoryAction.h"
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPModule.h"
 #include "ftp/FTPSocketListener.h"
 #include "ftp/FTPTimer.h"
 #include "ftp/LoginAction.h"
 #include "ftp/TransferSocket.h"
 
+#include <QRegularExpression>
 #include <QSslSocket>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -168,36 +170,29 @@ void FTPSocket::ReadReplies()
         return;
     myReading = true;
     while (myControl) {
-        myReceived += myControl->readAll();
-        const qsizetype end = myReceived.indexOf("\r\n");
-        if (end < 0)
-            break;
-        const QByteArray line = myReceived.left(end);
-        myReceived.remove(0, end + 2);
-        HandleLine(line);
+        myReader.Append(myControl->readAll());
+        if (const std::shared_ptr<FTPResponse> reply = myReader.Next(Encoding())) {
+            HandleReply(reply);
+            continue;
+        }
+        if (myReader.OverLimit())
+            DropOverLimit(QStringLiteral("The server's reply ran past %1: the connection was closed.")
+                              .arg(FTPModule::FormatBytes(FTPLimits::kReplyBytes)));
+        break;
     }
     myReading = false;
 }
 
-void FTPSocket::HandleLine(const QByteArray& bytes)
+void FTPSocket::HandleReply(const std::shared_ptr<FTPResponse>& reply)
 {
-    QStringDecoder decoder(Encoding());
-    const auto reply = std::make_shared<FTPResponse>(QString(decoder.decode(bytes)));
-    if (reply->Partial()) {
-        if (!myMessage.isEmpty())
-            myMessage += QLatin1Char('\r');
-        myMessage += reply->Message();
-        return;
-    }
-    if (!myMessage.isEmpty()) {
-        reply->SetMessage(myMessage + QLatin1Char('\r') + reply->Message());
-        myMessage.clear();
-    }
-
+    // A preliminary reply is no sign of progress: a server repeating one would hold the operation
+    // for ever.
     const bool preliminary = reply->Code() / 100 == 1;
-    if (!preliminary && myUnanswered > 0)
-        --myUnanswered;
-    ResetTimer();
+    if (!preliminary) {
+        if (myUnanswered > 0)
+            --myUnanswered;
+        ResetTimer();
+    }
     // Owed for an action that has already ended: it must not pass as the answer to a later command.
     if (myDropReplies > 0 && !preliminary && reply->Code() != 421) {
         --myDropReplies;
@@ -225,8 +220,14 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
         return true;
     }
     if (code == 125 || code == 150) {
-        if (mySocket && myCommand && myCommand == myTransfer)
+        if (mySocket && myCommand && myCommand == myTransfer) {
+            static const QRegularExpression count(QStringLiteral("\\((\\d+) bytes\\)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch match = count.match(reply->Message());
+            if (match.hasMatch())
+                myAnnouncedCount = FTPModule::LeadingNumber(match.capturedView(1));
             mySocket->Start();
+        }
         return true;
     }
     if (!myCommand)
@@ -238,8 +239,8 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
     } else if (SameWord(verb, "SIZE") && code == 213) {
         bool numeric = false;
         const qint64 size = reply->Message().trimmed().toLongLong(&numeric);
-        if (numeric)
-            mySize = size;
+        if (numeric && size >= 0)
+            mySize = myAnnouncedSize = size;
     } else if (SameWord(verb, "TYPE") && code == 200) {
         myType = myCommand->Parameter().left(1);
     } else if (SameWord(verb, "PROT") && code == 200) {
@@ -259,10 +260,15 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
 
     if (myCommand->Internal())
         return HandleInternal(reply);
-    if (myTransfer && code == 226 && !myCompleted) {
-        // Parked until the data stream has ended.
-        myWaiting = true;
-        return true;
+    if (myTransfer && myCommand == myTransfer && code >= 200) {
+        if (FTPModule::TransferComplete(code) && !myCompleted) {
+            // Parked until the data stream has ended.
+            myWaiting = true;
+            return true;
+        }
+        // Refused or failed: nothing more of the data may reach the action's local file.
+        if (!FTPModule::TransferComplete(code))
+            ForgetTransfer();
     }
     return false;
 }
@@ -312,6 +318,18 @@ bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
             QStringLiteral("\"%1\" was not sent: its text holds a line break or a NUL character.").arg(verb));
         return false;
     }
+    // Sent with "?" in its place, a name would reach another file, or two names the same one.
+    if (!Encodable(command->Text())) {
+        // A password is never shown.
+        const QString what = SameWord(command->Command(), "PASS") ? QStringLiteral("the password")
+                                                                  : FTPModule::Quote(command->Parameter());
+        const QString encoding =
+            Encoding() == QStringConverter::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Latin-1");
+        FailAction(
+            QStringLiteral("\"%1\" was not sent: %2 cannot be written in %3, the connection's encoding.")
+                .arg(command->Command(), what, encoding));
+        return false;
+    }
     myCommand = command;
     if (SameWord(command->Command(), "REST") && command->HasParameter())
         myOffset = command->Numeric();
@@ -324,11 +342,20 @@ bool FTPSocket::Send(const std::shared_ptr<FTPCommand>& command, bool prepared)
             myWaiting = false;
             myData.clear();
             myDataEncoding.reset();
+            myAnnouncedSize = myAnnouncedCount = -1;
             return PrepareTransfer();
         }
     }
     Write(command->Text());
     return true;
+}
+
+bool FTPSocket::Encodable(const QString& line) const
+{
+    // Qt's Latin-1 encoder reports no error for what it replaces.
+    if (Encoding() == QStringConverter::Utf8)
+        return line.isValidUtf16();
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
 void FTPSocket::Write(const QString& line)

@@ -6,6 +6,7 @@
 
 #include "ftp/FTPAction.h"
 #include "ftp/FTPCommand.h"
+#include "ftp/FTPReplyReader.h"
 #include "ftp/FTPResponse.h"
 #include "ftp/FTPSequence.h"
 #include "ftp/FTPStatus.h"
@@ -123,13 +124,15 @@ private:
     void Connected();
     void ReadReplies();
     void ControlError(QAbstractSocket::SocketError error);
-    void HandleLine(const QByteArray& bytes);
+    void HandleReply(const std::shared_ptr<FTPResponse>& reply);
     bool HandleResponse(const std::shared_ptr<FTPResponse>& reply);
     bool HandleInternal(const std::shared_ptr<FTPResponse>& reply);
     // False when the command was refused or its preparation failed: the action has ended then.
     bool Send(const std::shared_ptr<FTPCommand>& command, bool prepared);
     // Sends the action's first command, then tells its step.
     void SendFirstCommand(const std::shared_ptr<FTPAction>& action);
+    // Every character of the line has a form in the connection's encoding.
+    bool Encodable(const QString& line) const;
     void Write(const QString& line);
     void StartEncryption();
     QSslConfiguration TlsConfiguration() const;
@@ -142,11 +145,17 @@ private:
     void FailAction(const std::shared_ptr<FTPResponse>& reply);
     // The same for a failure on this side, with a reply that says why.
     void FailAction(const QString& reason);
+    // The server sent more than a limit allows: the connection is dropped, and the operation fails
+    // with a reply that says why (an idle connection reports a lost connection).
+    void DropOverLimit(const QString& reason);
     FTPSocketListener& Events();
 
     // The data connection (FTPSocketTransfer.cpp).
     bool PrepareTransfer();
     bool PassiveConnect(const std::shared_ptr<FTPResponse>& reply);
+    // The most bytes the running binary download may bring by what the server announced; -1 when
+    // it announced nothing.
+    qint64 AnnouncedBytes() const;
     void ForgetTransfer();
     void DropDataConnection();
     TransferSocket* NewDataConnection();
@@ -172,9 +181,7 @@ private:
 
     std::shared_ptr<FTPAction> myAction;
     std::shared_ptr<FTPSequence> mySequence;
-    // The lines of a multi-line reply received so far; empty between replies.
-    QString myMessage;
-    QByteArray myReceived;
+    FTPReplyReader myReader;
     bool myReading = false;
     FTPStatus myStatus;
     QString myUser;
@@ -185,6 +192,10 @@ private:
     std::shared_ptr<FTPTransfer> myTransfer;
     bool myPort = false;
     qint64 mySize = 0;
+    // What the server announced of the file a download fetches: its size by "SIZE", and the byte
+    // count its 125 or 150 reply gave; -1 for none.
+    qint64 myAnnouncedSize = -1;
+    qint64 myAnnouncedCount = -1;
     qint64 myOffset = 0;
     QString myType;
     qint64 myBufferSize = 0;

@@ -64,6 +64,9 @@ void FTPSocket::RaiseActionEvent(const std::shared_ptr<FTPAction>& action)
 
 void FTPSocket::FailAction(const std::shared_ptr<FTPResponse>& reply)
 {
+    // The data connection goes before the action fails, so what it still holds cannot reach a
+    // file the failure removes.
+    ForgetTransfer();
     if (myAction)
         myAction->Fail(reply);
     myDropReplies = myUnanswered;
@@ -74,6 +77,30 @@ void FTPSocket::FailAction(const QString& reason)
 {
     // Code 0: the reply is the client's own, not the server's.
     FailAction(std::make_shared<FTPResponse>(0, reason, false));
+}
+
+void FTPSocket::DropOverLimit(const QString& reason)
+{
+    const auto reply = std::make_shared<FTPResponse>(0, reason, false);
+    // The last action stays after it ended; only one that runs fails here.
+    const std::shared_ptr<FTPAction> action = myBusy ? myAction : nullptr;
+    const std::shared_ptr<FTPObject> operation =
+        myBusy && mySequence ? std::shared_ptr<FTPObject>(mySequence) : action;
+    const bool login = operation == action && action && SameWord(action->Name(), "LOGIN");
+    // The data connection goes first, so nothing is written for the action once it has failed.
+    ForgetTransfer();
+    if (action)
+        action->Fail(reply);
+    Disconnect();
+    if (!operation) {
+        Events().TCPError(102);
+        return;
+    }
+    if (login)
+        Events().LoginFailed(reply);
+    else
+        Events().ProtocolError(reply);
+    Events().OperationCompleted(operation);
 }
 
 FTPSocketListener& FTPSocket::Events()

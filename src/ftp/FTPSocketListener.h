@@ -24,7 +24,7 @@ public:
     virtual ~FTPSocketListener() = default;
 
     // The connection was dropped on a socket error (QAbstractSocket's error number), on a lost
-    // connection or a 421 reply (102).
+    // connection, a 421 reply or, while idle, a reply past its limit (102).
     virtual void TCPError(int code) {}
     // An operation other than the login failed, with the reply that failed it.
     virtual void ProtocolError(const std::shared_ptr<FTPResponse>& reply) {}

@@ -51,18 +51,19 @@ void FTPSocket::Abort(bool clearSequence)
         return;
     }
     myAborted = true;
-    // An aborted action of a sequence that goes on counts as failed there.
-    myAbortedAction = !clearSequence && mySequence ? myAction : nullptr;
-    if (myAbortedAction)
-        myAbortedAction->Fail(
-            std::make_shared<FTPResponse>(0, QStringLiteral("The operation was aborted."), false));
-    myAction.reset();
-    if (clearSequence)
-        mySequence.reset();
     // The server's reply about the closed data connection completes the abort; any other reply
     // still owed is dropped when it comes.
     const bool awaitingTransferReply = mySocket && myTransfer && myCommand == myTransfer && !myWaiting;
+    // The data connection goes before the action fails, so what it still holds cannot reach a
+    // file the failure removes.
     ForgetTransfer();
+    const std::shared_ptr<FTPAction> aborted = std::exchange(myAction, nullptr);
+    if (aborted)
+        aborted->Fail(std::make_shared<FTPResponse>(0, QStringLiteral("The operation was aborted."), false));
+    // An aborted action of a sequence that goes on counts as failed there.
+    myAbortedAction = !clearSequence && mySequence ? aborted : nullptr;
+    if (clearSequence)
+        mySequence.reset();
     if (!awaitingTransferReply)
         AbortCompleted();
 }
@@ -143,6 +144,11 @@ void FTPSocket::ClearProperties()
             control->deleteLater();
         }
     }
+    // The data connection goes first; then an operation that was running has failed, so that a
+    // download removes its new file.
+    DropDataConnection();
+    if (myBusy && myAction)
+        myAction->Fail(std::make_shared<FTPResponse>(0, QStringLiteral("The connection was closed."), false));
     myAction.reset();
     mySequence.reset();
     myAbortedAction.reset();
@@ -151,7 +157,6 @@ void FTPSocket::ClearProperties()
     myTransfer.reset();
     myResponse.reset();
     cachedResponse.reset();
-    DropDataConnection();
     StopTiming();
     myLoggedIn = false;
     myBusy = false;
@@ -160,14 +165,14 @@ void FTPSocket::ClearProperties()
     myWaiting = false;
     triedSize = false;
     mySize = 0;
+    myAnnouncedSize = myAnnouncedCount = -1;
     myOffset = 0;
     myType.clear();
     myData.clear();
     myDataEncoding.reset();
     myUser.clear();
     myPass.clear();
-    myMessage.clear();
-    myReceived.clear();
+    myReader.Clear();
     myDataTLS = false;
     myTlsErrors.clear();
     myUnanswered = 0;

@@ -1,6 +1,7 @@
 // The data connections of the control connection: preparing a data command ("TYPE", "SIZE",
 // "PASV" or "PORT"), progress, and matching the end of the data stream with the final reply.
 #include "ftp/DownloadAction.h"
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPModule.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QSslSocket>
 
+#include <algorithm>
 #include <utility>
 
 bool FTPSocket::PrepareTransfer()
@@ -44,6 +46,16 @@ bool FTPSocket::PrepareTransfer()
             mySize = file.size();
         } else {
             mySize = myTransfer->Data().size();
+        }
+        // Sending nothing would pass for a finished resume.
+        if (myTransfer->Offset() > mySize) {
+            FailAction(
+                QStringLiteral("\"%1\" was not resumed: the remote file (%2 bytes) is longer than the local "
+                               "one (%3 bytes).")
+                    .arg(myTransfer->Parameter())
+                    .arg(myTransfer->Offset())
+                    .arg(mySize));
+            return false;
         }
     }
 
@@ -90,10 +102,20 @@ QSslConfiguration FTPSocket::DataTlsConfiguration() const
     return configuration;
 }
 
+qint64 FTPSocket::AnnouncedBytes() const
+{
+    // "SIZE" gives the whole file; a 150 reply's count may be the whole file or what follows the
+    // restart point, and bounds this transfer either way.
+    if (myAnnouncedSize >= 0)
+        return std::max<qint64>(0, myAnnouncedSize - myOffset);
+    return myAnnouncedCount;
+}
+
 void FTPSocket::ForgetTransfer()
 {
     mySize = 0;
     myOffset = 0;
+    myAnnouncedSize = myAnnouncedCount = -1;
     triedSize = false;
     myWaiting = false;
     myCompleted = false;
@@ -122,6 +144,22 @@ void FTPSocket::UpdateTransfer(qint64 bytesDone, qint64 bytesThisTime)
         ForgetTransfer();
         if (parked)
             AbortCompleted();
+        return;
+    }
+    if (myTransfer && FTPModule::SameWord(myTransfer->Command(), "LIST") &&
+        bytesDone > FTPLimits::kListingBytes) {
+        DropOverLimit(QStringLiteral("The listing ran past %1: the connection was closed.")
+                          .arg(FTPModule::FormatBytes(FTPLimits::kListingBytes)));
+        return;
+    }
+    // A text transfer may grow by its line ends, so only a binary one is held to the size.
+    const bool binaryDownload =
+        myTransfer && !myTransfer->IsText() && FTPModule::SameWord(myTransfer->Command(), "RETR");
+    if (binaryDownload && AnnouncedBytes() >= 0 && bytesDone > AnnouncedBytes()) {
+        FailAction(
+            QStringLiteral("\"%1\" ran past the %2 bytes the server announced: the download was stopped.")
+                .arg(myTransfer->Parameter())
+                .arg(myAnnouncedSize >= 0 ? myAnnouncedSize : myAnnouncedCount));
         return;
     }
     if (myStatus.TransferMax() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 // FTPTimer: the reply time-out of an FTP control connection, a one-shot countdown that every sign
-// of life restarts; when it runs out it tells the connection.
+// of life restarts (a command written, a final reply, data that moves; a preliminary reply is
+// none); when it runs out it tells the connection.
 
 #include <QTimer>
 

@@ -1,5 +1,6 @@
 #include "ftp/ListAction.h"
 
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPListing.h"
 #include "ftp/FTPModule.h"
 #include "ftp/FTPTransfer.h"
@@ -49,8 +50,17 @@ bool ListAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPCommand
             return false;
         }
         // The directory as the server reported it, not the text the caller passed.
-        SetResult(
-            QVariant::fromValue(std::make_shared<FTPListing>(status.CurrentDirectory(), reply->DataText())));
+        const auto listing = std::make_shared<FTPListing>(status.CurrentDirectory(), reply->DataText());
+        if (listing->Overflowed()) {
+            Fail(std::make_shared<FTPResponse>(
+                0,
+                QStringLiteral("The listing of \"%1\" holds more than %2 items.")
+                    .arg(listing->Path())
+                    .arg(FTPLimits::kListingItems),
+                false));
+            return false;
+        }
+        SetResult(QVariant::fromValue(listing));
     }
     return false;
 }

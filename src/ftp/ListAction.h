@@ -1,7 +1,8 @@
 #pragma once
 // ListAction: the "LIST" action that lists one remote directory: it changes to the directory when
 // it is not the current one, then sends "LIST" (with "-a" for hidden entries) over a data
-// connection and reads the received text into an FTPListing, its Result.
+// connection and reads the received text into an FTPListing, its Result. A listing of more items
+// than FTPLimits::kListingItems fails.
 
 #include "ftp/FTPAction.h"
 

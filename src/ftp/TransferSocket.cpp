@@ -1,9 +1,9 @@
 #include "ftp/TransferSocket.h"
 
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/TransferListener.h"
 
-#include <QFile>
 #include <QSslSocket>
 
 namespace {
@@ -70,9 +70,11 @@ quint16 TransferSocket::ListeningPort() const
 
 void TransferSocket::Abort()
 {
-    Close();
+    // No more callbacks, the last write's included.
+    myClosed = true;
     if (!myBuffer.isEmpty())
         Commit(true);
+    Close();
 }
 
 void TransferSocket::Close()
@@ -84,6 +86,7 @@ void TransferSocket::Close()
         myConnection->disconnect(this);
         myConnection->abort();
     }
+    myFile.close();
 }
 
 void TransferSocket::Accept(qintptr descriptor)
@@ -111,6 +114,9 @@ void TransferSocket::Accept(qintptr descriptor)
 void TransferSocket::Adopt(QSslSocket* connection)
 {
     myConnection = connection;
+    // Unbounded, the socket would take in whatever the network holds at each read, in ever new
+    // memory.
+    connection->setReadBufferSize(FTPLimits::kDataReadBytes);
     if (myTls) {
         connection->setSslConfiguration(myTlsConfiguration);
         connection->setPeerVerifyName(myPeerName);
@@ -151,7 +157,19 @@ void TransferSocket::DataAvailable()
 {
     if (myClosed || myEnded || myTransfer->Upload())
         return;
-    Process(myConnection->readAll());
+    ReadPieces();
+}
+
+void TransferSocket::ReadPieces()
+{
+    if (myPiece.isEmpty())
+        myPiece.resize(FTPLimits::kDataReadBytes);
+    while (!myClosed && myConnection->bytesAvailable() > 0) {
+        const qint64 read = myConnection->read(myPiece.data(), myPiece.size());
+        if (read <= 0)
+            return;
+        Process(QByteArrayView(myPiece.constData(), read));
+    }
 }
 
 void TransferSocket::Failed(QAbstractSocket::SocketError error)
@@ -174,18 +192,16 @@ void TransferSocket::StreamEnded()
     if (myClosed || myEnded || myTransfer->Upload() || !myConnected)
         return;
     myEnded = true;
-    const QByteArray rest = myConnection->readAll();
+    ReadPieces();
+    if (myClosed)
+        return;
     // Our side closes too: a TLS server may wait for it before it sends its final reply.
     myConnection->disconnectFromHost();
-    if (!rest.isEmpty()) {
-        Process(rest);
-        if (myClosed)
-            return;
-    }
     if (!Commit(true)) {
         ReportFailure(myFileError);
         return;
     }
+    myFile.close();
     // A FileUpdated handler may have closed it.
     if (!myClosed)
         mySocket->TransferCompleted(myBuffer);
@@ -270,21 +286,27 @@ void TransferSocket::Finish()
     mySocket->TransferCompleted(myBuffer);
 }
 
-void TransferSocket::Process(QByteArray data)
+void TransferSocket::Process(QByteArrayView data)
 {
     currentProgress += data.size();
     mySocket->UpdateTransfer(currentProgress, data.size());
     if (myClosed)
         return;
     if (myTransfer->IsText()) {
+        QByteArray text;
         // A CR that ended the data before may be the first half of a CR LF pair.
         if (myBuffer.endsWith('\r')) {
             myBuffer.chop(1);
-            data.prepend('\r');
+            text += '\r';
         }
-        data.replace("\r\n", "\n");
+        text.append(data);
+        myBuffer += text.replace("\r\n", "\n");
+    } else {
+        // Room for a whole commit and one more piece, so the buffer is not made anew each time.
+        if (myTransfer->UsingFile() && myBuffer.capacity() < myBufferSize)
+            myBuffer.reserve(myBufferSize + FTPLimits::kDataReadBytes);
+        myBuffer.append(data);
     }
-    myBuffer += data;
     if (myBuffer.size() >= myBufferSize && !Commit(false))
         ReportFailure(myFileError);
 }
@@ -293,27 +315,31 @@ bool TransferSocket::Commit(bool final)
 {
     if (!myTransfer->UsingFile())
         return true;
-    QByteArray written = myBuffer;
     // A CR at the end waits for the next data: it may be the first half of a CR LF pair.
-    const bool holdCR = myTransfer->IsText() && !final && written.endsWith('\r');
-    if (holdCR)
-        written.chop(1);
-    if (written.isEmpty() && !final)
+    const bool holdCR = myTransfer->IsText() && !final && myBuffer.endsWith('\r');
+    const qsizetype size = myBuffer.size() - (holdCR ? 1 : 0);
+    if (size == 0 && !final)
         return true;
-    // Appended, so a resumed download goes on where the local file ends; the last commit creates
-    // the file also for an empty download.
-    QFile file(myTransfer->File().filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(written) != written.size() ||
-        !file.flush()) {
+    // The last commit creates the file also for an empty download.
+    if (!OpenFile() || myFile.write(myBuffer.constData(), size) != size) {
         myFileError = QStringLiteral("The local file \"%1\" could not be written: %2")
-                          .arg(file.fileName(), file.errorString());
+                          .arg(myFile.fileName(), myFile.errorString());
         return false;
     }
-    file.close();
-    myBuffer = holdCR ? QByteArray("\r") : QByteArray();
-    if (!written.isEmpty())
+    // Emptied in place: the bytes held stay where they are.
+    myBuffer.remove(0, size);
+    if (size > 0 && !myClosed)
         mySocket->UpdateFile();
     return true;
+}
+
+bool TransferSocket::OpenFile()
+{
+    if (myFile.isOpen())
+        return true;
+    // Appended, so a resumed download goes on where the local file ends.
+    myFile.setFileName(myTransfer->File().filePath());
+    return myFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 void TransferSocket::ReportFailure(const QString& reason)

@@ -8,6 +8,8 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
 #include <QHostAddress>
 #include <QObject>
 #include <QSslConfiguration>
@@ -25,7 +27,8 @@ class TransferSocket : public QObject
     Q_OBJECT
 public:
     // bufferSize: the bytes of each piece sent, and the received bytes held before they are
-    // appended to the local file.
+    // appended to the local file. Received data is read in pieces of FTPLimits::kDataReadBytes,
+    // and the connection holds no more than that unread.
     TransferSocket(std::shared_ptr<FTPTransfer> transfer, FTPSocket* socket, qint64 bufferSize);
     ~TransferSocket() override;
 
@@ -43,7 +46,7 @@ public:
     void Start();
     // Closes the connection and writes what was received to the local file.
     void Abort();
-    // Closes the connection; nothing is written.
+    // Closes the connection and the local file; nothing more is written.
     void Close();
 
 private:
@@ -51,14 +54,16 @@ private:
     void Adopt(QSslSocket* connection);
     void Connected();
     void DataAvailable();
+    void ReadPieces();
     void Failed(QAbstractSocket::SocketError error);
     void StreamEnded();
     void Written(qint64 bytes);
     void Send(bool first);
     QByteArray TextPiece(QByteArray piece);
     void Finish();
-    void Process(QByteArray data);
+    void Process(QByteArrayView data);
     bool Commit(bool final);
+    bool OpenFile();
     void ReportFailure(const QString& reason);
 
     std::shared_ptr<FTPTransfer> myTransfer;
@@ -67,6 +72,11 @@ private:
     qint64 currentOffset;
     QByteArray myBuffer;
     qint64 myBufferSize;
+    // One piece of received data, read into the same bytes every time.
+    QByteArray myPiece;
+    // The local file a download appends to, open from its first write to the end: bytes written
+    // after the file was removed reach no file.
+    QFile myFile;
     bool myConnected = false;
     bool myStarted = false;
     QByteArray myData;

@@ -44,7 +44,7 @@ bool UploadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComma
         return true;
     }
     if (FTPModule::SameWord(state, "APPE")) {
-        if (code == 226)
+        if (FTPModule::TransferComplete(code))
             return WayBack(status, nextCommand);
         SetState(QStringLiteral("SIZE"));
         nextCommand = std::make_shared<FTPCommand>(QStringLiteral("SIZE"), myRemoteName);
@@ -70,7 +70,7 @@ bool UploadAction::GotResponse(FTPStatus& status, const std::shared_ptr<FTPComma
         return FailAndGoBack(status, nextCommand);
     }
     if (FTPModule::SameWord(state, "STOR")) {
-        if (code != 226)
+        if (!FTPModule::TransferComplete(code))
             SetFailed(true);
         return WayBack(status, nextCommand);
     }

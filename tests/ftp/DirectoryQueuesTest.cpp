@@ -222,3 +222,37 @@ TEST_F(Directories, ANameBeginningWithAColonIsCopiedIntoTheFolder)
     EXPECT_EQ(tree(local.filePath("copy")), (QStringList{":notes.txt", ":sub", ":sub/g"}));
     EXPECT_EQ(FileContents(local.filePath("copy/:notes.txt")), QByteArray("N"));
 }
+
+TEST_F(Directories, AQuotedFolderNameIsReadWholeAndOnlyThatFolderIsTouched)
+{
+    // /upq/r"y beside /upq/r: a 257 reply doubles the quote inside the path.
+    const QString folder = QStringLiteral("/upq/r\"y");
+    server.SetDirectory(QStringLiteral("/upq"));
+    server.SetContent(folder, listing({file("f")}));
+    server.SetContent(folder + QStringLiteral("/f"), "F");
+    LogIn();
+
+    ASSERT_TRUE(
+        Do([&] { socket.DownloadDirectory(folder, FolderItem(local.filePath("copy")), false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /upq/r\"y", "LIST", "RETR f", "CWD /upq"}));
+    EXPECT_EQ(FileContents(local.filePath("copy/f")), QByteArray("F"));
+
+    server.ClearCommands();
+    ASSERT_TRUE(Do([&] { socket.Delete(folder, true); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /upq/r\"y", "LIST", "DELE /upq/r\"y/f", "RMD /upq/r\"y", "CWD /upq"}));
+    EXPECT_EQ(log.events,
+              (QStringList{"DeleteSuccess /upq/r\"y directory", "OperationCompleted sequence DELETE"}));
+
+    QDir(local.path()).mkdir(QStringLiteral("r\"y"));
+    WriteFile(local.filePath(QStringLiteral("r\"y/g")), "G");
+    server.ClearCommands();
+    server.Answer(QStringLiteral("MKD"), {QStringLiteral("257 \"/upq/r\"\"y\" created")});
+    ASSERT_TRUE(
+        Do([&] { socket.UploadFolder(FolderItem(local.filePath("r\"y")), "/upq", "r\"y", false, false); }));
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "MKD /upq/r\"y", "CWD /upq/r\"y", "STOR g", "CWD /upq"}));
+    EXPECT_EQ(log.events,
+              (QStringList{"DirectoryComplete up /upq/r\"y", "OperationCompleted sequence UPLOAD"}));
+}

@@ -1,11 +1,13 @@
 // Downloading one remote file: the change to its directory and back, resuming with "REST", the
-// transfer mode, downloads into memory, and a local file that is replaced only by a download that
-// succeeded.
+// transfer mode, downloads into memory, a local file that is replaced only by a download that
+// succeeded, and a binary download held to the size the server announced.
 #include "FtpTestSupport.h"
+#include "ftp/FTPQueue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 // Every entry, hidden ones too: no unfinished download may stay behind.
@@ -152,5 +154,141 @@ TEST_F(Download, TheLocalFileIsReplacedOnlyByADownloadThatSucceeded)
         EXPECT_EQ(FileContents(Local("file.bin")), c.expected) << c.name;
         EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.name;
         EXPECT_EQ(log.filesUpdated > 0, c.updated) << c.name;
+    }
+}
+
+TEST_F(Download, OnlyA226OrA250EndsTheTransferWell)
+{
+    struct Case
+    {
+        QString reply;
+        bool success;
+    };
+    const Case cases[] = {
+        {"226 Transfer complete", true},  {"250 Transfer complete", true},  {"200 Transfer complete", false},
+        {"225 Transfer complete", false}, {"251 Transfer complete", false},
+    };
+    const QByteArray remote(5000, 'n');
+    socket.SetBufferSize(1024);
+    server.SetData(remote);
+    for (const bool replyFirst : {false, true}) {
+        server.SetReplyBeforeClose(replyFirst);
+        for (const Case& c : cases) {
+            WriteFile(Local("file.bin"), "old contents");
+            server.SetTransferReply(c.reply);
+            LogIn();
+            ASSERT_TRUE(Do([&] {
+                socket.DownloadFile("file.bin", FolderItem(Local("file.bin")), false, false);
+            })) << c.reply.toStdString();
+            EXPECT_EQ(log.events.value(0),
+                      c.success ? QStringLiteral("FileComplete down file.bin") : "ProtocolError " + c.reply)
+                << c.reply.toStdString() << replyFirst;
+            EXPECT_EQ(FileContents(Local("file.bin")), c.success ? remote : QByteArray("old contents"))
+                << c.reply.toStdString() << replyFirst;
+            EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.reply.toStdString() << replyFirst;
+        }
+    }
+}
+
+TEST_F(Download, NoNewFileStaysAfterAnAbortAFailureOrALostConnection)
+{
+    // Each ends the download while the data connection still holds bytes, and the server sends
+    // more after that.
+    struct Case
+    {
+        const char* name;
+        std::function<void()> end;
+        QString event;
+    };
+    const Case cases[] = {
+        {"abort",
+         [&] {
+             socket.Abort(true);
+             server.SendData("more");
+             server.EndData();
+         },
+         "AbortSuccess"},
+        {"failure",
+         [&] {
+             server.SetTransferReply(QStringLiteral("451 Transfer aborted"));
+             server.SetReplyBeforeClose(true);
+             server.SendData("more");
+             server.EndData();
+         },
+         "QueueCompleted"},
+        {"lost connection",
+         [&] {
+             server.Raw("421 Service closing\r\n");
+             server.SendData("more");
+             server.EndData();
+         },
+         "TCPError 102"},
+    };
+    server.SetManualData(true);
+    for (const Case& c : cases) {
+        WriteFile(Local("file.bin"), "old contents");
+        LogIn();
+        // Held by the queue as well as by the connection, as the program's own queues hold theirs.
+        const auto queue = std::make_shared<FTPQueue>();
+        queue->DownloadFile(QStringLiteral("file.bin"), FolderItem(Local("file.bin")), true, false);
+        socket.Perform(queue);
+        ASSERT_TRUE(server.WaitForDataConnection()) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.Commands().endsWith(QStringLiteral("RETR file.bin")); }, 5000));
+        // Less than the buffer: it is still held when the download ends.
+        server.SendData("partial");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !log.progress.isEmpty(); }, 5000)) << c.name;
+        c.end();
+        ASSERT_TRUE(log.WaitFor(c.event)) << c.name << " " << log.events.join('|').toStdString();
+        EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.name;
+        EXPECT_EQ(FileContents(Local("file.bin")), QByteArray("old contents")) << c.name;
+        server.SetTransferReply(QStringLiteral("226 Transfer complete"));
+        server.SetReplyBeforeClose(false);
+    }
+}
+
+TEST_F(Download, ABinaryDownloadPastItsAnnouncedSizeFailsAndLeavesNoFile)
+{
+    struct Case
+    {
+        const char* name;
+        QString size;    // the answer to "SIZE"
+        QString opening; // the reply that opens the transfer
+        bool text;
+        QByteArray remote;
+        QString failure; // empty: it succeeds
+    };
+    const QByteArray big(300000, 'b');
+    const QString plain = QStringLiteral("150 Opening data connection");
+    const QString counted =
+        QStringLiteral("150 Opening BINARY mode data connection for file.bin (10 bytes).");
+    const QString refused = QStringLiteral("550 SIZE not allowed");
+    const QString past = QStringLiteral(
+        "ProtocolError \"file.bin\" ran past the 10 bytes the server announced: the download was "
+        "stopped.");
+    const Case cases[] = {
+        {"by SIZE", "213 10", plain, false, big, past},
+        {"by the 150 reply", refused, counted, false, big, past},
+        {"by one byte", "213 10", plain, false, "0123456789A", past},
+        {"as announced", "213 10", counted, false, "0123456789", ""},
+        {"unannounced", refused, plain, false, big, ""},
+        {"in text mode", "213 10", counted, true, "0\n1\n2\n3\n4\n5\n", ""},
+    };
+    for (const Case& c : cases) {
+        WriteFile(Local("file.bin"), "old contents");
+        server.SetData(c.remote);
+        server.Answer(QStringLiteral("SIZE"), {c.size});
+        server.SetOpeningReply(c.opening);
+        LogIn();
+        ASSERT_TRUE(Do([&] { socket.DownloadFile("file.bin", FolderItem(Local("file.bin")), true, c.text); }))
+            << c.name;
+        if (c.failure.isEmpty()) {
+            EXPECT_EQ(log.events.value(0), QStringLiteral("FileComplete down file.bin")) << c.name;
+            EXPECT_EQ(FileContents(Local("file.bin")), c.remote) << c.name;
+        } else {
+            EXPECT_EQ(log.events.value(0), c.failure) << c.name;
+            EXPECT_EQ(FileContents(Local("file.bin")), QByteArray("old contents")) << c.name;
+        }
+        EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.name;
     }
 }

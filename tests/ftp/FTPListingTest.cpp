@@ -1,5 +1,6 @@
 // Directory listings in Unix long form and DOS form, read with a fixed "now".
 #include "ftp/FTPListing.h"
+#include "ftp/FTPLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -85,17 +86,39 @@ TEST(FTPListItem, FieldsBeforeTheSizeFollowTheirOrder)
     }
 }
 
-TEST(FTPListItem, AMonthNamedOwnerStartsTheDate)
+TEST(FTPListItem, FieldsAreReadByTheirPlaceNotByAMonthName)
 {
-    // The first field named like a month is the month; the link count stands just before it and
-    // is taken for the size.
-    const FTPListItem item = unixItem(QStringLiteral("-rw-r--r-- 1 Oct staff 512 Oct 3 2021 a.txt"));
-    EXPECT_TRUE(item.IsValid());
-    EXPECT_EQ(item.Size(), 1);
-    EXPECT_EQ(item.Count(), 0);
-    EXPECT_EQ(item.Owner(), QString());
-    EXPECT_EQ(item.Name(), QStringLiteral("Oct 3 2021 a.txt"));
-    EXPECT_FALSE(item.LastModified().isValid()) << "day 0 of October does not exist";
+    struct Case
+    {
+        const char* line;
+        const char* owner;
+        const char* group;
+        qint64 size;
+        QDateTime date;
+        const char* name;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"-rw-r--r-- 1 jan staff 512 Oct 3 2021 a.txt", "jan", "staff", 512, at(2021, 10, 3), "a.txt", ""},
+        {"-rw-r--r-- 1 Oct staff 512 Oct 3 2021 a.txt", "Oct", "staff", 512, at(2021, 10, 3), "a.txt", ""},
+        {"-rw-r--r-- 1 bob dec 7 Mar 9 10:00 b.txt", "bob", "dec", 7, at(2024, 3, 9, 10, 0), "b.txt", ""},
+        {"-rw-r--r-- 1 may jun 7 Mar 9 2020 Apr 1 2020 c", "may", "jun", 7, at(2020, 3, 9), "Apr 1 2020 c",
+         ""},
+        // Only a link has a target: another name keeps its arrow.
+        {"-rw-r--r-- 1 u g 10 Jan 1 2020 a -> b", "u", "g", 10, at(2020, 1, 1), "a -> b", ""},
+        {"drwxr-xr-x 2 u g 4096 Jan 1 2020 x -> y", "u", "g", 4096, at(2020, 1, 1), "x -> y", ""},
+        {"lrwxrwxrwx 1 u g 4 Jan 1 2020 ln -> t -> u", "u", "g", 4, at(2020, 1, 1), "ln", "/pub/t -> u"},
+    };
+    for (const Case& c : cases) {
+        const FTPListItem item = unixItem(QString::fromUtf8(c.line));
+        EXPECT_TRUE(item.IsValid()) << c.line;
+        EXPECT_EQ(item.Owner(), QString::fromUtf8(c.owner)) << c.line;
+        EXPECT_EQ(item.Group(), QString::fromUtf8(c.group)) << c.line;
+        EXPECT_EQ(item.Size(), c.size) << c.line;
+        EXPECT_EQ(item.LastModified(), c.date) << c.line;
+        EXPECT_EQ(item.Name(), QString::fromUtf8(c.name)) << c.line;
+        EXPECT_EQ(item.LinksTo(), QString::fromUtf8(c.link)) << c.line;
+    }
 }
 
 TEST(FTPListItem, TimeOfDayDatesFallWithinTheLastYear)
@@ -147,6 +170,9 @@ TEST(FTPListItem, DOSLines)
         {"10-05-12  11:59pm   1 a", 1, at(2012, 10, 5, 23, 59)},
         {"01-02-99  10:00AM   1 a", 1, at(1999, 1, 2, 10, 0)},
         {"01-02-05  10:00AM   1 a", 1, at(2005, 1, 2, 10, 0)},
+        // Two-digit years: 00 to 49 in this century, 50 to 99 in the last.
+        {"01-02-49  10:00AM   1 a", 1, at(2049, 1, 2, 10, 0)},
+        {"01-02-50  10:00AM   1 a", 1, at(1950, 1, 2, 10, 0)},
         {"01-02-150 10:00AM   1 a", 1, at(2050, 1, 2, 10, 0)},
         {"01-02-2012 10:00AM  1 a", 1, at(2012, 1, 2, 10, 0)},
         {"01-02-2012 13:15    1 a", 1, at(2012, 1, 2, 13, 15)},
@@ -272,5 +298,19 @@ TEST(FTPListing, ItemsOfARelativeOrEmptyPathHangFromTheRoot)
         listing.SetPath(QStringLiteral("/other"));
         EXPECT_EQ(listing.Item(0)->Path(), QStringLiteral("/a.txt"));
         EXPECT_EQ(QString(listing), QStringLiteral("/other"));
+    }
+}
+
+TEST(FTPListing, ItemsPastTheLimitAreNotRead)
+{
+    for (const int extra : {0, 1}) {
+        QString text = QStringLiteral("total 1\r\n");
+        for (int i = 0; i < FTPLimits::kListingItems + extra; ++i)
+            text += QStringLiteral("-rw-r--r-- 1 u g 1 Jan 1 2020 f%1\r\n").arg(i);
+        const FTPListing listing(QStringLiteral("/pub"), text, kMidJune);
+        EXPECT_EQ(listing.Count(), FTPLimits::kListingItems) << extra;
+        EXPECT_EQ(listing.Overflowed(), extra > 0);
+        EXPECT_EQ(listing.Item(listing.Count() - 1)->Name(),
+                  QStringLiteral("f%1").arg(FTPLimits::kListingItems - 1));
     }
 }

@@ -134,7 +134,11 @@ TEST(FTPModule, DirectoryFromResponseReadsThe257Message)
         {"/home/bob is current", "/home/bob"},
         {"/home/bob", "/home/bob"},
         {"\"/unterminated", ""},
-        {"\"/a\"\"b\" created", "/a"},
+        {"\"/a\"\"b\" created", "/a\"b"},
+        {"\"/upq/r\"\"y\" created", "/upq/r\"y"},
+        {"\"/x\"\"\" \"comment\"", "/x\""},
+        {"\"\"\"\"", "\""},
+        {"\"/a\"\"", ""},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -1,8 +1,13 @@
 // The control connection's reading of replies, its own handling of 421 and of directory
 // changes, and the refusal of commands that would break the line.
 #include "FtpTestSupport.h"
+#include "ftp/DeleteAction.h"
+#include "ftp/FTPLimits.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPResponse.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -167,4 +172,98 @@ TEST_F(FtpWire, CommandsAndRepliesTravelInTheChosenEncoding)
         EXPECT_EQ(server.Commands(), QStringList{c.received});
         EXPECT_EQ(make->replies.value(0)->Message(), QStringLiteral("\"%1\" created").arg(c.directory));
     }
+}
+
+TEST_F(FtpWire, ANameTheEncodingCannotHoldIsNeverSent)
+{
+    const QString name = QStringLiteral("\u65E5\u672C.txt");
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char* verb;
+        std::function<void()> start;
+        QStringList sent; // before the refused command
+    };
+    const Case cases[] = {
+        {"STOR", [&] { socket.UploadFile(QByteArray("one"), name, true, false); }, {}},
+        {"APPE", [&] { socket.ResumeUpload(QByteArray("two"), name, true, false); }, {}},
+        {"RETR", [&] { socket.DownloadFile(name, FolderItem(folder.filePath("x.txt")), true, false); }, {}},
+        {"DELE", [&] { socket.Delete(name, false); }, {}},
+        {"RMD", [&] { socket.Perform(std::make_shared<DeleteAction>(name, true)); }, {}},
+        {"MKD", [&] { socket.CreateDirectory(name); }, {}},
+        {"RNFR", [&] { socket.Rename(name, QStringLiteral("b.txt")); }, {}},
+        {"RNTO", [&] { socket.Rename(QStringLiteral("a.txt"), name); }, {"RNFR a.txt"}},
+        {"CWD", [&] { socket.ChangeDirectory(name); }, {}},
+        {"SITE CHMOD", [&] { socket.ChangePermissions(name, QStringLiteral("644")); }, {}},
+    };
+    LogIn();
+    for (const Case& c : cases) {
+        server.ClearCommands();
+        ASSERT_TRUE(Do(c.start)) << c.verb;
+        const QString parameter =
+            c.verb == QLatin1String("SITE CHMOD") ? QStringLiteral("644 ") + name : name;
+        EXPECT_EQ(log.events.value(0),
+                  QStringLiteral("ProtocolError \"%1\" was not sent: \"%2\" cannot be written in Latin-1, "
+                                 "the connection's encoding.")
+                      .arg(QString::fromLatin1(c.verb), parameter))
+            << c.verb;
+        EXPECT_EQ(server.Commands(), c.sent) << c.verb;
+        EXPECT_TRUE(socket.IsIdle()) << c.verb;
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // A password is refused without being shown.
+    socket.Login(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("bob"), QStringLiteral("\u5BC6"));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("LoginFailed")));
+    EXPECT_EQ(
+        log.failure->Message(),
+        QStringLiteral("\"PASS\" was not sent: the password cannot be written in Latin-1, the connection's "
+                       "encoding."));
+
+    // The same name goes out in UTF-8.
+    socket.SetEncoding(QStringConverter::Utf8);
+    log.Clear();
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.UploadFile(QByteArray("one"), name, true, false); }));
+    EXPECT_EQ(log.events.value(0), QStringLiteral("FileComplete up ") + name);
+    EXPECT_TRUE(server.Commands().contains(QStringLiteral("STOR ") + name));
+}
+
+TEST_F(FtpWire, AReplyPastTheLimitDropsTheConnection)
+{
+    const qsizetype limit = FTPLimits::kReplyBytes;
+    QByteArray endless;
+    while (endless.size() <= limit)
+        endless += "211-still going\r\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a multi-line reply that never ends", endless},
+        {"a line that never ends", QByteArray(limit + 1, 'x')},
+        {"one line too long", "200 " + QByteArray(limit, 'x') + "\r\n"},
+    };
+    const QString failure =
+        QStringLiteral("ProtocolError The server's reply ran past %1: the connection was closed.")
+            .arg(FTPModule::FormatBytes(limit));
+    for (const Case& c : cases) {
+        LogIn();
+        server.Answer(QStringLiteral("NOOP"), {});
+        socket.Perform(probe(QStringLiteral("NOOP")));
+        ASSERT_TRUE(server.WaitForCommands(1)) << c.name;
+        server.Raw(c.bytes);
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"))) << c.name;
+        EXPECT_EQ(log.events, (QStringList{failure, "OperationCompleted PROBE"})) << c.name;
+        EXPECT_FALSE(socket.IsConnected()) << c.name;
+        EXPECT_TRUE(socket.IsIdle()) << c.name;
+    }
+
+    // While idle the connection is lost all the same.
+    LogIn();
+    server.Raw(endless);
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TCPError")));
+    EXPECT_EQ(log.events, QStringList{"TCPError 102"});
+    EXPECT_FALSE(socket.IsConnected());
 }

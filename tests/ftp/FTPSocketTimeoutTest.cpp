@@ -2,11 +2,13 @@
 #include "FtpTestSupport.h"
 #include "ftp/FTPResponse.h"
 #include "ftp/FTPSequence.h"
+#include "ftp/FTPTimer.h"
 #include "ftp/ListAction.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 std::shared_ptr<ProbeAction> probe(const char* verb, const QString& name = QStringLiteral("PROBE"))
@@ -182,4 +184,40 @@ TEST_F(FtpWire, ALoginAfterADisconnectStartsFromAFreshState)
     LogIn();
     ASSERT_TRUE(Run(std::make_shared<ListAction>(QString(), false)));
     EXPECT_EQ(server.Commands(), (QStringList{"TYPE A", "PASV", "LIST"}));
+}
+
+TEST_F(FtpWire, RepeatedPreliminaryRepliesDoNotHoldOffTheTimeOut)
+{
+    socket.SetTimeout(1);
+    LogIn();
+    server.Answer(QStringLiteral("RETR"), {QStringLiteral("150 still working")});
+    // Far more often than the time-out: each one would have started it again.
+    QTimer still;
+    QObject::connect(&still, &QTimer::timeout, &still, [&] { server.Raw("150 still working\r\n"); });
+    still.start(300);
+    socket.Perform(ProbeAction::Download(QStringLiteral("slow.bin"), false));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut"), 10000));
+    EXPECT_EQ(log.events, QStringList{"TimedOut RETR slow.bin / 150 still working"});
+    EXPECT_FALSE(socket.IsConnected());
+}
+
+TEST_F(FtpWire, DataThatKeepsArrivingStartsTheTimeOutAgain)
+{
+    server.SetManualData(true);
+    LogIn();
+    auto* timer = socket.findChild<FTPTimer*>();
+    ASSERT_TRUE(timer);
+    socket.Perform(ProbeAction::Download(QStringLiteral("slow.bin"), false));
+    ASSERT_TRUE(server.WaitForDataConnection());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.Commands().endsWith(QStringLiteral("RETR slow.bin")); }, 5000));
+    for (int piece = 0; piece < 3; ++piece) {
+        // Stopped as if it were about to run out: only the next piece can start it again.
+        timer->stop();
+        server.SendData("piece");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, 5000)) << piece;
+    }
+    server.EndData();
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted")));
+    EXPECT_EQ(log.events, QStringList{"OperationCompleted FETCH"});
 }

@@ -2,8 +2,13 @@
 // comes back.
 #include "ftp/ListAction.h"
 #include "FtpTestSupport.h"
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPListItem.h"
+#include "ftp/FTPModule.h"
 #include "ftp/FTPResponse.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace {
 const QByteArray kListing = "-rw-r--r--   1 bob  staff      1234 Jan 10  2023 index.html\r\n"
@@ -104,4 +109,34 @@ TEST_F(FtpWire, APathWithALineBreakSendsNothing)
     ASSERT_EQ(log.events.size(), 2);
     EXPECT_TRUE(log.events[0].startsWith(QStringLiteral("ProtocolError \"CWD\" was not sent")));
     EXPECT_TRUE(server.Commands().isEmpty());
+}
+
+TEST_F(FtpWire, AListingOfMoreItemsThanTheLimitFails)
+{
+    QByteArray text;
+    for (int i = 0; i <= FTPLimits::kListingItems; ++i)
+        text += "-rw-r--r-- 1 u g 1 Jan 1 2020 f" + QByteArray::number(i) + "\r\n";
+    server.SetData(text);
+    LogIn();
+    ASSERT_TRUE(Run(std::make_shared<ListAction>(QString(), false)));
+    EXPECT_EQ(log.events, (QStringList{"ProtocolError The listing of \"/\" holds more than 200000 items.",
+                                       "OperationCompleted LIST"}));
+    EXPECT_FALSE(log.listing);
+}
+
+TEST_F(FtpWire, AListingPastTheLimitDropsTheConnection)
+{
+    server.SetData(QByteArray(FTPLimits::kListingBytes + 1, 'x'));
+    LogIn();
+    socket.Perform(std::make_shared<ListAction>(QString(), false));
+    // An event loop without the pauses of the usual wait, each of which would let one read through.
+    const QDeadlineTimer deadline(60000);
+    while (!log.Has(QStringLiteral("OperationCompleted")) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    ASSERT_TRUE(log.Has(QStringLiteral("OperationCompleted")));
+    EXPECT_EQ(log.events,
+              (QStringList{QStringLiteral("ProtocolError The listing ran past %1: the connection was closed.")
+                               .arg(FTPModule::FormatBytes(FTPLimits::kListingBytes)),
+                           "OperationCompleted LIST"}));
+    EXPECT_FALSE(socket.IsConnected());
 }

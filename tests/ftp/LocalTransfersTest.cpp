@@ -188,3 +188,37 @@ TEST_F(LocalTransfers, AFolderTreeGoesUpComesBackAndIsDeleted)
     EXPECT_TRUE(tree(root.path()).isEmpty());
     EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));
 }
+
+TEST_F(LocalTransfers, AFolderWhoseNameHoldsAQuoteIsTheOnlyOneTouched)
+{
+    // r"y beside r, each with a file of its own.
+    QDir(root.path()).mkpath(QStringLiteral("r"));
+    QDir(root.path()).mkpath(QStringLiteral("r\"y"));
+    WriteFile(Remote(QStringLiteral("r/keep.txt")), "keep\n");
+    WriteFile(Remote(QStringLiteral("r\"y/old.bin")), pattern(kBuffer + 3));
+    const QStringList sibling = {QStringLiteral("r/"),
+                                 QStringLiteral("r/keep.txt ") + QString::fromLatin1(digest("keep\n"))};
+    LogIn();
+
+    QTemporaryDir copy;
+    ASSERT_TRUE(Do([&] {
+        socket.DownloadDirectory(QStringLiteral("/r\"y"), FolderItem(copy.filePath("r\"y")), false, false);
+    })) << log.events.join('\n').toStdString();
+    EXPECT_EQ(tree(copy.path()),
+              (QStringList{"r\"y/", "r\"y/old.bin " + QString::fromLatin1(digest(pattern(kBuffer + 3)))}));
+
+    ASSERT_TRUE(Do([&] { socket.Delete(QStringLiteral("/r\"y"), true); }))
+        << log.events.join('\n').toStdString();
+    EXPECT_EQ(log.events.value(0), QStringLiteral("DeleteSuccess /r\"y directory"));
+    EXPECT_EQ(tree(root.path()), sibling);
+
+    const QString upload = Local(QStringLiteral("r\"y"));
+    QDir(local.path()).mkpath(QStringLiteral("r\"y"));
+    WriteFile(upload + QStringLiteral("/new.bin"), "new");
+    ASSERT_TRUE(Do([&] { socket.UploadFolder(FolderItem(upload), QStringLiteral("/r\"y"), false, false); }))
+        << log.events.join('\n').toStdString();
+    EXPECT_EQ(log.events.value(0), QStringLiteral("DirectoryComplete up /r\"y"));
+    EXPECT_EQ(tree(root.path()),
+              sibling + (QStringList{"r\"y/", "r\"y/new.bin " + QString::fromLatin1(digest("new"))}));
+    EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));
+}

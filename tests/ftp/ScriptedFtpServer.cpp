@@ -17,6 +17,12 @@ const QStringList kDataVerbs = {QStringLiteral("LIST"), QStringLiteral("RETR"), 
                                 QStringLiteral("APPE")};
 // Gives the client time to read what came before, so the order of the two ends is the one asked for.
 constexpr int kEndGapMilliseconds = 100;
+
+// A path as a 257 reply quotes it: each quote inside doubled.
+QString quoted(QString path)
+{
+    return path.replace(QLatin1Char('"'), QLatin1String("\"\""));
+}
 } // namespace
 
 ScriptedFtpServer::ScriptedFtpServer(const QByteArray& greeting) : myGreeting(greeting)
@@ -139,7 +145,7 @@ void ScriptedFtpServer::Default(const QString& verb, const QString& parameter)
     } else if (verb == QLatin1String("PASS")) {
         Reply({QStringLiteral("230 Logged in")});
     } else if (verb == QLatin1String("PWD") || verb == QLatin1String("XPWD")) {
-        Reply({QStringLiteral("257 \"%1\" is the current directory").arg(myDirectory)});
+        Reply({QStringLiteral("257 \"%1\" is the current directory").arg(quoted(myDirectory))});
     } else if (verb == QLatin1String("CWD")) {
         if (parameter.startsWith(QLatin1Char('/')))
             myDirectory = parameter;
@@ -154,13 +160,13 @@ void ScriptedFtpServer::Default(const QString& verb, const QString& parameter)
         myDirectory = myDirectory.left(qMax(1, int(myDirectory.lastIndexOf(QLatin1Char('/')))));
         Reply({QStringLiteral("250 Directory changed")});
     } else if (verb == QLatin1String("MKD")) {
-        Reply({QStringLiteral("257 \"%1\" created").arg(Absolute(parameter))});
+        Reply({QStringLiteral("257 \"%1\" created").arg(quoted(Absolute(parameter)))});
     } else if (kSimpleAnswers.contains(verb)) {
         Reply({kSimpleAnswers.value(verb)});
     } else if (kDataVerbs.contains(verb)) {
         const QString source = verb == QLatin1String("LIST") ? myDirectory : Absolute(parameter);
         myOutgoing = myContent.value(source, myData);
-        Reply({QStringLiteral("150 Opening data connection")});
+        Reply({myOpeningReply});
         myPendingTransfer = verb;
         TryStartTransfer();
         if (myDataClosed)
@@ -241,9 +247,15 @@ QString ScriptedFtpServer::Absolute(const QString& path) const
 void ScriptedFtpServer::Complete()
 {
     myPendingTransfer.clear();
-    Reply({QStringLiteral("226 Transfer complete")});
-    if (myCurrent)
+    // Owed on a connection the client has closed: no other connection gets it.
+    if (myCurrent) {
+        Reply({myTransferReply});
         HandleCommands(myCurrent);
+    }
+    // A new connection may have come while the transfer ran (a login after a failed download).
+    for (QTcpSocket* control : myInput.keys())
+        if (control != myCurrent)
+            HandleCommands(control);
 }
 
 void ScriptedFtpServer::TryStartTransfer()

@@ -42,6 +42,10 @@ public:
     void SetContent(const QString& path, const QByteArray& data) { myContent.insert(path, data); }
     // "226" before the data connection closes, instead of after.
     void SetReplyBeforeClose(bool first) { myReplyFirst = first; }
+    // The replies that open and end each data transfer instead of "150 Opening data connection"
+    // and "226 Transfer complete".
+    void SetOpeningReply(const QString& reply) { myOpeningReply = reply; }
+    void SetTransferReply(const QString& reply) { myTransferReply = reply; }
     // The data is sent only by SendData and EndData.
     void SetManualData(bool manual) { myManualData = manual; }
     bool WaitForDataConnection(int milliseconds = 5000);
@@ -53,8 +57,8 @@ public:
     // What the last "STOR" or "APPE" delivered.
     const QByteArray& Received() const { return myReceived; }
     // The directory "PWD" names; "CWD" to an absolute path and "CDUP" change it. "MKD" answers
-    // with the absolute path of the new directory; "DELE", "RMD", "RNFR", "RNTO", "REST" and
-    // "SITE" succeed.
+    // with the absolute path of the new directory; both quote it with each inner quote doubled.
+    // "DELE", "RMD", "RNFR", "RNTO", "REST" and "SITE" succeed.
     void SetDirectory(const QString& directory) { myDirectory = directory; }
     const QString& Directory() const { return myDirectory; }
 
@@ -70,7 +74,8 @@ private:
     void TryStartTransfer();
     void FinishSending();
     void FinishReceiving();
-    // Sends the transfer's "226" and goes on with the commands that waited for it.
+    // Sends the transfer's final reply and goes on with the commands that waited for it, on every
+    // connection.
     void Complete();
     QString Absolute(const QString& path) const;
 
@@ -96,6 +101,8 @@ private:
     // What the pending "LIST" or "RETR" sends.
     QByteArray myOutgoing;
     bool myReplyFirst = false;
+    QString myOpeningReply = QStringLiteral("150 Opening data connection");
+    QString myTransferReply = QStringLiteral("226 Transfer complete");
     bool myManualData = false;
     QByteArray myReceived;
 };

@@ -89,7 +89,7 @@ TEST_F(FtpWire, EachSingleCommandActionSendsItsCommandAndReportsItsReply)
          {"MKD /a\"b"},
          "Creating New Directory...",
          {"Creating \"/a\"b\""},
-         {"DirectoryCreated /a", "OperationCompleted MAKE"}},
+         {"DirectoryCreated /a\"b", "OperationCompleted MAKE"}},
         {"no directory named",
          "/site",
          {{"MKD", {"257 \""}}},

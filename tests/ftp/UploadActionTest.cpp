@@ -135,3 +135,69 @@ TEST_F(Upload, AStoreThatIsNotConfirmedFailsWithItsReply)
     EXPECT_EQ(WithoutBookkeeping(server.Commands()), (QStringList{"CWD /pub", "STOR a.bin", "CWD /"}));
     EXPECT_EQ(log.events, (QStringList{"ProtocolError 553 Not allowed", "OperationCompleted UPLOAD"}));
 }
+
+TEST_F(Upload, OnlyA226OrA250EndsTheTransferWell)
+{
+    struct Case
+    {
+        QString reply;
+        bool success;
+    };
+    const Case cases[] = {
+        {"226 Transfer complete", true},
+        {"250 Transfer complete", true},
+        {"200 Transfer complete", false},
+        {"225 Transfer complete", false},
+    };
+    for (const bool resume : {false, true}) {
+        for (const Case& c : cases) {
+            server.SetTransferReply(c.reply);
+            LogIn();
+            ASSERT_TRUE(Do([&] {
+                if (resume)
+                    socket.ResumeUpload(QByteArray("data"), QStringLiteral("a.bin"), false, false);
+                else
+                    socket.UploadFile(QByteArray("data"), QStringLiteral("a.bin"), false, false);
+            })) << c.reply.toStdString();
+            EXPECT_EQ(server.Received(), QByteArray("data"));
+            // A resume that is not confirmed falls back to asking the size, which this server refuses.
+            const QString failure = resume ? QStringLiteral("502 Not scripted") : c.reply;
+            EXPECT_EQ(log.events.value(0), c.success
+                                               ? QStringLiteral("FileComplete up a.bin%1")
+                                                     .arg(resume ? QStringLiteral(" resumed") : QString())
+                                               : "ProtocolError " + failure)
+                << c.reply.toStdString() << resume;
+        }
+    }
+}
+
+TEST_F(Upload, AResumeOntoALongerRemoteFileFailsAndSendsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        QList<QPair<QString, QString>> answers; // in the order the commands come
+        QStringList commands;
+    };
+    const Case cases[] = {
+        {"by append", {{"SIZE", "213 10000"}}, {"SIZE a.bin"}},
+        {"by the fallback",
+         {{"SIZE", "550 No such file"}, {"APPE", "502 APPE not implemented"}, {"SIZE", "213 10000"}},
+         {"APPE a.bin", "SIZE a.bin", "REST 10000"}},
+    };
+    const FolderItem local = Local(QStringLiteral("a.bin"), counting(4096));
+    for (const Case& c : cases) {
+        for (const auto& [verb, answer] : c.answers)
+            server.Answer(verb, {answer});
+        LogIn();
+        ASSERT_TRUE(Do([&] { socket.ResumeUpload(local, QStringLiteral("a.bin"), false, false); })) << c.name;
+        EXPECT_EQ(
+            log.events.value(0),
+            QStringLiteral("ProtocolError \"a.bin\" was not resumed: the remote file (10000 bytes) is longer "
+                           "than the local one (4096 bytes)."))
+            << c.name;
+        // No data command follows the size that failed the resume.
+        EXPECT_EQ(WithoutBookkeeping(server.Commands()), c.commands) << c.name;
+        EXPECT_FALSE(server.Commands().contains(QStringLiteral("STOR a.bin"))) << c.name;
+    }
+}
