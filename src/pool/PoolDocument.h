@@ -213,7 +213,7 @@ public:
     {
         QList<QString> regions;                  // the names of regions 0 to 3
         QList<std::shared_ptr<TeamClass>> teams; // edited copies by ID: seed, name, record, abbreviation
-        QString firstFour;                       // the new "First Four Next Team Indexes"
+        QString firstFour;                       // the new First Four list (FirstFourIndexes)
         bool firstFourOnTop = true;
         // The picks the new First Four leaves, by entry index, for the entries whose picks change.
         QHash<int, QList<int>> picks;

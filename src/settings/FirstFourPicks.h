@@ -15,9 +15,10 @@ class EntryClass;
 namespace FirstFourPicks {
 
 // The picks of every entry whose picks change, whole, by the entry's index (The Results are 0).
-// stored is the pool's "First Four Next Team Indexes" as it is now, working the list about to
-// replace it; a field that names no first-round team counts as no opponent. With the First Four on, each pair whose opponent
-// changed or is missing gives its team's picks to the old opponent and empties its play-in game.
+// stored is the pool's First Four list (PoolKeys::FirstFourIndexes) as it is now, working the list
+// about to replace it; a field that names no first-round team counts as no opponent. With the
+// First Four on, each pair whose opponent changed or is missing gives its team's picks to the old
+// opponent and empties its play-in game.
 // Off, every First Four team's picks go to their old opponents and the play-in games are emptied.
 // A "don't count" pick stays one: it becomes the opponent's negative ID.
 QHash<int, QList<int>> EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries,

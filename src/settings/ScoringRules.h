@@ -46,7 +46,7 @@ struct Rules
 // only" counts only where the stored tie-breaker can break ties by itself.
 Rules Load(const FileClass& poolStore);
 // The settings the rules are stored as, in the order they are written: every column's points,
-// every column's switch, then "Tiebreaker First Place" and "Tiebreaker".
+// every column's switch, then whether ties are broken for first place only, then the tie-breaker.
 QList<std::pair<PoolKey, QVariant>> Settings(const Rules& rules);
 // Sets them in the pool as one change; its next scoring scores by them.
 void Store(PoolDocument& pool, const Rules& rules);
