@@ -37,7 +37,8 @@ void emptyPlayInGame(QList<int>& picks, int pair)
 } // namespace
 
 QHash<int, QList<int>> EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries,
-                                                   const QString& stored, const QString& working, bool useFirstFour)
+                                                   const QString& stored, const QString& working,
+                                                   bool useFirstFour)
 {
     QList<QList<int>> picks;
     for (const auto& entry : entries)

@@ -22,6 +22,7 @@ namespace FirstFourPicks {
 // Off, every First Four team's picks go to their old opponents and the play-in games are emptied.
 // A "don't count" pick stays one: it becomes the opponent's negative ID.
 QHash<int, QList<int>> EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries,
-                                                   const QString& stored, const QString& working, bool useFirstFour);
+                                                   const QString& stored, const QString& working,
+                                                   bool useFirstFour);
 
 } // namespace FirstFourPicks

@@ -32,7 +32,8 @@ Rules Load(const FileClass& poolStore)
     }
     const int stored = poolStore.GetInteger(PoolKeys::Tiebreaker);
     rules.tiebreaker = stored >= 0 && stored < kTiebreakers ? stored : HarborvaleGlobals::kTiebreakerNone;
-    rules.firstPlace = BreaksTiesItself(rules.tiebreaker) && poolStore.GetBoolean(PoolKeys::TiebreakerFirstPlace);
+    rules.firstPlace =
+        BreaksTiesItself(rules.tiebreaker) && poolStore.GetBoolean(PoolKeys::TiebreakerFirstPlace);
     return rules;
 }
 

@@ -84,8 +84,10 @@ TEST_F(PoolTeamsTest, TeamsRegionsAndTheFirstFourAreTakenStoredRewiredAndAnnounc
     EXPECT_EQ(entry(0).picksArray, edit.picks.value(0));
     EXPECT_EQ(entry(1).picksArray, edit.picks.value(1));
     EXPECT_EQ(doc->fc().GetString(QStringLiteral("Region Names(1)"), {}), QStringLiteral("PACIFIC"));
-    EXPECT_EQ(doc->fc().GetString(QStringLiteral("Pool Teams(17) Name"), {}), QStringLiteral("Stonebridge State"));
-    EXPECT_EQ(doc->fc().GetString(QStringLiteral("First Four Next Team Indexes"), {}), QStringLiteral("7,22,34,50"));
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("Pool Teams(17) Name"), {}),
+              QStringLiteral("Stonebridge State"));
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("First Four Next Team Indexes"), {}),
+              QStringLiteral("7,22,34,50"));
     // The bracket plays the pair against team 7, and the eliminated teams are found again.
     EXPECT_EQ(doc->bTeam().kGameIndexMap(64), 7);
     EXPECT_FALSE(doc->poolTeams()[6]->eliminated);
@@ -149,9 +151,10 @@ TEST_F(PoolTeamsTest, ScoringRulesAreAnnouncedOnceAndReadByTheNextScoring)
     QSignalSpy settings(doc.get(), &PoolDocument::settingsChanged);
     QSignalSpy saved(doc.get(), &PoolDocument::savedChanged);
     // Ten points a correct First Four pick, three a correct first-round pick.
-    doc->SetScoringRules({{PoolKeys::ScoringBasic, QVariant::fromValue(QList<double>{10, 3, 2, 4, 8, 16, 32})},
-                          {PoolKeys::UsingBasicScoring, true},
-                          {PoolKeys::Tiebreaker, 2}});
+    doc->SetScoringRules(
+        {{PoolKeys::ScoringBasic, QVariant::fromValue(QList<double>{10, 3, 2, 4, 8, 16, 32})},
+         {PoolKeys::UsingBasicScoring, true},
+         {PoolKeys::Tiebreaker, 2}});
     // The switch was on already: only what changed is announced, after all of it is set.
     EXPECT_EQ(keys(settings), QStringList({PoolKeys::ScoringBasic.name, PoolKeys::Tiebreaker.name}));
     EXPECT_EQ(saved.size(), 1);
@@ -197,7 +200,8 @@ TEST_F(PoolTeamsTest, APickColourAnotherPoolChoseIsDrawnButNotStored)
     EXPECT_EQ(other.look().kDontCountPickColor, QColor(0, 90, 0));
     EXPECT_FALSE(other.fc().HasKey(PoolKeys::CorrectPickColor));
     EXPECT_TRUE(other.Saved());
-    EXPECT_EQ(keys(settings), QStringList({PoolKeys::CorrectPickColor.name, PoolKeys::DontCountPickColor.name}));
+    EXPECT_EQ(keys(settings),
+              QStringList({PoolKeys::CorrectPickColor.name, PoolKeys::DontCountPickColor.name}));
 
     // Within a batch, once at its end.
     settings.clear();

@@ -38,8 +38,8 @@ QList<int> picksOf(const QList<int>& all)
 }
 
 // The picks of kGames an entry has once the rewrite is taken.
-QList<int> picksAfter(const QHash<int, QList<int>>& rewrite, const QList<std::shared_ptr<EntryClass>>& entries,
-                      int index)
+QList<int> picksAfter(const QHash<int, QList<int>>& rewrite,
+                      const QList<std::shared_ptr<EntryClass>>& entries, int index)
 {
     return picksOf(rewrite.value(index, entries[index]->picksArray));
 }
@@ -55,30 +55,14 @@ TEST(FirstFourPicks, PairsWhoseOpponentMovedOrWentAwayGiveTheirPicksToTheOldOppo
         QList<int> participant; // the same for the participant
     } cases[] = {
         // Nothing moved, as after merely selecting a First Four team.
-        {"6,22,34,50",
-         "6,22,34,50",
-         false,
-         {65, 66, 67, 68, 65, 66, 0, 1},
-         {65, 66, 67, 68, -65, 66, 68, 1}},
+        {"6,22,34,50", "6,22,34,50", false, {65, 66, 67, 68, 65, 66, 0, 1}, {65, 66, 67, 68, -65, 66, 68, 1}},
         // The first pair moved from team 6 to team 7: its picks go to 6, the "don't count" one stays one.
-        {"6,22,34,50",
-         "7,22,34,50",
-         true,
-         {0, 66, 67, 68, 6, 66, 0, 1},
-         {0, 66, 67, 68, -6, 66, 68, 1}},
+        {"6,22,34,50", "7,22,34,50", true, {0, 66, 67, 68, 6, 66, 0, 1}, {0, 66, 67, 68, -6, 66, 68, 1}},
         // The second pair went away.
-        {"6,22,34,50",
-         "6,,34,50",
-         true,
-         {65, 0, 67, 68, 65, 22, 0, 1},
-         {65, 0, 67, 68, -65, 22, 68, 1}},
+        {"6,22,34,50", "6,,34,50", true, {65, 0, 67, 68, 65, 22, 0, 1}, {65, 0, 67, 68, -65, 22, 68, 1}},
         // A short list lacks the last pairs; a field outside the first round names no opponent.
         {"6,22,34,50", "6,22", true, {65, 66, 0, 0, 65, 66, 0, 1}, {65, 66, 0, 0, -65, 66, 50, 1}},
-        {"6,22,34,50",
-         "6,22,34,70",
-         true,
-         {65, 66, 67, 0, 65, 66, 0, 1},
-         {65, 66, 67, 0, -65, 66, 50, 1}},
+        {"6,22,34,50", "6,22,34,70", true, {65, 66, 67, 0, 65, 66, 0, 1}, {65, 66, 67, 0, -65, 66, 50, 1}},
         // Switched on over a pool without it and applied without choices: every pair counts as
         // changed and had no opponent.
         {",,,", ",,,", true, {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1}},
@@ -112,8 +96,8 @@ TEST(FirstFourPicks, AnEntryOfAnOlderPoolWithFewerGamesIsRewrittenWithinItsGames
     QList<std::shared_ptr<EntryClass>> entries{std::make_shared<EntryClass>(64)};
     entries[0]->setPicks(3, 65);
     entries[0]->setPicks(64, 65);
-    const QList<int> picks = FirstFourPicks::EliminateFirstFourFromPicks(entries, QStringLiteral("6,22,34,50"),
-                                                                         QStringLiteral(",,,"), false)
+    const QList<int> picks = FirstFourPicks::EliminateFirstFourFromPicks(
+                                 entries, QStringLiteral("6,22,34,50"), QStringLiteral(",,,"), false)
                                  .value(0);
     EXPECT_EQ(picks.size(), 65);
     EXPECT_EQ(picks.value(3), 6);

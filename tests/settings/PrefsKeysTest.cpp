@@ -20,10 +20,10 @@ TEST(PrefsKeys, ABoxShowsItsKeyOrItsDefault)
         const char* box;
         bool shown;
     } defaults[] = {
-        {"cbDisplayTitle", false},   {"cbCompactView", true},         {"cbMovement", false},
-        {"cbPromptPossibles", true}, {"cbBracketType", true},         {"cbIncludeEmalLink", false},
-        {"cbIncludeInfo(4)", false}, {"cbMultiline(4)", false},       {"cbMultiline(5)", false},
-        {"cbShowFiles", true},       {"cbDisplayPageNumbers", false}, {"cbDisplayFirstFour", true},
+        {"cbDisplayTitle", false},       {"cbCompactView", true},         {"cbMovement", false},
+        {"cbPromptPossibles", true},     {"cbBracketType", true},         {"cbIncludeEmalLink", false},
+        {"cbIncludeInfo(4)", false},     {"cbMultiline(4)", false},       {"cbMultiline(5)", false},
+        {"cbShowFiles", true},           {"cbDisplayPageNumbers", false}, {"cbDisplayFirstFour", true},
         {"cbInclDontCountsinPct", true},
     };
     for (const auto& box : defaults)
@@ -50,9 +50,11 @@ TEST(PrefsKeys, ThePossibleOutcomesBoxShowsAndSetsTheNegation)
     pool.SetSetting(PoolKeys::DontAskOutcomes, true);
     EXPECT_FALSE(PrefsKeys::BoxValue(pool.fc(), QStringLiteral("cbPromptPossibles")));
     PrefsKeys::SetBoxValue(pool, QStringLiteral("cbPromptPossibles"), true);
-    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}), QStringLiteral("False"));
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}),
+              QStringLiteral("False"));
     PrefsKeys::SetBoxValue(pool, QStringLiteral("cbPromptPossibles"), false);
-    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}), QStringLiteral("True"));
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}),
+              QStringLiteral("True"));
 }
 
 TEST(PrefsKeys, DimensionsNumbersAndMarginsConvert)

@@ -70,8 +70,9 @@ TEST(ScoringRules, FirstPlaceOnlyCountsOnlyForATieBreakerThatBreaksTiesItself)
         EXPECT_EQ(rules.tiebreaker, c.tiebreaker) << c.stored;
         EXPECT_EQ(rules.firstPlace, c.firstPlace) << c.stored;
     }
-    EXPECT_EQ(QList<bool>({BreaksTiesItself(0), BreaksTiesItself(1), BreaksTiesItself(2), BreaksTiesItself(3)}),
-              QList<bool>({false, false, true, true}));
+    EXPECT_EQ(
+        QList<bool>({BreaksTiesItself(0), BreaksTiesItself(1), BreaksTiesItself(2), BreaksTiesItself(3)}),
+        QList<bool>({false, false, true, true}));
 }
 
 TEST(ScoringRules, StoringWritesEveryColumnSwitchAndTheTieBreaker)
@@ -113,9 +114,9 @@ TEST(ScoringRules, StoringWritesEveryColumnSwitchAndTheTieBreaker)
     for (const auto& [key, value] : Settings(rules))
         order.append(key.name);
     EXPECT_EQ(order, QStringList({"Scoring: Basic", "Scoring: Seed X Weights", "Scoring: Every Upset",
-                                  "Scoring: Upset Seed Differential", "Using Basic Scoring", "Using Seed X Round",
-                                  "Using Upset Points", "Using Upset Seeds", "Tiebreaker First Place",
-                                  "Tiebreaker"}));
+                                  "Scoring: Upset Seed Differential", "Using Basic Scoring",
+                                  "Using Seed X Round", "Using Upset Points", "Using Upset Seeds",
+                                  "Tiebreaker First Place", "Tiebreaker"}));
 }
 
 TEST(ScoringRules, AFieldShowsPointsWithoutTrailingZerosAndAnEmptyFieldCountsZero)

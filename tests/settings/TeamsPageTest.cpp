@@ -77,7 +77,8 @@ TEST(TeamsPage, TheSeedIsTheWholeNumberAtTheStartOfItsText)
 
 TEST(TeamsPage, TheWorkingCopyIsEditedApartFromThePoolsTeams)
 {
-    QList<std::shared_ptr<TeamClass>> teams{std::make_shared<TeamClass>(), nullptr, std::make_shared<TeamClass>()};
+    QList<std::shared_ptr<TeamClass>> teams{std::make_shared<TeamClass>(), nullptr,
+                                            std::make_shared<TeamClass>()};
     teams[2]->name = QStringLiteral("Old");
     const auto working = TeamsPage::WorkingCopy(teams);
     ASSERT_EQ(working.size(), 3);

@@ -79,9 +79,9 @@ public:
     // A check box that keeps a pool key (PrefsKeys::BoxKeys) by its layout name; a name that is
     // not one of them, or a box that is gone, throws std::logic_error.
     QCheckBox* box(const QString& name) const;
-    QLabel* stRegion(int index) const { return m_stRegion.at(index); }           // 0 to 3
-    QLineEdit* fldInfo(int index) const { return m_fldInfo.at(index); }          // 0 to 6
-    QCheckBox* cbMultiline(int index) const { return m_cbMultiline.at(index); }  // 0 to 6
+    QLabel* stRegion(int index) const { return m_stRegion.at(index); }              // 0 to 3
+    QLineEdit* fldInfo(int index) const { return m_fldInfo.at(index); }             // 0 to 6
+    QCheckBox* cbMultiline(int index) const { return m_cbMultiline.at(index); }     // 0 to 6
     QCheckBox* cbIncludeInfo(int index) const { return m_cbIncludeInfo.at(index); } // 0 to 4
     QCheckBox* cbUpdateScores() const { return m_cbUpdateScores; }
     Listbox* lbRegion() const { return m_lbRegion; }

@@ -64,19 +64,19 @@ void ccPrefs::SetUpAppearance()
         pmThemes()->addItem(theme.caption);
     for (int index : {0, 1}) {
         connect(Popup(index), &QComboBox::currentIndexChanged, this, [this, index] { Popup_Change(index); });
-        connect(m_cBkt_pic[index], &Canvas::Paint, this,
-                [this, index](QPainter* g) {
-                    g->drawImage(QPoint(0, 0), m_slotPicture[index]);
-                    if (index == 1)
-                        cBkt_pic2_Paint(*g);
-                });
+        connect(m_cBkt_pic[index], &Canvas::Paint, this, [this, index](QPainter* g) {
+            g->drawImage(QPoint(0, 0), m_slotPicture[index]);
+            if (index == 1)
+                cBkt_pic2_Paint(*g);
+        });
     }
     connect(m_cBack, &Canvas::Paint, this,
             [this](QPainter* g) { g->drawImage(QPoint(0, 0), m_backPicture); });
     connect(pmThemes(), &QComboBox::currentIndexChanged, this, &ccPrefs::pmThemes_Change);
     connect(puBackground_State(), &QComboBox::currentIndexChanged, this, &ccPrefs::puBackground_State_Change);
     connect(m_bWin_back_color, &QPushButton::clicked, this, &ccPrefs::bWin_back_color_Action);
-    connect(box(QStringLiteral("cbVerifyBrackets")), &QCheckBox::toggled, this, &ccPrefs::cbVerifyBrackets_Action);
+    connect(box(QStringLiteral("cbVerifyBrackets")), &QCheckBox::toggled, this,
+            &ccPrefs::cbVerifyBrackets_Action);
     connect(cCorPick(), &SimpleCanvasButton::Action, this,
             [this] { PickColor_Action(cCorPick(), PoolKeys::CorrectPickColor); });
     connect(cDontCntPick(), &SimpleCanvasButton::Action, this,

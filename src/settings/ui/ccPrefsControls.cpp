@@ -84,7 +84,8 @@ void ccPrefs::SetUpControls()
 
     // The rules follow every change of their boxes, the program's included.
     connect(box(QStringLiteral("cbBracketType")), &QCheckBox::toggled, this, &ccPrefs::cbBracketType_Action);
-    connect(box(QStringLiteral("cbBracketLinks")), &QCheckBox::toggled, this, &ccPrefs::cbBracketLinks_Action);
+    connect(box(QStringLiteral("cbBracketLinks")), &QCheckBox::toggled, this,
+            &ccPrefs::cbBracketLinks_Action);
     connect(box(QStringLiteral("cbReportsDisplayTitle")), &QCheckBox::toggled, this,
             &ccPrefs::cbReportsDisplayTitle_Action);
     connect(cbUpdateScores(), &QCheckBox::toggled, this, &ccPrefs::cbUpdateScores_Action);
@@ -151,13 +152,14 @@ void ccPrefs::cbBracketLinks_Action()
 {
     const bool on = box(QStringLiteral("cbBracketLinks"))->isChecked();
     for (QWidget* dimension : std::initializer_list<QWidget*>{m_efBktWinPopupWidth, m_efBktWinPopupHeight,
-                                                             m_stBktWinPopupText[0], m_stBktWinPopupText[1]})
+                                                              m_stBktWinPopupText[0], m_stBktWinPopupText[1]})
         dimension->setEnabled(on);
 }
 
 void ccPrefs::cbReportsDisplayTitle_Action()
 {
-    box(QStringLiteral("cbReportsShowDate"))->setEnabled(box(QStringLiteral("cbReportsDisplayTitle"))->isChecked());
+    box(QStringLiteral("cbReportsShowDate"))
+        ->setEnabled(box(QStringLiteral("cbReportsDisplayTitle"))->isChecked());
 }
 
 void ccPrefs::cbUpdateScores_Open()

@@ -78,7 +78,8 @@ void ccPrefs::SavePreferences()
                          "cbIncludeUpsetsInScores", "cbTeamsEliminated"});
          }},
         {"the question before possible outcomes", [&] { StoreBox(QStringLiteral("cbPromptPossibles")); }},
-        {"the score format", [&] { pool.SetSetting(PoolKeys::ScoreFormat, m_cBoxScoreFormat->currentText()); }},
+        {"the score format",
+         [&] { pool.SetSetting(PoolKeys::ScoreFormat, m_cBoxScoreFormat->currentText()); }},
         {"the rows per page",
          [&] { pool.SetSetting(PoolKeys::TableRows, IntegerOf(m_efWebTableRows->text())); }},
         {"the web report extension",
@@ -91,11 +92,15 @@ void ccPrefs::SavePreferences()
          }},
         {"the report date", [&] { StoreBox(QStringLiteral("cbDisplayDate")); }},
         {"the report time", [&] { StoreBox(QStringLiteral("cbDisplayTime")); }},
-        {"the Final Four format and bracket links", [&] { storeBoxes({"cbCompactView", "cbBracketLinks"}); }},
+        {"the Final Four format and bracket links",
+         [&] {
+             storeBoxes({"cbCompactView", "cbBracketLinks"});
+         }},
         {"the bracket window's size",
          [&] {
-             pool.SetSetting(PoolKeys::PopupDimensions,
-                             PopupDimensionsToStore(m_efBktWinPopupWidth->text(), m_efBktWinPopupHeight->text()));
+             pool.SetSetting(
+                 PoolKeys::PopupDimensions,
+                 PopupDimensionsToStore(m_efBktWinPopupWidth->text(), m_efBktWinPopupHeight->text()));
          }},
         {"the web output",
          [&] {
@@ -109,7 +114,9 @@ void ccPrefs::SavePreferences()
              pool.SetSetting(PoolKeys::PrintFooterMargin, MarginOf(m_efReportsFooterMargin->text()));
          }},
         {"the printed titles",
-         [&] { storeBoxes({"cbReportsDisplayTitle", "cbReportsShowDate", "cbDisplayPageNumbers"}); }},
+         [&] {
+             storeBoxes({"cbReportsDisplayTitle", "cbReportsShowDate", "cbDisplayPageNumbers"});
+         }},
         {"the print header and footer",
          [&] {
              pool.SetSetting(PoolKeys::PrintHeader,
@@ -178,8 +185,8 @@ void ccPrefs::ApplyTeams()
     edit.firstFour = WorkingFirstFour();
     edit.firstFourOnTop = box(QStringLiteral("cbDisplayFirstFour"))->isChecked();
     // The picks are rewritten against the list the pool still holds.
-    edit.picks = FirstFourPicks::EliminateFirstFourFromPicks(pool().poolEntries(),
-                                                             pool().Setting(PoolKeys::FirstFourIndexes).toString(),
-                                                             WorkingFirstFour(), cbFirstFour()->isChecked());
+    edit.picks = FirstFourPicks::EliminateFirstFourFromPicks(
+        pool().poolEntries(), pool().Setting(PoolKeys::FirstFourIndexes).toString(), WorkingFirstFour(),
+        cbFirstFour()->isChecked());
     pool().SetTeams(edit);
 }

@@ -175,8 +175,8 @@ void ccPrefs::cbFirstFour_Action()
         if (lbRegion()->ListCount() <= TeamsPage::kFirstFourRow)
             lbRegion()->AddRow({TeamsPage::kFirstFourCaption});
         // A shorter list gets its missing fields, each without an opponent.
-        SetWorkingFirstFour(
-            FirstFourList::Fields(pool().Setting(PoolKeys::FirstFourIndexes).toString()).join(QLatin1Char(',')));
+        SetWorkingFirstFour(FirstFourList::Fields(pool().Setting(PoolKeys::FirstFourIndexes).toString())
+                                .join(QLatin1Char(',')));
         if (!startup) {
             lbRegion()->setListIndex(TeamsPage::kFirstFourRow);
             ccScorePrefs()->FirstFourStateChange(true);

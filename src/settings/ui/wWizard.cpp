@@ -420,7 +420,8 @@ void wWizard::rbFile_Action(int index)
     dialog.title = currentFile ? QStringLiteral("Select a File to Open")
                                : QStringLiteral("Select an Harborvale 2005 or later file...");
     dialog.initialFolder = HarborvaleGlobals::DefaultFileDirectory();
-    dialog.filter = currentFile ? HarborvaleGlobals::DIALOG_FILTER() : HarborvaleGlobals::DIALOG_FILTER_2005();
+    dialog.filter =
+        currentFile ? HarborvaleGlobals::DIALOG_FILTER() : HarborvaleGlobals::DIALOG_FILTER_2005();
     const FolderItem chosen = OpenFileSeam::choose(dialog);
     if (chosen.filePath().isEmpty()) {
         rbFile(0)->setChecked(true);

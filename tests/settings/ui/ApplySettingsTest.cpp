@@ -284,7 +284,8 @@ TEST_F(PrefsTest, ChangedTeamsAreStoredAndAnnouncedWithTheBracketPageShown)
     EXPECT_EQ(doc.poolTeams()[5]->name, QStringLiteral("Renamed"));
     EXPECT_EQ(doc.fc().GetString(QStringLiteral("Region Names(0)"), {}), QStringLiteral("NORTH"));
     EXPECT_EQ(doc.fc().GetString(QStringLiteral("Pool Teams(5) Name"), {}), QStringLiteral("Renamed"));
-    EXPECT_EQ(doc.fc().GetString(QStringLiteral("First Four Next Team Indexes"), {}), QStringLiteral("6,22,34,50"));
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("First Four Next Team Indexes"), {}),
+              QStringLiteral("6,22,34,50"));
     EXPECT_EQ(doc.fc().GetString(QStringLiteral("Display First Four on Top"), {}), QStringLiteral("True"));
     for (const PoolKey& teams : {PoolKeys::PoolTeams, PoolKeys::RegionNames, PoolKeys::FirstFourIndexes})
         EXPECT_EQ(window->announced.count(teams.name), 1) << teams.name.toStdString();

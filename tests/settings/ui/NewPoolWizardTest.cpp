@@ -83,7 +83,8 @@ TEST_F(NewPoolWizardTest, FinishOnTheFirstPageKeepsEveryDefault)
     EXPECT_EQ(wizardKey(QStringLiteral("Using Basic Scoring")), QStringLiteral("True"));
     EXPECT_EQ(wizardKey(QStringLiteral("Using Upset Seeds")), QStringLiteral("False"));
     EXPECT_EQ(wizardKey(QStringLiteral("Tiebreaker")), QStringLiteral("0"));
-    EXPECT_EQ(window->pool().fc().GetString(QStringLiteral("Pool Teams File Year"), {}), QStringLiteral("2014"));
+    EXPECT_EQ(window->pool().fc().GetString(QStringLiteral("Pool Teams File Year"), {}),
+              QStringLiteral("2014"));
     EXPECT_EQ(window->view.title, QStringLiteral("Untitled"));
     EXPECT_EQ(window->view.shown, 1);
     EXPECT_FALSE(window->pool().Saved());
@@ -152,7 +153,8 @@ TEST_F(NewPoolWizardTest, ACancelledOpenDialogGoesBackToANewPool)
         EXPECT_FALSE(wizard.OpenExistingFile);
         EXPECT_EQ(wizard.PageWizard()->currentIndex(), 0);
         ASSERT_EQ(choosers.openDialogs.size(), 1);
-        EXPECT_EQ(choosers.openDialogs[0].title, QStringLiteral("Select an Harborvale 2005 or later file..."));
+        EXPECT_EQ(choosers.openDialogs[0].title,
+                  QStringLiteral("Select an Harborvale 2005 or later file..."));
         EXPECT_EQ(choosers.openDialogs[0].filter, HarborvaleGlobals::DIALOG_FILTER_2005());
         wizard.bFinish()->click();
     });
@@ -219,7 +221,8 @@ TEST_F(NewPoolWizardTest, EveryEditOfAFieldNameIsStoredAtOnce)
 {
     newPool([](wWizard& wizard) {
         const auto name = [&wizard] {
-            return wizard.wb->pool().fc().GetString(QStringLiteral("Entry Field Name 3"), QStringLiteral("absent"));
+            return wizard.wb->pool().fc().GetString(QStringLiteral("Entry Field Name 3"),
+                                                    QStringLiteral("absent"));
         };
         wizard.bNext()->click();
         wizard.bNext()->click();

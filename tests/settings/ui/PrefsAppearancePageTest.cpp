@@ -168,7 +168,8 @@ TEST_F(AppearancePageTest, APickColourIsStoredAtOnceAndEveryOpenBracketDrawsWith
     EXPECT_EQ(store(window).GetString(QStringLiteral("kCorrectPickColor"), {}), QStringLiteral("200,0,0"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("kDontCountPickColor"), {}), QStringLiteral("0,90,0"));
     EXPECT_FALSE(window->pool().Saved());
-    EXPECT_FALSE(store(other).HasKey(QStringLiteral("kCorrectPickColor"))) << "only the edited pool stores it";
+    EXPECT_FALSE(store(other).HasKey(QStringLiteral("kCorrectPickColor")))
+        << "only the edited pool stores it";
     EXPECT_TRUE(other->pool().Saved());
 }
 

@@ -221,7 +221,8 @@ protected:
         FakePoolWindow* window = newWindow();
         // "Don't count" picks that differ from the results stay as the test made them.
         messages.setDefaultAnswer(MessageDialog::Button::Cancel);
-        EXPECT_TRUE(window->document.OpenPoolFile(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools)))));
+        EXPECT_TRUE(
+            window->document.OpenPoolFile(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools)))));
         messages.setDefaultAnswer(MessageDialog::Button::Action);
         window->listAsOpen();
         window->announced.clear();
@@ -253,8 +254,14 @@ protected:
         EXPECT_TRUE(found) << name.toStdString();
         return found;
     }
-    static QLineEdit* field(const wPrefsWin& prefs, const QString& name) { return named<QLineEdit>(prefs, name); }
-    static QComboBox* combo(const wPrefsWin& prefs, const QString& name) { return named<QComboBox>(prefs, name); }
+    static QLineEdit* field(const wPrefsWin& prefs, const QString& name)
+    {
+        return named<QLineEdit>(prefs, name);
+    }
+    static QComboBox* combo(const wPrefsWin& prefs, const QString& name)
+    {
+        return named<QComboBox>(prefs, name);
+    }
     static int page(const wPrefsWin& prefs) { return prefs.cclPrefs()->ppPrefs()->currentIndex(); }
 
     static const FileClass& store(FakePoolWindow* window) { return window->document.fc(); }
