@@ -44,11 +44,13 @@ int main(int argc, char* argv[])
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
     parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
-    parts.ShowPreferences = [](wMainWin& window, const QString& page) { wPrefsWin::Edit(window, page); };
+    parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
+        wPrefsWin::Edit(window, page);
+    };
     parts.ShowConnectionSettings = [](PoolWindowServices& window) {
         return dHTTP_Settings::ShowSettings(window);
     };
-    parts.RunNewPoolWizard = [](wMainWin& window) { return wWizard::Run(window); };
+    parts.RunNewPoolWizard = [](PoolWindowServices& window) { return wWizard::Run(window); };
     parts.ShowTips = [](PoolWindowServices& window) {
         wTips::ShowTips(*window.pool().legacyFc(), window.dialogParent());
     };

@@ -21,7 +21,6 @@ class PoolPane;
 class PoolWindowServices;
 class QWidget;
 class ReportsPane;
-class wMainWin;
 
 struct PoolWindowParts
 {
@@ -59,7 +58,7 @@ struct PoolWindowParts
     // ---- Pool settings. ----
     // The settings window (wPrefsWin) over the pool window, shown modally and closed; it opens on
     // the page of that toolbar item ("tbReports"), or on the page it showed last when none is given.
-    std::function<void(wMainWin& window, const QString& page)> ShowPreferences;
+    std::function<void(PoolWindowServices& window, const QString& page)> ShowPreferences;
     // The connection settings dialog (dHTTP_Settings) over the window, shown modally and closed;
     // answers false when the user cancelled it (nothing was stored).
     std::function<bool(PoolWindowServices& window)> ShowConnectionSettings;
@@ -71,10 +70,10 @@ struct PoolWindowParts
     std::function<void(PoolWindowServices& window, QWidget* parent)> ShowEmailAccountSettings;
 
     // ---- The new pool. ----
-    // The new-pool wizard (wWizard) over a new pool window, whose pool store is new and empty: it
-    // writes the settings the user makes into that store and answers how it ended. Without one, a
-    // new pool starts from the defaults and the first shipped team list.
-    std::function<PoolDocument::WizardChoice(wMainWin& window)> RunNewPoolWizard;
+    // The new-pool wizard (wWizard) over a new pool window, whose pool is new and empty: it sets
+    // the settings the user makes in that pool and answers how it ended. Without one, a new pool
+    // starts from the defaults and the first shipped team list.
+    std::function<PoolDocument::WizardChoice(PoolWindowServices& window)> RunNewPoolWizard;
 
     // ---- Auxiliary windows. ----
     // The tips window (wTips) with the pool's store and the shipped tips, shown modally and

@@ -1,14 +1,16 @@
 #pragma once
 // PoolWindowServices: what a pane, and every subsystem the pool window starts, may ask of the
 // window: its pool, the window itself as the parent of dialogs, sheets, messages and progress
-// windows, its pages, its menu handlers, its settings window and the results download. The pool
-// window implements it; tests implement it without a window.
+// windows, its pages, its menu handlers, its help tags and backdrop, its settings window and the
+// e-mail account settings, and the results download. The pool window implements it; tests
+// implement it without a window.
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 
+class EmailSettingsPane;
 class PoolDocument;
 class QWidget;
 
@@ -25,6 +27,13 @@ public:
     // The page the page panel shows, 0 to 5, and showing another one.
     virtual int CurrentPage() const = 0;
     virtual void GoToPanel(int page) = 0;
+    // Runs the page change for the page that shows, so its pane shows the pool's current state.
+    virtual void RefreshPage() {}
+
+    // Switches the help tags of the window and its panes, and the pool setting with them.
+    virtual void ToggleHelpTags(bool) {}
+    // Draws the backdrop the pool's appearance settings choose.
+    virtual void DrawBracketBackdrop() {}
 
     // Binds a handler to a menu item's name while the window is frontmost; a name is bound once.
     virtual void AddMenuHandler(const QString& name, std::function<bool()> handler) = 0;
@@ -35,6 +44,12 @@ public:
     virtual void ShowPreferences(const QString& page) = 0;
     // Whether a settings window is installed.
     virtual bool CanShowPreferences() const { return false; }
+    // The SMTP settings panel of the settings window's Email page, made as a child of the parent;
+    // none while the e-mail subsystem has installed none.
+    virtual EmailSettingsPane* NewEmailSettingsPane(QWidget*) { return nullptr; }
+    // The SMTP account dialog for the pool, shown modally over the parent; whether there is one.
+    virtual bool CanShowEmailAccountSettings() const { return false; }
+    virtual void ShowEmailAccountSettings(QWidget*) {}
 
     // The pool indexes of the entries selected in the bracket pane's entry list, top to bottom,
     // The Results among them when its row is selected; none without a bracket pane.

@@ -232,7 +232,8 @@ inline const PoolKey& ReportsSplitterHorizontal = Integer("ssReportsHorz", 0, Ke
 inline const PoolKey& ReportsSplitterVertical = Integer("ssReportsVert", 0, Kept);
 inline const PoolKey& LastSelectedReport = Integer("Last Selected Report", -1, Kept);
 inline const PoolKey& PrefsPanelIndex    = Integer("Prefs Panel Index", 0, Kept);
-inline const PoolKey& PrefsWindowHeight  = Integer("Prefs Window Height", 0, Kept);
+// The settings window's height, at first the height over its Teams page.
+inline const PoolKey& PrefsWindowHeight  = Integer("Prefs Window Height", 435, Kept);
 inline const PoolKey& BaselinesPanelIndex = Integer("Baselines Window Panel Index", 2, Kept);
 inline const PoolKey& BaselinesWindow    = Of("Baselines Window", SettingType::Window, QRect(), Kept);
 inline const PoolKey& TipsWindow         = Of("Tips Window", SettingType::Window, QRect(), Kept);

@@ -207,6 +207,36 @@ public:
         PoolDocument& m_pool;
     };
 
+    // ---- Teams, regions, First Four, payouts and scoring rules ----
+    // What the settings window's Teams page edits, applied in one step.
+    struct TeamsEdit
+    {
+        QList<QString> regions;                  // the names of regions 0 to 3
+        QList<std::shared_ptr<TeamClass>> teams; // edited copies by ID: seed, name, record, abbreviation
+        QString firstFour;                       // the new First Four list (FirstFourIndexes)
+        bool firstFourOnTop = true;
+        // The picks the new First Four leaves, by entry index, for the entries whose picks change.
+        QHash<int, QList<int>> picks;
+    };
+    // Gives the pool's regions and teams the edits and stores them, rewrites the entries' picks,
+    // stores the First Four and rewires the bracket for it, then finds the eliminated teams
+    // again. The scores are stale, and the counted outcomes too where a pick changed; announced
+    // as PoolTeams, RegionNames and FirstFourIndexes, once.
+    void SetTeams(const TeamsEdit& edit);
+    // The paying places' percentages, first place first, and their number; every entry's finish
+    // counts get that many places. The counted outcomes no longer hold.
+    void SetPayouts(const QList<double>& percentages, int places);
+    // The scoring rules' settings, each with its key's effect, announced once. The next scoring
+    // (CalculateAllScores) scores the entries by them.
+    void SetScoringRules(const QList<std::pair<PoolKey, QVariant>>& rules);
+    // Writes the key's declared default into a pool that stores none, so its file holds what the
+    // pool reads. The pool reads the same: nothing is marked or announced.
+    void StoreDefault(const PoolKey& key);
+    // A pick colour (CorrectPickColor or DontCountPickColor) another open pool chose: this pool's
+    // bracket draws with it from now on while the pool keeps its own setting, and stays as saved
+    // as it was. Announced as the key, so the bracket redraws.
+    void ShowPickColor(const PoolKey& key, const QColor& colour);
+
     // ---- Life of the window ------------------------------------------------------------------
     // Opens the pool file and then the window; false when the window is dropped (nothing shown,
     // the Open Recent list unchanged), after telling the user why.

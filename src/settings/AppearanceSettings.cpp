@@ -2,6 +2,7 @@
 
 #include "app/ShippedResources.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ int SlotRow(const FileClass& prefs, const QString& key)
 
 int BackgroundRow(const FileClass& poolStore)
 {
-    const int row = poolStore.GetInteger(kBackgroundStateKey, kTransparent);
+    const int row = poolStore.GetInteger(PoolKeys::BackgroundState);
     return row >= kPicture && row <= kTransparent ? row : kTransparent;
 }
 

@@ -12,14 +12,9 @@ class FileClass;
 
 namespace AppearanceSettings {
 
-// Application preferences: the slot-picture rows 0 to 9.
+// Application preferences, not the pool's: the slot-picture rows 0 to 9.
 inline const QString kEmptySlotKey = QStringLiteral("Bracket Bkgd Empty");
 inline const QString kTeamSlotKey = QStringLiteral("Bracket Bkgd With Text");
-// Pool settings.
-inline const QString kBackgroundStateKey = QStringLiteral("Background Appearance State");
-inline const QString kBackgroundColorKey = QStringLiteral("Background Appearance Color");
-inline const QString kCorrectPickColorKey = QStringLiteral("kCorrectPickColor");
-inline const QString kDontCountPickColorKey = QStringLiteral("kDontCountPickColor");
 
 enum Background : int { kPicture, kColor, kTransparent };
 inline constexpr int kSlotPictures = 10;
@@ -28,7 +23,8 @@ inline const QString kColorPrompt = QStringLiteral("Select a Color");
 // The stored slot row of the empty slot (key kEmptySlotKey) or of a slot with a team; a row the
 // list does not have reads as the default.
 int SlotRow(const FileClass& prefs, const QString& key);
-// The stored background kind; a kind the list does not have reads as "Transparent".
+// The pool's background kind (PoolKeys::BackgroundState); a kind the list does not have reads as
+// "Transparent".
 int BackgroundRow(const FileClass& poolStore);
 
 // What a theme selects, in order: the slot rows (-1 leaves one alone) and the background kind.

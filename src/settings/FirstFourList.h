@@ -1,7 +1,7 @@
 #pragma once
-// FirstFourList: the Teams page's working copy of the pool's First Four list ("First Four Next
-// Team Indexes": field i names the first-round team that First Four team 65 + i meets) and the
-// opponents pop-up that edits one field of it.
+// FirstFourList: the Teams page's working copy of the pool's First Four list (FirstFourIndexes:
+// field i names the first-round team that First Four team 65 + i meets) and the opponents pop-up
+// that edits one field of it.
 
 #include <QList>
 #include <QString>

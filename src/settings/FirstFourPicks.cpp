@@ -12,55 +12,53 @@ namespace {
 
 constexpr int kFirstFourTeam = 65;
 
-int gamesOf(const EntryClass& entry)
+int gamesOf(const QList<int>& picks)
 {
-    return std::min(BracketTopology::kNumberOfGames, entry.UBoundPicks());
-}
-
-void setPick(EntryClass& entry, int game, int pick, Rewrite& rewrite)
-{
-    if (entry.picksArray[game] == pick)
-        return;
-    entry.setPicks(game, pick);
-    rewrite.picksChanged = true;
+    return std::min(BracketTopology::kNumberOfGames, int(picks.size()) - 1);
 }
 
 // Every pick of the team becomes a pick of the replacement, a "don't count" one still negative.
-void replacePicks(EntryClass& entry, int team, int replacement, Rewrite& rewrite)
+void replacePicks(QList<int>& picks, int team, int replacement)
 {
-    for (int game = 1; game <= gamesOf(entry); ++game) {
-        const int pick = entry.picksArray[game];
+    for (int game = 1; game <= gamesOf(picks); ++game) {
+        const int pick = picks[game];
         if (pick == team || pick == -team)
-            setPick(entry, game, pick < 0 ? -replacement : replacement, rewrite);
+            picks[game] = pick < 0 ? -replacement : replacement;
     }
 }
 
-void emptyPlayInGame(EntryClass& entry, int pair, Rewrite& rewrite)
+void emptyPlayInGame(QList<int>& picks, int pair)
 {
     const int game = BracketTopology::kFirstFourGame + pair;
-    if (game <= gamesOf(entry))
-        setPick(entry, game, 0, rewrite);
+    if (game <= gamesOf(picks))
+        picks[game] = 0;
 }
 
 } // namespace
 
-Rewrite EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries, const QString& stored,
-                                    const QString& working, bool useFirstFour)
+QHash<int, QList<int>> EliminateFirstFourFromPicks(const QList<std::shared_ptr<EntryClass>>& entries,
+                                                   const QString& stored, const QString& working,
+                                                   bool useFirstFour)
 {
-    Rewrite rewrite;
+    QList<QList<int>> picks;
+    for (const auto& entry : entries)
+        picks.append(entry ? entry->picksArray : QList<int>());
     for (int pair = 0; pair < FirstFourList::kPairs; ++pair) {
         const int before = FirstFourList::Opponent(stored, pair);
         const int after = FirstFourList::Opponent(working, pair);
         if (useFirstFour && after != 0 && after == before)
             continue;
-        for (const auto& entry : entries) {
-            replacePicks(*entry, kFirstFourTeam + pair, before, rewrite);
-            emptyPlayInGame(*entry, pair, rewrite);
+        for (QList<int>& entryPicks : picks) {
+            replacePicks(entryPicks, kFirstFourTeam + pair, before);
+            emptyPlayInGame(entryPicks, pair);
         }
-        if (useFirstFour)
-            rewrite.playInCleared = true;
     }
-    return rewrite;
+    QHash<int, QList<int>> changed;
+    for (int index = 0; index < entries.size(); ++index) {
+        if (entries[index] && picks[index] != entries[index]->picksArray)
+            changed.insert(index, picks[index]);
+    }
+    return changed;
 }
 
 } // namespace FirstFourPicks

@@ -1,8 +1,8 @@
 #include "settings/Payouts.h"
 
-#include "model/FileClass.h"
 #include "model/Globals.h"
-#include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "settings/PrefsKeys.h"
 
 #include <algorithm>
@@ -54,27 +54,24 @@ QList<double> Percentages(const QStringList& cells)
     return values;
 }
 
-QList<double> Load(FileClass& poolStore)
+QList<double> Load(PoolDocument& pool)
 {
-    QList<double> percentages;
-    poolStore.GetArrayDouble(kPercentagesKey, percentages);
+    pool.StoreDefault(PoolKeys::PayoutPercentages);
+    QList<double> percentages = pool.fc().GetArrayDouble(PoolKeys::PayoutPercentages);
+    // A pool that stores an empty list pays by the defaults as well.
     if (percentages.isEmpty()) {
-        percentages = kDefaultPercentages;
-        poolStore.SetArrayDouble(kPercentagesKey, percentages);
+        percentages = PoolKeys::PayoutPercentages.fallback.value<QList<double>>();
+        pool.SetSetting(PoolKeys::PayoutPercentages, QVariant::fromValue(percentages));
     }
     const int places = int(percentages.size());
-    if (poolStore.GetInteger(kPlacesKey, kPlacesDefault) != places)
-        poolStore.SetInteger(kPlacesKey, places);
+    if (pool.Setting(PoolKeys::PayoutPlaces).toInt() != places)
+        pool.SetSetting(PoolKeys::PayoutPlaces, places);
     return percentages;
 }
 
-void Store(FileClass& poolStore, const QList<double>& percentages, const QString& placesText,
-           const QList<std::shared_ptr<EntryClass>>& entries)
+void Store(PoolDocument& pool, const QList<double>& percentages, const QString& placesText)
 {
-    poolStore.SetArrayDouble(kPercentagesKey, percentages);
-    const int places = PrefsKeys::IntegerOf(placesText);
-    poolStore.SetInteger(kPlacesKey, places);
-    HarborvaleGlobals::ReDimEntryFinishes(entries, places);
+    pool.SetPayouts(percentages, PrefsKeys::IntegerOf(placesText));
 }
 
 } // namespace Payouts

@@ -6,22 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class EntryClass;
-class FileClass;
+class PoolDocument;
 
 namespace Payouts {
-
-inline const QString kEntryFeeKey = QStringLiteral("Entry Fee");
-inline const QString kEntryFeeDefault = QStringLiteral("$10");
-inline const QString kViriRivFeeKey = QStringLiteral("ViriRiv Entry Fee");
-inline const QString kViriRivFeeDefault = QStringLiteral("$1");
-inline const QString kPercentagesKey = QStringLiteral("Payout Percentages");
-inline const QString kPlacesKey = QStringLiteral("Payout Places");
-inline constexpr int kPlacesDefault = 5;
-// The percentages of a pool that stores none, places 1 to 5.
-inline const QList<double> kDefaultPercentages = {50, 20, 15, 10, 5};
 
 // The ordinal suffix of a place written in decimal: "st", "nd", "rd" after a last digit 1, 2 or
 // 3, except after 11, 12 and 13; "th" otherwise.
@@ -38,10 +25,9 @@ QList<double> Percentages(const QStringList& cells);
 
 // The percentages the page opens with. A pool that stores none gets the defaults stored at once,
 // and a stored place count that differs from the number of percentages is replaced by it.
-QList<double> Load(FileClass& poolStore);
-// Stores the percentages and the place count from the places field's text, and gives every
-// entry's finish counts that many places.
-void Store(FileClass& poolStore, const QList<double>& percentages, const QString& placesText,
-           const QList<std::shared_ptr<EntryClass>>& entries);
+QList<double> Load(PoolDocument& pool);
+// Stores the percentages and the place count from the places field's text; every entry's finish
+// counts get that many places.
+void Store(PoolDocument& pool, const QList<double>& percentages, const QString& placesText);
 
 } // namespace Payouts

@@ -2,6 +2,8 @@
 
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "reports/styles/XMLStyledText.h"
 
 #include <stdexcept>
@@ -12,58 +14,48 @@ namespace {
 
 QList<BoxKey> makeBoxKeys()
 {
+    using namespace PoolKeys;
     // clang-format off
     QList<BoxKey> boxes = {
         // Teams
-        {"cbDisplayFirstFour",      "Display First Four on Top",       true},
+        {"cbDisplayFirstFour",      FirstFourOnTop},
         // Appearance
-        {"cbHelpTags",              "Display Help Tags",               true},
-        {"cbGUIvisuals",            "GUI Bkt Correct & Incorrect",     false},
-        {"cbVerifyBrackets",        "Verify Brackets",                 true},
+        {"cbHelpTags",              DisplayHelpTags},
+        {"cbGUIvisuals",            ShowCorrectPicks},
+        {"cbVerifyBrackets",        VerifyBrackets},
         // Reports
-        {"cbDisplayTitle",          "Web Display Pool Title",          false},
-        {"cbCompactView",           "Final Four Compact Format",       true},
-        {"cbTeamsEliminated",       "Show Eliminated on Standings",    true},
-        {"cbMovement",              "Show Movement on Standings",      false},
-        {"cbShowResults",           "Include Key on Reports",          true},
-        {"cbIncludeUpsetsInTotal",  "Include Upsets In Total Score",   true},
-        {"cbIncludeUpsetsInScores", "Include Upsets In Round Scores",  true},
-        {"cbDisplayDate",           "Web Display Date",                true},
-        {"cbDisplayTime",           "Web Display Time",                true},
-        {"cbTeamRecords",           "Web Display Team Records",        true},
-        {"cbPromptPossibles",       "Dont Ask for Possible Outcomes",  false, true},
-        {"cbInclDontCountsinPct",   "Include Dont Counts In Pct",      true},
-        {"cbIncludeBogusEntires",   "Include Bogus Entries",           false},
-        {"cbBracketLinks",          "BracketLink Opens in new Window", false},
-        {"cbWebScores",             "Web Bkt Correct & Incorrect",     true},
-        {"cbBracketType",           "Use Javascript Brackets",         true},
-        {"cbIncludeEmalLink",       "Include Email Link on Brackets",  false},
-        {"cbBracketHorizontal",     "Use Horizontal Brackets",         false},
-        {"cbShowFiles",             "Show Created Files in Finder",    true},
-        {"cbCreateXMLFiles",        "Create XML Files",                false},
+        {"cbDisplayTitle",          DisplayWebTitle},
+        {"cbCompactView",           CompactFinalFour},
+        {"cbTeamsEliminated",       ShowEliminated},
+        {"cbMovement",              ShowMovement},
+        {"cbShowResults",           IncludeKeyOnReports},
+        {"cbIncludeUpsetsInTotal",  IncludeUpsetsInTotalScore},
+        {"cbIncludeUpsetsInScores", IncludeUpsetsInRoundScores},
+        {"cbDisplayDate",           DisplayReportDate},
+        {"cbDisplayTime",           DisplayReportTime},
+        {"cbTeamRecords",           DisplayTeamRecords},
+        {"cbPromptPossibles",       DontAskOutcomes, true},
+        {"cbInclDontCountsinPct",   IncludeDontCountsInPct},
+        {"cbIncludeBogusEntires",   IncludeBogusEntries},
+        {"cbBracketLinks",          BracketLinkNewWindow},
+        {"cbWebScores",             WebCorrectPicks},
+        {"cbBracketType",           ScriptBrackets},
+        {"cbIncludeEmalLink",       EmailLinkOnBrackets},
+        {"cbBracketHorizontal",     HorizontalBrackets},
+        {"cbShowFiles",             ShowCreatedFiles},
+        {"cbCreateXMLFiles",        CreateXmlFiles},
         // Printing
-        {"cbReportsDisplayTitle",   "Display Report Title",            true},
-        {"cbReportsShowDate",       "Display Report Date",             true},
-        {"cbDisplayPageNumbers",    "Display Page Numbers",            false},
-        {"cbPrintEmail",            "Show Email on Bracket",           true},
+        {"cbReportsDisplayTitle",   PrintReportTitle},
+        {"cbReportsShowDate",       PrintReportDate},
+        {"cbDisplayPageNumbers",    PrintPageNumbers},
+        {"cbPrintEmail",            PrintEmail},
     };
     // clang-format on
     for (int info = 0; info < 5; ++info)
-        boxes.append({IncludeInfoBox(info), QStringLiteral("Include Info%1 on Brackets").arg(info), false});
-    // The address and comments fields usually run over several lines.
+        boxes.append({IncludeInfoBox(info), IncludeInfoOnBrackets(info)});
     for (int field = 0; field < kEntryFields; ++field)
-        boxes.append(
-            {MultiLineBox(field), QStringLiteral("Entry Field Mult Lines %1").arg(field), field >= 5});
+        boxes.append({MultiLineBox(field), EntryFieldMultiLine(field)});
     return boxes;
-}
-
-QString styledDefault(const QString& size, const QString& color, bool bold, const QString& text)
-{
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText Font=\"Arial\" "
-               "Size=\"%1\" Color=\"%2\" Bold=\"%3\" Italic=\"false\" Underline=\"false\">"
-               "<![CDATA[%4]]></SectionText></StyledQuestion>")
-        .arg(size, color, XMLStyledText::booleanToEnglishString(bold), text);
 }
 
 } // namespace
@@ -83,21 +75,16 @@ const BoxKey& BoxKeyOf(const QString& box)
     throw std::out_of_range("no pool key for the check box " + box.toStdString());
 }
 
-bool BoxValue(const FileClass& poolStore, const QString& box, std::optional<bool> keyDefault)
+bool BoxValue(const FileClass& poolStore, const QString& box)
 {
     const BoxKey& entry = BoxKeyOf(box);
-    return poolStore.GetBoolean(entry.key, keyDefault.value_or(entry.keyDefault)) != entry.inverted;
+    return poolStore.GetBoolean(entry.key) != entry.inverted;
 }
 
-void SetBoxValue(FileClass& poolStore, const QString& box, bool checked)
+void SetBoxValue(PoolDocument& pool, const QString& box, bool checked)
 {
     const BoxKey& entry = BoxKeyOf(box);
-    poolStore.SetBoolean(entry.key, checked != entry.inverted);
-}
-
-QString EntryFieldNameKey(int field)
-{
-    return QStringLiteral("Entry Field Name %1").arg(field);
+    pool.SetSetting(entry.key, checked != entry.inverted);
 }
 
 QString EntryFieldNameDefault(int field)
@@ -105,6 +92,11 @@ QString EntryFieldNameDefault(int field)
     static const QStringList names = {"Display Name", "Email",   "First Name", "Last Name",
                                       "Phone",        "Address", "Smack"};
     return names.value(field);
+}
+
+bool MultiLineLaidOut(int field)
+{
+    return field >= 5;
 }
 
 QString MultiLineBox(int field)
@@ -117,29 +109,14 @@ QString IncludeInfoBox(int info)
     return QStringLiteral("cbIncludeInfo(%1)").arg(info);
 }
 
-std::optional<StyledText> StyledTextOf(const FileClass& poolStore, const QString& key)
+std::optional<StyledText> StyledTextOf(const FileClass& poolStore, const PoolKey& key)
 {
-    const QString fallback = key == kHeaderKey   ? HeaderDefault()
-                             : key == kFooterKey ? FooterDefault()
-                                                 : QString();
-    return XMLStyledText::LoadStyleFromString(poolStore.GetString(key, fallback));
+    return XMLStyledText::LoadStyleFromString(poolStore.GetString(key));
 }
 
 QString StyledTextToStore(const StyledText& text)
 {
     return XMLStyledText::ToString(text, kStyledTextFont);
-}
-
-QString HeaderDefault()
-{
-    return styledDefault(QStringLiteral("18"), QStringLiteral("000080"), true,
-                         QStringLiteral("Report Title"));
-}
-
-QString FooterDefault()
-{
-    return styledDefault(QStringLiteral("10"), QStringLiteral("000000"), false,
-                         QStringLiteral("Report Footer"));
 }
 
 QPair<QString, QString> PopupDimensions(const QString& stored)

@@ -1,8 +1,9 @@
 #pragma once
-// PrefsKeys: the pool settings that the settings window shows and writes back: which key each
-// check box keeps and its default, the keys and defaults of the texts and numbers, and the
-// conversions between what a field shows and what the pool stores.
+// PrefsKeys: the pool settings that the settings window shows and writes back: which pool key
+// each check box keeps, and the conversions between what a field shows and what the pool stores.
+// The keys and their defaults are declared once, in PoolKeys.
 
+#include "model/PoolKey.h"
 #include "reports/styles/StyledText.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class FileClass;
+class PoolDocument;
 
 namespace PrefsKeys {
 
@@ -19,8 +21,7 @@ namespace PrefsKeys {
 struct BoxKey
 {
     QString box; // the control's layout name
-    QString key;
-    bool keyDefault; // the key's value when the pool has none
+    PoolKey key;
     bool inverted = false;
 };
 
@@ -28,52 +29,33 @@ struct BoxKey
 const QList<BoxKey>& BoxKeys();
 // The key of that check box; throws std::out_of_range for a box that keeps none.
 const BoxKey& BoxKeyOf(const QString& box);
-// The value the box shows for the pool: from its key, or from keyDefault when given instead of
-// the table's default.
-bool BoxValue(const FileClass& poolStore, const QString& box, std::optional<bool> keyDefault = {});
-// Writes the box's value under its key.
-void SetBoxValue(FileClass& poolStore, const QString& box, bool checked);
+// The value the box shows for the pool: its key's value, the declared default while the pool
+// has none.
+bool BoxValue(const FileClass& poolStore, const QString& box);
+// Sets the box's key to the value the box shows.
+void SetBoxValue(PoolDocument& pool, const QString& box, bool checked);
 
 // ---- Texts and numbers -------------------------------------------------------------------------
-inline const QString kPoolTitleKey = QStringLiteral("Web Pool Title");
-inline const QString kPoolTitleDefault = QStringLiteral("Harborvale 2016");
-inline const QString kScoreFormatKey = QStringLiteral("Scoring Number Format");
-inline const QString kScoreFormatDefault = QStringLiteral("0");
-inline const QString kReportExtensionKey = QStringLiteral("Web Reports Extension");
-// The extension of web report pages while no reports pane holds one.
-inline const QString kReportExtensionDefault = QStringLiteral(".htm");
-inline const QString kTableRowsKey = QStringLiteral("Web Table Rows Count");
-inline constexpr int kTableRowsDefault = 1000;
-inline const QString kPopupDimensionsKey = QStringLiteral("BracketLink Window Popup Dimensions");
-inline const QString kPopupDimensionsDefault = QStringLiteral("1000,750");
-inline const QString kHeaderMarginKey = QStringLiteral("Print Header Margin");
-inline const QString kFooterMarginKey = QStringLiteral("Print Footer Margin");
-inline constexpr double kMarginDefault = 0.5;
-inline const QString kHeaderKey = QStringLiteral("Reports Header Styled Text");
-inline const QString kFooterKey = QStringLiteral("Reports Footer Styled Text");
 // The styled texts' font where a run names none.
 inline const QString kStyledTextFont = QStringLiteral("Arial");
-inline const QString kUpdateResultsKey = QStringLiteral("Update The Results");
-inline const QString kRegionNamesKey = QStringLiteral("Region Names");
-inline const QString kPanelIndexKey = QStringLiteral("Prefs Panel Index");
-inline const QString kWindowHeightKey = QStringLiteral("Prefs Window Height");
 
-// The seven entry field names: 0 the entry's name, 1 its e-mail address, 2 to 6 the five
-// information fields.
+// The seven entry fields: 0 the entry's name, 1 its e-mail address, 2 to 6 the five information
+// fields.
 inline constexpr int kEntryFields = 7;
-QString EntryFieldNameKey(int field);
+// The name the pages suggest for a field the pool does not name yet.
 QString EntryFieldNameDefault(int field);
+// Whether a field's multi-line box is laid out checked: the address and comments fields usually
+// run over several lines. A pool that stores no flag for a field keeps the box so.
+bool MultiLineLaidOut(int field);
 QString MultiLineBox(int field);  // "cbMultiline(i)"
 QString IncludeInfoBox(int info); // "cbIncludeInfo(i)", information fields 0 to 4
 
-// The styled header and footer of printed reports: the stored text, or the default when the
-// pool has none; nothing when the stored text holds no styled text.
-std::optional<StyledText> StyledTextOf(const FileClass& poolStore, const QString& key);
+// The styled header or footer of printed reports (PoolKeys::PrintHeader or PrintFooter): the
+// stored text, or the declared default while the pool has none; nothing when the stored text
+// holds no styled text.
+std::optional<StyledText> StyledTextOf(const FileClass& poolStore, const PoolKey& key);
 // The text to store for a styled area; empty for an empty area.
 QString StyledTextToStore(const StyledText& text);
-// The defaults as stored: "Report Title" in Arial 18 bold navy, "Report Footer" in Arial 10.
-QString HeaderDefault();
-QString FooterDefault();
 
 // The bracket window's width and height from their stored text "width,height"; a missing field
 // gives an empty text.

@@ -3,17 +3,17 @@
 #include "model/DataServer.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 
 namespace ProxySettings {
 
 Settings Load(const FileClass& poolStore)
 {
     Settings settings;
-    settings.connection =
-        poolStore.GetInteger(DataServer::kProxyTypeKey, kDirect) == kDirect ? kDirect : kManualProxy;
-    settings.address = poolStore.GetString(DataServer::kProxyAddressKey, QString());
-    settings.port =
-        Globals::Str(poolStore.GetInteger(DataServer::kProxyPortKey, DataServer::kDefaultProxyPort));
+    settings.connection = poolStore.GetInteger(PoolKeys::ProxyType) == kDirect ? kDirect : kManualProxy;
+    settings.address = poolStore.GetString(PoolKeys::ProxyAddress);
+    settings.port = Globals::Str(poolStore.GetInteger(PoolKeys::ProxyPort));
     return settings;
 }
 
@@ -30,11 +30,12 @@ std::optional<Problem> Check(const Settings& settings)
     return std::nullopt;
 }
 
-void Save(FileClass& poolStore, const Settings& settings)
+void Save(PoolDocument& pool, const Settings& settings)
 {
-    poolStore.SetInteger(DataServer::kProxyTypeKey, settings.connection);
-    poolStore.SetString(DataServer::kProxyAddressKey, Globals::Strip_All(settings.address));
-    poolStore.SetInteger(DataServer::kProxyPortKey, Globals::ValInt(Globals::Strip_All(settings.port)));
+    PoolDocument::EditBatch batch(pool);
+    pool.SetSetting(PoolKeys::ProxyType, settings.connection);
+    pool.SetSetting(PoolKeys::ProxyAddress, Globals::Strip_All(settings.address));
+    pool.SetSetting(PoolKeys::ProxyPort, Globals::ValInt(Globals::Strip_All(settings.port)));
 }
 
 } // namespace ProxySettings

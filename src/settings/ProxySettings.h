@@ -7,6 +7,7 @@
 #include <optional>
 
 class FileClass;
+class PoolDocument;
 
 namespace ProxySettings {
 
@@ -40,6 +41,6 @@ inline const QString kInvalidPortExplanation = QStringLiteral("The port must be 
 // number from 1 to 65535, are refused.
 std::optional<Problem> Check(const Settings& settings);
 // Stores the connection type, the address without blanks and the port as a whole number.
-void Save(FileClass& poolStore, const Settings& settings);
+void Save(PoolDocument& pool, const Settings& settings);
 
 } // namespace ProxySettings

@@ -2,29 +2,21 @@
 
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
 namespace ScoringRules {
 
 const ColumnKeys& KeysOf(int column)
 {
-    // clang-format off
     static const std::array<ColumnKeys, kColumns> columns = {{
-        // switch                  default  points
-        {"Using Basic Scoring",    true,    "Scoring: Basic"},
-        {"Using Seed X Round",     false,   "Scoring: Seed X Weights"},
-        {"Using Upset Points",     false,   "Scoring: Every Upset"},
-        {"Using Upset Seeds",      false,   "Scoring: Upset Seed Differential"},
+        {PoolKeys::UsingBasicScoring, PoolKeys::ScoringBasic},
+        {PoolKeys::UsingSeedXRound, PoolKeys::ScoringSeedXWeights},
+        {PoolKeys::UsingUpsetPoints, PoolKeys::ScoringEveryUpset},
+        {PoolKeys::UsingUpsetSeeds, PoolKeys::ScoringUpsetSeedDifferential},
     }};
-    // clang-format on
     return columns.at(column);
-}
-
-QList<double> DefaultValues(int column)
-{
-    if (column == kBasic)
-        return Globals::SplitToDouble(QStringLiteral("0;5;10;20;30;40;50"), QStringLiteral(";"));
-    return QList<double>(kRows, 0.0);
 }
 
 Rules Load(const FileClass& poolStore)
@@ -32,39 +24,40 @@ Rules Load(const FileClass& poolStore)
     Rules rules;
     for (int column = 0; column < kColumns; ++column) {
         const ColumnKeys& keys = KeysOf(column);
-        QList<double> values = DefaultValues(column);
-        poolStore.GetArrayDouble(keys.arrayKey, values);
+        QList<double> values = poolStore.GetArrayDouble(keys.pointsKey);
         // The panel has seven rows whatever count the pool stored.
         values.resize(kRows, 0.0);
         rules.values[column] = values;
-        rules.on[column] = poolStore.GetBoolean(keys.switchKey, keys.switchDefault);
+        rules.on[column] = poolStore.GetBoolean(keys.switchKey);
     }
-    const int stored = poolStore.GetInteger(kTiebreakerKey, HarborvaleGlobals::kTiebreakerNone);
+    const int stored = poolStore.GetInteger(PoolKeys::Tiebreaker);
     rules.tiebreaker = stored >= 0 && stored < kTiebreakers ? stored : HarborvaleGlobals::kTiebreakerNone;
-    rules.firstPlace = BreaksTiesItself(rules.tiebreaker) && poolStore.GetBoolean(kFirstPlaceKey, false);
+    rules.firstPlace =
+        BreaksTiesItself(rules.tiebreaker) && poolStore.GetBoolean(PoolKeys::TiebreakerFirstPlace);
     return rules;
 }
 
-void Store(FileClass& poolStore, const Rules& rules)
+QList<std::pair<PoolKey, QVariant>> Settings(const Rules& rules)
 {
+    QList<std::pair<PoolKey, QVariant>> settings;
     for (int column = 0; column < kColumns; ++column)
-        poolStore.SetArrayDouble(KeysOf(column).arrayKey, rules.values[column]);
+        settings.append({KeysOf(column).pointsKey, QVariant::fromValue(rules.values[column])});
     for (int column = 0; column < kColumns; ++column)
-        poolStore.SetBoolean(KeysOf(column).switchKey, rules.on[column]);
-    poolStore.SetBoolean(kFirstPlaceKey, rules.firstPlace);
-    poolStore.SetInteger(kTiebreakerKey, rules.tiebreaker);
+        settings.append({KeysOf(column).switchKey, rules.on[column]});
+    settings.append({PoolKeys::TiebreakerFirstPlace, rules.firstPlace});
+    settings.append({PoolKeys::Tiebreaker, rules.tiebreaker});
+    return settings;
+}
+
+void Store(PoolDocument& pool, const Rules& rules)
+{
+    pool.SetScoringRules(Settings(rules));
 }
 
 bool BreaksTiesItself(int tiebreaker)
 {
     return tiebreaker == HarborvaleGlobals::kTiebreakerClosestToNumber ||
            tiebreaker == HarborvaleGlobals::kTiebreakerPickPercentage;
-}
-
-bool AsksForAnswer(int tiebreaker)
-{
-    return tiebreaker == HarborvaleGlobals::kTiebreakerManual ||
-           tiebreaker == HarborvaleGlobals::kTiebreakerClosestToNumber;
 }
 
 QString FieldText(double points)

@@ -3,12 +3,17 @@
 // points per round, each switched on or off, and how ties are broken. What the pool stores, what
 // a field shows, and what is stored back.
 
+#include "model/PoolKey.h"
+
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
+#include <utility>
 
 class FileClass;
+class PoolDocument;
 
 namespace ScoringRules {
 
@@ -21,16 +26,11 @@ enum Column : int { kBasic, kSeedXWeights, kEveryUpset, kSeedDiffXWeights, kColu
 // Where a column keeps its switch and its points in the pool.
 struct ColumnKeys
 {
-    QString switchKey;
-    bool switchDefault; // the switch of a pool that stores none
-    QString arrayKey;
+    const PoolKey& switchKey;
+    const PoolKey& pointsKey;
 };
 const ColumnKeys& KeysOf(int column);
-// The points of a pool that stores none: Basic 0, 5, 10, 20, 30, 40, 50; the others zeros.
-QList<double> DefaultValues(int column);
 
-inline const QString kTiebreakerKey = QStringLiteral("Tiebreaker");
-inline const QString kFirstPlaceKey = QStringLiteral("Tiebreaker First Place");
 inline constexpr int kTiebreakers = 4;
 
 struct Rules
@@ -45,13 +45,14 @@ struct Rules
 // and gives 0 to the rows it lacks; a tie-breaker outside 0 to 3 reads as none; "First-place
 // only" counts only where the stored tie-breaker can break ties by itself.
 Rules Load(const FileClass& poolStore);
-// Writes every column's points and switch, then "Tiebreaker First Place" and "Tiebreaker".
-void Store(FileClass& poolStore, const Rules& rules);
+// The settings the rules are stored as, in the order they are written: every column's points,
+// every column's switch, then whether ties are broken for first place only, then the tie-breaker.
+QList<std::pair<PoolKey, QVariant>> Settings(const Rules& rules);
+// Sets them in the pool as one change; its next scoring scores by them.
+void Store(PoolDocument& pool, const Rules& rules);
 
 // Whether "First-place only" applies to the tie-breaker: closest to a number, pick percentage.
 bool BreaksTiesItself(int tiebreaker);
-// Whether entries give a tie-breaker answer: manual, closest to a number.
-bool AsksForAnswer(int tiebreaker);
 
 // Points as a field shows them, without trailing zeros ("5", "2.5"), and a field's text as the
 // points stored (the number at its start; 0 for an empty field).

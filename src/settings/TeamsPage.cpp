@@ -63,17 +63,4 @@ QList<std::shared_ptr<TeamClass>> WorkingCopy(const QList<std::shared_ptr<TeamCl
     return copies;
 }
 
-void CommitEdits(const QList<std::shared_ptr<TeamClass>>& working,
-                 const QList<std::shared_ptr<TeamClass>>& teams)
-{
-    for (qsizetype id = 0; id < teams.size() && id < working.size(); ++id) {
-        if (!teams[id] || !working[id])
-            continue;
-        teams[id]->seed = working[id]->seed;
-        teams[id]->name = working[id]->name;
-        teams[id]->record = working[id]->record;
-        teams[id]->abbr = working[id]->abbr;
-    }
-}
-
 } // namespace TeamsPage

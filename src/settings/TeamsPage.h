@@ -42,8 +42,5 @@ int SeedOf(const QString& text);
 // Deep copies of the teams, element for element (an empty element stays empty): the page edits
 // these until the window is confirmed.
 QList<std::shared_ptr<TeamClass>> WorkingCopy(const QList<std::shared_ptr<TeamClass>>& teams);
-// Gives the pool's teams what the page edits of a team: seed, name, record and abbreviation.
-void CommitEdits(const QList<std::shared_ptr<TeamClass>>& working,
-                 const QList<std::shared_ptr<TeamClass>>& teams);
 
 } // namespace TeamsPage

@@ -3,6 +3,7 @@
 #include "settings/AppearanceSettings.h"
 
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,11 @@ TEST(AppearanceSettings, AStoredRowTheListDoesNotHaveReadsAsTheDefault)
     FileClass pool;
     EXPECT_EQ(BackgroundRow(pool), kTransparent);
     for (int row : {kPicture, kColor, kTransparent}) {
-        pool.SetInteger(kBackgroundStateKey, row);
+        pool.SetInteger(PoolKeys::BackgroundState.name, row);
         EXPECT_EQ(BackgroundRow(pool), row);
     }
     for (int outside : {3, -1}) {
-        pool.SetInteger(kBackgroundStateKey, outside);
+        pool.SetInteger(PoolKeys::BackgroundState.name, outside);
         EXPECT_EQ(BackgroundRow(pool), kTransparent) << outside;
     }
 }

@@ -1,4 +1,5 @@
-// The entries' picks of First Four teams made to match new First Four settings.
+// The entries' picks of First Four teams made to match new First Four settings, as the pool is
+// to take them.
 #include "settings/FirstFourPicks.h"
 #include "model/EntryClass.h"
 
@@ -28,12 +29,19 @@ QList<std::shared_ptr<EntryClass>> entriesWithFirstFourPicks()
     return entries;
 }
 
-QList<int> picksOf(const EntryClass& entry)
+QList<int> picksOf(const QList<int>& all)
 {
     QList<int> picks;
     for (int game : kGames)
-        picks.append(entry.picksArray[game]);
+        picks.append(all[game]);
     return picks;
+}
+
+// The picks of kGames an entry has once the rewrite is taken.
+QList<int> picksAfter(const QHash<int, QList<int>>& rewrite,
+                      const QList<std::shared_ptr<EntryClass>>& entries, int index)
+{
+    return picksOf(rewrite.value(index, entries[index]->picksArray));
 }
 
 TEST(FirstFourPicks, PairsWhoseOpponentMovedOrWentAwayGiveTheirPicksToTheOldOpponent)
@@ -42,64 +50,45 @@ TEST(FirstFourPicks, PairsWhoseOpponentMovedOrWentAwayGiveTheirPicksToTheOldOppo
     {
         const char* stored;
         const char* working;
-        bool cleared;
         bool changed;
         QList<int> results;     // picks of kGames afterwards
         QList<int> participant; // the same for the participant
     } cases[] = {
         // Nothing moved, as after merely selecting a First Four team.
-        {"6,22,34,50",
-         "6,22,34,50",
-         false,
-         false,
-         {65, 66, 67, 68, 65, 66, 0, 1},
-         {65, 66, 67, 68, -65, 66, 68, 1}},
+        {"6,22,34,50", "6,22,34,50", false, {65, 66, 67, 68, 65, 66, 0, 1}, {65, 66, 67, 68, -65, 66, 68, 1}},
         // The first pair moved from team 6 to team 7: its picks go to 6, the "don't count" one stays one.
-        {"6,22,34,50",
-         "7,22,34,50",
-         true,
-         true,
-         {0, 66, 67, 68, 6, 66, 0, 1},
-         {0, 66, 67, 68, -6, 66, 68, 1}},
+        {"6,22,34,50", "7,22,34,50", true, {0, 66, 67, 68, 6, 66, 0, 1}, {0, 66, 67, 68, -6, 66, 68, 1}},
         // The second pair went away.
-        {"6,22,34,50",
-         "6,,34,50",
-         true,
-         true,
-         {65, 0, 67, 68, 65, 22, 0, 1},
-         {65, 0, 67, 68, -65, 22, 68, 1}},
+        {"6,22,34,50", "6,,34,50", true, {65, 0, 67, 68, 65, 22, 0, 1}, {65, 0, 67, 68, -65, 22, 68, 1}},
         // A short list lacks the last pairs; a field outside the first round names no opponent.
-        {"6,22,34,50", "6,22", true, true, {65, 66, 0, 0, 65, 66, 0, 1}, {65, 66, 0, 0, -65, 66, 50, 1}},
-        {"6,22,34,50",
-         "6,22,34,70",
-         true,
-         true,
-         {65, 66, 67, 0, 65, 66, 0, 1},
-         {65, 66, 67, 0, -65, 66, 50, 1}},
+        {"6,22,34,50", "6,22", true, {65, 66, 0, 0, 65, 66, 0, 1}, {65, 66, 0, 0, -65, 66, 50, 1}},
+        {"6,22,34,50", "6,22,34,70", true, {65, 66, 67, 0, 65, 66, 0, 1}, {65, 66, 67, 0, -65, 66, 50, 1}},
         // Switched on over a pool without it and applied without choices: every pair counts as
         // changed and had no opponent.
-        {",,,", ",,,", true, true, {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1}},
+        {",,,", ",,,", true, {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         const auto entries = entriesWithFirstFourPicks();
-        const FirstFourPicks::Rewrite rewrite = FirstFourPicks::EliminateFirstFourFromPicks(
-            entries, QLatin1String(c.stored), QLatin1String(c.working), true);
-        EXPECT_EQ(rewrite.playInCleared, c.cleared) << c.working;
-        EXPECT_EQ(rewrite.picksChanged, c.changed) << c.working;
-        EXPECT_EQ(picksOf(*entries[0]), c.results) << c.working;
-        EXPECT_EQ(picksOf(*entries[1]), c.participant) << c.working;
+        const auto rewrite = FirstFourPicks::EliminateFirstFourFromPicks(entries, QLatin1String(c.stored),
+                                                                         QLatin1String(c.working), true);
+        EXPECT_EQ(!rewrite.isEmpty(), c.changed) << c.working;
+        EXPECT_EQ(picksAfter(rewrite, entries, 0), c.results) << c.working;
+        EXPECT_EQ(picksAfter(rewrite, entries, 1), c.participant) << c.working;
+        // Only entries whose picks change are named, and the entries themselves stay as they are.
+        for (auto changed = rewrite.cbegin(); changed != rewrite.cend(); ++changed)
+            EXPECT_NE(changed.value(), entries[changed.key()]->picksArray) << c.working;
+        EXPECT_EQ(entries[0]->picksArray, entriesWithFirstFourPicks()[0]->picksArray) << c.working;
     }
 }
 
 TEST(FirstFourPicks, WithoutTheFirstFourEveryPlayInTeamGivesWayAndThePlayInGamesAreEmptied)
 {
     const auto entries = entriesWithFirstFourPicks();
-    const FirstFourPicks::Rewrite rewrite = FirstFourPicks::EliminateFirstFourFromPicks(
-        entries, QStringLiteral("6,22,34,50"), QStringLiteral(",,,"), false);
-    EXPECT_FALSE(rewrite.playInCleared) << "the entry shown stays shown";
-    EXPECT_TRUE(rewrite.picksChanged);
-    EXPECT_EQ(picksOf(*entries[0]), QList<int>({0, 0, 0, 0, 6, 22, 0, 1}));
-    EXPECT_EQ(picksOf(*entries[1]), QList<int>({0, 0, 0, 0, -6, 22, 50, 1}));
+    const auto rewrite = FirstFourPicks::EliminateFirstFourFromPicks(entries, QStringLiteral("6,22,34,50"),
+                                                                     QStringLiteral(",,,"), false);
+    EXPECT_EQ(rewrite.size(), 2);
+    EXPECT_EQ(picksAfter(rewrite, entries, 0), QList<int>({0, 0, 0, 0, 6, 22, 0, 1}));
+    EXPECT_EQ(picksAfter(rewrite, entries, 1), QList<int>({0, 0, 0, 0, -6, 22, 50, 1}));
 }
 
 TEST(FirstFourPicks, AnEntryOfAnOlderPoolWithFewerGamesIsRewrittenWithinItsGames)
@@ -107,11 +96,12 @@ TEST(FirstFourPicks, AnEntryOfAnOlderPoolWithFewerGamesIsRewrittenWithinItsGames
     QList<std::shared_ptr<EntryClass>> entries{std::make_shared<EntryClass>(64)};
     entries[0]->setPicks(3, 65);
     entries[0]->setPicks(64, 65);
-    FirstFourPicks::EliminateFirstFourFromPicks(entries, QStringLiteral("6,22,34,50"), QStringLiteral(",,,"),
-                                                false);
-    EXPECT_EQ(entries[0]->UBoundPicks(), 64);
-    EXPECT_EQ(entries[0]->picksArray[3], 6);
-    EXPECT_EQ(entries[0]->picksArray[64], 0);
+    const QList<int> picks = FirstFourPicks::EliminateFirstFourFromPicks(
+                                 entries, QStringLiteral("6,22,34,50"), QStringLiteral(",,,"), false)
+                                 .value(0);
+    EXPECT_EQ(picks.size(), 65);
+    EXPECT_EQ(picks.value(3), 6);
+    EXPECT_EQ(picks.value(64), 0);
 }
 
 } // namespace

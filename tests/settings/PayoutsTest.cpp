@@ -1,9 +1,12 @@
 // The Payouts page's rules: place captions, the rows a place count gives, the total, and the
 // percentages and place count as the page loads and stores them.
-#include "settings/Payouts.h"
+#include "../pool/PoolDocumentFixture.h"
 
 #include "model/EntryClass.h"
-#include "model/FileClass.h"
+#include "model/PoolKeys.h"
+#include "settings/Payouts.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -45,36 +48,50 @@ TEST(Payouts, TheTotalAndTheStoredPercentagesReadEveryCellAsANumber)
     EXPECT_EQ(Payouts::Percentages(cells), QList<double>({50, 20.5, 0, 0, 9.5}));
 }
 
-TEST(Payouts, APoolWithoutPercentagesGetsTheDefaultsStoredAtOnce)
+TEST(Payouts, APoolWithoutPercentagesGetsTheDefaultsStoredAtOnceAsNoChange)
 {
-    FileClass store;
-    EXPECT_EQ(Payouts::Load(store), QList<double>({50, 20, 15, 10, 5}));
-    EXPECT_EQ(store.GetString(QStringLiteral("Payout Percentages NElements"), {}), QStringLiteral("4"));
-    EXPECT_EQ(store.GetString(QStringLiteral("Payout Percentages(2)"), {}), QStringLiteral("15"));
-    EXPECT_FALSE(store.HasKey(QStringLiteral("Payout Places"))) << "five places need no correction";
+    FakePoolView view;
+    PoolDocument pool(view);
+    QSignalSpy announced(&pool, &PoolDocument::settingsChanged);
+    QSignalSpy saved(&pool, &PoolDocument::savedChanged);
+    EXPECT_EQ(Payouts::Load(pool), QList<double>({50, 20, 15, 10, 5}));
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Payout Percentages NElements"), {}), QStringLiteral("4"));
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Payout Percentages(2)"), {}), QStringLiteral("15"));
+    EXPECT_FALSE(pool.fc().HasKey(QStringLiteral("Payout Places"))) << "five places need no correction";
+    EXPECT_TRUE(announced.isEmpty());
+    EXPECT_TRUE(saved.isEmpty());
 }
 
 TEST(Payouts, AStoredPlaceCountThatDisagreesIsReplaced)
 {
-    FileClass store;
-    store.SetArrayDouble(QStringLiteral("Payout Percentages"), {60, 40});
-    store.SetInteger(QStringLiteral("Payout Places"), 5);
-    EXPECT_EQ(Payouts::Load(store), QList<double>({60, 40}));
-    EXPECT_EQ(store.GetInteger(QStringLiteral("Payout Places"), 0), 2);
+    FakePoolView view;
+    PoolDocument pool(view);
+    pool.SetSetting(PoolKeys::PayoutPercentages, QVariant::fromValue(QList<double>{60, 40}));
+    pool.SetSetting(PoolKeys::PayoutPlaces, 5);
+    EXPECT_EQ(Payouts::Load(pool), QList<double>({60, 40}));
+    EXPECT_EQ(pool.fc().GetInteger(QStringLiteral("Payout Places"), 0), 2);
+
+    // An empty list stored pays by the defaults.
+    pool.SetSetting(PoolKeys::PayoutPercentages, QVariant::fromValue(QList<double>()));
+    EXPECT_EQ(Payouts::Load(pool), QList<double>({50, 20, 15, 10, 5}));
+    EXPECT_EQ(pool.fc().GetArrayDouble(PoolKeys::PayoutPercentages), QList<double>({50, 20, 15, 10, 5}));
+    EXPECT_EQ(pool.fc().GetInteger(QStringLiteral("Payout Places"), 0), 5);
 }
 
 TEST(Payouts, AShorterListLeavesNoStaleKeyAndEveryEntryGetsItsPlaces)
 {
-    FileClass store;
-    store.SetArrayDouble(QStringLiteral("Payout Percentages"), {50, 20, 15, 10, 5});
-    QList<std::shared_ptr<EntryClass>> entries{std::make_shared<EntryClass>(),
-                                               std::make_shared<EntryClass>()};
-    Payouts::Store(store, {70, 30}, QStringLiteral("2"), entries);
-    EXPECT_EQ(store.GetInteger(QStringLiteral("Payout Places"), 0), 2);
-    EXPECT_EQ(store.GetString(QStringLiteral("Payout Percentages NElements"), {}), QStringLiteral("1"));
+    FakePoolView view;
+    PoolDocument pool(view);
+    pool.SetSetting(PoolKeys::PayoutPercentages, QVariant::fromValue(QList<double>{50, 20, 15, 10, 5}));
+    pool.AddEntry(false);
+    pool.AddEntry(false);
+    Payouts::Store(pool, {70, 30}, QStringLiteral("2"));
+    EXPECT_EQ(pool.fc().GetInteger(QStringLiteral("Payout Places"), 0), 2);
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Payout Percentages NElements"), {}), QStringLiteral("1"));
     for (int stale = 2; stale < 5; ++stale)
-        EXPECT_FALSE(store.HasKey(QStringLiteral("Payout Percentages(%1)").arg(stale))) << stale;
-    for (const auto& entry : entries)
+        EXPECT_FALSE(pool.fc().HasKey(QStringLiteral("Payout Percentages(%1)").arg(stale))) << stale;
+    ASSERT_EQ(pool.poolEntries().size(), 2);
+    for (const auto& entry : pool.poolEntries())
         EXPECT_EQ(entry->finish.size(), 3);
 }
 

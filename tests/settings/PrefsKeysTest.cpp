@@ -1,8 +1,11 @@
-// The pool settings the settings window shows: the keys of the check boxes with their defaults
-// and the conversions between the fields and the pool store.
-#include "settings/PrefsKeys.h"
+// The pool settings the settings window shows: the keys of the check boxes, shown with their
+// declared defaults, and the conversions between the fields and the pool store.
+#include "../pool/PoolDocumentFixture.h"
+
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 #include "reports/styles/XMLStyledText.h"
+#include "settings/PrefsKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +20,21 @@ TEST(PrefsKeys, ABoxShowsItsKeyOrItsDefault)
         const char* box;
         bool shown;
     } defaults[] = {
-        {"cbDisplayTitle", false},   {"cbCompactView", true},         {"cbMovement", false},
-        {"cbPromptPossibles", true}, {"cbBracketType", true},         {"cbIncludeEmalLink", false},
-        {"cbIncludeInfo(4)", false}, {"cbMultiline(4)", false},       {"cbMultiline(5)", true},
-        {"cbShowFiles", true},       {"cbDisplayPageNumbers", false}, {"cbDisplayFirstFour", true},
+        {"cbDisplayTitle", false},       {"cbCompactView", true},         {"cbMovement", false},
+        {"cbPromptPossibles", true},     {"cbBracketType", true},         {"cbIncludeEmalLink", false},
+        {"cbIncludeInfo(4)", false},     {"cbMultiline(4)", false},       {"cbMultiline(5)", false},
+        {"cbShowFiles", true},           {"cbDisplayPageNumbers", false}, {"cbDisplayFirstFour", true},
+        {"cbInclDontCountsinPct", true},
     };
     for (const auto& box : defaults)
         EXPECT_EQ(PrefsKeys::BoxValue(pool, QLatin1String(box.box)), box.shown) << box.box;
-    EXPECT_FALSE(PrefsKeys::BoxValue(pool, QStringLiteral("cbInclDontCountsinPct"), false));
+    // Every box shows its key's declared default, inverted where the box is.
+    for (const PrefsKeys::BoxKey& box : PrefsKeys::BoxKeys())
+        EXPECT_EQ(PrefsKeys::BoxValue(pool, box.box), box.key.fallback.toBool() != box.inverted)
+            << box.box.toStdString();
+    // The address and comments fields are laid out as several lines, whatever the pool says.
+    for (int field = 0; field < PrefsKeys::kEntryFields; ++field)
+        EXPECT_EQ(PrefsKeys::MultiLineLaidOut(field), field >= 5) << field;
 
     pool.SetString(QStringLiteral("Include Info3 on Brackets"), QStringLiteral("TRUE"));
     pool.SetString(QStringLiteral("Web Display Date"), QStringLiteral("yes"));
@@ -33,15 +43,18 @@ TEST(PrefsKeys, ABoxShowsItsKeyOrItsDefault)
     EXPECT_THROW(PrefsKeys::BoxValue(pool, QStringLiteral("cbUpdateScores")), std::out_of_range);
 }
 
-TEST(PrefsKeys, ThePossibleOutcomesBoxShowsAndStoresTheNegation)
+TEST(PrefsKeys, ThePossibleOutcomesBoxShowsAndSetsTheNegation)
 {
-    FileClass pool;
-    pool.SetString(QStringLiteral("Dont Ask for Possible Outcomes"), QStringLiteral("True"));
-    EXPECT_FALSE(PrefsKeys::BoxValue(pool, QStringLiteral("cbPromptPossibles")));
+    FakePoolView view;
+    PoolDocument pool(view);
+    pool.SetSetting(PoolKeys::DontAskOutcomes, true);
+    EXPECT_FALSE(PrefsKeys::BoxValue(pool.fc(), QStringLiteral("cbPromptPossibles")));
     PrefsKeys::SetBoxValue(pool, QStringLiteral("cbPromptPossibles"), true);
-    EXPECT_EQ(pool.GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}), QStringLiteral("False"));
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}),
+              QStringLiteral("False"));
     PrefsKeys::SetBoxValue(pool, QStringLiteral("cbPromptPossibles"), false);
-    EXPECT_EQ(pool.GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}), QStringLiteral("True"));
+    EXPECT_EQ(pool.fc().GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}),
+              QStringLiteral("True"));
 }
 
 TEST(PrefsKeys, DimensionsNumbersAndMarginsConvert)
@@ -65,7 +78,7 @@ TEST(PrefsKeys, DimensionsNumbersAndMarginsConvert)
 TEST(PrefsKeys, TheHeaderAndFooterDefaultsAndAnEmptiedHeader)
 {
     FileClass pool;
-    const auto header = PrefsKeys::StyledTextOf(pool, PrefsKeys::kHeaderKey);
+    const auto header = PrefsKeys::StyledTextOf(pool, PoolKeys::PrintHeader);
     ASSERT_TRUE(header);
     ASSERT_EQ(header->runs.size(), 1);
     EXPECT_EQ(header->runs[0].text, QStringLiteral("Report Title"));
@@ -74,10 +87,10 @@ TEST(PrefsKeys, TheHeaderAndFooterDefaultsAndAnEmptiedHeader)
     EXPECT_EQ(header->runs[0].color, QColor(0x00, 0x00, 0x80));
     EXPECT_TRUE(header->runs[0].bold);
     EXPECT_FALSE(header->runs[0].italic || header->runs[0].underline);
-    EXPECT_TRUE(
-        PrefsKeys::HeaderDefault().startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
+    EXPECT_TRUE(PoolKeys::PrintHeader.fallback.toString().startsWith(
+        QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
 
-    const auto footer = PrefsKeys::StyledTextOf(pool, PrefsKeys::kFooterKey);
+    const auto footer = PrefsKeys::StyledTextOf(pool, PoolKeys::PrintFooter);
     ASSERT_TRUE(footer);
     ASSERT_EQ(footer->runs.size(), 1);
     EXPECT_EQ(footer->runs[0].text, QStringLiteral("Report Footer"));
@@ -88,8 +101,8 @@ TEST(PrefsKeys, TheHeaderAndFooterDefaultsAndAnEmptiedHeader)
     // An emptied header is stored empty, and the next reading keeps it empty.
     const QString emptied = PrefsKeys::StyledTextToStore(StyledText());
     EXPECT_TRUE(emptied.isEmpty());
-    pool.SetString(PrefsKeys::kHeaderKey, emptied);
-    EXPECT_FALSE(PrefsKeys::StyledTextOf(pool, PrefsKeys::kHeaderKey));
+    pool.SetString(PoolKeys::PrintHeader.name, emptied);
+    EXPECT_FALSE(PrefsKeys::StyledTextOf(pool, PoolKeys::PrintHeader));
 
     // A run in Arial is stored without naming the font.
     const QString stored = PrefsKeys::StyledTextToStore(*header);
@@ -122,9 +135,8 @@ TEST(PrefsKeys, FieldNamesAndTheirDefaults)
     const QStringList names = {"Display Name", "Email",   "First Name", "Last Name",
                                "Phone",        "Address", "Smack"};
     for (int field = 0; field < PrefsKeys::kEntryFields; ++field) {
-        EXPECT_EQ(PrefsKeys::EntryFieldNameKey(field), QStringLiteral("Entry Field Name %1").arg(field));
         EXPECT_EQ(PrefsKeys::EntryFieldNameDefault(field), names[field]);
-        EXPECT_EQ(PrefsKeys::BoxKeyOf(PrefsKeys::MultiLineBox(field)).key,
+        EXPECT_EQ(PrefsKeys::BoxKeyOf(PrefsKeys::MultiLineBox(field)).key.name,
                   QStringLiteral("Entry Field Mult Lines %1").arg(field));
     }
 }

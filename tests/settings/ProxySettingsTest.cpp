@@ -1,7 +1,11 @@
 // A pool's connection settings as the pane loads, checks and stores them.
-#include "settings/ProxySettings.h"
+#include "../pool/PoolDocumentFixture.h"
+
 #include "model/DataServer.h"
 #include "model/FileClass.h"
+#include "settings/ProxySettings.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -19,16 +23,17 @@ TEST(ProxySettings, APoolWithoutSettingsConnectsDirectlyAndOffersTheUsualPort)
 TEST(ProxySettings, AnyStoredTypeButDirectShowsTheManualProxy)
 {
     for (int type : {1, 2, -1}) {
-        FileClass pool;
-        pool.SetInteger(DataServer::kProxyTypeKey, type);
-        pool.SetString(DataServer::kProxyAddressKey, QStringLiteral("proxy.lan"));
-        pool.SetInteger(DataServer::kProxyPortKey, 3128);
-        const Settings settings = ProxySettings::Load(pool);
+        FakePoolView view;
+        PoolDocument pool(view);
+        pool.SetSetting(QStringLiteral("Proxy Connection Type"), type);
+        pool.SetSetting(QStringLiteral("HTTP Proxy Address"), QStringLiteral("proxy.lan"));
+        pool.SetSetting(QStringLiteral("HTTP Proxy Port"), 3128);
+        const Settings settings = ProxySettings::Load(pool.fc());
         EXPECT_EQ(settings.connection, ProxySettings::kManualProxy) << type;
         EXPECT_EQ(settings.address, QStringLiteral("proxy.lan"));
         EXPECT_EQ(settings.port, QStringLiteral("3128"));
         ProxySettings::Save(pool, settings);
-        EXPECT_EQ(pool.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("1")) << type;
+        EXPECT_EQ(pool.fc().GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("1")) << type;
     }
 }
 
@@ -70,17 +75,21 @@ TEST(ProxySettings, AManualProxyIsCheckedAsItWillBeUsed)
 
 TEST(ProxySettings, TheAddressIsStoredWithoutBlanksAndThePortAsANumber)
 {
-    FileClass pool;
+    FakePoolView view;
+    PoolDocument pool(view);
+    QSignalSpy announced(&pool, &PoolDocument::settingsChanged);
+    const FileClass& stored = pool.fc();
     ProxySettings::Save(
         pool, {ProxySettings::kManualProxy, QStringLiteral("  my proxy\t.lan "), QStringLiteral(" 3128")});
-    EXPECT_EQ(pool.GetInteger(DataServer::kProxyTypeKey, -1), 1);
-    EXPECT_EQ(pool.GetString(DataServer::kProxyAddressKey, {}), QStringLiteral("myproxy.lan"));
-    EXPECT_EQ(pool.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("3128"));
-    EXPECT_EQ(DataServer::Proxy(pool).hostName(), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(stored.GetInteger(DataServer::kProxyTypeKey, -1), 1);
+    EXPECT_EQ(stored.GetString(DataServer::kProxyAddressKey, {}), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(stored.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("3128"));
+    EXPECT_EQ(DataServer::Proxy(stored).hostName(), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(announced.size(), 3);
 
     ProxySettings::Save(pool, {ProxySettings::kDirect, QString(), QString()});
-    EXPECT_EQ(pool.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("0"));
-    EXPECT_EQ(pool.GetString(DataServer::kProxyAddressKey, QStringLiteral("absent")), QString());
-    EXPECT_EQ(pool.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("0"));
-    EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
+    EXPECT_EQ(stored.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("0"));
+    EXPECT_EQ(stored.GetString(DataServer::kProxyAddressKey, QStringLiteral("absent")), QString());
+    EXPECT_EQ(stored.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("0"));
+    EXPECT_EQ(DataServer::Proxy(stored).type(), QNetworkProxy::NoProxy);
 }

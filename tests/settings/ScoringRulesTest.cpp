@@ -1,7 +1,10 @@
 // The scoring rules as the scoring options panel reads and stores them: defaults, arrays of other
 // lengths, the tie-breaker and its "First-place only", and the text of a field.
-#include "settings/ScoringRules.h"
+#include "../pool/PoolDocumentFixture.h"
+
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
+#include "settings/ScoringRules.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +70,9 @@ TEST(ScoringRules, FirstPlaceOnlyCountsOnlyForATieBreakerThatBreaksTiesItself)
         EXPECT_EQ(rules.tiebreaker, c.tiebreaker) << c.stored;
         EXPECT_EQ(rules.firstPlace, c.firstPlace) << c.stored;
     }
-    EXPECT_EQ(QList<bool>({AsksForAnswer(0), AsksForAnswer(1), AsksForAnswer(2), AsksForAnswer(3)}),
-              QList<bool>({false, true, true, false}));
+    EXPECT_EQ(
+        QList<bool>({BreaksTiesItself(0), BreaksTiesItself(1), BreaksTiesItself(2), BreaksTiesItself(3)}),
+        QList<bool>({false, false, true, true}));
 }
 
 TEST(ScoringRules, StoringWritesEveryColumnSwitchAndTheTieBreaker)
@@ -78,9 +82,11 @@ TEST(ScoringRules, StoringWritesEveryColumnSwitchAndTheTieBreaker)
     rules.on = {false, true, false, true};
     rules.tiebreaker = 1;
     rules.firstPlace = true;
-    FileClass store;
-    store.SetArrayDouble(QStringLiteral("Scoring: Every Upset"), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    Store(store, rules);
+    FakePoolView view;
+    PoolDocument pool(view);
+    pool.SetSetting(PoolKeys::ScoringEveryUpset, QVariant::fromValue(QList<double>(10, 1.0)));
+    Store(pool, rules);
+    const FileClass& store = pool.fc();
 
     EXPECT_EQ(store.GetString(QStringLiteral("Scoring: Basic NElements"), {}), QStringLiteral("6"));
     EXPECT_EQ(store.GetString(QStringLiteral("Scoring: Basic(6)"), {}), QStringLiteral("50"));
@@ -103,6 +109,14 @@ TEST(ScoringRules, StoringWritesEveryColumnSwitchAndTheTieBreaker)
     const Rules again = Load(store);
     EXPECT_EQ(again.values, rules.values);
     EXPECT_EQ(again.on, rules.on);
+    // The rules are written in this order, the points of every column first.
+    QStringList order;
+    for (const auto& [key, value] : Settings(rules))
+        order.append(key.name);
+    EXPECT_EQ(order, QStringList({"Scoring: Basic", "Scoring: Seed X Weights", "Scoring: Every Upset",
+                                  "Scoring: Upset Seed Differential", "Using Basic Scoring",
+                                  "Using Seed X Round", "Using Upset Points", "Using Upset Seeds",
+                                  "Tiebreaker First Place", "Tiebreaker"}));
 }
 
 TEST(ScoringRules, AFieldShowsPointsWithoutTrailingZerosAndAnEmptyFieldCountsZero)

@@ -75,29 +75,19 @@ TEST(TeamsPage, TheSeedIsTheWholeNumberAtTheStartOfItsText)
     EXPECT_EQ(TeamsPage::SeedOf(QStringLiteral("seed")), 0);
 }
 
-TEST(TeamsPage, EditsOfTheWorkingCopyReachThePoolsTeamsOnlyWhenCommitted)
+TEST(TeamsPage, TheWorkingCopyIsEditedApartFromThePoolsTeams)
 {
-    QList<std::shared_ptr<TeamClass>> teams{std::make_shared<TeamClass>(), std::make_shared<TeamClass>()};
-    teams[1]->ID = 1;
-    teams[1]->name = QStringLiteral("Old");
-    teams[1]->buttonIndex = 1;
-    teams[1]->eliminated = true;
+    QList<std::shared_ptr<TeamClass>> teams{std::make_shared<TeamClass>(), nullptr,
+                                            std::make_shared<TeamClass>()};
+    teams[2]->name = QStringLiteral("Old");
     const auto working = TeamsPage::WorkingCopy(teams);
-    working[1]->name = QStringLiteral("New");
-    working[1]->seed = 4;
-    working[1]->record = QStringLiteral("20-10");
-    working[1]->abbr = QStringLiteral("NW");
-    working[1]->eliminated = false;
-    EXPECT_EQ(teams[1]->name, QStringLiteral("Old"));
-
-    const std::shared_ptr<TeamClass> same = teams[1];
-    TeamsPage::CommitEdits(working, teams);
-    EXPECT_EQ(teams[1], same) << "the pool keeps its team objects";
-    EXPECT_EQ(teams[1]->name, QStringLiteral("New"));
-    EXPECT_EQ(teams[1]->seed, 4);
-    EXPECT_EQ(teams[1]->record, QStringLiteral("20-10"));
-    EXPECT_EQ(teams[1]->abbr, QStringLiteral("NW"));
-    EXPECT_TRUE(teams[1]->eliminated) << "only what the sheet edits is taken";
+    ASSERT_EQ(working.size(), 3);
+    EXPECT_FALSE(working[1]) << "an empty element stays empty";
+    EXPECT_NE(working[2], teams[2]);
+    working[2]->name = QStringLiteral("New");
+    working[2]->seed = 4;
+    EXPECT_EQ(teams[2]->name, QStringLiteral("Old"));
+    EXPECT_EQ(teams[2]->seed, 0);
 }
 
 } // namespace

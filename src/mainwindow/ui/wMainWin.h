@@ -56,6 +56,9 @@ public:
     bool HasMenuHandler(const QString& name) const override;
     void ShowPreferences(const QString& page) override { MenuAction_EditPrefs(page); }
     bool CanShowPreferences() const override { return bool(m_parts.ShowPreferences); }
+    EmailSettingsPane* NewEmailSettingsPane(QWidget* parent) override;
+    bool CanShowEmailAccountSettings() const override { return bool(m_parts.ShowEmailAccountSettings); }
+    void ShowEmailAccountSettings(QWidget* parent) override;
     QList<int> SelectedEntries() const override;
     bool CanPrintBrackets() const override;
     void PrintBracket(int kind) override;
@@ -103,7 +106,7 @@ public:
     // ---- Pages -------------------------------------------------------------------------------
     void GotoBracket() { GoToPanel(kBracketPage); }
     // Runs the page change for the page that shows, so its pane shows the pool's current state.
-    void RefreshPage() { ppWindow_Change(CurrentPage()); }
+    void RefreshPage() override { ppWindow_Change(CurrentPage()); }
     // The backdrop the pool's appearance settings choose: the shipped tile, a colour or none.
     void DrawBracketBackdrop() override;
     // Switches the help tags of the window's lists and the bracket pane, the Help Tags check

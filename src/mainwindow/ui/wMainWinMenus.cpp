@@ -358,6 +358,17 @@ void wMainWin::MenuAction_EditPrefs(const QString& page)
         m_parts.ShowPreferences(*this, page);
 }
 
+EmailSettingsPane* wMainWin::NewEmailSettingsPane(QWidget* parent)
+{
+    return m_parts.NewEmailSettingsPane ? m_parts.NewEmailSettingsPane(parent) : nullptr;
+}
+
+void wMainWin::ShowEmailAccountSettings(QWidget* parent)
+{
+    if (m_parts.ShowEmailAccountSettings)
+        m_parts.ShowEmailAccountSettings(*this, parent);
+}
+
 void wMainWin::MenuAction_CreateWebForm()
 {
     if (!m_webEntryFormPane)

@@ -1,6 +1,7 @@
 #include "settings/ui/PrefsSheet.h"
 
 #include "controls/ui/WindowLayout.h"
+#include "settings/ui/ModalRun.h"
 
 #include <QPushButton>
 
@@ -31,8 +32,10 @@ void PrefsSheet::ShowModalWithin(QWidget* window)
 {
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
-    setWindowModality(Qt::WindowModal);
-    exec();
+    ModalRun::run(*this, Qt::WindowModal, [this] {
+        setWindowModality(Qt::WindowModal);
+        exec();
+    });
 }
 
 void PrefsSheet::reject()

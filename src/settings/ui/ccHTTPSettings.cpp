@@ -72,8 +72,8 @@ QRadioButton* ccHTTPSettings::rbConnection(int index) const
 
 void ccHTTPSettings::Initialize(PoolWindowServices& poolWindow)
 {
-    fc = poolWindow.pool().legacyFc();
-    const ProxySettings::Settings settings = ProxySettings::Load(*fc);
+    pool = &poolWindow.pool();
+    const ProxySettings::Settings settings = ProxySettings::Load(pool->fc());
     QRadioButton* chosen = rbConnection(settings.connection);
     // The rule runs for the stored choice even where the button shows it already.
     if (chosen->isChecked())
@@ -93,7 +93,7 @@ bool ccHTTPSettings::SaveSettings()
         HarborvaleGlobals::MsgBoxPC(problem->message, cw, problem->explanation);
         return false;
     }
-    ProxySettings::Save(*fc, settings);
+    ProxySettings::Save(*pool, settings);
     return true;
 }
 

@@ -7,9 +7,7 @@
 
 #include <QWidget>
 
-#include <memory>
-
-class FileClass;
+class PoolDocument;
 class PoolWindowServices;
 class QLabel;
 class QLineEdit;
@@ -26,8 +24,8 @@ public:
 
     // The window that holds the pane, over which its message shows; found by Initialize.
     QWidget* cw = nullptr;
-    // The pool store the pane edits; none until Initialize.
-    std::shared_ptr<FileClass> fc;
+    // The pool whose settings the pane edits; none until Initialize.
+    PoolDocument* pool = nullptr;
     // The connection chosen: 0 direct, 1 manual proxy.
     int rb_index = ProxySettings::kDirect;
 

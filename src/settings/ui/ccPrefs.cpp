@@ -2,15 +2,14 @@
 #include "settings/ui/ccPrefs.h"
 
 #include "controls/ui/AKCoreWidgets.h"
+#include "controls/ui/Canvas.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/Listbox.h"
-#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/numberTextField.h"
-#include "mainwindow/BracketPane.h"
 #include "mainwindow/EmailSettingsPane.h"
-#include "mainwindow/ui/wMainWin.h"
-#include "model/FileClass.h"
-#include "pool/BracketPaneLink.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
 #include "settings/TeamsPage.h"
@@ -25,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -40,152 +40,106 @@ const QSize kLeastSize(720, 450);
 constexpr double kResizeSeconds = 0.15;
 constexpr int kLinear = 0;
 
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 } // namespace
 
 ccPrefs::ccPrefs(QWidget* parent) : QWidget(parent)
 {
     m_layout = new WindowLayout(this, kDesignSize, LayoutTable());
+    ResolveControls();
     SetUpControls();
     connect(PrefsToolbar1(), &PrefsToolbar::Action, this, &ccPrefs::PrefsToolbar1_Action);
 }
 
 ccPrefs::~ccPrefs() = default;
 
-PrefsToolbar* ccPrefs::PrefsToolbar1() const
+void ccPrefs::ResolveControls()
 {
-    return control<PrefsToolbar>(QStringLiteral("PrefsToolbar1"));
+    const WindowLayout& layout = *m_layout;
+    for (const PrefsKeys::BoxKey& entry : PrefsKeys::BoxKeys())
+        m_boxes.insert(entry.box, layout.required<QCheckBox>(entry.box));
+    m_PrefsToolbar1 = layout.required<PrefsToolbar>(QStringLiteral("PrefsToolbar1"));
+    m_ppPrefs = layout.required<QStackedWidget>(QStringLiteral("ppPrefs"));
+    for (int i = 0; i < 4; ++i) {
+        m_stRegion[i] = layout.required<QLabel>(indexed("stRegion", i));
+        m_sText[i] = layout.required<QLabel>(indexed("sText", i));
+    }
+    for (int i = 0; i < PrefsKeys::kEntryFields; ++i) {
+        m_fldInfo[i] = layout.required<QLineEdit>(indexed("fldInfo", i));
+        m_cbMultiline[i] = layout.required<QCheckBox>(PrefsKeys::MultiLineBox(i));
+    }
+    for (int i = 0; i < 5; ++i)
+        m_cbIncludeInfo[i] = layout.required<QCheckBox>(PrefsKeys::IncludeInfoBox(i));
+    m_cbUpdateScores = layout.required<QCheckBox>(QStringLiteral("cbUpdateScores"));
+    m_lbRegion = layout.required<Listbox>(QStringLiteral("lbRegion"));
+    m_lbEditTeams = layout.required<Listbox>(QStringLiteral("lbEditTeams"));
+    m_cbFirstFour = layout.required<QCheckBox>(QStringLiteral("cbFirstFour"));
+    m_stOpponentFF = layout.required<QLabel>(QStringLiteral("stOpponentFF"));
+    m_pmOpponentsForFF = layout.required<QComboBox>(QStringLiteral("pmOpponentsForFF"));
+    m_stFirstFour = layout.required<QLabel>(QStringLiteral("stFirstFour"));
+    for (int i = 0; i < 2; ++i) {
+        m_Popup[i] = layout.required<QComboBox>(indexed("Popup", i));
+        m_cBkt_pic[i] = layout.required<Canvas>(QStringLiteral("cBkt_pic%1").arg(i + 1));
+        m_stBktWinPopupText[i] = layout.required<QLabel>(indexed("stBktWinPopupText", i));
+    }
+    m_pmThemes = layout.required<QComboBox>(QStringLiteral("pmThemes"));
+    m_puBackground_State = layout.required<QComboBox>(QStringLiteral("puBackground_State"));
+    m_cBack = layout.required<Canvas>(QStringLiteral("cBack"));
+    m_bWin_back_color = layout.required<QPushButton>(QStringLiteral("bWin_back_color"));
+    m_cCorPick = layout.required<SimpleCanvasButton>(QStringLiteral("cCorPick"));
+    m_cDontCntPick = layout.required<SimpleCanvasButton>(QStringLiteral("cDontCntPick"));
+    m_efEntryFee = layout.required<QLineEdit>(QStringLiteral("efEntryFee"));
+    m_efViriRivFee = layout.required<QLineEdit>(QStringLiteral("efViriRivFee"));
+    m_efPayoutPlaces = layout.required<numberTextField>(QStringLiteral("efPayoutPlaces"));
+    m_lbPayoutPct = layout.required<PayoutLB>(QStringLiteral("lbPayoutPct"));
+    m_stTotal = layout.required<QLabel>(QStringLiteral("stTotal"));
+    m_efPoolTitle = layout.required<QLineEdit>(QStringLiteral("efPoolTitle"));
+    m_cBoxScoreFormat = layout.required<QComboBox>(QStringLiteral("cBoxScoreFormat"));
+    m_efWebTableRows = layout.required<numberTextField>(QStringLiteral("efWebTableRows"));
+    m_cBoxWebReportExtension = layout.required<QComboBox>(QStringLiteral("cBoxWebReportExtension"));
+    m_efBktWinPopupWidth = layout.required<numberTextField>(QStringLiteral("efBktWinPopupWidth"));
+    m_efBktWinPopupHeight = layout.required<numberTextField>(QStringLiteral("efBktWinPopupHeight"));
+    m_efReportsHeaderMargin = layout.required<numberTextField>(QStringLiteral("efReportsHeaderMargin"));
+    m_efReportsFooterMargin = layout.required<numberTextField>(QStringLiteral("efReportsFooterMargin"));
+    m_efHeaderST = layout.required<FontEditField>(QStringLiteral("efHeaderST"));
+    m_efFooterST = layout.required<FontEditField>(QStringLiteral("efFooterST"));
+    m_ccSettings = layout.required<QWidget>(QStringLiteral("ccSettings"));
+    m_ccHTTPSettings1 = layout.required<ccHTTPSettings>(QStringLiteral("ccHTTPSettings1"));
+    m_ccScorePrefs = layout.required<ccScoring>(QStringLiteral("ccScorePrefs"));
 }
 
-QStackedWidget* ccPrefs::ppPrefs() const
+QCheckBox* ccPrefs::box(const QString& name) const
 {
-    return control<QStackedWidget>(QStringLiteral("ppPrefs"));
-}
-
-QLabel* ccPrefs::stRegion(int index) const
-{
-    return control<QLabel>(QStringLiteral("stRegion(%1)").arg(index));
-}
-
-QLineEdit* ccPrefs::fldInfo(int index) const
-{
-    return control<QLineEdit>(QStringLiteral("fldInfo(%1)").arg(index));
-}
-
-QCheckBox* ccPrefs::cbMultiline(int index) const
-{
-    return control<QCheckBox>(PrefsKeys::MultiLineBox(index));
-}
-
-QCheckBox* ccPrefs::cbIncludeInfo(int index) const
-{
-    return control<QCheckBox>(PrefsKeys::IncludeInfoBox(index));
-}
-
-QCheckBox* ccPrefs::cbUpdateScores() const
-{
-    return control<QCheckBox>(QStringLiteral("cbUpdateScores"));
-}
-
-numberTextField* ccPrefs::efPayoutPlaces() const
-{
-    return control<numberTextField>(QStringLiteral("efPayoutPlaces"));
-}
-
-PayoutLB* ccPrefs::lbPayoutPct() const
-{
-    return control<PayoutLB>(QStringLiteral("lbPayoutPct"));
-}
-
-Listbox* ccPrefs::lbRegion() const
-{
-    return control<Listbox>(QStringLiteral("lbRegion"));
-}
-
-Listbox* ccPrefs::lbEditTeams() const
-{
-    return control<Listbox>(QStringLiteral("lbEditTeams"));
-}
-
-QCheckBox* ccPrefs::cbFirstFour() const
-{
-    return control<QCheckBox>(QStringLiteral("cbFirstFour"));
-}
-
-QComboBox* ccPrefs::pmOpponentsForFF() const
-{
-    return control<QComboBox>(QStringLiteral("pmOpponentsForFF"));
-}
-
-QLabel* ccPrefs::stFirstFour() const
-{
-    return control<QLabel>(QStringLiteral("stFirstFour"));
-}
-
-QComboBox* ccPrefs::Popup(int index) const
-{
-    return control<QComboBox>(QStringLiteral("Popup(%1)").arg(index));
-}
-
-QComboBox* ccPrefs::pmThemes() const
-{
-    return control<QComboBox>(QStringLiteral("pmThemes"));
-}
-
-QComboBox* ccPrefs::puBackground_State() const
-{
-    return control<QComboBox>(QStringLiteral("puBackground_State"));
+    QCheckBox* found = m_boxes.value(name);
+    if (!found)
+        throw std::logic_error("the settings window has no check box " + name.toStdString());
+    return found;
 }
 
 QWidget* ccPrefs::cBack() const
 {
-    return control<QWidget>(QStringLiteral("cBack"));
+    return m_cBack;
 }
 
-SimpleCanvasButton* ccPrefs::cCorPick() const
+PoolDocument& ccPrefs::pool() const
 {
-    return control<SimpleCanvasButton>(QStringLiteral("cCorPick"));
+    return wb->pool();
 }
 
-SimpleCanvasButton* ccPrefs::cDontCntPick() const
-{
-    return control<SimpleCanvasButton>(QStringLiteral("cDontCntPick"));
-}
-
-FontEditField* ccPrefs::efHeaderST() const
-{
-    return control<FontEditField>(QStringLiteral("efHeaderST"));
-}
-
-FontEditField* ccPrefs::efFooterST() const
-{
-    return control<FontEditField>(QStringLiteral("efFooterST"));
-}
-
-ccHTTPSettings* ccPrefs::ccHTTPSettings1() const
-{
-    return control<ccHTTPSettings>(QStringLiteral("ccHTTPSettings1"));
-}
-
-ccScoring* ccPrefs::ccScorePrefs() const
-{
-    return control<ccScoring>(QStringLiteral("ccScorePrefs"));
-}
-
-void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
+void ccPrefs::Initialize(PoolWindowServices& window, wPrefsWin& host)
 {
     wb = &window;
-    fc = window.pool().legacyFc();
     cw = &host;
-    workingTeams = TeamsPage::WorkingCopy(window.pool().poolTeams());
-    ccl = window.reportsPane();
-    if (window.parts().NewEmailSettingsPane) {
-        auto* spot = control<QWidget>(QStringLiteral("ccSettings"));
-        m_emailSettings = window.parts().NewEmailSettingsPane(spot);
-        if (m_emailSettings) {
-            auto* fill = new QVBoxLayout(spot);
-            fill->setContentsMargins(0, 0, 0, 0);
-            fill->addWidget(m_emailSettings->paneWidget());
-        }
+    workingTeams = TeamsPage::WorkingCopy(pool().poolTeams());
+    m_emailSettings = window.NewEmailSettingsPane(m_ccSettings);
+    if (m_emailSettings) {
+        auto* fill = new QVBoxLayout(m_ccSettings);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(m_emailSettings->paneWidget());
     }
 
     InitializeWindow();
@@ -193,7 +147,7 @@ void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
     if (m_emailSettings)
         m_emailSettings->Initialize(window);
     ccHTTPSettings1()->Initialize(window);
-    ccScorePrefs()->Initialize(window);
+    ccScorePrefs()->Initialize(pool());
     resize(std::max(width(), kLeastSize.width()), std::max(height(), kLeastSize.height()));
     // Filling the pages is no edit of the teams.
     teamsDidChange = false;
@@ -201,15 +155,8 @@ void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
 
 void ccPrefs::InitializeWindow()
 {
-    PoolDocument& pool = wb->pool();
-    BracketPane* bracket = wb->bracketPane();
-    userSelectedEntry = bracket ? bracket->eLb()->ListIndex() : -1;
-    if (pool.ccBracket)
-        pool.ccBracket->ResetEntry();
-
     // A pool that names fewer than four regions shows the missing ones without a name.
-    QList<QString> regions(TeamsPage::kRegions);
-    fc->GetArrayString(PrefsKeys::kRegionNamesKey, regions);
+    QList<QString> regions = pool().regionName();
     regions.resize(std::max<qsizetype>(regions.size(), TeamsPage::kRegions));
     lbRegion()->DeleteAllRows();
     for (int i = 0; i < TeamsPage::kRegions; ++i) {
@@ -218,10 +165,8 @@ void ccPrefs::InitializeWindow()
     }
     InitializeFirstFour();
 
-    ppPrefs()->setCurrentIndex(
-        PrefsPages::StoredPage(fc->GetInteger(PrefsKeys::kPanelIndexKey, PrefsPages::kTeams)));
-    cw->SetContentHeight(PrefsPages::StoredWindowHeight(
-        fc->GetInteger(PrefsKeys::kWindowHeightKey, PrefsPages::WindowHeight(PrefsPages::kTeams))));
+    ppPrefs()->setCurrentIndex(PrefsPages::StoredPage(pool().Setting(PoolKeys::PrefsPanelIndex).toInt()));
+    cw->SetContentHeight(PrefsPages::StoredWindowHeight(pool().Setting(PoolKeys::PrefsWindowHeight).toInt()));
 
     AppearanceChanged = false;
     PayoutsChanged = false;
@@ -262,6 +207,6 @@ void ccPrefs::PrefsToolbar1_Action(QAction* item)
 
 void ccPrefs::ppPrefs_Close()
 {
-    fc->SetInteger(PrefsKeys::kPanelIndexKey, ppPrefs()->currentIndex());
-    fc->SetInteger(PrefsKeys::kWindowHeightKey, cw->ContentHeight());
+    pool().SetSetting(PoolKeys::PrefsPanelIndex, ppPrefs()->currentIndex());
+    pool().SetSetting(PoolKeys::PrefsWindowHeight, cw->ContentHeight());
 }

@@ -1,27 +1,29 @@
 #pragma once
 // ccPrefs: the editor of one pool's settings inside the settings window: the toolbar and the nine
-// pages, filled from the pool when the window opens and applied to the pool and its live objects
-// when the user confirms the window.
+// pages, filled from the pool when the window opens and applied to the pool, through its
+// document, when the user confirms the window.
 
 #include "controls/ui/WindowLayout.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include <array>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
-struct BracketLook;
+class Canvas;
 class EmailSettingsPane;
-class FileClass;
 class FontEditField;
 class Listbox;
 class PayoutLB;
+class PoolDocument;
+class PoolWindowServices;
 class PrefsToolbar;
 class QAction;
 class QCheckBox;
@@ -29,15 +31,15 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
+class QPushButton;
 class QStackedWidget;
-class ReportsPane;
 class SimpleCanvasButton;
 class TeamClass;
 class ccHTTPSettings;
 class ccScoring;
 class numberTextField;
-class wMainWin;
 class wPrefsWin;
+struct PoolKey;
 
 class ccPrefs : public QWidget
 {
@@ -58,71 +60,61 @@ public:
     };
 
     // ---- The editor's state ----------------------------------------------------------------------
-    wMainWin* wb = nullptr;
-    std::shared_ptr<FileClass> fc;
+    // The pool window whose pool the editor edits, and the settings window that holds it.
+    PoolWindowServices* wb = nullptr;
     wPrefsWin* cw = nullptr;
-    // The pool window's reports pane; none while the window has none.
-    ReportsPane* ccl = nullptr;
     // Set by the pages whose settings are written only when they changed; read when applying.
     bool AppearanceChanged = false;
     bool PayoutsChanged = false;
     bool teamsDidChange = false;
     // True only while the set-up sets the First Four boxes, so their handlers can tell.
     bool startup = false;
-    // The bracket pane's entry row selected when the window opened (-1: none), selected again
-    // once the settings are applied.
-    int userSelectedEntry = 0;
     // The teams as the Teams page edits them, indexed by ID; the pool's own teams take the edits
     // only when the window is confirmed.
     QList<std::shared_ptr<TeamClass>> workingTeams;
 
-    // The colour picker of the Appearance page's colour buttons: the chosen colour, or none when
-    // the user cancels. The program shows QColorDialog; tests install an answer.
-    using ColorPicker = std::function<std::optional<QColor>(const QColor& start, const QString& prompt)>;
-    static ColorPicker installColorPicker(ColorPicker picker);
-
-    // ---- Controls ------------------------------------------------------------------------------
-    // Any control of the pages by its layout name ("cbDisplayTitle", "StaticText1(9)"); a name
-    // the layout does not hold throws std::logic_error.
-    template <class W> W* control(const QString& name) const { return m_layout->required<W>(name); }
-    PrefsToolbar* PrefsToolbar1() const;
-    QStackedWidget* ppPrefs() const;
-    QLabel* stRegion(int index) const;         // 0 to 3
-    QLineEdit* fldInfo(int index) const;       // 0 to 6
-    QCheckBox* cbMultiline(int index) const;   // 0 to 6
-    QCheckBox* cbIncludeInfo(int index) const; // 0 to 4
-    QCheckBox* cbUpdateScores() const;
-    Listbox* lbRegion() const;
-    Listbox* lbEditTeams() const;
-    QCheckBox* cbFirstFour() const;
-    QComboBox* pmOpponentsForFF() const;
+    // ---- Controls, resolved once the layout is built -----------------------------------------------
+    PrefsToolbar* PrefsToolbar1() const { return m_PrefsToolbar1; }
+    QStackedWidget* ppPrefs() const { return m_ppPrefs; }
+    // A check box that keeps a pool key (PrefsKeys::BoxKeys) by its layout name; a name that is
+    // not one of them, or a box that is gone, throws std::logic_error.
+    QCheckBox* box(const QString& name) const;
+    QLabel* stRegion(int index) const { return m_stRegion.at(index); }              // 0 to 3
+    QLineEdit* fldInfo(int index) const { return m_fldInfo.at(index); }             // 0 to 6
+    QCheckBox* cbMultiline(int index) const { return m_cbMultiline.at(index); }     // 0 to 6
+    QCheckBox* cbIncludeInfo(int index) const { return m_cbIncludeInfo.at(index); } // 0 to 4
+    QCheckBox* cbUpdateScores() const { return m_cbUpdateScores; }
+    Listbox* lbRegion() const { return m_lbRegion; }
+    Listbox* lbEditTeams() const { return m_lbEditTeams; }
+    QCheckBox* cbFirstFour() const { return m_cbFirstFour; }
+    QComboBox* pmOpponentsForFF() const { return m_pmOpponentsForFF; }
     // The hidden label that holds the Teams page's working First Four list.
-    QLabel* stFirstFour() const;
-    QComboBox* Popup(int index) const; // the slot pictures: 0 an empty slot, 1 a slot with a team
-    QComboBox* pmThemes() const;
-    QComboBox* puBackground_State() const;
+    QLabel* stFirstFour() const { return m_stFirstFour; }
+    // The slot pictures: 0 an empty slot, 1 a slot with a team.
+    QComboBox* Popup(int index) const { return m_Popup.at(index); }
+    QComboBox* pmThemes() const { return m_pmThemes; }
+    QComboBox* puBackground_State() const { return m_puBackground_State; }
     QWidget* cBack() const;
-    SimpleCanvasButton* cCorPick() const;
-    SimpleCanvasButton* cDontCntPick() const;
-    numberTextField* efPayoutPlaces() const;
-    PayoutLB* lbPayoutPct() const;
-    FontEditField* efHeaderST() const;
-    FontEditField* efFooterST() const;
-    ccHTTPSettings* ccHTTPSettings1() const;
-    ccScoring* ccScorePrefs() const;
+    SimpleCanvasButton* cCorPick() const { return m_cCorPick; }
+    SimpleCanvasButton* cDontCntPick() const { return m_cDontCntPick; }
+    numberTextField* efPayoutPlaces() const { return m_efPayoutPlaces; }
+    PayoutLB* lbPayoutPct() const { return m_lbPayoutPct; }
+    FontEditField* efHeaderST() const { return m_efHeaderST; }
+    FontEditField* efFooterST() const { return m_efFooterST; }
+    ccHTTPSettings* ccHTTPSettings1() const { return m_ccHTTPSettings1; }
+    ccScoring* ccScorePrefs() const { return m_ccScorePrefs; }
     // The SMTP settings panel of the Email page; none while no e-mail panel is installed.
     EmailSettingsPane* ccSettings() const { return m_emailSettings; }
 
     // ---- Operations ----------------------------------------------------------------------------
     // Loads everything from the pool window's pool, once, while the host window is built.
-    void Initialize(wMainWin& window, wPrefsWin& host);
+    void Initialize(PoolWindowServices& window, wPrefsWin& host);
     // The controls' own open handlers, which fill what they own once the window has opened.
     void Open();
     // Shows the page of that toolbar item (letter case ignored) and animates the host window to
     // the page's height; an unknown name changes nothing.
     void GoToPanel(const QString& name);
-    // Applies every page to the pool and its live objects. A failing step ends it with an
-    // ApplyFailure naming the step.
+    // Applies every page to the pool. A failing step ends it with an ApplyFailure naming the step.
     void SavePreferences();
     // The window closes: remembers its page and height in the pool, which stays saved.
     void ppPrefs_Close();
@@ -138,9 +130,6 @@ public:
     void AddTeamsToPopup();
     // Makes the pop-up row's team the opponent of the selected First Four team.
     void SetFFOpponentPreference(int row);
-    // Rewrites every entry's picks of First Four teams to match the working list, against the list
-    // the pool still stores.
-    void EliminateFirstFourFromPicks();
 
     // ---- The Appearance page (ccPrefsAppearance.cpp) ------------------------------------------
     // A picture of the canvas's size filled with the colour.
@@ -148,8 +137,10 @@ public:
 
 private:
     static const QList<LayoutRow>& LayoutTable();
+    PoolDocument& pool() const;
 
     // ---- Set-up (ccPrefs.cpp) ------------------------------------------------------------------
+    void ResolveControls();
     void InitializeWindow();
     void ResizeWindow(int pageHeight);
     void PrefsToolbar1_Action(QAction* item);
@@ -158,7 +149,7 @@ private:
     void SetUpControls();
     void InitializeControls();
     // Sets a check box from the pool key it keeps.
-    void LoadBox(const QString& box);
+    void LoadBox(const QString& name);
     void cbBracketType_Action();
     void cbBracketLinks_Action();
     void cbReportsDisplayTitle_Action();
@@ -195,9 +186,9 @@ private:
     void puBackground_State_Change(int row);
     void bWin_back_color_Action();
     void cbVerifyBrackets_Action();
-    // The correct-pick or don't-count swatch was clicked: its colour, chosen, goes to every open
-    // pool's bracket and to this pool's store under the key.
-    void PickColor_Action(SimpleCanvasButton* swatch, QColor BracketLook::*colour, const QString& key);
+    // The correct-pick or don't-count swatch was clicked: its colour, chosen, is stored in this
+    // pool under the key and every other open pool's bracket draws with it.
+    void PickColor_Action(SimpleCanvasButton* swatch, const PoolKey& key);
     // Every open pool's bracket takes the slot pictures the application preferences now name.
     void ApplySlotPicturesEverywhere();
 
@@ -214,19 +205,61 @@ private:
     void ShowPayoutTotal();
 
     // ---- Applying (ccPrefsSave.cpp) --------------------------------------------------------------
-    bool checked(const QString& box) const;
-    QString text(const QString& field) const;
-    // Writes a check box's value under the pool key it keeps; answers the value.
-    bool StoreBox(const QString& box);
+    // Sets the pool key of a check box to the box's value; answers the value.
+    bool StoreBox(const QString& name);
     void ApplyAppearance();
     void ApplyFieldNames();
     void ApplyPayouts();
     void ApplyTeams();
-    void ShowEntryAgain();
 
     WindowLayout* m_layout = nullptr;
     EmailSettingsPane* m_emailSettings = nullptr;
     // The Appearance page's previews: the background, and the two slot pictures.
     QImage m_backPicture;
     QImage m_slotPicture[2];
+
+    // The layout's controls. The boxes that keep pool keys are watched: applying names the step
+    // whose box is gone.
+    QHash<QString, QPointer<QCheckBox>> m_boxes;
+    PrefsToolbar* m_PrefsToolbar1 = nullptr;
+    QStackedWidget* m_ppPrefs = nullptr;
+    std::array<QLabel*, 4> m_stRegion{};
+    std::array<QLineEdit*, 7> m_fldInfo{};
+    std::array<QCheckBox*, 7> m_cbMultiline{};
+    std::array<QCheckBox*, 5> m_cbIncludeInfo{};
+    std::array<QLabel*, 4> m_sText{};
+    QCheckBox* m_cbUpdateScores = nullptr;
+    Listbox* m_lbRegion = nullptr;
+    Listbox* m_lbEditTeams = nullptr;
+    QCheckBox* m_cbFirstFour = nullptr;
+    QLabel* m_stOpponentFF = nullptr;
+    QComboBox* m_pmOpponentsForFF = nullptr;
+    QLabel* m_stFirstFour = nullptr;
+    std::array<QComboBox*, 2> m_Popup{};
+    std::array<Canvas*, 2> m_cBkt_pic{};
+    QComboBox* m_pmThemes = nullptr;
+    QComboBox* m_puBackground_State = nullptr;
+    Canvas* m_cBack = nullptr;
+    QPushButton* m_bWin_back_color = nullptr;
+    SimpleCanvasButton* m_cCorPick = nullptr;
+    SimpleCanvasButton* m_cDontCntPick = nullptr;
+    QLineEdit* m_efEntryFee = nullptr;
+    QLineEdit* m_efViriRivFee = nullptr;
+    numberTextField* m_efPayoutPlaces = nullptr;
+    PayoutLB* m_lbPayoutPct = nullptr;
+    QLabel* m_stTotal = nullptr;
+    QLineEdit* m_efPoolTitle = nullptr;
+    QComboBox* m_cBoxScoreFormat = nullptr;
+    numberTextField* m_efWebTableRows = nullptr;
+    QComboBox* m_cBoxWebReportExtension = nullptr;
+    numberTextField* m_efBktWinPopupWidth = nullptr;
+    numberTextField* m_efBktWinPopupHeight = nullptr;
+    std::array<QLabel*, 2> m_stBktWinPopupText{};
+    numberTextField* m_efReportsHeaderMargin = nullptr;
+    numberTextField* m_efReportsFooterMargin = nullptr;
+    FontEditField* m_efHeaderST = nullptr;
+    FontEditField* m_efFooterST = nullptr;
+    QWidget* m_ccSettings = nullptr;
+    ccHTTPSettings* m_ccHTTPSettings1 = nullptr;
+    ccScoring* m_ccScorePrefs = nullptr;
 };

@@ -1,21 +1,22 @@
 // ccPrefs: the Appearance page: the themes, the two slot pictures and the background kind with
-// their previews, the background and pick colours (stored as soon as they are chosen), and the
+// their previews, the background and pick colours (set as soon as they are chosen), and the
 // slot pictures that every open pool's bracket takes once the window is confirmed.
 #include "settings/ui/ccPrefs.h"
 
 #include "app/ShippedResources.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/DesignFonts.h"
-#include "mainwindow/ui/wMainWin.h"
-#include "model/FileClass.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "model/ColorSeam.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/OpenPoolWindows.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "settings/AppearanceSettings.h"
 #include "settings/ui/SimpleCanvasButton.h"
+#include "settings/ui/wPrefsWin.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
@@ -33,16 +34,6 @@ const QPoint kSampleAt(5, 12);
 const QString kSlotFace = QStringLiteral("Arial");
 constexpr int kSlotTextSize = 10;
 
-ccPrefs::ColorPicker& colorPicker()
-{
-    static ccPrefs::ColorPicker picker = [](const QColor& start,
-                                            const QString& prompt) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow(), prompt);
-        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
-    };
-    return picker;
-}
-
 // Selects the row so that its change handling runs, also for the row a fill left selected.
 void selectRunningChange(QComboBox* popup, int row)
 {
@@ -53,24 +44,19 @@ void selectRunningChange(QComboBox* popup, int row)
     popup->setCurrentIndex(row);
 }
 
-// Every open pool window, the given one included.
-QList<wMainWin*> openPoolWindows(wMainWin* self)
+// The windows of the other open pools, frontmost first.
+QList<PoolWindowServices*> otherPoolWindows(const PoolWindowServices* self)
 {
-    QList<wMainWin*> windows{self};
+    QList<PoolWindowServices*> others;
     for (const OpenPoolWindows::PoolWindow& open : OpenPoolWindows::frontToBack()) {
-        auto* window = qobject_cast<wMainWin*>(open.window);
+        auto* window = dynamic_cast<PoolWindowServices*>(open.window);
         if (window && window != self)
-            windows.append(window);
+            others.append(window);
     }
-    return windows;
+    return others;
 }
 
 } // namespace
-
-ccPrefs::ColorPicker ccPrefs::installColorPicker(ColorPicker picker)
-{
-    return std::exchange(colorPicker(), std::move(picker));
-}
 
 void ccPrefs::SetUpAppearance()
 {
@@ -78,26 +64,23 @@ void ccPrefs::SetUpAppearance()
         pmThemes()->addItem(theme.caption);
     for (int index : {0, 1}) {
         connect(Popup(index), &QComboBox::currentIndexChanged, this, [this, index] { Popup_Change(index); });
-        connect(control<Canvas>(QStringLiteral("cBkt_pic%1").arg(index + 1)), &Canvas::Paint, this,
-                [this, index](QPainter* g) {
-                    g->drawImage(QPoint(0, 0), m_slotPicture[index]);
-                    if (index == 1)
-                        cBkt_pic2_Paint(*g);
-                });
+        connect(m_cBkt_pic[index], &Canvas::Paint, this, [this, index](QPainter* g) {
+            g->drawImage(QPoint(0, 0), m_slotPicture[index]);
+            if (index == 1)
+                cBkt_pic2_Paint(*g);
+        });
     }
-    connect(control<Canvas>(QStringLiteral("cBack")), &Canvas::Paint, this,
+    connect(m_cBack, &Canvas::Paint, this,
             [this](QPainter* g) { g->drawImage(QPoint(0, 0), m_backPicture); });
     connect(pmThemes(), &QComboBox::currentIndexChanged, this, &ccPrefs::pmThemes_Change);
     connect(puBackground_State(), &QComboBox::currentIndexChanged, this, &ccPrefs::puBackground_State_Change);
-    connect(control<QPushButton>(QStringLiteral("bWin_back_color")), &QPushButton::clicked, this,
-            &ccPrefs::bWin_back_color_Action);
-    connect(control<QCheckBox>(QStringLiteral("cbVerifyBrackets")), &QCheckBox::toggled, this,
+    connect(m_bWin_back_color, &QPushButton::clicked, this, &ccPrefs::bWin_back_color_Action);
+    connect(box(QStringLiteral("cbVerifyBrackets")), &QCheckBox::toggled, this,
             &ccPrefs::cbVerifyBrackets_Action);
     connect(cCorPick(), &SimpleCanvasButton::Action, this,
-            [this] { PickColor_Action(cCorPick(), &BracketLook::kCorrectPickColor, kCorrectPickColorKey); });
-    connect(cDontCntPick(), &SimpleCanvasButton::Action, this, [this] {
-        PickColor_Action(cDontCntPick(), &BracketLook::kDontCountPickColor, kDontCountPickColorKey);
-    });
+            [this] { PickColor_Action(cCorPick(), PoolKeys::CorrectPickColor); });
+    connect(cDontCntPick(), &SimpleCanvasButton::Action, this,
+            [this] { PickColor_Action(cDontCntPick(), PoolKeys::DontCountPickColor); });
 }
 
 void ccPrefs::OpenAppearance()
@@ -108,7 +91,7 @@ void ccPrefs::OpenAppearance()
     Popup_Open(0);
     Popup_Open(1);
     puBackground_State_Open();
-    const BracketLook& look = wb->pool().look();
+    const BracketLook& look = pool().look();
     cCorPick()->backcolor = look.kCorrectPickColor;
     cDontCntPick()->backcolor = look.kDontCountPickColor;
 }
@@ -142,15 +125,15 @@ void ccPrefs::Popup_Change(int index)
 {
     const int row = Popup(index)->currentIndex();
     if (row >= 0) {
-        m_slotPicture[index] = wb->pool().look().button_image.value(row);
-        control<QWidget>(QStringLiteral("cBkt_pic%1").arg(index + 1))->update();
+        m_slotPicture[index] = pool().look().button_image.value(row);
+        m_cBkt_pic[index]->update();
     }
     AppearanceChanged = true;
 }
 
 void ccPrefs::cBkt_pic_Open(int index)
 {
-    const BracketLook& look = wb->pool().look();
+    const BracketLook& look = pool().look();
     m_slotPicture[index] = index == 0 ? look.bkt_pic1 : look.bkt_pic2;
 }
 
@@ -163,12 +146,12 @@ void ccPrefs::cBkt_pic2_Paint(QPainter& g)
 
 void ccPrefs::puBackground_State_Open()
 {
-    selectRunningChange(puBackground_State(), BackgroundRow(*fc));
+    selectRunningChange(puBackground_State(), BackgroundRow(pool().fc()));
 }
 
 void ccPrefs::puBackground_State_Change(int row)
 {
-    control<QPushButton>(QStringLiteral("bWin_back_color"))->setEnabled(row == kColor);
+    m_bWin_back_color->setEnabled(row == kColor);
     switch (row) {
     case kPicture:
         m_backPicture = HarborvaleGlobals::Draw_Picture(cBack()->width(), cBack()->height());
@@ -189,12 +172,12 @@ void ccPrefs::puBackground_State_Change(int row)
 void ccPrefs::bWin_back_color_Action()
 {
     // The picker starts from the canvas's drawing colour, not the stored one.
-    const std::optional<QColor> chosen = colorPicker()(QColor(Qt::black), kColorPrompt);
+    const std::optional<QColor> chosen = ColorSeam::choose({cw, QColor(Qt::black), kColorPrompt});
     if (!chosen)
         return;
     m_backPicture = updateTheCanvas(cBack(), *chosen);
     cBack()->update();
-    fc->SetColor(kBackgroundColorKey, *chosen);
+    pool().SetSetting(PoolKeys::BackgroundColor, *chosen);
 }
 
 void ccPrefs::cbVerifyBrackets_Action()
@@ -202,25 +185,27 @@ void ccPrefs::cbVerifyBrackets_Action()
     AppearanceChanged = true;
 }
 
-void ccPrefs::PickColor_Action(SimpleCanvasButton* swatch, QColor BracketLook::*colour, const QString& key)
+void ccPrefs::PickColor_Action(SimpleCanvasButton* swatch, const PoolKey& key)
 {
-    const std::optional<QColor> chosen = colorPicker()(wb->pool().look().*colour, kColorPrompt);
+    // The picker starts from the colour the swatch shows.
+    const std::optional<QColor> chosen = ColorSeam::choose({cw, swatch->backcolor, kColorPrompt});
     if (!chosen)
         return;
-    // Every open bracket draws its picks in it from now on; only this pool stores it.
-    for (wMainWin* window : openPoolWindows(wb)) {
-        window->pool().legacyLook().*colour = *chosen;
-        window->update();
-    }
-    fc->SetColor(key, *chosen);
+    // This pool stores it; every other open bracket draws its picks in it from now on.
+    pool().SetSetting(key, *chosen);
+    for (PoolWindowServices* window : otherPoolWindows(wb))
+        window->pool().ShowPickColor(key, *chosen);
     swatch->backcolor = *chosen;
 }
 
 void ccPrefs::ApplySlotPicturesEverywhere()
 {
-    for (wMainWin* window : openPoolWindows(wb)) {
+    QList<PoolWindowServices*> windows = otherPoolWindows(wb);
+    windows.prepend(wb);
+    for (PoolWindowServices* window : windows) {
         window->pool().SetBracketPictures();
-        window->update();
+        if (QWidget* shown = window->dialogParent())
+            shown->update();
     }
 }
 

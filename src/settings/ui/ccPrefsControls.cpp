@@ -3,10 +3,10 @@
 
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/FontEditField.h"
-#include "mainwindow/ReportsPane.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "controls/ui/numberTextField.h"
 #include "model/FileClass.h"
-#include "scoring/ScoringSystemClass.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "settings/PrefsKeys.h"
 
 #include <QCheckBox>
@@ -47,16 +47,16 @@ void ccPrefs::SetUpControls()
 {
     // The embedded panels set their own fonts.
     const QFont small = DesignFonts::SmallSystem();
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        if (m_layout->indexOf(box) >= 0)
-            box->setFont(small);
+    for (QCheckBox* check : findChildren<QCheckBox*>()) {
+        if (m_layout->indexOf(check) >= 0)
+            check->setFont(small);
     }
     for (QLabel* label : findChildren<QLabel*>()) {
         if (m_layout->indexOf(label) >= 0)
             label->setFont(small);
     }
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i)
-        cbMultiline(i)->setChecked(PrefsKeys::BoxKeyOf(PrefsKeys::MultiLineBox(i)).keyDefault);
+        cbMultiline(i)->setChecked(PrefsKeys::MultiLineLaidOut(i));
     for (int i = 0; i < 5; ++i)
         cbIncludeInfo(i)->setToolTip(
             QStringLiteral("NOTE: Fields will be stripped of all carriage returns, tabs and line breaks"));
@@ -65,10 +65,10 @@ void ccPrefs::SetUpControls()
     SetUpAppearance();
     SetUpPayouts();
 
-    for (const char* mark : {"sText(1)", "sText(2)", "sText(3)"})
-        control<QLabel>(mark)->setStyleSheet(QStringLiteral("color: red"));
-    control<QLabel>(QStringLiteral("sText(1)"))->setFont(DesignFonts::SmallSystem(10));
-    control<QLabel>(QStringLiteral("sText(0)"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int mark : {1, 2, 3})
+        m_sText[mark]->setStyleSheet(QStringLiteral("color: red"));
+    m_sText[1]->setFont(DesignFonts::SmallSystem(10));
+    m_sText[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     efHeaderST()->setAlignment(Qt::AlignHCenter);
     efHeaderST()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,69 +77,63 @@ void ccPrefs::SetUpControls()
     efFooterST()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     efFooterST()->setToolTip(QStringLiteral(
         "This shows up on the selected reports printed page. Each report can have a different footer."));
-    control<QCheckBox>(QStringLiteral("cbReportsDisplayTitle"))
+    box(QStringLiteral("cbReportsDisplayTitle"))
         ->setToolTip(QStringLiteral("This will display the title of the report when you are printing"));
-    control<QCheckBox>(QStringLiteral("cbReportsShowDate"))
+    box(QStringLiteral("cbReportsShowDate"))
         ->setToolTip(QStringLiteral("This will display today's date on the report when you are printing"));
 
     // The rules follow every change of their boxes, the program's included.
-    connect(control<QCheckBox>(QStringLiteral("cbBracketType")), &QCheckBox::toggled, this,
-            &ccPrefs::cbBracketType_Action);
-    connect(control<QCheckBox>(QStringLiteral("cbBracketLinks")), &QCheckBox::toggled, this,
+    connect(box(QStringLiteral("cbBracketType")), &QCheckBox::toggled, this, &ccPrefs::cbBracketType_Action);
+    connect(box(QStringLiteral("cbBracketLinks")), &QCheckBox::toggled, this,
             &ccPrefs::cbBracketLinks_Action);
-    connect(control<QCheckBox>(QStringLiteral("cbReportsDisplayTitle")), &QCheckBox::toggled, this,
+    connect(box(QStringLiteral("cbReportsDisplayTitle")), &QCheckBox::toggled, this,
             &ccPrefs::cbReportsDisplayTitle_Action);
     connect(cbUpdateScores(), &QCheckBox::toggled, this, &ccPrefs::cbUpdateScores_Action);
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i)
         connect(fldInfo(i), &QLineEdit::textChanged, this, [this, i] { fldInfo_TextChange(i); });
 }
 
-void ccPrefs::LoadBox(const QString& box)
+void ccPrefs::LoadBox(const QString& name)
 {
-    control<QCheckBox>(box)->setChecked(PrefsKeys::BoxValue(*fc, box));
+    box(name)->setChecked(PrefsKeys::BoxValue(pool().fc(), name));
 }
 
 void ccPrefs::InitializeControls()
 {
     using namespace PrefsKeys;
-    for (int i = 0; i < kEntryFields; ++i)
-        cbMultiline(i)->setChecked(BoxValue(*fc, MultiLineBox(i), cbMultiline(i)->isChecked()));
-    for (const char* box : {"cbHelpTags", "cbGUIvisuals", "cbVerifyBrackets"})
-        LoadBox(box);
-    control<QLineEdit>(QStringLiteral("efPoolTitle"))
-        ->setText(fc->GetString(kPoolTitleKey, kPoolTitleDefault));
-    for (const QString& box : kReportBoxes) {
-        if (box == QLatin1String("cbInclDontCountsinPct") && wb->pool().legacyScoring())
-            control<QCheckBox>(box)->setChecked(
-                BoxValue(*fc, box, wb->pool().legacyScoring()->prefUseDontCountsInPct));
-        else
-            LoadBox(box);
+    const FileClass& stored = pool().fc();
+    // A field the pool has no flag for keeps its box as laid out.
+    for (int i = 0; i < kEntryFields; ++i) {
+        if (pool().HasSetting(PoolKeys::EntryFieldMultiLine(i)))
+            LoadBox(MultiLineBox(i));
     }
-    control<QLineEdit>(QStringLiteral("efWebTableRows"))
-        ->setText(IntegerText(fc->GetInteger(kTableRowsKey, kTableRowsDefault)));
-    control<QComboBox>(QStringLiteral("cBoxWebReportExtension"))
-        ->setCurrentText(fc->GetString(kReportExtensionKey, ccl ? ccl->HTML_EXT() : kReportExtensionDefault));
-    control<QComboBox>(QStringLiteral("cBoxScoreFormat"))
-        ->setCurrentText(fc->GetString(kScoreFormatKey, kScoreFormatDefault));
+    for (const char* name : {"cbHelpTags", "cbGUIvisuals", "cbVerifyBrackets"})
+        LoadBox(name);
+    m_efPoolTitle->setText(stored.GetString(PoolKeys::PoolTitle));
+    for (const QString& name : kReportBoxes)
+        LoadBox(name);
+    m_efWebTableRows->setText(IntegerText(stored.GetInteger(PoolKeys::TableRows)));
+    m_cBoxWebReportExtension->setCurrentText(stored.GetString(PoolKeys::ReportExtension));
+    m_cBoxScoreFormat->setCurrentText(stored.GetString(PoolKeys::ScoreFormat));
     LoadBox(QStringLiteral("cbIncludeEmalLink"));
     for (int i = 0; i < 5; ++i) {
         LoadBox(IncludeInfoBox(i));
-        cbIncludeInfo(i)->setText(fc->GetString(EntryFieldNameKey(i + 2), cbIncludeInfo(i)->text()));
+        // The layout's caption stays while the pool does not name the field.
+        if (pool().HasSetting(PoolKeys::EntryFieldName(i + 2)))
+            cbIncludeInfo(i)->setText(stored.GetString(PoolKeys::EntryFieldName(i + 2)));
     }
-    for (const char* box : {"cbDisplayDate", "cbDisplayTime", "cbCompactView", "cbBracketLinks"})
-        LoadBox(box);
-    const auto [width, height] = PopupDimensions(fc->GetString(kPopupDimensionsKey, kPopupDimensionsDefault));
-    control<QLineEdit>(QStringLiteral("efBktWinPopupWidth"))->setText(width);
-    control<QLineEdit>(QStringLiteral("efBktWinPopupHeight"))->setText(height);
+    for (const char* name : {"cbDisplayDate", "cbDisplayTime", "cbCompactView", "cbBracketLinks"})
+        LoadBox(name);
+    const auto [width, height] = PopupDimensions(stored.GetString(PoolKeys::PopupDimensions));
+    m_efBktWinPopupWidth->setText(width);
+    m_efBktWinPopupHeight->setText(height);
     LoadBox(QStringLiteral("cbPrintEmail"));
-    control<QLineEdit>(QStringLiteral("efReportsHeaderMargin"))
-        ->setText(MarginText(fc->GetDouble(kHeaderMarginKey, kMarginDefault)));
-    control<QLineEdit>(QStringLiteral("efReportsFooterMargin"))
-        ->setText(MarginText(fc->GetDouble(kFooterMarginKey, kMarginDefault)));
-    for (const char* box : {"cbReportsDisplayTitle", "cbReportsShowDate", "cbDisplayPageNumbers"})
-        LoadBox(box);
-    showStyledText(efHeaderST(), StyledTextOf(*fc, kHeaderKey));
-    showStyledText(efFooterST(), StyledTextOf(*fc, kFooterKey));
+    m_efReportsHeaderMargin->setText(MarginText(stored.GetDouble(PoolKeys::PrintHeaderMargin)));
+    m_efReportsFooterMargin->setText(MarginText(stored.GetDouble(PoolKeys::PrintFooterMargin)));
+    for (const char* name : {"cbReportsDisplayTitle", "cbReportsShowDate", "cbDisplayPageNumbers"})
+        LoadBox(name);
+    showStyledText(efHeaderST(), StyledTextOf(stored, PoolKeys::PrintHeader));
+    showStyledText(efFooterST(), StyledTextOf(stored, PoolKeys::PrintFooter));
 
     // A box loaded with the value it had raises no change; its rule holds all the same.
     cbBracketLinks_Action();
@@ -148,41 +142,42 @@ void ccPrefs::InitializeControls()
 
 void ccPrefs::cbBracketType_Action()
 {
-    const bool on = control<QCheckBox>(QStringLiteral("cbBracketType"))->isChecked();
-    control<QCheckBox>(QStringLiteral("cbIncludeEmalLink"))->setEnabled(on);
+    const bool on = box(QStringLiteral("cbBracketType"))->isChecked();
+    box(QStringLiteral("cbIncludeEmalLink"))->setEnabled(on);
     for (int i = 0; i < 5; ++i)
         cbIncludeInfo(i)->setEnabled(on);
 }
 
 void ccPrefs::cbBracketLinks_Action()
 {
-    const bool on = control<QCheckBox>(QStringLiteral("cbBracketLinks"))->isChecked();
-    for (const char* name :
-         {"efBktWinPopupWidth", "efBktWinPopupHeight", "stBktWinPopupText(0)", "stBktWinPopupText(1)"})
-        control<QWidget>(name)->setEnabled(on);
+    const bool on = box(QStringLiteral("cbBracketLinks"))->isChecked();
+    for (QWidget* dimension : std::initializer_list<QWidget*>{m_efBktWinPopupWidth, m_efBktWinPopupHeight,
+                                                              m_stBktWinPopupText[0], m_stBktWinPopupText[1]})
+        dimension->setEnabled(on);
 }
 
 void ccPrefs::cbReportsDisplayTitle_Action()
 {
-    control<QCheckBox>(QStringLiteral("cbReportsShowDate"))
-        ->setEnabled(control<QCheckBox>(QStringLiteral("cbReportsDisplayTitle"))->isChecked());
+    box(QStringLiteral("cbReportsShowDate"))
+        ->setEnabled(box(QStringLiteral("cbReportsDisplayTitle"))->isChecked());
 }
 
 void ccPrefs::cbUpdateScores_Open()
 {
-    cbUpdateScores()->setChecked(fc->GetBoolean(PrefsKeys::kUpdateResultsKey, false));
+    cbUpdateScores()->setChecked(pool().Setting(PoolKeys::UpdateTheResults).toBool());
 }
 
 void ccPrefs::cbUpdateScores_Action()
 {
-    // Stored at once: Cancel does not take it back.
-    fc->SetBoolean(PrefsKeys::kUpdateResultsKey, cbUpdateScores()->isChecked());
+    // Set at once: Cancel does not take it back.
+    pool().SetSetting(PoolKeys::UpdateTheResults, cbUpdateScores()->isChecked());
 }
 
 void ccPrefs::fldInfo_Open(int index)
 {
-    fldInfo(index)->setText(
-        fc->GetString(PrefsKeys::EntryFieldNameKey(index), PrefsKeys::EntryFieldNameDefault(index)));
+    const PoolKey key = PoolKeys::EntryFieldName(index);
+    fldInfo(index)->setText(pool().HasSetting(key) ? pool().Setting(key).toString()
+                                                   : PrefsKeys::EntryFieldNameDefault(index));
     // A text equal to the field's own raises no change; the caption follows it all the same.
     fldInfo_TextChange(index);
 }

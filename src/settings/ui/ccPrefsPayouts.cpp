@@ -3,9 +3,10 @@
 #include "settings/ui/ccPrefs.h"
 
 #include "controls/ui/numberTextField.h"
-#include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "settings/Payouts.h"
 #include "settings/ui/PayoutLB.h"
 #include "settings/ui/wPrefsWin.h"
@@ -29,12 +30,10 @@ void ccPrefs::SetUpPayouts()
     list->setHeading(kPlaceColumn, QStringLiteral("Place"));
     list->setHeading(kPctColumn, QStringLiteral("Pct"));
     list->setToolTip(QStringLiteral("Double-click on a cell to get into edit mode"));
-    control<QLabel>(QStringLiteral("stTotal"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_stTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    connect(control<QLineEdit>(QStringLiteral("efEntryFee")), &QLineEdit::textChanged, this,
-            &ccPrefs::efEntryFee_TextChange);
-    connect(control<QLineEdit>(QStringLiteral("efViriRivFee")), &QLineEdit::textChanged, this,
-            &ccPrefs::efViriRivFee_TextChange);
+    connect(m_efEntryFee, &QLineEdit::textChanged, this, &ccPrefs::efEntryFee_TextChange);
+    connect(m_efViriRivFee, &QLineEdit::textChanged, this, &ccPrefs::efViriRivFee_TextChange);
     connect(efPayoutPlaces(), &QLineEdit::textChanged, this, &ccPrefs::efPayoutPlaces_TextChange);
     connect(list, &Listbox::CellTextChange, this, &ccPrefs::lbPayoutPct_CellTextChange);
     connect(list, &Listbox::CellAction, this, &ccPrefs::lbPayoutPct_CellTextChange);
@@ -44,25 +43,23 @@ void ccPrefs::SetUpPayouts()
 
 void ccPrefs::OpenPayouts()
 {
-    // A text equal to the field's own raises no change; it is stored all the same.
-    control<QLineEdit>(QStringLiteral("efEntryFee"))
-        ->setText(fc->GetString(Payouts::kEntryFeeKey, Payouts::kEntryFeeDefault));
-    efEntryFee_TextChange();
-    control<QLineEdit>(QStringLiteral("efViriRivFee"))
-        ->setText(fc->GetString(Payouts::kViriRivFeeKey, Payouts::kViriRivFeeDefault));
-    efViriRivFee_TextChange();
+    // The pool's file holds the fees the page shows from now on; showing them changes nothing.
+    for (const PoolKey* fee : {&PoolKeys::EntryFee, &PoolKeys::ViriRivEntryFee})
+        pool().StoreDefault(*fee);
+    m_efEntryFee->setText(pool().Setting(PoolKeys::EntryFee).toString());
+    m_efViriRivFee->setText(pool().Setting(PoolKeys::ViriRivEntryFee).toString());
     lbPayoutPct_Open();
     efPayoutPlaces_Open();
 }
 
 void ccPrefs::efEntryFee_TextChange()
 {
-    fc->SetString(Payouts::kEntryFeeKey, control<QLineEdit>(QStringLiteral("efEntryFee"))->text());
+    pool().SetSetting(PoolKeys::EntryFee, m_efEntryFee->text());
 }
 
 void ccPrefs::efViriRivFee_TextChange()
 {
-    fc->SetString(Payouts::kViriRivFeeKey, control<QLineEdit>(QStringLiteral("efViriRivFee"))->text());
+    pool().SetSetting(PoolKeys::ViriRivEntryFee, m_efViriRivFee->text());
 }
 
 void ccPrefs::lbPayoutPct_Open()
@@ -89,7 +86,7 @@ void ccPrefs::lbPayoutPct_CellTextChange()
 void ccPrefs::efPayoutPlaces_Open()
 {
     try {
-        const QList<double> percentages = Payouts::Load(*fc);
+        const QList<double> percentages = Payouts::Load(pool());
         const QString places = Globals::Str(int(percentages.size()));
         efPayoutPlaces()->setText(places);
         // The same text raises no change; the list is built all the same.
@@ -114,5 +111,5 @@ void ccPrefs::efPayoutPlaces_TextChange()
 
 void ccPrefs::ShowPayoutTotal()
 {
-    control<QLabel>(QStringLiteral("stTotal"))->setText(Globals::Str(lbPayoutPct()->SumColumn(kPctColumn)));
+    m_stTotal->setText(Globals::Str(lbPayoutPct()->SumColumn(kPctColumn)));
 }

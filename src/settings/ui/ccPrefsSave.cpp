@@ -1,21 +1,18 @@
-// ccPrefs: applying the pages to the pool and to the live objects that keep copies of settings,
-// one step after another in a fixed order, and a full rescore.
+// ccPrefs: applying the pages to the pool, one step after another in a fixed order, then the
+// rescore the changed rules ask for. Each setting marks the pool as its key declares; the pool
+// announces the whole change once, and the panes follow.
 #include "settings/ui/ccPrefs.h"
 
 #include "controls/ui/FontEditField.h"
-#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/numberTextField.h"
-#include "mainwindow/BracketPane.h"
-#include "mainwindow/ReportsPane.h"
-#include "mainwindow/ui/wMainWin.h"
-#include "model/BracketTopology.h"
-#include "model/FileClass.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
-#include "scoring/ScoringSystemClass.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "settings/AppearanceSettings.h"
+#include "settings/FirstFourPicks.h"
 #include "settings/Payouts.h"
 #include "settings/PrefsKeys.h"
-#include "settings/TeamsPage.h"
 #include "settings/ui/PayoutLB.h"
 #include "settings/ui/ccScoring.h"
 
@@ -29,37 +26,27 @@
 namespace {
 
 constexpr int kPctColumn = 1;
+// The pool window's page that shows the bracket.
+constexpr int kBracketPage = 0;
 
 } // namespace
 
-bool ccPrefs::checked(const QString& box) const
+bool ccPrefs::StoreBox(const QString& name)
 {
-    return control<QCheckBox>(box)->isChecked();
-}
-
-QString ccPrefs::text(const QString& field) const
-{
-    if (auto* combo = qobject_cast<QComboBox*>(control<QWidget>(field)))
-        return combo->currentText();
-    return control<QLineEdit>(field)->text();
-}
-
-bool ccPrefs::StoreBox(const QString& box)
-{
-    const bool value = checked(box);
-    PrefsKeys::SetBoxValue(*fc, box, value);
+    const bool value = box(name)->isChecked();
+    PrefsKeys::SetBoxValue(pool(), name, value);
     return value;
 }
 
 void ccPrefs::SavePreferences()
 {
     using namespace PrefsKeys;
-    PoolDocument& pool = wb->pool();
-    ReportsPane* reports = ccl;
-    BracketPane* bracket = wb->bracketPane();
-    const auto storeBoxes = [this](const QStringList& boxes) {
-        for (const QString& box : boxes)
-            StoreBox(box);
+    PoolDocument& pool = this->pool();
+    // One change of the pool: the panes hear of it once it is scored.
+    PoolDocument::EditBatch batch(pool);
+    const auto storeBoxes = [this](const QStringList& names) {
+        for (const QString& name : names)
+            StoreBox(name);
     };
 
     const struct Step
@@ -74,28 +61,17 @@ void ccPrefs::SavePreferences()
                  ApplyAppearance();
          }},
         {"the marks of incorrect picks", [&] { StoreBox(QStringLiteral("cbGUIvisuals")); }},
-        {"the help tags", [&] { wb->ToggleHelpTags(checked(QStringLiteral("cbHelpTags"))); }},
+        {"the help tags", [&] { wb->ToggleHelpTags(box(QStringLiteral("cbHelpTags"))->isChecked()); }},
         {"checking brackets", [&] { StoreBox(QStringLiteral("cbVerifyBrackets")); }},
         {"the entry field names", [&] { ApplyFieldNames(); }},
-        {"the entry information panel",
-         [&] {
-             if (bracket)
-                 bracket->UpdateInfoAttributes();
-         }},
         {"the payouts",
          [&] {
              if (PayoutsChanged)
                  ApplyPayouts();
          }},
-        {"the pool title", [&] { fc->SetString(kPoolTitleKey, text(QStringLiteral("efPoolTitle"))); }},
-        {"showing the pool title",
-         [&] { pool.rc().PrefDisplayWebTitle = StoreBox(QStringLiteral("cbDisplayTitle")); }},
-        {"the team records",
-         [&] {
-             const bool display = StoreBox(QStringLiteral("cbTeamRecords"));
-             if (reports)
-                 reports->SetDisplayTeamRecords(display);
-         }},
+        {"the pool title", [&] { pool.SetSetting(PoolKeys::PoolTitle, m_efPoolTitle->text()); }},
+        {"showing the pool title", [&] { StoreBox(QStringLiteral("cbDisplayTitle")); }},
+        {"the team records", [&] { StoreBox(QStringLiteral("cbTeamRecords")); }},
         {"the standings",
          [&] {
              storeBoxes({"cbWebScores", "cbMovement", "cbShowResults", "cbIncludeUpsetsInTotal",
@@ -103,52 +79,39 @@ void ccPrefs::SavePreferences()
          }},
         {"the question before possible outcomes", [&] { StoreBox(QStringLiteral("cbPromptPossibles")); }},
         {"the score format",
-         [&] { fc->SetString(kScoreFormatKey, text(QStringLiteral("cBoxScoreFormat"))); }},
+         [&] { pool.SetSetting(PoolKeys::ScoreFormat, m_cBoxScoreFormat->currentText()); }},
         {"the rows per page",
-         [&] { fc->SetInteger(kTableRowsKey, IntegerOf(text(QStringLiteral("efWebTableRows")))); }},
+         [&] { pool.SetSetting(PoolKeys::TableRows, IntegerOf(m_efWebTableRows->text())); }},
         {"the web report extension",
-         [&] {
-             const QString extension = text(QStringLiteral("cBoxWebReportExtension"));
-             fc->SetString(kReportExtensionKey, extension);
-             if (reports)
-                 reports->SetHTML_EXT(extension);
-         }},
+         [&] { pool.SetSetting(PoolKeys::ReportExtension, m_cBoxWebReportExtension->currentText()); }},
         {"the bracket pages",
          [&] {
              storeBoxes({"cbBracketType", "cbIncludeEmalLink"});
              for (int i = 0; i < 5; ++i)
                  StoreBox(IncludeInfoBox(i));
          }},
-        {"the report date",
-         [&] { pool.rc().PrefDisplayReportDate = StoreBox(QStringLiteral("cbDisplayDate")); }},
-        {"the report time",
-         [&] { pool.rc().PrefDisplayReportTime = StoreBox(QStringLiteral("cbDisplayTime")); }},
+        {"the report date", [&] { StoreBox(QStringLiteral("cbDisplayDate")); }},
+        {"the report time", [&] { StoreBox(QStringLiteral("cbDisplayTime")); }},
         {"the Final Four format and bracket links",
          [&] {
              storeBoxes({"cbCompactView", "cbBracketLinks"});
          }},
         {"the bracket window's size",
          [&] {
-             fc->SetString(kPopupDimensionsKey,
-                           PopupDimensionsToStore(text(QStringLiteral("efBktWinPopupWidth")),
-                                                  text(QStringLiteral("efBktWinPopupHeight"))));
+             pool.SetSetting(
+                 PoolKeys::PopupDimensions,
+                 PopupDimensionsToStore(m_efBktWinPopupWidth->text(), m_efBktWinPopupHeight->text()));
          }},
         {"the web output",
          [&] {
              storeBoxes({"cbBracketHorizontal", "cbShowFiles", "cbCreateXMLFiles", "cbInclDontCountsinPct",
                          "cbIncludeBogusEntires"});
          }},
-        {"don't count picks in pick percentages",
-         [&] {
-             if (pool.legacyScoring())
-                 pool.legacyScoring()->prefUseDontCountsInPct =
-                     checked(QStringLiteral("cbInclDontCountsinPct"));
-         }},
         {"e-mail on printed brackets", [&] { StoreBox(QStringLiteral("cbPrintEmail")); }},
         {"the print margins",
          [&] {
-             fc->SetDouble(kHeaderMarginKey, MarginOf(text(QStringLiteral("efReportsHeaderMargin"))));
-             fc->SetDouble(kFooterMarginKey, MarginOf(text(QStringLiteral("efReportsFooterMargin"))));
+             pool.SetSetting(PoolKeys::PrintHeaderMargin, MarginOf(m_efReportsHeaderMargin->text()));
+             pool.SetSetting(PoolKeys::PrintFooterMargin, MarginOf(m_efReportsFooterMargin->text()));
          }},
         {"the printed titles",
          [&] {
@@ -156,28 +119,20 @@ void ccPrefs::SavePreferences()
          }},
         {"the print header and footer",
          [&] {
-             fc->SetString(kHeaderKey,
-                           StyledTextToStore(StyledText::FromDocument(*efHeaderST()->document())));
-             fc->SetString(kFooterKey,
-                           StyledTextToStore(StyledText::FromDocument(*efFooterST()->document())));
+             pool.SetSetting(PoolKeys::PrintHeader,
+                             StyledTextToStore(StyledText::FromDocument(*efHeaderST()->document())));
+             pool.SetSetting(PoolKeys::PrintFooter,
+                             StyledTextToStore(StyledText::FromDocument(*efFooterST()->document())));
          }},
         {"the teams, regions and First Four",
          [&] {
              if (teamsDidChange)
                  ApplyTeams();
          }},
-        {"marking the pool unsaved", [&] { pool.Edited(PoolEdit::Setting); }},
-        {"the scoring rules",
+        {"rescoring the entries",
          [&] {
-             if (pool.legacyScoring())
-                 pool.legacyScoring()->SetPrefs(*fc);
-         }},
-        {"rescoring the entries", [&] { pool.CalculateAllScores(); }},
-        {"showing the entry again", [&] { ShowEntryAgain(); }},
-        {"the results upload button",
-         [&] {
-             if (bracket)
-                 bracket->SetUploadResultsVisible(cbUpdateScores()->isChecked());
+             if (pool.scoresNeedUpdating())
+                 pool.CalculateAllScores();
          }},
         {"the pool window's page", [&] { wb->RefreshPage(); }},
     };
@@ -200,19 +155,14 @@ void ccPrefs::ApplyAppearance()
     HarborvaleGlobals::Prefs().SetInteger(kEmptySlotKey, Popup(0)->currentIndex());
     HarborvaleGlobals::Prefs().SetInteger(kTeamSlotKey, Popup(1)->currentIndex());
     ApplySlotPicturesEverywhere();
-    fc->SetInteger(kBackgroundStateKey, puBackground_State()->currentIndex());
+    pool().SetSetting(PoolKeys::BackgroundState, puBackground_State()->currentIndex());
     wb->DrawBracketBackdrop();
-    wb->update();
 }
 
 void ccPrefs::ApplyFieldNames()
 {
-    BracketPane* bracket = wb->bracketPane();
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i) {
-        const QString name = fldInfo(i)->text();
-        fc->SetString(PrefsKeys::EntryFieldNameKey(i), name);
-        if (bracket && i < 2)
-            bracket->SetFieldNameLabel(i, name);
+        pool().SetSetting(PoolKeys::EntryFieldName(i), fldInfo(i)->text());
         StoreBox(PrefsKeys::MultiLineBox(i));
     }
 }
@@ -222,35 +172,21 @@ void ccPrefs::ApplyPayouts()
     QStringList cells;
     for (int row = 0; row < lbPayoutPct()->ListCount(); ++row)
         cells.append(lbPayoutPct()->CurrentText(row, kPctColumn));
-    Payouts::Store(*fc, Payouts::Percentages(cells), efPayoutPlaces()->text(), wb->pool().poolEntries());
+    Payouts::Store(pool(), Payouts::Percentages(cells), efPayoutPlaces()->text());
 }
 
 void ccPrefs::ApplyTeams()
 {
-    PoolDocument& pool = wb->pool();
-    wb->GoToPanel(wMainWin::kBracketPage);
+    wb->GoToPanel(kBracketPage);
+    PoolDocument::TeamsEdit edit;
     for (int i = 0; i < 4; ++i)
-        pool.legacyRegionName()[i] = stRegion(i)->text();
-    fc->SetArrayString(PrefsKeys::kRegionNamesKey, pool.regionName());
-    TeamsPage::CommitEdits(workingTeams, pool.poolTeams());
-    fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), pool.poolTeams());
+        edit.regions.append(stRegion(i)->text());
+    edit.teams = workingTeams;
+    edit.firstFour = WorkingFirstFour();
+    edit.firstFourOnTop = box(QStringLiteral("cbDisplayFirstFour"))->isChecked();
     // The picks are rewritten against the list the pool still holds.
-    EliminateFirstFourFromPicks();
-    fc->SetString(BracketTopology::kFirstFourKey, WorkingFirstFour());
-    StoreBox(QStringLiteral("cbDisplayFirstFour"));
-    if (BracketPane* bracket = wb->bracketPane())
-        bracket->DrawTeamNames();
-    // The bracket model is wired for the new First Four and teams, as when the pool loads, and
-    // the eliminated teams are found on it again.
-    pool.SetEliminatedForTeams();
-}
-
-void ccPrefs::ShowEntryAgain()
-{
-    BracketPane* bracket = wb->bracketPane();
-    if (!bracket)
-        return;
-    // Through no entry, so that the remembered one shows with the new settings.
-    bracket->eLb()->setListIndex(-1);
-    bracket->eLb()->setListIndex(userSelectedEntry);
+    edit.picks = FirstFourPicks::EliminateFirstFourFromPicks(
+        pool().poolEntries(), pool().Setting(PoolKeys::FirstFourIndexes).toString(), WorkingFirstFour(),
+        cbFirstFour()->isChecked());
+    pool().SetTeams(edit);
 }

@@ -5,15 +5,13 @@
 
 #include "controls/ui/Listbox.h"
 #include "controls/ui/numberTextField.h"
-#include "mainwindow/ui/wMainWin.h"
-#include "model/BracketTopology.h"
-#include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/TeamClass.h"
+#include "pool/PoolDocument.h"
 #include "settings/FirstFourList.h"
-#include "settings/FirstFourPicks.h"
 #include "settings/TeamsPage.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/wEditTeam.h"
@@ -51,7 +49,7 @@ void ccPrefs::SetUpTeams()
     connect(lbEditTeams(), &Listbox::DoubleClick, this, &ccPrefs::lbEditTeams_DoubleClick);
     connect(cbFirstFour(), &QCheckBox::toggled, this, &ccPrefs::cbFirstFour_Action);
     connect(pmOpponentsForFF(), &QComboBox::currentIndexChanged, this, &ccPrefs::pmOpponentsForFF_Change);
-    connect(control<QCheckBox>(QStringLiteral("cbDisplayFirstFour")), &QCheckBox::toggled, this,
+    connect(box(QStringLiteral("cbDisplayFirstFour")), &QCheckBox::toggled, this,
             &ccPrefs::cbDisplayFirstFour_Action);
 }
 
@@ -60,9 +58,9 @@ void ccPrefs::InitializeFirstFour()
     startup = true;
     // A pool without the First Four keeps the box off, which raises no change.
     SetWorkingFirstFour(FirstFourList::kNone);
-    cbFirstFour()->setChecked(HarborvaleGlobals::UsingFirstFour(*fc));
+    cbFirstFour()->setChecked(HarborvaleGlobals::UsingFirstFour(pool().fc()));
     LoadBox(QStringLiteral("cbDisplayFirstFour"));
-    control<QCheckBox>(QStringLiteral("cbDisplayFirstFour"))->setEnabled(cbFirstFour()->isChecked());
+    box(QStringLiteral("cbDisplayFirstFour"))->setEnabled(cbFirstFour()->isChecked());
     startup = false;
 }
 
@@ -89,7 +87,7 @@ void ccPrefs::lbEditTeams_Change()
     const bool firstFourTeam = lbRegion()->ListIndex() >= TeamsPage::kFirstFourRow &&
                                cbFirstFour()->isChecked() && lbEditTeams()->ListIndex() >= 0;
     pmOpponentsForFF()->setEnabled(firstFourTeam);
-    control<QLabel>(QStringLiteral("stOpponentFF"))->setEnabled(firstFourTeam);
+    m_stOpponentFF->setEnabled(firstFourTeam);
     if (firstFourTeam)
         AddTeamsToPopup();
 }
@@ -177,8 +175,8 @@ void ccPrefs::cbFirstFour_Action()
         if (lbRegion()->ListCount() <= TeamsPage::kFirstFourRow)
             lbRegion()->AddRow({TeamsPage::kFirstFourCaption});
         // A shorter list gets its missing fields, each without an opponent.
-        SetWorkingFirstFour(
-            FirstFourList::Fields(BracketTopology::FirstFourIndexes(*fc)).join(QLatin1Char(',')));
+        SetWorkingFirstFour(FirstFourList::Fields(pool().Setting(PoolKeys::FirstFourIndexes).toString())
+                                .join(QLatin1Char(',')));
         if (!startup) {
             lbRegion()->setListIndex(TeamsPage::kFirstFourRow);
             ccScorePrefs()->FirstFourStateChange(true);
@@ -201,13 +199,13 @@ void ccPrefs::cbFirstFour_Action()
         }
         ccScorePrefs()->FirstFourStateChange(cbFirstFour()->isChecked());
     }
-    control<QCheckBox>(QStringLiteral("cbDisplayFirstFour"))->setEnabled(cbFirstFour()->isChecked());
+    box(QStringLiteral("cbDisplayFirstFour"))->setEnabled(cbFirstFour()->isChecked());
     teamsDidChange = true;
 }
 
 bool ccPrefs::AskToRemoveFirstFour()
 {
-    if (wb->pool().poolEntries().size() <= 1)
+    if (pool().poolEntries().size() <= 1)
         return true;
     MessageDialog question;
     question.parent = cw;
@@ -258,16 +256,4 @@ void ccPrefs::SetFFOpponentPreference(int row)
 void ccPrefs::cbDisplayFirstFour_Action()
 {
     teamsDidChange = true;
-}
-
-void ccPrefs::EliminateFirstFourFromPicks()
-{
-    PoolDocument& pool = wb->pool();
-    const FirstFourPicks::Rewrite rewrite =
-        FirstFourPicks::EliminateFirstFourFromPicks(pool.poolEntries(), BracketTopology::FirstFourIndexes(*fc),
-                                                    WorkingFirstFour(), cbFirstFour()->isChecked());
-    if (rewrite.playInCleared)
-        userSelectedEntry = -1;
-    if (rewrite.picksChanged)
-        pool.Edited(PoolEdit::FirstFourCorrected);
 }

@@ -4,8 +4,7 @@
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cButton.h"
 #include "controls/ui/numberTextField.h"
-#include "mainwindow/BracketPane.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "pool/PoolDocument.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
 #include <QButtonGroup>
@@ -264,11 +263,10 @@ numberTextField* ccScoring::ColumnField(int column, int row) const
     return m_layout->required<numberTextField>(indexed(kColumnLooks[column].fields, row));
 }
 
-void ccScoring::Initialize(wMainWin& window)
+void ccScoring::Initialize(PoolDocument& edited)
 {
-    wb = &window;
-    fc = window.pool().legacyFc();
-    rules = ScoringRules::Load(*fc);
+    pool = &edited;
+    rules = ScoringRules::Load(edited.fc());
     for (int column = 0; column < kColumns; ++column) {
         {
             const QSignalBlocker quiet(ColumnBox(column));
@@ -319,10 +317,8 @@ void ccScoring::ApplyScoringChanges()
     }
     rules.tiebreaker = tieBreakerSelection;
     rules.firstPlace = cbTieFirstPlace()->isChecked();
-    ScoringRules::Store(*fc, rules);
+    ScoringRules::Store(*pool, rules);
 
-    if (BracketPane* bracket = wb->bracketPane())
-        bracket->SetTiebreakerVisible(ScoringRules::AsksForAnswer(tieBreakerSelection));
     if (ScoringRules::BreaksTiesItself(tieBreakerSelection)) {
         cbTieFirstPlace()->setEnabled(true);
     } else {

@@ -1,15 +1,13 @@
 #pragma once
 // ccScoring: the scoring options panel: four columns of points per round, each switched on or
 // off by its box, and the tie-breaker. The settings window's Scoring page and the new-pool wizard
-// hold one each; it stores the pool's rules when its host confirms.
+// hold one each; it sets the pool's rules when its host confirms.
 
 #include "settings/ScoringRules.h"
 
 #include <QWidget>
 
-#include <memory>
-
-class FileClass;
+class PoolDocument;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -17,7 +15,6 @@ class QRadioButton;
 class WindowLayout;
 class cButton;
 class numberTextField;
-class wMainWin;
 
 class ccScoring : public QWidget
 {
@@ -26,8 +23,8 @@ class ccScoring : public QWidget
 public:
     explicit ccScoring(QWidget* parent = nullptr);
 
-    wMainWin* wb = nullptr;
-    std::shared_ptr<FileClass> fc;
+    // The pool whose rules the panel edits; none until Initialize.
+    PoolDocument* pool = nullptr;
     // The rules as last loaded or applied: each column's points, which the fields show again
     // whenever the column's box changes, and its switch. What the user types stays in the fields
     // until the host confirms.
@@ -56,11 +53,11 @@ public:
     numberTextField* ColumnField(int column, int row) const;
 
     // ---- Operations ----------------------------------------------------------------------------
-    // Binds the panel to the pool window and shows the pool's rules. Writes nothing.
-    void Initialize(wMainWin& window);
-    // Stores the rules as the panel shows them: every field (an empty one as 0), the switches and
-    // the tie-breaker; then the bracket asks for tie-breaker answers or not, and "First-place
-    // only" is offered only where the tie-breaker can break ties itself.
+    // Binds the panel to the pool and shows its rules. Writes nothing.
+    void Initialize(PoolDocument& pool);
+    // Sets the rules as the panel shows them: every field (an empty one as 0), the switches and
+    // the tie-breaker; then "First-place only" is offered only where the tie-breaker can break
+    // ties itself.
     void ApplyScoringChanges();
     // Enables or disables the First Four row of all four columns, whatever their boxes show.
     void FirstFourStateChange(bool on);

@@ -2,6 +2,7 @@
 
 #include "controls/ui/WindowLayout.h"
 #include "mainwindow/PoolWindowServices.h"
+#include "settings/ui/ModalRun.h"
 #include "settings/ui/ccHTTPSettings.h"
 
 #include <QPushButton>
@@ -65,8 +66,11 @@ ccHTTPSettings* dHTTP_Settings::ccSettings() const
 
 void dHTTP_Settings::ShowModal()
 {
-    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    exec();
+    const Qt::WindowModality modality = parentWidget() ? Qt::WindowModal : Qt::ApplicationModal;
+    ModalRun::run(*this, modality, [this, modality] {
+        setWindowModality(modality);
+        exec();
+    });
 }
 
 // Escape and the title bar's close button answer as Cancel.

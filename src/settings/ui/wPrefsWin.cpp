@@ -3,11 +3,13 @@
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
 #include "mainwindow/EmailSettingsPane.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ScreenGeometry.h"
+#include "pool/PoolDocument.h"
 #include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
+#include "settings/ui/ModalRun.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccPrefs.h"
 
@@ -50,7 +52,7 @@ constexpr int kFix = 1;
 
 } // namespace
 
-wPrefsWin::wPrefsWin(wMainWin& window) : WindowMenuWindow(&window), m_window(window)
+wPrefsWin::wPrefsWin(PoolWindowServices& window) : WindowMenuWindow(window.dialogParent()), m_window(window)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -65,7 +67,9 @@ wPrefsWin::wPrefsWin(wMainWin& window) : WindowMenuWindow(&window), m_window(win
     connect(bCancel(), &QPushButton::clicked, this, &wPrefsWin::bCancel_Action);
 
     const ScreenGeometry screens = ScreenGeometry::current();
-    if (const auto left = PrefsPages::WindowLeft(int(screens.available.size()), window.geometry().left()))
+    const QWidget* poolWindow = window.dialogParent();
+    if (const auto left = PrefsPages::WindowLeft(int(screens.available.size()),
+                                                 poolWindow ? poolWindow->geometry().left() : 0))
         move(*left, y());
     cclPrefs()->Initialize(window, *this);
     cclPrefs()->Open();
@@ -73,13 +77,13 @@ wPrefsWin::wPrefsWin(wMainWin& window) : WindowMenuWindow(&window), m_window(win
 
 wPrefsWin::~wPrefsWin() = default;
 
-void wPrefsWin::Edit(wMainWin& window, const QString& page)
+void wPrefsWin::Edit(PoolWindowServices& window, const QString& page)
 {
     wPrefsWin prefs(window);
     if (!page.isEmpty())
         prefs.cclPrefs()->GoToPanel(page);
     // Modal on its pool window only: other pools stay usable.
-    prefs.ShowModal(Qt::WindowModal);
+    ModalRun::run(prefs, Qt::WindowModal, [&prefs] { prefs.ShowModal(Qt::WindowModal); });
     prefs.close();
 }
 
@@ -173,12 +177,12 @@ void wPrefsWin::bOK_Action()
     } catch (const ccPrefs::ApplyFailure& failure) {
         // What was applied before the failing step stays; the pool is rescored over it.
         HarborvaleGlobals::MsgBoxPC(
-            kApplyFailed, &m_window,
+            kApplyFailed, m_window.dialogParent(),
             QStringLiteral("Applying the settings stopped at %1: %2. The settings before it "
                            "were applied.")
                 .arg(failure.step, QString::fromUtf8(failure.what())));
-        m_window.pool().Edited(PoolEdit::Setting);
-        m_window.pool().CalculateAllScores();
+        if (m_window.pool().scoresNeedUpdating())
+            m_window.pool().CalculateAllScores();
     }
     close();
 }

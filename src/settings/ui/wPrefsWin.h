@@ -1,17 +1,18 @@
 #pragma once
 // wPrefsWin: the settings window of one pool, modal over its pool window: the editor of the
 // pool's settings with OK and Cancel. OK checks the payout places, the e-mail and the connection
-// settings, then applies every page; the window remembers its page and height in the pool.
+// settings, then applies every page; the window remembers its page and height in the pool. It
+// sees the pool window only through its services.
 
 #include "app/ui/WindowMenuWindow.h"
 
 #include <QRect>
 
+class PoolWindowServices;
 class QFrame;
 class QPushButton;
 class WindowLayout;
 class ccPrefs;
-class wMainWin;
 
 class wPrefsWin : public WindowMenuWindow
 {
@@ -19,12 +20,12 @@ class wPrefsWin : public WindowMenuWindow
 
 public:
     // Built and loaded for the pool window's pool; not shown yet.
-    explicit wPrefsWin(wMainWin& window);
+    explicit wPrefsWin(PoolWindowServices& window);
     ~wPrefsWin() override;
 
     // The opening every caller follows: a new window over the pool window, on the page of that
     // toolbar item (none: the page it showed last), shown modally and closed.
-    static void Edit(wMainWin& window, const QString& page);
+    static void Edit(PoolWindowServices& window, const QString& page);
 
     ccPrefs* cclPrefs() const;
     QPushButton* bOK() const;
@@ -46,7 +47,7 @@ private:
     void bCancel_Action();
     int MenuBarHeight() const;
 
-    wMainWin& m_window;
+    PoolWindowServices& m_window;
     WindowLayout* m_layout = nullptr;
     bool m_closed = false;
 };

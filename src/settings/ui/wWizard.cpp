@@ -3,15 +3,17 @@
 #include "app/MenuBar1.h"
 #include "app/ShippedResources.h"
 #include "app/ui/MenuBarWidgets.h"
-#include "app/ui/OpenFileDialog.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
-#include "mainwindow/ui/wMainWin.h"
+#include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/OpenFileSeam.h"
+#include "model/PoolKeys.h"
 #include "settings/PrefsKeys.h"
+#include "settings/ui/ModalRun.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/dHTTP_Settings.h"
 
@@ -180,12 +182,6 @@ QList<LayoutRow> makeLayout()
     return rows;
 }
 
-wWizard::FileChooser& fileChooser()
-{
-    static wWizard::FileChooser chooser = OpenFileDialog::Choose;
-    return chooser;
-}
-
 // The shipped logo, as large as fits, in the middle of a picture area.
 void drawLogo(QPainter* g, const QWidget* area)
 {
@@ -204,34 +200,29 @@ QFont boldFont(QFont font)
 
 } // namespace
 
-wWizard::wWizard(wMainWin& window)
+wWizard::wWizard(PoolWindowServices& window)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      wb(&window), m_store(window.pool().legacyFc())
+      wb(&window)
 {
     setWindowTitle(QStringLiteral("Harborvale Wizard"));
     BuildWindow();
-    ccScorePrefs()->Initialize(window);
+    ccScorePrefs()->Initialize(window.pool());
     ConnectControls();
     Open();
 }
 
 wWizard::~wWizard() = default;
 
-PoolDocument::WizardChoice wWizard::Run(wMainWin& window)
+PoolDocument::WizardChoice wWizard::Run(PoolWindowServices& window)
 {
     wWizard wizard(window);
-    wizard.exec();
+    ModalRun::run(wizard, Qt::ApplicationModal, [&wizard] { wizard.exec(); });
     const PoolDocument::WizardChoice choice = wizard.Choice();
     // A cancelled wizard refuses to close until it counts as completed.
     wizard.WizardCompleted = true;
     wizard.close();
     return choice;
-}
-
-wWizard::FileChooser wWizard::installFileChooser(FileChooser chooser)
-{
-    return std::exchange(fileChooser(), std::move(chooser));
 }
 
 PoolDocument::WizardChoice wWizard::Choice() const
@@ -277,7 +268,7 @@ void wWizard::BuildWindow()
     // The address and comments fields usually run over several lines.
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i) {
         cbMultiline(i)->setFont(DesignFonts::SmallSystem());
-        cbMultiline(i)->setChecked(PrefsKeys::BoxKeyOf(PrefsKeys::MultiLineBox(i)).keyDefault);
+        cbMultiline(i)->setChecked(PrefsKeys::MultiLineLaidOut(i));
     }
     StaticText6()->setFont(boldFont(DesignFonts::System()));
     StaticText6()->setWordWrap(true);
@@ -286,7 +277,7 @@ void wWizard::BuildWindow()
     cRectangle1()->BorderColor = Qt::black;
     cRectangle1()->arc = 5;
     // The e-mail account dialog comes from the e-mail subsystem, once it is installed.
-    bEmail_Settings()->setEnabled(bool(wb->parts().ShowEmailAccountSettings));
+    bEmail_Settings()->setEnabled(wb->CanShowEmailAccountSettings());
 }
 
 void wWizard::ConnectControls()
@@ -380,7 +371,7 @@ void wWizard::bFinish_Action()
 void wWizard::SaveSettings()
 {
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i)
-        PrefsKeys::SetBoxValue(*m_store, PrefsKeys::MultiLineBox(i), cbMultiline(i)->isChecked());
+        PrefsKeys::SetBoxValue(wb->pool(), PrefsKeys::MultiLineBox(i), cbMultiline(i)->isChecked());
     ccScorePrefs()->ApplyScoringChanges();
     WizardCompleted = true;
     hide();
@@ -423,11 +414,15 @@ void wWizard::rbFile_Action(int index)
         OpenExistingFile = false;
         return;
     }
-    const FolderItem chosen =
-        index == 1
-            ? fileChooser()(this, QStringLiteral("Select a File to Open"), HarborvaleGlobals::DIALOG_FILTER())
-            : fileChooser()(this, QStringLiteral("Select an Harborvale 2005 or later file..."),
-                            HarborvaleGlobals::DIALOG_FILTER_2005());
+    const bool currentFile = index == 1;
+    OpenFileDialog dialog;
+    dialog.parent = this;
+    dialog.title = currentFile ? QStringLiteral("Select a File to Open")
+                               : QStringLiteral("Select an Harborvale 2005 or later file...");
+    dialog.initialFolder = HarborvaleGlobals::DefaultFileDirectory();
+    dialog.filter =
+        currentFile ? HarborvaleGlobals::DIALOG_FILTER() : HarborvaleGlobals::DIALOG_FILTER_2005();
+    const FolderItem chosen = OpenFileSeam::choose(dialog);
     if (chosen.filePath().isEmpty()) {
         rbFile(0)->setChecked(true);
         OpenExistingFile = false;
@@ -441,13 +436,12 @@ void wWizard::rbFile_Action(int index)
 
 void wWizard::fldInfo_TextChange(int index)
 {
-    m_store->SetString(PrefsKeys::EntryFieldNameKey(index), fldInfo(index)->text());
+    wb->pool().SetSetting(PoolKeys::EntryFieldName(index), fldInfo(index)->text());
 }
 
 void wWizard::bEmail_Settings_Action()
 {
-    if (wb->parts().ShowEmailAccountSettings)
-        wb->parts().ShowEmailAccountSettings(*wb, this);
+    wb->ShowEmailAccountSettings(this);
 }
 
 void wWizard::bConnection_Settings_Action()

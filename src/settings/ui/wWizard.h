@@ -1,9 +1,9 @@
 #pragma once
 // wWizard: the new-pool wizard, the modal window through which a new pool window sets up its
 // pool: over seven pages the choice of opening a pool file instead, the entry field names, the
-// scoring rules, the e-mail and connection settings and the team list. It writes the settings
-// into the window's new pool store; what the store does not hold (a file to open instead, the
-// team list) it leaves in its results.
+// scoring rules, the e-mail and connection settings and the team list. It sets the settings in
+// the window's new pool; what the pool does not keep (a file to open instead, the team list) it
+// leaves in its results. It sees the pool window only through its services.
 
 #include "app/MenuClient.h"
 #include "model/FileClass.h"
@@ -11,9 +11,8 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class Canvas;
+class PoolWindowServices;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -25,30 +24,23 @@ class QStackedWidget;
 class WindowLayout;
 class cRectangle;
 class ccScoring;
-class wMainWin;
 
 class wWizard : public QDialog, public MenuClient
 {
     Q_OBJECT
 
 public:
-    // Built hidden over the new pool window, its pages filled with the defaults; the field names
-    // are stored at once.
-    explicit wWizard(wMainWin& window);
+    // Built hidden for the new pool window, its pages filled with the defaults; the field names
+    // are set at once.
+    explicit wWizard(PoolWindowServices& window);
     ~wWizard() override;
 
     // The run every new pool window follows: the wizard shown modally, its results read, the
     // wizard closed.
-    static PoolDocument::WizardChoice Run(wMainWin& window);
-
-    // The open dialog of the file choice: the file chosen, or none when the user cancels. The
-    // program shows QFileDialog; tests install an answer.
-    using FileChooser =
-        std::function<FolderItem(QWidget* parent, const QString& title, const QString& filter)>;
-    static FileChooser installFileChooser(FileChooser chooser);
+    static PoolDocument::WizardChoice Run(PoolWindowServices& window);
 
     // ---- Results, read once the modal run has ended ---------------------------------------------
-    wMainWin* wb = nullptr;
+    PoolWindowServices* wb = nullptr;
     FolderItem file;               // the pool file chosen on page 0
     bool OpenExistingFile = false; // the wizard ended on a chosen file
     QString startTeams;            // the text of the team list selected on page 5
@@ -113,7 +105,6 @@ private:
     // Shows the page and sets Back and Next for it.
     void ShowPage(int page);
 
-    std::shared_ptr<FileClass> m_store;
     QWidget* m_content = nullptr;
     WindowLayout* m_layout = nullptr;
 };

@@ -256,7 +256,7 @@ struct FakeParts : PoolWindowParts
         PrintBracket = [this](int kind, PoolWindowServices&) {
             calls.append(QStringLiteral("print %1").arg(kind));
         };
-        ShowPreferences = [this](wMainWin&, const QString& page) {
+        ShowPreferences = [this](PoolWindowServices&, const QString& page) {
             calls.append(page.isEmpty() ? QStringLiteral("preferences")
                                         : QStringLiteral("preferences ") + page);
         };
@@ -267,10 +267,10 @@ struct FakeParts : PoolWindowParts
         ShowTips = [this](PoolWindowServices&) { calls.append(QStringLiteral("tips")); };
         wizardChoice = {PoolDocument::WizardChoice::Ending::NewPool, FolderItem(),
                         ShippedResources::TeamLists().first().accessor()};
-        RunNewPoolWizard = [this](wMainWin& window) {
+        RunNewPoolWizard = [this](PoolWindowServices& window) {
             ++wizardRuns;
             if (onWizard)
-                onWizard(window);
+                onWizard(static_cast<wMainWin&>(window));
             return wizardChoice;
         };
         OpenDocumentation = [this] { calls.append(QStringLiteral("documentation")); };

@@ -1,16 +1,15 @@
-// Applying the settings on OK: what is written to the pool, the live copies that follow, the
-// rescore, and the steps that run only after the pages that set their flags were edited.
+// Applying the settings on OK: what is written to the pool, what the pool announces to the panes
+// that follow it, the rescore, and the steps that run only after the pages that set their flags
+// were edited.
 #include "PrefsFixture.h"
 
-#include "bracket/ui/ccBracketControl.h"
-#include "bracket/ui/ccBracketInfo.h"
 #include "controls/ui/numberTextField.h"
-#include "scoring/ScoringSystemClass.h"
 #include "settings/ui/PayoutLB.h"
+#include "settings/ui/ccScoring.h"
 
 #include <QLabel>
 #include <QMap>
-#include <QToolButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -149,22 +148,24 @@ const QStringList kWrittenToPreferences = {
 TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     settle(doc);
-    // Changes in memory that only a Teams page edit would store.
-    doc.poolTeams()[1]->name = QStringLiteral("Renamed");
-    doc.legacyRegionName()[0] = QStringLiteral("Renamed");
-    window->GoToPanel(wMainWin::kImportPage);
-    const QMap<QString, QString> before = snapshot(*doc.legacyFc());
+    window->GoToPanel(3);
+    const QMap<QString, QString> before = snapshot(doc.fc());
     const QMap<QString, QString> preferencesBefore = snapshot(HarborvaleGlobals::Prefs());
     auto prefs = openPrefs(window);
     prefs->bOK()->click();
 
-    EXPECT_EQ(written(before, *doc.legacyFc()), kWrittenByOk);
+    EXPECT_EQ(written(before, doc.fc()), kWrittenByOk);
     EXPECT_EQ(written(preferencesBefore, HarborvaleGlobals::Prefs()), kWrittenToPreferences);
-    EXPECT_EQ(parts.bracket->bracketRebuilds, 0);
-    EXPECT_EQ(window->CurrentPage(), wMainWin::kImportPage);
+    for (const PoolKey& teams : {PoolKeys::PoolTeams, PoolKeys::RegionNames, PoolKeys::FirstFourIndexes})
+        EXPECT_FALSE(window->announced.contains(teams.name)) << teams.name.toStdString();
+    EXPECT_EQ(window->CurrentPage(), 3);
+    // What the window does to itself: help tags, backdrop, the page shown again.
+    EXPECT_EQ(window->helpTags, QList<bool>({true}));
+    EXPECT_EQ(window->backdrops, 1);
+    EXPECT_EQ(window->pageRefreshes, 1);
 
     EXPECT_FALSE(doc.Saved());
     EXPECT_FALSE(doc.scoresNeedUpdating());
@@ -172,41 +173,60 @@ TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone
     EXPECT_EQ(doc.poolEntries()[2]->score, 2);
 }
 
-TEST_F(PrefsTest, TheLiveCopiesOfTheSettingsFollow)
+TEST_F(PrefsTest, TheSettingsThePanesFollowAreAnnouncedOnceEach)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
-    window->bracketPane()->eLb()->setListIndex(2);
     auto prefs = openPrefs(window);
-    EXPECT_EQ(prefs->cclPrefs()->userSelectedEntry, 2);
     box(*prefs, QStringLiteral("cbDisplayTitle"))->setChecked(true);
     box(*prefs, QStringLiteral("cbDisplayDate"))->setChecked(false);
     box(*prefs, QStringLiteral("cbDisplayTime"))->setChecked(false);
     box(*prefs, QStringLiteral("cbTeamRecords"))->setChecked(false);
-    box(*prefs, QStringLiteral("cbInclDontCountsinPct"))->setChecked(false);
     combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->setCurrentText(QStringLiteral(".html"));
+    prefs->cclPrefs()->fldInfo(0)->setText(QStringLiteral("Player"));
     prefs->cclPrefs()->fldInfo(1)->setText(QStringLiteral("E-mail address"));
+    prefs->cclPrefs()->ccScorePrefs()->rbTiebreaker(2)->click();
+    // The results upload switch is set at once.
     prefs->cclPrefs()->cbUpdateScores()->setChecked(true);
-    window->bracketPane()->eLb()->setListIndex(0);
+    EXPECT_EQ(window->announced, QStringList({PoolKeys::UpdateTheResults.name}));
+    EXPECT_FALSE(doc.Saved());
 
+    // The panes hear of the change once the pool is scored by it.
+    QList<bool> scoredWhenAnnounced;
+    QObject::connect(&doc, &PoolDocument::settingsChanged,
+                     [&] { scoredWhenAnnounced.append(!doc.scoresNeedUpdating()); });
+    window->announced.clear();
     prefs->bOK()->click();
-    EXPECT_TRUE(doc.rc().PrefDisplayWebTitle);
-    EXPECT_FALSE(doc.rc().PrefDisplayReportDate);
-    EXPECT_FALSE(doc.rc().PrefDisplayReportTime);
-    EXPECT_FALSE(parts.reports->displayTeamRecords);
-    EXPECT_EQ(parts.reports->extension, QStringLiteral(".html"));
-    EXPECT_FALSE(doc.legacyScoring()->prefUseDontCountsInPct);
-    EXPECT_EQ(parts.bracket->fieldLabels.value(1), QStringLiteral("E-mail address"));
-    EXPECT_TRUE(parts.bracket->uploadResultsVisible);
-    // The entry selected when the window opened is selected again.
-    EXPECT_EQ(window->bracketPane()->eLb()->ListIndex(), 2);
+    ASSERT_FALSE(scoredWhenAnnounced.isEmpty());
+    EXPECT_FALSE(scoredWhenAnnounced.contains(false));
+    const struct
+    {
+        const PoolKey& key;
+        QVariant value;
+    } followed[] = {
+        {PoolKeys::DisplayWebTitle, true},
+        {PoolKeys::DisplayReportDate, false},
+        {PoolKeys::DisplayReportTime, false},
+        {PoolKeys::DisplayTeamRecords, false},
+        {PoolKeys::ReportExtension, QStringLiteral(".html")},
+        {PoolKeys::EntryFieldName(0), QStringLiteral("Player")},
+        {PoolKeys::EntryFieldName(1), QStringLiteral("E-mail address")},
+        {PoolKeys::Tiebreaker, 2},
+    };
+    for (const auto& setting : followed) {
+        EXPECT_EQ(doc.Setting(setting.key), setting.value) << setting.key.name.toStdString();
+        EXPECT_EQ(window->announced.count(setting.key.name), 1) << setting.key.name.toStdString();
+    }
+    EXPECT_TRUE(doc.Setting(PoolKeys::UpdateTheResults).toBool());
+    // A setting OK leaves as the pool stored it is not announced.
+    EXPECT_FALSE(window->announced.contains(PoolKeys::ScoringBasic.name));
 }
 
 TEST_F(PrefsTest, DontCountPicksLeaveOrEnterThePickPercentagesAtOnce)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     EXPECT_EQ(doc.poolEntries()[1]->correctPicksPct, QStringLiteral("50.0%"));
     auto prefs = openPrefs(window);
@@ -226,8 +246,9 @@ TEST_F(PrefsTest, DontCountPicksLeaveOrEnterThePickPercentagesAtOnce)
 TEST_F(PrefsTest, ChangedPayoutsResizeEveryEntrysFinishCounts)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
+    settle(doc);
     ASSERT_EQ(doc.poolEntries()[1]->finish.size(), 6);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
@@ -237,78 +258,38 @@ TEST_F(PrefsTest, ChangedPayoutsResizeEveryEntrysFinishCounts)
     prefs->bOK()->click();
     for (const auto& entry : doc.poolEntries())
         EXPECT_EQ(entry->finish.size(), 4) << entry->name.toStdString();
-    EXPECT_EQ(doc.legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 3);
+    EXPECT_EQ(doc.fc().GetInteger(QStringLiteral("Payout Places"), 0), 3);
     QList<double> percentages;
-    doc.legacyFc()->GetArrayDouble(QStringLiteral("Payout Percentages"), percentages);
+    doc.fc().GetArrayDouble(QStringLiteral("Payout Percentages"), percentages);
     EXPECT_EQ(percentages, QList<double>({60, 30, 10}));
+    EXPECT_FALSE(doc.poss_calculated()) << "the outcomes were counted for five places";
 }
 
-TEST_F(PrefsTest, ChangedTeamsAreStoredAndTheBracketRebuiltOnItsPage)
+TEST_F(PrefsTest, ChangedTeamsAreStoredAndAnnouncedWithTheBracketPageShown)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
-    window->GoToPanel(wMainWin::kReportsPage);
+    window->GoToPanel(1);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     editor->teamsDidChange = true;
     editor->stRegion(0)->setText(QStringLiteral("NORTH"));
-    editor->control<QLabel>(QStringLiteral("stFirstFour"))->setText(QStringLiteral("6,22,34,50"));
-    editor->control<QCheckBox>(QStringLiteral("cbFirstFour"))->setChecked(true);
+    editor->stFirstFour()->setText(QStringLiteral("6,22,34,50"));
+    editor->cbFirstFour()->setChecked(true);
     editor->workingTeams[5]->name = QStringLiteral("Renamed");
     prefs->bOK()->click();
 
     EXPECT_EQ(doc.regionName()[0], QStringLiteral("NORTH"));
-    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Region Names(0)"), {}), QStringLiteral("NORTH"));
-    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Pool Teams(5) Name"), {}), QStringLiteral("Renamed"));
-    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("First Four Next Team Indexes"), {}),
+    EXPECT_EQ(doc.poolTeams()[5]->name, QStringLiteral("Renamed"));
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("Region Names(0)"), {}), QStringLiteral("NORTH"));
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("Pool Teams(5) Name"), {}), QStringLiteral("Renamed"));
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("First Four Next Team Indexes"), {}),
               QStringLiteral("6,22,34,50"));
-    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Display First Four on Top"), {}), QStringLiteral("True"));
-    EXPECT_EQ(parts.bracket->bracketRebuilds, 1);
-    EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
-}
-
-// The settings reach the real bracket pane of a pool window.
-class PrefsWithBracketPaneTest : public PrefsTest
-{
-protected:
-    PrefsWithBracketPaneTest() { useRealBracketPane(); }
-};
-
-TEST_F(PrefsWithBracketPaneTest, TheBracketPaneShowsTheNewNamesAndTheUploadButton)
-{
-    PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
-    ASSERT_TRUE(pane);
-    pane->eLb()->setListIndex(1);
-    const int shown = pane->currentIndex;
-    ASSERT_GE(shown, 1);
-    EXPECT_FALSE(pane->bUploadResults()->isVisibleTo(pane));
-    auto prefs = openPrefs(window);
-    // While the window is open the pane shows no entry.
-    EXPECT_EQ(pane->currentIndex, -1);
-    ccPrefs* editor = prefs->cclPrefs();
-    editor->fldInfo(0)->setText(QStringLiteral("Player"));
-    editor->fldInfo(1)->setText(QStringLiteral("Mail"));
-    editor->fldInfo(2)->setText(QStringLiteral("Team"));
-    editor->cbUpdateScores()->setChecked(true);
-    prefs->bOK()->click();
-
-    EXPECT_EQ(pane->stFld1()->text(), QStringLiteral("Player"));
-    EXPECT_EQ(pane->stFld2()->text(), QStringLiteral("Mail"));
-    EXPECT_EQ(pane->ccInfo()->stInfo(0)->text(), QStringLiteral("Team"));
-    EXPECT_TRUE(pane->bUploadResults()->isVisibleTo(pane));
-    EXPECT_EQ(pane->eLb()->ListIndex(), 1);
-    EXPECT_EQ(pane->currentIndex, shown);
-
-    // The team names and regions are drawn again after a Teams page edit.
-    auto again = openPrefs(window);
-    again->cclPrefs()->teamsDidChange = true;
-    again->cclPrefs()->stRegion(2)->setText(QStringLiteral("PACIFIC"));
-    again->cclPrefs()->control<QLabel>(QStringLiteral("stFirstFour"))->setText(QStringLiteral("6,22,34,50"));
-    again->cclPrefs()->control<QCheckBox>(QStringLiteral("cbFirstFour"))->setChecked(true);
-    again->bOK()->click();
-    EXPECT_EQ(pane->stRegion(2)->text(), QStringLiteral("PACIFIC"));
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("Display First Four on Top"), {}), QStringLiteral("True"));
+    for (const PoolKey& teams : {PoolKeys::PoolTeams, PoolKeys::RegionNames, PoolKeys::FirstFourIndexes})
+        EXPECT_EQ(window->announced.count(teams.name), 1) << teams.name.toStdString();
+    EXPECT_EQ(window->CurrentPage(), 0);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
         dialog.ccSettings()->fldPort()->setText(port);
     }
 
-    wMainWin* window = nullptr;
+    FakePoolWindow* window = nullptr;
 };
 
 TEST_F(ConnectionSettingsTest, APoolWithoutSettingsShowsADirectConnection)
@@ -46,6 +46,7 @@ TEST_F(ConnectionSettingsTest, APoolWithoutSettingsShowsADirectConnection)
     EXPECT_EQ(pane->cw, &dialog);
     dialog.bSave()->click();
     EXPECT_FALSE(dialog.cancelled);
+    EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("0"));
     EXPECT_EQ(stored(DataServer::kProxyAddressKey), QString());
     EXPECT_EQ(stored(DataServer::kProxyPortKey), QStringLiteral("8080"));
@@ -55,8 +56,8 @@ TEST_F(ConnectionSettingsTest, AStoredTypeOtherThanDirectShowsTheManualProxy)
 {
     window = openPool();
     for (int type : {2, -1}) {
-        store(window).SetInteger(DataServer::kProxyTypeKey, type);
-        store(window).SetString(DataServer::kProxyAddressKey, QStringLiteral("proxy.lan"));
+        window->pool().SetSetting(PoolKeys::ProxyType, type);
+        window->pool().SetSetting(PoolKeys::ProxyAddress, QStringLiteral("proxy.lan"));
         dHTTP_Settings dialog(*window);
         EXPECT_TRUE(dialog.ccSettings()->rbConnection(1)->isChecked()) << type;
         EXPECT_TRUE(dialog.ccSettings()->fldProxy()->isEnabled());
@@ -124,15 +125,15 @@ TEST_F(ConnectionSettingsTest, ChoosingDirectDiscardsTheProxy)
 TEST_F(ConnectionSettingsTest, CancelStoresNothing)
 {
     window = openPool();
-    whenModal([this](QWidget* modal) {
-        auto* dialog = qobject_cast<dHTTP_Settings*>(modal);
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-        fillManual(*dialog, QStringLiteral("proxy.lan"), QStringLiteral("3128"));
-        QTest::keyClick(dialog, Qt::Key_Escape);
+    modals.then<dHTTP_Settings>([this](dHTTP_Settings& dialog) {
+        EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(dialog.parentWidget(), window);
+        fillManual(dialog, QStringLiteral("proxy.lan"), QStringLiteral("3128"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(dHTTP_Settings::ShowSettings(*window));
     EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("absent"));
+    EXPECT_TRUE(window->pool().Saved());
 
     dHTTP_Settings dialog(*window);
     dialog.bCancel()->click();

@@ -8,79 +8,56 @@
 #include "app/MenuCommands.h"
 #include "controls/ui/numberTextField.h"
 #include "model/DataServer.h"
+#include "scoring/ScoringSystemClass.h"
 #include "settings/PrefsKeys.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wWizard.h"
 
-#include "bracket/ui/CanvasClass.h"
-
 #include <QComboBox>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
 
-// An open dialog the wizard showed: over which window, its title and its file types.
-struct OpenDialog
-{
-    QWidget* parent;
-    QString title;
-    QString filter;
-};
-
 class NewPoolWizardTest : public PrefsTest
 {
 protected:
-    NewPoolWizardTest()
+    // File > New: a new pool window runs its pool's wizard; steps act on the wizard once it is up,
+    // modal, and must end it. Answers the window, its pool opened or not as the wizard ended.
+    FakePoolWindow* newPool(std::function<void(wWizard&)> steps)
     {
-        parts.RunNewPoolWizard = [](wMainWin& window) { return wWizard::Run(window); };
-        m_previousChooser =
-            wWizard::installFileChooser([this](QWidget* parent, const QString& title, const QString& filter) {
-                dialogs.append({parent, title, filter});
-                return chosenFiles.isEmpty() ? FolderItem() : chosenFiles.takeFirst();
-            });
-    }
-    ~NewPoolWizardTest() override { wWizard::installFileChooser(m_previousChooser); }
-
-    // File > New: steps act on the wizard once it is up, modal, and must end it. Answers the new
-    // pool window, none when nothing opened.
-    QPointer<wMainWin> newPool(std::function<void(wWizard&)> steps)
-    {
-        whenModal([this, steps](QWidget* modal) {
-            auto* wizard = qobject_cast<wWizard*>(modal);
-            ASSERT_TRUE(wizard);
-            wizardStore = wizard->wb->pool().legacyFc();
-            steps(*wizard);
-            if (wizard->isVisible()) {
-                ADD_FAILURE() << "the wizard is still up";
-                wizard->bCancel()->click();
-            }
+        FakePoolWindow* window = newWindow();
+        window->emailAccount = emailAccount;
+        modals.then<wWizard>([this, steps](wWizard& wizard) {
+            wizardStore = &wizard.wb->pool().fc();
+            steps(wizard);
+            wizardSettings = *wizardStore;
         });
-        return wMainWin::Constructor(parts);
+        outcome = window->document.OpenNewStartupWizard([window] { return wWizard::Run(*window); });
+        return window;
     }
 
+    // A key of the pool as the wizard left it.
     QString wizardKey(const QString& key) const
     {
-        return wizardStore->GetString(key, QStringLiteral("absent"));
+        return wizardSettings.GetString(key, QStringLiteral("absent"));
     }
 
     static QString teamList(int row) { return ShippedResources::TeamLists().at(row).accessor(); }
 
-    QList<OpenDialog> dialogs;
-    QList<FolderItem> chosenFiles; // the open dialogs' answers; none left: cancelled
-    std::shared_ptr<FileClass> wizardStore;
-
-private:
-    wWizard::FileChooser m_previousChooser;
+    // The e-mail account dialog of the next new pool windows; none: not installed.
+    std::function<void(PoolWindowServices& window, QWidget* parent)> emailAccount;
+    PoolDocument::WizardOutcome outcome = PoolDocument::WizardOutcome::NotOpened;
+    const FileClass* wizardStore = nullptr;
+    FileClass wizardSettings;
 };
 
 TEST_F(NewPoolWizardTest, FinishOnTheFirstPageKeepsEveryDefault)
 {
-    QPointer<wMainWin> window = newPool([](wWizard& wizard) {
+    FakePoolWindow* window = newPool([](wWizard& wizard) {
         EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Harborvale Wizard"));
         EXPECT_EQ(wizard.PageWizard()->currentIndex(), 0);
         EXPECT_EQ(wizard.sTextWelcome()->text(), QStringLiteral("Welcome to Harborvale 2016"));
@@ -93,8 +70,8 @@ TEST_F(NewPoolWizardTest, FinishOnTheFirstPageKeepsEveryDefault)
         EXPECT_EQ(ShippedResources::TeamLists().first().caption, QStringLiteral("2014 Teams - Men"));
         EXPECT_EQ(wizard.startTeams, ShippedResources::Teams_2014_Men());
     });
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->pool().legacyFc(), wizardStore);
+    ASSERT_EQ(outcome, PoolDocument::WizardOutcome::Opened);
+    EXPECT_EQ(&window->pool().fc(), wizardStore);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(wizardKey(QStringLiteral("Entry Field Name %1").arg(i)),
                   PrefsKeys::EntryFieldNameDefault(i));
@@ -106,8 +83,10 @@ TEST_F(NewPoolWizardTest, FinishOnTheFirstPageKeepsEveryDefault)
     EXPECT_EQ(wizardKey(QStringLiteral("Using Basic Scoring")), QStringLiteral("True"));
     EXPECT_EQ(wizardKey(QStringLiteral("Using Upset Seeds")), QStringLiteral("False"));
     EXPECT_EQ(wizardKey(QStringLiteral("Tiebreaker")), QStringLiteral("0"));
-    EXPECT_EQ(wizardKey(QStringLiteral("Pool Teams File Year")), QStringLiteral("2014"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(window->pool().fc().GetString(QStringLiteral("Pool Teams File Year"), {}),
+              QStringLiteral("2014"));
+    EXPECT_EQ(window->view.title, QStringLiteral("Untitled"));
+    EXPECT_EQ(window->view.shown, 1);
     EXPECT_FALSE(window->pool().Saved());
 }
 
@@ -137,46 +116,50 @@ TEST_F(NewPoolWizardTest, BackAndNextFollowThePage)
 
 TEST_F(NewPoolWizardTest, APoolFileChosenOnTheFirstPageEndsTheWizardAtOnce)
 {
-    const FolderItem file = poolFile(QStringLiteral("Last Year.hvl"));
-    chosenFiles = {file};
-    QPointer<wMainWin> window = newPool([this, &file](wWizard& wizard) {
+    PoolFileBuilder lastYear;
+    lastYear.addEntry(QStringLiteral("Ann")).ID = 5;
+    const FolderItem file = lastYear.write(path(QStringLiteral("Last Year.hvl")));
+    choosers.openAnswers = {file.absoluteFilePath()};
+    FakePoolWindow* window = newPool([this, &file](wWizard& wizard) {
         wizard.rbFile(1)->click();
         EXPECT_FALSE(wizard.isVisible());
         EXPECT_TRUE(wizard.OpenExistingFile);
         EXPECT_TRUE(wizard.WizardCompleted);
         EXPECT_FALSE(wizard.UserCancelled);
         EXPECT_EQ(wizard.file.absoluteFilePath(), file.absoluteFilePath());
-        ASSERT_EQ(dialogs.size(), 1);
-        EXPECT_EQ(dialogs[0].parent, &wizard);
+        ASSERT_EQ(choosers.openDialogs.size(), 1);
+        EXPECT_EQ(choosers.openDialogs[0].parent, &wizard);
     });
-    ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_EQ(dialogs[0].title, QStringLiteral("Select a File to Open"));
-    EXPECT_EQ(dialogs[0].filter, HarborvaleGlobals::DIALOG_FILTER());
+    ASSERT_EQ(choosers.openDialogs.size(), 1);
+    EXPECT_EQ(choosers.openDialogs[0].title, QStringLiteral("Select a File to Open"));
+    EXPECT_EQ(choosers.openDialogs[0].filter, HarborvaleGlobals::DIALOG_FILTER());
+    EXPECT_EQ(choosers.openDialogs[0].initialFolder, HarborvaleGlobals::DefaultFileDirectory());
     // Finish's storing did not run.
     EXPECT_EQ(wizardKey(QStringLiteral("Entry Field Mult Lines 5")), QStringLiteral("absent"));
     EXPECT_EQ(wizardKey(QStringLiteral("Scoring: Basic NElements")), QStringLiteral("absent"));
     EXPECT_EQ(wizardKey(QStringLiteral("Tiebreaker")), QStringLiteral("absent"));
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Last Year"));
+    ASSERT_EQ(outcome, PoolDocument::WizardOutcome::Opened);
+    EXPECT_EQ(window->view.title, QStringLiteral("Last Year"));
     EXPECT_TRUE(window->pool().Saved());
-    EXPECT_NE(window->pool().legacyFc(), wizardStore);
+    EXPECT_EQ(window->pool().poolEntries().size(), 2);
 }
 
 TEST_F(NewPoolWizardTest, ACancelledOpenDialogGoesBackToANewPool)
 {
-    QPointer<wMainWin> window = newPool([this](wWizard& wizard) {
+    FakePoolWindow* window = newPool([this](wWizard& wizard) {
         wizard.rbFile(2)->click();
         EXPECT_TRUE(wizard.isVisible());
         EXPECT_TRUE(wizard.rbFile(0)->isChecked());
         EXPECT_FALSE(wizard.OpenExistingFile);
         EXPECT_EQ(wizard.PageWizard()->currentIndex(), 0);
-        ASSERT_EQ(dialogs.size(), 1);
-        EXPECT_EQ(dialogs[0].title, QStringLiteral("Select an Harborvale 2005 or later file..."));
-        EXPECT_EQ(dialogs[0].filter, HarborvaleGlobals::DIALOG_FILTER_2005());
+        ASSERT_EQ(choosers.openDialogs.size(), 1);
+        EXPECT_EQ(choosers.openDialogs[0].title,
+                  QStringLiteral("Select an Harborvale 2005 or later file..."));
+        EXPECT_EQ(choosers.openDialogs[0].filter, HarborvaleGlobals::DIALOG_FILTER_2005());
         wizard.bFinish()->click();
     });
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
+    ASSERT_EQ(outcome, PoolDocument::WizardOutcome::Opened);
+    EXPECT_EQ(window->view.title, QStringLiteral("Untitled"));
 }
 
 TEST_F(NewPoolWizardTest, EveryWayOutButFinishCountsAsCancelAndOpensNothing)
@@ -201,16 +184,15 @@ TEST_F(NewPoolWizardTest, EveryWayOutButFinishCountsAsCancelAndOpensNothing)
          }},
     };
     for (const auto& way : ways) {
-        QPointer<wMainWin> window = newPool([&way](wWizard& wizard) {
+        FakePoolWindow* window = newPool([&way](wWizard& wizard) {
             wizard.bNext()->click();
             way.leave(wizard);
             EXPECT_FALSE(wizard.isVisible()) << way.way;
             EXPECT_TRUE(wizard.UserCancelled) << way.way;
             EXPECT_FALSE(wizard.WizardCompleted) << way.way;
         });
-        EXPECT_FALSE(window) << way.way;
-        flushDeletes();
-        EXPECT_EQ(poolWindows(), 0) << way.way;
+        EXPECT_EQ(outcome, PoolDocument::WizardOutcome::Cancelled) << way.way;
+        EXPECT_EQ(window->view.opened, 0) << way.way;
     }
     EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -237,7 +219,11 @@ TEST_F(NewPoolWizardTest, ItsOwnMenuBarOffersNoQuit)
 
 TEST_F(NewPoolWizardTest, EveryEditOfAFieldNameIsStoredAtOnce)
 {
-    newPool([this](wWizard& wizard) {
+    newPool([](wWizard& wizard) {
+        const auto name = [&wizard] {
+            return wizard.wb->pool().fc().GetString(QStringLiteral("Entry Field Name 3"),
+                                                    QStringLiteral("absent"));
+        };
         wizard.bNext()->click();
         wizard.bNext()->click();
         EXPECT_FALSE(wizard.fldInfo(1)->isEnabled());
@@ -246,18 +232,18 @@ TEST_F(NewPoolWizardTest, EveryEditOfAFieldNameIsStoredAtOnce)
         EXPECT_TRUE(wizard.cbMultiline(1)->isHidden());
         wizard.fldInfo(3)->selectAll();
         QTest::keyClicks(wizard.fldInfo(3), QStringLiteral("Sur"));
-        EXPECT_EQ(wizardKey(QStringLiteral("Entry Field Name 3")), QStringLiteral("Sur"));
+        EXPECT_EQ(name(), QStringLiteral("Sur"));
         QTest::keyClicks(wizard.fldInfo(3), QStringLiteral("name"));
-        EXPECT_EQ(wizardKey(QStringLiteral("Entry Field Name 3")), QStringLiteral("Surname"));
+        EXPECT_EQ(name(), QStringLiteral("Surname"));
         wizard.fldInfo(3)->clear();
-        EXPECT_EQ(wizardKey(QStringLiteral("Entry Field Name 3")), QString());
+        EXPECT_EQ(name(), QString());
         wizard.bCancel()->click();
     });
 }
 
 TEST_F(NewPoolWizardTest, TheTeamListFollowsTheRowLastSelected)
 {
-    newPool([](wWizard& wizard) {
+    FakePoolWindow* window = newPool([](wWizard& wizard) {
         ASSERT_EQ(wizard.pmTeams()->count(), 21);
         EXPECT_EQ(wizard.pmTeams()->itemText(13), QStringLiteral("2011 Teams - Men (with First Four)"));
         EXPECT_EQ(wizard.pmTeams()->itemText(20), QStringLiteral("2006 Teams - Men"));
@@ -267,7 +253,7 @@ TEST_F(NewPoolWizardTest, TheTeamListFollowsTheRowLastSelected)
         EXPECT_EQ(wizard.startTeams, ShippedResources::Teams_2014_Men_NIT());
         wizard.bFinish()->click();
     });
-    EXPECT_EQ(wizardKey(QStringLiteral("Pool Teams(1) Name")),
+    EXPECT_EQ(window->pool().fc().GetString(QStringLiteral("Pool Teams(1) Name"), {}),
               HarborvaleGlobals::FormatPoolTeams(ShippedResources::Teams_2014_Men_NIT())
                   .split(HarborvaleGlobals::kTeamListLineEnd)
                   .at(6)
@@ -279,14 +265,12 @@ TEST_F(NewPoolWizardTest, SavedConnectionSettingsStayStoredWhenTheWizardIsCancel
     newPool([this](wWizard& wizard) {
         for (int page = 0; page < 4; ++page)
             wizard.bNext()->click();
-        whenModal([&wizard](QWidget* modal) {
-            auto* dialog = qobject_cast<dHTTP_Settings*>(modal);
-            ASSERT_TRUE(dialog);
-            EXPECT_EQ(dialog->parentWidget(), &wizard);
-            dialog->ccSettings()->rbConnection(1)->click();
-            dialog->ccSettings()->fldProxy()->setText(QStringLiteral("proxy.example.net"));
-            dialog->ccSettings()->fldPort()->setText(QStringLiteral("3128"));
-            dialog->bSave()->click();
+        modals.then<dHTTP_Settings>([&wizard](dHTTP_Settings& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &wizard);
+            dialog.ccSettings()->rbConnection(1)->click();
+            dialog.ccSettings()->fldProxy()->setText(QStringLiteral("proxy.example.net"));
+            dialog.ccSettings()->fldPort()->setText(QStringLiteral("3128"));
+            dialog.bSave()->click();
         });
         wizard.bConnection_Settings()->click();
         EXPECT_TRUE(wizard.isVisible());
@@ -305,19 +289,21 @@ TEST_F(NewPoolWizardTest, TheEmailAccountButtonWaitsForTheEmailSubsystem)
     });
 
     QList<QPair<PoolWindowServices*, QWidget*>> shown;
-    parts.ShowEmailAccountSettings = [&shown](PoolWindowServices& window, QWidget* parent) {
+    emailAccount = [&shown](PoolWindowServices& window, QWidget* parent) {
         shown.append({&window, parent});
-        window.pool().legacyFc()->SetString(QStringLiteral("SMTP Server"), QStringLiteral("mail.example.net"));
+        // What the dialog stores in the pool.
+        window.pool().SetSetting(PoolKeys::DontWarnFtp, true);
     };
-    newPool([&shown](wWizard& wizard) {
+    FakePoolWindow* window = newPool([&shown](wWizard& wizard) {
         EXPECT_TRUE(wizard.bEmail_Settings()->isEnabled());
         wizard.bEmail_Settings()->click();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0].first, static_cast<PoolWindowServices*>(wizard.wb));
+        EXPECT_EQ(shown[0].first, wizard.wb);
         EXPECT_EQ(shown[0].second, &wizard);
         wizard.bCancel()->click();
     });
-    EXPECT_EQ(wizardKey(QStringLiteral("SMTP Server")), QStringLiteral("mail.example.net"));
+    EXPECT_EQ(shown[0].first, static_cast<PoolWindowServices*>(window));
+    EXPECT_EQ(wizardKey(PoolKeys::DontWarnFtp.name), QStringLiteral("True"));
 }
 
 TEST_F(NewPoolWizardTest, ScreenshotsOfTheSevenPages)
@@ -336,22 +322,13 @@ TEST_F(NewPoolWizardTest, ScreenshotsOfTheSevenPages)
     });
 }
 
-// A new user's first pool, end to end with the real bracket pane: the seven pages with a team
-// list and a scoring rule chosen, two brackets entered by clicking, the first round's results,
-// Save, and the pool opened again.
-class NewUserTest : public NewPoolWizardTest
-{
-protected:
-    NewUserTest() { useRealBracketPane(); }
-
-    void click(int slot) { QTest::mouseClick(pane->bTeam[slot], Qt::LeftButton, {}, QPoint(20, 8)); }
-};
-
-TEST_F(NewUserTest, ANewUsersFirstPoolIsSetUpFilledInSavedAndOpenedAgain)
+// A new user's first pool: the seven pages with a field name, a scoring rule and a team list
+// chosen, the pool scored by the rule, saved, and opened again with every choice kept.
+TEST_F(NewPoolWizardTest, ANewUsersFirstPoolIsSetUpSavedAndOpenedAgain)
 {
     // A first start: no settings of the application's own yet.
     ASSERT_EQ(HarborvaleGlobals::Prefs().Count(), 0);
-    QPointer<wMainWin> window = newPool([](wWizard& wizard) {
+    FakePoolWindow* window = newPool([](wWizard& wizard) {
         wizard.bNext()->click();
         wizard.bNext()->click();
         wizard.fldInfo(2)->setText(QStringLiteral("Department"));
@@ -366,70 +343,27 @@ TEST_F(NewUserTest, ANewUsersFirstPoolIsSetUpFilledInSavedAndOpenedAgain)
         wizard.bNext()->click();
         wizard.bFinish()->click();
     });
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(pane);
+    ASSERT_EQ(outcome, PoolDocument::WizardOutcome::Opened);
     PoolDocument& pool = window->pool();
-    const BracketTopology& bracket = pool.bTeam();
-    const auto feeders = [&bracket](int game) { return bracket.slot(bracket.kGameIndexMap(game)); };
-    // In every first-round game the upper team is the better seed, so a lower winner is an upset.
-    for (int game = 1; game <= 32; ++game) {
-        const int upper = bracket.slot(feeders(game).highSeed).teamID;
-        const int lower = bracket.slot(feeders(game).lowSeed).teamID;
-        ASSERT_LT(pool.poolTeams()[upper]->seed, pool.poolTeams()[lower]->seed) << game;
-    }
-
-    // Ann picks the upper team of every game, Bob the lower one.
-    for (const auto& [name, upper] :
-         {std::pair{QStringLiteral("Ann"), true}, {QStringLiteral("Bob"), false}}) {
-        ASSERT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsNewEntry")));
-        pane->efName()->setText(name);
-        for (int game = 1; game <= 63; ++game)
-            click(upper ? feeders(game).highSeed : feeders(game).lowSeed);
-    }
-    // The upper teams win the first 16 games, the lower ones the next 16.
-    ASSERT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsEnterResults")));
-    for (int game = 1; game <= 32; ++game)
-        click(game <= 16 ? feeders(game).highSeed : feeders(game).lowSeed);
-    pool.CalculateAllScores();
-    // Five points a correct first-round pick; three more for each of Bob's 16 correct upsets.
-    // Ann: 16 x 5 = 80. Bob: 16 x 5 + 16 x 3 = 128.
-    ASSERT_EQ(pool.poolEntries().size(), 3);
-    EXPECT_EQ(pool.poolEntries()[1]->score, 80);
-    EXPECT_EQ(pool.poolEntries()[2]->score, 128);
+    // The pool scores by the rule chosen: three points an upset in the first round.
+    ASSERT_TRUE(pool.ScoringSystem());
+    EXPECT_TRUE(pool.ScoringSystem()->prefUseUpsetPoints);
+    EXPECT_EQ(pool.ScoringSystem()->UpsetScoring.value(1), 3);
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 
-    QList<QList<int>> picks;
-    for (const auto& entry : pool.poolEntries())
-        picks.append(entry->picksArray);
     const QString file = path(QStringLiteral("Office Pool.hvl"));
-    whenModal([&file](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(dialog);
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    window->RunMenuHandler(QStringLiteral("FileSave"));
+    ASSERT_TRUE(pool.SaveFile(FolderItem(file)));
     EXPECT_TRUE(pool.Saved());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Office Pool"));
-    window->resize(976, window->height() - window->centralWidget()->height() + 725);
-    keepArtifact(window->grab().toImage(), QStringLiteral("new-user-pool.png"));
-    EXPECT_TRUE(window->close());
-    flushDeletes();
-    EXPECT_EQ(poolWindows(), 0);
 
-    QPointer<wMainWin> again = wMainWin::Constructor(parts, FolderItem(file));
-    ASSERT_TRUE(again);
+    FakePoolWindow* again = newWindow();
+    ASSERT_TRUE(again->document.OpenPoolFile(FolderItem(file)));
     PoolDocument& reopened = again->pool();
-    ASSERT_EQ(reopened.poolEntries().size(), 3);
-    EXPECT_EQ(reopened.poolEntries()[1]->name, QStringLiteral("Ann"));
-    EXPECT_EQ(reopened.poolEntries()[2]->name, QStringLiteral("Bob"));
-    EXPECT_EQ(reopened.poolEntries()[1]->score, 80);
-    EXPECT_EQ(reopened.poolEntries()[2]->score, 128);
-    for (int entry = 0; entry < 3; ++entry)
-        EXPECT_EQ(reopened.poolEntries()[entry]->picksArray, picks[entry]) << entry;
-    EXPECT_EQ(reopened.legacyFc()->GetString(QStringLiteral("Entry Field Name 2"), {}), QStringLiteral("Department"));
-    EXPECT_EQ(reopened.legacyFc()->GetString(QStringLiteral("Pool Teams File Year"), {}), QStringLiteral("2013"));
-    EXPECT_EQ(reopened.UpdateTeamsLeft(), 32);
+    EXPECT_EQ(reopened.Setting(PoolKeys::EntryFieldName(2)), QStringLiteral("Department"));
+    EXPECT_EQ(reopened.Setting(PoolKeys::PoolTeamsFileYear), QStringLiteral("2013"));
+    EXPECT_EQ(reopened.Setting(PoolKeys::UsingUpsetPoints), true);
+    EXPECT_EQ(reopened.fc().GetArrayDouble(PoolKeys::ScoringEveryUpset).value(1), 3);
+    for (int id = 1; id <= 68; ++id)
+        EXPECT_EQ(reopened.poolTeams()[id]->name, pool.poolTeams()[id]->name) << id;
     EXPECT_TRUE(reopened.Saved());
 }
 

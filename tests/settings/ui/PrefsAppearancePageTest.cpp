@@ -1,5 +1,6 @@
-// The Appearance page: what it shows for a pool, the themes, the previews, the colours stored as
-// soon as they are chosen, the slot pictures every pool takes on OK, and the colour swatch.
+// The Appearance page: what it shows for a pool, the themes, the previews, the colours set as soon
+// as they are chosen (a pick colour reaching every open pool's bracket), the slot pictures every
+// pool takes on OK, and the colour swatch.
 #include "PrefsFixture.h"
 
 #include "bracket/ui/CanvasClass.h"
@@ -22,18 +23,18 @@ protected:
     static QColor backgroundPreview(const ccPrefs& editor) { return shown(editor.cBack()).pixelColor(2, 2); }
     static QWidget* preview(const ccPrefs& editor, int index)
     {
-        return editor.control<QWidget>(QStringLiteral("cBkt_pic%1").arg(index + 1));
+        return editor.findChild<QWidget*>(QStringLiteral("cBkt_pic%1").arg(index + 1));
     }
     static QPushButton* colorButton(const ccPrefs& editor)
     {
-        return editor.control<QPushButton>(QStringLiteral("bWin_back_color"));
+        return editor.findChild<QPushButton*>(QStringLiteral("bWin_back_color"));
     }
 };
 
 TEST_F(AppearancePageTest, APoolWithoutSettingsShowsTheDefaults)
 {
     HarborvaleGlobals::Prefs().SetInteger(kTeamSlotKey, 12);
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     EXPECT_EQ(editor->pmThemes()->currentText(), QStringLiteral("Select ..."));
@@ -57,7 +58,7 @@ TEST_F(AppearancePageTest, APoolWithoutSettingsShowsTheDefaults)
 
 TEST_F(AppearancePageTest, ThemesSelectSlotPicturesAndABackgroundKindAndNoColour)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     const struct
@@ -89,6 +90,7 @@ TEST_F(AppearancePageTest, ThemesSelectSlotPicturesAndABackgroundKindAndNoColour
     EXPECT_EQ(editor->puBackground_State()->currentText(), QStringLiteral("Transparent"));
     for (const char* key : {"Background Appearance Color", "kCorrectPickColor", "kDontCountPickColor"})
         EXPECT_FALSE(store(window).HasKey(QLatin1String(key))) << key;
+    EXPECT_TRUE(choosers.colorDialogs.isEmpty());
     EXPECT_EQ(window->pool().look().kCorrectPickColor, QColor(0x00, 0x00, 0x66));
 }
 
@@ -97,8 +99,8 @@ TEST_F(AppearancePageTest, TheColourPreviewIsWhiteUntilAColourIsChosenWhichIsSto
     PoolFileBuilder pool;
     pool.store.SetColor(QStringLiteral("Background Appearance Color"), QColor(200, 0, 0));
     const BackdropTile tile;
-    wMainWin* window = openPool(pool);
-    const QString kind = store(window).GetString(kBackgroundStateKey, QStringLiteral("absent"));
+    FakePoolWindow* window = openPool(pool);
+    const QString kind = store(window).GetString(PoolKeys::BackgroundState.name, QStringLiteral("absent"));
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     editor->puBackground_State()->setCurrentText(QStringLiteral("Picture"));
@@ -114,11 +116,12 @@ TEST_F(AppearancePageTest, TheColourPreviewIsWhiteUntilAColourIsChosenWhichIsSto
     // A cancelled picker changes nothing.
     colorButton(*editor)->click();
     EXPECT_EQ(backgroundPreview(*editor), QColor(Qt::white));
-    colors.answer(QColor(10, 120, 30));
+    choosers.colorAnswers.append(QColor(10, 120, 30));
     colorButton(*editor)->click();
-    ASSERT_EQ(colors.picks.size(), 2);
-    EXPECT_EQ(colors.picks[1].prompt, QStringLiteral("Select a Color"));
-    EXPECT_EQ(colors.picks[1].start, QColor(Qt::black));
+    ASSERT_EQ(choosers.colorDialogs.size(), 2);
+    EXPECT_EQ(choosers.colorDialogs[1].prompt, QStringLiteral("Select a Color"));
+    EXPECT_EQ(choosers.colorDialogs[1].initial, QColor(Qt::black));
+    EXPECT_EQ(choosers.colorDialogs[1].parent, prefs.get());
     EXPECT_EQ(backgroundPreview(*editor), QColor(10, 120, 30));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Background Appearance Color"), {}),
               QStringLiteral("10,120,30"));
@@ -129,49 +132,53 @@ TEST_F(AppearancePageTest, TheColourPreviewIsWhiteUntilAColourIsChosenWhichIsSto
     prefs->bCancel()->click();
     EXPECT_EQ(store(window).GetString(QStringLiteral("Background Appearance Color"), {}),
               QStringLiteral("10,120,30"));
-    EXPECT_EQ(store(window).GetString(kBackgroundStateKey, QStringLiteral("absent")), kind);
+    EXPECT_EQ(store(window).GetString(PoolKeys::BackgroundState.name, QStringLiteral("absent")), kind);
 }
 
 TEST_F(AppearancePageTest, APickColourIsStoredAtOnceAndEveryOpenBracketDrawsWithIt)
 {
     PoolFileBuilder first;
     PoolFileBuilder second;
-    wMainWin* window = openPool(first);
-    wMainWin* other = openPool(second);
+    FakePoolWindow* window = openPool(first);
+    FakePoolWindow* other = openPool(second);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     editor->AppearanceChanged = false;
 
     QTest::mouseClick(editor->cCorPick(), Qt::LeftButton);
     EXPECT_EQ(window->pool().look().kCorrectPickColor, QColor(0x00, 0x00, 0x66)) << "the picker was cancelled";
-    colors.answer(QColor(200, 0, 0));
+    choosers.colorAnswers = {QColor(200, 0, 0), QColor(0, 90, 0)};
     QTest::mouseClick(editor->cCorPick(), Qt::LeftButton);
-    colors.answer(QColor(0, 90, 0));
     QTest::mouseClick(editor->cDontCntPick(), Qt::LeftButton);
-    ASSERT_EQ(colors.picks.size(), 3);
-    EXPECT_EQ(colors.picks[1].start, QColor(0x00, 0x00, 0x66));
-    EXPECT_EQ(colors.picks[2].start, QColor(0x55, 0x55, 0x55));
-    EXPECT_EQ(colors.picks[2].prompt, QStringLiteral("Select a Color"));
+    ASSERT_EQ(choosers.colorDialogs.size(), 3);
+    EXPECT_EQ(choosers.colorDialogs[1].initial, QColor(0x00, 0x00, 0x66));
+    EXPECT_EQ(choosers.colorDialogs[2].initial, QColor(0x55, 0x55, 0x55));
+    EXPECT_EQ(choosers.colorDialogs[2].prompt, QStringLiteral("Select a Color"));
 
-    for (wMainWin* pool : {window, other}) {
+    for (FakePoolWindow* pool : {window, other}) {
         EXPECT_EQ(pool->pool().look().kCorrectPickColor, QColor(200, 0, 0));
         EXPECT_EQ(pool->pool().look().kDontCountPickColor, QColor(0, 90, 0));
+        // The bracket of each pool follows the announcements.
+        EXPECT_EQ(pool->announced,
+                  QStringList({PoolKeys::CorrectPickColor.name, PoolKeys::DontCountPickColor.name}));
     }
     EXPECT_EQ(editor->cCorPick()->backcolor, QColor(200, 0, 0));
-    EXPECT_FALSE(editor->AppearanceChanged) << "a colour is stored at once, not on OK";
+    EXPECT_FALSE(editor->AppearanceChanged) << "a colour is set at once, not on OK";
     prefs->bCancel()->click();
     EXPECT_EQ(store(window).GetString(QStringLiteral("kCorrectPickColor"), {}), QStringLiteral("200,0,0"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("kDontCountPickColor"), {}), QStringLiteral("0,90,0"));
+    EXPECT_FALSE(window->pool().Saved());
     EXPECT_FALSE(store(other).HasKey(QStringLiteral("kCorrectPickColor")))
         << "only the edited pool stores it";
+    EXPECT_TRUE(other->pool().Saved());
 }
 
 TEST_F(AppearancePageTest, ConfirmedSlotPicturesReachEveryPoolNowAndLater)
 {
     PoolFileBuilder first;
     PoolFileBuilder second;
-    wMainWin* window = openPool(first);
-    wMainWin* other = openPool(second);
+    FakePoolWindow* window = openPool(first);
+    FakePoolWindow* other = openPool(second);
     {
         auto prefs = openPrefs(window);
         prefs->cclPrefs()->Popup(0)->setCurrentText(QStringLiteral("Blue Lite (sq)"));
@@ -183,19 +190,19 @@ TEST_F(AppearancePageTest, ConfirmedSlotPicturesReachEveryPoolNowAndLater)
     }
     EXPECT_EQ(HarborvaleGlobals::Prefs().GetInteger(kEmptySlotKey, -1), 4);
     EXPECT_EQ(HarborvaleGlobals::Prefs().GetInteger(kTeamSlotKey, -1), 9);
-    EXPECT_EQ(store(window).GetInteger(kBackgroundStateKey, -1), kColor);
+    EXPECT_EQ(store(window).GetInteger(PoolKeys::BackgroundState), kColor);
     // Picture 4 leaves its white out, picture 9 keeps it.
     BracketLook expected = window->pool().look();
     expected.SetBracketPictures(4, 9);
     ASSERT_FALSE(expected.bkt_pic1.isNull());
     // A pool opened after, as after a restart of the application.
     PoolFileBuilder third;
-    wMainWin* later = openPool(third);
-    for (wMainWin* pool : {window, other, later}) {
+    FakePoolWindow* later = openPool(third);
+    for (FakePoolWindow* pool : {window, other, later}) {
         EXPECT_EQ(pool->pool().look().bkt_pic1, expected.bkt_pic1);
         EXPECT_EQ(pool->pool().look().bkt_pic2, expected.bkt_pic2);
     }
-    EXPECT_FALSE(store(other).HasKey(kBackgroundStateKey));
+    EXPECT_FALSE(store(other).HasKey(PoolKeys::BackgroundState));
 
     // Cancel writes no slot picture.
     auto prefs = openPrefs(other);
@@ -206,7 +213,7 @@ TEST_F(AppearancePageTest, ConfirmedSlotPicturesReachEveryPoolNowAndLater)
 
 TEST_F(AppearancePageTest, TheWithTeamPreviewDrawsItsSampleAsTheBracketsSlotsDrawNames)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     BracketLook look = window->pool().look();
@@ -229,7 +236,7 @@ TEST_F(AppearancePageTest, TheWithTeamPreviewDrawsItsSampleAsTheBracketsSlotsDra
 
 TEST_F(AppearancePageTest, VerifyBracketsCountsAsAChange)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->AppearanceChanged = false;
     box(*prefs, QStringLiteral("cbVerifyBrackets"))->setChecked(false);
@@ -283,7 +290,7 @@ TEST_F(AppearancePageTest, TheSwatchActsOnlyOnAReleaseInsideItAndAlwaysComesBack
 TEST_F(AppearancePageTest, ScreenshotOfTheAppearancePage)
 {
     const BackdropTile tile;
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->GoToPanel(QStringLiteral("tbAppearance"));
     clock.finish();

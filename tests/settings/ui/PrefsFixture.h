@@ -1,12 +1,18 @@
 #pragma once
-// The settings window's tests: pool windows with stand-in panes that record what the window's
-// settings change in them (or the real bracket pane), settings windows opened on those pools, the
-// animation kit's clock moved by hand, and pictures kept for a reader.
+// The settings window's tests: pool windows stood in for by their services, each with its own
+// pool document opened on a pool file built in the test and listed among the open pools; settings
+// windows opened on them; modal windows run by a script; choosers answered from lists; the
+// animation kit's clock moved by hand; and pictures kept for a reader.
 
-#include "../../mainwindow/ui/PoolWindowFixture.h"
+#include "../../pool/PoolDocumentFixture.h"
 
-#include "bracket/ui/ccBracketControl.h"
+#include "ScriptedChoosers.h"
 #include "controls/AKCore.h"
+#include "mainwindow/EmailSettingsPane.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "model/OpenPoolWindows.h"
+#include "model/PoolKeys.h"
+#include "settings/ui/ModalRun.h"
 #include "settings/ui/ccPrefs.h"
 #include "settings/ui/wPrefsWin.h"
 
@@ -15,11 +21,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 // The animation kit with a clock that only moves when told: 10 ms per tick of the kit's timer.
 class ManualAnimationClock
@@ -61,75 +68,203 @@ private:
     AKCore::Clock m_previous;
 };
 
-// Answers the colour pickers of the Appearance page: each pick takes the next answer (none: the
-// user cancelled) and is recorded with the colour it started from and its prompt.
-class ScriptedColorPicker
+// The shipped backdrop tile, as the application installs it, for one test.
+class BackdropTile
 {
 public:
-    struct Pick
-    {
-        QColor start;
-        QString prompt;
-    };
-
-    ScriptedColorPicker()
-    {
-        m_previous = ccPrefs::installColorPicker([this](const QColor& start, const QString& prompt) {
-            picks.append({start, prompt});
-            return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
-        });
-    }
-    ~ScriptedColorPicker() { ccPrefs::installColorPicker(m_previous); }
-    ScriptedColorPicker(const ScriptedColorPicker&) = delete;
-    ScriptedColorPicker& operator=(const ScriptedColorPicker&) = delete;
-
-    void answer(std::optional<QColor> colour) { m_answers.append(colour); }
-
-    QList<Pick> picks;
+    BackdropTile()
+        : m_previous(std::exchange(HarborvaleGlobals::BackgroundTile, [] {
+              const auto tile = ShippedResources::background();
+              return tile ? *tile : QImage();
+          }))
+    {}
+    ~BackdropTile() { HarborvaleGlobals::BackgroundTile = m_previous; }
+    BackdropTile(const BackdropTile&) = delete;
+    BackdropTile& operator=(const BackdropTile&) = delete;
 
 private:
-    QList<std::optional<QColor>> m_answers;
-    ccPrefs::ColorPicker m_previous;
+    std::function<QImage()> m_previous;
 };
 
-class PrefsTest : public PoolWindowTest
+// Runs the settings subsystem's modal windows: each takes the next step, which gets the window
+// shown and acts on it as the user would, ending it. A window with no step left, or one a step
+// leaves up, is a failure of the test.
+class ScriptedModals
+{
+public:
+    ScriptedModals() : m_previous(ModalRun::install([this](QWidget& window) { run(window); })) {}
+    ~ScriptedModals() { ModalRun::install(std::move(m_previous)); }
+    ScriptedModals(const ScriptedModals&) = delete;
+    ScriptedModals& operator=(const ScriptedModals&) = delete;
+
+    // The next modal window, which must be of that class.
+    template <class Window> void then(std::function<void(Window&)> step)
+    {
+        m_steps.append([step](QWidget& shown) {
+            auto* window = qobject_cast<Window*>(&shown);
+            ASSERT_TRUE(window) << "a " << shown.metaObject()->className() << " came up";
+            step(*window);
+        });
+    }
+
+    // The modal windows run so far.
+    int runs = 0;
+
+private:
+    void run(QWidget& window)
+    {
+        ++runs;
+        if (m_steps.isEmpty()) {
+            ADD_FAILURE() << "no step for the modal " << window.metaObject()->className();
+            window.hide();
+            return;
+        }
+        const std::function<void(QWidget&)> step = m_steps.takeFirst();
+        step(window);
+        if (window.isVisible()) {
+            ADD_FAILURE() << "the step left the modal " << window.metaObject()->className() << " up";
+            window.hide();
+        }
+    }
+
+    QList<std::function<void(QWidget&)>> m_steps;
+    ModalRun::Runner m_previous;
+};
+
+// The SMTP settings panel of the e-mail subsystem, as the settings window asks it.
+class FakeEmailSettings : public QWidget, public EmailSettingsPane
+{
+public:
+    using QWidget::QWidget;
+    QWidget* paneWidget() override { return this; }
+    void Initialize(PoolWindowServices& window) override { bound = &window; }
+    bool SaveValues(QString& message) override
+    {
+        ++saves;
+        message = problem;
+        return problem.isEmpty();
+    }
+
+    PoolWindowServices* bound = nullptr;
+    QString problem; // empty: the settings are valid
+    int saves = 0;
+};
+
+// A pool window as the settings window and the wizard see it: its services over a pool document
+// of its own. It records what is asked of the window, and the settings its pool announces.
+class FakePoolWindow : public QWidget, public PoolWindowServices
+{
+public:
+    FakePoolWindow() : document(view)
+    {
+        document.SetClock([] { return QDateTime(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC); });
+        QObject::connect(&document, &PoolDocument::settingsChanged,
+                         [this](const QString& key) { announced.append(key); });
+        QObject::connect(&document, &PoolDocument::entriesChanged, [this] { ++entriesAnnounced; });
+        resize(976, 725);
+    }
+
+    // Joins the open pools, as a pool window does once its pool has opened.
+    void listAsOpen()
+    {
+        OpenPoolWindows::add(this, &document.fc(), [] {});
+    }
+
+    PoolDocument& pool() override { return document; }
+    QWidget* dialogParent() override { return this; }
+    int CurrentPage() const override { return page; }
+    void GoToPanel(int shown) override { page = shown; }
+    void RefreshPage() override { ++pageRefreshes; }
+    void ToggleHelpTags(bool on) override { helpTags.append(on); }
+    void DrawBracketBackdrop() override { ++backdrops; }
+    void AddMenuHandler(const QString&, std::function<bool()>) override {}
+    bool HasMenuHandler(const QString&) const override { return false; }
+    void ShowPreferences(const QString& shownPage) override { wPrefsWin::Edit(*this, shownPage); }
+    bool CanShowPreferences() const override { return true; }
+    EmailSettingsPane* NewEmailSettingsPane(QWidget* parent) override
+    {
+        return emailSettings = new FakeEmailSettings(parent);
+    }
+    bool CanShowEmailAccountSettings() const override { return bool(emailAccount); }
+    void ShowEmailAccountSettings(QWidget* parent) override { emailAccount(*this, parent); }
+    bool CanDownloadResults() const override { return false; }
+    void DownloadResults() override {}
+
+    FakePoolView view;
+    PoolDocument document;
+    int page = 0;
+    int pageRefreshes = 0;
+    int backdrops = 0;
+    QList<bool> helpTags;
+    QPointer<FakeEmailSettings> emailSettings;
+    // The SMTP account dialog; none: the e-mail subsystem is not installed.
+    std::function<void(PoolWindowServices& window, QWidget* parent)> emailAccount;
+    // Every settingsChanged the pool announced, in order, and how often it announced a change of
+    // its entries.
+    QStringList announced;
+    int entriesAnnounced = 0;
+};
+
+class PrefsTest : public PoolDocumentTest
 {
 protected:
-    PrefsTest() { parts.installAll(); }
-
-    // A shown pool window on the pool, saved, with the parts installed.
-    wMainWin* openPool(PoolFileBuilder& pool)
+    // A pool window whose pool has not opened yet.
+    FakePoolWindow* newWindow()
     {
-        wMainWin* window =
-            wMainWin::Constructor(parts, pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools))));
-        EXPECT_TRUE(window);
+        m_windows.push_back(std::make_unique<FakePoolWindow>());
+        return m_windows.back().get();
+    }
+
+    // A pool window on the pool, opened from its file and saved, listed among the open pools.
+    FakePoolWindow* openPool(PoolFileBuilder& pool)
+    {
+        FakePoolWindow* window = newWindow();
+        // "Don't count" picks that differ from the results stay as the test made them.
+        messages.setDefaultAnswer(MessageDialog::Button::Cancel);
+        EXPECT_TRUE(
+            window->document.OpenPoolFile(pool.write(path(QStringLiteral("pool %1.hvl").arg(++pools)))));
+        messages.setDefaultAnswer(MessageDialog::Button::Action);
+        window->listAsOpen();
+        window->announced.clear();
+        window->entriesAnnounced = 0;
         return window;
     }
-    using PoolWindowTest::openPool;
+    // The same with two participants, Ann and Bob, or those named.
+    FakePoolWindow* openPool(const QStringList& participants = {"Ann", "Bob"})
+    {
+        PoolFileBuilder pool;
+        int id = 5;
+        for (const QString& participant : participants)
+            pool.addEntry(participant).ID = id++;
+        return openPool(pool);
+    }
 
     // A settings window built over the pool window, as the menu builds it, and shown (not modally).
-    static std::unique_ptr<wPrefsWin> openPrefs(wMainWin* window)
+    static std::unique_ptr<wPrefsWin> openPrefs(FakePoolWindow* window)
     {
         auto prefs = std::make_unique<wPrefsWin>(*window);
         prefs->show();
         return prefs;
     }
 
-    static QCheckBox* box(const wPrefsWin& prefs, const QString& name)
+    static QCheckBox* box(const wPrefsWin& prefs, const QString& name) { return prefs.cclPrefs()->box(name); }
+    template <class W> static W* named(const wPrefsWin& prefs, const QString& name)
     {
-        return prefs.cclPrefs()->control<QCheckBox>(name);
+        W* found = prefs.cclPrefs()->findChild<W*>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
     }
     static QLineEdit* field(const wPrefsWin& prefs, const QString& name)
     {
-        return prefs.cclPrefs()->control<QLineEdit>(name);
+        return named<QLineEdit>(prefs, name);
     }
     static QComboBox* combo(const wPrefsWin& prefs, const QString& name)
     {
-        return prefs.cclPrefs()->control<QComboBox>(name);
+        return named<QComboBox>(prefs, name);
     }
     static int page(const wPrefsWin& prefs) { return prefs.cclPrefs()->ppPrefs()->currentIndex(); }
 
-    static FileClass& store(wMainWin* window) { return *window->pool().legacyFc(); }
+    static const FileClass& store(FakePoolWindow* window) { return window->document.fc(); }
 
     // A pool of two participants with the first two games decided: Ann picked the first winner as
     // a "don't count" pick and got the second game right, Bob picked both right.
@@ -149,12 +284,6 @@ protected:
         return pool;
     }
 
-    // The pool windows opened from now on get the real bracket pane; the one made last is pane.
-    void useRealBracketPane()
-    {
-        parts.NewBracketPane = [this](QWidget* parent) { return pane = new ccBracketControl(parent); };
-    }
-
     // Keeps a picture under artifacts/settings/ in the build folder.
     static void keepArtifact(const QImage& image, const QString& name)
     {
@@ -163,7 +292,10 @@ protected:
     }
 
     ManualAnimationClock clock;
-    ScriptedColorPicker colors;
+    ScriptedModals modals;
+    ScriptedChoosers choosers;
     int pools = 0;
-    QPointer<ccBracketControl> pane;
+
+private:
+    std::vector<std::unique_ptr<FakePoolWindow>> m_windows;
 };

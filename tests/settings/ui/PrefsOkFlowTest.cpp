@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(PrefsTest, PayoutPlacesThatAreNoCountFromOneToAHundredAreRefused)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->GoToPanel(QStringLiteral("tbPayouts"));
     clock.finish();
@@ -52,12 +52,12 @@ TEST_F(PrefsTest, PayoutPlacesThatAreNoCountFromOneToAHundredAreRefused)
 
 TEST_F(PrefsTest, InvalidEmailSettingsAreFixedOrIgnored)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
-    ASSERT_TRUE(parts.emailSettings);
-    EXPECT_EQ(prefs->cclPrefs()->ccSettings(), parts.emailSettings.data());
-    EXPECT_EQ(parts.emailSettings->bound, window);
-    parts.emailSettings->problem = QStringLiteral("All required fields must be filled in.");
+    ASSERT_TRUE(window->emailSettings);
+    EXPECT_EQ(prefs->cclPrefs()->ccSettings(), window->emailSettings.data());
+    EXPECT_EQ(window->emailSettings->bound, window);
+    window->emailSettings->problem = QStringLiteral("All required fields must be filled in.");
 
     messages.answer(MessageDialog::Button::Action); // "Fix"
     prefs->bOK()->click();
@@ -73,14 +73,14 @@ TEST_F(PrefsTest, InvalidEmailSettingsAreFixedOrIgnored)
     messages.answer(MessageDialog::Button::Cancel); // "Ignore"
     prefs->bOK()->click();
     EXPECT_EQ(messages.shown().size(), 2);
-    EXPECT_EQ(parts.emailSettings->saves, 2);
+    EXPECT_EQ(window->emailSettings->saves, 2);
     EXPECT_FALSE(prefs->isVisible());
     EXPECT_FALSE(window->pool().Saved());
 }
 
 TEST_F(PrefsTest, IncompleteConnectionSettingsShowTheInternetPage)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccHTTPSettings* internet = prefs->cclPrefs()->ccHTTPSettings1();
     internet->rbConnection(1)->setChecked(true);
@@ -96,14 +96,14 @@ TEST_F(PrefsTest, IncompleteConnectionSettingsShowTheInternetPage)
     EXPECT_FALSE(store(window).HasKey(QStringLiteral("Proxy Connection Type")));
     EXPECT_TRUE(window->pool().Saved());
     // The e-mail check before it passed and stored its settings.
-    EXPECT_EQ(parts.emailSettings->saves, 1);
+    EXPECT_EQ(window->emailSettings->saves, 1);
 }
 
 TEST_F(PrefsTest, AFailureWhileApplyingIsReportedAndTheWindowClosesWithThePoolUnsaved)
 {
     PoolFileBuilder pool;
     pool.addEntry(QStringLiteral("Ann")).ID = 1;
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     settle(window->pool());
     auto prefs = openPrefs(window);
     box(*prefs, QStringLiteral("cbDisplayTime"))->setChecked(false);
@@ -122,7 +122,6 @@ TEST_F(PrefsTest, AFailureWhileApplyingIsReportedAndTheWindowClosesWithThePoolUn
     EXPECT_TRUE(store(window).HasKey(QStringLiteral("Prefs Panel Index"))) << "the window was closed";
     // The steps before it stay done, the ones after it never ran.
     EXPECT_EQ(store(window).GetString(QStringLiteral("Web Display Time"), {}), QStringLiteral("False"));
-    EXPECT_FALSE(window->pool().rc().PrefDisplayReportTime);
     EXPECT_FALSE(store(window).HasKey(QStringLiteral("Use Horizontal Brackets")));
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_FALSE(window->pool().scoresNeedUpdating());

@@ -1,5 +1,5 @@
 // The Reports, Printing and Field Names pages: what they show for a pool, their enabling rules,
-// what OK stores from them, and the "Update Results" switch that stores itself at once.
+// what OK stores from them, and the "Update Results" switch that sets itself at once.
 #include "PrefsFixture.h"
 
 #include "controls/ui/FontEditField.h"
@@ -53,7 +53,7 @@ StyledText::Run onlyRun(const FontEditField* area)
 
 TEST_F(PrefsTest, APoolWithoutSettingsShowsEveryDefaultOfTheReportsAndPrintingPages)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     for (const auto& expected : kDefaultBoxes) {
         const QCheckBox* shown = box(*prefs, QLatin1String(expected.box));
@@ -66,7 +66,7 @@ TEST_F(PrefsTest, APoolWithoutSettingsShowsEveryDefaultOfTheReportsAndPrintingPa
     EXPECT_EQ(combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->currentText(), QStringLiteral(".htm"));
     for (const char* dimension :
          {"efBktWinPopupWidth", "efBktWinPopupHeight", "stBktWinPopupText(0)", "stBktWinPopupText(1)"})
-        EXPECT_FALSE(prefs->cclPrefs()->control<QWidget>(QLatin1String(dimension))->isEnabled()) << dimension;
+        EXPECT_FALSE(named<QWidget>(*prefs, QLatin1String(dimension))->isEnabled()) << dimension;
     EXPECT_EQ(field(*prefs, QStringLiteral("efBktWinPopupWidth"))->text(), QStringLiteral("1000"));
     EXPECT_EQ(field(*prefs, QStringLiteral("efBktWinPopupHeight"))->text(), QStringLiteral("750"));
     EXPECT_EQ(field(*prefs, QStringLiteral("efReportsHeaderMargin"))->text(), QStringLiteral("0.5"));
@@ -96,7 +96,7 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
     stored.SetString(QStringLiteral("Scoring Number Format"), QStringLiteral("#,##0.0"));
     stored.SetString(QStringLiteral("Web Reports Extension"), QStringLiteral(".php"));
     stored.SetString(QStringLiteral("BracketLink Opens in new Window"), QStringLiteral("True"));
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
 
     EXPECT_FALSE(box(*prefs, QStringLiteral("cbPromptPossibles"))->isChecked());
@@ -122,7 +122,7 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
 
 TEST_F(PrefsTest, ABoxThatDisablesOthersLeavesTheirValuesWhichAreStillStored)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     box(*prefs, QStringLiteral("cbIncludeInfo(2)"))->setChecked(true);
     box(*prefs, QStringLiteral("cbBracketType"))->setChecked(false);
@@ -150,7 +150,7 @@ TEST_F(PrefsTest, ABoxThatDisablesOthersLeavesTheirValuesWhichAreStillStored)
 
 TEST_F(PrefsTest, AnEmptiedHeaderStaysEmpty)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     {
         auto prefs = openPrefs(window);
         prefs->cclPrefs()->efHeaderST()->clear();
@@ -166,7 +166,7 @@ TEST_F(PrefsTest, AnEmptiedHeaderStaysEmpty)
 
 TEST_F(PrefsTest, UpdateResultsIsStoredAtOnceAndCancelKeepsIt)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     EXPECT_FALSE(prefs->cclPrefs()->cbUpdateScores()->isChecked());
     prefs->cclPrefs()->cbUpdateScores()->setChecked(true);
@@ -177,7 +177,7 @@ TEST_F(PrefsTest, UpdateResultsIsStoredAtOnceAndCancelKeepsIt)
 
 TEST_F(PrefsTest, TheFieldNamesPageShowsTheNamesAndWritesAllFourteenKeysOnOk)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     const QStringList names = {"Display Name", "Email",   "First Name", "Last Name",
@@ -209,15 +209,16 @@ TEST_F(PrefsTest, TheFieldNamesPageShowsTheNamesAndWritesAllFourteenKeysOnOk)
                   i == 2 || i >= 5 ? QStringLiteral("True") : QStringLiteral("False"))
             << i;
     }
-    // The bracket pane names its two fields and lays its information panel out again.
-    EXPECT_EQ(parts.bracket->fieldLabels.value(0), QStringLiteral("Nickname"));
-    EXPECT_EQ(parts.bracket->fieldLabels.value(1), QStringLiteral("Email"));
-    EXPECT_EQ(parts.bracket->infoLayouts, 1);
+    // The bracket pane follows the names and the flags, each announced once.
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(window->announced.count(PoolKeys::EntryFieldName(i).name), 1) << i;
+        EXPECT_EQ(window->announced.count(PoolKeys::EntryFieldMultiLine(i).name), 1) << i;
+    }
 }
 
 TEST_F(PrefsTest, CancelWritesNoFieldName)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->fldInfo(3)->setText(QStringLiteral("Surname"));
     prefs->bCancel()->click();

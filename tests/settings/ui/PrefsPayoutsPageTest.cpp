@@ -1,4 +1,4 @@
-// The Payouts page: the fees stored as they are typed, the places and percentages as the page
+// The Payouts page: the fees set as they are typed, the places and percentages as the page
 // loads them, the rows that follow the place count, the total, and what OK stores.
 #include "PrefsFixture.h"
 
@@ -22,9 +22,9 @@ protected:
     }
     static QString total(const wPrefsWin& prefs)
     {
-        return prefs.cclPrefs()->control<QLabel>(QStringLiteral("stTotal"))->text();
+        return named<QLabel>(prefs, QStringLiteral("stTotal"))->text();
     }
-    static QList<double> storedPercentages(wMainWin* window)
+    static QList<double> storedPercentages(FakePoolWindow* window)
     {
         QList<double> stored;
         store(window).GetArrayDouble(QStringLiteral("Payout Percentages"), stored);
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PayoutsPageTest, APoolWithoutPercentagesOpensWithTheDefaultsStoredAtOnce)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     PayoutLB* list = editor->lbPayoutPct();
@@ -50,14 +50,15 @@ TEST_F(PayoutsPageTest, APoolWithoutPercentagesOpensWithTheDefaultsStoredAtOnce)
     EXPECT_EQ(storedPercentages(window), QList<double>({50, 20, 15, 10, 5}));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Entry Fee"), {}), QStringLiteral("$10"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("ViriRiv Entry Fee"), {}), QStringLiteral("$1"));
+    EXPECT_TRUE(window->pool().Saved()) << "the pool pays as it did";
 }
 
 TEST_F(PayoutsPageTest, AStoredPlaceCountThatDisagreesIsReplacedWhenThePageOpens)
 {
     PoolFileBuilder pool;
     pool.store.SetArrayDouble(QStringLiteral("Payout Percentages"), {60, 25.5, 14.5});
-    wMainWin* window = openPool(pool);
-    store(window).SetInteger(QStringLiteral("Payout Places"), 7);
+    FakePoolWindow* window = openPool(pool);
+    window->pool().SetSetting(PoolKeys::PayoutPlaces, 7);
     auto prefs = openPrefs(window);
     EXPECT_EQ(store(window).GetInteger(QStringLiteral("Payout Places"), 0), 3);
     EXPECT_EQ(column(prefs->cclPrefs()->lbPayoutPct(), 1), QStringList({"60", "25.5", "14.5"}));
@@ -66,7 +67,7 @@ TEST_F(PayoutsPageTest, AStoredPlaceCountThatDisagreesIsReplacedWhenThePageOpens
 
 TEST_F(PayoutsPageTest, TheRowsFollowThePlaceCountAndKeepThePercentagesOfThePlacesKept)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     PayoutLB* list = editor->lbPayoutPct();
@@ -98,7 +99,7 @@ TEST_F(PayoutsPageTest, TheRowsFollowThePlaceCountAndKeepThePercentagesOfThePlac
 
 TEST_F(PayoutsPageTest, ThePercentagesAreEditedInPlaceAndStoredAsNumbersWhateverTheirTotal)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     PayoutLB* list = editor->lbPayoutPct();
@@ -124,7 +125,7 @@ TEST_F(PayoutsPageTest, ThePercentagesAreEditedInPlaceAndStoredAsNumbersWhatever
 
 TEST_F(PayoutsPageTest, AShorterListRemovesTheStaleKeysOnOk)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->efPayoutPlaces()->setText(QStringLiteral("2"));
     prefs->bOK()->click();
@@ -142,12 +143,13 @@ TEST_F(PayoutsPageTest, TheFeesAreStoredAsTypedAndCancelKeepsThem)
 {
     PoolFileBuilder pool;
     pool.store.SetString(QStringLiteral("Entry Fee"), QStringLiteral("10"));
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     QLineEdit* fee = field(*prefs, QStringLiteral("efEntryFee"));
     EXPECT_EQ(fee->text(), QStringLiteral("10"));
     fee->setText(QStringLiteral("\u20AC 20"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Entry Fee"), {}), QStringLiteral("\u20AC 20"));
+    EXPECT_FALSE(window->pool().Saved());
     field(*prefs, QStringLiteral("efViriRivFee"))->setText(QStringLiteral("free"));
     prefs->bCancel()->click();
     EXPECT_EQ(store(window).GetString(QStringLiteral("Entry Fee"), {}), QStringLiteral("\u20AC 20"));
@@ -156,7 +158,7 @@ TEST_F(PayoutsPageTest, TheFeesAreStoredAsTypedAndCancelKeepsThem)
 
 TEST_F(PayoutsPageTest, ScreenshotOfThePayoutsPage)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->GoToPanel(QStringLiteral("tbPayouts"));
     clock.finish();

@@ -3,7 +3,6 @@
 // Cancel of the window do with all of it.
 #include "PrefsFixture.h"
 
-#include "bracket/ui/CanvasClass.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/numberTextField.h"
 #include "settings/FirstFourList.h"
@@ -28,14 +27,15 @@ protected:
         return pool;
     }
 
-    // The next sheet of that class is handed to user once it is up.
-    template <class Sheet> static void answerSheet(std::function<void(Sheet&)> user)
+    // The next sheet, of that class, is handed to user once it is up.
+    template <class Sheet> void answerSheet(std::function<void(Sheet&)> user) { modals.then<Sheet>(user); }
+
+    // How many modal windows the step opened.
+    int modalsDuring(const std::function<void()>& step)
     {
-        whenModal([user](QWidget* modal) {
-            auto* sheet = qobject_cast<Sheet*>(modal);
-            ASSERT_TRUE(sheet);
-            user(*sheet);
-        });
+        const int before = modals.runs;
+        step();
+        return modals.runs - before;
     }
 
     static QStringList rowOf(const Listbox* list, int row)
@@ -55,7 +55,7 @@ protected:
     }
 
     // Selects the team row and double-clicks it, the Edit Team sheet answered by user.
-    static void editTeam(ccPrefs& editor, int region, int row, std::function<void(wEditTeam&)> user)
+    void editTeam(ccPrefs& editor, int region, int row, std::function<void(wEditTeam&)> user)
     {
         editor.lbRegion()->setListIndex(region);
         editor.lbEditTeams()->setListIndex(row);
@@ -63,7 +63,7 @@ protected:
         emit editor.lbEditTeams()->DoubleClick();
     }
 
-    static void renameRegion(ccPrefs& editor, int region, const QString& name)
+    void renameRegion(ccPrefs& editor, int region, const QString& name)
     {
         editor.lbRegion()->setListIndex(region);
         answerSheet<wRegion>([name](wRegion& sheet) {
@@ -89,7 +89,7 @@ TEST_F(TeamsPageTest, EachRegionRowListsItsTeamsAndNoRowListsNone)
     PoolFileBuilder pool = namedPool();
     pool.teams[17]->seed = 0;
     pool.teams[17]->record = QStringLiteral("25-7");
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     Listbox* teams = editor->lbEditTeams();
@@ -116,7 +116,7 @@ TEST_F(TeamsPageTest, TheEditTeamSheetSplitsTheRecordAndOkStoresTheFieldsInTheWo
     PoolFileBuilder pool = namedPool();
     pool.teams[17]->record = QStringLiteral("25-7");
     pool.teams[18]->record = QStringLiteral("10-");
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     const struct
@@ -160,7 +160,7 @@ TEST_F(TeamsPageTest, TheEditTeamSheetSplitsTheRecordAndOkStoresTheFieldsInTheWo
 TEST_F(TeamsPageTest, CancelInTheSheetAndADoubleClickWithoutATeamChangeNothing)
 {
     PoolFileBuilder pool = namedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     editTeam(*editor, 0, 3, [](wEditTeam& sheet) {
@@ -203,13 +203,13 @@ TEST_F(TeamsPageTest, TheNameRefusesATypedDoubleQuoteAndTheShortFieldsTheirLimit
 TEST_F(TeamsPageTest, ARenamedRegionShowsAtOnceInTheListAndTheMatchupsAndReachesThePoolOnOk)
 {
     PoolFileBuilder pool = namedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     // The second region is the right-hand team of the first semi-final.
     EXPECT_EQ(editor->stRegion(1)->y(), editor->stRegion(0)->y());
-    EXPECT_GT(editor->stRegion(1)->x(), editor->control<QLabel>(QStringLiteral("stVs(0)"))->x());
+    EXPECT_GT(editor->stRegion(1)->x(), editor->findChild<QLabel*>(QStringLiteral("stVs(0)"))->x());
 
     QString shown;
     editor->lbRegion()->setListIndex(1);
@@ -242,13 +242,13 @@ TEST_F(TeamsPageTest, ARenamedRegionShowsAtOnceInTheListAndTheMatchupsAndReaches
 
     prefs->bOK()->click();
     EXPECT_EQ(doc.regionName().mid(0, 4), QList<QString>({"EAST", "PACIFIC", "", "MIDWEST"}));
-    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Region Names(2)"), QStringLiteral("absent")), QString());
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("Region Names(2)"), QStringLiteral("absent")), QString());
 }
 
 TEST_F(TeamsPageTest, CancellingTheWindowDropsRenamesAndTeamEdits)
 {
     PoolFileBuilder pool = namedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     auto prefs = openPrefs(window);
     renameRegion(*prefs->cclPrefs(), 0, QStringLiteral("NORTH"));
@@ -259,9 +259,9 @@ TEST_F(TeamsPageTest, CancellingTheWindowDropsRenamesAndTeamEdits)
     prefs->bCancel()->click();
     EXPECT_EQ(doc.regionName()[0], QStringLiteral("EAST"));
     EXPECT_EQ(doc.poolTeams()[1]->name, QStringLiteral("Team 1"));
-    EXPECT_EQ(doc.legacyFc()->GetString(QStringLiteral("Pool Teams(1) Name"), {}), QStringLiteral("Team 1"));
+    EXPECT_EQ(doc.fc().GetString(QStringLiteral("Pool Teams(1) Name"), {}), QStringLiteral("Team 1"));
     EXPECT_TRUE(doc.Saved());
-    EXPECT_EQ(parts.bracket->bracketRebuilds, 0);
+    EXPECT_FALSE(window->announced.contains(PoolKeys::PoolTeams.name));
     EXPECT_EQ(openPrefs(window)->cclPrefs()->stRegion(0)->text(), QStringLiteral("EAST"));
 }
 
@@ -270,7 +270,7 @@ TEST_F(TeamsPageTest, CancellingTheWindowDropsRenamesAndTeamEdits)
 TEST_F(TeamsPageTest, APoolWithoutTheKeyPlaysTheFirstFourAgainstItsDefaultOpponents)
 {
     PoolFileBuilder pool = namedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     EXPECT_TRUE(editor->cbFirstFour()->isChecked());
@@ -284,7 +284,7 @@ TEST_F(TeamsPageTest, APoolWithoutTheKeyPlaysTheFirstFourAgainstItsDefaultOppone
         EXPECT_EQ(opponentRow(*editor, pair), expectedRows[pair]) << pair;
     QComboBox* popup = editor->pmOpponentsForFF();
     EXPECT_TRUE(popup->isEnabled());
-    EXPECT_TRUE(editor->control<QLabel>(QStringLiteral("stOpponentFF"))->isEnabled());
+    EXPECT_TRUE(editor->findChild<QLabel*>(QStringLiteral("stOpponentFF"))->isEnabled());
     EXPECT_EQ(popup->count(), 68);
     EXPECT_EQ(popup->itemText(0), QStringLiteral("---- EAST ----"));
     EXPECT_EQ(popup->itemText(6), QStringLiteral("Team 6 (#12)"));
@@ -306,7 +306,7 @@ TEST_F(TeamsPageTest, APoolWithoutTheKeyPlaysTheFirstFourAgainstItsDefaultOppone
 TEST_F(TeamsPageTest, SwitchingOffAPoolWithEntriesAsksAndCancelSwitchesItOnAgain)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     ccScoring* scoring = editor->ccScorePrefs();
@@ -354,7 +354,7 @@ TEST_F(TeamsPageTest, SwitchingOffAPoolWithEntriesAsksAndCancelSwitchesItOnAgain
 
 TEST_F(TeamsPageTest, APoolWithOnlyTheResultsSwitchesOffWithoutAQuestion)
 {
-    wMainWin* window = openPool(QStringList());
+    FakePoolWindow* window = openPool(QStringList());
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
     editor->lbRegion()->setListIndex(4);
@@ -398,14 +398,13 @@ QList<int> picksOf(const EntryClass& entry, const QList<int>& games)
 TEST_F(TeamsPageTest, ANewOpponentMovesThePlayInGameAndTheScoresFollow)
 {
     PoolFileBuilder pool = firstFourPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     settle(doc);
     // One point a correct First Four pick, one a correct first-round pick.
     EXPECT_EQ(doc.poolEntries()[1]->score, 2);
     EXPECT_EQ(doc.poolEntries()[2]->score, 0);
     EXPECT_TRUE(doc.poolTeams()[6]->eliminated);
-    window->bracketPane()->eLb()->setListIndex(1);
 
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
@@ -430,14 +429,15 @@ TEST_F(TeamsPageTest, ANewOpponentMovesThePlayInGameAndTheScoresFollow)
     EXPECT_EQ(doc.poolEntries()[1]->score, 1);
     EXPECT_EQ(doc.poolEntries()[2]->score, 0);
     EXPECT_EQ(staleness(doc), QList<bool>({true, false, true, true}));
-    EXPECT_EQ(editor->userSelectedEntry, -1);
-    EXPECT_EQ(window->bracketPane()->eLb()->ListIndex(), -1) << "no entry is shown again";
+    // The bracket pane follows the rewritten picks and the new First Four.
+    EXPECT_EQ(window->entriesAnnounced, 1);
+    EXPECT_EQ(window->announced.count(PoolKeys::FirstFourIndexes.name), 1);
 }
 
 TEST_F(TeamsPageTest, SwitchedOffEveryPlayInPickGoesToItsOpponentAndThePlayInGamesAreEmptied)
 {
     PoolFileBuilder pool = firstFourPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     auto prefs = openPrefs(window);
     messages.answer(MessageDialog::Button::Action);
@@ -461,7 +461,7 @@ TEST_F(TeamsPageTest, SwitchedOnOverAPoolWithoutOpponentsAndAppliedItStaysWithou
 {
     PoolFileBuilder pool = firstFourPool();
     pool.store.SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral(",,,"));
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     auto prefs = openPrefs(window);
     ccPrefs* editor = prefs->cclPrefs();
@@ -484,21 +484,12 @@ TEST_F(TeamsPageTest, SwitchedOnOverAPoolWithoutOpponentsAndAppliedItStaysWithou
         EXPECT_EQ(picksOf(*entry, {64, 65, 66, 67}), QList<int>({0, 0, 0, 0})) << entry->name.toStdString();
 }
 
-// ---- With the bracket pane ---------------------------------------------------------------------
-
-class TeamsWithBracketPaneTest : public TeamsPageTest
-{
-protected:
-    TeamsWithBracketPaneTest() { useRealBracketPane(); }
-};
-
-TEST_F(TeamsWithBracketPaneTest, ATeamEditReachesThePoolTheStoreAndTheBracketOnlyOnOk)
+TEST_F(TeamsPageTest, ATeamEditReachesThePoolAndItsStoreOnlyOnOk)
 {
     PoolFileBuilder pool = namedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
-    ASSERT_TRUE(pane);
-    const auto rename = [](wPrefsWin& prefs) {
+    const auto rename = [this](wPrefsWin& prefs) {
         editTeam(*prefs.cclPrefs(), 1, 0, [](wEditTeam& sheet) {
             sheet.efTeam()->setText(QStringLiteral("Stonebridge State"));
             sheet.bOK()->click();
@@ -511,7 +502,7 @@ TEST_F(TeamsWithBracketPaneTest, ATeamEditReachesThePoolTheStoreAndTheBracketOnl
     }
     EXPECT_EQ(doc.poolTeams()[17]->name, QStringLiteral("Team 17"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Pool Teams(17) Name"), {}), QStringLiteral("Team 17"));
-    EXPECT_EQ(pane->cTeam(17)->text, QStringLiteral("Team 17"));
+    EXPECT_FALSE(window->announced.contains(PoolKeys::PoolTeams.name));
 
     auto prefs = openPrefs(window);
     rename(*prefs);
@@ -519,14 +510,15 @@ TEST_F(TeamsWithBracketPaneTest, ATeamEditReachesThePoolTheStoreAndTheBracketOnl
     EXPECT_EQ(doc.poolTeams()[17]->name, QStringLiteral("Stonebridge State"));
     EXPECT_EQ(store(window).GetString(QStringLiteral("Pool Teams(17) Name"), {}),
               QStringLiteral("Stonebridge State"));
-    EXPECT_EQ(pane->cTeam(17)->text, QStringLiteral("Stonebridge State"));
+    // The bracket pane draws its team names again on this.
+    EXPECT_EQ(window->announced.count(PoolKeys::PoolTeams.name), 1);
 }
 
-TEST_F(TeamsWithBracketPaneTest, ScreenshotOfTheTeamsPage)
+TEST_F(TeamsPageTest, ScreenshotOfTheTeamsPage)
 {
     PoolFileBuilder pool = firstFourPool();
     pool.store.SetArrayString(QStringLiteral("Region Names"), kRegions);
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     prefs->cclPrefs()->GoToPanel(QStringLiteral("tbTeams"));
     clock.finish();

@@ -2,6 +2,7 @@
 // and height it remembers, the ways it is opened and closed, and a picture of every page.
 #include "PrefsFixture.h"
 
+#include "controls/ui/Listbox.h"
 #include "settings/PrefsPages.h"
 #include "settings/ui/PrefsToolbar.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 TEST_F(PrefsTest, EveryToolbarItemShowsItsPageAndAnimatesToItsHeight)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     const PrefsToolbar* toolbar = prefs->cclPrefs()->PrefsToolbar1();
     ASSERT_EQ(toolbar->Items().size(), 9);
@@ -44,7 +45,7 @@ TEST_F(PrefsTest, EveryToolbarItemShowsItsPageAndAnimatesToItsHeight)
 
 TEST_F(PrefsTest, ThePageAndHeightAreRememberedInThePoolWithoutMarkingItUnsaved)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     ASSERT_TRUE(window->pool().Saved());
     {
         auto prefs = openPrefs(window);
@@ -66,7 +67,7 @@ TEST_F(PrefsTest, ThePageAndHeightAreRememberedInThePoolWithoutMarkingItUnsaved)
 
 TEST_F(PrefsTest, TwoQuickClicksShowTheSecondPageAtOnceAndEndAtItsHeight)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     ASSERT_EQ(prefs->ContentHeight(), 435);
     prefs->cclPrefs()->PrefsToolbar1()->tbReports->trigger();
@@ -83,60 +84,56 @@ TEST_F(PrefsTest, TwoQuickClicksShowTheSecondPageAtOnceAndEndAtItsHeight)
     EXPECT_EQ(heights.last(), 480);
 }
 
-TEST_F(PrefsTest, OptionsOfTheReportsPaneOpensTheWindowOnTheReportsPage)
+TEST_F(PrefsTest, ThePoolWindowsSettingsOpenModallyOnTheReportsPageAndClose)
 {
-    parts.ShowPreferences = [](wMainWin& window, const QString& page) { wPrefsWin::Edit(window, page); };
-    wMainWin* window = openPool();
-    ASSERT_TRUE(parts.reports && parts.reports->bound);
+    FakePoolWindow* window = openPool();
+    QPointer<wPrefsWin> shown;
     QList<int> heights;
     int shownPage = -1;
-    whenModal([&](QWidget* modal) {
-        auto* prefs = qobject_cast<wPrefsWin*>(modal);
-        ASSERT_TRUE(prefs);
-        EXPECT_EQ(prefs->windowModality(), Qt::WindowModal);
-        EXPECT_EQ(prefs->parentWidget(), window);
-        shownPage = page(*prefs);
-        heights.append(prefs->ContentHeight());
+    modals.then<wPrefsWin>([&](wPrefsWin& prefs) {
+        shown = &prefs;
+        EXPECT_EQ(prefs.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(prefs.parentWidget(), window);
+        shownPage = page(prefs);
+        heights.append(prefs.ContentHeight());
         while (clock.tick())
-            heights.append(prefs->ContentHeight());
-        prefs->bCancel()->click();
+            heights.append(prefs.ContentHeight());
+        prefs.bCancel()->click();
     });
     // What the reports pane's "Options..." asks of its window.
-    parts.reports->bound->ShowPreferences(QStringLiteral("tbReports"));
+    window->ShowPreferences(QStringLiteral("tbReports"));
+    EXPECT_EQ(modals.runs, 1);
     EXPECT_EQ(shownPage, PrefsPages::kReports);
     ASSERT_GE(heights.size(), 3);
     EXPECT_EQ(heights.first(), 435);
     EXPECT_EQ(heights.last(), 510);
-    EXPECT_EQ(store(window).GetInteger(QStringLiteral("Prefs Panel Index"), -1), PrefsPages::kReports);
-    // The window was closed, not only hidden.
-    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_EQ(window->pool().Setting(PoolKeys::PrefsPanelIndex).toInt(), PrefsPages::kReports);
+    // The window was closed and is gone.
+    EXPECT_FALSE(shown);
 }
 
-TEST_F(PrefsTest, EditPreferencesOpensTheWindowOnThePageItShowedLast)
+TEST_F(PrefsTest, WithoutAPageTheWindowOpensOnThePageItShowedLast)
 {
-    parts.ShowPreferences = [](wMainWin& window, const QString& page) { wPrefsWin::Edit(window, page); };
-    wMainWin* window = openPool();
-    store(window).SetInteger(QStringLiteral("Prefs Panel Index"), PrefsPages::kPrinting);
-    store(window).SetInteger(QStringLiteral("Prefs Window Height"), 480);
+    FakePoolWindow* window = openPool();
+    window->pool().SetSetting(PoolKeys::PrefsPanelIndex, PrefsPages::kPrinting);
+    window->pool().SetSetting(PoolKeys::PrefsWindowHeight, 480);
     int shownPage = -1;
     int shownHeight = 0;
-    whenModal([&](QWidget* modal) {
-        auto* prefs = qobject_cast<wPrefsWin*>(modal);
-        ASSERT_TRUE(prefs);
-        shownPage = page(*prefs);
-        shownHeight = prefs->ContentHeight();
+    modals.then<wPrefsWin>([&](wPrefsWin& prefs) {
+        shownPage = page(prefs);
+        shownHeight = prefs.ContentHeight();
         // Escape answers as Cancel.
-        QTest::keyClick(prefs, Qt::Key_Escape);
+        QTest::keyClick(&prefs, Qt::Key_Escape);
     });
-    EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("EditPreferences")));
+    wPrefsWin::Edit(*window, QString());
     EXPECT_EQ(shownPage, PrefsPages::kPrinting);
     EXPECT_EQ(shownHeight, 480);
-    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(window->pool().Saved()) << "the page and height are the window's own";
 }
 
 TEST_F(PrefsTest, TheCloseButtonAndEscapeCloseWithoutApplying)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     for (const bool escape : {false, true}) {
         auto prefs = openPrefs(window);
         box(*prefs, QStringLiteral("cbDisplayDate"))->setChecked(false);
@@ -158,13 +155,13 @@ TEST_F(PrefsTest, APoolWithFewerRegionNamesShowsTheMissingOnesEmpty)
     PoolFileBuilder pool;
     pool.store.SetArrayString(QStringLiteral("Region Names"),
                               {QStringLiteral("EAST"), QStringLiteral("WEST")});
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
     const QStringList shown = {prefs->cclPrefs()->stRegion(0)->text(), prefs->cclPrefs()->stRegion(1)->text(),
                                prefs->cclPrefs()->stRegion(2)->text(),
                                prefs->cclPrefs()->stRegion(3)->text()};
     EXPECT_EQ(shown, QStringList({"EAST", "WEST", "", ""}));
-    const auto* regions = prefs->cclPrefs()->control<Listbox>(QStringLiteral("lbRegion"));
+    const Listbox* regions = prefs->cclPrefs()->lbRegion();
     // The four regions, then the First Four that the pool plays.
     ASSERT_EQ(regions->ListCount(), 5);
     EXPECT_EQ(regions->Cell(1, 0), QStringLiteral("WEST"));
@@ -175,7 +172,7 @@ TEST_F(PrefsTest, APoolWithFewerRegionNamesShowsTheMissingOnesEmpty)
 
 TEST_F(PrefsTest, ScreenshotsOfEveryPage)
 {
-    wMainWin* window = openPool();
+    FakePoolWindow* window = openPool();
     auto prefs = openPrefs(window);
     for (const PrefsPages::Page& shown : PrefsPages::Pages()) {
         prefs->cclPrefs()->GoToPanel(shown.item);

@@ -1,6 +1,6 @@
-// The scoring options panel on a pool window's pool: what its columns show and store, the
-// tie-breaker with "First-place only" and the bracket's answer field, the First Four row, and the
-// panel on the settings window's Scoring page, whose OK stores the rules and rescores.
+// The scoring options panel on a pool: what its columns show and store, the tie-breaker with
+// "First-place only" announced to the bracket, the First Four row, and the panel on the settings
+// window's Scoring page, whose OK stores the rules and rescores.
 #include "PrefsFixture.h"
 
 #include "controls/ui/cButton.h"
@@ -36,10 +36,10 @@ protected:
         return pool;
     }
 
-    std::unique_ptr<ccScoring> panelOn(wMainWin* window)
+    static std::unique_ptr<ccScoring> panelOn(FakePoolWindow* window)
     {
         auto panel = std::make_unique<ccScoring>();
-        panel->Initialize(*window);
+        panel->Initialize(window->pool());
         return panel;
     }
 
@@ -57,14 +57,14 @@ protected:
             states.append(panel.ColumnField(column, row)->isEnabled());
         return states;
     }
-    static QList<double> stored(wMainWin* window, const QString& key)
+    static QList<double> stored(FakePoolWindow* window, const QString& key)
     {
         QList<double> values;
         store(window).GetArrayDouble(key, values);
         return values;
     }
     // Every scoring key as the pool stores it, arrays element by element.
-    static QStringList scoringKeys(wMainWin* window)
+    static QStringList scoringKeys(FakePoolWindow* window)
     {
         QStringList keys;
         for (const QString& key : kScoringKeys) {
@@ -82,7 +82,7 @@ protected:
 TEST_F(ScoringPanelTest, APoolWithoutRulesShowsTheDefaultsAndStoresThemOnApply)
 {
     PoolFileBuilder pool = poolWithoutRules();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     const QString before = store(window).WriteDataString(nullptr);
     auto panel = panelOn(window);
     EXPECT_EQ(store(window).WriteDataString(nullptr), before) << "opening the panel writes nothing";
@@ -132,7 +132,7 @@ TEST_F(ScoringPanelTest, AColumnShowsAndStoresItsOwnValuesWhetherOnOrOff)
     pool.store.SetBoolean(QStringLiteral("Using Upset Points"), true);
     pool.store.SetArrayDouble(QStringLiteral("Scoring: Every Upset"), {0, 1, 2, 3, 4, 5, 6});
     pool.store.SetArrayDouble(QStringLiteral("Scoring: Upset Seed Differential"), {0, 2.5, 0, 0, 0, 0, 0});
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto panel = panelOn(window);
 
     EXPECT_EQ(texts(*panel, kBasic), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
@@ -163,7 +163,7 @@ TEST_F(ScoringPanelTest, AColumnShowsAndStoresItsOwnValuesWhetherOnOrOff)
 TEST_F(ScoringPanelTest, EveryFieldIsStoredAsTypedAndAnEmptyOneAsZero)
 {
     PoolFileBuilder pool = poolWithoutRules();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto panel = panelOn(window);
     panel->cbScoringSeedXweights()->setChecked(true);
     EXPECT_EQ(enabled(*panel, kSeedXWeights), kAllOn);
@@ -184,34 +184,35 @@ TEST_F(ScoringPanelTest, EveryFieldIsStoredAsTypedAndAnEmptyOneAsZero)
     EXPECT_EQ(panel->efScoring(3)->text(), QStringLiteral("0"));
 }
 
-TEST_F(ScoringPanelTest, TheTieBreakerReachesTheBracketAndDecidesFirstPlaceOnly)
+TEST_F(ScoringPanelTest, TheTieBreakerIsAnnouncedToTheBracketAndDecidesFirstPlaceOnly)
 {
     PoolFileBuilder pool = poolWithoutRules();
-    wMainWin* window = openPool(pool);
-    ASSERT_TRUE(parts.bracket);
+    FakePoolWindow* window = openPool(pool);
+    PoolDocument& doc = window->pool();
     const struct
     {
         int choice;
-        bool answerShown;
         bool firstPlaceOffered;
-    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, false, true}};
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
     for (const auto& c : cases) {
         // Opened on "Closest to a Number" with "First-place only" checked.
-        store(window).SetInteger(QStringLiteral("Tiebreaker"), 2);
-        store(window).SetBoolean(QStringLiteral("Tiebreaker First Place"), true);
+        doc.SetSetting(PoolKeys::Tiebreaker, 2);
+        doc.SetSetting(PoolKeys::TiebreakerFirstPlace, true);
         auto panel = panelOn(window);
         ASSERT_TRUE(panel->cbTieFirstPlace()->isEnabled());
         ASSERT_TRUE(panel->cbTieFirstPlace()->isChecked());
         panel->rbTiebreaker(c.choice)->click();
         EXPECT_TRUE(panel->cbTieFirstPlace()->isEnabled()) << "nothing changes before Apply";
 
+        window->announced.clear();
         panel->ApplyScoringChanges();
         EXPECT_EQ(store(window).GetInteger(QStringLiteral("Tiebreaker"), -1), c.choice);
         // The box's check as it was, before the choice may clear it.
         EXPECT_EQ(store(window).GetString(QStringLiteral("Tiebreaker First Place"), {}),
                   QStringLiteral("True"));
-        EXPECT_EQ(window->pool().tiebreaker(), c.choice);
-        EXPECT_EQ(parts.bracket->tiebreakerVisible, c.answerShown) << c.choice;
+        EXPECT_EQ(doc.tiebreaker(), c.choice);
+        // The bracket asks for an answer by the tie-breaker it is told of.
+        EXPECT_EQ(window->announced.count(PoolKeys::Tiebreaker.name), c.choice == 2 ? 0 : 1) << c.choice;
         EXPECT_EQ(panel->cbTieFirstPlace()->isEnabled(), c.firstPlaceOffered) << c.choice;
         EXPECT_EQ(panel->cbTieFirstPlace()->isChecked(), c.firstPlaceOffered) << c.choice;
     }
@@ -220,10 +221,10 @@ TEST_F(ScoringPanelTest, TheTieBreakerReachesTheBracketAndDecidesFirstPlaceOnly)
 TEST_F(ScoringPanelTest, FirstPlaceOnlyIsOfferedOnlyForAStoredTieBreakerOfTwoOrThree)
 {
     PoolFileBuilder pool = poolWithoutRules();
-    wMainWin* window = openPool(pool);
-    store(window).SetBoolean(QStringLiteral("Tiebreaker First Place"), true);
+    FakePoolWindow* window = openPool(pool);
+    window->pool().SetSetting(PoolKeys::TiebreakerFirstPlace, true);
     for (int stored : {-1, 0, 1, 2, 3, 4}) {
-        store(window).SetInteger(QStringLiteral("Tiebreaker"), stored);
+        window->pool().SetSetting(PoolKeys::Tiebreaker, stored);
         auto panel = panelOn(window);
         const bool offered = stored == 2 || stored == 3;
         EXPECT_EQ(panel->cbTieFirstPlace()->isEnabled(), offered) << stored;
@@ -236,7 +237,7 @@ TEST_F(ScoringPanelTest, FirstPlaceOnlyIsOfferedOnlyForAStoredTieBreakerOfTwoOrT
 TEST_F(ScoringPanelTest, TheFirstFourRowFollowsTheFirstFourUntilAColumnIsSwitched)
 {
     PoolFileBuilder pool = poolWithoutRules();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     auto panel = panelOn(window);
     panel->FirstFourStateChange(false);
     for (int column = 0; column < ScoringRules::kColumns; ++column)
@@ -257,7 +258,7 @@ TEST_F(ScoringPanelTest, TheFirstFourRowFollowsTheFirstFourUntilAColumnIsSwitche
 TEST_F(ScoringPanelTest, CancellingTheSettingsWindowLeavesEveryScoringKey)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     const QStringList before = scoringKeys(window);
     auto prefs = openPrefs(window);
     ccScoring* panel = prefs->cclPrefs()->ccScorePrefs();
@@ -274,7 +275,7 @@ TEST_F(ScoringPanelTest, CancellingTheSettingsWindowLeavesEveryScoringKey)
 TEST_F(ScoringPanelTest, SeedTimesWeightsSwitchedOnInTheSettingsWindowRescoresThePool)
 {
     PoolFileBuilder pool = decidedPool();
-    wMainWin* window = openPool(pool);
+    FakePoolWindow* window = openPool(pool);
     PoolDocument& doc = window->pool();
     // One point a correct first-round pick: Ann's "don't count" pick of game 1 earns nothing.
     EXPECT_EQ(doc.poolEntries()[1]->score, 1);
@@ -294,29 +295,6 @@ TEST_F(ScoringPanelTest, SeedTimesWeightsSwitchedOnInTheSettingsWindowRescoresTh
     EXPECT_EQ(doc.poolEntries()[2]->score, 20);
     EXPECT_EQ(store(window).GetString(QStringLiteral("Using Seed X Round"), {}), QStringLiteral("True"));
     EXPECT_FALSE(doc.Saved());
-}
-
-// The panel's tie-breaker reaches the real bracket pane of the pool window.
-class ScoringWithBracketPaneTest : public ScoringPanelTest
-{
-protected:
-    ScoringWithBracketPaneTest() { useRealBracketPane(); }
-};
-
-TEST_F(ScoringWithBracketPaneTest, TheBracketAsksForATieBreakerAnswerOnlyWhereOneIsUsed)
-{
-    PoolFileBuilder pool = poolWithoutRules();
-    wMainWin* window = openPool(pool);
-    ASSERT_TRUE(pane);
-    EXPECT_FALSE(pane->efTiebreaker()->isVisibleTo(pane));
-    for (int choice : {1, 3, 2, 0}) {
-        auto prefs = openPrefs(window);
-        prefs->cclPrefs()->ccScorePrefs()->rbTiebreaker(choice)->click();
-        prefs->bOK()->click();
-        const bool shown = choice == 1 || choice == 2;
-        EXPECT_EQ(pane->efTiebreaker()->isVisibleTo(pane), shown) << choice;
-        EXPECT_EQ(pane->stTiebreaker()->isVisibleTo(pane), shown) << choice;
-    }
 }
 
 } // namespace
