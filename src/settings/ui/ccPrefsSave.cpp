@@ -55,7 +55,6 @@ void ccPrefs::SavePreferences()
 {
     using namespace PrefsKeys;
     PoolDocument& pool = wb->pool();
-    ReportsPane* reports = ccl;
     BracketPane* bracket = wb->bracketPane();
     const auto storeBoxes = [this](const QStringList& boxes) {
         for (const QString& box : boxes)
@@ -89,13 +88,9 @@ void ccPrefs::SavePreferences()
          }},
         {"the pool title", [&] { fc->SetString(kPoolTitleKey, text(QStringLiteral("efPoolTitle"))); }},
         {"showing the pool title",
-         [&] { pool.rc().PrefDisplayWebTitle = StoreBox(QStringLiteral("cbDisplayTitle")); }},
+         [&] { StoreBox(QStringLiteral("cbDisplayTitle")); }},
         {"the team records",
-         [&] {
-             const bool display = StoreBox(QStringLiteral("cbTeamRecords"));
-             if (reports)
-                 reports->SetDisplayTeamRecords(display);
-         }},
+         [&] { StoreBox(QStringLiteral("cbTeamRecords")); }},
         {"the standings",
          [&] {
              storeBoxes({"cbWebScores", "cbMovement", "cbShowResults", "cbIncludeUpsetsInTotal",
@@ -107,12 +102,7 @@ void ccPrefs::SavePreferences()
         {"the rows per page",
          [&] { fc->SetInteger(kTableRowsKey, IntegerOf(text(QStringLiteral("efWebTableRows")))); }},
         {"the web report extension",
-         [&] {
-             const QString extension = text(QStringLiteral("cBoxWebReportExtension"));
-             fc->SetString(kReportExtensionKey, extension);
-             if (reports)
-                 reports->SetHTML_EXT(extension);
-         }},
+         [&] { fc->SetString(kReportExtensionKey, text(QStringLiteral("cBoxWebReportExtension"))); }},
         {"the bracket pages",
          [&] {
              storeBoxes({"cbBracketType", "cbIncludeEmalLink"});
@@ -120,9 +110,9 @@ void ccPrefs::SavePreferences()
                  StoreBox(IncludeInfoBox(i));
          }},
         {"the report date",
-         [&] { pool.rc().PrefDisplayReportDate = StoreBox(QStringLiteral("cbDisplayDate")); }},
+         [&] { StoreBox(QStringLiteral("cbDisplayDate")); }},
         {"the report time",
-         [&] { pool.rc().PrefDisplayReportTime = StoreBox(QStringLiteral("cbDisplayTime")); }},
+         [&] { StoreBox(QStringLiteral("cbDisplayTime")); }},
         {"the Final Four format and bracket links",
          [&] {
              storeBoxes({"cbCompactView", "cbBracketLinks"});

@@ -1,6 +1,7 @@
 // Applying the settings on OK: what is written to the pool, the live copies that follow, the
 // rescore, and the steps that run only after the pages that set their flags were edited.
 #include "PrefsFixture.h"
+#include "model/PoolKeys.h"
 
 #include "bracket/ui/ccBracketControl.h"
 #include "bracket/ui/ccBracketInfo.h"
@@ -191,11 +192,11 @@ TEST_F(PrefsTest, TheLiveCopiesOfTheSettingsFollow)
     window->bracketPane()->eLb()->setListIndex(0);
 
     prefs->bOK()->click();
-    EXPECT_TRUE(doc.rc().PrefDisplayWebTitle);
-    EXPECT_FALSE(doc.rc().PrefDisplayReportDate);
-    EXPECT_FALSE(doc.rc().PrefDisplayReportTime);
-    EXPECT_FALSE(parts.reports->displayTeamRecords);
-    EXPECT_EQ(parts.reports->extension, QStringLiteral(".html"));
+    EXPECT_TRUE(doc.fc().GetBoolean(PoolKeys::DisplayWebTitle));
+    EXPECT_FALSE(doc.fc().GetBoolean(PoolKeys::DisplayReportDate));
+    EXPECT_FALSE(doc.fc().GetBoolean(PoolKeys::DisplayReportTime));
+    EXPECT_FALSE(doc.fc().GetBoolean(PoolKeys::DisplayTeamRecords));
+    EXPECT_EQ(doc.fc().GetString(PoolKeys::ReportExtension), QStringLiteral(".html"));
     EXPECT_FALSE(doc.legacyScoring()->prefUseDontCountsInPct);
     EXPECT_EQ(parts.bracket->fieldLabels.value(1), QStringLiteral("E-mail address"));
     EXPECT_TRUE(parts.bracket->uploadResultsVisible);

@@ -122,7 +122,6 @@ TEST_F(PrefsTest, AFailureWhileApplyingIsReportedAndTheWindowClosesWithThePoolUn
     EXPECT_TRUE(store(window).HasKey(QStringLiteral("Prefs Panel Index"))) << "the window was closed";
     // The steps before it stay done, the ones after it never ran.
     EXPECT_EQ(store(window).GetString(QStringLiteral("Web Display Time"), {}), QStringLiteral("False"));
-    EXPECT_FALSE(window->pool().rc().PrefDisplayReportTime);
     EXPECT_FALSE(store(window).HasKey(QStringLiteral("Use Horizontal Brackets")));
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_FALSE(window->pool().scoresNeedUpdating());

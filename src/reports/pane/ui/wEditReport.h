@@ -5,6 +5,7 @@
 // rows it needs, shows it on its own window, reads it back and closes it.
 
 #include <QDialog>
+#include <QList>
 
 class QComboBox;
 class QLabel;
@@ -48,4 +49,12 @@ private:
     void pmAlign_Change();
 
     WindowLayout* m_layout;
+    QList<QLabel*> m_stLabel;
+    QLineEdit* m_efName = nullptr;
+    QLineEdit* m_efWebName = nullptr;
+    numberTextField* m_efColumnWidth = nullptr;
+    QComboBox* m_pmWidthUnit = nullptr;
+    QPushButton* m_bOK = nullptr;
+    QPushButton* m_bCancel = nullptr;
+    QComboBox* m_pmAlign = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "reports/pane/ui/AutoUpdateControl.h"
 #include "reports/pane/ui/wAutoUpdate.h"
 #include "reports/pane/ui/wCompareSelect.h"
-#include "reports/styles/ui/wCSS.h"
+#include "reports/styleeditor/ui/wCSS.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "reports/web/ui/wTemplateEdit.h"

@@ -3,7 +3,7 @@
 #include "ReportsPaneFixture.h"
 #include "reports/pane/ui/EditReportPrompt.h"
 #include "reports/pane/ui/wEditReport.h"
-#include "reports/styles/ui/wCSS.h"
+#include "reports/styleeditor/ui/wCSS.h"
 #include "reports/web/ui/wTemplateEdit.h"
 
 #include <QApplication>

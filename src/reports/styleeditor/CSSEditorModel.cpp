@@ -1,4 +1,4 @@
-#include "reports/styles/CSSEditorModel.h"
+#include "reports/styleeditor/CSSEditorModel.h"
 
 #include "reports/styles/ColorText.h"
 

@@ -5,7 +5,7 @@
 // the conversion of the previous version's sheets, the reset and the preview page.
 
 #include "reports/styles/CSSengine.h"
-#include "reports/styles/cssTheme.h"
+#include "reports/styleeditor/cssTheme.h"
 
 #include <QColor>
 #include <QList>

@@ -8,8 +8,8 @@
 #include "controls/ui/cButton.h"
 #include "model/ui/WidgetRecords.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/styles/ui/NameValuePrompt.h"
-#include "reports/styles/ui/wCSS.h"
+#include "reports/styleeditor/ui/NameValuePrompt.h"
+#include "reports/styleeditor/ui/wCSS.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wViewer.h"
 

@@ -3,7 +3,7 @@
 #include "../engine/HeadlessChromium.h"
 
 #include "app/ShippedResources.h"
-#include "reports/styles/CSSEditorModel.h"
+#include "reports/styleeditor/CSSEditorModel.h"
 
 #include <QColor>
 #include <QFile>
