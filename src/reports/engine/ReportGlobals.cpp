@@ -132,6 +132,12 @@ bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent)
     return true;
 }
 
+const QString& MasterStylesImport()
+{
+    static const QString line = QStringLiteral(R"(@import url("%1");)").arg(PoolKeys::MasterStyles.name);
+    return line;
+}
+
 QString WriteFailureText(Globals::WriteFailure failure)
 {
     switch (failure) {

@@ -21,8 +21,6 @@
 
 namespace {
 
-// The templates import the main style sheet by its file name, which is also its pool key.
-const QString kImportLine = QStringLiteral(R"(@import url("%1");)").arg(PoolKeys::MasterStyles.name);
 
 // Both choosers: the form, and between its two comments the template of one option.
 const QString kChooserForm = QStringLiteral(
@@ -115,7 +113,7 @@ QString ReportManager::GetTemplateContents(const QString& templateName) const
 
 QString ReportManager::Add_CSS_Styles(QString page) const
 {
-    replaceFirst(page, kImportLine, GetTemplateContents(PoolKeys::MasterStyles.name));
+    replaceFirst(page, ReportGlobals::MasterStylesImport(), GetTemplateContents(PoolKeys::MasterStyles.name));
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "model/PoolKeys.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
+#include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/web/ReportData.h"
 
@@ -24,7 +25,6 @@ const QString kReportLinks = QStringLiteral("#report_links#");
 const QString kDate = QStringLiteral("#date#");
 const QString kWebTitle = QStringLiteral("#web_title#");
 const QString kReport = QStringLiteral("#report#");
-const QString kImportLine = QStringLiteral(R"(@import url("MasterStyles.css");)");
 const QString kInitVars = QStringLiteral("<!-- INIT VARS -->");
 
 constexpr int kGames = 67;
@@ -111,7 +111,7 @@ QString BracketPage::Frame::WithScript(const QString& templateText, const QStrin
 BracketPage::Frame::Frame(const ReportManager& manager, const QString& script)
     : m_page(WithScript(manager.GetTemplateContents(PoolKeys::ReportTemplate.name), script),
              {kSubreportLinks, kSubreportTitle, kReportTitle, kReportLinks, kDate, kWebTitle, kReport,
-              kImportLine, kInitVars}),
+              ReportGlobals::MasterStylesImport(), kInitVars}),
       // The date line and the pool title as every report page has them, each on its own so that
       // nothing already inserted is read for their markers.
       m_dateLine(manager.GetTitleAndDateString(kDate)), m_webTitle(manager.GetTitleAndDateString(kWebTitle)),
@@ -138,7 +138,7 @@ QString BracketPage::Frame::Filled(const QString& title, bool withoutMenu, const
     if (!scriptData.isEmpty())
         filling.First(kInitVars, scriptData);
     filling.First(kReport, body);
-    filling.First(kImportLine, m_styles);
+    filling.First(ReportGlobals::MasterStylesImport(), m_styles);
     return m_page.Filled(filling);
 }
 

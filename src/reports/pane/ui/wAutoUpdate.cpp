@@ -68,6 +68,7 @@ wAutoUpdate::wAutoUpdate(PoolDocument& pool, QWidget* parent)
     for (int index : {0, 1})
         m_st1.append(m_layout->required<QLabel>(QStringLiteral("st1(%1)").arg(index)));
     m_Start = m_layout->required<QLabel>(QStringLiteral("Start"));
+    ShowTips = &wTips::Show;
     setMinimumSize(64, 64);
     setSizeGripEnabled(true);
 
@@ -234,10 +235,12 @@ void wAutoUpdate::bStartScriptTest_Action()
 
 void wAutoUpdate::bFTPhelp_Action()
 {
+    if (!ShowTips)
+        return;
     m_pool.WithRecords({PoolKeys::TipsWindow, PoolKeys::TipsSelection, PoolKeys::ShowTipsAtStartup},
                        [this](FileClass& records) {
-                           wTips::Show(records, ShippedResources::FTPManagerTips(), this,
-                                       QStringLiteral("FTP Manager Tips"), false);
+                           ShowTips(records, ShippedResources::FTPManagerTips(), this,
+                                    QStringLiteral("FTP Manager Tips"), false);
                        });
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class FileClass;
 class Listbox;
 class PoolDocument;
 class QComboBox;
@@ -30,6 +31,11 @@ public:
 
     // The button that closed the window: Close (also when closed otherwise), Test Script or Begin.
     int UserAction = Close;
+    // Shows help texts in the tips window, modal over the sheet, and waits until it is closed:
+    // wTips::Show with the pool's tips records; tests record the call in its place.
+    std::function<void(FileClass& records, const QString& text, QWidget* parent, const QString& title,
+                       bool withCheckBox)>
+        ShowTips;
 
     QComboBox* cbStart() const;
     QComboBox* cbPeriod() const;
