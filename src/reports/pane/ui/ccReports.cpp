@@ -32,10 +32,10 @@ ccReports::ccReports(QWidget* parent) : QWidget(parent), m_link(std::make_unique
     ConnectControls();
     m_auto = new AutoUpdateControl({timerStartScript(), timerStopScript(), timerRunAutoUpdate()},
                                    bAutoUpdate(), {}, this);
-    m_auto->askParameters = [this] { return wAutoUpdate::Ask(pool(), dialogParent()); };
+    m_auto->askParameters = [this] { return wAutoUpdate::Ask(pool(), dialogParent(), ShowAutoUpdateSheet); };
     m_auto->runAutoUpdate = [this] { Guarded("RunAutoUpdateScript", [this] { RunAutoUpdateScript(); }); };
-    NewStyleEditor = [](PoolWindowServices& window) -> std::unique_ptr<WindowMenuWindow> {
-        return std::make_unique<wCSS>(window, std::make_unique<EditReportPrompt>());
+    NewStyleEditor = [this](PoolWindowServices& window) -> std::unique_ptr<WindowMenuWindow> {
+        return std::make_unique<wCSS>(window, std::make_unique<EditReportPrompt>(ShowEditSheet));
     };
     ShowStyleEditor = [](WindowMenuWindow& editor) { editor.ShowModal(editor.windowModality()); };
 }

@@ -50,6 +50,9 @@ class WindowLayout;
 class WindowMenuWindow;
 class ccReportsLink;
 class efStyledText;
+class wAutoUpdate;
+class wCompareSelect;
+class wEditReport;
 
 class ccReports : public QWidget, public ReportsPane
 {
@@ -67,9 +70,13 @@ public:
     // The style-sheet editor of the pool window, made for each "Styles..."; without one the
     // button and ModifyStylesAction do nothing.
     std::function<std::unique_ptr<WindowMenuWindow>(PoolWindowServices& window)> NewStyleEditor;
-    // Shows the style editor, as modal as it is made, and waits until it is hidden: its own
-    // ShowModal; tests use the editor in its place.
+    // How the page shows its modal windows and waits for them: the style editor (its own
+    // ShowModal, as modal as it is made) and the sheets (modal within the pool window, as each
+    // sheet's own showing does when none is given). Tests use the windows in their place.
     std::function<void(WindowMenuWindow& editor)> ShowStyleEditor;
+    std::function<void(wEditReport& sheet, QWidget* window)> ShowEditSheet;
+    std::function<void(wCompareSelect& sheet, QWidget* window)> ShowCompareSheet;
+    std::function<void(wAutoUpdate& sheet, QWidget* window)> ShowAutoUpdateSheet;
     // What the automatic update needs and the pool window does not offer yet: the results
     // download that waits for the results (true once they are stored), and the start of the FTP
     // page's automatic session, which builds and uploads the site later. "Auto-Update..." stays

@@ -314,7 +314,7 @@ void ccReports::bCompare_Action()
 {
     if (!bound())
         return;
-    if (const auto chosen = wCompareSelect::Choose(pool().poolEntries(), dialogParent())) {
+    if (const auto chosen = wCompareSelect::Choose(pool().poolEntries(), dialogParent(), ShowCompareSheet)) {
         Guarded("bCompare_Action", [&] {
             if (ReportBuild* reports = build())
                 CompareSelection::StoreAndRebuild(pool(), *rc, reports->data(), *chosen);

@@ -126,6 +126,14 @@ void wEditReport::ShowModalWithin(QWidget* window)
     exec();
 }
 
+void wEditReport::Show(QWidget* window, const Showing& show)
+{
+    if (show)
+        show(*this, window);
+    else
+        ShowModalWithin(window);
+}
+
 // Escape and the close box answer as Cancel.
 void wEditReport::reject()
 {

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,10 @@ public:
 
     // Shows the sheet modal within the window; returns once OK or Cancel has hidden it.
     void ShowModalWithin(QWidget* window);
+    // How a caller shows the sheet over the window and waits for it: ShowModalWithin when none is
+    // given; tests use the sheet in its place, as a user would.
+    using Showing = std::function<void(wEditReport& sheet, QWidget* window)>;
+    void Show(QWidget* window, const Showing& show);
 
 protected:
     void reject() override;

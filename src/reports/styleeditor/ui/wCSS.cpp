@@ -107,6 +107,9 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt)
 wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, const QString& themeText)
     : m_window(window), m_prompt(std::move(prompt))
 {
+    ShowPreview = [](FileClass& records, const QString& page, QWidget* parent) {
+        wViewer::ShowPage(records, page, parent);
+    };
     setWindowTitle(QStringLiteral("Modify Web Styles"));
     setMinimumSize(500, 200);
     setMaximumSize(32000, 32000);
@@ -657,8 +660,8 @@ void wCSS::bReset_Action()
 void wCSS::bPreview_Action()
 {
     const QString page = PreviewPageText();
-    pool().WithRecords({PoolKeys::ViewerWindow},
-                       [&](FileClass& records) { wViewer::ShowPage(records, page, this); });
+    if (ShowPreview)
+        pool().WithRecords({PoolKeys::ViewerWindow}, [&](FileClass& records) { ShowPreview(records, page, this); });
 }
 
 // The two lists grow and shrink against each other; the property buttons and the colour box

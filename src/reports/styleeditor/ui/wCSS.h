@@ -18,8 +18,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class FileClass;
 class Listbox;
 class NameValuePrompt;
 class PoolDocument;
@@ -48,6 +50,9 @@ public:
 
     // True once a close request may really close the window; until then one only hides it.
     bool CloseMe = false;
+    // Shows a preview page over the editor and waits until it is closed: the auxiliary windows'
+    // preview window, which keeps its place in the records it is given; tests record the call.
+    std::function<void(FileClass& records, const QString& page, QWidget* parent)> ShowPreview;
 
     // The working state: the two sheets' texts, the shown sheet with its edits, Apply, the themes.
     const CSSEditorModel& editing() const { return m_editing; }

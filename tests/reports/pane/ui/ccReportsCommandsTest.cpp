@@ -329,11 +329,10 @@ TEST_F(ReportsPaneTest, TheEditorsAndThePreviewOpenFromTheReportsMenu)
     EXPECT_TRUE(window->pool().Saved());
 
     bool styles = false;
-    whenModal([&styles](QWidget* modal) {
-        auto* editor = qobject_cast<wCSS*>(modal);
-        styles = editor != nullptr;
-        modal->close();
-    });
+    pane->ShowStyleEditor = [&styles](WindowMenuWindow& editor) {
+        styles = qobject_cast<wCSS*>(&editor) != nullptr;
+        editor.close();
+    };
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("ModifyReportStyles")));
     EXPECT_TRUE(styles);
 
@@ -369,12 +368,11 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     EXPECT_EQ(pane->bCompare()->y(), pane->bDuplicate()->y());
     save();
 
-    whenModal([](QWidget* modal) {
-        auto* sheet = qobject_cast<wCompareSelect*>(modal);
-        ASSERT_TRUE(sheet);
-        sheet->lbEntries()->setSelected(1, true);
-        sheet->bCancel()->click();
-    });
+    pane->ShowCompareSheet = [this](wCompareSelect& sheet, QWidget* over) {
+        EXPECT_EQ(over, window);
+        sheet.lbEntries()->setSelected(1, true);
+        sheet.bCancel()->click();
+    };
     pane->bCompare()->click();
     QList<int> stored;
     stored = fc().GetArrayInteger(PoolKeys::CompareChoice);
@@ -382,14 +380,12 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     EXPECT_TRUE(pool.Saved());
 
     QList<int> chosen;
-    whenModal([&chosen](QWidget* modal) {
-        auto* sheet = qobject_cast<wCompareSelect*>(modal);
-        ASSERT_TRUE(sheet);
+    pane->ShowCompareSheet = [&chosen](wCompareSelect& sheet, QWidget*) {
         for (int row : {0, 3, 7})
-            sheet->lbEntries()->setSelected(row, true);
-        chosen = sheet->ChosenEntries();
-        sheet->bCompare()->click();
-    });
+            sheet.lbEntries()->setSelected(row, true);
+        chosen = sheet.ChosenEntries();
+        sheet.bCompare()->click();
+    };
     pane->bCompare()->click();
     ASSERT_EQ(chosen.size(), 3);
     stored = fc().GetArrayInteger(PoolKeys::CompareChoice);
@@ -438,13 +434,11 @@ TEST_F(ReportsPaneTest, AutoUpdateRunsOnThePanesTimersOnceItsServicesAreGiven)
     pool().SetSetting(PoolKeys::SiteFolder, site.absolutePath());
     pool().SetSetting(PoolKeys::AutoUpdateType, 1);
     pool().SetSetting(PoolKeys::DontWarnFtp, true);
-    whenModal([](QWidget* modal) {
-        auto* sheet = qobject_cast<wAutoUpdate*>(modal);
-        ASSERT_TRUE(sheet);
-        sheet->cbStart()->setCurrentText(QStringLiteral("00:00:00"));
-        sheet->cbStop()->setCurrentText(QStringLiteral("24:00:00"));
-        sheet->bStartScript()->click();
-    });
+    pane->ShowAutoUpdateSheet = [](wAutoUpdate& sheet, QWidget*) {
+        sheet.cbStart()->setCurrentText(QStringLiteral("00:00:00"));
+        sheet.cbStop()->setCurrentText(QStringLiteral("24:00:00"));
+        sheet.bStartScript()->click();
+    };
     pane->bAutoUpdate()->click();
     EXPECT_EQ(pane->bAutoUpdate()->text(), QStringLiteral("Turn Updates Off"));
     EXPECT_TRUE(pane->timerStartScript()->isActive());

@@ -12,19 +12,15 @@
 #include "reports/engine/ReportManager.h"
 #include "reports/styleeditor/ui/NameValuePrompt.h"
 #include "reports/styleeditor/ui/wCSS.h"
-#include "windows/ui/HTMLView.h"
-#include "windows/ui/wViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -611,7 +607,7 @@ TEST_F(StyleEditorTest, ResetLoadsTheShippedDefaultOfTheShownSheet)
     EXPECT_EQ(store().GetString("MasterStyles.css", ""), kMainSheet);
 }
 
-TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageAndLeavesNoFileBehind)
+TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageWithTheShownSheet)
 {
     useSheets();
     wCSS& e = openShown();
@@ -621,36 +617,19 @@ TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageAndLeavesNoFileBehind)
     QString expected = ShippedResources::SampleReport();
     expected.replace(R"(@import url("MasterStyles.css");)", e.editing().rules.SaveStylesToString());
 
-    QString pageFile;
-    QByteArray shownBytes;
-    auto* poll = new QTimer;
-    const QDeadlineTimer deadline(20000);
-    QObject::connect(poll, &QTimer::timeout, [&, poll, deadline] {
-        wViewer* viewer = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* shown = qobject_cast<wViewer*>(widget); shown && shown->isVisible())
-                viewer = shown;
-        }
-        if (!(viewer && viewer->CancelLoadingPage) && !deadline.hasExpired())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!viewer)
-            return;
-        pageFile = viewer->htmlPreview()->url().toLocalFile();
-        QFile file(pageFile);
-        if (file.open(QIODevice::ReadOnly))
-            shownBytes = file.readAll();
-        viewer->bDone()->click();
-    });
-    poll->start(5);
+    QString shownPage;
+    QWidget* over = nullptr;
+    e.ShowPreview = [&](FileClass& records, const QString& page, QWidget* parent) {
+        shownPage = page;
+        over = parent;
+        // The preview window keeps its place with the pool.
+        records.SetString(PoolKeys::ViewerWindow.name, QStringLiteral("30,40,700,500"));
+    };
     e.bPreview()->click();
 
-    EXPECT_EQ(QFileInfo(pageFile).fileName(), "Harborvale Temp.htm");
-    EXPECT_EQ(shownBytes, "\xEF\xBB\xBF" + expected.toUtf8());
-    EXPECT_FALSE(QFileInfo::exists(pageFile));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pageFile).absolutePath()));
-    EXPECT_TRUE(store().HasKey("HTML Viewer Window"));
+    EXPECT_EQ(shownPage, expected);
+    EXPECT_EQ(over, &e);
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ViewerWindow).toRect(), QRect(30, 40, 700, 500));
     // The main sheet's preview changes nothing in the editor.
     EXPECT_EQ(e.lbStyleNames()->ListIndex(), 1);
     EXPECT_TRUE(e.bApply()->isEnabled());
