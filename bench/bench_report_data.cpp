@@ -9,11 +9,11 @@
 
 #include "app/FileTypes.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportsPaneControls.h"
-#include "model/PoolKeys.h"
 #include "reports/web/ReportBuild.h"
 
 #include <QDir>

@@ -16,8 +16,10 @@ class Announcements : public QObject
 public:
     explicit Announcements(PoolDocument& pool)
     {
-        connect(&pool, &PoolDocument::settingsChanged, this, [this](const QString& key) { heard.append(key); });
-        connect(&pool, &PoolDocument::reportsRebuilt, this, [this] { heard.append(QStringLiteral("rebuilt")); });
+        connect(&pool, &PoolDocument::settingsChanged, this,
+                [this](const QString& key) { heard.append(key); });
+        connect(&pool, &PoolDocument::reportsRebuilt, this,
+                [this] { heard.append(QStringLiteral("rebuilt")); });
     }
     QStringList heard;
 };
@@ -163,9 +165,10 @@ TEST_F(PoolReportsTest, ScenariosAreScoredOneAfterTheOtherAndEverythingIsPutBack
     EXPECT_TRUE(announced.heard.isEmpty());
 
     // A step that fails ends the scenarios; the results and scores are put back all the same.
-    EXPECT_THROW(pool.ScoreScenarios({{{2, 3}}, {{2, 4}}},
-                                     [](int) -> void { throw std::runtime_error("a failure made by the test"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        pool.ScoreScenarios({{{2, 3}}, {{2, 4}}},
+                            [](int) -> void { throw std::runtime_error("a failure made by the test"); }),
+        std::runtime_error);
     EXPECT_EQ(pool.poolEntries()[0]->picksArray, results);
     EXPECT_EQ(ann.score, 0);
 }

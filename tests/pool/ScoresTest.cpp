@@ -105,8 +105,9 @@ TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
         pool.win(3, 33, &pool.addEntry(QStringLiteral("Ann")));
         auto doc = openPool(pool);
         int rebuilds = 0;
-        doc->SetReportBuild(
-            [&rebuilds](PoolDocument& pool) { return std::make_unique<CountingReportBuild>(pool, rebuilds); });
+        doc->SetReportBuild([&rebuilds](PoolDocument& pool) {
+            return std::make_unique<CountingReportBuild>(pool, rebuilds);
+        });
         doc->ReportsUpdated();
         // Team 3 wins game 2, which Ann picked: 1 point once rescored.
         doc->poolEntries()[0]->setPicks(2, 3);

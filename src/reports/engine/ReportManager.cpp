@@ -85,8 +85,7 @@ const FileClass& ReportManager::poolStore() const
 void ReportManager::SetReports(const FileClass& pool)
 {
     const QString year = pool.GetString(PoolKeys::ApplicationName).split(QLatin1Char(' ')).value(1);
-    const QString version =
-        pool.GetString(PoolKeys::Version.name, QCoreApplication::applicationVersion());
+    const QString version = pool.GetString(PoolKeys::Version.name, QCoreApplication::applicationVersion());
     PoolReportManager::SetReports(pool);
 
     if (Reports.isEmpty()) {

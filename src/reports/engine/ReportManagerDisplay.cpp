@@ -108,7 +108,8 @@ void ReportManager::LoadEditfieldReport()
     controls.setEditorEnabled(true);
     // A report whose text was never stored shows what to write there.
     const PoolKey text = CustomReportKey(ReportIndex);
-    controls.setEditorText(poolStore().HasKey(text) ? poolStore().GetString(text) : CustomReportPlaceholder());
+    controls.setEditorText(poolStore().HasKey(text) ? poolStore().GetString(text)
+                                                    : CustomReportPlaceholder());
     controls.setSubReportVisible(false);
     controls.lbFields().DeleteAllRows();
 }

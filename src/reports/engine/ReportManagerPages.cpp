@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // Both choosers: the form, and between its two comments the template of one option.
 const QString kChooserForm = QStringLiteral(
     R"(<form name="form_report" method="post" action="">Select Report: <select onChange="window.location.href=)"
@@ -250,8 +249,7 @@ QString ReportManager::FilledTemplate(int reportIndex, bool sortable) const
 QString ReportManager::FreeTextPage(QString page, int reportIndex, const QString& subreportChooser) const
 {
     replaceFirst(page, QStringLiteral("#subreport_links#"), subreportChooser);
-    replaceFirst(page, QStringLiteral("#report#"),
-                 poolStore().GetString(CustomReportKey(reportIndex)));
+    replaceFirst(page, QStringLiteral("#report#"), poolStore().GetString(CustomReportKey(reportIndex)));
     return Add_CSS_Styles(page);
 }
 
@@ -261,7 +259,8 @@ QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int fir
     shown.table_is_sortable = sortable;
     QString body = shown.CreateHTML(firstRow, lastRow);
     const ReportClass& definition = report(reportIndex);
-    if (definition.subreport >= 0 && definition.GroupWithNext && poolStore().GetBoolean(PoolKeys::SubReportsOnOnePage)) {
+    if (definition.subreport >= 0 && definition.GroupWithNext &&
+        poolStore().GetBoolean(PoolKeys::SubReportsOnOnePage)) {
         const ReportClass& partner = report(reportIndex + 1);
         HTMLDataSource& partnerTable = SubreportTable(partner, sub);
         partnerTable.table_is_sortable = sortable;

@@ -176,8 +176,8 @@ bool ReportSaveAs::Write(const FolderItem& file, Format format, const Report& re
             const QString page = resultsBracketPage ? resultsBracketPage() : QString();
             return !page.isEmpty() && WriteTextFile(file, page);
         }
-        const ReportManager::WebReportResult written =
-            m_rc.CreateWebReport(file, report.index, WebSiteBuilder::RowsPerPage(m_pool.fc()), report.subReport);
+        const ReportManager::WebReportResult written = m_rc.CreateWebReport(
+            file, report.index, WebSiteBuilder::RowsPerPage(m_pool.fc()), report.subReport);
         if (!written.ok()) {
             ExportFiles::TellNotWritten(kNotSaved, written.failedFile, written.failure, m_window);
             return false;

@@ -4,8 +4,8 @@
 // edits, whether the pool lacks the editor's changes (the state of "Apply"), the quick themes,
 // the conversion of the previous version's sheets, the reset and the preview page.
 
-#include "reports/styles/CSSengine.h"
 #include "reports/styleeditor/cssTheme.h"
+#include "reports/styles/CSSengine.h"
 
 #include <QColor>
 #include <QList>

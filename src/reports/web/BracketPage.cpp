@@ -116,7 +116,7 @@ BracketPage::Frame::Frame(const ReportManager& manager, const QString& script)
       // nothing already inserted is read for their markers.
       m_dateLine(manager.GetTitleAndDateString(kDate)), m_webTitle(manager.GetTitleAndDateString(kWebTitle)),
       m_styles(manager.GetTemplateContents(PoolKeys::MasterStyles.name) +
-                 manager.GetTemplateContents(PoolKeys::BracketStyles.name)),
+               manager.GetTemplateContents(PoolKeys::BracketStyles.name)),
       m_reportMenu(manager.Get_HTML_Report_Menu(ReportData::kResultsReport))
 {}
 

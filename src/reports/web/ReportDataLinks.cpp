@@ -4,8 +4,8 @@
 
 #include "model/EntryClass.h"
 #include "model/Globals.h"
-#include "model/TeamClass.h"
 #include "model/PoolKeys.h"
+#include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 

@@ -176,8 +176,8 @@ void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportRe
 void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& definition)
 {
     // A free-text report has no table, and a link report no page of its own.
-    if (!m_builder.w.fc().GetBoolean(PoolKeys::CreateXmlFiles) || definition.subreport == ReportManager::kCustomText ||
-        m_rc.ReportIsALink(report)) {
+    if (!m_builder.w.fc().GetBoolean(PoolKeys::CreateXmlFiles) ||
+        definition.subreport == ReportManager::kCustomText || m_rc.ReportIsALink(report)) {
         return;
     }
     const QString path = m_folder.filePath(m_rc.PageBase(definition.name, report) + QStringLiteral(".xml"));

@@ -87,10 +87,8 @@ void ccPrefs::SavePreferences()
                  ApplyPayouts();
          }},
         {"the pool title", [&] { fc->SetString(kPoolTitleKey, text(QStringLiteral("efPoolTitle"))); }},
-        {"showing the pool title",
-         [&] { StoreBox(QStringLiteral("cbDisplayTitle")); }},
-        {"the team records",
-         [&] { StoreBox(QStringLiteral("cbTeamRecords")); }},
+        {"showing the pool title", [&] { StoreBox(QStringLiteral("cbDisplayTitle")); }},
+        {"the team records", [&] { StoreBox(QStringLiteral("cbTeamRecords")); }},
         {"the standings",
          [&] {
              storeBoxes({"cbWebScores", "cbMovement", "cbShowResults", "cbIncludeUpsetsInTotal",
@@ -109,10 +107,8 @@ void ccPrefs::SavePreferences()
              for (int i = 0; i < 5; ++i)
                  StoreBox(IncludeInfoBox(i));
          }},
-        {"the report date",
-         [&] { StoreBox(QStringLiteral("cbDisplayDate")); }},
-        {"the report time",
-         [&] { StoreBox(QStringLiteral("cbDisplayTime")); }},
+        {"the report date", [&] { StoreBox(QStringLiteral("cbDisplayDate")); }},
+        {"the report time", [&] { StoreBox(QStringLiteral("cbDisplayTime")); }},
         {"the Final Four format and bracket links",
          [&] {
              storeBoxes({"cbCompactView", "cbBracketLinks"});

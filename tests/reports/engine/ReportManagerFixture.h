@@ -213,10 +213,7 @@ inline QString storeText(const QList<std::shared_ptr<ReportClass>>& reports)
 class ReportManagerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
-    }
+    void SetUp() override { QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0")); }
 
     ManagerProbe& rc() { return static_cast<ManagerProbe&>(pool.rc()); }
     // The shipped catalogue as the manager reads it.

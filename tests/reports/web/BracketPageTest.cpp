@@ -223,7 +223,7 @@ TEST_F(BracketPageTest, OnlyAMarkersFirstPlaceIsFilledAndNothingInsertedIsReadAs
 {
     pool.SetSetting(PoolKeys::BracketTemplate,
                     "[a=#team_1#][b=#team_1#][c=#name#][d=#name#][e=#pk1#][f=#pk1#]"
-                       "[g=#region_1#][h=#REGION_1#][i=#score#][j=#score#][k=#team_2#]");
+                    "[g=#region_1#][h=#REGION_1#][i=#score#][j=#score#][k=#team_2#]");
     EntryClass& entry = addPicker("#team_2# #region_1#");
     const QString shown = page(entry);
     const struct
@@ -254,8 +254,7 @@ TEST_F(BracketPageTest, APageThatCannotBeMadeIsEmptyAndSaysWhy)
     pool.SetSetting(PoolKeys::FirstFourIndexes, "6,22");
     EXPECT_EQ(page(entry), "");
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(pool.fc().GetString(PoolKeys::FirstFourIndexes), "6,22")
-        << "the pool is not changed";
+    EXPECT_EQ(pool.fc().GetString(PoolKeys::FirstFourIndexes), "6,22") << "the pool is not changed";
 }
 
 TEST(ShippedBracketBodies, EachStaticBodyNamesEveryCellOnceAndEachScriptBodyItsElements)

@@ -69,7 +69,7 @@ TEST_F(ReportDataBuildTest, TheOutcomePromptAsksOnlyWhereItShould)
     {
         const char* what;
         int teamsLeft;
-        bool shown; // the window shows the Reports page
+        bool shown;         // the window shows the Reports page
         bool storedDontAsk; // the key before the build
         Button answer;
         bool tick;

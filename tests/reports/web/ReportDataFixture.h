@@ -83,11 +83,11 @@ class FakeDataPane : public FakeReportsPane
 public:
     FakeDataPane(PoolDocument& pool, ReportManager& manager) : FakeReportsPane(manager)
     {
-        pool.SetReportBuild([&manager](PoolDocument& document) {
-            return std::make_unique<ProbeBuild>(document, manager);
-        });
+        pool.SetReportBuild(
+            [&manager](PoolDocument& document) { return std::make_unique<ProbeBuild>(document, manager); });
         m_build = static_cast<ProbeBuild*>(pool.reportBuild());
-        QObject::connect(&pool, &PoolDocument::reportsRebuilt, &m_listener, [this] { reportList.listIndex = -1; });
+        QObject::connect(&pool, &PoolDocument::reportsRebuilt, &m_listener,
+                         [this] { reportList.listIndex = -1; });
     }
 
     ReportDataProbe& data() { return m_build->data; }

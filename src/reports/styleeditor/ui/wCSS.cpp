@@ -133,7 +133,8 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, 
     ResizeToContent(*this, kDesignSize);
     Event_Open();
 
-    m_editing.Open(templateText(pool(), PoolKeys::MasterStyles), templateText(pool(), PoolKeys::BracketStyles));
+    m_editing.Open(templateText(pool(), PoolKeys::MasterStyles),
+                   templateText(pool(), PoolKeys::BracketStyles));
     puStyles()->setCurrentIndex(0);
 }
 
@@ -661,7 +662,8 @@ void wCSS::bPreview_Action()
 {
     const QString page = PreviewPageText();
     if (ShowPreview)
-        pool().WithRecords({PoolKeys::ViewerWindow}, [&](FileClass& records) { ShowPreview(records, page, this); });
+        pool().WithRecords({PoolKeys::ViewerWindow},
+                           [&](FileClass& records) { ShowPreview(records, page, this); });
 }
 
 // The two lists grow and shrink against each other; the property buttons and the colour box

@@ -4,8 +4,8 @@
 // the printer and the comparison sheet are answered by the test.
 #include "../../engine/PrintedPdf.h"
 #include "../../styles/PythonCheck.h"
-#include "ScriptedChoosers.h"
 #include "ReportsPaneFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/FileTypesReports.h"
 #include "controls/ui/SortingListbox.h"
@@ -324,8 +324,10 @@ TEST_F(ReportCommandsTest, SaveBracketsSavesTheEntriesSelectedOnTheBracketPage)
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileSaveEntries")));
     const PoolDocument& pool = window->pool();
     ASSERT_EQ(files.saveDialogs.size(), 2);
-    EXPECT_EQ(files.saveDialogs.at(0).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[1]->ID));
-    EXPECT_EQ(files.saveDialogs.at(1).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[3]->ID));
+    EXPECT_EQ(files.saveDialogs.at(0).suggestedName,
+              QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[1]->ID));
+    EXPECT_EQ(files.saveDialogs.at(1).suggestedName,
+              QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[3]->ID));
     EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("first.txt")))),
               pane->BuildBracket(*pool.poolEntries()[1]));
 }

@@ -8,8 +8,8 @@
 #include "OutcomePool.h"
 
 #include "controls/ui/FontEditField.h"
-#include "reports/engine/ReportManager.h"
 #include "model/PoolKeys.h"
+#include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ccReports.h"
 #include "reports/web/ReportBuild.h"
 #include "windows/ui/HTMLView.h"

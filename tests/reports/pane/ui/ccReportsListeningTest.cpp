@@ -64,19 +64,21 @@ TEST_F(ReportsListeningTest, ResultsEntriesAndReportSettingsMarkThePageStaleAndO
         bool stale;
     } cases[] = {
         {"a result", [](PoolDocument& pool) { emit pool.resultsChanged(); }, true},
-        {"an entry's name", [](PoolDocument& pool) { pool.SetEntryName(1, QStringLiteral("Renamed")); }, true},
+        {"an entry's name", [](PoolDocument& pool) { pool.SetEntryName(1, QStringLiteral("Renamed")); },
+         true},
         {"entries removed", [](PoolDocument& pool) { pool.DeleteEntries({2}); }, true},
         {"a scoring rule",
          [](PoolDocument& pool) {
              pool.SetSetting(PoolKeys::ScoringBasic, QVariant::fromValue(QList<double>(7, 9.0)));
          },
          true},
-        {"a report setting", [](PoolDocument& pool) { pool.SetSetting(PoolKeys::ShowEliminated, false); }, true},
+        {"a report setting", [](PoolDocument& pool) { pool.SetSetting(PoolKeys::ShowEliminated, false); },
+         true},
         {"the payouts", [](PoolDocument& pool) { pool.SetSetting(PoolKeys::PayoutPlaces, 3); }, true},
         {"the bracket's look",
          [](PoolDocument& pool) { pool.SetSetting(PoolKeys::CorrectPickColor, QColor(Qt::red)); }, false},
-        {"a page title", [](PoolDocument& pool) { pool.SetSetting(PoolKeys::PoolTitle, QStringLiteral("x")); },
-         false},
+        {"a page title",
+         [](PoolDocument& pool) { pool.SetSetting(PoolKeys::PoolTitle, QStringLiteral("x")); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,7 +103,8 @@ TEST_F(ReportsListeningTest, NewScoringRulesShowInTheStandingsOnceThePageShows)
     {
         const PoolDocument::EditBatch rules(pool());
         pool().SetSetting(PoolKeys::ScoringBasic, QVariant::fromValue(QList<double>(7, 0.0)));
-        for (const PoolKey* on : {&PoolKeys::UsingSeedXRound, &PoolKeys::UsingUpsetPoints, &PoolKeys::UsingUpsetSeeds})
+        for (const PoolKey* on :
+             {&PoolKeys::UsingSeedXRound, &PoolKeys::UsingUpsetPoints, &PoolKeys::UsingUpsetSeeds})
             pool().SetSetting(*on, false);
     }
     EXPECT_TRUE(pool().scoresNeedUpdating());

@@ -107,14 +107,15 @@ TEST(wCompareSelectTest, ThePoolWithOnlyTheResultsCanBeCompared)
 {
     const auto entries = entriesScored({0});
     QWidget window;
-    const auto chosen = wCompareSelect::Choose(entries, &window, [&window](wCompareSelect& sheet, QWidget* over) {
-        EXPECT_EQ(over, &window);
-        sheet.show();
-        EXPECT_EQ(sheet.lbEntries()->ListCount(), 1);
-        sheet.lbEntries()->setSelected(0, true);
-        QTest::keyClick(&sheet, Qt::Key_Return);
-        EXPECT_TRUE(sheet.isHidden());
-    });
+    const auto chosen =
+        wCompareSelect::Choose(entries, &window, [&window](wCompareSelect& sheet, QWidget* over) {
+            EXPECT_EQ(over, &window);
+            sheet.show();
+            EXPECT_EQ(sheet.lbEntries()->ListCount(), 1);
+            sheet.lbEntries()->setSelected(0, true);
+            QTest::keyClick(&sheet, Qt::Key_Return);
+            EXPECT_TRUE(sheet.isHidden());
+        });
     EXPECT_EQ(chosen, std::optional<QList<int>>(QList<int>({0})));
 }
 
@@ -122,15 +123,16 @@ TEST(wCompareSelectTest, CancelAndEscapeChooseNothing)
 {
     const auto entries = entriesScored({0, 5, 6});
     for (bool escape : {false, true}) {
-        const auto chosen = wCompareSelect::Choose(entries, nullptr, [escape](wCompareSelect& sheet, QWidget*) {
-            sheet.show();
-            sheet.lbEntries()->setSelected(1, true);
-            if (escape)
-                QTest::keyClick(&sheet, Qt::Key_Escape);
-            else
-                sheet.bCancel()->click();
-            EXPECT_TRUE(sheet.isHidden());
-        });
+        const auto chosen =
+            wCompareSelect::Choose(entries, nullptr, [escape](wCompareSelect& sheet, QWidget*) {
+                sheet.show();
+                sheet.lbEntries()->setSelected(1, true);
+                if (escape)
+                    QTest::keyClick(&sheet, Qt::Key_Escape);
+                else
+                    sheet.bCancel()->click();
+                EXPECT_TRUE(sheet.isHidden());
+            });
         EXPECT_EQ(chosen, std::nullopt) << escape;
     }
 }

@@ -3,12 +3,12 @@
 // themes, the conversion of the previous version's sheets, Reset and Preview.
 #include "../../../mainwindow/ui/PoolWindowFixture.h"
 
+#include "ScriptedChoosers.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/cButton.h"
-#include "model/ui/WidgetRecords.h"
-#include "ScriptedChoosers.h"
 #include "model/PoolKeys.h"
+#include "model/ui/WidgetRecords.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/styleeditor/ui/NameValuePrompt.h"
 #include "reports/styleeditor/ui/wCSS.h"
