@@ -1,5 +1,6 @@
 // PoolDocument: the report definitions, the report build it owns and what that build asks of the
-// pool: the window, whether the Reports page shows, and the scoring of what-if scenarios.
+// pool: the window, whether the Reports page shows, the scoring of what-if scenarios, and the
+// records of the windows the reports open.
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 

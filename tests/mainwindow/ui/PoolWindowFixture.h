@@ -158,7 +158,6 @@ public:
     int inactivated = 0;
     int printed = 0;
     QString extension = QStringLiteral(".htm");
-    bool displayTeamRecords = true;
 };
 
 class FakeEmailManagerPane : public FakePaneOf<EmailManagerPane>
