@@ -9,14 +9,12 @@
 
 #include "app/FileTypes.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportsPaneControls.h"
-#include "reports/web/ReportData.h"
-#include "reports/web/ReportDataPane.h"
-#include "reports/web/WebSiteBuilder.h"
-#include "reports/web/WebSitePane.h"
+#include "reports/web/ReportBuild.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,13 +27,13 @@
 
 namespace {
 
-// The pool window, headless.
+// The pool window, headless, on its bracket page: the build asks nothing before counting outcomes.
 class BenchView : public PoolWindowView
 {
 public:
     QObject* windowObject() override { return &m_window; }
     void SetTitle(const QString&) override {}
-    int CurrentPage() const override { return 1; }
+    int CurrentPage() const override { return 0; }
     void ShowPage(int) override {}
     int DatabaseSplitterPosition() const override { return 0; }
     void SetDatabaseSplitterPosition(int) override {}
@@ -53,7 +51,7 @@ private:
 };
 
 // The reports pane, hidden, with its lists in memory: one table list per report.
-class BenchPane : public ReportsPaneControls, public ReportDataPane, public WebSitePane
+class BenchPane : public ReportsPaneControls
 {
 public:
     explicit BenchPane(ReportManager& manager) : m_manager(manager)
@@ -89,11 +87,6 @@ public:
         }
     }
 
-    QObject* window() override { return nullptr; }
-    bool IsVisible() const override { return false; }
-    void setVisible(bool) override {}
-    void Inactivate() override { m_reportList.listIndex = -1; }
-
 private:
     ReportManager& m_manager;
     MemoryTableView m_reportList;
@@ -101,12 +94,13 @@ private:
     std::vector<std::unique_ptr<MemoryTableView>> m_boxes;
 };
 
-// A generated pool written to a pool file and opened; 17 teams left is 16 with one second-round
-// game undecided again.
+// A generated pool written to a pool file and opened, with its report build; 17 teams left is 16
+// with one second-round game undecided again.
 struct OpenedPool
 {
     OpenedPool(int entries, int teamsLeft)
     {
+        pool.SetReportBuild([](PoolDocument& document) { return std::make_unique<ReportBuild>(document); });
         PoolShape shape;
         shape.seed = 2016;
         shape.entries = entries;
@@ -124,13 +118,13 @@ struct OpenedPool
     }
 
     ReportManager& rc() { return static_cast<ReportManager&>(pool.rc()); }
+    ReportData& data() { return static_cast<ReportBuild*>(pool.reportBuild())->data(); }
+    WebSiteBuilder& site() { return static_cast<ReportBuild*>(pool.reportBuild())->site(); }
 
     QTemporaryDir folder;
     BenchView view;
     PoolDocument pool{view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); }};
     BenchPane pane{rc()};
-    ReportData data{pool, rc(), pane};
-    WebSiteBuilder site{pool, rc(), pane};
 };
 
 void CreateDataSources(benchmark::State& state)
@@ -143,7 +137,7 @@ void CreateDataSources(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        opened.data.CreateDataSources();
+        opened.data().CreateDataSources();
         if (opened.pool.reportsNeedUpdating()) {
             state.SkipWithError("the build did not finish");
             return;
@@ -157,11 +151,11 @@ void BuildBrackets(benchmark::State& state)
 {
     const int entries = int(state.range(0));
     OpenedPool opened(entries, 17);
-    opened.data.CreateDataSources();
-    opened.pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    opened.data().CreateDataSources();
+    opened.pool.SetSetting(PoolKeys::ScriptBrackets, false);
     for (auto _ : state) {
         QTemporaryDir site;
-        opened.site.BuildBrackets(FolderItem(site.path()));
+        opened.site().BuildBrackets(FolderItem(site.path()));
         if (QDir(site.path()).entryList(QDir::Files).size() != entries) {
             state.SkipWithError("not every page was written");
             return;

@@ -16,6 +16,7 @@
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ccReports.h"
+#include "reports/web/ReportBuild.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wPrefsWin.h"
 #include "settings/ui/wWizard.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     };
     PoolWindowParts parts;
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
+    parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
     parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {

@@ -6,6 +6,7 @@
 // its page empty, and the menu items, toolbar items and buttons that need it disabled.
 
 #include "pool/PoolDocument.h"
+#include "pool/PoolReportBuild.h"
 #include "pool/PoolReportManager.h"
 
 #include <QString>
@@ -24,8 +25,10 @@ class ReportsPane;
 
 struct PoolWindowParts
 {
-    // ---- The report engine's report manager of each pool. ----
+    // ---- The report engine's report manager of each pool, and its build of the report tables
+    // and the web site, which the pool owns. ----
     PoolReportManager::Factory NewReportManager;
+    PoolReportBuild::Factory NewReportBuild;
 
     // ---- Panes: each factory makes its pane as a child of the given parent (the pane's spot). ----
     // Page 0, the bracket editor (ccBracketControl).

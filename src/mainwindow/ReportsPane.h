@@ -1,6 +1,6 @@
 #pragma once
 // ReportsPane: what the pool window asks of the reports pane on page 1, besides what every pane
-// does (PoolPane) and what the pool document asks of it (ReportsPaneLink).
+// does (PoolPane). The pool document asks nothing of it: the pane follows the pool's announcements.
 
 #include "mainwindow/PoolPane.h"
 
@@ -22,11 +22,6 @@ public:
     virtual SmartSplitter* ssReportsVert() const = 0;
     // Prints the selected report; tells the user when none is selected.
     virtual void PrintSelectedReport() = 0;
-
-    // ---- The pane's copies of two report settings, which the pool's settings window updates ----
-    // The file extension of web report pages (".htm" until the pane reads the pool's).
-    virtual QString HTML_EXT() const { return QStringLiteral(".htm"); }
-    virtual void SetHTML_EXT(const QString&) {}
-    // Whether report data shows the teams' records.
-    virtual void SetDisplayTeamRecords(bool) {}
+    // The file extension of web report pages: the pool's "Web Reports Extension".
+    virtual QString HTML_EXT() const = 0;
 };

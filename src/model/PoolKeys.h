@@ -186,7 +186,8 @@ inline const PoolKey& PrintReportTitle   = Boolean("Display Report Title", true,
 inline const PoolKey& PrintEmail         = Boolean("Show Email on Bracket", true, Saved);
 inline const PoolKey& PrinterSettings    = Text("Printer Settings", QString(), Saved);
 inline const PoolKey& SaveReportFolder   = Of("Save Report As Folder", SettingType::Folder, QString(), Kept);
-inline const PoolKey& SaveReportFilter   = Text("Last Filter", QString(), Kept);
+// The three letters of the last report saved: its type is offered first.
+inline const PoolKey& SaveReportFilter   = Text("Last Filter", QStringLiteral("htm"), Kept);
 // The text of a free-text report, by the report's index.
 inline const PoolKeyFamily& CustomReportText = DeclareFamily({QStringLiteral("Editfield Report (%1)"), 0, SettingType::Text, [](int) { return QVariant(QString()); }, Saved});
 

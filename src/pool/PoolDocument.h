@@ -15,6 +15,7 @@
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/TeamClass.h"
+#include "pool/PoolReportBuild.h"
 #include "pool/PoolReportManager.h"
 #include "scoring/PossibilitiesWindow.h"
 
@@ -35,7 +36,6 @@ struct ListBoxContents;
 struct PoolKey;
 class FtpPaneLink;
 class PoolWindowView;
-class ReportsPaneLink;
 class ScoringSystemClass;
 
 // What an edit changed. Every kind marks the pool unsaved; what else it makes stale and which
@@ -137,7 +137,6 @@ public:
     BracketLook& legacyLook() { return m_look; }
     void legacySetTeamsLeft(int left) { m_teamsLeft = left; }
     BracketPaneLink* ccBracket = nullptr;
-    ReportsPaneLink* cclReports = nullptr;
     FtpPaneLink* cclFTP = nullptr;
 
     // ---- Saved state and what is stale --------------------------------------------------------
@@ -328,6 +327,39 @@ public:
     bool ConfirmDelete(const QString& what);
     void AbortTransfer();
 
+    // ---- Report definitions and the report build ----
+    // Makes the pool's report build with the factory, once the report manager exists; without
+    // one (a pool window without the report engine) nothing builds the report tables.
+    void SetReportBuild(const PoolReportBuild::Factory& newBuild);
+    PoolReportBuild* reportBuild() const { return m_reportBuild.get(); }
+    // The window over which the report build asks, shows its progress and tells of failures.
+    QObject* dialogParent() const;
+    // Whether the window shows its Reports page (page 1).
+    bool ReportsPageShown() const;
+    // The report definitions (rc().Reports) were changed in place: stores them under "Reports",
+    // marks the pool unsaved and its report tables stale, and announces the key once.
+    void ReportDefinitionsEdited();
+    // The what-if standings' scoring: for each scenario in turn (the winner it gives each of its
+    // games, as game and team ID), writes its winners into the results, rescores every entry and
+    // runs step with the scenario's number. The results and every score are put back as they
+    // were however the steps end. Nothing is announced, as nothing stays changed; the bracket
+    // pane's entry list loses its selection first, as no entry may be shown while the results
+    // change under it.
+    void ScoreScenarios(const QList<QList<std::pair<int, int>>>& scenarios,
+                        const std::function<void(int scenario)>& step);
+    // For the windows of other subsystems that keep their records in a store of their own (the
+    // preview window, the tips): lends them a store holding these keys' values (single-value keys
+    // only), and afterwards changes every key whose value they changed, as one change.
+    void WithRecords(const QList<PoolKey>& keys, const std::function<void(FileClass& records)>& use);
+
+signals:
+    // The report tables were rebuilt from the entries and are current (ReportsUpdated).
+    void reportsRebuilt();
+
+private:
+    std::unique_ptr<PoolReportBuild> m_reportBuild;
+
+public:
     // ---- The look of the bracket ---------------------------------------------------------------
     // Sets the slot pictures behind empty and filled slots from the places the application
     // preferences store, kept within the pictures loaded with the pool.

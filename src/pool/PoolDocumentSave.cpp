@@ -3,7 +3,6 @@
 #include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
-#include "pool/ReportsPaneLink.h"
 
 #include "app/FileTypes.h"
 #include "app/RecentFilesMgr.h"
@@ -199,8 +198,6 @@ void PoolDocument::CopyStateIntoStore()
     const int page = m_view.CurrentPage();
     m_fc->SetInteger(PoolKeys::PagePanel.name, page == 1 ? 0 : page);
     emit aboutToSave();
-    if (cclReports)
-        cclReports->SaveReportPrefs();
     if (cclFTP)
         cclFTP->SavePrefs();
     if (ccBracket)

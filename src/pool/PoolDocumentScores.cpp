@@ -4,7 +4,6 @@
 #include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
-#include "pool/ReportsPaneLink.h"
 
 #include "model/MessageSeam.h"
 #include "scoring/MovementSettings.h"
@@ -31,13 +30,14 @@ void PoolDocument::CheckReportStatus()
 {
     if (m_scoresNeedUpdating)
         CalculateAllScores();
-    if (m_reportsNeedUpdating && cclReports)
-        cclReports->CreateDataSources();
+    if (m_reportsNeedUpdating && m_reportBuild)
+        m_reportBuild->CreateDataSources();
 }
 
 void PoolDocument::ReportsUpdated()
 {
     m_reportsNeedUpdating = false;
+    emit reportsRebuilt();
 }
 
 void PoolDocument::SetEliminatedForTeams()

@@ -1,7 +1,7 @@
 #pragma once
-// PoolReportManager: the pool's report definitions and report display options, as the pool
-// document loads and saves them. The report engine derives its report manager from it; until then
-// the definitions pass through unchanged, so a pool's reports load and save as they were.
+// PoolReportManager: the pool's report definitions, as the pool document loads and saves them.
+// The report engine derives its report manager from it; until then the definitions pass through
+// unchanged, so a pool's reports load and save as they were.
 
 #include "model/ReportClass.h"
 
@@ -20,9 +20,6 @@ public:
 
     // The pool's report definitions in list order, stored under "Reports".
     QList<std::shared_ptr<ReportClass>> Reports;
-    bool PrefDisplayReportDate = true;
-    bool PrefDisplayReportTime = true;
-    bool PrefDisplayWebTitle = false;
 
     // Loads the report definitions from the pool store.
     virtual void SetReports(const FileClass& poolStore);

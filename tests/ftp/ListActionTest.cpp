@@ -118,7 +118,13 @@ TEST_F(FtpWire, AListingOfMoreItemsThanTheLimitFails)
         text += "-rw-r--r-- 1 u g 1 Jan 1 2020 f" + QByteArray::number(i) + "\r\n";
     server.SetData(text);
     LogIn();
-    ASSERT_TRUE(Run(std::make_shared<ListAction>(QString(), false)));
+    // Seven megabytes of listing: the usual wait's pauses between reads make it slow on a busy
+    // machine, so this wait is long and its loop has none.
+    socket.Perform(std::make_shared<ListAction>(QString(), false));
+    const QDeadlineTimer deadline(120000);
+    while (!log.Has(QStringLiteral("OperationCompleted")) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    ASSERT_TRUE(log.Has(QStringLiteral("OperationCompleted")));
     EXPECT_EQ(log.events, (QStringList{"ProtocolError The listing of \"/\" holds more than 200000 items.",
                                        "OperationCompleted LIST"}));
     EXPECT_FALSE(log.listing);

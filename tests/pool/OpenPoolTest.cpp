@@ -1,6 +1,7 @@
 // Opening pool files: framed pools written by the program, plain store text, files that are no
 // pool or cannot be read, and the settings restored while loading.
 #include "PoolDocumentFixture.h"
+#include "model/PoolKeys.h"
 
 #include "model/Globals.h"
 
@@ -161,8 +162,8 @@ TEST_F(OpenPoolTest, LoadsSettingsWithTheirDefaults)
     EXPECT_EQ(doc->legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 3);
     EXPECT_EQ(doc->poolEntries()[0]->finish.size(), 4);
     EXPECT_EQ(view.splitter, 300);
-    EXPECT_TRUE(doc->rc().PrefDisplayReportDate);
-    EXPECT_FALSE(doc->rc().PrefDisplayWebTitle);
+    EXPECT_TRUE(doc->fc().GetBoolean(PoolKeys::DisplayReportDate));
+    EXPECT_FALSE(doc->fc().GetBoolean(PoolKeys::DisplayWebTitle));
 
     PoolFileBuilder bare;
     const FolderItem bareFile = bare.write(path(QStringLiteral("bare.hvl")));

@@ -2,7 +2,7 @@
 // prompt and the delete confirmation.
 #include "PoolDocumentFixture.h"
 
-#include "pool/ReportsPaneLink.h"
+#include "pool/PoolReportBuild.h"
 
 namespace {
 
@@ -75,20 +75,20 @@ TEST_F(ScoresTest, TeamsInUnusedFirstFourPlacesAreNotLeft)
     EXPECT_EQ(doc->UpdateTeamsLeft(), 65);
 }
 
-class CountingReportsPane : public ReportsPaneLink
+class CountingReportBuild : public PoolReportBuild
 {
 public:
-    explicit CountingReportsPane(PoolDocument& pool) : m_pool(pool) {}
-    void SaveReportPrefs() override {}
+    CountingReportBuild(PoolDocument& pool, int& rebuilds) : m_pool(pool), m_rebuilds(rebuilds) {}
     void CreateDataSources() override
     {
-        ++rebuilds;
+        ++m_rebuilds;
         m_pool.ReportsUpdated();
     }
-    int rebuilds = 0;
+    bool CreateAllWebReports(bool, const FolderItem&) override { return false; }
 
 private:
     PoolDocument& m_pool;
+    int& m_rebuilds;
 };
 
 TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
@@ -104,8 +104,10 @@ TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
         PoolFileBuilder pool;
         pool.win(3, 33, &pool.addEntry(QStringLiteral("Ann")));
         auto doc = openPool(pool);
-        CountingReportsPane reports(*doc);
-        doc->cclReports = &reports;
+        int rebuilds = 0;
+        doc->SetReportBuild([&rebuilds](PoolDocument& pool) {
+            return std::make_unique<CountingReportBuild>(pool, rebuilds);
+        });
         doc->ReportsUpdated();
         // Team 3 wins game 2, which Ann picked: 1 point once rescored.
         doc->poolEntries()[0]->setPicks(2, 3);
@@ -115,14 +117,14 @@ TEST_F(ScoresTest, CheckReportStatusBringsScoresAndReportsUpToDate)
             doc->Edited(PoolEdit::EntryText, 1);
 
         doc->CheckReportStatus();
-        EXPECT_EQ(reports.rebuilds, c.rebuilds);
+        EXPECT_EQ(rebuilds, c.rebuilds);
         EXPECT_FALSE(doc->scoresNeedUpdating());
         EXPECT_FALSE(doc->reportsNeedUpdating());
         EXPECT_EQ(doc->poolEntries()[1]->score, c.staleScores ? 1 : 0);
     }
 }
 
-TEST_F(ScoresTest, WithoutAReportsPaneReportsStayStale)
+TEST_F(ScoresTest, WithoutAReportBuildReportsStayStale)
 {
     PoolFileBuilder pool;
     auto doc = openPool(pool);

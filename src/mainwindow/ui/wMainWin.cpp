@@ -113,6 +113,7 @@ wMainWin::wMainWin(const PoolWindowParts& parts) : m_parts(parts), m_pool(*this,
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
+    m_pool.SetReportBuild(parts.NewReportBuild);
 
     m_toolbar = new MainToolbar(this);
     m_toolbar->setObjectName(QStringLiteral("MainToolbar1"));

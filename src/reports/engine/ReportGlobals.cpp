@@ -5,6 +5,7 @@
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QDir>
@@ -29,21 +30,19 @@ const QList<TemplateDefault>& templateDefaults()
 {
     using namespace ShippedResources;
     static const QList<TemplateDefault> defaults = {
-        {QStringLiteral("MasterStyles.css"), &MasterStyles1, nullptr},
-        {QStringLiteral("BracketStyles.css"), &BracketStyles1, nullptr},
-        {QStringLiteral("ReportTemplate.htm"), &ReportTemplate, nullptr},
-        {QStringLiteral("BracketTemplate.htm"), &BracketTemplate_vert, &BracketTemplate_horz},
-        {QStringLiteral("BracketJavaTemplate.htm"), &BracketJavaTemplate_vert, &BracketJavaTemplate_horz},
-        {QStringLiteral("HV_WebEntryForm_Template_Horz.html"), &HV_WebEntryForm_Template_Horz, nullptr},
-        {QStringLiteral("HV_WebEntryForm_Template_Vert.html"), &HV_WebEntryForm_Template_Vert, nullptr},
-        {QStringLiteral("HV_WebEntryForm_Template_No_Submit.html"), &HV_WebEntryForm_Template_Vert_no_submit,
-         nullptr},
+        {PoolKeys::MasterStyles.name, &MasterStyles1, nullptr},
+        {PoolKeys::BracketStyles.name, &BracketStyles1, nullptr},
+        {PoolKeys::ReportTemplate.name, &ReportTemplate, nullptr},
+        {PoolKeys::BracketTemplate.name, &BracketTemplate_vert, &BracketTemplate_horz},
+        {PoolKeys::BracketJavaTemplate.name, &BracketJavaTemplate_vert, &BracketJavaTemplate_horz},
+        {PoolKeys::WebEntryFormHorizontal.name, &HV_WebEntryForm_Template_Horz, nullptr},
+        {PoolKeys::WebEntryFormVertical.name, &HV_WebEntryForm_Template_Vert, nullptr},
+        {PoolKeys::WebEntryFormNoSubmit.name, &HV_WebEntryForm_Template_Vert_no_submit, nullptr},
     };
     return defaults;
 }
 
 constexpr int kRestoredTemplates = 7;
-const QString kHorizontalKey = QStringLiteral("Use Horizontal Brackets");
 const QString kPreviousVersionFolder = QStringLiteral("Harborvale 2013");
 
 void showMessage(const QString& message)
@@ -76,7 +75,7 @@ QString GetTemplate(const QString& templateName, const FileClass* poolStore)
                 return t.shipped();
             if (!poolStore)
                 throw std::invalid_argument("the bracket bodies depend on the pool's layout");
-            return poolStore->GetBoolean(kHorizontalKey, false) ? t.horizontal() : t.shipped();
+            return poolStore->GetBoolean(PoolKeys::HorizontalBrackets) ? t.horizontal() : t.shipped();
         }
         return {};
     } catch (...) {
@@ -121,17 +120,22 @@ bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent)
     question.explanation = QStringLiteral("This can not be un-done once you save your file.");
     question.actionCaption = QStringLiteral("Reset");
     question.cancelCaption = QStringLiteral("Cancel");
-    if (MessageSeam::present(question) != MessageDialog::Button::Action || !pool.legacyFc())
+    if (MessageSeam::present(question) != MessageDialog::Button::Action)
         return false;
 
-    FileClass& store = *pool.legacyFc();
+    // Seven stored texts change as one edit; closing the pool without saving would lose them unasked.
+    const PoolDocument::EditBatch batch(pool);
     for (int i = 0; i < kRestoredTemplates; ++i) {
         const QString& name = TemplateNames().at(i);
-        store.SetString(name, GetTemplate(name, &store));
+        pool.SetSetting(name, GetTemplate(name, &pool.fc()));
     }
-    // Seven stored texts changed: closing the pool without saving would lose them unasked.
-    pool.Edited(PoolEdit::Setting);
     return true;
+}
+
+const QString& MasterStylesImport()
+{
+    static const QString line = QStringLiteral(R"(@import url("%1");)").arg(PoolKeys::MasterStyles.name);
+    return line;
 }
 
 QString WriteFailureText(Globals::WriteFailure failure)

@@ -31,6 +31,10 @@ QString ConvertTemplate(const QString& fileName);
 // marks the pool unsaved. True when the templates were reset.
 bool RestoreDefaultTemplates(PoolDocument& pool, QObject* parent);
 
+// The line by which the page templates import the main style sheet, by its file name (which is
+// also its pool key); pages carry the sheet itself in its place.
+const QString& MasterStylesImport();
+
 // Why a page or export file was not written, as the user is told it: "the disk is full" ...
 QString WriteFailureText(Globals::WriteFailure failure);
 

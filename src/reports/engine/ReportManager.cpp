@@ -6,6 +6,7 @@
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportDefinitions.h"
@@ -74,21 +75,17 @@ ReportsPaneControls& ReportManager::pane() const
     return *ccl;
 }
 
-FileClass& ReportManager::poolStore() const
+const FileClass& ReportManager::poolStore() const
 {
-    if (!w.legacyFc())
-        throw std::logic_error("the pool has no store");
-    return *w.legacyFc();
+    return w.fc();
 }
 
 // ---- The definitions of an opened or new pool -------------------------------------------------
 
 void ReportManager::SetReports(const FileClass& pool)
 {
-    const QString year =
-        pool.GetString(QStringLiteral("Application Name"), QString()).split(QLatin1Char(' ')).value(1);
-    const QString version =
-        pool.GetString(QStringLiteral("Harborvale 2016 Version"), QCoreApplication::applicationVersion());
+    const QString year = pool.GetString(PoolKeys::ApplicationName).split(QLatin1Char(' ')).value(1);
+    const QString version = pool.GetString(PoolKeys::Version.name, QCoreApplication::applicationVersion());
     PoolReportManager::SetReports(pool);
 
     if (Reports.isEmpty()) {

@@ -11,6 +11,7 @@
 // report list, -1 when it is not listed. Reports 0 to 8 are the built-in ones.
 
 #include "model/FileClass.h"
+#include "model/PoolKey.h"
 #include "pool/PoolReportManager.h"
 #include "reports/engine/HTMLDataSource.h"
 
@@ -116,7 +117,7 @@ public:
     bool ReportIsType(int kind, int reportIndex) const;
 
     // The pool key of a custom text report's text, "Editfield Report (n)".
-    static QString CustomReportKey(int reportIndex);
+    static PoolKey CustomReportKey(int reportIndex);
     // What a custom text report shows until the user writes its text.
     static QString CustomReportPlaceholder();
 
@@ -197,7 +198,7 @@ protected:
     void AppendReportFields(const ReportClass& catalogueReport, ReportClass& stored);
     void AddUpsetScoreFieldToReports();
     void AddFieldToReport(int position, const QString& fieldLine);
-    // A deep copy through a store record, never loaded; none after a failure.
+    // A deep copy with fields of its own, never loaded; none after a failure.
     std::shared_ptr<ReportClass> CopyReport(const ReportClass& report);
     void CopyReportFields(const ReportClass& source, ReportClass& target);
 
@@ -207,7 +208,7 @@ protected:
     HTMLDataSource& table(int position) const;
     ReportTableView& listbox(int reportIndex) const;
     ReportsPaneControls& pane() const;
-    FileClass& poolStore() const;
+    const FileClass& poolStore() const;
 
 private:
     // AddDataSource over rows shared with other tables (a copy's table shares its report's).

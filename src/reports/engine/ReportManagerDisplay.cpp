@@ -4,6 +4,7 @@
 #include "reports/engine/ReportManager.h"
 
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "reports/engine/ReportDefinitions.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/engine/ReportsPaneControls.h"
@@ -105,7 +106,10 @@ void ReportManager::LoadEditfieldReport()
     ReportsPaneControls& controls = pane();
     controls.setEditorVisible(true);
     controls.setEditorEnabled(true);
-    controls.setEditorText(poolStore().GetString(CustomReportKey(ReportIndex), CustomReportPlaceholder()));
+    // A report whose text was never stored shows what to write there.
+    const PoolKey text = CustomReportKey(ReportIndex);
+    controls.setEditorText(poolStore().HasKey(text) ? poolStore().GetString(text)
+                                                    : CustomReportPlaceholder());
     controls.setSubReportVisible(false);
     controls.lbFields().DeleteAllRows();
 }

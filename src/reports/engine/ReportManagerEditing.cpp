@@ -4,6 +4,8 @@
 
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/engine/ReportsPaneControls.h"
 
@@ -26,9 +28,9 @@ const QString kProductSiteAddress = QStringLiteral("http://www.harborvale.exampl
 
 } // namespace
 
-QString ReportManager::CustomReportKey(int reportIndex)
+PoolKey ReportManager::CustomReportKey(int reportIndex)
 {
-    return QStringLiteral("Editfield Report (%1)").arg(reportIndex);
+    return PoolKeys::CustomReportText(reportIndex);
 }
 
 QString ReportManager::CustomReportPlaceholder()
@@ -77,7 +79,7 @@ void ReportManager::AddCustomReport(const QString& text)
     custom->fields.append(content);
     Reports.append(custom);
 
-    poolStore().SetString(CustomReportKey(n), text.isEmpty() ? CustomReportPlaceholder() : text);
+    w.SetSetting(CustomReportKey(n), text.isEmpty() ? CustomReportPlaceholder() : text);
     LoadReportList();
 }
 
@@ -111,13 +113,13 @@ void ReportManager::DeleteReport(int index)
     const bool doomedIsText = doomed.subreport == kCustomText;
     const int last = int(Reports.size()) - 1;
 
-    // Every text is read before any is moved.
-    FileClass& store = poolStore();
+    // Every text is read before any is moved, and the moves are one change of the pool.
+    const PoolDocument::EditBatch batch(w);
     QStringList texts;
     for (int i = kFirstUserReport; i <= last; ++i)
-        texts.append(store.GetString(CustomReportKey(i), QString()));
+        texts.append(poolStore().GetString(CustomReportKey(i)));
     if (doomedIsText)
-        store.DeletePref(CustomReportKey(k));
+        w.RemoveSetting(CustomReportKey(k));
 
     for (int i = 0; i <= last; ++i) {
         ReportClass& r = report(i);
@@ -128,8 +130,8 @@ void ReportManager::DeleteReport(int index)
             --r.index;
             if (r.subreport == kCustomText) {
                 // The text follows its report's number; no text stays behind under the old one.
-                store.SetString(CustomReportKey(i - 1), texts[i - kFirstUserReport]);
-                store.DeletePref(CustomReportKey(i));
+                w.SetSetting(CustomReportKey(i - 1), texts[i - kFirstUserReport]);
+                w.RemoveSetting(CustomReportKey(i));
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "app/ShippedResources.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportTableView.h"
@@ -19,14 +20,6 @@
 #include <exception>
 
 namespace {
-
-const QString kReportTemplate = QStringLiteral("ReportTemplate.htm");
-const QString kMasterStyles = QStringLiteral("MasterStyles.css");
-const QString kImportLine = QStringLiteral(R"(@import url("MasterStyles.css");)");
-const QString kExtensionKey = QStringLiteral("Web Reports Extension");
-const QString kDefaultExtension = QStringLiteral(".htm");
-const QString kWebTitleKey = QStringLiteral("Web Pool Title");
-const QString kOnePageKey = QStringLiteral("Sub Reports on One Page");
 
 // Both choosers: the form, and between its two comments the template of one option.
 const QString kChooserForm = QStringLiteral(
@@ -119,7 +112,7 @@ QString ReportManager::GetTemplateContents(const QString& templateName) const
 
 QString ReportManager::Add_CSS_Styles(QString page) const
 {
-    replaceFirst(page, kImportLine, GetTemplateContents(kMasterStyles));
+    replaceFirst(page, ReportGlobals::MasterStylesImport(), GetTemplateContents(PoolKeys::MasterStyles.name));
     return page;
 }
 
@@ -128,19 +121,23 @@ QString ReportManager::GetTitleAndDateString(QString page) const
     const QDateTime now = w.now();
     const QLocale locale;
     const QString time = locale.toString(now.time(), QLocale::ShortFormat);
+    const FileClass& store = poolStore();
+    const bool showDate = store.GetBoolean(PoolKeys::DisplayReportDate);
+    const bool showTime = store.GetBoolean(PoolKeys::DisplayReportTime);
     QString line;
-    if (PrefDisplayReportDate) {
+    if (showDate) {
         line = QStringLiteral("<br>(as of ") + locale.toString(now.date(), QLocale::ShortFormat);
-        if (PrefDisplayReportTime)
+        if (showTime)
             line += QStringLiteral(", ") + time;
         line += QLatin1Char(')');
-    } else if (PrefDisplayReportTime) {
+    } else if (showTime) {
         line = QStringLiteral("<br>(as of ") + time + QLatin1Char(')');
     }
     replaceFirst(page, QStringLiteral("#date#"), line);
     replaceFirst(page, QStringLiteral("#web_title#"),
-                 PrefDisplayWebTitle ? poolStore().GetString(kWebTitleKey, QString()) + QStringLiteral("<p>")
-                                     : QString());
+                 store.GetBoolean(PoolKeys::DisplayWebTitle)
+                     ? store.GetString(PoolKeys::PoolTitle) + QStringLiteral("<p>")
+                     : QString());
     return page;
 }
 
@@ -169,7 +166,7 @@ QString ReportManager::Get_HTML_Subreport_Menu(int reportIndex, int selectedSubr
 
 QString ReportManager::PageExtension() const
 {
-    return poolStore().GetString(kExtensionKey, kDefaultExtension);
+    return poolStore().GetString(PoolKeys::ReportExtension);
 }
 
 QString ReportManager::PageBase(const QString& name, int reportIndex) const
@@ -236,7 +233,7 @@ bool ReportManager::Sortable(const ReportClass& definition) const
 QString ReportManager::FilledTemplate(int reportIndex, bool sortable) const
 {
     const ReportClass& definition = report(reportIndex);
-    QString page = GetTemplateContents(kReportTemplate);
+    QString page = GetTemplateContents(PoolKeys::ReportTemplate.name);
     replaceFirst(page, QStringLiteral("#report_title#"),
                  PrefDisplayReportTitle ? definition.webName : QString());
     page = GetTitleAndDateString(page);
@@ -252,8 +249,7 @@ QString ReportManager::FilledTemplate(int reportIndex, bool sortable) const
 QString ReportManager::FreeTextPage(QString page, int reportIndex, const QString& subreportChooser) const
 {
     replaceFirst(page, QStringLiteral("#subreport_links#"), subreportChooser);
-    replaceFirst(page, QStringLiteral("#report#"),
-                 poolStore().GetString(CustomReportKey(reportIndex), QString()));
+    replaceFirst(page, QStringLiteral("#report#"), poolStore().GetString(CustomReportKey(reportIndex)));
     return Add_CSS_Styles(page);
 }
 
@@ -263,7 +259,8 @@ QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int fir
     shown.table_is_sortable = sortable;
     QString body = shown.CreateHTML(firstRow, lastRow);
     const ReportClass& definition = report(reportIndex);
-    if (definition.subreport >= 0 && definition.GroupWithNext && poolStore().GetBoolean(kOnePageKey, true)) {
+    if (definition.subreport >= 0 && definition.GroupWithNext &&
+        poolStore().GetBoolean(PoolKeys::SubReportsOnOnePage)) {
         const ReportClass& partner = report(reportIndex + 1);
         HTMLDataSource& partnerTable = SubreportTable(partner, sub);
         partnerTable.table_is_sortable = sortable;

@@ -3,6 +3,7 @@
 // and a grouped report's partner table under the first one.
 #include "reports/engine/ReportManager.h"
 
+#include "model/PoolKeys.h"
 #include "model/PrintSetup.h"
 #include "reports/engine/ReportTextPrinter.h"
 #include "reports/engine/ReportsPaneControls.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-const QString kHeaderMarginKey = QStringLiteral("Print Header Margin");
-const QString kFooterMarginKey = QStringLiteral("Print Footer Margin");
-const QString kDisplayDateKey = QStringLiteral("Display Report Date");
-const QString kPageNumbersKey = QStringLiteral("Display Page Numbers");
-const QString kOnePageKey = QStringLiteral("Sub Reports on One Page");
-constexpr double kDefaultMargin = 0.5; // inches
 constexpr double kSideMargin = 0.5;    // inches, left and right of every table
 constexpr int kPartnerGapPoints = 10;  // between a grouped report's table and its partner's
 const QString kEvenRowColor = QStringLiteral("#EBEBEB");
@@ -63,19 +58,19 @@ void ReportManager::PrintReport(int reportIndex, QPainter* g, const PrintSetup* 
         ReportTextPrinter* editor = pane().EditorPrinter();
         if (!editor)
             throw std::logic_error("the custom text editor cannot print");
-        editor->SetMargins(store.GetDouble(kHeaderMarginKey, kDefaultMargin),
-                           store.GetDouble(kFooterMarginKey, kDefaultMargin));
-        editor->SetHeaderAndFooter(header, footer, title, store.GetBoolean(kDisplayDateKey, true),
-                                   store.GetBoolean(kPageNumbersKey, false));
+        editor->SetMargins(store.GetDouble(PoolKeys::PrintHeaderMargin),
+                           store.GetDouble(PoolKeys::PrintFooterMargin));
+        editor->SetHeaderAndFooter(header, footer, title, store.GetBoolean(PoolKeys::PrintReportDate),
+                                   store.GetBoolean(PoolKeys::PrintPageNumbers));
         const KeptText kept(*editor);
-        editor->setText(store.GetString(CustomReportKey(reportIndex), QString()));
+        editor->setText(store.GetString(CustomReportKey(reportIndex)));
         editor->Print(g, setup, 0);
         return;
     }
 
     HTMLDataSource& first = SubreportTable(definition, subIndex);
     PrintTable(first, title, g, setup, header, footer, 0);
-    if (!hasSubreports || !definition.GroupWithNext || !store.GetBoolean(kOnePageKey, true))
+    if (!hasSubreports || !definition.GroupWithNext || !store.GetBoolean(PoolKeys::SubReportsOnOnePage))
         return;
 
     // The partner continues on the same page, 10 points below, with the first report's header
@@ -95,9 +90,9 @@ void ReportManager::PrintTable(HTMLDataSource& shown, const QString& title, QPai
     const FileClass& store = poolStore();
     shown.EvenRowColor = kEvenRowColor;
     shown.OddRowColor = kOddRowColor;
-    shown.SetMargins(store.GetDouble(kHeaderMarginKey, kDefaultMargin),
-                     store.GetDouble(kFooterMarginKey, kDefaultMargin), kSideMargin, kSideMargin);
-    shown.SetHeaderAndFooter(title, store.GetBoolean(kDisplayDateKey, true),
-                             store.GetBoolean(kPageNumbersKey, false), header, footer);
+    shown.SetMargins(store.GetDouble(PoolKeys::PrintHeaderMargin),
+                     store.GetDouble(PoolKeys::PrintFooterMargin), kSideMargin, kSideMargin);
+    shown.SetHeaderAndFooter(title, store.GetBoolean(PoolKeys::PrintReportDate),
+                             store.GetBoolean(PoolKeys::PrintPageNumbers), header, footer);
     shown.Print(g, setup, start);
 }

@@ -20,8 +20,6 @@ bool showsStandingsRows(int report)
     return report == 0 || report == 1 || report == 5 || report == 6;
 }
 
-const QString kTempReportKey = QStringLiteral("Temp Report");
-
 void showMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
@@ -120,10 +118,10 @@ void ReportManager::AddFieldToReport(int position, const QString& fieldLine)
 std::shared_ptr<ReportClass> ReportManager::CopyReport(const ReportClass& source)
 {
     try {
-        FileClass temporary;
-        temporary.Set_Report(kTempReportKey, source);
-        auto copy = std::make_shared<ReportClass>();
-        temporary.Get_Report(kTempReportKey, *copy);
+        auto copy = std::make_shared<ReportClass>(source);
+        // A copy, like a report read back, starts with its table still to be built.
+        copy->ReportLoaded = false;
+        CopyReportFields(source, *copy);
         return copy;
     } catch (...) {
         showMessage(QStringLiteral("ERROR: Problem in CopyReport function. Please report this error."));

@@ -1,13 +1,11 @@
 #include "reports/pane/AutoUpdateRun.h"
 
-#include "model/HarborvaleGlobals.h"
-#include "reports/web/ReportData.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "reports/web/WebSiteBuilder.h"
 
-const QString AutoUpdateRun::kTypeKey = QStringLiteral("AutoUpdate Type");
-
-AutoUpdateRun::AutoUpdateRun(FileClass& poolStore, Collaborators collaborators)
-    : m_store(poolStore), m_with(std::move(collaborators))
+AutoUpdateRun::AutoUpdateRun(PoolDocument& pool, Collaborators collaborators)
+    : m_pool(pool), m_with(std::move(collaborators))
 {}
 
 AutoUpdateRun::Outcome AutoUpdateRun::RunAutoUpdateScript()
@@ -17,16 +15,15 @@ AutoUpdateRun::Outcome AutoUpdateRun::RunAutoUpdateScript()
     if (!m_with.downloadResults())
         return Outcome::DownloadFailed;
 
-    const bool dontAsk = m_store.GetBoolean(ReportData::kDontAskOutcomesKey, false);
+    const bool dontAsk = m_pool.fc().GetBoolean(PoolKeys::DontAskOutcomes);
     Outcome outcome = Outcome::FtpSessionStarted;
-    if (m_store.GetInteger(kTypeKey, 0) != 0) {
-        m_with.buildSite(m_store.GetFolderItem(WebSiteBuilder::kSiteFolderKey,
-                                               HarborvaleGlobals::DefaultFileDirectory(), false));
+    if (m_pool.fc().GetInteger(PoolKeys::AutoUpdateType) != 0) {
+        m_with.buildSite(WebSiteBuilder::SiteFolder(m_pool.fc()));
         outcome = Outcome::BuiltIntoFolder;
     } else {
         m_with.goToPanel(kFtpPage);
         m_with.startFtpSession();
     }
-    m_store.SetBoolean(ReportData::kDontAskOutcomesKey, dontAsk);
+    m_pool.SetSetting(PoolKeys::DontAskOutcomes, dontAsk);
     return outcome;
 }

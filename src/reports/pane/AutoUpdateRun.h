@@ -8,11 +8,11 @@
 
 #include <functional>
 
+class PoolDocument;
+
 class AutoUpdateRun
 {
 public:
-    // Pool keys a run reads.
-    static const QString kTypeKey; // "AutoUpdate Type": 0 FTP, any other value the folder
     // The FTP page of the pool window.
     static constexpr int kFtpPage = 5;
 
@@ -33,13 +33,14 @@ public:
 
     enum class Outcome { Skipped, DownloadFailed, BuiltIntoFolder, FtpSessionStarted };
 
-    AutoUpdateRun(FileClass& poolStore, Collaborators collaborators);
+    AutoUpdateRun(PoolDocument& pool, Collaborators collaborators);
 
-    // One run. "Dont Ask for Possible Outcomes" holds afterwards the value it had when the
-    // download ended, whatever the build's prompt was answered.
+    // One run: "AutoUpdate Type" 0 uploads by FTP, any other value builds into the folder.
+    // "Dont Ask for Possible Outcomes" holds afterwards the value it had when the download ended,
+    // whatever the build's prompt was answered.
     Outcome RunAutoUpdateScript();
 
 private:
-    FileClass& m_store;
+    PoolDocument& m_pool;
     Collaborators m_with;
 };

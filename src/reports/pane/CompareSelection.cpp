@@ -2,6 +2,7 @@
 
 #include "model/EntryClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportTableView.h"
@@ -39,9 +40,7 @@ QList<int> CompareSelection::Chosen(const QList<int>& selectedIndexes)
 void CompareSelection::StoreAndRebuild(PoolDocument& pool, ReportManager& manager, ReportData& data,
                                        const QList<int>& chosen)
 {
-    pool.legacyFc()->SetArrayInteger(ReportData::kCompareChoiceKey, Chosen(chosen));
-    // The choice is the pool's: closing it unsaved would lose the choice unasked.
-    pool.Edited(PoolEdit::Setting);
+    pool.SetSetting(PoolKeys::CompareChoice, QVariant::fromValue(Chosen(chosen)));
     manager.ChangeDataSource(data.CompareTableRows(), ReportData::kCompareReport);
     if (ReportTableView* shown = manager.lbReports.value(manager.GetReportIndex()))
         manager.UpdateSortColumn(0, *shown);

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/UrlOpenerSeam.h"
 #include "reports/engine/ReportGlobals.h"
 
@@ -26,7 +27,7 @@ void ExportFiles::TellNotWritten(const QString& message, const QString& path, co
 
 bool ExportFiles::RevealsCreatedFiles(const FileClass& poolStore)
 {
-    return poolStore.GetBoolean(QStringLiteral("Show Created Files in Finder"), true);
+    return poolStore.GetBoolean(PoolKeys::ShowCreatedFiles);
 }
 
 void ExportFiles::RevealFolderOf(const FolderItem& file)

@@ -1,20 +1,15 @@
 #include "reports/pane/ReportPrinting.h"
 
-#include "model/FileClass.h"
 #include "model/MessageSeam.h"
-#include "reports/engine/ReportCatalogue.h"
-#include "reports/engine/ReportManager.h"
+#include "model/PoolKeys.h"
 #include "model/PrinterSeam.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportManager.h"
 #include "reports/web/ReportData.h"
 
 #include <QTextDocument>
 
 #include <algorithm>
-
-const QString ReportPrinting::kHeaderKey = QStringLiteral("Reports Header Styled Text");
-const QString ReportPrinting::kFooterKey = QStringLiteral("Reports Footer Styled Text");
-const QString ReportPrinting::kDefaultHeader = ReportCatalogue::kDefaultTitleText;
-const QString ReportPrinting::kDefaultFooter = ReportCatalogue::kDefaultFooterText;
 
 namespace {
 
@@ -43,12 +38,12 @@ private:
 
 } // namespace
 
-ReportPrinting::ReportPrinting(FileClass& poolStore, ReportManager& manager, QObject* window)
+ReportPrinting::ReportPrinting(PoolDocument& pool, ReportManager& manager, QObject* window)
     : printReport([&manager](int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
                              QTextDocument* footer, int subIndex) {
           manager.PrintReport(reportIndex, g, setup, header, footer, subIndex);
       }),
-      m_store(poolStore), m_rc(manager), m_window(window)
+      m_pool(pool), m_rc(manager), m_window(window)
 {}
 
 void ReportPrinting::PrintSelectedReport(int reportIndex, int subReport)
@@ -74,8 +69,8 @@ void ReportPrinting::ReportsPrintSelected(int reportIndex, int subReport)
         const std::unique_ptr<PrintJob> job = AskForJob();
         if (!job)
             return;
-        m_rc.SetHeadersAndFooters(m_store.GetString(kHeaderKey, kDefaultHeader),
-                                  m_store.GetString(kFooterKey, kDefaultFooter));
+        m_rc.SetHeadersAndFooters(m_pool.fc().GetString(PoolKeys::PrintHeader),
+                                  m_pool.fc().GetString(PoolKeys::PrintFooter));
         const StyledTexts texts(newStyledText);
         // Nothing chosen in the sub-report pop-up is its first sub-report.
         const int sub = m_rc.ReportHasSubreports(reportIndex) ? std::max(subReport, 0) : 0;
@@ -111,9 +106,9 @@ void ReportPrinting::ReportsPrintAll(const QList<int>& checkedReports)
 
 std::unique_ptr<PrintJob> ReportPrinting::AskForJob()
 {
-    PageSetup setup = PrinterSettings::FromText(m_store.GetString(PrinterSettings::kKey, QString()));
+    PageSetup setup = PrinterSettings::FromText(m_pool.fc().GetString(PoolKeys::PrinterSettings));
     if (!PrinterSeam::AskPageSetup(setup, m_window))
         return nullptr;
-    m_store.SetString(PrinterSettings::kKey, PrinterSettings::ToText(setup));
+    m_pool.SetSetting(PoolKeys::PrinterSettings, PrinterSettings::ToText(setup));
     return PrinterSeam::AskPrint(setup, m_window);
 }

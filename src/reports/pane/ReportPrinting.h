@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class FileClass;
+class PoolDocument;
 class PrintJob;
 class QObject;
 class QPainter;
@@ -21,13 +21,7 @@ struct PrintSetup;
 class ReportPrinting
 {
 public:
-    // Pool keys of the printed header and footer, styled-text XML, and their defaults.
-    static const QString kHeaderKey; // "Reports Header Styled Text"
-    static const QString kFooterKey; // "Reports Footer Styled Text"
-    static const QString kDefaultHeader;
-    static const QString kDefaultFooter;
-
-    ReportPrinting(FileClass& poolStore, ReportManager& manager, QObject* window);
+    ReportPrinting(PoolDocument& pool, ReportManager& manager, QObject* window);
 
     // The report engine's printing of one report or sub-report (ReportManager::PrintReport).
     std::function<void(int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
@@ -56,7 +50,7 @@ private:
     // or none when either dialog was cancelled.
     std::unique_ptr<PrintJob> AskForJob();
 
-    FileClass& m_store;
+    PoolDocument& m_pool;
     ReportManager& m_rc;
     QObject* m_window;
 };

@@ -3,21 +3,20 @@
 #include "app/FileTypesReports.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
+#include "model/SaveFileSeam.h"
+#include "pool/PoolDocument.h"
 #include "reports/engine/ListboxToText.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/pane/ExportFiles.h"
-#include "model/SaveFileSeam.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 
 #include <QStringList>
 
 #include <stdexcept>
-
-const QString ReportSaveAs::kFolderKey = QStringLiteral("Save Report As Folder");
-const QString ReportSaveAs::kLastFilterKey = QStringLiteral("Last Filter");
 
 namespace {
 
@@ -76,8 +75,8 @@ QString threeLetters(ReportSaveAs::Format format)
 
 } // namespace
 
-ReportSaveAs::ReportSaveAs(FileClass& poolStore, ReportManager& manager, QObject* window)
-    : m_store(poolStore), m_rc(manager), m_window(window)
+ReportSaveAs::ReportSaveAs(PoolDocument& pool, ReportManager& manager, QObject* window)
+    : m_pool(pool), m_rc(manager), m_window(window)
 {}
 
 QString ReportSaveAs::GetLastFilter(const QString& last)
@@ -122,8 +121,8 @@ ReportSaveAs::Ending ReportSaveAs::EndingOf(const QString& fileName)
 
 bool ReportSaveAs::ReportsSaveAsAction(const Report& report)
 {
-    FolderItem initial = m_store.GetFolderItem(kFolderKey, HarborvaleGlobals::DefaultFileDirectory(), false);
-    if (!FolderItem(initial.absoluteFilePath()).isDir())
+    FolderItem initial = m_pool.fc().GetFolderItem(PoolKeys::SaveReportFolder);
+    if (initial.filePath().isEmpty() || !FolderItem(initial.absoluteFilePath()).isDir())
         initial = HarborvaleGlobals::DefaultFileDirectory();
 
     SaveFileDialog dialog;
@@ -134,7 +133,7 @@ bool ReportSaveAs::ReportsSaveAsAction(const Report& report)
     dialog.suggestedName = SuggestedName(report.webName, HTML_EXT);
     dialog.filter = report.index == ReportData::kResultsReport
                         ? typeName(Format::WebPage)
-                        : GetLastFilter(m_store.GetString(kLastFilterKey, QStringLiteral("htm")));
+                        : GetLastFilter(m_pool.fc().GetString(PoolKeys::SaveReportFilter));
     const FolderItem file = SaveFileSeam::choose(dialog);
     if (file.filePath().isEmpty())
         return false;
@@ -147,7 +146,7 @@ bool ReportSaveAs::ReportsSaveAsAction(const Report& report)
                 "Be sure File Name has an extension associated with it (e.g. .htm). File was not saved."));
         return false;
     }
-    m_store.SetString(kLastFilterKey, ending.lastFilter);
+    m_pool.SetSetting(PoolKeys::SaveReportFilter, ending.lastFilter);
     try {
         return Write(file, ending.format, report);
     } catch (const std::exception& failure) {
@@ -177,8 +176,8 @@ bool ReportSaveAs::Write(const FolderItem& file, Format format, const Report& re
             const QString page = resultsBracketPage ? resultsBracketPage() : QString();
             return !page.isEmpty() && WriteTextFile(file, page);
         }
-        const ReportManager::WebReportResult written =
-            m_rc.CreateWebReport(file, report.index, WebSiteBuilder::RowsPerPage(m_store), report.subReport);
+        const ReportManager::WebReportResult written = m_rc.CreateWebReport(
+            file, report.index, WebSiteBuilder::RowsPerPage(m_pool.fc()), report.subReport);
         if (!written.ok()) {
             ExportFiles::TellNotWritten(kNotSaved, written.failedFile, written.failure, m_window);
             return false;
@@ -186,7 +185,7 @@ bool ReportSaveAs::Write(const FolderItem& file, Format format, const Report& re
         // A link report has no page of its own.
         if (written.written.isEmpty())
             return false;
-        m_store.SetFolderItem(kFolderKey, FolderItem(file.absolutePath()));
+        m_pool.SetSetting(PoolKeys::SaveReportFolder, file.absolutePath());
         Reveal(file);
         return true;
     }
@@ -211,7 +210,7 @@ bool ReportSaveAs::Write(const FolderItem& file, Format format, const Report& re
 
 bool ReportSaveAs::WriteTextFile(const FolderItem& file, const QString& text)
 {
-    m_store.SetFolderItem(kFolderKey, FolderItem(file.absolutePath()));
+    m_pool.SetSetting(PoolKeys::SaveReportFolder, file.absolutePath());
     if (!ExportFiles::WriteText(file, text, m_window, kNotSaved))
         return false;
     Reveal(file);
@@ -220,6 +219,6 @@ bool ReportSaveAs::WriteTextFile(const FolderItem& file, const QString& text)
 
 void ReportSaveAs::Reveal(const FolderItem& file) const
 {
-    if (ExportFiles::RevealsCreatedFiles(m_store))
+    if (ExportFiles::RevealsCreatedFiles(m_pool.fc()))
         ExportFiles::RevealFolderOf(file);
 }

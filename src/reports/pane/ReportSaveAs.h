@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class PoolDocument;
 class QObject;
 class ReportManager;
 class ReportTableView;
@@ -17,10 +18,6 @@ class ReportTableView;
 class ReportSaveAs
 {
 public:
-    // Pool keys: the dialog's folder, and the last three letters of the last name saved.
-    static const QString kFolderKey;     // "Save Report As Folder"
-    static const QString kLastFilterKey; // "Last Filter"
-
     enum class Format { WebPage, TabText, SpaceText, Excel, XML, Unknown };
 
     // The file types the dialog offers, by name joined by ";": the type of the last ending
@@ -51,7 +48,9 @@ public:
         int subReport = -1;                     // the sub-report chooser's selection
     };
 
-    ReportSaveAs(FileClass& poolStore, ReportManager& manager, QObject* window);
+    // The dialog's folder and the last three letters of the last name saved are the pool's
+    // settings (PoolKeys::SaveReportFolder and SaveReportFilter).
+    ReportSaveAs(PoolDocument& pool, ReportManager& manager, QObject* window);
 
     // The page extension of the pool's web pages.
     QString HTML_EXT = QStringLiteral(".htm");
@@ -71,7 +70,7 @@ private:
     bool WriteTextFile(const FolderItem& file, const QString& text);
     void Reveal(const FolderItem& file) const;
 
-    FileClass& m_store;
+    PoolDocument& m_pool;
     ReportManager& m_rc;
     QObject* m_window;
 };

@@ -1,9 +1,9 @@
 #include "reports/pane/ReportsEnabling.h"
 
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/web/ReportData.h"
-#include "reports/web/WebSiteBuilder.h"
 
 namespace {
 
@@ -90,6 +90,6 @@ bool ReportsEnabling::PrintsNow(const State& state)
 
 bool ReportsEnabling::SiteFolderResolves(const FileClass& poolStore)
 {
-    const FolderItem folder = poolStore.GetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(), true);
+    const FolderItem folder = poolStore.GetFolderItem(PoolKeys::SiteFolder);
     return !folder.filePath().isEmpty() && FolderItem(folder.absoluteFilePath()).isDir();
 }

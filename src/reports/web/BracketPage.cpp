@@ -5,22 +5,16 @@
 #include "model/EntryClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
+#include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/web/ReportData.h"
 
 #include <QUrl>
 
 namespace {
-
-const QString kReportTemplate = QStringLiteral("ReportTemplate.htm");
-const QString kBracketTemplate = QStringLiteral("BracketTemplate.htm");
-const QString kScriptTemplate = QStringLiteral("BracketJavaTemplate.htm");
-const QString kMasterStyles = QStringLiteral("MasterStyles.css");
-const QString kBracketStyles = QStringLiteral("BracketStyles.css");
-const QString kMarkPicksKey = QStringLiteral("Web Bkt Correct & Incorrect");
-const QString kRecordsKey = QStringLiteral("Web Display Team Records");
 
 // The frame's markers.
 const QString kSortScript = QStringLiteral("#SortTableScript#");
@@ -31,7 +25,6 @@ const QString kReportLinks = QStringLiteral("#report_links#");
 const QString kDate = QStringLiteral("#date#");
 const QString kWebTitle = QStringLiteral("#web_title#");
 const QString kReport = QStringLiteral("#report#");
-const QString kImportLine = QStringLiteral(R"(@import url("MasterStyles.css");)");
 const QString kInitVars = QStringLiteral("<!-- INIT VARS -->");
 
 constexpr int kGames = 67;
@@ -116,13 +109,14 @@ QString BracketPage::Frame::WithScript(const QString& templateText, const QStrin
 }
 
 BracketPage::Frame::Frame(const ReportManager& manager, const QString& script)
-    : m_page(WithScript(manager.GetTemplateContents(kReportTemplate), script),
+    : m_page(WithScript(manager.GetTemplateContents(PoolKeys::ReportTemplate.name), script),
              {kSubreportLinks, kSubreportTitle, kReportTitle, kReportLinks, kDate, kWebTitle, kReport,
-              kImportLine, kInitVars}),
+              ReportGlobals::MasterStylesImport(), kInitVars}),
       // The date line and the pool title as every report page has them, each on its own so that
       // nothing already inserted is read for their markers.
       m_dateLine(manager.GetTitleAndDateString(kDate)), m_webTitle(manager.GetTitleAndDateString(kWebTitle)),
-      m_styles(manager.GetTemplateContents(kMasterStyles) + manager.GetTemplateContents(kBracketStyles)),
+      m_styles(manager.GetTemplateContents(PoolKeys::MasterStyles.name) +
+               manager.GetTemplateContents(PoolKeys::BracketStyles.name)),
       m_reportMenu(manager.Get_HTML_Report_Menu(ReportData::kResultsReport))
 {}
 
@@ -144,7 +138,7 @@ QString BracketPage::Frame::Filled(const QString& title, bool withoutMenu, const
     if (!scriptData.isEmpty())
         filling.First(kInitVars, scriptData);
     filling.First(kReport, body);
-    filling.First(kImportLine, m_styles);
+    filling.First(ReportGlobals::MasterStylesImport(), m_styles);
     return m_page.Filled(filling);
 }
 
@@ -154,10 +148,10 @@ BracketPage::BracketPage(const PoolDocument& pool, const ReportManager& manager)
 {
     const FileClass& fc = pool.fc();
     m_results = &resultsOf(pool);
-    m_newWindow = fc.GetBoolean(kNewWindowKey, false);
-    m_markPicks = fc.GetBoolean(kMarkPicksKey, true);
+    m_newWindow = fc.GetBoolean(PoolKeys::BracketLinkNewWindow);
+    m_markPicks = fc.GetBoolean(PoolKeys::WebCorrectPicks);
     m_usingFirstFour = HarborvaleGlobals::UsingFirstFour(fc);
-    const bool records = fc.GetBoolean(kRecordsKey, true);
+    const bool records = fc.GetBoolean(PoolKeys::DisplayTeamRecords);
 
     // The First Four cells are named by the key's fields as written, blanks and all.
     const QStringList firstFourFields = BracketTopology::FirstFourIndexes(fc).split(QLatin1Char(','));
@@ -183,7 +177,7 @@ BracketPage::BracketPage(const PoolDocument& pool, const ReportManager& manager)
 
     m_frame = std::make_unique<Frame>(manager, QString());
     m_body = std::make_unique<MarkedTemplate>(
-        Globals::Strip_Whitespace(manager.GetTemplateContents(kBracketTemplate)), markers);
+        Globals::Strip_Whitespace(manager.GetTemplateContents(PoolKeys::BracketTemplate.name)), markers);
 
     for (int r = 0; r < 4; ++r) {
         m_regionIds[size_t(r)] = m_body->Id(regionMarker(r + 1));
@@ -270,7 +264,7 @@ QString BracketPage::EntryPage(const EntryClass& entry) const
 QString BracketPage::ScriptData(const PoolDocument& pool)
 {
     const FileClass& fc = pool.fc();
-    const bool records = fc.GetBoolean(kRecordsKey, true);
+    const bool records = fc.GetBoolean(PoolKeys::DisplayTeamRecords);
     const EntryClass& results = resultsOf(pool);
     QString data;
     for (int i = 1; i <= kTeams; ++i) {
@@ -305,12 +299,12 @@ QString BracketPage::ScriptPage(const PoolDocument& pool, const ReportManager& m
 {
     const Frame frame(manager, ShippedResources::BracketJavaScript());
 
-    const MarkedTemplate body(manager.GetTemplateContents(kScriptTemplate),
+    const MarkedTemplate body(manager.GetTemplateContents(PoolKeys::BracketJavaTemplate.name),
                               {regionMarker(1), regionMarker(2), regionMarker(3), regionMarker(4)});
     MarkedTemplate::Filling regions(body);
     for (int r = 1; r <= 4; ++r)
         regions.Every(regionMarker(r), html(pool.regionName().value(r - 1)));
 
-    return frame.Filled(QStringLiteral("Bracket"), pool.fc().GetBoolean(kNewWindowKey, false),
+    return frame.Filled(QStringLiteral("Bracket"), pool.fc().GetBoolean(PoolKeys::BracketLinkNewWindow),
                         body.Filled(regions), ScriptData(pool));
 }

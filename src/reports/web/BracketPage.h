@@ -24,9 +24,6 @@ class TeamClass;
 class BracketPage
 {
 public:
-    // Pool key: a participant's bracket page opens in a window of its own, without the report menu.
-    static inline const QString kNewWindowKey = QStringLiteral("BracketLink Opens in new Window");
-
     // Why a page cannot be made: a pick or a game names a team the pool does not have, a First
     // Four setting with fewer than four places in use, a missing results entry.
     struct Failure

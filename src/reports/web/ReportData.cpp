@@ -5,11 +5,10 @@
 #include "model/EntryClass.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ProgressSeam.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/web/ReportDataPane.h"
-#include "scoring/MovementSettings.h"
 #include "scoring/Possibilities.h"
 
 #include <QScopedValueRollback>
@@ -28,8 +27,7 @@ constexpr int kFewestTeamsCounted = 2;
 
 } // namespace
 
-ReportData::ReportData(PoolDocument& window, ReportManager& manager, ReportDataPane& pane)
-    : w(window), rc(manager), m_pane(pane)
+ReportData::ReportData(PoolDocument& window, ReportManager& manager) : w(window), rc(manager)
 {}
 
 std::array<int, 4> ReportData::FirstFourPositions(const FileClass& poolStore)
@@ -46,21 +44,19 @@ std::array<int, 4> ReportData::FirstFourPositions(const FileClass& poolStore)
 
 MovementImages ReportData::MovementPictures() const
 {
-    return {w.legacyFc()->GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault),
-            w.legacyFc()->GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault)};
+    return {w.fc().GetString(PoolKeys::UpImage), w.fc().GetString(PoolKeys::DownImage)};
 }
 
 void ReportData::CountOutcomes()
 {
     if (w.Teams_Left() < kFewestTeamsCounted || w.Teams_Left() > kMostTeamsCounted)
         return;
-    FileClass& fc = *w.legacyFc();
-    if (m_pane.IsVisible() && !fc.GetBoolean(kDontAskOutcomesKey, false)) {
-        MessageDialog prompt = MessageDialog::YesNoSheet(m_pane.window(), kOutcomesQuestion);
+    if (w.ReportsPageShown() && !w.fc().GetBoolean(PoolKeys::DontAskOutcomes)) {
+        MessageDialog prompt = MessageDialog::YesNoSheet(w.dialogParent(), kOutcomesQuestion);
         prompt.dontShowAgainCaption = kDontAskCaption;
         const MessageAnswer answer = MessageSeam::ask(prompt);
         // The box counts whichever button closed the sheet.
-        fc.SetBoolean(kDontAskOutcomesKey, answer.dontShowAgain);
+        w.SetSetting(PoolKeys::DontAskOutcomes, answer.dontShowAgain);
         if (answer.button != MessageDialog::Button::Action)
             return;
     }
@@ -80,7 +76,7 @@ void ReportData::CreateDataSources()
         return;
     const QScopedValueRollback building(m_building, true);
     const PoolDocument::JobScope job(w);
-    QObject* parent = m_pane.window();
+    QObject* parent = w.dialogParent();
 
     std::unique_ptr<ProgressWindow> progress;
     QString step = QStringLiteral("Get_Possibilities");
@@ -141,7 +137,6 @@ void ReportData::CreateDataSources()
 
         step = QStringLiteral("LoadReportList");
         rc.LoadReportList();
-        m_pane.Inactivate();
         w.ReportsUpdated();
     } catch (const std::exception& failure) {
         reportFailure(QString::fromLocal8Bit(failure.what()));

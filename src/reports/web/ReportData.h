@@ -2,7 +2,7 @@
 // ReportData: the data of a pool's built-in reports, from the scored pool to the report tables:
 // the standings of the regular and of the quick-pick entries with a bracket link in every row,
 // the per-team pick summaries, the comparison of chosen entries and the what-if standings while
-// four or two teams are left. One per pool; the reports pane forwards its methods of these names.
+// four or two teams are left. One per pool, in the pool's report build (ReportBuild).
 //
 // Table positions follow the order of the build: 0 and 1 the standings, 2 and 3 the summaries,
 // 4 the comparison, then the what-if tables of report 5 and of report 6. Every step adds exactly
@@ -18,7 +18,6 @@ class EntryClass;
 class FileClass;
 class PoolDocument;
 class ProgressWindow;
-class ReportDataPane;
 class ReportManager;
 struct MovementImages;
 
@@ -32,12 +31,8 @@ public:
     static constexpr int kResultsReport = 8;
     // The most entries the comparison shows side by side.
     static constexpr int kMostCompared = 61;
-    // Pool keys: the outcome prompt's "always yes", and the entries chosen for the comparison,
-    // their indexes in the order the choosing window listed them.
-    static inline const QString kDontAskOutcomesKey = QStringLiteral("Dont Ask for Possible Outcomes");
-    static inline const QString kCompareChoiceKey = QStringLiteral("Reports Compare Index Array");
 
-    ReportData(PoolDocument& window, ReportManager& manager, ReportDataPane& pane);
+    ReportData(PoolDocument& window, ReportManager& manager);
     virtual ~ReportData() = default;
     ReportData(const ReportData&) = delete;
     ReportData& operator=(const ReportData&) = delete;
@@ -48,9 +43,9 @@ public:
 
     // Rebuilds every table of the built-in reports, as one long job on the pool: offers to count
     // the outcomes (2 to 16 teams left), builds the tables in their order, loads them into the
-    // report lists and marks the reports current. A failure that escapes a step ends the build
-    // with a message naming the step, and the reports stay out of date. Does nothing while an
-    // outcome count or another build runs on the pool.
+    // report lists and marks the reports current (the pool then announces reportsRebuilt). A
+    // failure that escapes a step ends the build with a message naming the step, and the reports
+    // stay out of date. Does nothing while an outcome count or another build runs on the pool.
     void CreateDataSources();
 
     // Appends one standings table for the report: the regular or the quick-pick entries ranked by
@@ -94,13 +89,12 @@ public:
     static std::array<int, 4> FirstFourPositions(const FileClass& poolStore);
 
 private:
-    // Asks (while the pane is visible, unless the pool says not to) and counts the outcomes of
-    // the games left, with 2 to 16 teams left.
+    // Asks (while the window shows the Reports page, unless the pool says not to) and counts the
+    // outcomes of the games left, with 2 to 16 teams left.
     void CountOutcomes();
     QStringList SummaryRows(bool viriRiv, ProgressWindow* progress) const;
     // The pictures after a movement, as the pool sets them.
     MovementImages MovementPictures() const;
 
-    ReportDataPane& m_pane;
     bool m_building = false;
 };

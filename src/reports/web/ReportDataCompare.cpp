@@ -5,11 +5,11 @@
 #include "model/FieldClass.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ReportClass.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/web/ReportDataPane.h"
 
 #include <stdexcept>
 
@@ -44,8 +44,7 @@ const EntryClass& entryAt(const QList<std::shared_ptr<EntryClass>>& entries, int
 QString ReportData::CreateDScompare()
 {
     try {
-        QList<int> indexes;
-        w.legacyFc()->GetArrayInteger(kCompareChoiceKey, indexes);
+        QList<int> indexes = w.fc().GetArrayInteger(PoolKeys::CompareChoice);
         if (indexes.size() > kMostCompared)
             indexes.resize(kMostCompared);
 
@@ -80,7 +79,7 @@ QString ReportData::CreateDScompare()
     } catch (...) {
         MessageSeam::inform(
             QStringLiteral("ERROR: Problem in creating Compare Report. Please report this error."),
-            m_pane.window());
+            w.dialogParent());
         return {};
     }
 }

@@ -4,19 +4,14 @@
 
 #include "model/EntryClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/web/BracketPage.h"
-#include "reports/web/WebSiteBuilder.h"
 
 #include <array>
 
 namespace {
-
-const QString kPopupDimensionsKey = QStringLiteral("BracketLink Window Popup Dimensions");
-const QString kPopupDimensionsDefault = QStringLiteral("1000,750");
-const QString kEmailLinkKey = QStringLiteral("Include Email Link on Brackets");
 
 // The link sits between the double quotes of an href: the script text closes that attribute and
 // adds an onclick that opens the page in a window of its own. One pass fills the four places, so
@@ -67,9 +62,9 @@ constexpr int kCodeDigits = 18;
 QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
                                       bool resultsRow) const
 {
-    const FileClass& fc = *w.legacyFc();
+    const FileClass& fc = w.fc();
     QString link;
-    if (fc.GetBoolean(WebSiteBuilder::kScriptBracketsKey, true))
+    if (fc.GetBoolean(PoolKeys::ScriptBrackets))
         link = GetBracketJavaLink(entry, linkWarnings);
     else if (resultsRow)
         // The results' page is that of the results bracket report; no "bracket0" page is written.
@@ -77,17 +72,16 @@ QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& link
     else
         link = QStringLiteral("bracket") + QString::number(entry.ID) + rc.PageExtension();
 
-    if (!fc.GetBoolean(BracketPage::kNewWindowKey, false))
+    if (!fc.GetBoolean(PoolKeys::BracketLinkNewWindow))
         return link;
-    const QStringList dimensions =
-        fc.GetString(kPopupDimensionsKey, kPopupDimensionsDefault).split(QLatin1Char(','));
+    const QStringList dimensions = fc.GetString(PoolKeys::PopupDimensions).split(QLatin1Char(','));
     return kPopupLink.arg(link, pixels(dimensions.value(0)), pixels(dimensions.value(1)),
                           QString::number(entry.ID));
 }
 
 QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const
 {
-    const FileClass& fc = *w.legacyFc();
+    const FileClass& fc = w.fc();
     // Slots 1 to 64 the first round, 65 to 68 the First Four teams until the first-round picks
     // take them, 64 + g the pick of game g.
     std::array<int, 136> slot{};
@@ -130,10 +124,10 @@ QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& lin
     QString link = QStringLiteral("Bracket") + rc.PageExtension() + QStringLiteral("?picks=") + picks.digits;
     link += QStringLiteral("&name=") + Globals::ConvertURLencodings(entry.name);
     link += QStringLiteral("&email=");
-    if (fc.GetBoolean(kEmailLinkKey, false))
+    if (fc.GetBoolean(PoolKeys::EmailLinkOnBrackets))
         link += Globals::ConvertURLencodings(entry.email);
     for (int i = 0; i < 5; ++i) {
-        if (fc.GetBoolean(QStringLiteral("Include Info%1 on Brackets").arg(i), false))
+        if (fc.GetBoolean(PoolKeys::IncludeInfoOnBrackets(i)))
             link += QStringLiteral("&i%1=").arg(i + 1) + Globals::ConvertURLencodings(entry.info.value(i));
     }
     if (w.tiebreaker() != 0)

@@ -5,23 +5,17 @@
 #include "model/FieldClass.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ProgressSeam.h"
 #include "model/ReportClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/web/ReportDataPane.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
 #include <array>
 #include <stdexcept>
 
 namespace {
-
-const QString kIncludeKeyKey = QStringLiteral("Include Key on Reports");
-const QString kShowEliminatedKey = QStringLiteral("Show Eliminated on Standings");
-const QString kCompactFinalFourKey = QStringLiteral("Final Four Compact Format");
-const QString kNumberFormatKey = QStringLiteral("Scoring Number Format");
-const QString kNumberFormatDefault = QStringLiteral("0");
 
 const QString kLinkWarning = QStringLiteral("The following brackets produced some warnings:");
 const QString kLinkWarningCause =
@@ -80,7 +74,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                                    ProgressWindow* progress)
 {
     const FileClass& fc = w.fc();
-    const bool compactFinalFour = fc.GetBoolean(kCompactFinalFourKey, true);
+    const bool compactFinalFour = fc.GetBoolean(PoolKeys::CompactFinalFour);
     // The headings of the report and of the copies that show this table name what its cells hold.
     const int position = rc.GetNextDataSourceIndex();
     for (const auto& report : rc.Reports) {
@@ -89,7 +83,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
     }
 
     QList<std::shared_ptr<EntryClass>> tempEntries;
-    const bool includeKey = fc.GetBoolean(kIncludeKeyKey, true);
+    const bool includeKey = fc.GetBoolean(PoolKeys::IncludeKeyOnReports);
     HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), tempEntries, viriRivEntries, includeKey);
     // The results' copy comes last, and only after at least one entry of the kind.
     const EntryClass* keyRow = includeKey && !tempEntries.isEmpty() ? tempEntries.last().get() : nullptr;
@@ -103,11 +97,11 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                                             fc);
         } catch (const std::invalid_argument&) {
             // As after a failed sort, the table is still built, with the ranks given so far.
-            MessageSeam::inform(QStringLiteral("ERROR: Set Rankings"), m_pane.window());
+            MessageSeam::inform(QStringLiteral("ERROR: Set Rankings"), w.dialogParent());
         }
 
-        const bool markPicks = fc.GetBoolean(kShowEliminatedKey, true);
-        const QString numberFormat = fc.GetString(kNumberFormatKey, kNumberFormatDefault);
+        const bool markPicks = fc.GetBoolean(PoolKeys::ShowEliminated);
+        const QString numberFormat = fc.GetString(PoolKeys::ScoreFormat);
         const MovementImages movement = MovementPictures();
         QStringList linkWarnings;
         rows.reserve(tempEntries.size());
@@ -120,7 +114,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                 progress->updateNow();
         }
         if (!linkWarnings.isEmpty()) {
-            MessageSeam::inform(kLinkWarning, m_pane.window(),
+            MessageSeam::inform(kLinkWarning, w.dialogParent(),
                                 linkWarnings.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
                                     kLinkWarningCause);
         }

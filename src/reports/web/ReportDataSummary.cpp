@@ -5,11 +5,11 @@
 #include "model/EntryClass.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ProgressSeam.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/web/ReportDataPane.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <array>
@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kIncludeBogusKey = QStringLiteral("Include Bogus Entries");
 const QString kSharePattern = QStringLiteral("#%");
 constexpr int kTeams = BracketTopology::kNumberOfTeams;
 constexpr int kRounds = 7; // 0 the First Four to 6 the final
@@ -32,7 +31,7 @@ void ReportData::CreateDSsummary(bool viriRiv, ProgressWindow* progress)
     } catch (...) {
         MessageSeam::inform(
             QStringLiteral("Problem in CreateDSsummary procedure. Please report this error message"),
-            m_pane.window());
+            w.dialogParent());
         // An empty table keeps every later table in its place.
         rows.clear();
     }
@@ -41,10 +40,10 @@ void ReportData::CreateDSsummary(bool viriRiv, ProgressWindow* progress)
 
 QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) const
 {
-    const FileClass& fc = *w.legacyFc();
+    const FileClass& fc = w.fc();
     std::array<std::array<int, kRounds>, kTeams + 1> count{};
     int counted = 0;
-    const bool includeBogus = fc.GetBoolean(kIncludeBogusKey, false);
+    const bool includeBogus = fc.GetBoolean(PoolKeys::IncludeBogusEntries);
     for (qsizetype e = 1; e < w.poolEntries().size(); ++e) {
         const EntryClass* entry = w.poolEntries()[e].get();
         if (!entry || entry->viriRiv != viriRiv || (entry->bogus && !includeBogus))

@@ -3,12 +3,9 @@
 #include "reports/web/ReportData.h"
 
 #include "model/EntryClass.h"
-#include "model/HarborvaleGlobals.h"
-#include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
 #include "model/ReportClass.h"
 #include "model/TeamClass.h"
-#include "pool/BracketPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 
@@ -16,35 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Holds a copy of the true results while the scenarios write theirs into the pool's results
-// entry, and puts it back and rescores the pool however the scenarios end.
-class TrueResults
-{
-public:
-    explicit TrueResults(PoolDocument& pool) : m_pool(pool)
-    {
-        HarborvaleGlobals::CopyEntry(results(), backup);
-    }
-    ~TrueResults()
-    {
-        HarborvaleGlobals::CopyEntry(backup, results());
-        try {
-            m_pool.CalculateAllScores();
-        } catch (...) {
-            MessageSeam::inform(QStringLiteral("ERROR: Problem occured when calculating all scores"));
-        }
-    }
-    TrueResults(const TrueResults&) = delete;
-    TrueResults& operator=(const TrueResults&) = delete;
-
-    EntryClass& results() { return *m_pool.poolEntries().at(0); }
-
-    EntryClass backup;
-
-private:
-    PoolDocument& m_pool;
-};
 
 QString abbreviation(const PoolDocument& pool, int teamId)
 {
@@ -63,6 +31,15 @@ struct Scenario
     int semiFinalRight = 0;
     int champion = 0;
     int runnerUp = 0;
+
+    QList<std::pair<int, int>> Winners() const
+    {
+        QList<std::pair<int, int>> winners;
+        if (semiFinals)
+            winners = {{61, semiFinalLeft}, {62, semiFinalRight}};
+        winners.append({63, champion});
+        return winners;
+    }
 };
 
 // With four teams left, the winners of games 57 to 60 meet in games 61 and 62; with two, those of
@@ -96,10 +73,6 @@ QList<Scenario> scenarios(const EntryClass& results, int teamsLeft)
 
 void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
 {
-    // Nothing of the bracket pane may stand for an entry while the results change under it.
-    if (w.ccBracket)
-        w.ccBracket->ClearEntrySelection();
-
     const int n = viriRiv ? kViriRivWhatIfReport : kWhatIfReport;
     ReportClass* report = rc.Reports.value(n).get();
     if (!report)
@@ -116,20 +89,17 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
     }
     report->subreportCount = (1 << (teamsLeft - 1)) - 1;
 
-    TrueResults truth(w);
-    for (const Scenario& scenario : scenarios(truth.backup, teamsLeft)) {
-        EntryClass& results = truth.results();
-        if (scenario.semiFinals) {
-            results.setPicks(61, scenario.semiFinalLeft);
-            results.setPicks(62, scenario.semiFinalRight);
-        }
-        results.setPicks(63, scenario.champion);
-        w.CalculateAllScores();
+    const QList<Scenario> outcomes = scenarios(*w.poolEntries().at(0), teamsLeft);
+    QList<QList<std::pair<int, int>>> winners;
+    for (const Scenario& scenario : outcomes)
+        winners.append(scenario.Winners());
+    w.ScoreScenarios(winners, [&](int i) {
+        const Scenario& scenario = outcomes[i];
         const QString title = abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
                               abbreviation(w, scenario.runnerUp);
         CreateDSstandings(n, viriRiv, false, progress);
         rc.SetLastDSColumn(title);
         if (progress)
             progress->updateNow();
-    }
+    });
 }

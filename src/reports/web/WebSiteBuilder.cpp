@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ProgressSeam.h"
 #include "model/UrlOpenerSeam.h"
 #include "pool/PoolDocument.h"
@@ -17,7 +18,6 @@
 #include "reports/engine/ReportsPaneControls.h"
 #include "reports/web/BracketPage.h"
 #include "reports/web/ReportData.h"
-#include "reports/web/WebSitePane.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -27,12 +27,8 @@
 #include <exception>
 #include <optional>
 
-const QString WebSiteBuilder::kSiteFolderKey = QStringLiteral("Web Site Folder");
-const QString WebSiteBuilder::kScriptBracketsKey = QStringLiteral("Use Javascript Brackets");
-
 namespace {
 
-const QString kXmlKey = QStringLiteral("Create XML Files");
 const QString kBracketMessage =
     QStringLiteral("Could not create the 'Bracket' file as it appears to be in use.");
 // A message lists at most this many pages or entries, then says how many more there are.
@@ -165,7 +161,7 @@ void WebSiteBuilder::SiteRun::WriteResultsBracket(int report)
 void WebSiteBuilder::SiteRun::WriteReport(int report, int subreport)
 {
     NoteReportFailure(
-        m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(*m_builder.w.legacyFc()), subreport));
+        m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(m_builder.w.fc()), subreport));
 }
 
 void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportResult& result)
@@ -180,8 +176,8 @@ void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportRe
 void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& definition)
 {
     // A free-text report has no table, and a link report no page of its own.
-    if (!m_builder.w.legacyFc()->GetBoolean(kXmlKey, false) || definition.subreport == ReportManager::kCustomText ||
-        m_rc.ReportIsALink(report)) {
+    if (!m_builder.w.fc().GetBoolean(PoolKeys::CreateXmlFiles) ||
+        definition.subreport == ReportManager::kCustomText || m_rc.ReportIsALink(report)) {
         return;
     }
     const QString path = m_folder.filePath(m_rc.PageBase(definition.name, report) + QStringLiteral(".xml"));
@@ -197,11 +193,16 @@ void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& defini
 
 int WebSiteBuilder::RowsPerPage(const FileClass& poolStore)
 {
-    return poolStore.GetInteger(QStringLiteral("Web Table Rows Count"), 1000);
+    return poolStore.GetInteger(PoolKeys::TableRows);
 }
 
-WebSiteBuilder::WebSiteBuilder(PoolDocument& window, ReportManager& manager, WebSitePane& pane)
-    : w(window), rc(manager), m_pane(pane)
+FolderItem WebSiteBuilder::SiteFolder(const FileClass& poolStore)
+{
+    const FolderItem stored = poolStore.GetFolderItem(PoolKeys::SiteFolder);
+    return stored.filePath().isEmpty() ? HarborvaleGlobals::DefaultFileDirectory() : stored;
+}
+
+WebSiteBuilder::WebSiteBuilder(PoolDocument& window, ReportManager& manager) : w(window), rc(manager)
 {}
 
 bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
@@ -213,38 +214,37 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
 
     FolderItem target = folder;
     if (target.filePath().isEmpty()) {
-        const FolderItem initial =
-            w.legacyFc()->GetFolderItem(kSiteFolderKey, HarborvaleGlobals::DefaultFileDirectory(), false);
+        const FolderItem initial = SiteFolder(w.fc());
         FolderDialog dialog;
-        dialog.parent = m_pane.window();
+        dialog.parent = w.dialogParent();
         dialog.prompt = QStringLiteral("Choose a Folder to Save the Web files");
         dialog.actionCaption = QStringLiteral("Select Folder");
         dialog.initialFolder = initial;
         target = FolderDialogSeam::choose(dialog);
         if (target.filePath().isEmpty())
             return false;
-        if (!HarborvaleGlobals::SameFile(target, initial)) {
-            w.legacyFc()->SetFolderItem(kSiteFolderKey, target);
-            w.Edited(PoolEdit::View);
-        }
+        if (!HarborvaleGlobals::SameFile(target, initial))
+            w.SetSetting(PoolKeys::SiteFolder, target.absoluteFilePath());
     }
     target.refresh();
     if (!target.isDir()) {
         MessageSeam::inform(
-            QStringLiteral("The web site could not be built."), m_pane.window(),
+            QStringLiteral("The web site could not be built."), w.dialogParent(),
             QStringLiteral("The folder \"%1\" does not exist.").arg(target.absoluteFilePath()));
         return false;
     }
 
     const PoolDocument::JobScope job(w);
-    m_pane.setVisible(false);
-    std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(m_pane.window());
-    // However the build ends, the progress window goes and the pane comes back before any message.
+    if (writingSite)
+        writingSite(true);
+    std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(w.dialogParent());
+    // However the build ends, the progress window goes and the page comes back before any message.
     const auto finish = [&] {
         if (progress) {
             progress->close();
             progress.reset();
-            m_pane.setVisible(true);
+            if (writingSite)
+                writingSite(false);
         }
     };
     SiteRun run(*this, QDir(target.absoluteFilePath()), *progress);
@@ -252,7 +252,7 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
         run.WriteReportPages();
     } catch (const FileNotWritten& notWritten) {
         finish();
-        MessageSeam::inform(QStringLiteral("The web site could not be finished."), m_pane.window(),
+        MessageSeam::inform(QStringLiteral("The web site could not be finished."), w.dialogParent(),
                             notWritten.Said() +
                                 QStringLiteral(" The pages written before it are in the folder."));
         return false;
@@ -263,7 +263,7 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     finish();
     if (!run.failedPages.isEmpty()) {
         MessageSeam::inform(QStringLiteral("Some pages of the web site could not be written."),
-                            m_pane.window(),
+                            w.dialogParent(),
                             QStringLiteral("Pages of the same names from an earlier build were kept.\n\n") +
                                 listed(run.failedPages));
     }
@@ -274,8 +274,8 @@ void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
 {
     const QDir dir(folder.absoluteFilePath());
     const QString extension = rc.PageExtension();
-    QObject* parent = m_pane.window();
-    if (w.legacyFc()->GetBoolean(kScriptBracketsKey, true)) {
+    QObject* parent = w.dialogParent();
+    if (w.fc().GetBoolean(PoolKeys::ScriptBrackets)) {
         QString failure;
         if (!BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)), &failure))
             MessageSeam::inform(kBracketMessage, parent, failure);
@@ -339,7 +339,7 @@ QString WebSiteBuilder::BuildBracket(const EntryClass& entry)
 {
     QString page;
     if (const auto cause = pageFailure([&] { page = BracketPage(w, rc).EntryPage(entry); })) {
-        MessageSeam::inform(kBracketMessage, m_pane.window(), *cause);
+        MessageSeam::inform(kBracketMessage, w.dialogParent(), *cause);
         return {};
     }
     return page;

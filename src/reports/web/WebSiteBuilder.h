@@ -2,8 +2,7 @@
 // WebSiteBuilder: the web site of a pool: every report checked in the reports pane written as
 // pages (with an XML copy of each table when the pool wants them), the results bracket, and the
 // participants' bracket pages, either one static page per entry or the single script-driven page
-// that draws any entry from its link. One per pool; the reports pane forwards its methods of
-// these names.
+// that draws any entry from its link. One per pool, in the pool's report build (ReportBuild).
 //
 // Pages are written whole or not at all (Globals::WriteFileAtomically), so a page that fails
 // never replaces the one an earlier build wrote. The builder deletes no file.
@@ -12,28 +11,31 @@
 
 #include <QString>
 
+#include <functional>
+
 class EntryClass;
 class PoolDocument;
 class ReportManager;
-class WebSitePane;
 
 class WebSiteBuilder
 {
 public:
-    // Pool keys of the site.
-    static const QString kSiteFolderKey;     // "Web Site Folder"
-    static const QString kScriptBracketsKey; // "Use Javascript Brackets"
-
     // The most rows of a table on one report page: the pool's "Web Table Rows Count".
     static int RowsPerPage(const FileClass& poolStore);
+    // The remembered site folder, "Web Site Folder"; the default open and save folder while the
+    // pool has none.
+    static FolderItem SiteFolder(const FileClass& poolStore);
 
-    WebSiteBuilder(PoolDocument& window, ReportManager& manager, WebSitePane& pane);
+    WebSiteBuilder(PoolDocument& window, ReportManager& manager);
     WebSiteBuilder(const WebSiteBuilder&) = delete;
     WebSiteBuilder& operator=(const WebSiteBuilder&) = delete;
 
     // The pool and its report manager.
     PoolDocument& w;
     ReportManager& rc;
+    // Told when the site starts being written (true) and when it is done (false), however the
+    // build ends: the Reports page hides itself meanwhile.
+    std::function<void(bool writing)> writingSite;
 
     // Writes the site into the folder, or (none given) into one the user chooses, which the pool
     // then remembers; reveal opens the folder in the desktop's file manager at the end. The
@@ -58,6 +60,5 @@ public:
 private:
     class SiteRun;
 
-    WebSitePane& m_pane;
     bool m_building = false;
 };

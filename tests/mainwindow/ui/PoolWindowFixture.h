@@ -153,14 +153,11 @@ public:
     SmartSplitter* ssReportsVert() const override { return splitter(); }
     void PrintSelectedReport() override { ++printed; }
     QString HTML_EXT() const override { return extension; }
-    void SetHTML_EXT(const QString& ext) override { extension = ext; }
-    void SetDisplayTeamRecords(bool display) override { displayTeamRecords = display; }
 
     Listbox* fields;
     int inactivated = 0;
     int printed = 0;
     QString extension = QStringLiteral(".htm");
-    bool displayTeamRecords = true;
 };
 
 class FakeEmailManagerPane : public FakePaneOf<EmailManagerPane>

@@ -160,7 +160,7 @@ TEST_F(ReportDisplayTest, GroupedReportsShareTheChosenSubReport)
 TEST_F(ReportDisplayTest, CustomTextAndTheResultsReportShowNoTable)
 {
     rc().AddCustomReport(QString());
-    pool.legacyFc()->DeletePref(ReportManager::CustomReportKey(9));
+    pool.RemoveSetting(ReportManager::CustomReportKey(9));
     select(5);
 
     select(9);
@@ -172,7 +172,7 @@ TEST_F(ReportDisplayTest, CustomTextAndTheResultsReportShowNoTable)
     EXPECT_FALSE(pane.subReportVisible);
     EXPECT_FALSE(pane.box(5).visible);
 
-    pool.legacyFc()->SetString(ReportManager::CustomReportKey(9), "Pay by Friday");
+    pool.SetSetting(ReportManager::CustomReportKey(9), "Pay by Friday");
     select(0);
     select(9);
     EXPECT_EQ(pane.editorText, "Pay by Friday");

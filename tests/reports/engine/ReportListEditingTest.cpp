@@ -9,8 +9,11 @@ namespace {
 class ReportListEditingTest : public ReportManagerTest
 {
 protected:
-    FileClass& store() { return *pool.legacyFc(); }
-    QString text(int report) { return store().GetString(ReportManager::CustomReportKey(report), "(none)"); }
+    QString text(int report)
+    {
+        const PoolKey key = ReportManager::CustomReportKey(report);
+        return pool.HasSetting(key) ? pool.Setting(key).toString() : QStringLiteral("(none)");
+    }
     QList<int> lbOrders()
     {
         QList<int> orders;
@@ -28,7 +31,7 @@ TEST_F(ReportListEditingTest, ACustomReportTakesTheNextNumberAndStoresItsText)
 {
     for (int i = 0; i < 12; ++i)
         rc().AddCustomReport(QStringLiteral("report %1").arg(i));
-    store().SetString(ReportManager::CustomReportKey(13), "left from before");
+    pool.SetSetting(ReportManager::CustomReportKey(13), "left from before");
 
     rc().AddCustomReport("");
     rc().AddCustomReport("news");

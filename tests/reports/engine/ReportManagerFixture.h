@@ -7,6 +7,7 @@
 #include "MemoryTableView.h"
 #include "ReportFixtures.h"
 
+#include "model/PoolKeys.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/engine/ReportsPaneControls.h"
@@ -208,15 +209,11 @@ inline QString storeText(const QList<std::shared_ptr<ReportClass>>& reports)
     return store.WriteDataString(nullptr);
 }
 
-// A report manager on a pool document with an empty store; the test binds a pane when it needs one.
+// A report manager on a new pool document, its store empty; the test binds a pane when it needs one.
 class ReportManagerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
-        pool.legacyFc() = std::make_shared<FileClass>();
-    }
+    void SetUp() override { QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0")); }
 
     ManagerProbe& rc() { return static_cast<ManagerProbe&>(pool.rc()); }
     // The shipped catalogue as the manager reads it.

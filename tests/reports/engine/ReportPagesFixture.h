@@ -34,7 +34,7 @@ protected:
     }
 
     // The page template and the main style sheet stored in the pool.
-    void useTemplate(const QString& text) { pool.legacyFc()->SetString("ReportTemplate.htm", text); }
+    void useTemplate(const QString& text) { pool.SetSetting(PoolKeys::ReportTemplate, text); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     FolderItem folder() const { return FolderItem(dir.path()); }

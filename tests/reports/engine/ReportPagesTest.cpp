@@ -82,7 +82,7 @@ TEST_F(ReportPagesTest, PageFileNamesComeFromTheReportNameOrTheGivenFile)
         SCOPED_TRACE(c.expected.toStdString());
         EXPECT_EQ(rc().GetReportLinkName(c.report, c.page, c.sub, c.given), c.expected);
     }
-    pool.legacyFc()->SetString("Web Reports Extension", ".html");
+    pool.SetSetting(PoolKeys::ReportExtension, ".html");
     EXPECT_EQ(rc().GetReportLinkName(0, 2, -1, QString()), "Week1_Final2.html");
 }
 
@@ -207,9 +207,9 @@ TEST_F(ReportPagesTest, MarkersAreFilledAtTheirFirstOccurrenceOnly)
         return parts.join("|");
     }();
     useTemplate(twice);
-    pool.legacyFc()->SetString("MasterStyles.css", "CSS");
-    rc().PrefDisplayReportDate = false;
-    rc().PrefDisplayReportTime = false;
+    pool.SetSetting(PoolKeys::MasterStyles, "CSS");
+    pool.SetSetting(PoolKeys::DisplayReportDate, false);
+    pool.SetSetting(PoolKeys::DisplayReportTime, false);
     rc().AddCustomReport("<b>Hi</b>");
 
     HTMLDataSource& standings = *rc().DataSource[0];
@@ -247,10 +247,10 @@ TEST_F(ReportPagesTest, TheDateLineAndThePoolTitleFollowTheSwitches)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        rc().PrefDisplayReportDate = c.date;
-        rc().PrefDisplayReportTime = c.time;
-        rc().PrefDisplayWebTitle = c.webTitle;
-        pool.legacyFc()->SetString("Web Pool Title", c.title);
+        pool.SetSetting(PoolKeys::DisplayReportDate, c.date);
+        pool.SetSetting(PoolKeys::DisplayReportTime, c.time);
+        pool.SetSetting(PoolKeys::DisplayWebTitle, c.webTitle);
+        pool.SetSetting(PoolKeys::PoolTitle, c.title);
         EXPECT_EQ(rc().GetTitleAndDateString("#date#|#web_title#|#date#"), c.expected + "|#date#");
     }
 }
@@ -295,7 +295,7 @@ TEST_F(ReportPagesTest, ASubReportPageHoldsAllItsRows)
     EXPECT_TRUE(page.contains("<td>R6-2 1500</td>"));
     EXPECT_FALSE(page.contains(" | "));
 
-    pool.legacyFc()->SetBoolean("Sub Reports on One Page", false);
+    pool.SetSetting(PoolKeys::SubReportsOnOnePage, false);
     EXPECT_EQ(dataRows(rc().CreateWebReportOnePage(5, 0, 999, 2)), 1000);
 }
 

@@ -142,8 +142,8 @@ TEST_F(ReportPrintingTest, APlainTablePrintsWithItsTitleColoursMarginsHeaderAndF
 
 TEST_F(ReportPrintingTest, TheSwitchesComeFromThePool)
 {
-    pool.legacyFc()->SetBoolean("Display Report Date", false);
-    pool.legacyFc()->SetBoolean("Display Page Numbers", true);
+    pool.SetSetting(PoolKeys::PrintReportDate, false);
+    pool.SetSetting(PoolKeys::PrintPageNumbers, true);
     const QString text = PrintedPdf::pageText(print(2, 0), 1);
     EXPECT_TRUE(text.contains("Pick Summary"));
     EXPECT_FALSE(text.contains("(as of "));
@@ -174,7 +174,7 @@ TEST_F(ReportPrintingTest, AGroupedReportPrintsItsPartnerTenPointsBelowOnTheSame
     EXPECT_GE(partnerTop - lastRowBottom, 10);
     EXPECT_LE(partnerTop - lastRowBottom, 30);
 
-    pool.legacyFc()->SetBoolean("Sub Reports on One Page", false);
+    pool.SetSetting(PoolKeys::SubReportsOnOnePage, false);
     const QString alone = PrintedPdf::pageText(print(5, 2), 1);
     EXPECT_TRUE(alone.contains("What If Standings -- R5 outcome 2"));
     EXPECT_FALSE(alone.contains("ViriRiv"));
@@ -201,11 +201,11 @@ TEST_F(ReportPrintingTest, CustomTextPrintsThroughTheEditorAndTheEditorKeepsItsT
     rc().Reports[9]->webName = "House Rules";
     // As the print command does before it prints.
     rc().SetHeadersAndFooters(ReportCatalogue::kDefaultTitleText, ReportCatalogue::kDefaultFooterText);
-    pool.legacyFc()->SetDouble("Print Header Margin", 0.75);
-    pool.legacyFc()->SetBoolean("Display Page Numbers", true);
+    pool.SetSetting(PoolKeys::PrintHeaderMargin, 0.75);
+    pool.SetSetting(PoolKeys::PrintPageNumbers, true);
 
     print(9, 0);
-    pool.legacyFc()->DeletePref(ReportManager::CustomReportKey(9));
+    pool.RemoveSetting(ReportManager::CustomReportKey(9));
     print(9, 0);
 
     EXPECT_EQ(editor.printedTexts, QStringList({"Pay by Friday", ""}));

@@ -130,21 +130,17 @@ TEST_F(ReportTemplatesTest, OnlyTheBracketBodiesNeedThePool)
 
 TEST_F(ReportTemplatesTest, ThePoolsTextWinsEvenWhenEmpty)
 {
-    FileClass& store = *pool.legacyFc();
     EXPECT_EQ(rc().GetTemplateContents("ReportTemplate.htm"), ShippedResources::ReportTemplate());
-    store.SetString("ReportTemplate.htm", "");
+    pool.SetSetting(PoolKeys::ReportTemplate, "");
     EXPECT_EQ(rc().GetTemplateContents("ReportTemplate.htm"), "");
 
     // A stored bracket body keeps its layout when the switch changes.
-    store.SetString("BracketTemplate.htm", ShippedResources::BracketTemplate_vert());
-    store.SetBoolean("Use Horizontal Brackets", true);
+    pool.SetSetting(PoolKeys::BracketTemplate, ShippedResources::BracketTemplate_vert());
+    pool.SetSetting(PoolKeys::HorizontalBrackets, true);
     EXPECT_EQ(rc().GetTemplateContents("BracketTemplate.htm"), ShippedResources::BracketTemplate_vert());
     EXPECT_EQ(rc().GetTemplateContents("BracketJavaTemplate.htm"),
               ShippedResources::BracketJavaTemplate_horz());
-
-    pool.legacyFc().reset();
-    EXPECT_EQ(rc().GetTemplateContents("ReportTemplate.htm"), "");
-    EXPECT_EQ(messages.messages(), QStringList{"ERROR: Problem occured in GetTemplateContents method."});
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(ReportTemplatesTest, RestoreAskedAndCancelledChangesNothing)
@@ -152,10 +148,10 @@ TEST_F(ReportTemplatesTest, RestoreAskedAndCancelledChangesNothing)
     HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
     FileTypes::Initialize();
     QTemporaryDir dir;
+    pool.SetSetting(PoolKeys::ReportTemplate, "mine");
     ASSERT_TRUE(pool.SaveFile(FolderItem(dir.filePath("Pool.hvl"))));
     ASSERT_TRUE(pool.Saved());
-    pool.legacyFc()->SetString("ReportTemplate.htm", "mine");
-    const QString before = pool.legacyFc()->WriteDataString(nullptr);
+    const QString before = pool.fc().WriteDataString(nullptr);
     messages.answer(MessageDialog::Button::Cancel);
 
     EXPECT_FALSE(ReportGlobals::RestoreDefaultTemplates(pool, &view.window));
@@ -167,7 +163,7 @@ TEST_F(ReportTemplatesTest, RestoreAskedAndCancelledChangesNothing)
     EXPECT_EQ(question.actionCaption, "Reset");
     EXPECT_EQ(question.cancelCaption, "Cancel");
     EXPECT_EQ(question.parent, &view.window);
-    EXPECT_EQ(pool.legacyFc()->WriteDataString(nullptr), before);
+    EXPECT_EQ(pool.fc().WriteDataString(nullptr), before);
     EXPECT_TRUE(pool.Saved());
 }
 
@@ -176,10 +172,10 @@ TEST_F(ReportTemplatesTest, RestoreWritesSevenDefaultsAndMarksThePoolUnsaved)
     HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
     FileTypes::Initialize();
     QTemporaryDir dir;
-    FileClass& store = *pool.legacyFc();
-    store.SetBoolean("Use Horizontal Brackets", true);
+    const FileClass& store = pool.fc();
+    pool.SetSetting(PoolKeys::HorizontalBrackets, true);
     for (const QString& name : ReportGlobals::TemplateNames())
-        store.SetString(name, "edited " + name);
+        pool.SetSetting(name, "edited " + name);
     ASSERT_TRUE(pool.SaveFile(FolderItem(dir.filePath("Pool.hvl"))));
     messages.answer(MessageDialog::Button::Action);
 

@@ -145,14 +145,14 @@ TEST_F(ShippedReportsPoolTest, ANewPoolAndItsReopeningKeepTheDefaultReportsByteF
 
     auto fresh = reportingPool();
     ASSERT_TRUE(fresh->OpenNewPool(ShippedResources::TeamLists().first().accessor()));
-    EXPECT_EQ(reportRecords(*fresh->legacyFc()), defaults);
+    EXPECT_EQ(reportRecords(fresh->fc()), defaults);
     ASSERT_TRUE(fresh->SaveFile(FolderItem(path("new.hvl"))));
-    EXPECT_EQ(reportRecords(*fresh->legacyFc()), defaults);
+    EXPECT_EQ(reportRecords(fresh->fc()), defaults);
 
     messages.setDefaultAnswer(MessageDialog::Button::Cancel);
     auto reopened = reportingPool();
     ASSERT_TRUE(reopened->OpenPoolFile(FolderItem(path("new.hvl"))));
     ASSERT_TRUE(reopened->SaveFile(FolderItem(path("again.hvl"))));
-    EXPECT_EQ(reportRecords(*reopened->legacyFc()), defaults);
+    EXPECT_EQ(reportRecords(reopened->fc()), defaults);
     EXPECT_EQ(reopened->rc().Reports.size(), 9);
 }

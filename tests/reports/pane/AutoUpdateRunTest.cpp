@@ -1,7 +1,10 @@
 // One automatic update with stand-ins for the download, the site build and the FTP session.
 #include "reports/pane/AutoUpdateRun.h"
 
+#include "../../pool/PoolDocumentFixture.h"
+
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,16 +32,18 @@ protected:
         with.buildSite = [this](const FolderItem& site) {
             calls.append(QStringLiteral("build ") + site.absoluteFilePath());
             // The build's outcome prompt, answered "Always Yes".
-            store.SetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), true);
+            pool.SetSetting(PoolKeys::DontAskOutcomes, true);
         };
         with.goToPanel = [this](int page) { calls.append(QStringLiteral("page %1").arg(page)); };
         with.startFtpSession = [this] { calls.append(QStringLiteral("FTP session")); };
         with.jobRunning = [this] { return busy; };
-        return AutoUpdateRun(store, with);
+        return AutoUpdateRun(pool, with);
     }
+    bool dontAsk() const { return pool.fc().GetBoolean(PoolKeys::DontAskOutcomes); }
 
     QTemporaryDir folder;
-    FileClass store;
+    FakePoolView view;
+    PoolDocument pool{view};
     QStringList calls;
     bool downloads = true;
     bool busy = false;
@@ -48,20 +53,20 @@ protected:
 
 TEST_F(AutoUpdateRunTest, AFolderRunBuildsIntoTheSiteFolderAndRestoresTheOutcomeQuestion)
 {
-    store.SetInteger(QStringLiteral("AutoUpdate Type"), 1);
-    store.SetString(QStringLiteral("Web Site Folder"), folder.path());
+    pool.SetSetting(PoolKeys::AutoUpdateType, 1);
+    pool.SetSetting(PoolKeys::SiteFolder, folder.path());
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::BuiltIntoFolder);
     EXPECT_EQ(calls, QStringList({"download", "build " + folder.path()}));
-    EXPECT_FALSE(store.GetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), true));
+    EXPECT_FALSE(dontAsk());
 
     // Any type but 0 builds into the folder; without a stored folder, the default one.
     calls.clear();
-    store.SetInteger(QStringLiteral("AutoUpdate Type"), 7);
-    store.DeletePref(QStringLiteral("Web Site Folder"));
-    store.SetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), true);
+    pool.SetSetting(PoolKeys::AutoUpdateType, 7);
+    pool.RemoveSetting(PoolKeys::SiteFolder);
+    pool.SetSetting(PoolKeys::DontAskOutcomes, true);
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::BuiltIntoFolder);
     EXPECT_EQ(calls.value(1), "build " + HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
-    EXPECT_TRUE(store.GetBoolean(QStringLiteral("Dont Ask for Possible Outcomes"), false));
+    EXPECT_TRUE(dontAsk());
 }
 
 TEST_F(AutoUpdateRunTest, AnFtpRunShowsTheFtpPageAndStartsTheSession)
@@ -72,11 +77,11 @@ TEST_F(AutoUpdateRunTest, AnFtpRunShowsTheFtpPageAndStartsTheSession)
 
 TEST_F(AutoUpdateRunTest, AFailedDownloadBuildsNothingAndARunDuringAJobIsSkipped)
 {
-    store.SetInteger(QStringLiteral("AutoUpdate Type"), 1);
+    pool.SetSetting(PoolKeys::AutoUpdateType, 1);
     downloads = false;
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::DownloadFailed);
     EXPECT_EQ(calls, QStringList({"download"}));
-    EXPECT_FALSE(store.HasKey(QStringLiteral("Dont Ask for Possible Outcomes")));
+    EXPECT_FALSE(pool.HasSetting(PoolKeys::DontAskOutcomes));
 
     calls.clear();
     downloads = true;

@@ -1,8 +1,9 @@
 // Printing from the Reports page with a recording report engine and a PDF printer: the page setup
 // kept in the pool, the header and footer, which sub-report prints, and the failure message.
-#include "PaneDialogs.h"
-
 #include "../../pool/PoolDocumentFixture.h"
+#include "ScriptedChoosers.h"
+
+#include "model/PoolKeys.h"
 
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ReportPrinting.h"
@@ -27,8 +28,6 @@ protected:
     {
         PoolDocumentTest::SetUp();
         pool = newDocument();
-        if (!pool->legacyFc())
-            pool->legacyFc() = std::make_shared<FileClass>();
         rc = std::make_unique<ReportManager>(*pool);
         // Reports 0 to 8 as their kinds are: tables, what-ifs with sub-reports, the results bracket.
         for (int i = 0; i <= 9; ++i) {
@@ -39,12 +38,12 @@ protected:
         }
         rc->Reports[5]->subreport = 0;
         rc->Reports[5]->subreportCount = 2;
-        printer.file = path(QStringLiteral("printed.pdf"));
+        printer.printFile = path(QStringLiteral("printed.pdf"));
     }
 
     ReportPrinting printing()
     {
-        ReportPrinting made(*pool->legacyFc(), *rc, &view.window);
+        ReportPrinting made(*pool, *rc, &view.window);
         made.printReport = [this](int report, QPainter* g, const PrintSetup* setup, QTextDocument* header,
                                   QTextDocument* footer, int sub) {
             EXPECT_TRUE(g && g->isActive());
@@ -57,11 +56,11 @@ protected:
         return made;
     }
 
-    FileClass& fc() { return *pool->legacyFc(); }
+    QString printerSettings() const { return pool->fc().GetString(PoolKeys::PrinterSettings); }
 
     std::unique_ptr<PoolDocument> pool;
     std::unique_ptr<ReportManager> rc;
-    PdfPrinter printer;
+    ScriptedChoosers printer;
     QList<PrintCall> calls;
     bool failPrinting = false;
 };
@@ -84,20 +83,19 @@ TEST_F(ReportPrintingTest, FilePrintWithNoReportSelectedSaysSo)
 
 TEST_F(ReportPrintingTest, TheConfirmedPageSetupIsKeptAndComesBackNextTime)
 {
-    fc().SetString(PrinterSettings::kKey, QStringLiteral("an older setup"));
+    pool->SetSetting(PoolKeys::PrinterSettings, QStringLiteral("an older setup"));
     printer.confirmPageSetup = false;
     printing().PrintSelectedReport(0, -1);
-    EXPECT_EQ(fc().GetString(PrinterSettings::kKey, QString()), QStringLiteral("an older setup"));
+    EXPECT_EQ(printerSettings(), QStringLiteral("an older setup"));
     EXPECT_EQ(printer.printDialogs, 0);
     EXPECT_EQ(printer.setupShown, PageSetup()) << "a text that does not read is the default setup";
 
     const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20));
     printer.confirmPageSetup = true;
     printer.changeSetup = [&](PageSetup& setup) { setup = {QStringLiteral("Office"), landscape}; };
-    printer.file.clear(); // the print dialog cancelled
+    printer.printFile.clear(); // the print dialog cancelled
     printing().PrintSelectedReport(0, -1);
-    EXPECT_EQ(fc().GetString(PrinterSettings::kKey, QString()),
-              PrinterSettings::ToText({QStringLiteral("Office"), landscape}));
+    EXPECT_EQ(printerSettings(), PrinterSettings::ToText({QStringLiteral("Office"), landscape}));
     EXPECT_TRUE(calls.isEmpty());
 
     printer.changeSetup = nullptr;
@@ -111,15 +109,15 @@ TEST_F(ReportPrintingTest, EveryReportTakesThePoolsHeaderAndFooterOrTheDefaults)
 {
     printing().ReportsPrintSelected(2, -1);
     ASSERT_EQ(calls, QList<PrintCall>({{2, 0}}));
+    const QString defaultHeader = PoolKeys::PrintHeader.fallback.toString();
     for (const auto& report : rc->Reports) {
-        EXPECT_EQ(report->header, ReportPrinting::kDefaultHeader);
-        EXPECT_EQ(report->footer, ReportPrinting::kDefaultFooter);
+        EXPECT_EQ(report->header, defaultHeader);
+        EXPECT_EQ(report->footer, PoolKeys::PrintFooter.fallback.toString());
     }
-    EXPECT_TRUE(ReportPrinting::kDefaultHeader.contains(
-        QStringLiteral("Size=\"18\" Color=\"000080\" Bold=\"true\"")));
+    EXPECT_TRUE(defaultHeader.contains(QStringLiteral("Size=\"18\" Color=\"000080\" Bold=\"true\"")));
 
-    fc().SetString(ReportPrinting::kHeaderKey, QStringLiteral("<header/>"));
-    fc().SetString(ReportPrinting::kFooterKey, QStringLiteral("<footer/>"));
+    pool->SetSetting(PoolKeys::PrintHeader, QStringLiteral("<header/>"));
+    pool->SetSetting(PoolKeys::PrintFooter, QStringLiteral("<footer/>"));
     printing().ReportsPrintSelected(3, -1);
     EXPECT_EQ(rc->Reports[7]->header, QStringLiteral("<header/>"));
     EXPECT_EQ(rc->Reports[7]->footer, QStringLiteral("<footer/>"));

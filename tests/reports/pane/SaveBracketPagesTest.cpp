@@ -1,6 +1,6 @@
 // "Save Brackets as...": one save dialog per selected entry in list order, each page written into
 // the file chosen.
-#include "PaneDialogs.h"
+#include "ScriptedChoosers.h"
 
 #include "../../pool/PoolDocumentFixture.h"
 
@@ -37,18 +37,18 @@ protected:
 
     QList<std::shared_ptr<EntryClass>> entries;
     QStringList built;
-    ScriptedSaveFiles files;
+    ScriptedChoosers files;
 };
 
 } // namespace
 
 TEST_F(SaveBracketPagesTest, OffersEachSelectedEntryInTurnUnderItsOwnName)
 {
-    files.answers = {path("one.htm"), path("two.txt"), path("three")};
+    files.saveAnswers = {path("one.htm"), path("two.txt"), path("three")};
     EXPECT_EQ(saver().SaveSelectedEntries({1, 3, 4}), 3);
-    ASSERT_EQ(files.shown.size(), 3);
+    ASSERT_EQ(files.saveDialogs.size(), 3);
     QStringList suggested;
-    for (const SaveFileDialog& dialog : files.shown) {
+    for (const SaveFileDialog& dialog : files.saveDialogs) {
         suggested.append(dialog.suggestedName);
         EXPECT_EQ(dialog.title, QStringLiteral("Save Bracket File As..."));
         EXPECT_EQ(dialog.prompt, QStringLiteral("Name your file and choose a location."));
@@ -65,9 +65,9 @@ TEST_F(SaveBracketPagesTest, OffersEachSelectedEntryInTurnUnderItsOwnName)
 
 TEST_F(SaveBracketPagesTest, ACancelEndsTheCommandAndThePagesWrittenStay)
 {
-    files.answers = {path("one.htm")};
+    files.saveAnswers = {path("one.htm")};
     EXPECT_EQ(saver().SaveSelectedEntries({1, 2, 3}), 1);
-    EXPECT_EQ(files.shown.size(), 2);
+    EXPECT_EQ(files.saveDialogs.size(), 2);
     EXPECT_TRUE(QFile::exists(path("one.htm")));
     EXPECT_EQ(built, QStringList({"Entry 1"}));
 }
@@ -76,23 +76,23 @@ TEST_F(SaveBracketPagesTest, TheResultsRowAndThePoolsExtension)
 {
     SaveBracketPages pages = saver();
     pages.HTML_EXT = QStringLiteral(".html");
-    files.answers = {path("results.html")};
+    files.saveAnswers = {path("results.html")};
     EXPECT_EQ(pages.SaveSelectedEntries({0}), 1);
-    EXPECT_EQ(files.shown.at(0).suggestedName, QStringLiteral("bracket0.html"));
+    EXPECT_EQ(files.saveDialogs.at(0).suggestedName, QStringLiteral("bracket0.html"));
     EXPECT_EQ(bytesOf(path("results.html")), QByteArray("<html>The Results</html>"));
 }
 
 TEST_F(SaveBracketPagesTest, APageThatCannotBeMadeOrWrittenEndsTheCommand)
 {
-    files.answers = {path("one.htm"), path("two.htm"), path("three.htm")};
+    files.saveAnswers = {path("one.htm"), path("two.htm"), path("three.htm")};
     EXPECT_EQ(saver(QStringLiteral("Entry 2")).SaveSelectedEntries({1, 2, 3}), 1);
     EXPECT_FALSE(QFile::exists(path("two.htm")));
-    EXPECT_EQ(files.shown.size(), 2);
+    EXPECT_EQ(files.saveDialogs.size(), 2);
 
-    files.answers = {path("missing folder/one.htm"), path("two.htm")};
-    files.shown.clear();
+    files.saveAnswers = {path("missing folder/one.htm"), path("two.htm")};
+    files.saveDialogs.clear();
     EXPECT_EQ(saver().SaveSelectedEntries({1, 2}), 0);
-    EXPECT_EQ(files.shown.size(), 1);
+    EXPECT_EQ(files.saveDialogs.size(), 1);
     ASSERT_EQ(messages.messages(), QStringList({"The bracket could not be saved."}));
     EXPECT_TRUE(messages.shown().at(0).explanation.contains(path("missing folder/one.htm")));
 }

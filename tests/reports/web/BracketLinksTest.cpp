@@ -93,14 +93,14 @@ TEST_F(BracketLinksTest, TheWorkedExampleComesOutByteForByte)
                        "score=42&picksNotMade=081000000000000000");
     EXPECT_EQ(link(entry), query);
 
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, true);
     EXPECT_EQ(link(entry),
               "javascript:void(0)\"onclick=\"window.open('" + query +
                   "','window7',config='width=1000,height=750,toolbar=no,menubar=yes, scrollbars=yes, "
                   "resizable=no,location=no, directories=no, status=no')");
 
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", false);
-    pool.legacyFc()->SetBoolean("Use Javascript Brackets", false);
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, false);
+    pool.SetSetting(PoolKeys::ScriptBrackets, false);
     EXPECT_EQ(link(entry), "bracket7.htm");
 }
 
@@ -117,24 +117,24 @@ TEST_F(BracketLinksTest, CodesAndPartsFollowThePoolsSettings)
     EXPECT_FALSE(query.hasQueryItem("tie"));
 
     // Without the First Four an empty First Four pick is the empty position's team.
-    pool.legacyFc()->SetString("First Four Next Team Indexes", ",,,");
+    pool.SetSetting(PoolKeys::FirstFourIndexes, ",,,");
     EXPECT_TRUE(queryOf(link(blank)).queryItemValue("picks").startsWith("AA"));
 
     // A key of two fields reads the missing positions as 0.
-    pool.legacyFc()->SetString("First Four Next Team Indexes", "6,22");
+    pool.SetSetting(PoolKeys::FirstFourIndexes, "6,22");
     EXPECT_TRUE(queryOf(link(blank)).queryItemValue("picks").startsWith("0A"));
 
-    pool.legacyFc()->SetString("Web Reports Extension", ".html");
+    pool.SetSetting(PoolKeys::ReportExtension, ".html");
     EXPECT_TRUE(link(blank).startsWith("Bracket.html?picks="));
 
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
-    pool.legacyFc()->SetString("BracketLink Window Popup Dimensions", "800");
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, true);
+    pool.SetSetting(PoolKeys::PopupDimensions, "800");
     EXPECT_TRUE(link(blank).contains("config='width=800,height=,toolbar=no")) << link(blank).toStdString();
 }
 
 TEST_F(BracketLinksTest, StaticLinksNameEachEntrysPageAndTheKeyRowTheResultsReportsPage)
 {
-    pool.legacyFc()->SetBoolean("Use Javascript Brackets", false);
+    pool.SetSetting(PoolKeys::ScriptBrackets, false);
     EntryClass& entry = addEntry(QStringLiteral("Anyone"));
     entry.ID = 0;
     EXPECT_EQ(link(entry), "bracket0.htm");
@@ -147,10 +147,10 @@ TEST_F(BracketLinksTest, StaticLinksNameEachEntrysPageAndTheKeyRowTheResultsRepo
 TEST_F(BracketLinksTest, TextOfParticipantsStaysInsideItsField)
 {
     pool.SetSetting(PoolKeys::Tiebreaker, 1);
-    pool.legacyFc()->SetBoolean("Include Email Link on Brackets", true);
-    pool.legacyFc()->SetBoolean("Include Info0 on Brackets", true);
-    pool.legacyFc()->SetBoolean("Include Info4 on Brackets", true);
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
+    pool.SetSetting(PoolKeys::EmailLinkOnBrackets, true);
+    pool.SetSetting(PoolKeys::IncludeInfoOnBrackets(0), true);
+    pool.SetSetting(PoolKeys::IncludeInfoOnBrackets(4), true);
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, true);
     EntryClass& entry = addEntry(QStringLiteral("Al \"Bo\" <x> & Co #1"));
     entry.email = QStringLiteral("o'brien@x.com");
     entry.info[0] = QStringLiteral("line one\nline two");
@@ -180,8 +180,8 @@ TEST_F(BracketLinksTest, AReaderGetsBackEveryPickOfRandomBrackets)
     for (const QString& firstFour :
          {QStringLiteral("6,22,34,50"), QStringLiteral("1,17,33,64"), QStringLiteral(",,,")}) {
         SCOPED_TRACE(firstFour.toStdString());
-        pool.legacyFc()->SetString("First Four Next Team Indexes", firstFour);
-        const auto positions = ReportData::FirstFourPositions(*pool.legacyFc());
+        pool.SetSetting(PoolKeys::FirstFourIndexes, firstFour);
+        const auto positions = ReportData::FirstFourPositions(pool.fc());
         Globals::SeedRandom(2016);
         for (int n = 0; n < 300; ++n) {
             EntryClass& entry = addEntry(QStringLiteral("Random %1").arg(n));

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         WebSiteTest::SetUp();
-        pool.legacyFc()->SetString("BracketTemplate.htm", cellsTemplate());
+        pool.SetSetting(PoolKeys::BracketTemplate, cellsTemplate());
         rc().LoadReportList();
     }
 
@@ -53,7 +53,7 @@ TEST_F(BracketPageTest, TheResultsPageKeepsTheMenuWhenOtherPagesOpenInAWindowOfT
     EntryClass& entry = addPicker("Dad");
     const QString menuSelected =
         QStringLiteral("value=\"%1\" selected>").arg(rc().GetReportLinkName(8, 1, -1, QString()));
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, true);
 
     const QString resultsPage = page(results());
     EXPECT_TRUE(resultsPage.contains("<div class=\"title\">Bracket: The Results<"))
@@ -65,14 +65,14 @@ TEST_F(BracketPageTest, TheResultsPageKeepsTheMenuWhenOtherPagesOpenInAWindowOfT
     EXPECT_FALSE(entryPage.contains("form_report"));
     EXPECT_TRUE(entryPage.contains("<div class=\"menus\">&nbsp; </div>"));
 
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", false);
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, false);
     EXPECT_TRUE(page(entry).contains(menuSelected));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(BracketPageTest, TeamCellsShowTheAbbreviationWithTheRecordWhenThePoolShowsRecords)
 {
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, ",,,");
+    pool.SetSetting(PoolKeys::FirstFourIndexes, ",,,");
     pool.poolTeams()[1]->abbr = "ABC";
     pool.poolTeams()[1]->record = "20-5";
     pool.poolTeams()[2]->record = "";
@@ -80,7 +80,7 @@ TEST_F(BracketPageTest, TeamCellsShowTheAbbreviationWithTheRecordWhenThePoolShow
     QString shown = page(entry);
     EXPECT_EQ(cell(shown, "t1"), "ABC (20-5)");
     EXPECT_EQ(cell(shown, "t2"), "T2 ()");
-    pool.legacyFc()->SetBoolean("Web Display Team Records", false);
+    pool.SetSetting(PoolKeys::DisplayTeamRecords, false);
     shown = page(entry);
     EXPECT_EQ(cell(shown, "t1"), "ABC");
     EXPECT_EQ(cell(shown, "t64"), "T64");
@@ -126,7 +126,7 @@ TEST_F(BracketPageTest, PicksAreMarkedByTheResultsAndTheEliminatedTeams)
         {"score", "42", ""},
     };
     const QString marked = page(entry);
-    pool.legacyFc()->SetBoolean("Web Bkt Correct & Incorrect", false);
+    pool.SetSetting(PoolKeys::WebCorrectPicks, false);
     const QString unmarked = page(entry);
     for (const auto& c : cells) {
         EXPECT_EQ(cell(marked, c.key), c.marked) << c.key;
@@ -146,7 +146,10 @@ TEST_F(BracketPageTest, TheResultsShowTheirDecidedGamesAsCorrect)
 
 TEST_F(BracketPageTest, TheEntrysFieldsAndTheRegionsShowAsTheyAreWritten)
 {
-    pool.legacyRegionName()[0] = "East & <South>";
+    load([](HandBuiltPool& built) { built.regions[0] = "East & <South>"; });
+    resetPicks(results());
+    pool.SetSetting(PoolKeys::BracketTemplate, cellsTemplate());
+    rc().LoadReportList();
     EntryClass& entry = addPicker("<b>x</b> & y", 42.5);
     entry.email = "dad \"x\"@example.com";
     entry.info[0] = "<i>office</i>";
@@ -180,7 +183,7 @@ TEST_F(BracketPageTest, TheFirstFourCellsAreTheKeysFieldsAsWritten)
     for (int game = 64; game <= 67; ++game)
         entry.picksArray[game] = game + 1;
 
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
+    pool.SetSetting(PoolKeys::FirstFourIndexes, "6, 22,34,50");
     QString shown = page(entry);
     EXPECT_EQ(cell(shown, "t6"), "T65");
     EXPECT_EQ(cell(shown, "t22"), "T22 (20-2)") << "the field with a blank names no cell";
@@ -188,7 +191,7 @@ TEST_F(BracketPageTest, TheFirstFourCellsAreTheKeysFieldsAsWritten)
     EXPECT_EQ(cell(shown, "t50"), "T68");
 
     for (const QString& none : {QStringLiteral(",,,"), QStringLiteral("0,0,0,0")}) {
-        pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, none);
+        pool.SetSetting(PoolKeys::FirstFourIndexes, none);
         shown = page(entry);
         EXPECT_EQ(cell(shown, "t6"), "T6 (20-6)");
         EXPECT_EQ(cell(shown, "t50"), "T50 (20-0)");
@@ -218,9 +221,9 @@ TEST_F(BracketPageTest, TheBodyIsOneLineBetweenBothStyleSheets)
 
 TEST_F(BracketPageTest, OnlyAMarkersFirstPlaceIsFilledAndNothingInsertedIsReadAsAMarker)
 {
-    pool.legacyFc()->SetString("BracketTemplate.htm",
-                       "[a=#team_1#][b=#team_1#][c=#name#][d=#name#][e=#pk1#][f=#pk1#]"
-                       "[g=#region_1#][h=#REGION_1#][i=#score#][j=#score#][k=#team_2#]");
+    pool.SetSetting(PoolKeys::BracketTemplate,
+                    "[a=#team_1#][b=#team_1#][c=#name#][d=#name#][e=#pk1#][f=#pk1#]"
+                    "[g=#region_1#][h=#REGION_1#][i=#score#][j=#score#][k=#team_2#]");
     EntryClass& entry = addPicker("#team_2# #region_1#");
     const QString shown = page(entry);
     const struct
@@ -248,11 +251,10 @@ TEST_F(BracketPageTest, APageThatCannotBeMadeIsEmptyAndSaysWhy)
     // A First Four key that names fewer than four cells while the First Four is played.
     messages.clear();
     entry.picksArray[12] = 0;
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6,22");
+    pool.SetSetting(PoolKeys::FirstFourIndexes, "6,22");
     EXPECT_EQ(page(entry), "");
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(pool.legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), "6,22")
-        << "the pool is not changed";
+    EXPECT_EQ(pool.fc().GetString(PoolKeys::FirstFourIndexes), "6,22") << "the pool is not changed";
 }
 
 TEST(ShippedBracketBodies, EachStaticBodyNamesEveryCellOnceAndEachScriptBodyItsElements)

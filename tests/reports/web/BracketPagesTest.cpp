@@ -11,6 +11,8 @@ protected:
     {
         WebSiteTest::SetUp();
         rc().LoadReportList();
+        // Reading the pool showed progress windows of its own.
+        progress.windows.clear();
     }
 
     void addEntries(int count)
@@ -19,7 +21,7 @@ protected:
             addPicker(QStringLiteral("Entry %1").arg(i));
     }
 
-    void useStaticPages() { pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false); }
+    void useStaticPages() { pool.SetSetting(PoolKeys::ScriptBrackets, false); }
 
     // The page files, "bracket1.htm" ..., for these IDs.
     static QStringList pagesOf(int first, int last, const QString& extension = ".htm")
@@ -43,7 +45,7 @@ TEST_F(BracketPagesTest, ByDefaultTheSiteHasTheOneScriptDrivenPage)
     EXPECT_EQ(files(), QStringList{"Bracket.htm"});
     EXPECT_TRUE(progress.windows.isEmpty());
 
-    pool.legacyFc()->SetString("Web Reports Extension", ".html");
+    pool.SetSetting(PoolKeys::ReportExtension, ".html");
     QFile::remove(path("Bracket.htm"));
     site.BuildBrackets(folder());
     EXPECT_EQ(files(), QStringList{"Bracket.html"});
@@ -54,7 +56,7 @@ TEST_F(BracketPagesTest, StaticPagesAreNamedByTheEntriesIDsAndExtension)
     useStaticPages();
     addEntries(3);
     pool.poolEntries()[2]->ID = 17;
-    pool.legacyFc()->SetString("Web Reports Extension", ".html");
+    pool.SetSetting(PoolKeys::ReportExtension, ".html");
     site.BuildBrackets(folder());
     EXPECT_EQ(files(), QStringList({"bracket1.html", "bracket17.html", "bracket3.html"}));
     EXPECT_TRUE(read(path("bracket17.html")).contains("Bracket: Entry 2"));
@@ -92,7 +94,10 @@ TEST_F(BracketPagesTest, TheProgressCountsDownTheEntriesLeft)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);
-        pool.legacyEntries().resize(1);
+        QList<int> participants;
+        for (int index = 1; index < pool.poolEntries().size(); ++index)
+            participants.append(index);
+        pool.DeleteEntries(participants);
         progress.windows.clear();
         addEntries(c.entries);
         site.BuildBrackets(folder());
@@ -159,7 +164,7 @@ TEST_F(BracketPagesTest, AFolderThatTakesNoPageEndsTheJobAndSaysWhichFile)
 
     // The script-driven page the same way.
     messages.clear();
-    pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, true);
+    pool.SetSetting(PoolKeys::ScriptBrackets, true);
     site.BuildBrackets(gone);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shown()[0].explanation.contains(path("gone/Bracket.htm")));

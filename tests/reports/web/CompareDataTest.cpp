@@ -10,6 +10,8 @@ protected:
     void SetUp() override
     {
         ReportDataTest::SetUp();
+        // The third region's name is the pool's own, as the headings show.
+        load([](HandBuiltPool& built) { built.regions[2] = QStringLiteral("NW"); });
         for (int i = 1; i <= 70; ++i) {
             EntryClass& entry = addEntry(QStringLiteral("Entry %1").arg(i));
             for (int game = 1; game <= 67; ++game)
@@ -20,7 +22,7 @@ protected:
 
     void storeChoice(const QList<int>& indexes)
     {
-        pool.legacyFc()->SetArrayInteger("Reports Compare Index Array", indexes);
+        pool.SetSetting(PoolKeys::CompareChoice, QVariant::fromValue(indexes));
     }
     QList<std::shared_ptr<FieldClass>>& fields() { return rc().Reports[ReportData::kCompareReport]->fields; }
     static QList<QStringList> cells(const QString& text)
@@ -36,7 +38,6 @@ protected:
 
 TEST_F(CompareDataTest, ARowPerGameWithItsRoundAndEachEntrysPick)
 {
-    pool.legacyRegionName()[2] = QStringLiteral("NW");
     storeChoice({3, 0});
     const QString text = data().CreateDScompare();
     EXPECT_FALSE(text.endsWith(QLatin1Char('\r')));
@@ -101,9 +102,7 @@ TEST_F(CompareDataTest, TheChoiceIsCutToWhatExistsAndNeverWrittenBack)
         EXPECT_EQ(*fields()[i], first[i]);
     EXPECT_EQ(fields()[2]->name, "Entry 5");
     EXPECT_EQ(fields()[3]->name, "Entry 2");
-    QList<int> stored;
-    pool.legacyFc()->GetArrayInteger("Reports Compare Index Array", stored);
-    EXPECT_EQ(stored, QList<int>({5, 71, 2}));
+    EXPECT_EQ(pool.fc().GetArrayInteger(PoolKeys::CompareChoice), QList<int>({5, 71, 2}));
 
     // Nothing stored: the game and round cells alone.
     storeChoice({});

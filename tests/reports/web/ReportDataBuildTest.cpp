@@ -7,14 +7,18 @@ namespace {
 class ReportDataBuildTest : public OpenedReportPoolTest
 {
 protected:
+    // 17 teams left is 16 with one second-round game undecided again.
     void openWithTeamsLeft(int teamsLeft, quint32 seed = 7)
     {
         PoolShape shape;
         shape.seed = seed;
-        shape.teamsLeft = teamsLeft;
+        shape.teamsLeft = teamsLeft == 17 ? 16 : teamsLeft;
         shape.entries = 10;
         shape.viriRivShare = 0.3;
-        open(shape);
+        open(shape, [teamsLeft](OutcomePool& generated) {
+            if (teamsLeft == 17)
+                generated.results().setPicks(48, 0);
+        });
     }
 
     // The progress window of the build, not those of the outcome count and the rescoring.
@@ -51,7 +55,7 @@ TEST_F(ReportDataBuildTest, EachStepAddsItsTablesInOrder)
         EXPECT_EQ(rc().Reports[5]->subreportCount, c.whatIfs - 1);
         for (int t = 5; t <= c.lastTable; ++t)
             EXPECT_EQ(rc().DataSource[t]->DSReportIndex, t < 5 + c.whatIfs ? 5 : 6);
-        // The pane was hidden: the outcomes were counted without asking.
+        // The Reports page was not showing: the outcomes were counted without asking.
         EXPECT_EQ(prompts(), 0);
         EXPECT_TRUE(pool().poss_calculated());
         EXPECT_FALSE(pool().reportsNeedUpdating());
@@ -64,9 +68,8 @@ TEST_F(ReportDataBuildTest, TheOutcomePromptAsksOnlyWhereItShould)
     const struct
     {
         const char* what;
-        int teamsLeft;   // as the pool counts them
-        int countedLeft; // as the build is told, when it differs
-        bool visible;
+        int teamsLeft;
+        bool shown;         // the window shows the Reports page
         bool storedDontAsk; // the key before the build
         Button answer;
         bool tick;
@@ -74,35 +77,34 @@ TEST_F(ReportDataBuildTest, TheOutcomePromptAsksOnlyWhereItShould)
         bool counted;
         bool dontAskAfter;
     } cases[] = {
-        {"17 teams", 16, 17, true, false, Button::Action, false, false, false, false},
-        {"1 team", 1, 1, true, false, Button::Action, false, false, false, false},
-        {"hidden pane", 8, 8, false, false, Button::Cancel, false, false, true, false},
-        {"Yes", 8, 8, true, false, Button::Action, false, true, true, false},
-        {"No", 8, 8, true, false, Button::Cancel, false, true, false, false},
-        {"No, don't ask again", 8, 8, true, false, Button::Cancel, true, true, false, true},
-        {"told not to ask", 8, 8, true, true, Button::Cancel, false, false, true, true},
+        {"17 teams", 17, true, false, Button::Action, false, false, false, false},
+        {"1 team", 1, true, false, Button::Action, false, false, false, false},
+        {"another page", 8, false, false, Button::Cancel, false, false, true, false},
+        {"Yes", 8, true, false, Button::Action, false, true, true, false},
+        {"No", 8, true, false, Button::Cancel, false, true, false, false},
+        {"No, don't ask again", 8, true, false, Button::Cancel, true, true, false, true},
+        {"told not to ask", 8, true, true, Button::Cancel, false, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openWithTeamsLeft(c.teamsLeft);
         ASSERT_EQ(pool().Teams_Left(), c.teamsLeft);
-        pool().legacySetTeamsLeft(c.countedLeft);
-        pane().visible = c.visible;
-        pool().legacyFc()->SetBoolean("Dont Ask for Possible Outcomes", c.storedDontAsk);
+        view.page = c.shown ? 1 : 0;
+        pool().SetSetting(PoolKeys::DontAskOutcomes, c.storedDontAsk);
         if (c.asked)
             messages.answer(c.answer, c.tick);
 
-        pane().CreateDataSources();
+        data().CreateDataSources();
         EXPECT_EQ(prompts(), c.asked ? 1 : 0);
         EXPECT_EQ(pool().poss_calculated(), c.counted);
-        EXPECT_EQ(pool().legacyFc()->GetBoolean("Dont Ask for Possible Outcomes", false), c.dontAskAfter);
+        EXPECT_EQ(pool().fc().GetBoolean(PoolKeys::DontAskOutcomes), c.dontAskAfter);
         // Declining is no failure: the tables are built all the same.
         EXPECT_FALSE(pool().reportsNeedUpdating());
         messages.clear();
     }
 
     // The answer "don't ask again" holds for the next build: it counts without asking.
-    pane().CreateDataSources();
+    data().CreateDataSources();
     EXPECT_EQ(prompts(), 0);
     EXPECT_TRUE(pool().poss_calculated());
 }
@@ -110,9 +112,9 @@ TEST_F(ReportDataBuildTest, TheOutcomePromptAsksOnlyWhereItShould)
 TEST_F(ReportDataBuildTest, ThePromptIsASheetOnThePoolWindowWithItsCheckBox)
 {
     openWithTeamsLeft(4);
-    pane().visible = true;
+    view.page = 1;
     messages.answer(MessageDialog::Button::Action);
-    pane().CreateDataSources();
+    data().CreateDataSources();
     ASSERT_FALSE(messages.shown().isEmpty());
     const MessageDialog& prompt = messages.shown().first();
     EXPECT_EQ(prompt.kind, MessageDialog::Kind::PromptSheet);
@@ -166,7 +168,7 @@ TEST_F(ReportDataBuildTest, AFailureThatEscapesAStepEndsTheBuildAndKeepsTheRepor
         data().calls.clear();
         messages.clear();
 
-        pane().CreateDataSources();
+        data().CreateDataSources();
         EXPECT_TRUE(pool().reportsNeedUpdating());
         EXPECT_EQ(rc().DataSource.size(), c.tablesBuilt);
         EXPECT_EQ(pane().reportList.listIndex, 2);
@@ -185,7 +187,7 @@ TEST_F(ReportDataBuildTest, NoBuildStartsWhileTheOutcomesAreCounted)
 {
     openWithTeamsLeft(4);
     pool().possibilities().SetRunInProgress(true);
-    pane().CreateDataSources();
+    data().CreateDataSources();
     EXPECT_TRUE(rc().DataSource.isEmpty());
     EXPECT_TRUE(pool().reportsNeedUpdating());
     pool().possibilities().SetRunInProgress(false);

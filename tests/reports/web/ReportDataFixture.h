@@ -1,15 +1,18 @@
 #pragma once
-// The report data tests: a reports pane in memory bound to the pool as the real one binds, report
-// data whose builders can be made to fail at a chosen call, a pool built by hand with the
-// catalogue's reports and 68 teams, and pools generated down to a number of teams left, written
-// to a pool file and opened as the application opens them.
+// The report data tests: a reports pane in memory bound to the pool as the real one binds, the
+// pool's report build with report data whose builders can be made to fail at a chosen call, a pool
+// built by hand with the catalogue's reports and 68 teams, and pools generated down to a number of
+// teams left, written to a pool file and opened as the application opens them.
 
 #include "../engine/ReportManagerFixture.h"
 #include "OutcomePool.h"
 
-#include "pool/ReportsPaneLink.h"
+#include "model/FileCipher.h"
+#include "pool/PoolReportBuild.h"
 #include "reports/web/ReportData.h"
-#include "reports/web/ReportDataPane.h"
+#include "reports/web/WebSiteBuilder.h"
+
+#include <QTemporaryDir>
 
 #include <map>
 #include <stdexcept>
@@ -57,35 +60,81 @@ private:
     }
 };
 
-// The reports pane in memory: its lists (FakeReportsPane), what the build asks of it, and the
-// link through which the pool document asks for a build. It binds to the pool for its lifetime.
-class FakeDataPane : public FakeReportsPane, public ReportDataPane, public ReportsPaneLink
+// The pool's report build as the tests make it: the probing report data and the site builder.
+class ProbeBuild : public PoolReportBuild
 {
 public:
-    FakeDataPane(PoolDocument& pool, ReportManager& manager, QObject* window)
-        : FakeReportsPane(manager), data(pool, manager, *this), m_pool(pool), m_window(window)
+    ProbeBuild(PoolDocument& pool, ReportManager& manager) : data(pool, manager), site(pool, manager) {}
+
+    void CreateDataSources() override { data.CreateDataSources(); }
+    bool CreateAllWebReports(bool reveal, const FolderItem& folder) override
     {
-        m_pool.cclReports = this;
+        return site.CreateAllWebReports(reveal, folder);
     }
-    ~FakeDataPane() override { m_pool.cclReports = nullptr; }
 
     ReportDataProbe data;
-    bool visible = false;
-    int inactivations = 0;
+    WebSiteBuilder site;
+};
 
-    QObject* window() override { return m_window; }
-    bool IsVisible() const override { return visible; }
-    void Inactivate() override
+// The reports pane in memory (FakeReportsPane) over a pool whose report build is a ProbeBuild. As
+// the Reports page does, it clears its report list's selection when the pool's tables are rebuilt.
+class FakeDataPane : public FakeReportsPane
+{
+public:
+    FakeDataPane(PoolDocument& pool, ReportManager& manager) : FakeReportsPane(manager)
     {
-        ++inactivations;
-        reportList.listIndex = -1;
+        pool.SetReportBuild(
+            [&manager](PoolDocument& document) { return std::make_unique<ProbeBuild>(document, manager); });
+        m_build = static_cast<ProbeBuild*>(pool.reportBuild());
+        QObject::connect(&pool, &PoolDocument::reportsRebuilt, &m_listener,
+                         [this] { reportList.listIndex = -1; });
     }
-    void SaveReportPrefs() override {}
-    void CreateDataSources() override { data.CreateDataSources(); }
+
+    ReportDataProbe& data() { return m_build->data; }
+    WebSiteBuilder& site() { return m_build->site; }
 
 private:
-    PoolDocument& m_pool;
-    QObject* m_window;
+    ProbeBuild* m_build;
+    QObject m_listener;
+};
+
+// A pool as its file holds it, built by hand: 68 teams named "Team n" with abbreviations "Tn",
+// four regions and The Results.
+struct HandBuiltPool
+{
+    HandBuiltPool()
+    {
+        store.SetString(PoolKeys::ApplicationName.name, QStringLiteral("Harborvale 2016"));
+        store.SetString(PoolKeys::Version.name, QStringLiteral("16.0.0"));
+        for (int id = 0; id <= 68; ++id) {
+            auto team = std::make_shared<TeamClass>();
+            team->ID = id;
+            if (id > 0) {
+                team->name = QStringLiteral("Team %1").arg(id);
+                team->abbr = QStringLiteral("T%1").arg(id);
+                team->record = QStringLiteral("20-%1").arg(id % 10);
+                team->seed = (id - 1) % 16 + 1;
+            }
+            teams.append(team);
+        }
+        auto results = std::make_shared<EntryClass>();
+        results->name = QStringLiteral("The Results");
+        entries.append(results);
+    }
+
+    // The pool file of the store, the teams, the regions and the entries.
+    bool write(const FolderItem& file)
+    {
+        store.Set_HV_Array_Team(PoolKeys::PoolTeams.name, teams);
+        store.SetArrayString(PoolKeys::RegionNames.name, regions);
+        store.Set_HV_Array_Entry(PoolKeys::PoolEntries.name, entries);
+        return FileCipher::EncryptFile(store.WriteDataString(nullptr), file);
+    }
+
+    FileClass store;
+    QList<std::shared_ptr<TeamClass>> teams;
+    QList<QString> regions = {"East", "Midwest", "South", "West", "FINAL FOUR"};
+    QList<std::shared_ptr<EntryClass>> entries;
 };
 
 // The raw rows of a table, each cut into its cells.
@@ -97,45 +146,59 @@ inline QList<QStringList> cellsOf(const HTMLDataSource& table)
     return rows;
 }
 
-// A pool built by hand: the catalogue's reports, 68 teams named "Team n" with abbreviations
-// "Tn", four regions, The Results, and a reports pane; nothing is scored unless a test scores it.
+// A pool built by hand and read from its pool file, not scored (HandBuiltPool), with the
+// catalogue's reports and a reports pane; nothing is scored unless a test scores it.
 class ReportDataTest : public ReportManagerTest
 {
 protected:
     void SetUp() override
     {
         ReportManagerTest::SetUp();
+        ASSERT_TRUE(m_files.isValid());
+        load();
+    }
+
+    // Reads the hand-built pool (as shape leaves it) into the document as a pool file holds it.
+    void load(const std::function<void(HandBuiltPool&)>& shape = {})
+    {
+        HandBuiltPool built;
+        if (shape)
+            shape(built);
+        const FolderItem file(m_files.filePath(QStringLiteral("pool %1.hvl").arg(++m_loaded)));
+        ASSERT_TRUE(built.write(file));
+        ASSERT_EQ(pool.OpenFileData(file), PoolDocument::OpenResult::Opened);
         rc().Reports = catalogue();
-        pool.legacyTeams().clear();
-        for (int id = 0; id <= 68; ++id) {
-            auto team = std::make_shared<TeamClass>();
-            team->ID = id;
-            if (id > 0) {
-                team->name = QStringLiteral("Team %1").arg(id);
-                team->abbr = QStringLiteral("T%1").arg(id);
-                team->record = QStringLiteral("20-%1").arg(id % 10);
-                team->seed = (id - 1) % 16 + 1;
-            }
-            pool.legacyTeams().append(team);
-        }
-        pool.legacyRegionName() = {"East", "Midwest", "South", "West", "FINAL FOUR"};
-        pool.legacyEntries() = {std::make_shared<EntryClass>()};
-        pool.poolEntries()[0]->name = QStringLiteral("The Results");
+    }
+
+    // Results that leave that many teams in the tournament (a generated pool's), counted by the pool.
+    void leaveTeams(int teamsLeft)
+    {
+        PoolShape shape;
+        shape.teamsLeft = teamsLeft;
+        shape.entries = 0;
+        const auto generated = GeneratePool(shape);
+        pool.poolEntries()[0]->picksArray = generated->results().picksArray;
+        pool.SetEliminatedForTeams();
+        ASSERT_EQ(pool.Teams_Left(), teamsLeft);
     }
 
     EntryClass& addEntry(const QString& name, double score = 0)
     {
-        auto entry = std::make_shared<EntryClass>();
-        entry->name = name;
-        entry->ID = int(pool.poolEntries().size()) - 1;
-        entry->score = score;
-        pool.legacyEntries().append(entry);
-        return *entry;
+        const int index = pool.AddEntry(false);
+        pool.SetEntryName(index, name);
+        EntryClass& entry = *pool.poolEntries()[index];
+        entry.ID = index - 1;
+        entry.score = score;
+        return entry;
     }
 
-    ReportData& data() { return pane.data; }
+    ReportData& data() { return pane.data(); }
 
-    FakeDataPane pane{pool, rc(), view.windowObject()};
+    FakeDataPane pane{pool, rc()};
+
+private:
+    QTemporaryDir m_files;
+    int m_loaded = 0;
 };
 
 // A generated pool opened from its pool file as the application opens it, with a reports pane
@@ -166,13 +229,13 @@ protected:
         messages.setDefaultAnswer(MessageDialog::Button::Action);
         messages.clear();
         ASSERT_FALSE(m_pool->scoresNeedUpdating());
-        m_pane = std::make_unique<FakeDataPane>(*m_pool, rc(), view.windowObject());
+        m_pane = std::make_unique<FakeDataPane>(*m_pool, rc());
     }
 
     PoolDocument& pool() { return *m_pool; }
     ReportManager& rc() { return static_cast<ReportManager&>(m_pool->rc()); }
     FakeDataPane& pane() { return *m_pane; }
-    ReportDataProbe& data() { return m_pane->data; }
+    ReportDataProbe& data() { return m_pane->data(); }
     EntryClass& results() { return *m_pool->poolEntries()[0]; }
     // The outcome prompts shown.
     int prompts() const

@@ -132,7 +132,7 @@ TEST_F(ReportDataInBrowser, TheStandingsPageRanksTheEntriesAndLinksEachToItsPick
     const QJsonArray rows = shown["rows"].toArray();
     ASSERT_EQ(rows.size(), regular + 1);
 
-    const auto positions = ReportData::FirstFourPositions(*pool().legacyFc());
+    const auto positions = ReportData::FirstFourPositions(pool().fc());
     double lastScore = 1e9;
     int lastRank = 0;
     QStringList linked;

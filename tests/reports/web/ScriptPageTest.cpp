@@ -12,9 +12,20 @@ protected:
     void SetUp() override
     {
         WebSiteTest::SetUp();
+        reload({});
+    }
+
+    // The hand-built pool as shape leaves it, team 1 "AAA" (20-5), no picks, its report list filled.
+    void reload(const std::function<void(HandBuiltPool&)>& shape)
+    {
+        load([&shape](HandBuiltPool& built) {
+            built.teams[1]->abbr = "AAA";
+            built.teams[1]->record = "20-5";
+            if (shape)
+                shape(built);
+        });
+        resetPicks(*pool.poolEntries()[0]);
         rc().LoadReportList();
-        pool.poolTeams()[1]->abbr = "AAA";
-        pool.poolTeams()[1]->record = "20-5";
     }
 
     // Builds the page into "Bracket.htm" and answers its text.
@@ -50,12 +61,12 @@ tm[1]="AAA"; rec[1]=" (20-5)"; tm[2]="T2"; rec[2]=" (20-2)"; tm[3]="T3"; rec[3]=
     EXPECT_EQ(page.count("\r\n"), 2);
     EXPECT_FALSE(page.contains("<!-- INIT VARS -->"));
 
-    pool.legacyFc()->SetBoolean("Web Display Team Records", false);
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, ",,,");
+    pool.SetSetting(PoolKeys::DisplayTeamRecords, false);
+    pool.SetSetting(PoolKeys::FirstFourIndexes, ",,,");
     page = build();
     EXPECT_TRUE(page.contains(R"js(tm[1]="AAA"; rec[1]="";tm[2]="T2"; rec[2]="";)js"));
     EXPECT_TRUE(page.contains(R"js(usingFirstFour = false;var firstFourStr=",,,,,";)js"));
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
+    pool.SetSetting(PoolKeys::FirstFourIndexes, "6, 22,34,50");
     EXPECT_TRUE(build().contains(R"js(usingFirstFour = true;var firstFourStr=",6, 22,34,50,";)js"));
 }
 
@@ -71,22 +82,22 @@ TEST_F(ScriptPageTest, TeamTextsStayScriptStrings)
 
 TEST_F(ScriptPageTest, TheFrameIsTitledBracketAndOnlyTheBodysRegionsAreFilled)
 {
-    pool.legacyRegionName()[1] = "Mid<west>";
-    pool.legacyFc()->SetString(
-        "ReportTemplate.htm",
+    reload([](HandBuiltPool& built) { built.regions[1] = "Mid<west>"; });
+    pool.SetSetting(
+        PoolKeys::ReportTemplate,
         "<html><head><title>#report_title#</title><style>@import url(\"MasterStyles.css\");</style>"
         "#SortTableScript#</head><body>#region_1#|#report_title#|#report_links#|#report_links#|"
         "#subreport_links#|#report#</body></html>");
-    pool.legacyFc()->SetString("BracketJavaTemplate.htm", "<p>#region_1#|#region_2#|#region_2#\n  #team_1#</p>");
-    pool.legacyFc()->SetString("MasterStyles.css", "m{}");
-    pool.legacyFc()->SetString("BracketStyles.css", "b{}");
+    pool.SetSetting(PoolKeys::BracketJavaTemplate, "<p>#region_1#|#region_2#|#region_2#\n  #team_1#</p>");
+    pool.SetSetting(PoolKeys::MasterStyles, "m{}");
+    pool.SetSetting(PoolKeys::BracketStyles, "b{}");
     QString page = build();
     EXPECT_TRUE(page.contains("<title>Bracket</title><style>m{}b{}</style><script>"));
     EXPECT_TRUE(page.contains("</script>\n</head><body>#region_1#|Bracket|<form name=\"form_report\""));
     EXPECT_TRUE(page.contains("|<p>East|Mid&lt;west&gt;|Mid&lt;west&gt;\n  #team_1#</p></body></html>"));
     EXPECT_EQ(page.count("<form name=\"form_report\""), 2);
 
-    pool.legacyFc()->SetBoolean("BracketLink Opens in new Window", true);
+    pool.SetSetting(PoolKeys::BracketLinkNewWindow, true);
     page = build();
     EXPECT_TRUE(page.contains("|Bracket|&nbsp;|#report_links#||<p>"));
     EXPECT_FALSE(page.contains("form_report"));
@@ -95,10 +106,11 @@ TEST_F(ScriptPageTest, TheFrameIsTitledBracketAndOnlyTheBodysRegionsAreFilled)
 TEST_F(ScriptPageTest, APageThatCannotBeMadeLeavesTheEarlierOne)
 {
     write(path("Bracket.htm"), "the page of an earlier build");
-    pool.legacyTeams().removeLast();
+    // A result that names a team the pool does not have.
+    pool.poolEntries()[0]->setPicks(5, 99);
     QString failure;
     EXPECT_FALSE(site.BuildBracketJAVA(FolderItem(path("Bracket.htm")), &failure));
-    EXPECT_TRUE(failure.contains("team 68")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("team 99")) << failure.toStdString();
     EXPECT_EQ(read(path("Bracket.htm")), "the page of an earlier build");
 }
 

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
 {
-    pool.legacySetTeamsLeft(20);
+    // Every team still in the tournament.
+    pool.SetEliminatedForTeams();
     pool.poolEntries()[0]->score = 35;
     const std::pair<const char*, int> scores[] = {{"D", 30}, {"B", 40}, {"A", 50}, {"C", 40}, {"E", 45}};
     for (const auto& [name, score] : scores)
@@ -64,7 +65,7 @@ TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
     EXPECT_EQ(names, poolOrder);
 
     // No key row without the setting; no quick picks: an empty table all the same.
-    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
+    pool.SetSetting(PoolKeys::IncludeKeyOnReports, false);
     EXPECT_EQ(build().size(), 5);
     const int tables = int(rc().DataSource.size());
     EXPECT_TRUE(build(true).isEmpty());
@@ -74,8 +75,8 @@ TEST_F(StandingsDataTest, CopiesAreRankedInScoreOrderWithTheKeyRowAmongThem)
 
 TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
 {
-    pool.legacySetTeamsLeft(4); // 8 outcomes
-    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
+    leaveTeams(4); // 8 outcomes
+    pool.SetSetting(PoolKeys::IncludeKeyOnReports, false);
     EntryClass& leader = addEntry("Leader", 80);
     leader.finish = {0, 1, 3, 0, 0, 0};
     leader.correctPicksPct = QStringLiteral("61.2%");
@@ -101,8 +102,8 @@ TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
 
 TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
 {
-    pool.legacySetTeamsLeft(30);
-    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
+    pool.SetEliminatedForTeams();
+    pool.SetSetting(PoolKeys::IncludeKeyOnReports, false);
     EntryClass& entry = addEntry("Picker", 50);
     // Champion 1 (correct), runner-up 17 (out), the other final four 33 and 49; First Four 65 to 67.
     const std::pair<int, int> picks[] = {{57, 1},  {58, 17}, {59, 33}, {60, 49}, {61, 1},
@@ -121,10 +122,10 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
     EXPECT_EQ(compact[4], QStringLiteral("first\x1Fsecond\x1Fthird"));
     EXPECT_EQ(compact[1], "[+2] #image#" + MovementSettings::kUpImageDefault);
 
-    pool.legacyFc()->SetBoolean("Final Four Compact Format", false);
-    pool.legacyFc()->SetBoolean("Show Eliminated on Standings", false);
-    pool.legacyFc()->SetString("Scoring Number Format", "0.0");
-    pool.legacyFc()->SetString(MovementSettings::kDownImageKey, "<img src=\"down.png\">");
+    pool.SetSetting(PoolKeys::CompactFinalFour, false);
+    pool.SetSetting(PoolKeys::ShowEliminated, false);
+    pool.SetSetting(PoolKeys::ScoreFormat, "0.0");
+    pool.SetSetting(PoolKeys::DownImage, "<img src=\"down.png\">");
     entry.base = {QString(), "3", "5"};
     const QStringList plain = build().first();
     // The picks of games 63 down to 57, without markers.
@@ -135,9 +136,9 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
 
 TEST_F(StandingsDataTest, FinalFourHeadingsNameWhatTheirCellsHoldInEitherLayout)
 {
-    pool.legacySetTeamsLeft(30);
-    pool.legacyFc()->SetBoolean("Include Key on Reports", false);
-    pool.legacyFc()->SetBoolean("Show Eliminated on Standings", false);
+    pool.SetEliminatedForTeams();
+    pool.SetSetting(PoolKeys::IncludeKeyOnReports, false);
+    pool.SetSetting(PoolKeys::ShowEliminated, false);
     EntryClass& entry = addEntry("Picker", 50);
     // Regional winners T1, T17, T33 and T49; finalists T17 (game 61) and T49 (game 62), who wins.
     const std::pair<int, int> picks[] = {{57, 1},  {58, 17}, {59, 33}, {60, 49}, {61, 17},
@@ -171,7 +172,7 @@ TEST_F(StandingsDataTest, FinalFourHeadingsNameWhatTheirCellsHoldInEitherLayout)
 
     for (const bool compact : {false, true, false}) {
         SCOPED_TRACE(compact ? "compact" : "full");
-        pool.legacyFc()->SetBoolean("Final Four Compact Format", compact);
+        pool.SetSetting(PoolKeys::CompactFinalFour, compact);
         rc().RemoveDataSources();
         data().CreateDSstandings(0, false, true);
         MemoryTableView shown;
@@ -200,8 +201,8 @@ TEST_F(StandingsDataTest, FinalFourHeadingsNameWhatTheirCellsHoldInEitherLayout)
 
 TEST_F(StandingsDataTest, StaticBracketPagesLinkEachNameToItsOwnPageAndTheKeyRowToTheResultsReport)
 {
-    pool.legacySetTeamsLeft(30);
-    pool.legacyFc()->SetBoolean("Use Javascript Brackets", false);
+    pool.SetEliminatedForTeams();
+    pool.SetSetting(PoolKeys::ScriptBrackets, false);
     const std::pair<const char*, int> scores[] = {{"Low", 10}, {"High", 90}, {"Middle", 50}};
     for (const auto& [name, score] : scores)
         addEntry(QString::fromLatin1(name), score).ID = 40 + score;
@@ -219,11 +220,11 @@ TEST_F(StandingsDataTest, StaticBracketPagesLinkEachNameToItsOwnPageAndTheKeyRow
         {false, {"High#lnk#bracket130.htm", "Middle#lnk#bracket90.htm", "Low#cellitalic##lnk#bracket50.htm"}},
     };
     for (const auto& c : cases) {
-        pool.legacyFc()->SetBoolean("Include Key on Reports", c.key);
+        pool.SetSetting(PoolKeys::IncludeKeyOnReports, c.key);
         EXPECT_EQ(column(build(), 2), c.names) << "key row " << c.key;
     }
     // Ranked last, the key row still links to the results.
     pool.poolEntries()[0]->score = 0;
-    pool.legacyFc()->SetBoolean("Include Key on Reports", true);
+    pool.SetSetting(PoolKeys::IncludeKeyOnReports, true);
     EXPECT_EQ(column(build(), 2).last(), results);
 }

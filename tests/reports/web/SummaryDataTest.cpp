@@ -2,7 +2,28 @@
 // kind, the First Four teams in use only, and a failure that still leaves one table.
 #include "ReportDataFixture.h"
 
+#include "model/ProgressSeam.h"
+
+#include <stdexcept>
+
 namespace {
+
+// A progress window that fails as soon as it is redrawn.
+class FailingProgress : public ProgressWindow
+{
+public:
+    void setLabel(const QString&) override {}
+    QString label() const override { return {}; }
+    void setMaximum(int) override {}
+    int maximum() const override { return 0; }
+    void setValue(int) override {}
+    int value() const override { return 0; }
+    void setCancellable(bool) override {}
+    bool wasCancelled() const override { return false; }
+    void show() override {}
+    void updateNow() override { throw std::runtime_error("the progress window went away"); }
+    void close() override {}
+};
 
 class SummaryDataTest : public ReportDataTest
 {
@@ -52,7 +73,7 @@ TEST_F(SummaryDataTest, SharesAreOutOfTheCountedEntriesOfOneKind)
     EXPECT_EQ(rowOf(rows, 2)[4], "Eliminated");
     EXPECT_EQ(rowOf(rows, 65)[5], "1 (33%)");
 
-    pool.legacyFc()->SetBoolean("Include Bogus Entries", true);
+    pool.SetSetting(PoolKeys::IncludeBogusEntries, true);
     rows = build();
     EXPECT_EQ(rowOf(rows, 1).mid(5),
               QStringList({"0 (%)", "4 (100%)", "0 (%)", "0 (%)", "0 (%)", "0 (%)", "3 (75%)"}));
@@ -78,7 +99,7 @@ TEST_F(SummaryDataTest, FirstFourTeamsHaveRowsOnlyWhereTheirGameIsInUse)
         {"6,22", {65, 66}}, // the missing positions read as 0
     };
     for (const auto& c : cases) {
-        pool.legacyFc()->SetString("First Four Next Team Indexes", c.indexes);
+        pool.SetSetting(PoolKeys::FirstFourIndexes, c.indexes);
         const QList<QStringList> rows = build();
         ASSERT_EQ(rows.size(), 64 + c.firstFourRows.size()) << c.indexes;
         for (int team = 65; team <= 68; ++team)
@@ -95,14 +116,15 @@ TEST_F(SummaryDataTest, NoEntryOfTheKindAndAFailureEachLeaveOneEmptyTable)
     addEntry("A");
     EXPECT_TRUE(build(true).isEmpty());
 
-    // A team list shorter than the bracket cannot be summed up. After the two standings tables
-    // the failed summary still takes position 2, so the next one takes 3.
-    pool.legacyTeams().resize(40);
+    // A failure while the entries are counted (here the progress window's) leaves the summary
+    // empty. After the two standings tables the failed summary still takes position 2, so the
+    // next one takes 3.
+    FailingProgress failing;
     rc().RemoveDataSources();
     rc().AddDataSource({}, 0);
     rc().AddDataSource({}, 1);
-    data().CreateDSsummary(false);
-    data().CreateDSsummary(true);
+    data().CreateDSsummary(false, &failing);
+    data().CreateDSsummary(true, &failing);
     EXPECT_EQ(messages.messages(),
               QStringList({"Problem in CreateDSsummary procedure. Please report this error message"}));
     ASSERT_EQ(rc().DataSource.size(), 4);

@@ -73,7 +73,7 @@ TEST_F(WebSiteBuilderTest, CheckedReportsGetTheirPagesAndTheBracketPagesAreAlway
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(pageOf(0, 3), "Standings3.htm");
     EXPECT_TRUE(read(path(pageOf(8))).contains("Bracket: The Results"));
-    EXPECT_EQ(sitePane.visibility, QList<bool>({false, true}));
+    EXPECT_EQ(pageShown, QList<bool>({false, true}));
     EXPECT_TRUE(urls.opened().isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());
 
@@ -129,7 +129,7 @@ TEST_F(WebSiteBuilderTest, XmlCopiesAreWrittenForTheTablesOfCheckedReports)
     pane.CreateListboxes();
     rc().InitializeReports();
     checkOnly({0, 2, 5, 8, custom});
-    pool.legacyFc()->SetBoolean("Create XML Files", true);
+    pool.SetSetting(PoolKeys::CreateXmlFiles, true);
 
     EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
     const QStringList xml = QDir(dir.path()).entryList({"*.xml"}, QDir::Files, QDir::Name);
@@ -173,9 +173,9 @@ TEST_F(WebSiteBuilderTest, AFileTheBuildNeedsEndsItNamingTheFile)
         QDir(dir.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(path(c.blocked)));
         messages.clear();
-        sitePane.visibility.clear();
+        pageShown.clear();
         checkOnly({0, 8});
-        pool.legacyFc()->SetBoolean("Create XML Files", c.xml);
+        pool.SetSetting(PoolKeys::CreateXmlFiles, c.xml);
 
         EXPECT_FALSE(site.CreateAllWebReports(true, folder()));
         ASSERT_EQ(messages.shown().size(), 1);
@@ -183,7 +183,7 @@ TEST_F(WebSiteBuilderTest, AFileTheBuildNeedsEndsItNamingTheFile)
         EXPECT_TRUE(messages.shown()[0].explanation.contains(path(c.blocked)))
             << messages.shown()[0].explanation.toStdString();
         EXPECT_TRUE(progress.windows.last()->closed);
-        EXPECT_EQ(sitePane.visibility, QList<bool>({false, true}));
+        EXPECT_EQ(pageShown, QList<bool>({false, true}));
         EXPECT_FALSE(files().contains("Bracket.htm"));
         EXPECT_TRUE(files().contains("Standings.htm")) << "the pages written before it stay";
         EXPECT_TRUE(urls.opened().isEmpty());
@@ -197,7 +197,9 @@ TEST_F(WebSiteBuilderTest, ReportPagesThatFailAreNamedAtTheEnd)
     write(path(pageOf(8)), "the results of an earlier build");
     // A result that names no team: the results bracket cannot be made, the entries' pages can.
     pool.poolEntries()[0]->picksArray[3] = 99;
-    pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    pool.SetSetting(PoolKeys::ScriptBrackets, false);
+    // The links of the standings change with it: the tables are built again before the choice.
+    pool.CheckReportStatus();
     checkOnly({0, 2, 8});
 
     EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
@@ -217,7 +219,7 @@ TEST_F(WebSiteBuilderTest, AFolderThatIsNotThereBuildsNothing)
     EXPECT_FALSE(site.CreateAllWebReports(false, FolderItem(path("gone"))));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].message, "The web site could not be built.");
-    EXPECT_TRUE(sitePane.visibility.isEmpty());
+    EXPECT_TRUE(pageShown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("gone")));
 }
 
@@ -238,7 +240,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder.filePath("other")));
     }
 
-    QString stored() { return pool().legacyFc()->GetString(WebSiteBuilder::kSiteFolderKey, "none"); }
+    QString stored()
+    {
+        return pool().HasSetting(PoolKeys::SiteFolder) ? pool().Setting(PoolKeys::SiteFolder).toString()
+                                                       : QStringLiteral("none");
+    }
 };
 
 } // namespace
@@ -249,39 +255,40 @@ TEST_F(SiteFolderTest, ACancelledDialogWritesNothingButTheTablesWereRebuilt)
     EXPECT_FALSE(site->CreateAllWebReports(true));
     EXPECT_FALSE(pool().reportsNeedUpdating());
     EXPECT_EQ(data().calls["CreateDSstandings"], 2);
-    ASSERT_EQ(folders.shown.size(), 1);
-    const FolderDialog& dialog = folders.shown[0];
+    ASSERT_EQ(folders.folderDialogs.size(), 1);
+    const FolderDialog& dialog = folders.folderDialogs[0];
     EXPECT_EQ(dialog.prompt, "Choose a Folder to Save the Web files");
     EXPECT_EQ(dialog.actionCaption, "Select Folder");
     EXPECT_EQ(dialog.parent, view.windowObject());
     EXPECT_TRUE(HarborvaleGlobals::SameFile(dialog.initialFolder, HarborvaleGlobals::DefaultFileDirectory()));
     EXPECT_EQ(stored(), "none");
     EXPECT_TRUE(pool().Saved());
-    EXPECT_TRUE(sitePane->visibility.isEmpty());
+    EXPECT_TRUE(pageShown.isEmpty());
     EXPECT_TRUE(urls.opened().isEmpty());
 }
 
 TEST_F(SiteFolderTest, ChoosingTheInitialFolderStoresNothingAndAnotherIsRemembered)
 {
     const QString site1 = folder.filePath("site");
-    pool().legacyFc()->SetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(site1));
+    pool().SetSetting(PoolKeys::SiteFolder, site1);
+    ASSERT_TRUE(pool().SaveFile(pool().fc().theFile));
 
     // The same folder written another way.
-    folders.answers = {FolderItem(folder.filePath("other/../site/"))};
+    folders.folderAnswers = {folder.filePath("other/../site/")};
     EXPECT_TRUE(site->CreateAllWebReports(false));
-    EXPECT_TRUE(HarborvaleGlobals::SameFile(folders.shown[0].initialFolder, FolderItem(site1)));
+    EXPECT_TRUE(HarborvaleGlobals::SameFile(folders.folderDialogs[0].initialFolder, FolderItem(site1)));
     EXPECT_EQ(stored(), QFileInfo(site1).absoluteFilePath());
     EXPECT_TRUE(pool().Saved());
     EXPECT_TRUE(QFileInfo::exists(site1 + "/Bracket.htm"));
 
-    folders.answers = {FolderItem(folder.filePath("other"))};
+    folders.folderAnswers = {folder.filePath("other")};
     EXPECT_TRUE(site->CreateAllWebReports(false));
     EXPECT_EQ(stored(), QFileInfo(folder.filePath("other")).absoluteFilePath());
     EXPECT_FALSE(pool().Saved());
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("other/Bracket.htm")));
     // A folder of the same name in other letter case is another folder.
     ASSERT_TRUE(QDir().mkpath(folder.filePath("Other")));
-    folders.answers = {FolderItem(folder.filePath("Other"))};
+    folders.folderAnswers = {folder.filePath("Other")};
     EXPECT_TRUE(site->CreateAllWebReports(false));
     EXPECT_EQ(stored(), QFileInfo(folder.filePath("Other")).absoluteFilePath());
 }

@@ -1,41 +1,17 @@
 #pragma once
-// The web-site tests: the site builder on a pool built by hand (ReportDataTest), with the reports
-// pane as the builder sees it, a folder dialog answered as told, progress windows that keep every
-// label, and readers of the pages written.
+// The web-site tests: the pool's site builder on a pool built by hand (ReportDataTest), what the
+// Reports page is told while the site is written, folder dialogs answered as told, progress windows
+// that keep every label, and readers of the pages written.
 
 #include "ReportDataFixture.h"
+#include "ScriptedChoosers.h"
 
-#include "model/FolderDialogSeam.h"
 #include "reports/web/WebSiteBuilder.h"
-#include "reports/web/WebSitePane.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-// Answers each folder dialog with the next folder of the queue (none left: cancelled) and keeps
-// the dialogs shown.
-class ScriptedFolders
-{
-public:
-    ScriptedFolders()
-    {
-        m_previous = FolderDialogSeam::install([this](const FolderDialog& dialog) {
-            shown.append(dialog);
-            return answers.isEmpty() ? FolderItem() : answers.takeFirst();
-        });
-    }
-    ~ScriptedFolders() { FolderDialogSeam::install(std::move(m_previous)); }
-    ScriptedFolders(const ScriptedFolders&) = delete;
-    ScriptedFolders& operator=(const ScriptedFolders&) = delete;
-
-    QList<FolderItem> answers;
-    QList<FolderDialog> shown;
-
-private:
-    FolderDialogSeam::Presenter m_previous;
-};
 
 // Every progress window with each label it showed, in order; cancelled once it has been redrawn
 // cancelAfterUpdates times (-1: never).
@@ -99,26 +75,6 @@ private:
     ProgressWindow::Factory m_previous;
 };
 
-// The reports pane as the site builder sees it.
-class FakeSitePane : public WebSitePane
-{
-public:
-    explicit FakeSitePane(QObject* window) : m_window(window) {}
-
-    QList<bool> visibility; // every change, in order
-    bool visible = true;
-
-    QObject* window() override { return m_window; }
-    void setVisible(bool shown) override
-    {
-        visible = shown;
-        visibility.append(shown);
-    }
-
-private:
-    QObject* m_window;
-};
-
 // The hand-built pool of ReportDataTest with its site builder and a folder for the site.
 class WebSiteTest : public ReportDataTest
 {
@@ -132,6 +88,7 @@ protected:
         // Every entry, the results too, starts with no picks and no correct pick.
         for (const auto& entry : pool.poolEntries())
             resetPicks(*entry);
+        site.writingSite = [this](bool writing) { pageShown.append(!writing); };
     }
     void TearDown() override { QLocale::setDefault(m_locale); }
 
@@ -175,10 +132,12 @@ protected:
     }
 
     QTemporaryDir dir;
-    ScriptedFolders folders;
+    ScriptedChoosers folders;
     RecordingUrls urls;
-    FakeSitePane sitePane{view.windowObject()};
-    WebSiteBuilder site{pool, rc(), sitePane};
+    WebSiteBuilder& site = pane.site();
+    // What the site builder tells the Reports page: hidden (false) while the site is written,
+    // shown (true) once it is done.
+    QList<bool> pageShown;
 
 private:
     QLocale m_locale;
@@ -191,12 +150,13 @@ protected:
     void openSite(const PoolShape& shape, const std::function<void(OutcomePool&)>& prepare = {})
     {
         open(shape, prepare);
-        sitePane = std::make_unique<FakeSitePane>(view.windowObject());
-        site = std::make_unique<WebSiteBuilder>(pool(), rc(), *sitePane);
+        site = &pane().site();
+        site->writingSite = [this](bool writing) { pageShown.append(!writing); };
     }
 
-    ScriptedFolders folders;
+    ScriptedChoosers folders;
     RecordingUrls urls;
-    std::unique_ptr<FakeSitePane> sitePane;
-    std::unique_ptr<WebSiteBuilder> site;
+    // What the site builder told the Reports page, as in WebSiteTest.
+    QList<bool> pageShown;
+    WebSiteBuilder* site = nullptr;
 };

@@ -97,8 +97,9 @@ protected:
             generated.teams[9]->abbr = kScriptAbbreviation;
             for (const auto& team : generated.teams)
                 team->record = QStringLiteral("%1-%2").arg(20 + team->ID % 9).arg(team->ID % 12);
+            generated.store.SetArrayString(PoolKeys::RegionNames.name,
+                                           {"East", "Midwest", "South", "West", "FINAL FOUR"});
         });
-        pool().legacyRegionName() = {"East", "Midwest", "South", "West", "FINAL FOUR"};
     }
 
     // The script-driven page and every static page, in the layout asked for, in their folder.
@@ -106,10 +107,10 @@ protected:
     {
         const FolderItem target(folder.filePath(name));
         EXPECT_TRUE(QDir().mkpath(target.filePath()));
-        pool().legacyFc()->SetBoolean("Use Horizontal Brackets", horizontal);
-        pool().legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, true);
+        pool().SetSetting(PoolKeys::HorizontalBrackets, horizontal);
+        pool().SetSetting(PoolKeys::ScriptBrackets, true);
         EXPECT_TRUE(site->CreateAllWebReports(false, target));
-        pool().legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+        pool().SetSetting(PoolKeys::ScriptBrackets, false);
         site->BuildBrackets(target);
         EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join(" / ").toStdString();
         return target;

@@ -2,6 +2,7 @@
 // that follow it, the rescore, and the steps that run only after the pages that set their flags
 // were edited.
 #include "PrefsFixture.h"
+#include "model/PoolKeys.h"
 
 #include "controls/ui/numberTextField.h"
 #include "settings/ui/PayoutLB.h"

@@ -1,7 +1,5 @@
 #include "reports/pane/ui/EditReportPrompt.h"
 
-#include "reports/pane/ui/wEditReport.h"
-
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,7 +20,7 @@ std::optional<NameValuePrompt::Answer> EditReportPrompt::Ask(const Request& requ
     else
         sheet.efWebName()->hide();
     sheet.efName()->selectAll();
-    sheet.ShowModalWithin(window);
+    sheet.Show(window, m_show);
     if (sheet.action != 1)
         return std::nullopt;
     return Answer{sheet.efName()->text(), sheet.efWebName()->text()};

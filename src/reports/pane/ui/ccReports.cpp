@@ -7,6 +7,7 @@
 #include "mainwindow/PoolWindowServices.h"
 #include "model/FileClass.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/AutoUpdateControl.h"
@@ -14,9 +15,8 @@
 #include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/ccReportsLink.h"
 #include "reports/pane/ui/efStyledText.h"
-#include "reports/styles/ui/wCSS.h"
-#include "reports/web/ReportData.h"
-#include "reports/web/WebSiteBuilder.h"
+#include "reports/styleeditor/ui/wCSS.h"
+#include "reports/web/ReportBuild.h"
 #include "windows/ui/HTMLView.h"
 
 #include <QResizeEvent>
@@ -25,13 +25,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-const QString kHorizontalKey = QStringLiteral("ssReportsHorz");
-const QString kVerticalKey = QStringLiteral("ssReportsVert");
-
-} // namespace
-
 ccReports::ccReports(QWidget* parent) : QWidget(parent), m_link(std::make_unique<ccReportsLink>(*this))
 {
     BuildControls();
@@ -39,11 +32,12 @@ ccReports::ccReports(QWidget* parent) : QWidget(parent), m_link(std::make_unique
     ConnectControls();
     m_auto = new AutoUpdateControl({timerStartScript(), timerStopScript(), timerRunAutoUpdate()},
                                    bAutoUpdate(), {}, this);
-    m_auto->askParameters = [this] { return wAutoUpdate::Ask(*fc, dialogParent()); };
+    m_auto->askParameters = [this] { return wAutoUpdate::Ask(pool(), dialogParent(), ShowAutoUpdateSheet); };
     m_auto->runAutoUpdate = [this] { Guarded("RunAutoUpdateScript", [this] { RunAutoUpdateScript(); }); };
-    NewStyleEditor = [](PoolWindowServices& window) -> std::unique_ptr<WindowMenuWindow> {
-        return std::make_unique<wCSS>(window, std::make_unique<EditReportPrompt>());
+    NewStyleEditor = [this](PoolWindowServices& window) -> std::unique_ptr<WindowMenuWindow> {
+        return std::make_unique<wCSS>(window, std::make_unique<EditReportPrompt>(ShowEditSheet));
     };
+    ShowStyleEditor = [](WindowMenuWindow& editor) { editor.ShowModal(editor.windowModality()); };
 }
 
 ccReports::~ccReports()
@@ -55,8 +49,8 @@ ccReports::~ccReports()
         rc->ccl = nullptr;
         rc->lbReports.clear();
     }
-    if (m_pool->cclReports == this)
-        m_pool->cclReports = nullptr;
+    if (ReportBuild* site = build())
+        site->site().writingSite = nullptr;
 }
 
 PoolDocument& ccReports::pool() const
@@ -78,23 +72,28 @@ void ccReports::Initialize(PoolWindowServices& window)
     if (!manager)
         throw std::logic_error("the reports pane needs the report engine's report manager");
     m_pool = &document;
-    fc = document.legacyFc().get();
     rc = manager;
     rc->ccl = m_link.get();
-    document.cclReports = this;
-    m_data = std::make_unique<ReportData>(document, *rc, *m_link);
-    m_site = std::make_unique<WebSiteBuilder>(document, *rc, *m_link);
+    // The page hides itself while the site is written.
+    if (ReportBuild* site = build())
+        site->site().writingSite = [this](bool writing) { setVisible(!writing); };
+    ListenToPool(document);
 
     // The remembered selection is the list's own (none), so that the first row the user or the
     // window selects, row 0 included, reaches the report manager.
     lbReportList()->currentListIndex = lbReportList()->ListIndex();
 
-    ssReportsHorz()->setPosition(fc->GetInteger(kHorizontalKey, ssReportsHorz()->position()));
-    // The vertical bar comes back where the pool was saved with it, like the horizontal one.
-    ssReportsVert()->setPosition(fc->GetInteger(kVerticalKey, ssReportsVert()->position()));
+    // Both bars come back where the pool was saved with them; a pool without them keeps the
+    // layout's places.
+    const std::pair<const PoolKey*, SmartSplitter*> splitters[] = {
+        {&PoolKeys::ReportsSplitterHorizontal, ssReportsHorz()},
+        {&PoolKeys::ReportsSplitterVertical, ssReportsVert()},
+    };
+    for (const auto& [key, splitter] : splitters) {
+        if (document.HasSetting(*key))
+            splitter->setPosition(document.fc().GetInteger(*key));
+    }
     CreateListboxes();
-    m_HTML_EXT = fc->GetString(QStringLiteral("Web Reports Extension"), m_HTML_EXT);
-    m_displayTeamRecords = fc->GetBoolean(QStringLiteral("Web Display Team Records"), true);
     EnableButtons();
     AddMenuHandlers(window);
 
@@ -110,21 +109,83 @@ void ccReports::Inactivate()
     lbReportList()->setListIndex(-1);
 }
 
-void ccReports::SaveReportPrefs()
+QString ccReports::HTML_EXT() const
 {
-    fc->SetInteger(kVerticalKey, ssReportsVert()->position());
-    fc->SetInteger(kHorizontalKey, ssReportsHorz()->position());
+    return bound() ? pool().fc().GetString(PoolKeys::ReportExtension)
+                   : PoolKeys::ReportExtension.fallback.toString();
 }
 
-void ccReports::CreateDataSources()
+ReportBuild* ccReports::build() const
 {
-    m_data->CreateDataSources();
+    return bound() ? dynamic_cast<ReportBuild*>(pool().reportBuild()) : nullptr;
+}
+
+void ccReports::ListenToPool(PoolDocument& document)
+{
+    connect(&document, &PoolDocument::resultsChanged, this, &ccReports::TablesChanged);
+    connect(&document, &PoolDocument::entriesChanged, this, &ccReports::TablesChanged);
+    connect(&document, &PoolDocument::entryChanged, this, &ccReports::TablesChanged);
+    connect(&document, &PoolDocument::settingsChanged, this, &ccReports::SettingChanged);
+    connect(&document, &PoolDocument::reportsRebuilt, this, &ccReports::TablesRebuilt);
+    connect(&document, &PoolDocument::aboutToSave, this, &ccReports::KeepSplitters);
+}
+
+void ccReports::TablesChanged()
+{
+    m_tablesStale = true;
+}
+
+void ccReports::SettingChanged(const QString& key)
+{
+    const std::optional<PoolKey> declared = PoolKeys::Find(key);
+    if (!declared)
+        return;
+    switch (declared->effect) {
+    case SettingEffect::Scores:
+    case SettingEffect::Reports:
+    case SettingEffect::Outcomes:
+        m_tablesStale = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void ccReports::TablesRebuilt()
+{
+    m_tablesStale = false;
+    Inactivate();
+}
+
+void ccReports::RebuildStaleTables()
+{
+    if (!bound() || !m_tablesStale)
+        return;
+    PoolDocument& document = pool();
+    // What the outcome count and the what-if tables read.
+    document.RecountTeamsLeft();
+    document.CheckReportStatus();
+    // A change the pool's own staleness does not cover (a new entry) still shows in the tables.
+    if (m_tablesStale && document.reportBuild())
+        document.reportBuild()->CreateDataSources();
+}
+
+void ccReports::KeepSplitters()
+{
+    pool().SetSetting(PoolKeys::ReportsSplitterVertical, ssReportsVert()->position());
+    pool().SetSetting(PoolKeys::ReportsSplitterHorizontal, ssReportsHorz()->position());
 }
 
 void ccReports::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Event_Resized();
+}
+
+void ccReports::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    RebuildStaleTables();
 }
 
 int ccReports::SelectedReport() const
@@ -146,12 +207,7 @@ void ccReports::Guarded(const char* handler, const std::function<void()>& work)
 
 void ccReports::DefinitionEdited()
 {
-    pool().Edited(PoolEdit::Setting);
-}
-
-void ccReports::ViewEdited()
-{
-    pool().Edited(PoolEdit::View);
+    pool().ReportDefinitionsEdited();
 }
 
 void ccReports::SetEditorContent(const std::function<void()>& fill)

@@ -2,15 +2,15 @@
 // ccReports: the Reports page of a pool window (page 1). Its left column lists the pool's reports
 // and the selected report's fields; its report area shows the selected report as a table, as its
 // free text or as the web page the site would hold. It binds to its pool window once and works on
-// that pool's store, entries and report manager, which it shares and never copies; the report
-// data build and the web-site builder run through it. Its buttons and the Reports menu add, copy,
-// delete and reset reports, build the site, print, save, compare brackets and run the automatic
-// update.
+// that pool's settings, entries and report manager, which it shares and never copies. The pool's
+// report build fills the tables the page shows; the page follows the pool's announcements: a
+// change of results, entries or a setting the reports depend on leaves its tables to rebuild the
+// next time it shows. Its buttons and the Reports menu add, copy, delete and reset reports, build
+// the site, print, save, compare brackets and run the automatic update.
 
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/ReportsPane.h"
 #include "model/FileClass.h"
-#include "pool/ReportsPaneLink.h"
 #include "reports/pane/ReportsEnabling.h"
 #include "reports/pane/ui/ListboxTableView.h"
 
@@ -39,20 +39,22 @@ class QFrame;
 class QLabel;
 class QTimer;
 class QToolButton;
-class ReportData;
+class ReportBuild;
 class ReportListbox;
 class ReportManager;
 class ReportPrinting;
 class ReportsClone;
 class SmartSplitter;
 class StyledText;
-class WebSiteBuilder;
 class WindowLayout;
 class WindowMenuWindow;
 class ccReportsLink;
 class efStyledText;
+class wAutoUpdate;
+class wCompareSelect;
+class wEditReport;
 
-class ccReports : public QWidget, public ReportsPane, public ReportsPaneLink
+class ccReports : public QWidget, public ReportsPane
 {
     Q_OBJECT
 
@@ -63,12 +65,18 @@ public:
     // ---- Properties, set when the pane binds to its pool window ----------------------------
     // The pool window, as its services; none until bound.
     PoolWindowServices* w = nullptr;
-    // The pool's store and report manager; none until bound.
-    FileClass* fc = nullptr;
+    // The pool's report manager; none until bound.
     ReportManager* rc = nullptr;
     // The style-sheet editor of the pool window, made for each "Styles..."; without one the
     // button and ModifyStylesAction do nothing.
     std::function<std::unique_ptr<WindowMenuWindow>(PoolWindowServices& window)> NewStyleEditor;
+    // How the page shows its modal windows and waits for them: the style editor (its own
+    // ShowModal, as modal as it is made) and the sheets (modal within the pool window, as each
+    // sheet's own showing does when none is given). Tests use the windows in their place.
+    std::function<void(WindowMenuWindow& editor)> ShowStyleEditor;
+    std::function<void(wEditReport& sheet, QWidget* window)> ShowEditSheet;
+    std::function<void(wCompareSelect& sheet, QWidget* window)> ShowCompareSheet;
+    std::function<void(wAutoUpdate& sheet, QWidget* window)> ShowAutoUpdateSheet;
     // What the automatic update needs and the pool window does not offer yet: the results
     // download that waits for the results (true once they are stored), and the start of the FTP
     // page's automatic session, which builds and uploads the site later. "Auto-Update..." stays
@@ -76,10 +84,11 @@ public:
     std::function<bool()> DownloadResultsNow;
     std::function<void()> StartFtpSession;
 
-    QString HTML_EXT() const override { return m_HTML_EXT; }
-    void SetHTML_EXT(const QString& extension) override { m_HTML_EXT = extension; }
-    bool displayTeamRecords() const { return m_displayTeamRecords; }
-    void SetDisplayTeamRecords(bool display) override { m_displayTeamRecords = display; }
+    // The pool's page extension, "Web Reports Extension".
+    QString HTML_EXT() const override;
+    // True when a change of the pool has left the tables to rebuild; they are rebuilt the next
+    // time the page shows.
+    bool tablesStale() const { return m_tablesStale; }
 
     // ---- Controls, in the order the pane builds them ---------------------------------------
     Canvas* cReportParent() const;
@@ -113,8 +122,9 @@ public:
 
     // ---- What the pool window and the pool ask of the pane -----------------------------------
     QWidget* paneWidget() override { return this; }
-    // Binds the pane to the window's pool: its store, entries and report manager; restores both
-    // splitters; gives every report a table; reads the page extension and the team-records switch.
+    // Binds the pane to the window's pool: its settings, entries, report manager and report
+    // build; restores both splitters, which the pool keeps from then on whenever it is saved;
+    // gives every report a table; follows the pool's announcements.
     void Initialize(PoolWindowServices& window) override;
     // Leaves no report selected.
     void Inactivate() override;
@@ -122,10 +132,6 @@ public:
     void PrintSelectedReport() override;
     // The enabling of the pane's menu items, after the window's own.
     void EnableMenuItems() override;
-    // Stores the splitter positions in the pool.
-    void SaveReportPrefs() override;
-    // Rebuilds every built-in report's table.
-    void CreateDataSources() override;
     // A table for every report that has none; tables are only ever added.
     void CreateListboxes();
     // A new member of the header and footer holders, hidden, for printing.
@@ -229,6 +235,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Shown after a change of the pool: the tables are rebuilt first.
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class ccReportsLink;
@@ -281,6 +289,20 @@ private:
     void WireTable(::ReportsClone* table);
 
     bool bound() const { return !m_pool.isNull(); }
+    // The pool's report build, which the page binds to; none without the report engine's.
+    ReportBuild* build() const;
+    // Follows the pool's announcements (Initialize).
+    void ListenToPool(PoolDocument& document);
+    // A change of the pool the tables depend on.
+    void TablesChanged();
+    void SettingChanged(const QString& key);
+    // The tables were rebuilt: they are current and no report is selected.
+    void TablesRebuilt();
+    // Brings stale tables up to date: rescoring and rebuilding as the pool needs, and rebuilding
+    // when only the page knows of a change.
+    void RebuildStaleTables();
+    // Keeps the splitters with the pool (aboutToSave).
+    void KeepSplitters();
     // Runs a handler's work on the report manager: a failure there ends the handler, and the user
     // is told which one failed, rather than the failure reaching the event loop.
     void Guarded(const char* handler, const std::function<void()>& work);
@@ -288,10 +310,8 @@ private:
     QWidget* dialogParent() const;
     // The report index of the report list's selected row; -1 when none is selected.
     int SelectedReport() const;
-    // Marks the pool unsaved: report definitions and free texts are settings of the pool, the
-    // order of the report list and a table's sort a view state kept with it.
+    // The report definitions changed: the pool stores them and rebuilds the tables later.
     void DefinitionEdited();
-    void ViewEdited();
     // Sets the box of each field row that checkFor answers for, and shows or hides its column.
     void SetFieldChecks(const std::function<std::optional<bool>(int row)>& checkFor);
     QString PreviewPage(int reportIndex, QString& failure);
@@ -304,11 +324,8 @@ private:
     WindowLayout* m_layout = nullptr;
     QPointer<PoolDocument> m_pool;
     std::unique_ptr<ccReportsLink> m_link;
-    std::unique_ptr<ReportData> m_data;
-    std::unique_ptr<WebSiteBuilder> m_site;
     AutoUpdateControl* m_auto = nullptr;
-    QString m_HTML_EXT = QStringLiteral(".htm");
-    bool m_displayTeamRecords = false;
+    bool m_tablesStale = true;
     bool m_previewShown = false;
     // The tables' and the view's distance to the edges of their frames, from the layout.
     QMargins m_tableMargins;

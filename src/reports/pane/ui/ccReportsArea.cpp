@@ -10,11 +10,11 @@
 #include "mainwindow/PoolWindowServices.h"
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/styles/StyledText.h"
-#include "reports/styles/ui/wCSS.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "reports/web/ui/wTemplateEdit.h"
@@ -76,7 +76,7 @@ QString ccReports::PreviewPage(int reportIndex, QString& failure)
 {
     if (reportIndex == ReportData::kResultsReport)
         return ResultsBracketPage();
-    const int lastRow = WebSiteBuilder::RowsPerPage(*fc);
+    const int lastRow = WebSiteBuilder::RowsPerPage(pool().fc());
     return rc->CreateWebReportOnePage(reportIndex, 0, lastRow, pmSubReport()->currentIndex(), &failure);
 }
 
@@ -141,8 +141,7 @@ void ccReports::efReport_TextChange()
     const std::shared_ptr<ReportClass> report = bound() && r >= 0 ? rc->Reports.value(r) : nullptr;
     if (!report || report->subreport != ReportManager::kCustomText)
         return;
-    fc->SetString(ReportManager::CustomReportKey(r), efReport()->toPlainText());
-    DefinitionEdited();
+    pool().SetSetting(ReportManager::CustomReportKey(r), efReport()->toPlainText());
 }
 
 void ccReports::pmSubReport_Change()
@@ -184,9 +183,11 @@ void ccReports::ModifyStylesAction()
     const std::unique_ptr<WindowMenuWindow> editor = NewStyleEditor(*w);
     if (!editor)
         return;
-    WidgetRecords::GetWindow(*fc, wCSS::kWindowKey, *editor);
-    editor->ShowModal(Qt::ApplicationModal);
-    WidgetRecords::SetWindow(*fc, wCSS::kWindowKey, editor.get());
+    WidgetRecords::GetWindow(pool().fc(), PoolKeys::StylesWindow.name, *editor);
+    editor->setWindowModality(Qt::ApplicationModal);
+    if (ShowStyleEditor)
+        ShowStyleEditor(*editor);
+    pool().SetSetting(PoolKeys::StylesWindow, editor->geometry());
     editor->close();
 }
 

@@ -34,5 +34,5 @@ void ccReports::RunAutoUpdateScript()
     with.goToPanel = [this](int page) { w->GoToPanel(page); };
     with.startFtpSession = StartFtpSession;
     with.jobRunning = [this] { return pool().JobRunning(); };
-    AutoUpdateRun(*fc, std::move(with)).RunAutoUpdateScript();
+    AutoUpdateRun(pool(), std::move(with)).RunAutoUpdateScript();
 }

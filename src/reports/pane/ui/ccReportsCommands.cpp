@@ -20,7 +20,7 @@
 #include "reports/pane/SeedSums.h"
 #include "reports/pane/ui/ccReportsLink.h"
 #include "reports/pane/ui/wCompareSelect.h"
-#include "reports/web/WebSiteBuilder.h"
+#include "reports/web/ReportBuild.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -90,7 +90,7 @@ ReportsEnabling::State ccReports::EnablingState() const
     }
     state.fieldSelected = lbFields()->ListIndex() >= 0;
     state.entries = int(pool().poolEntries().size());
-    state.siteFolderResolves = ReportsEnabling::SiteFolderResolves(*fc);
+    state.siteFolderResolves = ReportsEnabling::SiteFolderResolves(pool().fc());
     state.styleEditor = bool(NewStyleEditor);
     state.templateEditor = true;
     state.autoUpdate = AutoUpdateReady();
@@ -177,7 +177,7 @@ void ccReports::DuplicateReport()
         return;
     Guarded("DuplicateReport", [&] {
         if (report->subreport == ReportManager::kCustomText)
-            rc->AddCustomReport(fc->GetString(ReportManager::CustomReportKey(r), QString()));
+            rc->AddCustomReport(pool().fc().GetString(ReportManager::CustomReportKey(r)));
         else if (r == 0 || r == 1)
             rc->DuplicateReport(*report);
         else
@@ -211,8 +211,9 @@ bool ccReports::_ReportsResetReports_Action()
     Guarded("ReportsResetReports", [this] {
         pool().GetDefaultPreferences();
         DropSurplusTables();
-        CreateDataSources();
         DefinitionEdited();
+        if (ReportBuild* reports = build())
+            reports->CreateDataSources();
     });
     return true;
 }
@@ -245,7 +246,7 @@ void ccReports::bDuplicate_Action()
 
 bool ccReports::RevealCreatedFiles() const
 {
-    return ExportFiles::RevealsCreatedFiles(*fc);
+    return ExportFiles::RevealsCreatedFiles(pool().fc());
 }
 
 void ccReports::BuildWebsite(const FolderItem& folder)
@@ -270,8 +271,7 @@ bool ccReports::_WebReportsCreateAll_Action()
 bool ccReports::_WebReportsReBuildWebsite_Action()
 {
     if (bound())
-        BuildWebsite(fc->GetFolderItem(WebSiteBuilder::kSiteFolderKey,
-                                       HarborvaleGlobals::DefaultFileDirectory(), false));
+        BuildWebsite(WebSiteBuilder::SiteFolder(pool().fc()));
     return false;
 }
 
@@ -314,8 +314,11 @@ void ccReports::bCompare_Action()
 {
     if (!bound())
         return;
-    if (const auto chosen = wCompareSelect::Choose(pool().poolEntries(), dialogParent())) {
-        Guarded("bCompare_Action", [&] { CompareSelection::StoreAndRebuild(pool(), *rc, *m_data, *chosen); });
+    if (const auto chosen = wCompareSelect::Choose(pool().poolEntries(), dialogParent(), ShowCompareSheet)) {
+        Guarded("bCompare_Action", [&] {
+            if (ReportBuild* reports = build())
+                CompareSelection::StoreAndRebuild(pool(), *rc, reports->data(), *chosen);
+        });
     }
 }
 

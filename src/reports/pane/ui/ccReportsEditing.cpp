@@ -50,7 +50,7 @@ void ccReports::EditReport(int reportIndex)
     dialog.efName()->setText(report->name);
     dialog.efWebName()->setText(report->webName);
     dialog.efName()->selectAll();
-    dialog.ShowModalWithin(dialogParent());
+    dialog.Show(dialogParent(), ShowEditSheet);
     if (dialog.action != 1)
         return;
 
@@ -79,7 +79,7 @@ void ccReports::EditField(int reportIndex, int fieldIndex)
     // The width shows without its unit, which it keeps.
     dialog.efColumnWidth()->setText(FieldWidth::Shown(field->width));
     dialog.pmAlign()->setCurrentIndex(field->align);
-    dialog.ShowModalWithin(dialogParent());
+    dialog.Show(dialogParent(), ShowEditSheet);
     if (dialog.action != 1)
         return;
 

@@ -83,23 +83,3 @@ void ccReportsLink::CreateListboxes()
 {
     m_pane.CreateListboxes();
 }
-
-QObject* ccReportsLink::window()
-{
-    return m_pane.dialogParent();
-}
-
-bool ccReportsLink::IsVisible() const
-{
-    return m_pane.isVisible();
-}
-
-void ccReportsLink::Inactivate()
-{
-    m_pane.Inactivate();
-}
-
-void ccReportsLink::setVisible(bool visible)
-{
-    m_pane.setVisible(visible);
-}

@@ -1,16 +1,13 @@
 #pragma once
-// ccReportsLink: the reports pane as the report manager, the report data build and the web-site
-// builder see it: the lists they fill, the sub-report pop-up, the free-text area, the making of
-// table list boxes, the pool window and the pane's visibility. The pane keeps one and hands it to
-// its pool's report manager while it is bound.
+// ccReportsLink: the reports pane as the report manager sees it: the lists it fills, the
+// sub-report pop-up, the free-text area and the making of table list boxes. The pane keeps one
+// and hands it to its pool's report manager while it is bound.
 
 #include "reports/engine/ReportsPaneControls.h"
-#include "reports/web/ReportDataPane.h"
-#include "reports/web/WebSitePane.h"
 
 class ccReports;
 
-class ccReportsLink : public ReportsPaneControls, public ReportDataPane, public WebSitePane
+class ccReportsLink : public ReportsPaneControls
 {
 public:
     explicit ccReportsLink(ccReports& pane) : m_pane(pane) {}
@@ -31,12 +28,6 @@ public:
     // The free-text area prints once printing is there.
     ReportTextPrinter* EditorPrinter() override { return nullptr; }
     void CreateListboxes() override;
-
-    // ReportDataPane and WebSitePane.
-    QObject* window() override;
-    bool IsVisible() const override;
-    void Inactivate() override;
-    void setVisible(bool visible) override;
 
 private:
     ccReports& m_pane;

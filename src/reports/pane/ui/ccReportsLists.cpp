@@ -5,6 +5,7 @@
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ReportsClone.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString kLastSelectedKey = QStringLiteral("Last Selected Report");
 // The Compare Brackets report's table.
 constexpr int kCompareTable = 4;
 
@@ -51,7 +51,7 @@ void ccReports::lbReportList_Change()
     }
     // Leaving the page clears the selection; the row remembered is the one the user left.
     if (w->CurrentPage() == ReportsEnabling::kReportsPage)
-        fc->SetInteger(kLastSelectedKey, row);
+        pool().SetSetting(PoolKeys::LastSelectedReport, row);
 }
 
 void ccReports::lbReportList_CellAction(int row, int column)
@@ -70,7 +70,7 @@ bool ccReports::lbReportList_DragReorderRows(int newPosition, int)
     if (bound() && old >= 0 && newPosition != old) {
         Guarded("lbReportList_DragReorderRows", [&] {
             rc->SetReportOrder(newPosition, old);
-            ViewEdited();
+            DefinitionEdited();
         });
     }
     return false;
@@ -82,7 +82,7 @@ void ccReports::lbReportList_RowMoved(int, int newPosition)
         return;
     lbReportList()->currentListIndex = newPosition;
     if (bound() && w->CurrentPage() == ReportsEnabling::kReportsPage)
-        fc->SetInteger(kLastSelectedKey, newPosition);
+        pool().SetSetting(PoolKeys::LastSelectedReport, newPosition);
 }
 
 void ccReports::lbReportList_DoubleClick()
@@ -97,7 +97,6 @@ void ccReports::lbFields_Change()
     Guarded("lbFields_Change", [this] {
         rc->ReorderReportFields(fieldListView());
         rc->reordered = false;
-        fc->Set_Report_Array(QStringLiteral("Reports"), rc->Reports);
         DefinitionEdited();
     });
 }
@@ -130,7 +129,7 @@ bool ccReports::ReportsClone_HeaderPressed(::ReportsClone* table, int column)
         return true;
     Guarded("ReportsClone_HeaderPressed", [&] {
         rc->UpdateSortColumn(column, *table);
-        ViewEdited();
+        DefinitionEdited();
     });
     return true;
 }

@@ -6,7 +6,6 @@
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/EntryClass.h"
-#include "pool/BracketPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ReportPrinting.h"
@@ -26,12 +25,13 @@ constexpr int kSelectedEntries = 2;
 
 std::unique_ptr<ReportPrinting> ccReports::Printing()
 {
-    auto printing = std::make_unique<ReportPrinting>(*fc, *rc, dialogParent());
+    auto printing = std::make_unique<ReportPrinting>(pool(), *rc, dialogParent());
     printing->newStyledText = [this] { return NewStyledText()->document(); };
     if (w->CanPrintBrackets()) {
         printing->printResultsBracket = [this] {
-            if (pool().ccBracket)
-                pool().ccBracket->ShowResultsEntry();
+            // Bringing the eliminated teams up to date selects The Results on the bracket page,
+            // which the printing of selected entries then prints.
+            pool().SetEliminatedForTeams();
             w->PrintBracket(kSelectedEntries);
         };
     }
@@ -81,7 +81,7 @@ void ccReports::ReportsSaveAsAction()
     const std::shared_ptr<ReportClass> report = bound() && r >= 0 ? rc->Reports.value(r) : nullptr;
     if (!report)
         return;
-    ReportSaveAs command(*fc, *rc, dialogParent());
+    ReportSaveAs command(pool(), *rc, dialogParent());
     command.HTML_EXT = HTML_EXT();
     command.resultsBracketPage = [this] { return ResultsBracketPage(); };
     ReportSaveAs::Report selected;

@@ -3,22 +3,24 @@
 
 #include "model/EntryClass.h"
 #include "pool/PoolDocument.h"
-#include "reports/web/WebSiteBuilder.h"
+#include "reports/web/ReportBuild.h"
 
 QString ccReports::BuildBracket(const EntryClass& entry)
 {
-    return m_site ? m_site->BuildBracket(entry) : QString();
+    ReportBuild* reports = build();
+    return reports ? reports->site().BuildBracket(entry) : QString();
 }
 
 void ccReports::BuildBrackets(const FolderItem& folder)
 {
-    if (m_site)
-        m_site->BuildBrackets(folder);
+    if (ReportBuild* reports = build())
+        reports->site().BuildBrackets(folder);
 }
 
 bool ccReports::CreateAllWebReports(bool reveal, const FolderItem& folder)
 {
-    return m_site && m_site->CreateAllWebReports(reveal, folder);
+    ReportBuild* reports = build();
+    return reports && reports->CreateAllWebReports(reveal, folder);
 }
 
 QString ccReports::ResultsBracketPage()
@@ -29,5 +31,6 @@ QString ccReports::ResultsBracketPage()
 
 bool ccReports::BuildBracketJAVA(const FolderItem& file, QString* failure)
 {
-    return m_site && m_site->BuildBracketJAVA(file, failure);
+    ReportBuild* reports = build();
+    return reports && reports->site().BuildBracketJAVA(file, failure);
 }

@@ -4,11 +4,10 @@
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/WindowLayout.h"
-#include "model/FileClass.h"
 #include "model/FolderDialogSeam.h"
-#include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
-#include "reports/pane/AutoUpdateRun.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "windows/ui/wTips.h"
 
@@ -16,11 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-const QString wAutoUpdate::kStartKey = QStringLiteral("FTP Start Auto Script");
-const QString wAutoUpdate::kIntervalKey = QStringLiteral("FTP Interval Script");
-const QString wAutoUpdate::kStopKey = QStringLiteral("FTP Stop Auto Script");
-const QString wAutoUpdate::kDontWarnKey = QStringLiteral("Dont Ask for FTP Warning");
 
 namespace {
 
@@ -56,11 +50,25 @@ const QList<LayoutRow> kLayout = {
 
 } // namespace
 
-wAutoUpdate::wAutoUpdate(FileClass& poolStore, QWidget* parent)
-    : QDialog(parent ? parent->window() : nullptr, Qt::Sheet), m_store(poolStore)
+wAutoUpdate::wAutoUpdate(PoolDocument& pool, QWidget* parent)
+    : QDialog(parent ? parent->window() : nullptr, Qt::Sheet), m_pool(pool)
 {
     setWindowTitle(QStringLiteral("Auto Update Parameters"));
     m_layout = new WindowLayout(this, kSize, kLayout);
+    m_cbStart = m_layout->required<QComboBox>(QStringLiteral("cbStart"));
+    m_cbPeriod = m_layout->required<QComboBox>(QStringLiteral("cbPeriod"));
+    m_cbStop = m_layout->required<QComboBox>(QStringLiteral("cbStop"));
+    for (int index : {0, 1})
+        m_rbType.append(m_layout->required<QRadioButton>(QStringLiteral("rbType(%1)").arg(index)));
+    m_bStartScript = m_layout->required<QPushButton>(QStringLiteral("bStartScript"));
+    m_bStartScriptTest = m_layout->required<QPushButton>(QStringLiteral("bStartScriptTest"));
+    m_bClose = m_layout->required<QPushButton>(QStringLiteral("bClose"));
+    m_bFTPhelp = m_layout->required<QPushButton>(QStringLiteral("bFTPhelp"));
+    m_lbLog = m_layout->required<Listbox>(QStringLiteral("lbLog"));
+    for (int index : {0, 1})
+        m_st1.append(m_layout->required<QLabel>(QStringLiteral("st1(%1)").arg(index)));
+    m_Start = m_layout->required<QLabel>(QStringLiteral("Start"));
+    ShowTips = &wTips::Show;
     setMinimumSize(64, 64);
     setSizeGripEnabled(true);
 
@@ -97,57 +105,57 @@ wAutoUpdate::wAutoUpdate(FileClass& poolStore, QWidget* parent)
 
 QComboBox* wAutoUpdate::cbStart() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("cbStart"));
+    return m_cbStart;
 }
 
 QComboBox* wAutoUpdate::cbPeriod() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("cbPeriod"));
+    return m_cbPeriod;
 }
 
 QComboBox* wAutoUpdate::cbStop() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("cbStop"));
+    return m_cbStop;
 }
 
 QRadioButton* wAutoUpdate::rbType(int index) const
 {
-    return m_layout->control<QRadioButton>(QStringLiteral("rbType(%1)").arg(index));
+    return m_rbType.value(index);
 }
 
 QPushButton* wAutoUpdate::bStartScript() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bStartScript"));
+    return m_bStartScript;
 }
 
 QPushButton* wAutoUpdate::bStartScriptTest() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bStartScriptTest"));
+    return m_bStartScriptTest;
 }
 
 QPushButton* wAutoUpdate::bClose() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bClose"));
+    return m_bClose;
 }
 
 QPushButton* wAutoUpdate::bFTPhelp() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bFTPhelp"));
+    return m_bFTPhelp;
 }
 
 Listbox* wAutoUpdate::lbLog() const
 {
-    return m_layout->control<Listbox>(QStringLiteral("lbLog"));
+    return m_lbLog;
 }
 
 QLabel* wAutoUpdate::st1(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("st1(%1)").arg(index));
+    return m_st1.value(index);
 }
 
 QLabel* wAutoUpdate::Start() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("Start"));
+    return m_Start;
 }
 
 AutoUpdateSchedule::Parameters wAutoUpdate::Parameters() const
@@ -155,10 +163,13 @@ AutoUpdateSchedule::Parameters wAutoUpdate::Parameters() const
     return {cbStart()->currentText(), cbPeriod()->currentText(), cbStop()->currentText()};
 }
 
-wAutoUpdate::Answer wAutoUpdate::Ask(FileClass& poolStore, QWidget* window)
+wAutoUpdate::Answer wAutoUpdate::Ask(PoolDocument& pool, QWidget* window, const Showing& show)
 {
-    wAutoUpdate dialog(poolStore, window);
-    dialog.ShowModalWithin(window);
+    wAutoUpdate dialog(pool, window);
+    if (show)
+        show(dialog, window);
+    else
+        dialog.ShowModalWithin(window);
     return {dialog.UserAction, dialog.Parameters()};
 }
 
@@ -172,9 +183,10 @@ void wAutoUpdate::ShowModalWithin(QWidget* window)
 
 void wAutoUpdate::done(int result)
 {
-    m_store.SetString(kStartKey, cbStart()->currentText());
-    m_store.SetString(kIntervalKey, cbPeriod()->currentText());
-    m_store.SetString(kStopKey, cbStop()->currentText());
+    const PoolDocument::EditBatch batch(m_pool);
+    m_pool.SetSetting(PoolKeys::AutoUpdateStart, cbStart()->currentText());
+    m_pool.SetSetting(PoolKeys::AutoUpdateInterval, cbPeriod()->currentText());
+    m_pool.SetSetting(PoolKeys::AutoUpdateStop, cbStop()->currentText());
     QDialog::done(result);
 }
 
@@ -182,11 +194,17 @@ void wAutoUpdate::done(int result)
 // type's button, selected without the folder check that the user's choice runs.
 void wAutoUpdate::Event_Open()
 {
-    cbPeriod()->setCurrentText(m_store.GetString(kIntervalKey, cbPeriod()->currentText()));
-    cbStop()->setCurrentText(m_store.GetString(kStopKey, cbStop()->currentText()));
-    cbStart()->setCurrentText(m_store.GetString(kStartKey, cbStart()->currentText()));
+    const std::pair<const PoolKey*, QComboBox*> boxes[] = {
+        {&PoolKeys::AutoUpdateInterval, cbPeriod()},
+        {&PoolKeys::AutoUpdateStop, cbStop()},
+        {&PoolKeys::AutoUpdateStart, cbStart()},
+    };
+    for (const auto& [key, box] : boxes) {
+        if (m_pool.HasSetting(*key))
+            box->setCurrentText(m_pool.fc().GetString(*key));
+    }
     // A type other than 0 builds into the folder.
-    rbType(m_store.GetInteger(AutoUpdateRun::kTypeKey, 0) == 0 ? 0 : kFolderType)->setChecked(true);
+    rbType(m_pool.fc().GetInteger(PoolKeys::AutoUpdateType) == 0 ? 0 : kFolderType)->setChecked(true);
 }
 
 void wAutoUpdate::bStartScript_Action()
@@ -195,13 +213,13 @@ void wAutoUpdate::bStartScript_Action()
         MessageSeam::inform(refusal->message, this, refusal->explanation);
         return;
     }
-    if (!m_store.GetBoolean(kDontWarnKey, false)) {
+    if (!m_pool.fc().GetBoolean(PoolKeys::DontWarnFtp)) {
         MessageDialog warning = MessageDialog::YesNoSheet(
             this, QStringLiteral("Are all prompt dialogs disabled (Connection settings, Baselines, Possible "
                                  "Outcomes, Select folder dialogs, etc)?"));
         warning.dontShowAgainCaption = QStringLiteral("Do not display message anymore");
         const MessageAnswer answer = MessageSeam::ask(warning);
-        m_store.SetBoolean(kDontWarnKey, answer.dontShowAgain);
+        m_pool.SetSetting(PoolKeys::DontWarnFtp, answer.dontShowAgain);
         if (answer.button != MessageDialog::Button::Action)
             return;
     }
@@ -217,7 +235,13 @@ void wAutoUpdate::bStartScriptTest_Action()
 
 void wAutoUpdate::bFTPhelp_Action()
 {
-    wTips::Show(m_store, ShippedResources::FTPManagerTips(), this, QStringLiteral("FTP Manager Tips"), false);
+    if (!ShowTips)
+        return;
+    m_pool.WithRecords({PoolKeys::TipsWindow, PoolKeys::TipsSelection, PoolKeys::ShowTipsAtStartup},
+                       [this](FileClass& records) {
+                           ShowTips(records, ShippedResources::FTPManagerTips(), this,
+                                    QStringLiteral("FTP Manager Tips"), false);
+                       });
 }
 
 void wAutoUpdate::bClose_Action()
@@ -228,8 +252,8 @@ void wAutoUpdate::bClose_Action()
 
 void wAutoUpdate::rbType_Action(int index)
 {
-    m_store.SetInteger(AutoUpdateRun::kTypeKey, index);
-    const FolderItem stored = m_store.GetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(), false);
+    m_pool.SetSetting(PoolKeys::AutoUpdateType, index);
+    const FolderItem stored = m_pool.fc().GetFolderItem(PoolKeys::SiteFolder);
     if (index != kFolderType ||
         (!stored.filePath().isEmpty() && FolderItem(stored.absoluteFilePath()).isDir()))
         return;
@@ -238,13 +262,12 @@ void wAutoUpdate::rbType_Action(int index)
     chooser.parent = this;
     chooser.prompt = QStringLiteral("Choose a Folder to Save the Web Reports");
     chooser.actionCaption = QStringLiteral("Select Folder");
-    chooser.initialFolder = m_store.GetFolderItem(WebSiteBuilder::kSiteFolderKey,
-                                                  HarborvaleGlobals::DefaultFileDirectory(), false);
+    chooser.initialFolder = WebSiteBuilder::SiteFolder(m_pool.fc());
     const FolderItem chosen = FolderDialogSeam::choose(chooser);
     if (!chosen.filePath().isEmpty() && FolderItem(chosen.absoluteFilePath()).isDir()) {
-        m_store.SetFolderItem(WebSiteBuilder::kSiteFolderKey, chosen);
+        m_pool.SetSetting(PoolKeys::SiteFolder, chosen.absoluteFilePath());
         return;
     }
     rbType(0)->setChecked(true);
-    m_store.SetInteger(AutoUpdateRun::kTypeKey, 0);
+    m_pool.SetSetting(PoolKeys::AutoUpdateType, 0);
 }

@@ -2,15 +2,18 @@
 // wAutoUpdate: the sheet "Auto Update Parameters" in which the pool manager sets the start time,
 // the interval and the stop time of the day's automatic updates, and whether each update
 // uploads the web site by FTP or saves it into a folder. It arms nothing: it keeps its settings
-// in the pool's store and records the user's choice in UserAction; Begin only closes it on texts
-// a schedule can be armed from.
+// in the pool (each a change of the pool) and records the user's choice in UserAction; Begin
+// only closes it on texts a schedule can be armed from.
 
 #include "reports/pane/AutoUpdateSchedule.h"
 
 #include <QDialog>
 
+#include <functional>
+
 class FileClass;
 class Listbox;
+class PoolDocument;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -21,19 +24,18 @@ class wAutoUpdate : public QDialog
 {
     Q_OBJECT
 public:
-    // Pool keys of the window.
-    static const QString kStartKey;    // "FTP Start Auto Script"
-    static const QString kIntervalKey; // "FTP Interval Script"
-    static const QString kStopKey;     // "FTP Stop Auto Script"
-    static const QString kDontWarnKey; // "Dont Ask for FTP Warning"
-
     enum Action { Close = 0, TestScript = 1, Begin = 2 };
 
-    // Built hidden over the parent's window and filled from the pool's store.
-    explicit wAutoUpdate(FileClass& poolStore, QWidget* parent = nullptr);
+    // Built hidden over the parent's window and filled from the pool's settings.
+    explicit wAutoUpdate(PoolDocument& pool, QWidget* parent = nullptr);
 
     // The button that closed the window: Close (also when closed otherwise), Test Script or Begin.
     int UserAction = Close;
+    // Shows help texts in the tips window, modal over the sheet, and waits until it is closed:
+    // wTips::Show with the pool's tips records; tests record the call in its place.
+    std::function<void(FileClass& records, const QString& text, QWidget* parent, const QString& title,
+                       bool withCheckBox)>
+        ShowTips;
 
     QComboBox* cbStart() const;
     QComboBox* cbPeriod() const;
@@ -56,8 +58,11 @@ public:
         int userAction = Close;
         AutoUpdateSchedule::Parameters parameters;
     };
+    // How the sheet is shown over the window and waited for: ShowModalWithin; tests use the
+    // sheet in its place, as a user would.
+    using Showing = std::function<void(wAutoUpdate& sheet, QWidget* window)>;
     // The whole exchange: the sheet over the window, modal, then closed (its texts stored).
-    static Answer Ask(FileClass& poolStore, QWidget* window);
+    static Answer Ask(PoolDocument& pool, QWidget* window, const Showing& show = {});
 
     // Shows the sheet modal within the window; returns once one of its buttons has closed it.
     void ShowModalWithin(QWidget* window);
@@ -74,6 +79,17 @@ private:
     void bClose_Action();
     void rbType_Action(int index);
 
-    FileClass& m_store;
+    PoolDocument& m_pool;
     WindowLayout* m_layout;
+    QComboBox* m_cbStart = nullptr;
+    QComboBox* m_cbPeriod = nullptr;
+    QComboBox* m_cbStop = nullptr;
+    QList<QRadioButton*> m_rbType;
+    QPushButton* m_bStartScript = nullptr;
+    QPushButton* m_bStartScriptTest = nullptr;
+    QPushButton* m_bClose = nullptr;
+    QPushButton* m_bFTPhelp = nullptr;
+    Listbox* m_lbLog = nullptr;
+    QList<QLabel*> m_st1;
+    QLabel* m_Start = nullptr;
 };

@@ -38,6 +38,11 @@ wCompareSelect::wCompareSelect(const QList<std::shared_ptr<EntryClass>>& entries
 {
     setWindowTitle(QStringLiteral("Select Entries to Compare"));
     m_layout = new WindowLayout(this, kSize, kLayout);
+    m_lbEntries = m_layout->required<SortingListbox>(QStringLiteral("lbEntries"));
+    m_bCompare = m_layout->required<QPushButton>(QStringLiteral("bCompare"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+    m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1"));
+    m_stSelected = m_layout->required<QLabel>(QStringLiteral("stSelected"));
     setMinimumSize(200, 64);
     stSelected()->setFont(DesignFonts::SmallSystem());
 
@@ -74,27 +79,27 @@ wCompareSelect::wCompareSelect(const QList<std::shared_ptr<EntryClass>>& entries
 
 SortingListbox* wCompareSelect::lbEntries() const
 {
-    return m_layout->control<SortingListbox>(QStringLiteral("lbEntries"));
+    return m_lbEntries;
 }
 
 QPushButton* wCompareSelect::bCompare() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCompare"));
+    return m_bCompare;
 }
 
 QPushButton* wCompareSelect::bCancel() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCancel"));
+    return m_bCancel;
 }
 
 QLabel* wCompareSelect::StaticText1() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1"));
+    return m_StaticText1;
 }
 
 QLabel* wCompareSelect::stSelected() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stSelected"));
+    return m_stSelected;
 }
 
 QList<int> wCompareSelect::ChosenEntries() const
@@ -117,10 +122,13 @@ void wCompareSelect::ShowModalWithin(QWidget* window)
 }
 
 std::optional<QList<int>> wCompareSelect::Choose(const QList<std::shared_ptr<EntryClass>>& entries,
-                                                 QWidget* window)
+                                                 QWidget* window, const Showing& show)
 {
     wCompareSelect dialog(entries, window);
-    dialog.ShowModalWithin(window);
+    if (show)
+        show(dialog, window);
+    else
+        dialog.ShowModalWithin(window);
     if (dialog.user_canceled)
         return std::nullopt;
     return dialog.ChosenEntries();

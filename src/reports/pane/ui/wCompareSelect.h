@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,9 +39,12 @@ public:
 
     // Shows the sheet modal within the window; returns once Compare or Cancel has hidden it.
     void ShowModalWithin(QWidget* window);
+    // How the sheet is shown over the window and waited for: ShowModalWithin; tests use the
+    // sheet in its place, as a user would.
+    using Showing = std::function<void(wCompareSelect& sheet, QWidget* window)>;
     // The whole exchange: the sheet over the window, and the entries chosen; none when cancelled.
     static std::optional<QList<int>> Choose(const QList<std::shared_ptr<EntryClass>>& entries,
-                                            QWidget* window);
+                                            QWidget* window, const Showing& show = {});
 
 protected:
     void reject() override;
@@ -52,4 +56,9 @@ private:
     void bCancel_Action();
 
     WindowLayout* m_layout;
+    SortingListbox* m_lbEntries = nullptr;
+    QPushButton* m_bCompare = nullptr;
+    QPushButton* m_bCancel = nullptr;
+    QLabel* m_StaticText1 = nullptr;
+    QLabel* m_stSelected = nullptr;
 };

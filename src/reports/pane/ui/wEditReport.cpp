@@ -45,6 +45,15 @@ wEditReport::wEditReport(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Edit Report Attributes"));
     m_layout = new WindowLayout(this, kSize, kLayout);
+    for (int i = 0; i < 4; ++i)
+        m_stLabel.append(m_layout->required<QLabel>(QStringLiteral("stLabel(%1)").arg(i)));
+    m_efName = m_layout->required<QLineEdit>(QStringLiteral("efName"));
+    m_efWebName = m_layout->required<QLineEdit>(QStringLiteral("efWebName"));
+    m_efColumnWidth = m_layout->required<numberTextField>(QStringLiteral("efColumnWidth"));
+    m_pmWidthUnit = m_layout->required<QComboBox>(QStringLiteral("pmWidthUnit"));
+    m_bOK = m_layout->required<QPushButton>(QStringLiteral("bOK"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+    m_pmAlign = m_layout->required<QComboBox>(QStringLiteral("pmAlign"));
     setMinimumSize(64, 64);
     for (int i = 0; i < 4; ++i)
         stLabel(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,42 +80,42 @@ wEditReport::wEditReport(QWidget* parent)
 
 QLabel* wEditReport::stLabel(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stLabel(%1)").arg(index));
+    return m_stLabel.value(index);
 }
 
 QLineEdit* wEditReport::efName() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efName"));
+    return m_efName;
 }
 
 QLineEdit* wEditReport::efWebName() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efWebName"));
+    return m_efWebName;
 }
 
 numberTextField* wEditReport::efColumnWidth() const
 {
-    return m_layout->control<numberTextField>(QStringLiteral("efColumnWidth"));
+    return m_efColumnWidth;
 }
 
 QComboBox* wEditReport::pmWidthUnit() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("pmWidthUnit"));
+    return m_pmWidthUnit;
 }
 
 QPushButton* wEditReport::bOK() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bOK"));
+    return m_bOK;
 }
 
 QPushButton* wEditReport::bCancel() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCancel"));
+    return m_bCancel;
 }
 
 QComboBox* wEditReport::pmAlign() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("pmAlign"));
+    return m_pmAlign;
 }
 
 void wEditReport::ShowModalWithin(QWidget* window)
@@ -115,6 +124,14 @@ void wEditReport::ShowModalWithin(QWidget* window)
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
     exec();
+}
+
+void wEditReport::Show(QWidget* window, const Showing& show)
+{
+    if (show)
+        show(*this, window);
+    else
+        ShowModalWithin(window);
 }
 
 // Escape and the close box answer as Cancel.

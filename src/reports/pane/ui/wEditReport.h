@@ -5,6 +5,9 @@
 // rows it needs, shows it on its own window, reads it back and closes it.
 
 #include <QDialog>
+#include <QList>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -38,6 +41,10 @@ public:
 
     // Shows the sheet modal within the window; returns once OK or Cancel has hidden it.
     void ShowModalWithin(QWidget* window);
+    // How a caller shows the sheet over the window and waits for it: ShowModalWithin when none is
+    // given; tests use the sheet in its place, as a user would.
+    using Showing = std::function<void(wEditReport& sheet, QWidget* window)>;
+    void Show(QWidget* window, const Showing& show);
 
 protected:
     void reject() override;
@@ -48,4 +55,12 @@ private:
     void pmAlign_Change();
 
     WindowLayout* m_layout;
+    QList<QLabel*> m_stLabel;
+    QLineEdit* m_efName = nullptr;
+    QLineEdit* m_efWebName = nullptr;
+    numberTextField* m_efColumnWidth = nullptr;
+    QComboBox* m_pmWidthUnit = nullptr;
+    QPushButton* m_bOK = nullptr;
+    QPushButton* m_bCancel = nullptr;
+    QComboBox* m_pmAlign = nullptr;
 };

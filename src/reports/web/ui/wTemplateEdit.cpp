@@ -4,8 +4,8 @@
 #include "controls/ui/WindowLayout.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
-#include "pool/PoolDocument.h"
 #include "reports/engine/ReportGlobals.h"
 #include "windows/ui/ContentSize.h"
 
@@ -48,7 +48,7 @@ const QList<LayoutRow> kLayout = {
 } // namespace
 
 wTemplateEdit::wTemplateEdit(PoolWindowServices& window)
-    : m_window(window), m_store(window.pool().legacyFc()), m_poolWindow(window.dialogParent())
+    : m_pool(&window.pool()), m_poolWindow(window.dialogParent())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -59,51 +59,58 @@ wTemplateEdit::wTemplateEdit(PoolWindowServices& window)
     auto* content = new QWidget(this);
     setCentralWidget(content);
     m_layout = new WindowLayout(content, kDesignSize, kLayout);
+    m_efContents = m_layout->required<QPlainTextEdit>(QStringLiteral("efContents"));
+    m_pmTemplate = m_layout->required<QComboBox>(QStringLiteral("pmTemplate"));
+    m_bSave = m_layout->required<QPushButton>(QStringLiteral("bSave"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+    m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1"));
+    m_bRevert = m_layout->required<QPushButton>(QStringLiteral("bRevert"));
+    m_bDefault = m_layout->required<QPushButton>(QStringLiteral("bDefault"));
     SetUpControls();
     ResizeToContent(*this, kDesignSize);
     if (m_poolWindow)
         connect(m_poolWindow, &QObject::destroyed, this, &wTemplateEdit::PoolWindowClosed);
 
     LoadTemplates();
-    WidgetRecords::GetWindow(*m_store, kWindowKey, *this);
-    pmTemplate()->setCurrentIndex(m_store->GetInteger(kRowKey, 0));
+    WidgetRecords::GetWindow(m_pool->fc(), PoolKeys::TemplateEditWindow.name, *this);
+    pmTemplate()->setCurrentIndex(m_pool->fc().GetInteger(PoolKeys::TemplateEditRow));
 }
 
 wTemplateEdit::~wTemplateEdit() = default;
 
 QPlainTextEdit* wTemplateEdit::efContents() const
 {
-    return m_layout->control<QPlainTextEdit>(QStringLiteral("efContents"));
+    return m_efContents;
 }
 
 QComboBox* wTemplateEdit::pmTemplate() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("pmTemplate"));
+    return m_pmTemplate;
 }
 
 QPushButton* wTemplateEdit::bSave() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bSave"));
+    return m_bSave;
 }
 
 QPushButton* wTemplateEdit::bCancel() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCancel"));
+    return m_bCancel;
 }
 
 QLabel* wTemplateEdit::StaticText1() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1"));
+    return m_StaticText1;
 }
 
 QPushButton* wTemplateEdit::bRevert() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bRevert"));
+    return m_bRevert;
 }
 
 QPushButton* wTemplateEdit::bDefault() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bDefault"));
+    return m_bDefault;
 }
 
 void wTemplateEdit::SetUpControls()
@@ -141,9 +148,10 @@ void wTemplateEdit::LoadTemplates()
     const QStringList& names = ReportGlobals::TemplateNames();
     for (int i = 0; i < names.size(); ++i) {
         const QString& key = names.at(i);
-        const QString builtIn = ReportGlobals::GetTemplate(key, m_store.get());
+        const QString builtIn = ReportGlobals::GetTemplate(key, &m_pool->fc());
         pmTemplate()->addItem(QLatin1String(kCaptions[i]));
-        templateText.append(m_store->GetString(key, builtIn));
+        // A template the pool has no text of its own for shows the built-in one.
+        templateText.append(m_pool->fc().HasKey(key) ? m_pool->Setting(key).toString() : builtIn);
         defaultTemplate.append(builtIn);
         reportName.append(key);
         if (kSeparatorsAfter.contains(i)) {
@@ -189,16 +197,17 @@ void wTemplateEdit::bDefault_Action()
         ShowText(defaultTemplate.value(row));
 }
 
-// Every template is stored, edited or not: the editor's texts replace what the pool holds.
+// Every template is stored, edited or not: the editor's texts replace what the pool holds, as one
+// change of the pool.
 void wTemplateEdit::bSave_Action()
 {
-    if (m_poolWindow) {
+    if (m_pool && m_poolWindow) {
+        const PoolDocument::EditBatch batch(*m_pool);
         for (int row = 0; row < reportName.size(); ++row) {
             if (!reportName.at(row).isEmpty())
-                m_store->SetString(reportName.at(row), templateText.at(row));
+                m_pool->SetSetting(reportName.at(row), templateText.at(row));
         }
-        m_window.pool().Edited(PoolEdit::Setting);
-        m_store->SetInteger(kRowKey, pmTemplate()->currentIndex());
+        m_pool->SetSetting(PoolKeys::TemplateEditRow, pmTemplate()->currentIndex());
     }
     close();
 }
@@ -208,9 +217,11 @@ void wTemplateEdit::bCancel_Action()
     close();
 }
 
+// An editor closing after its pool window has nowhere to keep its bounds.
 void wTemplateEdit::Event_Close()
 {
-    WidgetRecords::SetWindow(*m_store, kWindowKey, this);
+    if (m_pool && m_poolWindow)
+        m_pool->SetSetting(PoolKeys::TemplateEditWindow, geometry());
 }
 
 void wTemplateEdit::PoolWindowClosed()

@@ -14,15 +14,12 @@
 //   editor->show();
 
 #include "app/ui/WindowMenuWindow.h"
+#include "pool/PoolDocument.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 
-#include <memory>
-
-class FileClass;
-class PoolDocument;
 class PoolWindowServices;
 class QComboBox;
 class QLabel;
@@ -35,9 +32,6 @@ class wTemplateEdit : public WindowMenuWindow
     Q_OBJECT
 
 public:
-    static inline const QString kWindowKey = QStringLiteral("wTemplateEdit Window");
-    static inline const QString kRowKey = QStringLiteral("wTemplateEdit pmTemplate Index");
-
     // Builds the editor for the pool window, at its stored bounds, on the row selected at the
     // pool's last Save.
     explicit wTemplateEdit(PoolWindowServices& window);
@@ -80,10 +74,15 @@ private:
     // The pool window has gone: the editor closes without touching its pool.
     void PoolWindowClosed();
 
-    PoolWindowServices& m_window;
-    // The pool's store, kept alive for the bounds written as the editor closes after its pool
-    // window; the pool itself is used only while the pool window exists.
-    std::shared_ptr<FileClass> m_store;
+    // The pool, while its window exists.
+    QPointer<PoolDocument> m_pool;
     QPointer<QWidget> m_poolWindow;
     WindowLayout* m_layout = nullptr;
+    QPlainTextEdit* m_efContents = nullptr;
+    QComboBox* m_pmTemplate = nullptr;
+    QPushButton* m_bSave = nullptr;
+    QPushButton* m_bCancel = nullptr;
+    QLabel* m_StaticText1 = nullptr;
+    QPushButton* m_bRevert = nullptr;
+    QPushButton* m_bDefault = nullptr;
 };

@@ -4,25 +4,39 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPageSize>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers the next modal dialog: accepted or rejected.
-void answerNextDialog(bool accept)
+// Answers the next dialog once it shows, from its own event loop: accepted or rejected.
+class AnswerWhenShown : public QObject
 {
-    QTimer::singleShot(0, [accept] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        if (accept)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-}
+public:
+    explicit AnswerWhenShown(bool accept) : m_accept(accept) { qApp->installEventFilter(this); }
+    ~AnswerWhenShown() override { qApp->removeEventFilter(this); }
+
+    bool answered = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show && !answered) {
+            answered = true;
+            // Queued: the dialog's own loop takes the answer once it runs.
+            QMetaObject::invokeMethod(
+                dialog, [dialog, accept = m_accept] { accept ? dialog->accept() : dialog->reject(); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_accept;
+};
 
 } // namespace
 
@@ -30,14 +44,18 @@ TEST(PrinterDialogsTest, ThePageSetupDialogStartsFromTheSetupAndGivesBackTheConf
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(30, 30, 30, 30));
     PageSetup setup{QString(), a4};
-    answerNextDialog(true);
-    ASSERT_TRUE(PrinterDialogs::pageSetup(setup, nullptr));
+    {
+        AnswerWhenShown confirm(true);
+        ASSERT_TRUE(PrinterDialogs::pageSetup(setup, nullptr));
+        EXPECT_TRUE(confirm.answered);
+    }
     ASSERT_TRUE(setup.layout);
     EXPECT_EQ(setup.layout->orientation(), QPageLayout::Landscape);
     EXPECT_EQ(setup.layout->pageSize().id(), QPageSize::A4);
 
     PageSetup unchanged{QStringLiteral("kept"), a4};
-    answerNextDialog(false);
+    AnswerWhenShown cancel(false);
     EXPECT_FALSE(PrinterDialogs::pageSetup(unchanged, nullptr));
+    EXPECT_TRUE(cancel.answered);
     EXPECT_EQ(unchanged, (PageSetup{QStringLiteral("kept"), a4}));
 }

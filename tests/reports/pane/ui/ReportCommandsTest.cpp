@@ -4,8 +4,8 @@
 // the printer and the comparison sheet are answered by the test.
 #include "../../engine/PrintedPdf.h"
 #include "../../styles/PythonCheck.h"
-#include "../PaneDialogs.h"
 #include "ReportsPaneFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/FileTypesReports.h"
 #include "controls/ui/SortingListbox.h"
@@ -16,26 +16,12 @@
 #include "reports/pane/SeedSums.h"
 #include "reports/pane/ui/wCompareSelect.h"
 #include "reports/styles/ui/HTMLField.h"
-#include "reports/web/ReportData.h"
-#include "reports/web/ReportDataPane.h"
+#include "reports/web/ReportBuild.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-// What the report data build asks of the pane, for a build made beside the pane's own.
-class DataPane : public ReportDataPane
-{
-public:
-    explicit DataPane(QObject* window) : m_window(window) {}
-    QObject* window() override { return m_window; }
-    bool IsVisible() const override { return false; }
-    void Inactivate() override {}
-
-private:
-    QObject* m_window;
-};
 
 class ReportCommandsTest : public ReportsPaneTest
 {
@@ -63,7 +49,7 @@ protected:
 
     ReportSaveAs saveAs()
     {
-        ReportSaveAs command(fc(), rc(), window);
+        ReportSaveAs command(pool(), rc(), window);
         command.HTML_EXT = pane->HTML_EXT();
         command.resultsBracketPage = [this] { return pane->BuildBracket(*window->pool().poolEntries()[0]); };
         return command;
@@ -72,11 +58,11 @@ protected:
     // Saves the report under the name in the test's folder; true when the file was written.
     bool saveAs(int reportIndex, const QString& name)
     {
-        files.answers = {path(name)};
+        files.saveAnswers = {path(name)};
         return saveAs().ReportsSaveAsAction(selected(reportIndex));
     }
 
-    ScriptedSaveFiles files;
+    ScriptedChoosers files;
     RecordingUrls urls;
 };
 
@@ -86,15 +72,15 @@ TEST_F(ReportCommandsTest, SaveAsTabTextGivesTheShownColumnsAndRows)
 {
     ASSERT_TRUE(openSmall());
     ASSERT_TRUE(saveAs(0, QStringLiteral("STANDINGS.TXT")));
-    ASSERT_EQ(files.shown.size(), 1);
-    const SaveFileDialog& dialog = files.shown.at(0);
+    ASSERT_EQ(files.saveDialogs.size(), 1);
+    const SaveFileDialog& dialog = files.saveDialogs.at(0);
     EXPECT_EQ(dialog.title, QStringLiteral("Save File As..."));
     EXPECT_EQ(dialog.prompt, QStringLiteral("Name your file and choose a location."));
     EXPECT_EQ(dialog.suggestedName, HarborvaleGlobals::GetValidWebName(rc().Reports[0]->webName) + ".htm");
     EXPECT_TRUE(dialog.filter.startsWith(QStringLiteral("Web Page;"))) << "a new pool saves web pages first";
     EXPECT_EQ(dialog.initialFolder.absoluteFilePath(), folder.path());
-    EXPECT_EQ(fc().GetString(ReportSaveAs::kLastFilterKey, QString()), QStringLiteral("TXT"));
-    EXPECT_EQ(fc().GetString(ReportSaveAs::kFolderKey, QString()), folder.path());
+    EXPECT_EQ(fc().GetString(PoolKeys::SaveReportFilter), QStringLiteral("TXT"));
+    EXPECT_EQ(fc().GetString(PoolKeys::SaveReportFolder), folder.path());
     EXPECT_EQ(urls.opened(), QStringList({QUrl::fromLocalFile(folder.path()).toString()}));
 
     // Python reads it as TAB-separated text without quoting: the shown fields, every row.
@@ -135,9 +121,9 @@ TEST_F(ReportCommandsTest, SaveAsTabTextGivesTheShownColumnsAndRows)
     }
 
     // The next dialog offers tab text first.
-    files.answers.clear();
+    files.saveAnswers.clear();
     saveAs().ReportsSaveAsAction(selected(0));
-    EXPECT_TRUE(files.shown.at(1).filter.startsWith(QStringLiteral("Text (Tab delimited);")));
+    EXPECT_TRUE(files.saveDialogs.at(1).filter.startsWith(QStringLiteral("Text (Tab delimited);")));
 }
 
 TEST_F(ReportCommandsTest, SaveAsChoosesTheFormatByTheEndOfTheName)
@@ -159,15 +145,15 @@ TEST_F(ReportCommandsTest, SaveAsChoosesTheFormatByTheEndOfTheName)
 
     ASSERT_TRUE(saveAs(0, QStringLiteral("x.html")));
     EXPECT_TRUE(bytesOf(path(QStringLiteral("x.html"))).contains("<table"));
-    EXPECT_EQ(fc().GetString(ReportSaveAs::kLastFilterKey, QString()), QStringLiteral("htm"));
+    EXPECT_EQ(fc().GetString(PoolKeys::SaveReportFilter), QStringLiteral("htm"));
 
     // An XML copy leaves the remembered folder where the last other save put it.
     const QString sub = path(QStringLiteral("xml"));
     ASSERT_TRUE(QDir().mkpath(sub));
     ASSERT_TRUE(saveAs(0, QStringLiteral("xml/standings.xml")));
     EXPECT_TRUE(bytesOf(path(QStringLiteral("xml/standings.xml"))).contains("<Contents>"));
-    EXPECT_EQ(fc().GetString(ReportSaveAs::kFolderKey, QString()), folder.path());
-    EXPECT_EQ(fc().GetString(ReportSaveAs::kLastFilterKey, QString()), QStringLiteral("xml"));
+    EXPECT_EQ(fc().GetString(PoolKeys::SaveReportFolder), folder.path());
+    EXPECT_EQ(fc().GetString(PoolKeys::SaveReportFilter), QStringLiteral("xml"));
 
     // A name without a known ending is refused; nothing is written or remembered.
     messages.clear();
@@ -177,11 +163,11 @@ TEST_F(ReportCommandsTest, SaveAsChoosesTheFormatByTheEndOfTheName)
               QStringLiteral(
                   "Be sure File Name has an extension associated with it (e.g. .htm). File was not saved."));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("standings.doc"))));
-    EXPECT_EQ(fc().GetString(ReportSaveAs::kLastFilterKey, QString()), QStringLiteral("xml"));
+    EXPECT_EQ(fc().GetString(PoolKeys::SaveReportFilter), QStringLiteral("xml"));
 
     // Cancel: nothing at all.
     const int opened = int(urls.opened().size());
-    files.answers.clear();
+    files.saveAnswers.clear();
     EXPECT_FALSE(saveAs().ReportsSaveAsAction(selected(0)));
     EXPECT_EQ(urls.opened().size(), opened);
 }
@@ -189,9 +175,9 @@ TEST_F(ReportCommandsTest, SaveAsChoosesTheFormatByTheEndOfTheName)
 TEST_F(ReportCommandsTest, TheResultsBracketReportSavesOnlyAsItsBracketPage)
 {
     ASSERT_TRUE(openSmall());
-    fc().SetBoolean(QStringLiteral("Show Created Files in Finder"), false);
+    pool().SetSetting(PoolKeys::ShowCreatedFiles, false);
     ASSERT_TRUE(saveAs(8, QStringLiteral("results.htm")));
-    EXPECT_EQ(files.shown.at(0).filter, QStringLiteral("Web Page"));
+    EXPECT_EQ(files.saveDialogs.at(0).filter, QStringLiteral("Web Page"));
     const QString page = QString::fromUtf8(bytesOf(path(QStringLiteral("results.htm"))));
     EXPECT_EQ(page, pane->BuildBracket(*window->pool().poolEntries()[0]));
     EXPECT_TRUE(urls.opened().isEmpty());
@@ -207,7 +193,7 @@ TEST_F(ReportCommandsTest, AFreeTextReportWritesTheEditorsTextInEveryFormat)
     ReportSaveAs::Report report = selected(custom);
     ASSERT_EQ(report.text, text);
     for (const char* name : {"notes.txt", "notes.xls", "notes.prn", "notes.xml"}) {
-        files.answers = {path(QLatin1String(name))};
+        files.saveAnswers = {path(QLatin1String(name))};
         ASSERT_TRUE(saveAs().ReportsSaveAsAction(report)) << name;
         EXPECT_EQ(QString::fromUtf8(bytesOf(path(QLatin1String(name)))), text) << name;
     }
@@ -229,18 +215,18 @@ TEST_F(ReportCommandsTest, TheStandingsPrintWithTheDefaultHeaderAndFooter)
     ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("artifacts/reports-pane")));
     const QString pdf = QDir::current().filePath(QStringLiteral("artifacts/reports-pane/standings.pdf"));
     QFile::remove(pdf);
-    PdfPrinter printer;
-    printer.file = pdf;
+    ScriptedChoosers printer;
+    printer.printFile = pdf;
     // The user confirms US Letter with half-inch margins.
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36));
     printer.changeSetup = [&letter](PageSetup& setup) { setup.layout = letter; };
     select(0);
-    ReportPrinting printing(fc(), rc(), window);
+    ReportPrinting printing(pool(), rc(), window);
     printing.newStyledText = [this] { return pane->NewStyledText()->document(); };
     printing.PrintSelectedReport(0, pane->pmSubReport()->currentIndex());
     EXPECT_TRUE(messages.shown().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(fc().GetString(PrinterSettings::kKey, QString()), PrinterSettings::ToText({QString(), letter}));
+    EXPECT_EQ(fc().GetString(PoolKeys::PrinterSettings), PrinterSettings::ToText({QString(), letter}));
     if (!PrintedPdf::toolsInstalled())
         GTEST_SKIP() << "poppler's tools are not installed";
     const QString text = PrintedPdf::pageText(pdf, 1);
@@ -272,12 +258,9 @@ TEST_F(ReportCommandsTest, ThreeComparedEntriesAreStoredInScoreOrderAndShownOneC
         EXPECT_GE(pool.poolEntries()[chosen[i - 1]]->score, pool.poolEntries()[chosen[i]]->score);
 
     save();
-    DataPane dataPane(window);
-    ReportData data(pool, rc(), dataPane);
+    ReportData& data = dynamic_cast<ReportBuild&>(*pool.reportBuild()).data();
     CompareSelection::StoreAndRebuild(pool, rc(), data, chosen);
-    QList<int> stored;
-    fc().GetArrayInteger(ReportData::kCompareChoiceKey, stored);
-    EXPECT_EQ(stored, chosen);
+    EXPECT_EQ(fc().GetArrayInteger(PoolKeys::CompareChoice), chosen);
     EXPECT_FALSE(pool.Saved()) << "the choice is the pool's";
 
     Listbox& compare = tableWidget(4);
@@ -313,19 +296,19 @@ TEST_F(ReportCommandsTest, SaveAsFromTheMenuAndTheButtonSavesTheSelectedReport)
 {
     ASSERT_TRUE(openSmall());
     select(0);
-    files.answers = {path(QStringLiteral("standings.txt"))};
+    files.saveAnswers = {path(QStringLiteral("standings.txt"))};
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("WebReportsSaveAs")));
-    ASSERT_EQ(files.shown.size(), 1);
-    EXPECT_EQ(files.shown.at(0).suggestedName,
+    ASSERT_EQ(files.saveDialogs.size(), 1);
+    EXPECT_EQ(files.saveDialogs.at(0).suggestedName,
               HarborvaleGlobals::GetValidWebName(rc().Reports[0]->webName) + ".htm");
-    EXPECT_EQ(files.shown.at(0).parent, window);
+    EXPECT_EQ(files.saveDialogs.at(0).parent, window);
     EXPECT_TRUE(bytesOf(path(QStringLiteral("standings.txt"))).contains('\t'));
 
     // The results bracket report saves its bracket page.
     select(8);
-    files.answers = {path(QStringLiteral("results.htm"))};
+    files.saveAnswers = {path(QStringLiteral("results.htm"))};
     pane->bReportSaveAs()->click();
-    EXPECT_EQ(files.shown.at(1).filter, QStringLiteral("Web Page"));
+    EXPECT_EQ(files.saveDialogs.at(1).filter, QStringLiteral("Web Page"));
     EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("results.htm")))),
               pane->BuildBracket(*window->pool().poolEntries()[0]));
 }
@@ -337,12 +320,14 @@ TEST_F(ReportCommandsTest, SaveBracketsSavesTheEntriesSelectedOnTheBracketPage)
     entries.setMultipleSelection(true);
     entries.setSelected(1, true);
     entries.setSelected(3, true);
-    files.answers = {path(QStringLiteral("first.txt"))}; // the second dialog is cancelled
+    files.saveAnswers = {path(QStringLiteral("first.txt"))}; // the second dialog is cancelled
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileSaveEntries")));
     const PoolDocument& pool = window->pool();
-    ASSERT_EQ(files.shown.size(), 2);
-    EXPECT_EQ(files.shown.at(0).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[1]->ID));
-    EXPECT_EQ(files.shown.at(1).suggestedName, QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[3]->ID));
+    ASSERT_EQ(files.saveDialogs.size(), 2);
+    EXPECT_EQ(files.saveDialogs.at(0).suggestedName,
+              QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[1]->ID));
+    EXPECT_EQ(files.saveDialogs.at(1).suggestedName,
+              QStringLiteral("bracket%1.htm").arg(pool.poolEntries()[3]->ID));
     EXPECT_EQ(QString::fromUtf8(bytesOf(path(QStringLiteral("first.txt")))),
               pane->BuildBracket(*pool.poolEntries()[1]));
 }
@@ -351,18 +336,18 @@ TEST_F(ReportCommandsTest, PrintingFromTheMenuAndTheButtons)
 {
     // Four teams left: the what-ifs have sub-reports.
     ASSERT_TRUE(openGenerated({.seed = 5, .teamsLeft = 4, .entries = 8}));
-    PdfPrinter printer;
+    ScriptedChoosers printer;
     pane->Inactivate();
     window->RunMenuHandler(QStringLiteral("FilePrint"));
     EXPECT_EQ(messages.messages(), QStringList({"No report is selected."}));
     EXPECT_EQ(messages.shown().at(0).explanation, QStringLiteral("Please select a report to print."));
     EXPECT_EQ(printer.pageSetups, 0);
 
-    printer.file = path(QStringLiteral("standings.pdf"));
+    printer.printFile = path(QStringLiteral("standings.pdf"));
     select(0);
     pane->bReportPrint()->click();
     EXPECT_EQ(printer.printDialogs, 1);
-    EXPECT_TRUE(QFile::exists(printer.file));
+    EXPECT_TRUE(QFile::exists(printer.printFile));
 
     // The results bracket goes to the bracket printing with the results row selected.
     parts.calls.clear();
@@ -390,7 +375,7 @@ TEST_F(ReportCommandsTest, PrintingFromTheMenuAndTheButtons)
     ASSERT_TRUE(rc().ReportHasSubreports(5));
     ASSERT_GT(rc().Reports[5]->subreportCount, 0);
     const int pages = 2 + rc().Reports[5]->subreportCount + 1;
-    printer.file = path(QStringLiteral("all.pdf"));
+    printer.printFile = path(QStringLiteral("all.pdf"));
     pane->ReportsPrintAll();
     EXPECT_EQ(printer.newPages, pages - 1);
 }

@@ -8,8 +8,10 @@
 #include "OutcomePool.h"
 
 #include "controls/ui/FontEditField.h"
+#include "model/PoolKeys.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ccReports.h"
+#include "reports/web/ReportBuild.h"
 #include "windows/ui/HTMLView.h"
 
 #include <QCheckBox>
@@ -50,6 +52,7 @@ protected:
         PoolWindowTest::SetUp();
         parts.installAll();
         parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
+        parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
         parts.NewReportsPane = [this](QWidget* parent) { return pane = new ccReports(parent); };
     }
 
@@ -97,7 +100,8 @@ protected:
     }
 
     ReportManager& rc() { return *pane->rc; }
-    FileClass& fc() { return *pane->fc; }
+    PoolDocument& pool() { return window->pool(); }
+    const FileClass& fc() { return window->pool().fc(); }
     SortingListbox& reportList() { return *pane->lbReportList(); }
     Listbox& fieldList() { return *pane->lbFields(); }
 
@@ -134,7 +138,7 @@ protected:
     }
 
     // Saves the pool to its file, so that the next edit shows in its saved state.
-    void save() { ASSERT_TRUE(window->pool().SaveFile(window->pool().legacyFc()->theFile)); }
+    void save() { ASSERT_TRUE(pool().SaveFile(fc().theFile)); }
 
     QPointer<ccReports> pane;
     wMainWin* window = nullptr;

@@ -21,7 +21,7 @@ TEST_F(ReportsPaneTest, SplittersComeBackWhereThePoolWasSavedWithThem)
     EXPECT_EQ(fc().GetInteger(QStringLiteral("ssReportsHorz"), 0), 300);
     EXPECT_EQ(fc().GetInteger(QStringLiteral("ssReportsVert"), 0), 250);
 
-    const FolderItem file = window->pool().legacyFc()->theFile;
+    const FolderItem file = fc().theFile;
     closeWindows(messages);
     ASSERT_TRUE(openFile(file));
     EXPECT_EQ(pane->ssReportsHorz()->position(), 300);
@@ -52,25 +52,20 @@ TEST_F(ReportsPaneTest, TheOverlaidControlsTakeTheTableAreasPlaceAndFollowIt)
     expectOverTheTables("the bar moved");
 }
 
-TEST_F(ReportsPaneTest, ReadsThePagesExtensionAndTheTeamRecordsSwitch)
+TEST_F(ReportsPaneTest, ThePagesExtensionIsThePoolsAsItIsNow)
 {
     ASSERT_TRUE(openSmall());
     EXPECT_EQ(pane->HTML_EXT(), QStringLiteral(".htm"));
-    EXPECT_TRUE(pane->displayTeamRecords());
     closeWindows(messages);
 
     ASSERT_TRUE(openGenerated({.seed = 4, .teamsLeft = 64, .entries = 3}, [](OutcomePool& pool) {
-        pool.store.SetString(QStringLiteral("Web Reports Extension"), QStringLiteral(".html"));
-        pool.store.SetBoolean(QStringLiteral("Web Display Team Records"), false);
+        pool.store.SetString(PoolKeys::ReportExtension.name, QStringLiteral(".html"));
     }));
-    EXPECT_EQ(pane->HTML_EXT(), QStringLiteral(".html"));
-    EXPECT_FALSE(pane->displayTeamRecords());
-    // The settings window hands its new values to the pane.
-    ReportsPane& asTheWindowSeesIt = *window->reportsPane();
-    asTheWindowSeesIt.SetHTML_EXT(QStringLiteral(".htm"));
-    asTheWindowSeesIt.SetDisplayTeamRecords(true);
+    const ReportsPane& asTheWindowSeesIt = *window->reportsPane();
+    EXPECT_EQ(asTheWindowSeesIt.HTML_EXT(), QStringLiteral(".html"));
+    // A change of the setting, from the settings window or any other caller, holds at once.
+    pool().SetSetting(PoolKeys::ReportExtension, QStringLiteral(".htm"));
     EXPECT_EQ(asTheWindowSeesIt.HTML_EXT(), QStringLiteral(".htm"));
-    EXPECT_TRUE(pane->displayTeamRecords());
 }
 
 TEST_F(ReportsPaneTest, APoolOfTwelveReportsHasTwelveTables)
@@ -79,14 +74,13 @@ TEST_F(ReportsPaneTest, APoolOfTwelveReportsHasTwelveTables)
     for (int added = 0; added < 3; ++added)
         rc().AddCustomReport(QStringLiteral("Notes %1").arg(added));
     save();
-    const FolderItem file = window->pool().legacyFc()->theFile;
+    const FolderItem file = fc().theFile;
     closeWindows(messages);
 
     ASSERT_TRUE(openFile(file));
     ASSERT_EQ(rc().Reports.size(), 12);
     EXPECT_EQ(rc().lbReports.size(), 12);
     EXPECT_EQ(rc().ccl != nullptr, true);
-    EXPECT_EQ(window->pool().cclReports, static_cast<ReportsPaneLink*>(pane.data()));
     // Each table is a member of the pane's tables, none of them the layout's.
     for (int i = 0; i < 12; ++i)
         EXPECT_NE(dynamic_cast<ReportListbox*>(rc().lbReports[i]), pane->ReportsClone(0));
@@ -130,15 +124,14 @@ TEST_F(ReportsPaneTest, TheStyleEditorOpensAtItsStoredPlaceAndKeepsIt)
     };
     ASSERT_TRUE(openSmall());
     ASSERT_TRUE(pane->bModifyStyles()->isEnabled());
-    fc().SetString(QStringLiteral("CSS Styles Window"), QStringLiteral("40,60,420,380"));
+    pool().SetSetting(PoolKeys::StylesWindow, QRect(40, 60, 420, 380));
     save();
-    QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(shown);
-        modality = shown->windowModality();
-        EXPECT_EQ(shown->size(), QSize(420, 380));
-        shown->resize(500, 400);
-        shown->hide();
-    });
+    pane->ShowStyleEditor = [&](WindowMenuWindow& editor) {
+        EXPECT_EQ(&editor, shown.data());
+        modality = editor.windowModality();
+        EXPECT_EQ(editor.size(), QSize(420, 380));
+        editor.resize(500, 400);
+    };
     pane->bModifyStyles()->click();
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_TRUE(

@@ -2,6 +2,7 @@
 // deleting, duplicating and resetting reports, the web-site builds, the editors, comparing
 // brackets, summing seeds and the automatic update on the pane's own timers.
 #include "ReportsPaneFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/Menu.h"
 #include "app/MenuCommands.h"
@@ -9,13 +10,12 @@
 #include "app/ShippedResources.h"
 #include "controls/ui/Canvas.h"
 #include "model/EntryClass.h"
-#include "model/FolderDialogSeam.h"
 #include "reports/pane/AutoUpdateRun.h"
 #include "reports/pane/ReportsEnabling.h"
 #include "reports/pane/ui/AutoUpdateControl.h"
 #include "reports/pane/ui/wAutoUpdate.h"
 #include "reports/pane/ui/wCompareSelect.h"
-#include "reports/styles/ui/wCSS.h"
+#include "reports/styleeditor/ui/wCSS.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "reports/web/ui/wTemplateEdit.h"
@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 
 namespace {
 
@@ -37,26 +38,6 @@ void enablingPass(wMainWin& window)
 {
     MenuCommands::Refresh({&Menu::Instance()}, {&window});
 }
-
-// Answers every folder dialog with the folder and notes the page the window showed meanwhile.
-class AnsweredFolders
-{
-public:
-    AnsweredFolders(const QString& folder, const wMainWin& window)
-        : m_previous(FolderDialogSeam::install([this, folder, &window](const FolderDialog&) {
-              pagesShown.append(window.CurrentPage());
-              return FolderItem(folder);
-          }))
-    {}
-    ~AnsweredFolders() { FolderDialogSeam::install(std::move(m_previous)); }
-    AnsweredFolders(const AnsweredFolders&) = delete;
-    AnsweredFolders& operator=(const AnsweredFolders&) = delete;
-
-    QList<int> pagesShown;
-
-private:
-    FolderDialogSeam::Presenter m_previous;
-};
 
 // Every table of the reports is a list box of its own.
 bool tablesAreTheirOwn(const ReportManager& rc)
@@ -166,7 +147,7 @@ TEST_F(ReportsPaneTest, TheMenuItemsFollowThePageTheSelectionAndThePool)
     // Re-Build follows the stored site folder on every page.
     const QString site = path(QStringLiteral("site"));
     ASSERT_TRUE(QDir().mkpath(site));
-    fc().SetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(site));
+    pool().SetSetting(PoolKeys::SiteFolder, site);
     for (int page : {0, 1, 2}) {
         window->GoToPanel(page);
         enablingPass(*window);
@@ -250,7 +231,7 @@ TEST_F(ReportsPaneTest, AddDeleteAndDuplicateKeepATableForEachReportAndMarkThePo
     pane->bDuplicate()->click();
     ASSERT_EQ(rc().Reports.size(), notes + 2);
     EXPECT_EQ(rc().Reports[notes + 1]->name, QStringLiteral("Custom Report"));
-    EXPECT_EQ(fc().GetString(ReportManager::CustomReportKey(notes + 1), QString()), text);
+    EXPECT_EQ(fc().GetString(ReportManager::CustomReportKey(notes + 1)), text);
     EXPECT_EQ(pane->efReport()->toPlainText(), text);
     EXPECT_EQ(rc().GetReportIndex(), notes + 1);
     EXPECT_TRUE(tablesAreTheirOwn(rc()));
@@ -267,8 +248,8 @@ TEST_F(ReportsPaneTest, ResetBringsBackTheBuiltInReportsAndStyleSheets)
     rc().AddCustomReport(QStringLiteral("Notes"));
     pane->CreateListboxes();
     rc().Reports[0]->name = QStringLiteral("Renamed");
-    fc().SetString(QStringLiteral("MasterStyles.css"), QStringLiteral("body { color: red; }"));
-    fc().SetString(QStringLiteral("BracketStyles.css"), QStringLiteral("td { color: red; }"));
+    pool().SetSetting(PoolKeys::MasterStyles, QStringLiteral("body { color: red; }"));
+    pool().SetSetting(PoolKeys::BracketStyles, QStringLiteral("td { color: red; }"));
     save();
 
     messages.answer(MessageDialog::Button::Cancel);
@@ -304,15 +285,20 @@ TEST_F(ReportsPaneTest, ResetBringsBackTheBuiltInReportsAndStyleSheets)
 TEST_F(ReportsPaneTest, BuildWebsiteShowsTheReportsPageWhileItBuilds)
 {
     ASSERT_TRUE(openSmall());
-    fc().SetBoolean(QStringLiteral("Show Created Files in Finder"), false);
+    pool().SetSetting(PoolKeys::ShowCreatedFiles, false);
     const QDir site(path(QStringLiteral("site")));
     ASSERT_TRUE(site.mkpath(QStringLiteral(".")));
     const QString standings = site.filePath(rc().GetReportLinkName(0, 1, -1, QString()));
-    AnsweredFolders folders(site.absolutePath(), *window);
+    ScriptedChoosers folders;
+    folders.folderAnswers = {site.absolutePath(), site.absolutePath()};
 
     window->GoToPanel(wMainWin::kPoolManagerPage);
+    QList<int> pagesShown;
+    QObject::connect(window->ppWindow(), &QStackedWidget::currentChanged, window,
+                     [&pagesShown](int page) { pagesShown.append(page); });
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("WebReportsCreateAll")));
-    EXPECT_EQ(folders.pagesShown, QList<int>({wMainWin::kReportsPage}));
+    EXPECT_EQ(folders.folderDialogs.size(), 1);
+    EXPECT_EQ(pagesShown, QList<int>({wMainWin::kReportsPage, wMainWin::kPoolManagerPage}));
     EXPECT_EQ(window->CurrentPage(), wMainWin::kPoolManagerPage);
     EXPECT_TRUE(QFileInfo(standings).isFile());
     EXPECT_TRUE(ReportsEnabling::SiteFolderResolves(fc()));
@@ -320,7 +306,7 @@ TEST_F(ReportsPaneTest, BuildWebsiteShowsTheReportsPageWhileItBuilds)
     // Re-Build asks nothing and writes into the stored folder.
     ASSERT_TRUE(QFile::remove(standings));
     window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
-    EXPECT_EQ(folders.pagesShown.size(), 1);
+    EXPECT_EQ(folders.folderDialogs.size(), 1);
     EXPECT_EQ(window->CurrentPage(), wMainWin::kPoolManagerPage);
     EXPECT_TRUE(QFileInfo(standings).isFile());
 
@@ -328,7 +314,7 @@ TEST_F(ReportsPaneTest, BuildWebsiteShowsTheReportsPageWhileItBuilds)
     window->GoToPanel(wMainWin::kReportsPage);
     ASSERT_TRUE(QFile::remove(standings));
     pane->bReportCreateWeb()->click();
-    EXPECT_EQ(folders.pagesShown.size(), 2);
+    EXPECT_EQ(folders.folderDialogs.size(), 2);
     EXPECT_TRUE(QFileInfo(standings).isFile());
 }
 
@@ -343,11 +329,10 @@ TEST_F(ReportsPaneTest, TheEditorsAndThePreviewOpenFromTheReportsMenu)
     EXPECT_TRUE(window->pool().Saved());
 
     bool styles = false;
-    whenModal([&styles](QWidget* modal) {
-        auto* editor = qobject_cast<wCSS*>(modal);
-        styles = editor != nullptr;
-        modal->close();
-    });
+    pane->ShowStyleEditor = [&styles](WindowMenuWindow& editor) {
+        styles = qobject_cast<wCSS*>(&editor) != nullptr;
+        editor.close();
+    };
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("ModifyReportStyles")));
     EXPECT_TRUE(styles);
 
@@ -383,30 +368,27 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     EXPECT_EQ(pane->bCompare()->y(), pane->bDuplicate()->y());
     save();
 
-    whenModal([](QWidget* modal) {
-        auto* sheet = qobject_cast<wCompareSelect*>(modal);
-        ASSERT_TRUE(sheet);
-        sheet->lbEntries()->setSelected(1, true);
-        sheet->bCancel()->click();
-    });
+    pane->ShowCompareSheet = [this](wCompareSelect& sheet, QWidget* over) {
+        EXPECT_EQ(over, window);
+        sheet.lbEntries()->setSelected(1, true);
+        sheet.bCancel()->click();
+    };
     pane->bCompare()->click();
     QList<int> stored;
-    fc().GetArrayInteger(ReportData::kCompareChoiceKey, stored);
+    stored = fc().GetArrayInteger(PoolKeys::CompareChoice);
     EXPECT_TRUE(stored.isEmpty());
     EXPECT_TRUE(pool.Saved());
 
     QList<int> chosen;
-    whenModal([&chosen](QWidget* modal) {
-        auto* sheet = qobject_cast<wCompareSelect*>(modal);
-        ASSERT_TRUE(sheet);
+    pane->ShowCompareSheet = [&chosen](wCompareSelect& sheet, QWidget*) {
         for (int row : {0, 3, 7})
-            sheet->lbEntries()->setSelected(row, true);
-        chosen = sheet->ChosenEntries();
-        sheet->bCompare()->click();
-    });
+            sheet.lbEntries()->setSelected(row, true);
+        chosen = sheet.ChosenEntries();
+        sheet.bCompare()->click();
+    };
     pane->bCompare()->click();
     ASSERT_EQ(chosen.size(), 3);
-    fc().GetArrayInteger(ReportData::kCompareChoiceKey, stored);
+    stored = fc().GetArrayInteger(PoolKeys::CompareChoice);
     EXPECT_EQ(stored, chosen);
     EXPECT_FALSE(pool.Saved());
     for (int i = 0; i < 3; ++i)
@@ -449,16 +431,14 @@ TEST_F(ReportsPaneTest, AutoUpdateRunsOnThePanesTimersOnceItsServicesAreGiven)
 
     const QDir site(path(QStringLiteral("site")));
     ASSERT_TRUE(site.mkpath(QStringLiteral(".")));
-    fc().SetFolderItem(WebSiteBuilder::kSiteFolderKey, FolderItem(site.absolutePath()));
-    fc().SetInteger(AutoUpdateRun::kTypeKey, 1);
-    fc().SetBoolean(wAutoUpdate::kDontWarnKey, true);
-    whenModal([](QWidget* modal) {
-        auto* sheet = qobject_cast<wAutoUpdate*>(modal);
-        ASSERT_TRUE(sheet);
-        sheet->cbStart()->setCurrentText(QStringLiteral("00:00:00"));
-        sheet->cbStop()->setCurrentText(QStringLiteral("24:00:00"));
-        sheet->bStartScript()->click();
-    });
+    pool().SetSetting(PoolKeys::SiteFolder, site.absolutePath());
+    pool().SetSetting(PoolKeys::AutoUpdateType, 1);
+    pool().SetSetting(PoolKeys::DontWarnFtp, true);
+    pane->ShowAutoUpdateSheet = [](wAutoUpdate& sheet, QWidget*) {
+        sheet.cbStart()->setCurrentText(QStringLiteral("00:00:00"));
+        sheet.cbStop()->setCurrentText(QStringLiteral("24:00:00"));
+        sheet.bStartScript()->click();
+    };
     pane->bAutoUpdate()->click();
     EXPECT_EQ(pane->bAutoUpdate()->text(), QStringLiteral("Turn Updates Off"));
     EXPECT_TRUE(pane->timerStartScript()->isActive());
@@ -476,7 +456,7 @@ TEST_F(ReportsPaneTest, AutoUpdateRunsOnThePanesTimersOnceItsServicesAreGiven)
     EXPECT_EQ(sessions, 0);
 
     // An FTP run shows the FTP page and starts its session.
-    fc().SetInteger(AutoUpdateRun::kTypeKey, 0);
+    pool().SetSetting(PoolKeys::AutoUpdateType, 0);
     pane->autoUpdate()->timerRunAutoUpdate_Action();
     EXPECT_EQ(downloads, 2);
     EXPECT_EQ(sessions, 1);

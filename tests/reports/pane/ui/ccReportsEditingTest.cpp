@@ -34,9 +34,9 @@ protected:
     // Answers the next sheet.
     void answer(SheetAnswer& with)
     {
-        whenModal([&with](QWidget* modal) {
-            auto* sheet = qobject_cast<wEditReport*>(modal);
-            ASSERT_TRUE(sheet);
+        pane->ShowEditSheet = [this, &with](wEditReport& modal, QWidget* over) {
+            wEditReport* sheet = &modal;
+            EXPECT_EQ(over, window);
             EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Edit Report Attributes"));
             with.shownName = sheet->efName()->text();
             with.selectedName = sheet->efName()->selectedText();
@@ -51,7 +51,7 @@ protected:
             if (with.alignment)
                 sheet->pmAlign()->setCurrentIndex(*with.alignment);
             (with.ok ? sheet->bOK() : sheet->bCancel())->click();
-        });
+        };
     }
 
     // Selects the standings' field of that name in the field list; answers its field index.

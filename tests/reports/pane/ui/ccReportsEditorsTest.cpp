@@ -3,12 +3,12 @@
 #include "ReportsPaneFixture.h"
 #include "reports/pane/ui/EditReportPrompt.h"
 #include "reports/pane/ui/wEditReport.h"
-#include "reports/styles/ui/wCSS.h"
+#include "reports/styleeditor/ui/wCSS.h"
 #include "reports/web/ui/wTemplateEdit.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 TEST_F(ReportsPaneTest, StylesOpensTheStyleEditorOverThePool)
@@ -16,15 +16,17 @@ TEST_F(ReportsPaneTest, StylesOpensTheStyleEditorOverThePool)
     ASSERT_TRUE(openSmall());
     ASSERT_TRUE(pane->bModifyStyles()->isEnabled());
     QString title;
-    whenModal([&title](QWidget* modal) {
-        auto* editor = qobject_cast<wCSS*>(modal);
+    QPointer<WindowMenuWindow> shown;
+    pane->ShowStyleEditor = [&](WindowMenuWindow& modal) {
+        auto* editor = qobject_cast<wCSS*>(&modal);
         ASSERT_TRUE(editor);
         title = editor->windowTitle();
+        shown = editor;
         editor->close(); // the close box acts as Cancel
-    });
+    };
     pane->bModifyStyles()->click();
     EXPECT_EQ(title, QStringLiteral("Modify Web Styles"));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(shown.isNull()) << "the editor is closed and gone";
 }
 
 TEST_F(ReportsPaneTest, EditTemplatesOpensATemplateEditorThatClosesWithThePool)
@@ -61,16 +63,18 @@ TEST_F(ReportsPaneTest, ThePromptAsksWithTheReportSheet)
         QString title, nameLabel, valueLabel, selected;
         bool valueShown = false;
     } shown;
-    whenModal([&shown](QWidget* modal) {
-        auto* sheet = qobject_cast<wEditReport*>(modal);
-        ASSERT_TRUE(sheet);
+    QWidget* over = nullptr;
+    EditReportPrompt prompt([&shown, &over](wEditReport& modal, QWidget* parent) {
+        wEditReport* sheet = &modal;
+        over = parent;
         shown = {sheet->windowTitle(), sheet->stLabel(0)->text(), sheet->stLabel(1)->text(),
                  sheet->efName()->selectedText(), !sheet->efWebName()->isHidden()};
         sheet->efName()->setText(QStringLiteral("color"));
         sheet->efWebName()->setText(QStringLiteral("#FF0000"));
         sheet->bOK()->click();
     });
-    const auto answer = EditReportPrompt().Ask(property, window);
+    const auto answer = prompt.Ask(property, window);
+    EXPECT_EQ(over, window);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->name, QStringLiteral("color"));
     EXPECT_EQ(answer->value, QStringLiteral("#FF0000"));
@@ -85,12 +89,10 @@ TEST_F(ReportsPaneTest, ThePromptAsksWithTheReportSheet)
     rule.title = QStringLiteral("Add Style");
     rule.name = QStringLiteral("[Style Name]");
     bool valueShown = true;
-    whenModal([&valueShown](QWidget* modal) {
-        auto* sheet = qobject_cast<wEditReport*>(modal);
-        ASSERT_TRUE(sheet);
-        valueShown = !sheet->efWebName()->isHidden() || !sheet->stLabel(1)->isHidden();
-        sheet->bCancel()->click();
+    EditReportPrompt cancelled([&valueShown](wEditReport& sheet, QWidget*) {
+        valueShown = !sheet.efWebName()->isHidden() || !sheet.stLabel(1)->isHidden();
+        sheet.bCancel()->click();
     });
-    EXPECT_FALSE(EditReportPrompt().Ask(rule, window));
+    EXPECT_FALSE(cancelled.Ask(rule, window));
     EXPECT_FALSE(valueShown);
 }

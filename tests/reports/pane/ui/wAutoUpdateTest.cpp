@@ -1,17 +1,17 @@
 // The automatic update's parameters window, offscreen: its defaults and stored texts, Begin with
 // and without the warning, the texts it refuses, the type and its folder, and Help.
 #include "../../../pool/PoolDocumentFixture.h"
+#include "ScriptedChoosers.h"
 
+#include "app/ShippedResources.h"
 #include "controls/ui/Listbox.h"
-#include "model/FolderDialogSeam.h"
+#include "model/PoolKeys.h"
 #include "reports/pane/ui/wAutoUpdate.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -21,20 +21,17 @@ protected:
     void SetUp() override
     {
         PoolDocumentTest::SetUp();
-        previousChooser = FolderDialogSeam::install([this](const FolderDialog& dialog) {
-            choosers.append(dialog);
-            return chosenFolder;
-        });
+        pool = newDocument();
     }
-    void TearDown() override { FolderDialogSeam::install(previousChooser); }
 
-    // A window shown (not modal) over the store, as the command opens it.
+    // A window shown (not modal) over the pool, as the command opens it.
     std::unique_ptr<wAutoUpdate> open()
     {
-        auto window = std::make_unique<wAutoUpdate>(store);
+        auto window = std::make_unique<wAutoUpdate>(*pool);
         window->show();
         return window;
     }
+    const FileClass& store() const { return pool->fc(); }
 
     void beginWith(const QString& start, const QString& interval, const QString& stop, wAutoUpdate& window)
     {
@@ -44,10 +41,8 @@ protected:
         window.bStartScript()->click();
     }
 
-    FileClass store;
-    QList<FolderDialog> choosers;
-    FolderItem chosenFolder;
-    FolderDialogSeam::Presenter previousChooser;
+    std::unique_ptr<PoolDocument> pool;
+    ScriptedChoosers choosers;
 };
 
 } // namespace
@@ -80,9 +75,9 @@ TEST_F(wAutoUpdateTest, TypedTextsAreStoredOnCloseAndShownNextTime)
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->UserAction, wAutoUpdate::Close);
     }
-    EXPECT_EQ(store.GetString(wAutoUpdate::kIntervalKey, QString()), QStringLiteral("45 minutes"));
-    EXPECT_EQ(store.GetString(wAutoUpdate::kStartKey, QString()), QStringLiteral("13:30:00"));
-    EXPECT_EQ(store.GetString(wAutoUpdate::kStopKey, QString()), QStringLiteral("09:00:00"));
+    EXPECT_EQ(store().GetString(PoolKeys::AutoUpdateInterval), QStringLiteral("45 minutes"));
+    EXPECT_EQ(store().GetString(PoolKeys::AutoUpdateStart), QStringLiteral("13:30:00"));
+    EXPECT_EQ(store().GetString(PoolKeys::AutoUpdateStop), QStringLiteral("09:00:00"));
     const auto again = open();
     EXPECT_EQ(again->Parameters().interval, QStringLiteral("45 minutes"));
     EXPECT_EQ(again->Parameters().start, QStringLiteral("13:30:00"));
@@ -90,7 +85,7 @@ TEST_F(wAutoUpdateTest, TypedTextsAreStoredOnCloseAndShownNextTime)
     again->cbStop()->setCurrentText(QStringLiteral("20:00:00"));
     QTest::keyClick(again.get(), Qt::Key_Escape);
     EXPECT_EQ(again->UserAction, wAutoUpdate::Close);
-    EXPECT_EQ(store.GetString(wAutoUpdate::kStopKey, QString()), QStringLiteral("20:00:00"));
+    EXPECT_EQ(store().GetString(PoolKeys::AutoUpdateStop), QStringLiteral("20:00:00"));
 }
 
 TEST_F(wAutoUpdateTest, BeginWarnsUnlessToldNotTo)
@@ -110,7 +105,7 @@ TEST_F(wAutoUpdateTest, BeginWarnsUnlessToldNotTo)
     EXPECT_EQ(warning.dontShowAgainCaption, QStringLiteral("Do not display message anymore"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->UserAction, wAutoUpdate::Close);
-    EXPECT_TRUE(store.GetBoolean(wAutoUpdate::kDontWarnKey, false));
+    EXPECT_TRUE(store().GetBoolean(PoolKeys::DontWarnFtp));
 
     // Told not to warn: Begin ends the window at once.
     messages.clear();
@@ -120,17 +115,17 @@ TEST_F(wAutoUpdateTest, BeginWarnsUnlessToldNotTo)
     EXPECT_EQ(window->UserAction, wAutoUpdate::Begin);
 
     // "Yes" without the box: Begin, and the next Begin warns again.
-    store.SetBoolean(wAutoUpdate::kDontWarnKey, false);
+    pool->SetSetting(PoolKeys::DontWarnFtp, false);
     messages.answer(MessageDialog::Button::Action, false);
     window = open();
     beginWith(QStringLiteral("10:00:00"), QStringLiteral("15 minutes"), QStringLiteral("12:00:00"), *window);
     EXPECT_EQ(window->UserAction, wAutoUpdate::Begin);
-    EXPECT_FALSE(store.GetBoolean(wAutoUpdate::kDontWarnKey, true));
+    EXPECT_FALSE(store().GetBoolean(PoolKeys::DontWarnFtp));
 }
 
 TEST_F(wAutoUpdateTest, BeginRefusesTextsAScheduleCannotBeArmedFrom)
 {
-    store.SetBoolean(wAutoUpdate::kDontWarnKey, true);
+    pool->SetSetting(PoolKeys::DontWarnFtp, true);
     struct Case
     {
         const char* start;
@@ -158,68 +153,106 @@ TEST_F(wAutoUpdateTest, BeginRefusesTextsAScheduleCannotBeArmedFrom)
 
 TEST_F(wAutoUpdateTest, TestScriptAnswersOneAndAskRunsTheWholeExchange)
 {
-    QTimer::singleShot(0, [] {
-        auto* window = qobject_cast<wAutoUpdate*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(window);
-        window->cbPeriod()->setCurrentText(QStringLiteral("30 minutes"));
-        window->bStartScriptTest()->click();
-    });
-    const wAutoUpdate::Answer answer = wAutoUpdate::Ask(store, nullptr);
+    QWidget parent;
+    QWidget* shownOver = nullptr;
+    const wAutoUpdate::Answer answer =
+        wAutoUpdate::Ask(*pool, &parent, [&shownOver](wAutoUpdate& sheet, QWidget* window) {
+            shownOver = window;
+            EXPECT_EQ(sheet.parentWidget(), window);
+            sheet.cbPeriod()->setCurrentText(QStringLiteral("30 minutes"));
+            sheet.bStartScriptTest()->click();
+        });
+    EXPECT_EQ(shownOver, &parent);
     EXPECT_EQ(answer.userAction, wAutoUpdate::TestScript);
     EXPECT_EQ(answer.parameters.interval, QStringLiteral("30 minutes"));
-    EXPECT_EQ(store.GetString(wAutoUpdate::kIntervalKey, QString()), QStringLiteral("30 minutes"));
+    EXPECT_EQ(store().GetString(PoolKeys::AutoUpdateInterval), QStringLiteral("30 minutes"));
+}
+
+// What the sheet changes are settings of the pool: a saved pool is unsaved afterwards.
+TEST_F(wAutoUpdateTest, TheSheetsChangesLeaveThePoolUnsaved)
+{
+    const FolderItem file(path(QStringLiteral("pool.hvl")));
+    ASSERT_TRUE(pool->SaveFile(file));
+    QStringList announced;
+    QObject listener;
+    QObject::connect(pool.get(), &PoolDocument::settingsChanged, &listener,
+                     [&announced](const QString& key) { announced.append(key); });
+    {
+        const auto window = open();
+        window->cbStart()->setCurrentText(QStringLiteral("10:00:00"));
+        window->bClose()->click();
+    }
+    EXPECT_FALSE(pool->Saved());
+    EXPECT_TRUE(announced.contains(PoolKeys::AutoUpdateStart.name)) << announced.join(", ").toStdString();
+
+    // The type, with the folder it builds into.
+    const QString site = path(QStringLiteral("site"));
+    ASSERT_TRUE(QDir().mkpath(site));
+    ASSERT_TRUE(pool->SaveFile(file));
+    choosers.folderAnswers = {site};
+    const auto window = open();
+    window->rbType(1)->click();
+    EXPECT_FALSE(pool->Saved());
+    EXPECT_EQ(store().GetInteger(PoolKeys::AutoUpdateType), 1);
+    EXPECT_EQ(store().GetString(PoolKeys::SiteFolder), site);
 }
 
 TEST_F(wAutoUpdateTest, SaveToFolderAsksForAFolderOnlyWhenTheStoredOneIsGone)
 {
     const QString site = path(QStringLiteral("site"));
     ASSERT_TRUE(QDir().mkpath(site));
-    store.SetString(QStringLiteral("Web Site Folder"), site);
+    pool->SetSetting(PoolKeys::SiteFolder, site);
     auto window = open();
     window->rbType(1)->click();
-    EXPECT_TRUE(choosers.isEmpty());
-    EXPECT_EQ(store.GetInteger(QStringLiteral("AutoUpdate Type"), -1), 1);
+    EXPECT_TRUE(choosers.folderDialogs.isEmpty());
+    EXPECT_EQ(store().GetInteger(PoolKeys::AutoUpdateType), 1);
 
     // Opening on the folder type checks nothing, even with the folder gone.
     ASSERT_TRUE(QDir(site).removeRecursively());
     window = open();
     EXPECT_TRUE(window->rbType(1)->isChecked());
-    EXPECT_TRUE(choosers.isEmpty());
+    EXPECT_TRUE(choosers.folderDialogs.isEmpty());
 
     // The user's choice of it does; a cancelled chooser goes back to FTP.
     window->rbType(0)->click();
     window->rbType(1)->click();
-    ASSERT_EQ(choosers.size(), 1);
-    EXPECT_EQ(choosers.at(0).prompt, QStringLiteral("Choose a Folder to Save the Web Reports"));
-    EXPECT_EQ(choosers.at(0).actionCaption, QStringLiteral("Select Folder"));
+    ASSERT_EQ(choosers.folderDialogs.size(), 1);
+    EXPECT_EQ(choosers.folderDialogs.at(0).prompt, QStringLiteral("Choose a Folder to Save the Web Reports"));
+    EXPECT_EQ(choosers.folderDialogs.at(0).actionCaption, QStringLiteral("Select Folder"));
     EXPECT_TRUE(window->rbType(0)->isChecked());
-    EXPECT_EQ(store.GetInteger(QStringLiteral("AutoUpdate Type"), -1), 0);
+    EXPECT_EQ(store().GetInteger(PoolKeys::AutoUpdateType), 0);
 
     // A folder chosen is kept with the type.
     const QString other = path(QStringLiteral("other site"));
     ASSERT_TRUE(QDir().mkpath(other));
-    chosenFolder = FolderItem(other);
+    choosers.folderAnswers = {other};
     window->rbType(1)->click();
     EXPECT_TRUE(window->rbType(1)->isChecked());
-    EXPECT_EQ(store.GetInteger(QStringLiteral("AutoUpdate Type"), -1), 1);
-    EXPECT_EQ(store.GetString(QStringLiteral("Web Site Folder"), QString()), other);
+    EXPECT_EQ(store().GetInteger(PoolKeys::AutoUpdateType), 1);
+    EXPECT_EQ(store().GetString(PoolKeys::SiteFolder), other);
 }
 
 TEST_F(wAutoUpdateTest, HelpShowsTheFtpManagerTipsAndTheWindowStays)
 {
     const auto window = open();
+    QString text;
     QString title;
+    QWidget* over = nullptr;
     bool checkBoxShown = true;
-    QTimer::singleShot(0, [&] {
-        QWidget* tips = QApplication::activeModalWidget();
-        ASSERT_TRUE(tips);
-        title = tips->windowTitle();
-        for (QWidget* child : tips->findChildren<QWidget*>(QStringLiteral("CheckBox1")))
-            checkBoxShown = !child->isHidden();
-        tips->close();
-    });
+    window->ShowTips = [&](FileClass& records, const QString& tips, QWidget* parent, const QString& caption,
+                           bool withCheckBox) {
+        text = tips;
+        over = parent;
+        title = caption;
+        checkBoxShown = withCheckBox;
+        // The tips window keeps its place with the pool.
+        records.SetString(PoolKeys::TipsWindow.name, QStringLiteral("10,20,300,200"));
+    };
     window->bFTPhelp()->click();
+    EXPECT_EQ(text, ShippedResources::FTPManagerTips());
+    EXPECT_EQ(over, window.get());
     EXPECT_EQ(title, QStringLiteral("FTP Manager Tips"));
     EXPECT_FALSE(checkBoxShown);
+    EXPECT_EQ(pool->Setting(PoolKeys::TipsWindow).toRect(), QRect(10, 20, 300, 200));
     EXPECT_TRUE(window->isVisible());
 }

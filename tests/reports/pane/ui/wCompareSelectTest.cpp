@@ -5,11 +5,9 @@
 #include "controls/ui/SortingListbox.h"
 #include "reports/pane/ui/wCompareSelect.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -108,30 +106,34 @@ TEST(wCompareSelectTest, AfterSortingByNameTheChoiceFollowsTheNames)
 TEST(wCompareSelectTest, ThePoolWithOnlyTheResultsCanBeCompared)
 {
     const auto entries = entriesScored({0});
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<wCompareSelect*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->lbEntries()->ListCount(), 1);
-        dialog->lbEntries()->setSelected(0, true);
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    EXPECT_EQ(wCompareSelect::Choose(entries, nullptr), std::optional<QList<int>>(QList<int>({0})));
+    QWidget window;
+    const auto chosen =
+        wCompareSelect::Choose(entries, &window, [&window](wCompareSelect& sheet, QWidget* over) {
+            EXPECT_EQ(over, &window);
+            sheet.show();
+            EXPECT_EQ(sheet.lbEntries()->ListCount(), 1);
+            sheet.lbEntries()->setSelected(0, true);
+            QTest::keyClick(&sheet, Qt::Key_Return);
+            EXPECT_TRUE(sheet.isHidden());
+        });
+    EXPECT_EQ(chosen, std::optional<QList<int>>(QList<int>({0})));
 }
 
 TEST(wCompareSelectTest, CancelAndEscapeChooseNothing)
 {
     const auto entries = entriesScored({0, 5, 6});
     for (bool escape : {false, true}) {
-        QTimer::singleShot(0, [escape] {
-            auto* dialog = qobject_cast<wCompareSelect*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog);
-            dialog->lbEntries()->setSelected(1, true);
-            if (escape)
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            else
-                dialog->bCancel()->click();
-        });
-        EXPECT_EQ(wCompareSelect::Choose(entries, nullptr), std::nullopt) << escape;
+        const auto chosen =
+            wCompareSelect::Choose(entries, nullptr, [escape](wCompareSelect& sheet, QWidget*) {
+                sheet.show();
+                sheet.lbEntries()->setSelected(1, true);
+                if (escape)
+                    QTest::keyClick(&sheet, Qt::Key_Escape);
+                else
+                    sheet.bCancel()->click();
+                EXPECT_TRUE(sheet.isHidden());
+            });
+        EXPECT_EQ(chosen, std::nullopt) << escape;
     }
 }
 

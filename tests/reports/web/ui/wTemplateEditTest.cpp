@@ -2,6 +2,7 @@
 // Default, Save, Cancel, the remembered row and bounds, and its closing with the pool window.
 #include "../../../mainwindow/ui/PoolWindowFixture.h"
 
+#include "model/PoolKeys.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/web/ui/wTemplateEdit.h"
 
@@ -38,7 +39,7 @@ protected:
         ASSERT_TRUE(window->pool().Saved());
     }
 
-    FileClass& store() { return *window->pool().legacyFc(); }
+    const FileClass& store() { return window->pool().fc(); }
 
     wTemplateEdit& open()
     {
@@ -129,7 +130,7 @@ TEST_F(TemplateEditorTest, ShowsEveryTemplateWithItsBuiltInDefault)
 
 TEST_F(TemplateEditorTest, EditsSurviveARowSwitchAndRevertAndDefaultReplaceThem)
 {
-    store().SetString("ReportTemplate.htm", "<p>stored report</p>");
+    window->pool().SetSetting(PoolKeys::ReportTemplate, "<p>stored report</p>");
     wTemplateEdit& e = open();
     e.pmTemplate()->setCurrentIndex(3);
     EXPECT_EQ(shown(), "<p>stored report</p>");
@@ -164,11 +165,11 @@ TEST_F(TemplateEditorTest, SaveStoresAllEightTemplatesAndTheRow)
         EXPECT_EQ(store().GetString(key, "?"), ReportGlobals::GetTemplate(key, &store()))
             << key.toStdString();
     EXPECT_FALSE(window->pool().Saved());
-    EXPECT_EQ(store().GetInteger("wTemplateEdit pmTemplate Index", 0), 5);
-    EXPECT_TRUE(store().HasKey("wTemplateEdit Window"));
+    EXPECT_EQ(store().GetInteger(PoolKeys::TemplateEditRow), 5);
+    EXPECT_TRUE(store().HasKey(PoolKeys::TemplateEditWindow));
 
     // The next opening from the menu shows the row of the last Save, at the bounds of the last close.
-    store().SetString("wTemplateEdit Window", "70,90,640,480");
+    window->pool().SetSetting(PoolKeys::TemplateEditWindow, QRect(70, 90, 640, 480));
     wTemplateEdit& again = open();
     EXPECT_EQ(again.pmTemplate()->currentIndex(), 5);
     EXPECT_EQ(shown(), store().GetString("BracketJavaTemplate.htm", ""));
@@ -183,17 +184,17 @@ TEST_F(TemplateEditorTest, CancelStoresOnlyTheBounds)
     QTest::keyClick(&e, Qt::Key_Escape);
     EXPECT_TRUE(closed());
     EXPECT_TRUE(storedKeys().isEmpty());
-    EXPECT_FALSE(store().HasKey("wTemplateEdit pmTemplate Index"));
-    EXPECT_TRUE(store().HasKey("wTemplateEdit Window"));
+    EXPECT_FALSE(store().HasKey(PoolKeys::TemplateEditRow));
+    EXPECT_TRUE(store().HasKey(PoolKeys::TemplateEditWindow));
     EXPECT_TRUE(window->pool().Saved());
 }
 
 TEST_F(TemplateEditorTest, TheBracketDefaultsFollowTheLayoutAsItWasAtOpening)
 {
     ASSERT_NE(ShippedResources::BracketTemplate_horz(), ShippedResources::BracketTemplate_vert());
-    store().SetBoolean("Use Horizontal Brackets", true);
+    window->pool().SetSetting(PoolKeys::HorizontalBrackets, true);
     wTemplateEdit& e = open();
-    store().SetBoolean("Use Horizontal Brackets", false);
+    window->pool().SetSetting(PoolKeys::HorizontalBrackets, false);
     e.pmTemplate()->setCurrentIndex(4);
     type("x");
     e.bDefault()->click();

@@ -1,4 +1,4 @@
-#include "reports/styles/cssTheme.h"
+#include "reports/styleeditor/cssTheme.h"
 
 #include "model/Globals.h"
 

@@ -4,8 +4,8 @@
 // edits, whether the pool lacks the editor's changes (the state of "Apply"), the quick themes,
 // the conversion of the previous version's sheets, the reset and the preview page.
 
+#include "reports/styleeditor/cssTheme.h"
 #include "reports/styles/CSSengine.h"
-#include "reports/styles/cssTheme.h"
 
 #include <QColor>
 #include <QList>
@@ -22,9 +22,6 @@ public:
         QStringLiteral("Theme could not be found or was in the wrong format");
     static inline const QString kNoPreviousSheets =
         QStringLiteral("2013 CSS files were not found. No changes were made");
-    // Where the preview puts the sheets into a sample page.
-    static inline const QString kImportLine = QStringLiteral(R"(@import url("MasterStyles.css");)");
-
     // The working texts, as read from the pool and as the next Apply or Save writes them.
     QString cssMain;
     QString cssBracket;

@@ -1,4 +1,4 @@
-#include "reports/styles/ui/wCSS.h"
+#include "reports/styleeditor/ui/wCSS.h"
 
 #include "app/ShippedResources.h"
 #include "controls/KeyText.h"
@@ -9,18 +9,18 @@
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cButton.h"
 #include "mainwindow/PoolWindowServices.h"
+#include "model/ColorSeam.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/styles/ui/NameValuePrompt.h"
+#include "reports/styleeditor/ui/NameValuePrompt.h"
 #include "windows/ui/ContentSize.h"
 #include "windows/ui/wViewer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,8 +38,6 @@ constexpr Anchors kTopRight = Anchor::Top | Anchor::Right;
 constexpr int kDisabled = LayoutRow::Disabled;
 constexpr int kEscape = 27;
 
-const QString kMasterStyles = QStringLiteral("MasterStyles.css");
-const QString kBracketStyles = QStringLiteral("BracketStyles.css");
 const QString kHint = QStringLiteral(
     "To modify a property value, first select a style and then double-click on a Property's Value cell.");
 
@@ -68,16 +66,6 @@ const QList<LayoutRow> kLayout = {
 };
 // clang-format on
 
-wCSS::ColorPicker& colorPicker()
-{
-    static wCSS::ColorPicker picker = [](const QColor& start,
-                                         const QString& prompt) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow(), prompt);
-        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
-    };
-    return picker;
-}
-
 // The shipped faces of an add button and of a remove button.
 void giveAddPictures(cButton* button)
 {
@@ -104,18 +92,13 @@ void fill(Listbox* list, ListBoxContents rows)
 }
 
 // The sheet texts the pool holds, or the built-in defaults.
-QString templateText(PoolDocument& pool, const QString& name)
+QString templateText(PoolDocument& pool, const PoolKey& sheet)
 {
     const auto* manager = dynamic_cast<const ReportManager*>(&pool.rc());
-    return manager ? manager->GetTemplateContents(name) : QString();
+    return manager ? manager->GetTemplateContents(sheet.name) : QString();
 }
 
 } // namespace
-
-wCSS::ColorPicker wCSS::installColorPicker(ColorPicker picker)
-{
-    return std::exchange(colorPicker(), std::move(picker));
-}
 
 wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt)
     : wCSS(window, std::move(prompt), ShippedResources::cssthemes())
@@ -124,15 +107,19 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt)
 wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, const QString& themeText)
     : m_window(window), m_prompt(std::move(prompt))
 {
+    ShowPreview = [](FileClass& records, const QString& page, QWidget* parent) {
+        wViewer::ShowPage(records, page, parent);
+    };
     setWindowTitle(QStringLiteral("Modify Web Styles"));
     setMinimumSize(500, 200);
     setMaximumSize(32000, 32000);
     auto* content = new QWidget(this);
     setCentralWidget(content);
     m_layout = new WindowLayout(content, kDesignSize, kLayout);
+    ResolveControls();
     SetUpControls();
 
-    cbColor()->setChecked(pool().legacyFc()->GetBoolean(kUseColorPickerKey, true));
+    cbColor()->setChecked(pool().fc().GetBoolean(PoolKeys::StylesColorPicker));
     LoadThemes(themeText);
     FillThemeRows();
 
@@ -146,7 +133,8 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, 
     ResizeToContent(*this, kDesignSize);
     Event_Open();
 
-    m_editing.Open(templateText(pool(), kMasterStyles), templateText(pool(), kBracketStyles));
+    m_editing.Open(templateText(pool(), PoolKeys::MasterStyles),
+                   templateText(pool(), PoolKeys::BracketStyles));
     puStyles()->setCurrentIndex(0);
 }
 
@@ -159,94 +147,116 @@ PoolDocument& wCSS::pool() const
 
 // ---- Controls ------------------------------------------------------------------------------------
 
+void wCSS::ResolveControls()
+{
+    m_lbStyleNames = m_layout->required<Listbox>(QStringLiteral("lbStyleNames"));
+    m_lbProperties = m_layout->required<Listbox>(QStringLiteral("lbProperties"));
+    m_bApply = m_layout->required<QPushButton>(QStringLiteral("bApply"));
+    m_bSave = m_layout->required<QPushButton>(QStringLiteral("bSave"));
+    m_bAddStyle = m_layout->required<cButton>(QStringLiteral("bAddStyle"));
+    m_bDeleteStyle = m_layout->required<cButton>(QStringLiteral("bDeleteStyle"));
+    m_bAddProp = m_layout->required<cButton>(QStringLiteral("bAddProp"));
+    m_bDeleteProp = m_layout->required<cButton>(QStringLiteral("bDeleteProp"));
+    m_cbColor = m_layout->required<QCheckBox>(QStringLiteral("cbColor"));
+    m_bReset = m_layout->required<QPushButton>(QStringLiteral("bReset"));
+    m_bPreview = m_layout->required<QPushButton>(QStringLiteral("bPreview"));
+    m_stComment = m_layout->required<QLabel>(QStringLiteral("stComment"));
+    m_splitterCSS = m_layout->required<SmartSplitter>(QStringLiteral("splitterCSS"));
+    m_puThemes = m_layout->required<QComboBox>(QStringLiteral("puThemes"));
+    m_puStyles = m_layout->required<QComboBox>(QStringLiteral("puStyles"));
+    m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1"));
+    m_StaticText2 = m_layout->required<QLabel>(QStringLiteral("StaticText2"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+}
+
 Listbox* wCSS::lbStyleNames() const
 {
-    return m_layout->control<Listbox>(QStringLiteral("lbStyleNames"));
+    return m_lbStyleNames;
 }
 
 Listbox* wCSS::lbProperties() const
 {
-    return m_layout->control<Listbox>(QStringLiteral("lbProperties"));
+    return m_lbProperties;
 }
 
 QPushButton* wCSS::bApply() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bApply"));
+    return m_bApply;
 }
 
 QPushButton* wCSS::bSave() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bSave"));
+    return m_bSave;
 }
 
 cButton* wCSS::bAddStyle() const
 {
-    return m_layout->control<cButton>(QStringLiteral("bAddStyle"));
+    return m_bAddStyle;
 }
 
 cButton* wCSS::bDeleteStyle() const
 {
-    return m_layout->control<cButton>(QStringLiteral("bDeleteStyle"));
+    return m_bDeleteStyle;
 }
 
 cButton* wCSS::bAddProp() const
 {
-    return m_layout->control<cButton>(QStringLiteral("bAddProp"));
+    return m_bAddProp;
 }
 
 cButton* wCSS::bDeleteProp() const
 {
-    return m_layout->control<cButton>(QStringLiteral("bDeleteProp"));
+    return m_bDeleteProp;
 }
 
 QCheckBox* wCSS::cbColor() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbColor"));
+    return m_cbColor;
 }
 
 QPushButton* wCSS::bReset() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bReset"));
+    return m_bReset;
 }
 
 QPushButton* wCSS::bPreview() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bPreview"));
+    return m_bPreview;
 }
 
 QLabel* wCSS::stComment() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stComment"));
+    return m_stComment;
 }
 
 SmartSplitter* wCSS::splitterCSS() const
 {
-    return m_layout->control<SmartSplitter>(QStringLiteral("splitterCSS"));
+    return m_splitterCSS;
 }
 
 QComboBox* wCSS::puThemes() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("puThemes"));
+    return m_puThemes;
 }
 
 QComboBox* wCSS::puStyles() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("puStyles"));
+    return m_puStyles;
 }
 
 QLabel* wCSS::StaticText1() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1"));
+    return m_StaticText1;
 }
 
 QLabel* wCSS::StaticText2() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText2"));
+    return m_StaticText2;
 }
 
 QPushButton* wCSS::bCancel() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCancel"));
+    return m_bCancel;
 }
 
 void wCSS::SetUpControls()
@@ -387,10 +397,9 @@ void wCSS::LoadStylesForPopup(int sheet)
 void wCSS::SaveToFile()
 {
     m_editing.StoreShownSheet();
-    FileClass& store = *pool().legacyFc();
-    store.SetString(kMasterStyles, m_editing.cssMain);
-    store.SetString(kBracketStyles, m_editing.cssBracket);
-    pool().Edited(PoolEdit::Setting);
+    const PoolDocument::EditBatch batch(pool());
+    pool().SetSetting(PoolKeys::MasterStyles, m_editing.cssMain);
+    pool().SetSetting(PoolKeys::BracketStyles, m_editing.cssBracket);
 }
 
 void wCSS::ChangeTheme(int theme)
@@ -410,8 +419,9 @@ void wCSS::ChangeTheme(int theme)
 
 void wCSS::ConvertPreviousSheets()
 {
-    const QString main = ReportGlobals::ConvertTemplate(kMasterStyles);
-    const QString bracket = ReportGlobals::ConvertTemplate(kBracketStyles);
+    // The previous version kept each sheet in a file named as the pool key is.
+    const QString main = ReportGlobals::ConvertTemplate(PoolKeys::MasterStyles.name);
+    const QString bracket = ReportGlobals::ConvertTemplate(PoolKeys::BracketStyles.name);
     bool shownReplaced = false;
     if (!m_editing.Convert(main, bracket, &shownReplaced)) {
         stComment()->setText(CSSEditorModel::kNoPreviousSheets);
@@ -498,7 +508,7 @@ bool wCSS::lbProperties_CellClick(int row, int column, int, int)
     if (!cbColor()->isChecked() || column != 1 || !CSSEditorModel::IsColorValue(value) || rule < 0)
         return false;
     const std::optional<QColor> chosen =
-        colorPicker()(CSSEditorModel::ValueColor(value), QStringLiteral("Select a Color"));
+        ColorSeam::choose({this, CSSEditorModel::ValueColor(value), QStringLiteral("Select a Color")});
     if (chosen) {
         const QString changed = CSSEditorModel::ValueWithColor(value, *chosen);
         lbProperties()->setCell(row, column, changed);
@@ -650,7 +660,10 @@ void wCSS::bReset_Action()
 
 void wCSS::bPreview_Action()
 {
-    wViewer::ShowPage(*pool().legacyFc(), PreviewPageText(), this);
+    const QString page = PreviewPageText();
+    if (ShowPreview)
+        pool().WithRecords({PoolKeys::ViewerWindow},
+                           [&](FileClass& records) { ShowPreview(records, page, this); });
 }
 
 // The two lists grow and shrink against each other; the property buttons and the colour box
@@ -689,14 +702,14 @@ void wCSS::puStyles_Change(int row)
 void wCSS::Event_Open()
 {
     CloseMe = false;
-    splitterCSS()->setPosition(pool().legacyFc()->GetInteger(kSplitterKey, splitterCSS()->position()));
+    if (pool().HasSetting(PoolKeys::StylesSplitter))
+        splitterCSS()->setPosition(pool().fc().GetInteger(PoolKeys::StylesSplitter));
 }
 
 void wCSS::Event_Close()
 {
-    FileClass& store = *pool().legacyFc();
-    store.SetInteger(kSplitterKey, splitterCSS()->position());
-    store.SetBoolean(kUseColorPickerKey, cbColor()->isChecked());
+    pool().SetSetting(PoolKeys::StylesSplitter, splitterCSS()->position());
+    pool().SetSetting(PoolKeys::StylesColorPicker, cbColor()->isChecked());
 }
 
 // The first close request (the close box, the Close command, quitting) only hides the window and

@@ -3,26 +3,24 @@
 // themes, the conversion of the previous version's sheets, Reset and Preview.
 #include "../../../mainwindow/ui/PoolWindowFixture.h"
 
+#include "ScriptedChoosers.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/cButton.h"
+#include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/styles/ui/NameValuePrompt.h"
-#include "reports/styles/ui/wCSS.h"
-#include "windows/ui/HTMLView.h"
-#include "windows/ui/wViewer.h"
+#include "reports/styleeditor/ui/NameValuePrompt.h"
+#include "reports/styleeditor/ui/wCSS.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,26 +101,20 @@ protected:
         parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
         window = openPool();
         ASSERT_TRUE(window);
-        m_previousPicker = wCSS::installColorPicker([this](const QColor& start, const QString& prompt) {
-            pickerStarts.append(start);
-            pickerPrompts.append(prompt);
-            return pickerAnswer;
-        });
     }
     void TearDown() override
     {
         editor.reset();
-        wCSS::installColorPicker(m_previousPicker);
         PoolWindowTest::TearDown();
     }
 
-    FileClass& store() { return *window->pool().legacyFc(); }
+    const FileClass& store() { return window->pool().fc(); }
 
     // The pool's two sheets, saved, so that what the editor stores shows.
     void useSheets(const QString& main = kMainSheet, const QString& bracket = kBracketSheet)
     {
-        store().SetString("MasterStyles.css", main);
-        store().SetString("BracketStyles.css", bracket);
+        window->pool().SetSetting(PoolKeys::MasterStyles, main);
+        window->pool().SetSetting(PoolKeys::BracketStyles, bracket);
         ASSERT_TRUE(window->pool().SaveFile(store().theFile));
     }
 
@@ -169,12 +161,7 @@ protected:
     wMainWin* window = nullptr;
     std::unique_ptr<wCSS> editor;
     std::shared_ptr<PromptRecord> prompt = std::make_shared<PromptRecord>();
-    QList<QColor> pickerStarts;
-    QStringList pickerPrompts;
-    std::optional<QColor> pickerAnswer;
-
-private:
-    wCSS::ColorPicker m_previousPicker;
+    ScriptedChoosers colours;
 };
 
 } // namespace
@@ -234,9 +221,9 @@ TEST_F(StyleEditorTest, TheThemesPopupEndsWithTheConversionAfterASeparator)
 
 TEST_F(StyleEditorTest, TheStoredSplitterPositionComesBeforeTheStoredBounds)
 {
-    store().SetInteger("Splitter CSS position", 250);
-    store().SetBoolean("CSS Use Color Picker", false);
-    store().SetString("CSS Styles Window", "60,80,705,560");
+    window->pool().SetSetting(PoolKeys::StylesSplitter, 250);
+    window->pool().SetSetting(PoolKeys::StylesColorPicker, false);
+    window->pool().SetSetting(PoolKeys::StylesWindow, QRect(60, 80, 705, 560));
     wCSS& e = open();
     // Taken at the design size, before the opener gives the window its bounds.
     EXPECT_EQ(e.centralWidget()->size(), QSize(505, 480));
@@ -244,7 +231,7 @@ TEST_F(StyleEditorTest, TheStoredSplitterPositionComesBeforeTheStoredBounds)
     EXPECT_EQ(e.lbStyleNames()->width(), 230);
     EXPECT_EQ(e.bAddProp()->x(), 250 + 15 - 2);
     EXPECT_FALSE(e.cbColor()->isChecked());
-    WidgetRecords::GetWindow(store(), wCSS::kWindowKey, e);
+    WidgetRecords::GetWindow(store(), PoolKeys::StylesWindow.name, e);
     e.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
     EXPECT_EQ(e.splitterCSS()->position(), 250);
@@ -318,25 +305,26 @@ TEST_F(StyleEditorTest, TheColourPickerOpensOnlyOnAColourValueAndKeepsTheRestOfI
 
     e.cbColor()->setChecked(false);
     click(grid, 0, 1);
-    EXPECT_TRUE(pickerStarts.isEmpty()) << "picker off";
+    EXPECT_TRUE(colours.colorDialogs.isEmpty()) << "picker off";
     grid->FocusList();
 
     e.cbColor()->setChecked(true);
     click(grid, 0, 0);
     click(grid, 1, 1);
     grid->FocusList();
-    EXPECT_TRUE(pickerStarts.isEmpty()) << "the Property cell, and a value without a colour";
+    EXPECT_TRUE(colours.colorDialogs.isEmpty()) << "the Property cell, and a value without a colour";
     EXPECT_FALSE(e.bApply()->isEnabled());
 
     // Cancelled: nothing changes; confirmed: only the colour of the value changes.
     click(grid, 0, 1);
     grid->FocusList();
-    ASSERT_EQ(pickerStarts.size(), 1);
-    EXPECT_EQ(pickerStarts.first(), QColor(0xE1, 0xE1, 0xE1));
-    EXPECT_EQ(pickerPrompts.first(), "Select a Color");
+    ASSERT_EQ(colours.colorDialogs.size(), 1);
+    EXPECT_EQ(colours.colorDialogs.first().initial, QColor(0xE1, 0xE1, 0xE1));
+    EXPECT_EQ(colours.colorDialogs.first().prompt, "Select a Color");
+    EXPECT_EQ(colours.colorDialogs.first().parent, &e);
     EXPECT_EQ(grid->Cell(0, 1), "1px solid #E1E1E1");
     EXPECT_FALSE(e.bApply()->isEnabled());
-    pickerAnswer = QColor(0x12, 0xAB, 0x0F);
+    colours.colorAnswers = {QColor(0x12, 0xAB, 0x0F)};
     click(grid, 0, 1);
     EXPECT_EQ(grid->Cell(0, 1), "1px solid #12AB0F");
     EXPECT_EQ(modelValue(1, 0), "1px solid #12AB0F");
@@ -485,7 +473,7 @@ TEST_F(StyleEditorTest, EditsSurviveASheetSwitchAndApplyAndSaveStoreBothSheets)
     EXPECT_TRUE(e.close());
 
     // Save without a change still stores both sheets and marks the pool unsaved.
-    store().DeletePref("MasterStyles.css");
+    window->pool().RemoveSetting(PoolKeys::MasterStyles);
     ASSERT_TRUE(window->pool().SaveFile(store().theFile));
     wCSS& again = openShown();
     EXPECT_EQ(again.editing().cssMain, ShippedResources::MasterStyles1());
@@ -619,7 +607,7 @@ TEST_F(StyleEditorTest, ResetLoadsTheShippedDefaultOfTheShownSheet)
     EXPECT_EQ(store().GetString("MasterStyles.css", ""), kMainSheet);
 }
 
-TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageAndLeavesNoFileBehind)
+TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageWithTheShownSheet)
 {
     useSheets();
     wCSS& e = openShown();
@@ -629,36 +617,19 @@ TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageAndLeavesNoFileBehind)
     QString expected = ShippedResources::SampleReport();
     expected.replace(R"(@import url("MasterStyles.css");)", e.editing().rules.SaveStylesToString());
 
-    QString pageFile;
-    QByteArray shownBytes;
-    auto* poll = new QTimer;
-    const QDeadlineTimer deadline(20000);
-    QObject::connect(poll, &QTimer::timeout, [&, poll, deadline] {
-        wViewer* viewer = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* shown = qobject_cast<wViewer*>(widget); shown && shown->isVisible())
-                viewer = shown;
-        }
-        if (!(viewer && viewer->CancelLoadingPage) && !deadline.hasExpired())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!viewer)
-            return;
-        pageFile = viewer->htmlPreview()->url().toLocalFile();
-        QFile file(pageFile);
-        if (file.open(QIODevice::ReadOnly))
-            shownBytes = file.readAll();
-        viewer->bDone()->click();
-    });
-    poll->start(5);
+    QString shownPage;
+    QWidget* over = nullptr;
+    e.ShowPreview = [&](FileClass& records, const QString& page, QWidget* parent) {
+        shownPage = page;
+        over = parent;
+        // The preview window keeps its place with the pool.
+        records.SetString(PoolKeys::ViewerWindow.name, QStringLiteral("30,40,700,500"));
+    };
     e.bPreview()->click();
 
-    EXPECT_EQ(QFileInfo(pageFile).fileName(), "Harborvale Temp.htm");
-    EXPECT_EQ(shownBytes, "\xEF\xBB\xBF" + expected.toUtf8());
-    EXPECT_FALSE(QFileInfo::exists(pageFile));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pageFile).absolutePath()));
-    EXPECT_TRUE(store().HasKey("HTML Viewer Window"));
+    EXPECT_EQ(shownPage, expected);
+    EXPECT_EQ(over, &e);
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ViewerWindow).toRect(), QRect(30, 40, 700, 500));
     // The main sheet's preview changes nothing in the editor.
     EXPECT_EQ(e.lbStyleNames()->ListIndex(), 1);
     EXPECT_TRUE(e.bApply()->isEnabled());

@@ -1,5 +1,6 @@
-#include "reports/styles/CSSEditorModel.h"
+#include "reports/styleeditor/CSSEditorModel.h"
 
+#include "reports/engine/ReportGlobals.h"
 #include "reports/styles/ColorText.h"
 
 namespace {
@@ -206,13 +207,13 @@ QString CSSEditorModel::PreviewPage(const QString& sampleReport, const QString& 
 {
     if (m_shown == MainSheet) {
         QString page = sampleReport;
-        replaceFirst(page, kImportLine, rules.SaveStylesToString());
+        replaceFirst(page, ReportGlobals::MasterStylesImport(), rules.SaveStylesToString());
         return page;
     }
     LoadStylesForPopup(MainSheet);
     const QString main = rules.SaveStylesToString();
     LoadStylesForPopup(BracketSheet);
     QString page = sampleBracket;
-    replaceFirst(page, kImportLine, main + rules.SaveStylesToString());
+    replaceFirst(page, ReportGlobals::MasterStylesImport(), main + rules.SaveStylesToString());
     return page;
 }

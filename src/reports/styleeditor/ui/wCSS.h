@@ -8,21 +8,20 @@
 // the showing ends (Save, Cancel and the close box only hide it) store its bounds and close it:
 //
 //   wCSS editor(window, std::make_unique<MyPrompt>());
-//   WidgetRecords::GetWindow(store, wCSS::kWindowKey, editor);
+//   WidgetRecords::GetWindow(pool.fc(), PoolKeys::StylesWindow.name, editor);
 //   editor.ShowModal(Qt::ApplicationModal);
-//   WidgetRecords::SetWindow(store, wCSS::kWindowKey, &editor);
+//   pool.SetSetting(PoolKeys::StylesWindow, editor.geometry());
 //   editor.close();
 
 #include "app/ui/WindowMenuWindow.h"
-#include "reports/styles/CSSEditorModel.h"
+#include "reports/styleeditor/CSSEditorModel.h"
 
-#include <QColor>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
+class FileClass;
 class Listbox;
 class NameValuePrompt;
 class PoolDocument;
@@ -41,16 +40,6 @@ class wCSS : public WindowMenuWindow
     Q_OBJECT
 
 public:
-    // The opener's key for the editor's bounds, and the editor's own two settings.
-    static inline const QString kWindowKey = QStringLiteral("CSS Styles Window");
-    static inline const QString kUseColorPickerKey = QStringLiteral("CSS Use Color Picker");
-    static inline const QString kSplitterKey = QStringLiteral("Splitter CSS position");
-
-    // The colour picker a click on a colour value opens: the chosen colour, or none when the user
-    // cancels. The program shows QColorDialog; tests install an answer.
-    using ColorPicker = std::function<std::optional<QColor>(const QColor& start, const QString& prompt)>;
-    static ColorPicker installColorPicker(ColorPicker picker);
-
     // Builds the editor for the pool window, with the prompt that asks for names and values and
     // the quick themes of the theme text, and shows the main report sheet. The editor is not
     // shown; its stored splitter position is already applied.
@@ -61,6 +50,9 @@ public:
 
     // True once a close request may really close the window; until then one only hides it.
     bool CloseMe = false;
+    // Shows a preview page over the editor and waits until it is closed: the auxiliary windows'
+    // preview window, which keeps its place in the records it is given; tests record the call.
+    std::function<void(FileClass& records, const QString& page, QWidget* parent)> ShowPreview;
 
     // The working state: the two sheets' texts, the shown sheet with its edits, Apply, the themes.
     const CSSEditorModel& editing() const { return m_editing; }
@@ -89,7 +81,7 @@ public:
     // Shows a sheet (1 the bracket sheet, any other value the main sheet), keeping the edits of
     // the sheet left while Apply is enabled; no rule is selected afterwards.
     void LoadStylesForPopup(int sheet);
-    // Stores both sheets in the pool and marks the pool unsaved.
+    // Stores both sheets in the pool, as one change of its settings.
     void SaveToFile();
     // Applies quick theme theme (from 0) to both sheets.
     void ChangeTheme(int theme);
@@ -104,6 +96,7 @@ protected:
 
 private:
     PoolDocument& pool() const;
+    void ResolveControls();
     void SetUpControls();
     void ConnectControls();
     void LoadThemes(const QString& themeText);
@@ -147,4 +140,22 @@ private:
     std::unique_ptr<NameValuePrompt> m_prompt;
     CSSEditorModel m_editing;
     WindowLayout* m_layout = nullptr;
+    Listbox* m_lbStyleNames = nullptr;
+    Listbox* m_lbProperties = nullptr;
+    QPushButton* m_bApply = nullptr;
+    QPushButton* m_bSave = nullptr;
+    cButton* m_bAddStyle = nullptr;
+    cButton* m_bDeleteStyle = nullptr;
+    cButton* m_bAddProp = nullptr;
+    cButton* m_bDeleteProp = nullptr;
+    QCheckBox* m_cbColor = nullptr;
+    QPushButton* m_bReset = nullptr;
+    QPushButton* m_bPreview = nullptr;
+    QLabel* m_stComment = nullptr;
+    SmartSplitter* m_splitterCSS = nullptr;
+    QComboBox* m_puThemes = nullptr;
+    QComboBox* m_puStyles = nullptr;
+    QLabel* m_StaticText1 = nullptr;
+    QLabel* m_StaticText2 = nullptr;
+    QPushButton* m_bCancel = nullptr;
 };

@@ -1,5 +1,5 @@
 // The quick colour themes: reading the theme text and the shipped themes.
-#include "reports/styles/cssTheme.h"
+#include "reports/styleeditor/cssTheme.h"
 
 #include "app/ShippedResources.h"
 

@@ -3,7 +3,8 @@
 #include "../engine/HeadlessChromium.h"
 
 #include "app/ShippedResources.h"
-#include "reports/styles/CSSEditorModel.h"
+#include "reports/engine/ReportGlobals.h"
+#include "reports/styleeditor/CSSEditorModel.h"
 
 #include <QColor>
 #include <QFile>
@@ -98,8 +99,8 @@ TEST_F(PreviewInBrowser, TheSamplePagesShowEveryRuleOfTheShippedSheets)
     // Each sample carries the import line once, inside its style block.
     for (const QString& sample : {sampleReport, sampleBracket}) {
         const qsizetype style = sample.indexOf("<style");
-        const qsizetype import = sample.indexOf(CSSEditorModel::kImportLine);
-        EXPECT_EQ(sample.count(CSSEditorModel::kImportLine), 1);
+        const qsizetype import = sample.indexOf(ReportGlobals::MasterStylesImport());
+        EXPECT_EQ(sample.count(ReportGlobals::MasterStylesImport()), 1);
         EXPECT_TRUE(style >= 0 && import > style && import < sample.indexOf("</style>"));
     }
 

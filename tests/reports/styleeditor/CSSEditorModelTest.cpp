@@ -1,7 +1,7 @@
 // The style editor's working state without its window: the sheet switch, the quick themes, the
 // conversion of the previous version's sheets, the reset, the preview page and the colour of a
 // value.
-#include "reports/styles/CSSEditorModel.h"
+#include "reports/styleeditor/CSSEditorModel.h"
 
 #include <gtest/gtest.h>
 

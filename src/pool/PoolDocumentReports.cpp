@@ -1,0 +1,88 @@
+// PoolDocument: the report definitions, the report build it owns and what that build asks of the
+// pool: the window, whether the Reports page shows, the scoring of what-if scenarios, and the
+// records of the windows the reports open.
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
+
+#include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
+
+#include <QScopeGuard>
+
+#include <stdexcept>
+
+namespace {
+
+// The window's page 1.
+constexpr int kReportsPage = 1;
+
+} // namespace
+
+void PoolDocument::SetReportBuild(const PoolReportBuild::Factory& newBuild)
+{
+    m_reportBuild = newBuild ? newBuild(*this) : nullptr;
+}
+
+QObject* PoolDocument::dialogParent() const
+{
+    return parentWindow();
+}
+
+bool PoolDocument::ReportsPageShown() const
+{
+    return m_view.CurrentPage() == kReportsPage;
+}
+
+void PoolDocument::ReportDefinitionsEdited()
+{
+    m_fc->Set_Report_Array(PoolKeys::ReportList.name, m_rc->Reports);
+    SettingEdited(PoolKeys::ReportList);
+}
+
+void PoolDocument::ScoreScenarios(const QList<QList<std::pair<int, int>>>& scenarios,
+                                  const std::function<void(int scenario)>& step)
+{
+    const std::shared_ptr<EntryClass> results = m_poolEntries.value(0);
+    if (!results)
+        throw std::logic_error("the pool has no results entry");
+    m_outcomes.ClearEntrySelection();
+    EntryClass truth;
+    HarborvaleGlobals::CopyEntry(*results, truth);
+    const auto putBack = qScopeGuard([&] {
+        HarborvaleGlobals::CopyEntry(truth, *results);
+        try {
+            CalculateAllScores();
+        } catch (...) {
+            MessageSeam::inform(QStringLiteral("ERROR: Problem occured when calculating all scores"));
+        }
+    });
+    for (int scenario = 0; scenario < scenarios.size(); ++scenario) {
+        for (const auto& [game, team] : scenarios[scenario])
+            results->setPicks(game, team);
+        CalculateAllScores();
+        step(scenario);
+    }
+}
+
+void PoolDocument::WithRecords(const QList<PoolKey>& keys, const std::function<void(FileClass& records)>& use)
+{
+    FileClass records;
+    for (const PoolKey& key : keys) {
+        if (m_fc->HasKey(key))
+            records.SetString(key.name, m_fc->GetString(key.name, QString()));
+    }
+    use(records);
+    const EditBatch batch(*this);
+    for (const PoolKey& key : keys) {
+        if (!records.HasKey(key)) {
+            RemoveSetting(key);
+            continue;
+        }
+        const QString value = records.GetString(key.name, QString());
+        if (m_fc->HasKey(key) && m_fc->GetString(key.name, QString()) == value)
+            continue;
+        m_fc->SetString(key.name, value);
+        SettingEdited(key);
+    }
+}
