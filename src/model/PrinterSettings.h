@@ -1,6 +1,6 @@
 #pragma once
 // PrinterSettings: the page setup of report printing and the text form in which the pool keeps
-// it under "Printer Settings": the printer's name, the paper, the orientation and the margins.
+// it (PoolKeys::PrinterSettings): the printer's name, the paper, the orientation and the margins.
 
 #include <QPageLayout>
 #include <QString>
@@ -17,8 +17,6 @@ struct PageSetup
 };
 
 namespace PrinterSettings {
-
-inline const QString kKey = QStringLiteral("Printer Settings");
 
 // One line per value, in points:
 //   Printer Name=<name>
