@@ -9,6 +9,7 @@
 
 #include "app/FileTypes.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 #include "reports/engine/ReportManager.h"
@@ -158,7 +159,7 @@ void BuildBrackets(benchmark::State& state)
     const int entries = int(state.range(0));
     OpenedPool opened(entries, 17);
     opened.data.CreateDataSources();
-    opened.pool.legacyFc()->SetBoolean(WebSiteBuilder::kScriptBracketsKey, false);
+    opened.pool.SetSetting(PoolKeys::ScriptBrackets, false);
     for (auto _ : state) {
         QTemporaryDir site;
         opened.site.BuildBrackets(FolderItem(site.path()));

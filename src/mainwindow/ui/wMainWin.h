@@ -102,6 +102,8 @@ public:
 
     // ---- Pages -------------------------------------------------------------------------------
     void GotoBracket() { GoToPanel(kBracketPage); }
+    // Selects The Results in the bracket pane's entry list, so its slots show the actual winners.
+    void ShowResultsEntry();
     // Runs the page change for the page that shows, so its pane shows the pool's current state.
     void RefreshPage() { ppWindow_Change(CurrentPage()); }
     // The backdrop the pool's appearance settings choose: the shipped tile, a colour or none.
@@ -109,7 +111,7 @@ public:
     // Switches the help tags of the window's lists and the bracket pane, the Help Tags check
     // mark, and the pool setting.
     void ToggleHelpTags(bool on) override;
-    // Puts the splitters of every page back where they start; marks the pool unsaved.
+    // Puts the splitters of every page back where they start; the pool is unsaved.
     bool ViewResetSplitterViews_Action();
 
     // ---- Commands the toolbar runs as well ----------------------------------------------------
@@ -152,6 +154,15 @@ private:
     void BuildLayout();
     void PlacePanes();
     void ConnectControls();
+    void ConnectPool();
+
+    // The pool's announcements (wMainWin.cpp).
+    void pool_SavedChanged(bool saved);
+    void pool_SettingsChanged(const QString& key);
+    // The menus follow the pool's state while the window is in front.
+    void RefreshMenus();
+    // The help tags as the setting has them, without storing it.
+    void ShowHelpTags(bool on);
 
     // Control events (wMainWinPages.cpp).
     void ppWindow_Change(int page);
