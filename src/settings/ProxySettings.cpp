@@ -3,6 +3,7 @@
 #include "model/DataServer.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 
 namespace ProxySettings {
 
@@ -10,10 +11,10 @@ Settings Load(const FileClass& poolStore)
 {
     Settings settings;
     settings.connection =
-        poolStore.GetInteger(DataServer::kProxyTypeKey, kDirect) == kDirect ? kDirect : kManualProxy;
-    settings.address = poolStore.GetString(DataServer::kProxyAddressKey, QString());
+        poolStore.GetInteger(PoolKeys::ProxyType.name, kDirect) == kDirect ? kDirect : kManualProxy;
+    settings.address = poolStore.GetString(PoolKeys::ProxyAddress.name, QString());
     settings.port =
-        Globals::Str(poolStore.GetInteger(DataServer::kProxyPortKey, DataServer::kDefaultProxyPort));
+        Globals::Str(poolStore.GetInteger(PoolKeys::ProxyPort.name, PoolKeys::ProxyPort.fallback.toInt()));
     return settings;
 }
 
@@ -32,9 +33,9 @@ std::optional<Problem> Check(const Settings& settings)
 
 void Save(FileClass& poolStore, const Settings& settings)
 {
-    poolStore.SetInteger(DataServer::kProxyTypeKey, settings.connection);
-    poolStore.SetString(DataServer::kProxyAddressKey, Globals::Strip_All(settings.address));
-    poolStore.SetInteger(DataServer::kProxyPortKey, Globals::ValInt(Globals::Strip_All(settings.port)));
+    poolStore.SetInteger(PoolKeys::ProxyType.name, settings.connection);
+    poolStore.SetString(PoolKeys::ProxyAddress.name, Globals::Strip_All(settings.address));
+    poolStore.SetInteger(PoolKeys::ProxyPort.name, Globals::ValInt(Globals::Strip_All(settings.port)));
 }
 
 } // namespace ProxySettings

@@ -2,6 +2,7 @@
 #include "settings/ProxySettings.h"
 #include "model/DataServer.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,15 @@ TEST(ProxySettings, AnyStoredTypeButDirectShowsTheManualProxy)
 {
     for (int type : {1, 2, -1}) {
         FileClass pool;
-        pool.SetInteger(DataServer::kProxyTypeKey, type);
-        pool.SetString(DataServer::kProxyAddressKey, QStringLiteral("proxy.lan"));
-        pool.SetInteger(DataServer::kProxyPortKey, 3128);
+        pool.SetInteger(PoolKeys::ProxyType.name, type);
+        pool.SetString(PoolKeys::ProxyAddress.name, QStringLiteral("proxy.lan"));
+        pool.SetInteger(PoolKeys::ProxyPort.name, 3128);
         const Settings settings = ProxySettings::Load(pool);
         EXPECT_EQ(settings.connection, ProxySettings::kManualProxy) << type;
         EXPECT_EQ(settings.address, QStringLiteral("proxy.lan"));
         EXPECT_EQ(settings.port, QStringLiteral("3128"));
         ProxySettings::Save(pool, settings);
-        EXPECT_EQ(pool.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("1")) << type;
+        EXPECT_EQ(pool.GetString(PoolKeys::ProxyType.name, {}), QStringLiteral("1")) << type;
     }
 }
 
@@ -73,14 +74,14 @@ TEST(ProxySettings, TheAddressIsStoredWithoutBlanksAndThePortAsANumber)
     FileClass pool;
     ProxySettings::Save(
         pool, {ProxySettings::kManualProxy, QStringLiteral("  my proxy\t.lan "), QStringLiteral(" 3128")});
-    EXPECT_EQ(pool.GetInteger(DataServer::kProxyTypeKey, -1), 1);
-    EXPECT_EQ(pool.GetString(DataServer::kProxyAddressKey, {}), QStringLiteral("myproxy.lan"));
-    EXPECT_EQ(pool.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("3128"));
+    EXPECT_EQ(pool.GetInteger(PoolKeys::ProxyType.name, -1), 1);
+    EXPECT_EQ(pool.GetString(PoolKeys::ProxyAddress.name, {}), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(pool.GetString(PoolKeys::ProxyPort.name, {}), QStringLiteral("3128"));
     EXPECT_EQ(DataServer::Proxy(pool).hostName(), QStringLiteral("myproxy.lan"));
 
     ProxySettings::Save(pool, {ProxySettings::kDirect, QString(), QString()});
-    EXPECT_EQ(pool.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("0"));
-    EXPECT_EQ(pool.GetString(DataServer::kProxyAddressKey, QStringLiteral("absent")), QString());
-    EXPECT_EQ(pool.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("0"));
+    EXPECT_EQ(pool.GetString(PoolKeys::ProxyType.name, {}), QStringLiteral("0"));
+    EXPECT_EQ(pool.GetString(PoolKeys::ProxyAddress.name, QStringLiteral("absent")), QString());
+    EXPECT_EQ(pool.GetString(PoolKeys::ProxyPort.name, {}), QStringLiteral("0"));
     EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
 }

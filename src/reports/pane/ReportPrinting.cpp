@@ -4,6 +4,7 @@
 #include "model/MessageSeam.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportManager.h"
+#include "model/PoolKeys.h"
 #include "model/PrinterSeam.h"
 #include "reports/web/ReportData.h"
 
@@ -111,9 +112,9 @@ void ReportPrinting::ReportsPrintAll(const QList<int>& checkedReports)
 
 std::unique_ptr<PrintJob> ReportPrinting::AskForJob()
 {
-    PageSetup setup = PrinterSettings::FromText(m_store.GetString(PrinterSettings::kKey, QString()));
+    PageSetup setup = PrinterSettings::FromText(m_store.GetString(PoolKeys::PrinterSettings.name, QString()));
     if (!PrinterSeam::AskPageSetup(setup, m_window))
         return nullptr;
-    m_store.SetString(PrinterSettings::kKey, PrinterSettings::ToText(setup));
+    m_store.SetString(PoolKeys::PrinterSettings.name, PrinterSettings::ToText(setup));
     return PrinterSeam::AskPrint(setup, m_window);
 }

@@ -5,6 +5,7 @@
 #include "model/EntryClass.h"
 #include "model/Globals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ProgressSeam.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
@@ -46,8 +47,8 @@ std::array<int, 4> ReportData::FirstFourPositions(const FileClass& poolStore)
 
 MovementImages ReportData::MovementPictures() const
 {
-    return {w.legacyFc()->GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault),
-            w.legacyFc()->GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault)};
+    return {w.legacyFc()->GetString(PoolKeys::UpImage.name, PoolKeys::UpImage.fallback.toString()),
+            w.legacyFc()->GetString(PoolKeys::DownImage.name, PoolKeys::DownImage.fallback.toString())};
 }
 
 void ReportData::CountOutcomes()

@@ -11,6 +11,7 @@
 #include "model/BracketTopology.h"
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "scoring/ScoringSystemClass.h"
 #include "settings/AppearanceSettings.h"
 #include "settings/Payouts.h"
@@ -236,7 +237,7 @@ void ccPrefs::ApplyTeams()
     fc->Set_HV_Array_Team(QStringLiteral("Pool Teams"), pool.poolTeams());
     // The picks are rewritten against the list the pool still holds.
     EliminateFirstFourFromPicks();
-    fc->SetString(BracketTopology::kFirstFourKey, WorkingFirstFour());
+    fc->SetString(PoolKeys::FirstFourIndexes.name, WorkingFirstFour());
     StoreBox(QStringLiteral("cbDisplayFirstFour"));
     if (BracketPane* bracket = wb->bracketPane())
         bracket->DrawTeamNames();

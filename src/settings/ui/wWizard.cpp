@@ -3,7 +3,6 @@
 #include "app/MenuBar1.h"
 #include "app/ShippedResources.h"
 #include "app/ui/MenuBarWidgets.h"
-#include "app/ui/OpenFileDialog.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
@@ -11,6 +10,7 @@
 #include "mainwindow/ui/wMainWin.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/OpenFileSeam.h"
 #include "settings/PrefsKeys.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/dHTTP_Settings.h"
@@ -182,7 +182,9 @@ QList<LayoutRow> makeLayout()
 
 wWizard::FileChooser& fileChooser()
 {
-    static wWizard::FileChooser chooser = OpenFileDialog::Choose;
+    static wWizard::FileChooser chooser = [](QWidget* parent, const QString& title, const QString& filter) {
+        return OpenFileSeam::choose({parent, title, HarborvaleGlobals::DefaultFileDirectory(), filter});
+    };
     return chooser;
 }
 

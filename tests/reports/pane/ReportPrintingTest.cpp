@@ -6,6 +6,7 @@
 
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ReportPrinting.h"
+#include "model/PoolKeys.h"
 
 #include <QTextDocument>
 
@@ -84,10 +85,10 @@ TEST_F(ReportPrintingTest, FilePrintWithNoReportSelectedSaysSo)
 
 TEST_F(ReportPrintingTest, TheConfirmedPageSetupIsKeptAndComesBackNextTime)
 {
-    fc().SetString(PrinterSettings::kKey, QStringLiteral("an older setup"));
+    fc().SetString(PoolKeys::PrinterSettings.name, QStringLiteral("an older setup"));
     printer.confirmPageSetup = false;
     printing().PrintSelectedReport(0, -1);
-    EXPECT_EQ(fc().GetString(PrinterSettings::kKey, QString()), QStringLiteral("an older setup"));
+    EXPECT_EQ(fc().GetString(PoolKeys::PrinterSettings.name, QString()), QStringLiteral("an older setup"));
     EXPECT_EQ(printer.printDialogs, 0);
     EXPECT_EQ(printer.setupShown, PageSetup()) << "a text that does not read is the default setup";
 
@@ -96,7 +97,7 @@ TEST_F(ReportPrintingTest, TheConfirmedPageSetupIsKeptAndComesBackNextTime)
     printer.changeSetup = [&](PageSetup& setup) { setup = {QStringLiteral("Office"), landscape}; };
     printer.file.clear(); // the print dialog cancelled
     printing().PrintSelectedReport(0, -1);
-    EXPECT_EQ(fc().GetString(PrinterSettings::kKey, QString()),
+    EXPECT_EQ(fc().GetString(PoolKeys::PrinterSettings.name, QString()),
               PrinterSettings::ToText({QStringLiteral("Office"), landscape}));
     EXPECT_TRUE(calls.isEmpty());
 

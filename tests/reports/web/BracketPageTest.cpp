@@ -72,7 +72,7 @@ TEST_F(BracketPageTest, TheResultsPageKeepsTheMenuWhenOtherPagesOpenInAWindowOfT
 
 TEST_F(BracketPageTest, TeamCellsShowTheAbbreviationWithTheRecordWhenThePoolShowsRecords)
 {
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, ",,,");
+    pool.legacyFc()->SetString(PoolKeys::FirstFourIndexes.name, ",,,");
     pool.poolTeams()[1]->abbr = "ABC";
     pool.poolTeams()[1]->record = "20-5";
     pool.poolTeams()[2]->record = "";
@@ -180,7 +180,7 @@ TEST_F(BracketPageTest, TheFirstFourCellsAreTheKeysFieldsAsWritten)
     for (int game = 64; game <= 67; ++game)
         entry.picksArray[game] = game + 1;
 
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
+    pool.legacyFc()->SetString(PoolKeys::FirstFourIndexes.name, "6, 22,34,50");
     QString shown = page(entry);
     EXPECT_EQ(cell(shown, "t6"), "T65");
     EXPECT_EQ(cell(shown, "t22"), "T22 (20-2)") << "the field with a blank names no cell";
@@ -188,7 +188,7 @@ TEST_F(BracketPageTest, TheFirstFourCellsAreTheKeysFieldsAsWritten)
     EXPECT_EQ(cell(shown, "t50"), "T68");
 
     for (const QString& none : {QStringLiteral(",,,"), QStringLiteral("0,0,0,0")}) {
-        pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, none);
+        pool.legacyFc()->SetString(PoolKeys::FirstFourIndexes.name, none);
         shown = page(entry);
         EXPECT_EQ(cell(shown, "t6"), "T6 (20-6)");
         EXPECT_EQ(cell(shown, "t50"), "T50 (20-0)");
@@ -248,10 +248,10 @@ TEST_F(BracketPageTest, APageThatCannotBeMadeIsEmptyAndSaysWhy)
     // A First Four key that names fewer than four cells while the First Four is played.
     messages.clear();
     entry.picksArray[12] = 0;
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6,22");
+    pool.legacyFc()->SetString(PoolKeys::FirstFourIndexes.name, "6,22");
     EXPECT_EQ(page(entry), "");
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(pool.legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), "6,22")
+    EXPECT_EQ(pool.legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), "6,22")
         << "the pool is not changed";
 }
 

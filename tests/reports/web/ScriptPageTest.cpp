@@ -3,6 +3,7 @@
 #include "WebSiteFixture.h"
 
 #include "app/ShippedResources.h"
+#include "model/PoolKeys.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ tm[1]="AAA"; rec[1]=" (20-5)"; tm[2]="T2"; rec[2]=" (20-2)"; tm[3]="T3"; rec[3]=
     EXPECT_FALSE(page.contains("<!-- INIT VARS -->"));
 
     pool.legacyFc()->SetBoolean("Web Display Team Records", false);
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, ",,,");
+    pool.legacyFc()->SetString(PoolKeys::FirstFourIndexes.name, ",,,");
     page = build();
     EXPECT_TRUE(page.contains(R"js(tm[1]="AAA"; rec[1]="";tm[2]="T2"; rec[2]="";)js"));
     EXPECT_TRUE(page.contains(R"js(usingFirstFour = false;var firstFourStr=",,,,,";)js"));
-    pool.legacyFc()->SetString(BracketTopology::kFirstFourKey, "6, 22,34,50");
+    pool.legacyFc()->SetString(PoolKeys::FirstFourIndexes.name, "6, 22,34,50");
     EXPECT_TRUE(build().contains(R"js(usingFirstFour = true;var firstFourStr=",6, 22,34,50,";)js"));
 }
 

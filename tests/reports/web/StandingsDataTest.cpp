@@ -4,6 +4,7 @@
 #include "ReportDataFixture.h"
 
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 
 namespace {
@@ -119,12 +120,12 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
               QStringList({"T68", "T67", "T66", "T1#correct#", "T33", "T17#strikethru#", "T49"}));
     EXPECT_EQ(compact[9], "50");
     EXPECT_EQ(compact[4], QStringLiteral("first\x1Fsecond\x1Fthird"));
-    EXPECT_EQ(compact[1], "[+2] #image#" + MovementSettings::kUpImageDefault);
+    EXPECT_EQ(compact[1], "[+2] #image#" + PoolKeys::UpImage.fallback.toString());
 
     pool.legacyFc()->SetBoolean("Final Four Compact Format", false);
     pool.legacyFc()->SetBoolean("Show Eliminated on Standings", false);
     pool.legacyFc()->SetString("Scoring Number Format", "0.0");
-    pool.legacyFc()->SetString(MovementSettings::kDownImageKey, "<img src=\"down.png\">");
+    pool.legacyFc()->SetString(PoolKeys::DownImage.name, "<img src=\"down.png\">");
     entry.base = {QString(), "3", "5"};
     const QStringList plain = build().first();
     // The picks of games 63 down to 57, without markers.

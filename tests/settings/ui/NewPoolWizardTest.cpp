@@ -8,6 +8,7 @@
 #include "app/MenuCommands.h"
 #include "controls/ui/numberTextField.h"
 #include "model/DataServer.h"
+#include "model/PoolKeys.h"
 #include "settings/PrefsKeys.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccScoring.h"
@@ -292,9 +293,9 @@ TEST_F(NewPoolWizardTest, SavedConnectionSettingsStayStoredWhenTheWizardIsCancel
         EXPECT_TRUE(wizard.isVisible());
         wizard.bCancel()->click();
     });
-    EXPECT_EQ(wizardKey(DataServer::kProxyTypeKey), QStringLiteral("1"));
-    EXPECT_EQ(wizardKey(DataServer::kProxyAddressKey), QStringLiteral("proxy.example.net"));
-    EXPECT_EQ(wizardKey(DataServer::kProxyPortKey), QStringLiteral("3128"));
+    EXPECT_EQ(wizardKey(PoolKeys::ProxyType.name), QStringLiteral("1"));
+    EXPECT_EQ(wizardKey(PoolKeys::ProxyAddress.name), QStringLiteral("proxy.example.net"));
+    EXPECT_EQ(wizardKey(PoolKeys::ProxyPort.name), QStringLiteral("3128"));
 }
 
 TEST_F(NewPoolWizardTest, TheEmailAccountButtonWaitsForTheEmailSubsystem)

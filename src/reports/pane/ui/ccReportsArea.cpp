@@ -186,7 +186,7 @@ void ccReports::ModifyStylesAction()
         return;
     WidgetRecords::GetWindow(*fc, wCSS::kWindowKey, *editor);
     editor->ShowModal(Qt::ApplicationModal);
-    WidgetRecords::SetWindow(*fc, wCSS::kWindowKey, editor.get());
+    fc->SetWindow(wCSS::kWindowKey, WidgetRecords::WindowRecord(*editor));
     editor->close();
 }
 

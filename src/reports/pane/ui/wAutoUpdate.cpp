@@ -217,7 +217,9 @@ void wAutoUpdate::bStartScriptTest_Action()
 
 void wAutoUpdate::bFTPhelp_Action()
 {
-    wTips::Show(m_store, ShippedResources::FTPManagerTips(), this, QStringLiteral("FTP Manager Tips"), false);
+    const PoolSettingsAccess pool{[this](const PoolKey& key) { return m_store.Value(key); },
+                                  [this](const PoolKey& key, const QVariant& value) { m_store.SetValue(key, value); }};
+    wTips::Show(pool, ShippedResources::FTPManagerTips(), this, QStringLiteral("FTP Manager Tips"), false);
 }
 
 void wAutoUpdate::bClose_Action()

@@ -650,7 +650,7 @@ void wCSS::bReset_Action()
 
 void wCSS::bPreview_Action()
 {
-    wViewer::ShowPage(*pool().legacyFc(), PreviewPageText(), this);
+    wViewer::ShowPage(pool().SettingsAccess(), PreviewPageText(), this);
 }
 
 // The two lists grow and shrink against each other; the property buttons and the colour box

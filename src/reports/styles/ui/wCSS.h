@@ -10,7 +10,7 @@
 //   wCSS editor(window, std::make_unique<MyPrompt>());
 //   WidgetRecords::GetWindow(store, wCSS::kWindowKey, editor);
 //   editor.ShowModal(Qt::ApplicationModal);
-//   WidgetRecords::SetWindow(store, wCSS::kWindowKey, &editor);
+//   store.SetWindow(wCSS::kWindowKey, WidgetRecords::WindowRecord(editor));
 //   editor.close();
 
 #include "app/ui/WindowMenuWindow.h"

@@ -210,7 +210,7 @@ void wTemplateEdit::bCancel_Action()
 
 void wTemplateEdit::Event_Close()
 {
-    WidgetRecords::SetWindow(*m_store, kWindowKey, this);
+    m_store->SetWindow(kWindowKey, WidgetRecords::WindowRecord(*this));
 }
 
 void wTemplateEdit::PoolWindowClosed()

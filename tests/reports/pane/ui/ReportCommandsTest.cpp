@@ -18,6 +18,7 @@
 #include "reports/styles/ui/HTMLField.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/ReportDataPane.h"
+#include "model/PoolKeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -240,7 +241,7 @@ TEST_F(ReportCommandsTest, TheStandingsPrintWithTheDefaultHeaderAndFooter)
     printing.PrintSelectedReport(0, pane->pmSubReport()->currentIndex());
     EXPECT_TRUE(messages.shown().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(fc().GetString(PrinterSettings::kKey, QString()), PrinterSettings::ToText({QString(), letter}));
+    EXPECT_EQ(fc().GetString(PoolKeys::PrinterSettings.name, QString()), PrinterSettings::ToText({QString(), letter}));
     if (!PrintedPdf::toolsInstalled())
         GTEST_SKIP() << "poppler's tools are not installed";
     const QString text = PrintedPdf::pageText(pdf, 1);
