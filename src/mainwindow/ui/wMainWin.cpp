@@ -7,6 +7,7 @@
 #include "app/ui/AppClass.h"
 #include "controls/ui/ModalRun.h"
 #include "controls/ui/SmartSplitter.h"
+#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
 #include "mainwindow/BracketPane.h"
@@ -422,6 +423,12 @@ bool wMainWin::HasMenuHandler(const QString& name) const
 QList<int> wMainWin::SelectedEntries() const
 {
     return m_bracketPane ? m_bracketPane->SelectedEntries(true) : QList<int>();
+}
+
+void wMainWin::ShowResultsEntry()
+{
+    if (m_bracketPane && m_bracketPane->eLb()->ListIndex() != 0)
+        m_bracketPane->eLb()->setListIndex(0);
 }
 
 bool wMainWin::CanPrintBrackets() const

@@ -57,6 +57,7 @@ public:
     void ShowPreferences(const QString& page) override { MenuAction_EditPrefs(page); }
     bool CanShowPreferences() const override { return bool(m_parts.ShowPreferences); }
     QList<int> SelectedEntries() const override;
+    void ShowResultsEntry() override;
     bool CanPrintBrackets() const override;
     void PrintBracket(int kind) override;
     bool CanDownloadResults() const override;
@@ -102,8 +103,6 @@ public:
 
     // ---- Pages -------------------------------------------------------------------------------
     void GotoBracket() { GoToPanel(kBracketPage); }
-    // Selects The Results in the bracket pane's entry list, so its slots show the actual winners.
-    void ShowResultsEntry();
     // Runs the page change for the page that shows, so its pane shows the pool's current state.
     void RefreshPage() { ppWindow_Change(CurrentPage()); }
     // The backdrop the pool's appearance settings choose: the shipped tile, a colour or none.

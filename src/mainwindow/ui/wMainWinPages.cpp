@@ -6,7 +6,6 @@
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/SortingListbox.h"
-#include "controls/ui/TypeSelectListbox.h"
 #include "mainwindow/BracketPane.h"
 #include "mainwindow/EmailManagerPane.h"
 #include "mainwindow/PoolInterchange.h"
@@ -29,12 +28,6 @@ void wMainWin::GoToPanel(int page)
     if (page == ppWindow()->currentIndex())
         return;
     ppWindow()->setCurrentIndex(page);
-}
-
-void wMainWin::ShowResultsEntry()
-{
-    if (m_bracketPane && m_bracketPane->eLb()->ListIndex() > 0)
-        m_bracketPane->eLb()->setListIndex(0);
 }
 
 void wMainWin::ppWindow_Change(int page)
@@ -96,8 +89,11 @@ void wMainWin::DrawBracketBackdrop()
 
 void wMainWin::ToggleHelpTags(bool on)
 {
-    ShowHelpTags(on);
-    m_pool.SetSetting(PoolKeys::DisplayHelpTags, on);
+    // A change reaches the lists through the pool's announcement; the value it has is shown here.
+    if (m_pool.HasSetting(PoolKeys::DisplayHelpTags) && m_pool.Setting(PoolKeys::DisplayHelpTags).toBool() == on)
+        ShowHelpTags(on);
+    else
+        m_pool.SetSetting(PoolKeys::DisplayHelpTags, on);
 }
 
 void wMainWin::ShowHelpTags(bool on)

@@ -98,7 +98,17 @@ public:
     void Initialize(PoolWindowServices& window) override
     {
         FakePaneOf::Initialize(window);
-        for (const auto& entry : window.pool().poolEntries())
+        PoolDocument& pool = window.pool();
+        fill(pool);
+        // As the bracket pane leaves it once the pool has opened: The Results shown.
+        entries->setListIndex(0);
+        // A change of the entries fills the list again, with no row selected.
+        connect(&pool, &PoolDocument::entriesChanged, this, [this, &pool] { fill(pool); });
+    }
+    void fill(const PoolDocument& pool)
+    {
+        entries->DeleteAllRows();
+        for (const auto& entry : pool.poolEntries())
             entries->AddRow({entry->name});
     }
     TypeSelectListbox* eLb() const override { return entries; }
@@ -406,8 +416,11 @@ private:
             if (m_shown.isEmpty())
                 return;
             QPointer<QWidget> modal = m_shown.takeFirst();
-            if (modal && m_watching)
-                m_watching = m_answer(modal);
+            if (!modal || !m_watching)
+                return;
+            // The windows the answer opens itself are not this watch's.
+            m_watching = false;
+            m_watching = m_answer(modal);
             if (!m_watching && parent())
                 deleteLater();
         }
