@@ -3,6 +3,7 @@
 // team list, the ways it ends and the pool each ending leaves. Screenshots of the seven pages are
 // kept under artifacts/settings/.
 #include "PrefsFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/MenuBar1.h"
 #include "app/MenuCommands.h"
@@ -403,12 +404,8 @@ TEST_F(NewUserTest, ANewUsersFirstPoolIsSetUpFilledInSavedAndOpenedAgain)
     for (const auto& entry : pool.poolEntries())
         picks.append(entry->picksArray);
     const QString file = path(QStringLiteral("Office Pool.hvl"));
-    whenModal([&file](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(dialog);
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    ScriptedChoosers choosers;
+    choosers.saveAnswers = {file};
     window->RunMenuHandler(QStringLiteral("FileSave"));
     EXPECT_TRUE(pool.Saved());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Office Pool"));
