@@ -4,6 +4,7 @@
 #include "bracket/ui/ccBracketControl.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/PoolKeys.h"
 
 #include <QTemporaryDir>
 
@@ -35,7 +36,7 @@ void Refill(benchmark::State& state)
         state.SkipWithError("the pool did not open");
         return;
     }
-    window->pool().legacyFc()->SetInteger(QStringLiteral("Listbox Sort Index"), int(state.range(1)));
+    window->pool().SetSetting(PoolKeys::ListSortIndex, int(state.range(1)));
     for (auto _ : state) {
         pane->PopulateListbox();
         benchmark::DoNotOptimize(pane->bbSortBrackets());

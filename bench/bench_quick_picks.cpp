@@ -32,7 +32,10 @@ void Generate(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(QuickPicks::Generate(pool, request, window));
         state.PauseTiming();
-        pool.legacyEntries().resize(kEntries + 1);
+        QList<int> added;
+        for (int index = kEntries + 1; index < pool.poolEntries().size(); ++index)
+            added.append(index);
+        pool.DeleteEntries(added);
         state.ResumeTiming();
     }
     // Gone without the close question: nothing of the pool is kept.

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     NoWindow window;
     PoolDocument pool(window);
-    pool.legacyFc() = std::make_shared<FileClass>();
-    if (!pool.importPoolTeams(FuzzText(data, size)) && (pool.poolTeams().size() != 1 || pool.legacyFc()->Count() != 0))
+    if (!pool.importPoolTeams(FuzzText(data, size)) && (pool.poolTeams().size() != 1 || pool.fc().Count() != 0))
         __builtin_trap(); // a refused list must leave the pool as it was
     return 0;
 }

@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     };
     parts.RunNewPoolWizard = [](PoolWindowServices& window) { return wWizard::Run(window); };
     parts.ShowTips = [](PoolWindowServices& window) {
-        wTips::ShowTips(*window.pool().legacyFc(), window.dialogParent());
+        wTips::ShowTips(window.pool().SettingsAccess(), window.dialogParent());
     };
     parts.OpenDocumentation = [] { wBrowser::OpenDocumentation(); };
     app.SetDocumentOpener(std::make_unique<PoolWindowOpener>(std::move(parts)));

@@ -79,7 +79,7 @@ struct PoolWindowParts
     std::function<PoolDocument::WizardChoice(PoolWindowServices& window)> RunNewPoolWizard;
 
     // ---- Auxiliary windows. ----
-    // The tips window (wTips) with the pool's store and the shipped tips, shown modally and
+    // The tips window (wTips) with the pool's settings and the shipped tips, shown modally and
     // closed; at start-up when the pool asks for it, and from Help > Show Tips.
     std::function<void(PoolWindowServices& window)> ShowTips;
     // A new documentation browser (wBrowser) on the documentation start page.

@@ -54,6 +54,9 @@ public:
     // The pool indexes of the entries selected in the bracket pane's entry list, top to bottom,
     // The Results among them when its row is selected; none without a bracket pane.
     virtual QList<int> SelectedEntries() const { return {}; }
+    // Selects The Results in the bracket pane's entry list, so its slots show the actual winners;
+    // nothing without a bracket pane.
+    virtual void ShowResultsEntry() {}
 
     // The printing of brackets: whether it is there, and printing brackets of a kind (1 blank,
     // 2 the entries selected in the bracket pane's list, 3 all) with its own dialogs.

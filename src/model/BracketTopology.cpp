@@ -2,13 +2,11 @@
 
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
-
-const QString BracketTopology::kFirstFourKey = QStringLiteral("First Four Next Team Indexes");
-const QString BracketTopology::kFirstFourDefault = QStringLiteral("6,22,34,50");
 
 namespace {
 
@@ -26,7 +24,7 @@ int firstSlotOfPair(int pair)
 
 QString BracketTopology::FirstFourIndexes(const FileClass& poolStore)
 {
-    return poolStore.GetString(kFirstFourKey, kFirstFourDefault);
+    return poolStore.GetString(PoolKeys::FirstFourIndexes);
 }
 
 QString BracketTopology::RepairedFirstFourIndexes(const QString& indexes)

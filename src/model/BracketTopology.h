@@ -7,7 +7,7 @@
 // Slots 1 to 64 are the first round (team t starts in slot t), 65 to 127 hold the winners of
 // games 1 to 63 (127 the champion), 128 to 135 are the four First Four pairs, and 0 is a spare
 // that belongs to no game. The First Four games 64 to 67 feed the first-round slots named by
-// the pool's "First Four Next Team Indexes".
+// the pool's First Four setting (PoolKeys::FirstFourIndexes).
 
 #include "model/TeamClass.h"
 
@@ -40,10 +40,7 @@ public:
     static constexpr int kFirstFourSlot = 128; // the first slot of the first pair
     static constexpr int kFirstFourGame = 64;  // the first First Four game
 
-    static const QString kFirstFourKey;     // "First Four Next Team Indexes"
-    static const QString kFirstFourDefault; // "6,22,34,50"
-
-    // The pool's "First Four Next Team Indexes", with its default.
+    // The pool's First Four setting, with its declared default.
     static QString FirstFourIndexes(const FileClass& poolStore);
     // The text as the rebuild keeps it: ",,," (no pair in use) unless it has exactly four
     // comma-separated fields. Callers store the repaired text back in the pool.

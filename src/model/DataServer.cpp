@@ -1,8 +1,10 @@
 #include "model/DataServer.h"
 
+#include "model/AppPrefKeys.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -25,7 +27,7 @@ QString seconds(int milliseconds)
 QString Address()
 {
     QString address =
-        HarborvaleGlobals::Prefs().GetString(kAddressKey, HarborvaleGlobals::kDataServer).trimmed();
+        HarborvaleGlobals::Prefs().GetString(AppPrefKeys::DataServerAddress, HarborvaleGlobals::kDataServer).trimmed();
     while (address.endsWith(QLatin1Char('/')))
         address.chop(1);
     return address.isEmpty() ? HarborvaleGlobals::kDataServer : address;
@@ -38,21 +40,23 @@ QUrl Url(const QString& path)
 
 QNetworkProxy Proxy(const FileClass& poolStore)
 {
-    if (poolStore.GetInteger(kProxyTypeKey, 0) != 1 || !ProxyProblem(poolStore).isEmpty())
+    if (poolStore.GetInteger(PoolKeys::ProxyType) != 1 || !ProxyProblem(poolStore).isEmpty())
         return QNetworkProxy(QNetworkProxy::NoProxy);
-    const QString host = Globals::Strip_All(poolStore.GetString(kProxyAddressKey, QString()));
-    const int port = poolStore.GetInteger(kProxyPortKey, kDefaultProxyPort);
+    const QString host = Globals::Strip_All(poolStore.GetString(PoolKeys::ProxyAddress));
+    const int port = poolStore.GetInteger(PoolKeys::ProxyPort);
     return QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port));
 }
 
 QString ProxyProblem(const FileClass& poolStore)
 {
-    if (poolStore.GetInteger(kProxyTypeKey, 0) != 1)
+    if (poolStore.GetInteger(PoolKeys::ProxyType) != 1)
         return QString();
-    const QString stored = poolStore.GetString(kProxyPortKey, QString::number(kDefaultProxyPort)).trimmed();
+    // As typed: a port that is no number is named in the answer.
+    const QString stored =
+        poolStore.GetString(PoolKeys::ProxyPort.name, PoolKeys::ProxyPort.fallback.toString()).trimmed();
     if (IsProxyPort(stored))
         return QString();
-    return QStringLiteral("The proxy port (\u201C") + kProxyPortKey + QStringLiteral("\u201D) is ") +
+    return QStringLiteral("The proxy port (\u201C") + PoolKeys::ProxyPort.name + QStringLiteral("\u201D) is ") +
            (stored.isEmpty() ? QStringLiteral("empty") : stored) +
            QStringLiteral(": a port is a number from 1 to 65535. Nothing was sent.");
 }

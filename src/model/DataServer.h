@@ -14,22 +14,14 @@ class FileClass;
 
 namespace DataServer {
 
-// The application preference that holds the server's address.
-inline const QString kAddressKey = QStringLiteral("Data Server Address");
-
-// The pool's connection settings: type 1 goes through the HTTP proxy, any other type (or none
-// stored) connects directly.
-inline const QString kProxyTypeKey = QStringLiteral("Proxy Connection Type");
-inline const QString kProxyAddressKey = QStringLiteral("HTTP Proxy Address");
-inline const QString kProxyPortKey = QStringLiteral("HTTP Proxy Port");
-// The usual HTTP proxy port, for a pool that stores none.
-inline constexpr int kDefaultProxyPort = 8080;
-
-// The server's address without a closing "/"; the built-in one when the preference is empty.
+// The server's address without a closing "/"; the built-in one when the application preference
+// (AppPrefKeys::DataServerAddress) is empty.
 QString Address();
 // The address of a path on the server ("/php/database/...").
 QUrl Url(const QString& path);
-// The proxy every request of the pool goes through; no proxy for a direct connection.
+// The proxy every request of the pool goes through, from the pool's connection settings
+// (PoolKeys::ProxyType, ProxyAddress, ProxyPort): type 1 goes through the HTTP proxy, any other
+// type (or none stored) connects directly.
 QNetworkProxy Proxy(const FileClass& poolStore);
 // Why the pool's connection settings cannot be used, in words for the user; empty when they can:
 // a proxy port is a number from 1 to 65535.

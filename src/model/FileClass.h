@@ -103,7 +103,8 @@ public:
     void SetArrayString(const QString& key, const QList<QString>& values);
 
     // A declared setting read with its declared default, as its type reads it (a folder as its
-    // path, none when missing), and written from such a value. Only the pool document and the
+    // path, none when missing; a window record as a QRect, an empty one when none), and written
+    // from such a value. Only the pool document and the
     // model write pool settings; everyone else reads them.
     QVariant Value(const PoolKey& key) const;
     void SetValue(const PoolKey& key, const QVariant& value);

@@ -2,7 +2,10 @@
 // the value its type reads.
 #include "model/FileClass.h"
 
+#include "model/Globals.h"
 #include "model/PoolKey.h"
+
+#include <QRect>
 
 #include <stdexcept>
 
@@ -44,7 +47,14 @@ QVariant FileClass::Value(const PoolKey& key) const
         return QVariant::fromValue(GetArrayDouble(key));
     case SettingType::BooleanArray:
         return QVariant::fromValue(GetArrayBoolean(key));
-    case SettingType::Window:
+    case SettingType::Window: {
+        // As stored; the window records check them against the screens when they place a window.
+        const QStringList fields = GetString(key.name, QString()).split(QLatin1Char(','));
+        if (fields.size() < 4)
+            return QRect();
+        return QRect(Globals::ValInt(fields[0]), Globals::ValInt(fields[1]), Globals::ValInt(fields[2]),
+                     Globals::ValInt(fields[3]));
+    }
     case SettingType::ListBox:
     case SettingType::Record:
         break;

@@ -83,7 +83,7 @@ inline const QString font_print;
 QString DIALOG_FILTER(const QString& language = QString());
 QString DIALOG_FILTER_2005(const QString& language = QString());
 
-// Whether the pool plays the First Four, from its "First Four Next Team Indexes".
+// Whether the pool plays the First Four, from its First Four slots (PoolKeys::FirstFourIndexes).
 bool UsingFirstFour(const FileClass& poolStore);
 // The transparency of a slot picture's place (BracketLook): 0 (drawn opaque) for the places 2, 3,
 // 8 and 9, otherwise 1 (white drawn see-through).
@@ -101,7 +101,7 @@ void CopyBracketTypes(const QList<std::shared_ptr<EntryClass>>& source,
                       QList<std::shared_ptr<EntryClass>>& target, bool viriRiv, bool appendResults);
 // The number of participants (elements 1 on) whose quick-pick flag equals viriRiv.
 int BracketCountType(bool viriRiv, const QList<std::shared_ptr<EntryClass>>& entries);
-// The next entry ID from the pool's counter "Next ID" (absent = -1), which it advances.
+// The next entry ID from the pool's counter (PoolKeys::NextID), which it advances.
 int getNextID(FileClass& poolStore);
 // Renumbers the participants 0, 1, 2 ... in array order; the results keep their ID.
 void ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries);

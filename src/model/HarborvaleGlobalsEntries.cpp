@@ -1,14 +1,14 @@
 // Entry copies, the kind counts, the pool's entry numbering and the finish-count sizes.
 #include "model/HarborvaleGlobals.h"
 
+#include "model/PoolKeys.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace HarborvaleGlobals {
 
 namespace {
-
-const QString kNextIDKey = QStringLiteral("Next ID");
 
 // Resizes the target to the source's bounds and copies elements 1 on: element 0 of the finish
 // counts and of the rank history counts nothing and stays the target's own.
@@ -73,15 +73,16 @@ int BracketCountType(bool viriRiv, const QList<std::shared_ptr<EntryClass>>& ent
 
 int getNextID(FileClass& poolStore)
 {
-    const int last = poolStore.GetInteger(kNextIDKey, -1);
+    const int last = poolStore.GetInteger(PoolKeys::NextID);
     // A counter at the top of the range stays there rather than wrapping to negative IDs.
-    poolStore.SetInteger(kNextIDKey, last == std::numeric_limits<int>::max() ? last : last + 1);
-    return poolStore.GetInteger(kNextIDKey, 0);
+    const int next = last == std::numeric_limits<int>::max() ? last : last + 1;
+    poolStore.SetInteger(PoolKeys::NextID.name, next);
+    return next;
 }
 
 void ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries)
 {
-    poolStore.SetInteger(kNextIDKey, -1);
+    poolStore.SetInteger(PoolKeys::NextID.name, PoolKeys::NextID.fallback.toInt());
     for (qsizetype i = 1; i < poolEntries.size(); ++i) {
         const int id = getNextID(poolStore);
         if (poolEntries[i])

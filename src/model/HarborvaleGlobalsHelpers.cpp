@@ -2,6 +2,7 @@
 // tiled backdrop, team-list checks, tagged replies, web-safe names and the report upgrade test.
 #include "model/HarborvaleGlobals.h"
 
+#include "model/AppPrefKeys.h"
 #include "model/Globals.h"
 #include "model/OpenPoolWindows.h"
 
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kOpenSaveFolderKey = QStringLiteral("Mac OpenSave Folder");
 
 FolderItem documentsFolder()
 {
@@ -49,7 +48,7 @@ namespace HarborvaleGlobals {
 FolderItem DefaultFileDirectory()
 {
     const FolderItem documents = documentsFolder();
-    const FolderItem folder = Prefs().GetFolderItem(kOpenSaveFolderKey, documents, false);
+    const FolderItem folder = Prefs().GetFolderItem(AppPrefKeys::OpenSaveFolder, documents, false);
     if (folder.filePath().isEmpty() || !folder.isDir())
         return documents;
     return folder;
@@ -57,7 +56,7 @@ FolderItem DefaultFileDirectory()
 
 void DefaultFileDirectorySet(const FolderItem& folder)
 {
-    Prefs().SetFolderItem(kOpenSaveFolderKey, folder);
+    Prefs().SetFolderItem(AppPrefKeys::OpenSaveFolder, folder);
 }
 
 bool IsFileOpen(const FolderItem& file)

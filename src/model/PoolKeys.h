@@ -139,6 +139,8 @@ inline const PoolKey& CompactFinalFour   = Boolean("Final Four Compact Format", 
 inline const PoolKey& ScoreFormat        = Text("Scoring Number Format", QStringLiteral("0"), Reports);
 inline const PoolKey& IncludeBogusEntries = Boolean("Include Bogus Entries", false, Reports);
 inline const PoolKey& ShowMovement       = Boolean("Show Movement on Standings", false, Reports);
+// The arrows beside a movement travel inside every page that shows them (a small green up arrow
+// and a red down arrow drawn as SVG), so a standings page needs no image host.
 inline const PoolKey& UpImage            = Text("Report UP Image URL v2", QStringLiteral(
     "<img src=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='12' height='12'%3E"
     "%3Cpath d='M6 1 11 7H8v4H4V7H1z' fill='%23189a28'/%3E%3C/svg%3E\" width=\"12\" height=\"12\" "
@@ -223,7 +225,8 @@ inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringL
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
 // The page shown, 0 to 5.
 inline const PoolKey& PagePanel          = Integer("Page Panel Value", 0, Saved);
-inline const PoolKey& DisplayHelpTags    = Boolean("Display Help Tags", true, Saved);
+// Kept: switching them is no change of the pool; the Help Tags command marks the pool unsaved.
+inline const PoolKey& DisplayHelpTags    = Boolean("Display Help Tags", true, Kept);
 inline const PoolKey& ListSortIndex      = Integer("Listbox Sort Index", 0, Saved);
 inline const PoolKey& ShowMainsInList    = Boolean("Show Mains in Listbox", true, Saved);
 inline const PoolKey& ShowQuickPicksInList = Boolean("Show ViriRivs in Listbox", true, Saved);

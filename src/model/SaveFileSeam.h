@@ -21,6 +21,8 @@ struct SaveFileDialog
     // The file types offered, their names joined by ";" (FileTypes::NameFilters), the first
     // preselected; empty offers every file.
     QString filter;
+    // The extension (without its dot) a name typed without one is given; empty: none.
+    QString defaultSuffix;
 };
 
 namespace SaveFileSeam {

@@ -14,6 +14,7 @@
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
+#include "model/PoolSettingsAccess.h"
 #include "model/TeamClass.h"
 #include "pool/PoolReportBuild.h"
 #include "pool/PoolReportManager.h"
@@ -320,9 +321,35 @@ public:
     // Teams still in the tournament: placed in the bracket and not eliminated.
     int UpdateTeamsLeft() const;
     void Check_Baselines();
+    // ---- Baselines and the window's own state ----
+    // The pool's list of baselines (PoolKeys::BaselineList), one row per baseline taken, in step
+    // with every participant's rank history (EntryClass::base). The methods that change it store
+    // the list and mark what its key declares.
+    ListBoxContents BaselineList() const;
+    // Takes a baseline at the teams left: every participant's place joins its history and the
+    // list gains the row "N Teams Left". False, after telling the user over messageParent, when
+    // the places could not be worked out; nothing changes then.
+    bool CreateBaseline(QObject* messageParent = nullptr);
+    // Removes the baselines of these rows of the list from the list and from every history.
+    void RemoveSelectedBaselines(const QList<int>& rows);
+    // Empties the list and cuts every participant's history back to its placeholder.
+    void ResetBaselines();
+    // Brings the histories in step with the list: an entry that joined after some baselines gets
+    // "--" for each one it missed; when they still disagree, everything is reset. False after a
+    // reset.
+    bool CheckBaselines();
+    // Rescores the pool and opens the Baselines window; the pool is unsaved afterwards, whatever
+    // was done in it.
+    void OpenBaselinesWindow();
+    // The window's own state kept with the pool changed where no one setting records it (its
+    // splitters put back, the tips or a notice it showed): the pool is unsaved.
+    void WindowStateChanged();
+    // The pool's settings for a window below the pool (the tips, the HTML viewer): Setting and
+    // SetSetting of this pool, which outlives the window.
+    PoolSettingsAccess SettingsAccess();
     // What a possible-outcomes run (Possibilities::Get_Possibilities) reads and writes of this
-    // pool: its entries, teams left, store and scoring, its bracket pane's list, its own run
-    // guard and poss_calculated.
+    // pool: its entries (announced as changed once the run has reordered them), teams left,
+    // store and scoring, its own run guard and poss_calculated.
     PossibilitiesWindow& possibilities() { return m_outcomes; }
     bool ConfirmDelete(const QString& what);
     void AbortTransfer();
@@ -347,10 +374,6 @@ public:
     // change under it.
     void ScoreScenarios(const QList<QList<std::pair<int, int>>>& scenarios,
                         const std::function<void(int scenario)>& step);
-    // For the windows of other subsystems that keep their records in a store of their own (the
-    // preview window, the tips): lends them a store holding these keys' values (single-value keys
-    // only), and afterwards changes every key whose value they changed, as one change.
-    void WithRecords(const QList<PoolKey>& keys, const std::function<void(FileClass& records)>& use);
 
 signals:
     // The report tables were rebuilt from the entries and are current (ReportsUpdated).
@@ -411,10 +434,9 @@ private:
         QObject* window() override;
         QList<std::shared_ptr<EntryClass>>& poolEntries() override { return m_pool.m_poolEntries; }
         int Teams_Left() const override { return m_pool.m_teamsLeft; }
-        FileClass& fc() override { return *m_pool.m_fc; }
+        const FileClass& fc() const override { return *m_pool.m_fc; }
         ScoringSystemClass& ScoringSystem() override;
-        void ClearEntrySelection() override;
-        void PopulateListbox() override;
+        void EntriesReordered() override;
         bool RunInProgress() const override { return m_running; }
         void SetRunInProgress(bool running) override { m_running = running; }
         void OutcomesCounted() override { m_pool.m_poss_calculated = true; }

@@ -4,6 +4,7 @@
 #include "pool/PoolWindowView.h"
 
 #include "app/ShippedResources.h"
+#include "model/AppPrefKeys.h"
 #include "model/FileCipher.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
@@ -168,8 +169,8 @@ void PoolDocument::SetBracketPictures()
                           std::max(count - 1, 0));
     };
     m_look.SetBracketPictures(
-        place(QStringLiteral("Bracket Bkgd Empty"), ShippedResources::kDefaultEmptySlotPicture),
-        place(QStringLiteral("Bracket Bkgd With Text"), ShippedResources::kDefaultTeamSlotPicture));
+        place(AppPrefKeys::BracketBackgroundEmpty, ShippedResources::kDefaultEmptySlotPicture),
+        place(AppPrefKeys::BracketBackgroundWithText, ShippedResources::kDefaultTeamSlotPicture));
 }
 
 void PoolDocument::LoadPickColors()

@@ -46,7 +46,7 @@ void PoolDocument::ScoreScenarios(const QList<QList<std::pair<int, int>>>& scena
     const std::shared_ptr<EntryClass> results = m_poolEntries.value(0);
     if (!results)
         throw std::logic_error("the pool has no results entry");
-    m_outcomes.ClearEntrySelection();
+    // TODO-MERGE no entry shown during the scenarios
     EntryClass truth;
     HarborvaleGlobals::CopyEntry(*results, truth);
     const auto putBack = qScopeGuard([&] {
@@ -65,24 +65,3 @@ void PoolDocument::ScoreScenarios(const QList<QList<std::pair<int, int>>>& scena
     }
 }
 
-void PoolDocument::WithRecords(const QList<PoolKey>& keys, const std::function<void(FileClass& records)>& use)
-{
-    FileClass records;
-    for (const PoolKey& key : keys) {
-        if (m_fc->HasKey(key))
-            records.SetString(key.name, m_fc->GetString(key.name, QString()));
-    }
-    use(records);
-    const EditBatch batch(*this);
-    for (const PoolKey& key : keys) {
-        if (!records.HasKey(key)) {
-            RemoveSetting(key);
-            continue;
-        }
-        const QString value = records.GetString(key.name, QString());
-        if (m_fc->HasKey(key) && m_fc->GetString(key.name, QString()) == value)
-            continue;
-        m_fc->SetString(key.name, value);
-        SettingEdited(key);
-    }
-}

@@ -6,6 +6,7 @@
 
 #include "app/FileTypes.h"
 #include "app/RecentFilesMgr.h"
+#include "model/AppPrefKeys.h"
 #include "model/FileCipher.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
@@ -222,7 +223,7 @@ bool PoolDocument::Event_CancelClose(bool /*appQuitting*/)
         return true;
     QString documentName = QStringLiteral("Untitled");
     if (m_fc && m_fc->Created()) {
-        HarborvaleGlobals::Prefs().SetFolderItem(QStringLiteral("Last File Opened 2016"), m_fc->theFile);
+        HarborvaleGlobals::Prefs().SetFolderItem(AppPrefKeys::LastFileOpened, m_fc->theFile);
         documentName = m_fc->theFile.fileName();
     }
     if (HarborvaleGlobals::Prefs().Created())

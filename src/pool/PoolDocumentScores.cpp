@@ -6,11 +6,13 @@
 #include "pool/PoolWindowView.h"
 
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/PoolScoring.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <stdexcept>
+#include <utility>
 
 void PoolDocument::CalculateAllScores()
 {
@@ -75,16 +77,12 @@ void PoolDocument::Check_Baselines()
 {
     if (m_poolEntries.size() <= 1)
         return;
-    if (!m_theKey || !m_fc->GetBoolean(MovementSettings::kPromptKey, false))
+    if (!m_theKey || !m_fc->GetBoolean(PoolKeys::PromptForBaselines))
         return;
     m_teamsLeft = UpdateTeamsLeft();
-    if (!MovementSettings::IsBaselinePoint(
-            m_fc->GetString(MovementSettings::kPointsKey, MovementSettings::kPointsDefault), m_teamsLeft))
+    if (!MovementSettings::IsBaselinePoint(m_fc->GetString(PoolKeys::MovementBaseline), m_teamsLeft))
         return;
-    CalculateAllScores();
-    if (m_showBaselinesWindow)
-        m_showBaselinesWindow();
-    Edited(PoolEdit::Setting);
+    OpenBaselinesWindow();
 }
 
 QObject* PoolDocument::OutcomeRun::window()
@@ -100,16 +98,12 @@ ScoringSystemClass& PoolDocument::OutcomeRun::ScoringSystem()
     return *m_pool.m_scoringSystem;
 }
 
-void PoolDocument::OutcomeRun::ClearEntrySelection()
+void PoolDocument::OutcomeRun::EntriesReordered()
 {
-    if (m_pool.ccBracket)
-        m_pool.ccBracket->ClearEntrySelection();
-}
-
-void PoolDocument::OutcomeRun::PopulateListbox()
-{
-    if (m_pool.ccBracket)
-        m_pool.ccBracket->PopulateListbox();
+    // Only the order changed: nothing is stale and the pool is no less saved.
+    m_pool.m_pending.entries = true;
+    if (m_pool.m_batches == 0)
+        m_pool.Announce(std::exchange(m_pool.m_pending, {}));
 }
 
 bool PoolDocument::ConfirmDelete(const QString& what)

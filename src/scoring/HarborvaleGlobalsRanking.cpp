@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@ namespace HarborvaleGlobals {
 namespace {
 
 using Entries = QList<std::shared_ptr<EntryClass>>;
-
-const QString kFirstPlaceOnlyKey = QStringLiteral("Tiebreaker First Place");
 
 EntryClass& entryAt(const Entries& entries, qsizetype position)
 {
@@ -127,7 +126,7 @@ void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, i
         entries[i] = keyed[i].entry;
 
     // The pass ends at the first entry whose first-pass rank lies beyond the bound.
-    const double bound = poolStore.GetBoolean(kFirstPlaceOnlyKey, false) ? 1 : double(count - 1);
+    const double bound = poolStore.GetBoolean(PoolKeys::TiebreakerFirstPlace) ? 1 : double(count - 1);
     int rank = 1;
     int place = 1;
     for (qsizetype j = 0; j < count; ++j) {

@@ -12,7 +12,7 @@
 
 namespace HarborvaleGlobals {
 
-// The pool's tie-breaker, its setting "Tiebreaker".
+// The pool's tie-breaker, its setting PoolKeys::Tiebreaker.
 enum TiebreakerMode {
     kTiebreakerNone = 0,
     kTiebreakerManual = 1,
@@ -34,8 +34,8 @@ void SortEntriesByScore(QList<std::shared_ptr<EntryClass>>& tempEntries, double 
 // Gives every entry of a list sorted by score its rank text: competition ranks (1, 2, 2, 4),
 // bogus entries "--" and no place. With one team left and a tie-breaker that can decide
 // (closest to the results' non-zero answer, or pick percentage), entries of equal score are then
-// reordered by it and ranked again: only the first-place group when the pool's "Tiebreaker First
-// Place" is on, else the whole list. An entry whose tie answer is also equal keeps sharing its
+// reordered by it and ranked again: only the first-place group when the pool's first-place-only
+// setting (PoolKeys::TiebreakerFirstPlace) is on, else the whole list. An entry whose tie answer is also equal keeps sharing its
 // rank. The results entry is the pool's own, not one of the list. A list position holding no
 // entry throws std::invalid_argument; ranks written before it stay.
 void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, int teamsLeft,

@@ -7,6 +7,7 @@
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ int& placeCount(EntryClass& entry, int place)
 
 int PayoutPlaces(const FileClass& poolStore)
 {
-    return poolStore.GetInteger(QStringLiteral("Payout Places"), 5);
+    return poolStore.GetInteger(PoolKeys::PayoutPlaces);
 }
 
 void Get_Possibilities(PossibilitiesWindow& window)
@@ -61,7 +62,6 @@ void Run::Calculate()
             throw RunRefused("The possible outcomes can be calculated only with 2 to 16 teams left.");
         auto& poolEntries = wb.poolEntries();
         const int last = int(poolEntries.size()) - 1;
-        wb.ClearEntrySelection();
         makeWorkingCopies();
         Reset_Temp_Finishes();
         walkForTeamsLeft(teamsLeft);
@@ -69,7 +69,7 @@ void Run::Calculate()
         Sort_Entries_by_ID(tempEntries, 1, last);
         Copy_Finishes();
         wb.OutcomesCounted();
-        wb.PopulateListbox();
+        wb.EntriesReordered();
     } catch (const RunRefused& refused) {
         failure = QString::fromStdString(refused.what());
     } catch (const std::exception&) {

@@ -28,8 +28,8 @@ struct RunRefused : std::runtime_error
 };
 
 // Runs the whole job for the window: working copies, every outcome, the counts written back into
-// the pool's entries (finish 1 to "Payout Places" and bestPossScore), entries 1 on left in ID
-// order and the entry list refilled. Failures are shown, never passed on; the scoring system is
+// the pool's entries (finish 1 to the payout places and bestPossScore), entries 1 on left in ID
+// order and announced as reordered. Failures are shown, never passed on; the scoring system is
 // bound to the pool's results again in every case. Refused while a run on this pool is in
 // progress (the window's run guard); a run on another pool may start meanwhile.
 void Get_Possibilities(PossibilitiesWindow& window);
@@ -53,7 +53,7 @@ public:
     void Possibilities_4_Teams();
     void Possibilities_8_Teams();
     void Possibilities_16_Teams();
-    // Zeroes finish 1 to "Payout Places" and bestPossScore of every working copy; a copy whose
+    // Zeroes finish 1 to the payout places and bestPossScore of every working copy; a copy whose
     // finish counts stop short of the last place throws std::out_of_range.
     void Reset_Temp_Finishes();
     // Writes each working copy's counts and best possible score into the pool entry at the same
@@ -94,7 +94,7 @@ void Copy_Blank_Entry(const EntryClass& source, EntryClass& target);
 // Orders entries first to last by ID in place.
 void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, int last);
 
-// The pool's "Payout Places".
+// The pool's payout places (PoolKeys::PayoutPlaces).
 int PayoutPlaces(const FileClass& poolStore);
 
 } // namespace Possibilities

@@ -21,12 +21,11 @@ public:
     // Element 0 is the results, 1 on the participants. The run reorders 1 on by ID.
     virtual QList<std::shared_ptr<EntryClass>>& poolEntries() = 0;
     virtual int Teams_Left() const = 0;
-    virtual FileClass& fc() = 0;
+    virtual const FileClass& fc() const = 0;
     // Bound to poolEntries()[0] and to the pool's bracket, whose topology the run reads.
     virtual ScoringSystemClass& ScoringSystem() = 0;
-    // The bracket pane's entry list: clear its selection; refill it from poolEntries().
-    virtual void ClearEntrySelection() = 0;
-    virtual void PopulateListbox() = 0;
+    // The run has put the participants back in ID order: whoever shows the entries shows them again.
+    virtual void EntriesReordered() = 0;
     // The pool's run guard: true from the start of a run on this pool to its end. While it holds,
     // the pool is not edited, saved, closed or rescored, and no second run starts on it.
     virtual bool RunInProgress() const = 0;

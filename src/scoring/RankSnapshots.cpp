@@ -4,6 +4,7 @@
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
 #include <algorithm>
@@ -50,13 +51,8 @@ ListBoxContents LoadBaselineList(const FileClass& poolStore)
 {
     ListBoxContents list;
     list.columnCount = 1;
-    poolStore.GetListBox(kBaselineListKey, list);
+    poolStore.GetListBox(PoolKeys::BaselineList.name, list);
     return list;
-}
-
-void StoreBaselineList(FileClass& poolStore, const ListBoxContents& list)
-{
-    poolStore.SetListbox(kBaselineListKey, list);
 }
 
 QString BaselineRowText(int teamsLeft)
@@ -138,8 +134,7 @@ bool Set_Baseline(const Entries& poolEntries, QObject* parent)
     }
 }
 
-bool CreateBaseline(const Entries& poolEntries, ListBoxContents& list, int teamsLeft, FileClass& poolStore,
-                    QObject* parent)
+bool CreateBaseline(const Entries& poolEntries, ListBoxContents& list, int teamsLeft, QObject* parent)
 {
     if (!Set_Baseline(poolEntries, parent))
         return false;
@@ -147,7 +142,6 @@ bool CreateBaseline(const Entries& poolEntries, ListBoxContents& list, int teams
     ListBoxContents::Row row;
     row.cells = {{BaselineRowText(teamsLeft), {}}};
     list.rows.append(row);
-    StoreBaselineList(poolStore, list);
     return true;
 }
 
@@ -179,23 +173,22 @@ void FillMissedBaselines(const Entries& poolEntries, const ListBoxContents& list
     });
 }
 
-void ResetBaselines(const Entries& poolEntries, ListBoxContents& list, FileClass& poolStore)
+void ResetBaselines(const Entries& poolEntries, ListBoxContents& list)
 {
     list.rows.clear();
     forEachParticipant(poolEntries, [](EntryClass& entry) { entry.base = QList<QString>{QString()}; });
-    StoreBaselineList(poolStore, list);
 }
 
-bool CheckBaselines(const Entries& poolEntries, ListBoxContents& list, FileClass& poolStore)
+bool CheckBaselines(const Entries& poolEntries, ListBoxContents& list)
 {
     FillMissedBaselines(poolEntries, list);
     if (BracketsHaveSameBaselines(poolEntries, list))
         return true;
-    ResetBaselines(poolEntries, list, poolStore);
+    ResetBaselines(poolEntries, list);
     return false;
 }
 
-void RemoveSelectedBaselines(const Entries& poolEntries, ListBoxContents& list, FileClass& poolStore)
+void RemoveSelectedBaselines(const Entries& poolEntries, ListBoxContents& list)
 {
     // From the bottom up, so the rows still to visit keep their indexes.
     for (qsizetype row = list.rows.size() - 1; row >= 0; --row) {
@@ -207,7 +200,6 @@ void RemoveSelectedBaselines(const Entries& poolEntries, ListBoxContents& list, 
         });
         list.rows.removeAt(row);
     }
-    StoreBaselineList(poolStore, list);
 }
 
 } // namespace RankSnapshots

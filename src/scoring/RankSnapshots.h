@@ -2,7 +2,8 @@
 // RankSnapshots: the baselines behind the standings' movement column. A baseline appends every
 // participant's current place to its rank history (EntryClass::base); the pool's list of
 // baselines, one row per snapshot ("32 Teams Left"), stays in step with those histories. The
-// Baselines window shows the list and calls these; nothing here needs a window.
+// pool document calls these and stores the list they leave; nothing here needs a window or
+// writes a store.
 
 #include "model/ListBoxContents.h"
 
@@ -19,8 +20,6 @@ namespace RankSnapshots {
 
 using Entries = QList<std::shared_ptr<EntryClass>>;
 
-// The pool setting that keeps the list of baselines.
-inline const QString kBaselineListKey = QStringLiteral("Baseline Listbox Contents");
 // Shown in the Baselines window after the histories had to be cut back.
 inline const QString kResetMessage =
     QStringLiteral("All entries do not have the same number of baselines. The baselines had to be reset.");
@@ -28,9 +27,9 @@ inline const QString kResetMessage =
 // Columns of the ranking table of one group.
 enum RankingColumn { kIndexColumn = 0, kRankColumn = 1, kBogusColumn = 2, kScoreColumn = 3 };
 
-// The list of baselines as the pool keeps it (one column); empty when none is stored.
+// The list of baselines as the pool keeps it (PoolKeys::BaselineList, one column); empty when
+// none is stored.
 ListBoxContents LoadBaselineList(const FileClass& poolStore);
-void StoreBaselineList(FileClass& poolStore, const ListBoxContents& list);
 // The row that stands for a baseline taken at that teams-left count: "32 Teams Left".
 QString BaselineRowText(int teamsLeft);
 
@@ -52,9 +51,8 @@ void Set_Entry_Baselines(const Entries& poolEntries, bool viriRiv);
 // "ERROR: Problem Calculating Baselines") leaves every history as it was. False on failure.
 bool Set_Baseline(const Entries& poolEntries, QObject* parent = nullptr);
 // Create Baseline after any question: takes the baseline and, when it was taken, adds its row
-// to the list and stores the list. False when nothing was taken.
-bool CreateBaseline(const Entries& poolEntries, ListBoxContents& list, int teamsLeft, FileClass& poolStore,
-                    QObject* parent = nullptr);
+// to the list. False when nothing was taken.
+bool CreateBaseline(const Entries& poolEntries, ListBoxContents& list, int teamsLeft, QObject* parent = nullptr);
 
 // True when every participant holds exactly one history element per row of the list.
 bool BracketsHaveSameBaselines(const Entries& poolEntries, const ListBoxContents& list);
@@ -62,15 +60,14 @@ bool BracketsHaveSameBaselines(const Entries& poolEntries, const ListBoxContents
 // for each baseline it missed, before its own ranks. Nothing changes when a history is longer
 // than the list or when no participant holds the whole list: those cannot be reconciled.
 void FillMissedBaselines(const Entries& poolEntries, const ListBoxContents& list);
-// Empties the list, cuts every participant's history back to its placeholder and stores the
-// list.
-void ResetBaselines(const Entries& poolEntries, ListBoxContents& list, FileClass& poolStore);
+// Empties the list and cuts every participant's history back to its placeholder.
+void ResetBaselines(const Entries& poolEntries, ListBoxContents& list);
 // The check on opening the Baselines window and before a deletion: fills missed baselines, then
 // resets everything when the histories still disagree with the list. False after a reset, when
 // the window shows kResetMessage.
-bool CheckBaselines(const Entries& poolEntries, ListBoxContents& list, FileClass& poolStore);
+bool CheckBaselines(const Entries& poolEntries, ListBoxContents& list);
 // Removes the selected rows of the list and the same elements from every participant's
-// history, then stores the list.
-void RemoveSelectedBaselines(const Entries& poolEntries, ListBoxContents& list, FileClass& poolStore);
+// history.
+void RemoveSelectedBaselines(const Entries& poolEntries, ListBoxContents& list);
 
 } // namespace RankSnapshots

@@ -4,6 +4,7 @@
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/TeamClass.h"
 #include "scoring/PoolScoring.h"
 
@@ -52,22 +53,21 @@ void ScoringSystemClass::SetTeams(const QList<std::shared_ptr<TeamClass>>& poolT
 
 void ScoringSystemClass::SetPrefs(const FileClass& poolStore)
 {
-    prefUseBasicScoring = poolStore.GetBoolean(QStringLiteral("Using Basic Scoring"), true);
-    prefUseSeedXround = poolStore.GetBoolean(QStringLiteral("Using Seed X Round"), false);
-    prefUseUpsetPoints = poolStore.GetBoolean(QStringLiteral("Using Upset Points"), false);
-    prefUseUpsetSeeds = poolStore.GetBoolean(QStringLiteral("Using Upset Seeds"), false);
-    prefUseDontCountsInPct = poolStore.GetBoolean(QStringLiteral("Include Dont Counts In Pct"), true);
-    prefIncludeUpsetsInTotal = poolStore.GetBoolean(QStringLiteral("Include Upsets In Total Score"), true);
-    prefIncludeUpsetsInScores = poolStore.GetBoolean(QStringLiteral("Include Upsets In Round Scores"), true);
+    prefUseBasicScoring = poolStore.GetBoolean(PoolKeys::UsingBasicScoring);
+    prefUseSeedXround = poolStore.GetBoolean(PoolKeys::UsingSeedXRound);
+    prefUseUpsetPoints = poolStore.GetBoolean(PoolKeys::UsingUpsetPoints);
+    prefUseUpsetSeeds = poolStore.GetBoolean(PoolKeys::UsingUpsetSeeds);
+    prefUseDontCountsInPct = poolStore.GetBoolean(PoolKeys::IncludeDontCountsInPct);
+    prefIncludeUpsetsInTotal = poolStore.GetBoolean(PoolKeys::IncludeUpsetsInTotalScore);
+    prefIncludeUpsetsInScores = poolStore.GetBoolean(PoolKeys::IncludeUpsetsInRoundScores);
 
-    // An absent rule keeps the values loaded before; absent weights are all 0.
-    poolStore.GetArrayDouble(QStringLiteral("Scoring: Basic"), scoringBasic);
-    poolStore.GetArrayDouble(QStringLiteral("Scoring: Every Upset"), UpsetScoring);
-    poolStore.GetArrayDouble(QStringLiteral("Scoring: Upset Seed Differential"), UpsetSeeds_Scoring);
-    QList<double> weights(8, 0.0);
-    poolStore.GetArrayDouble(QStringLiteral("Scoring: Seed X Weights"), weights);
+    // An absent rule keeps the values loaded before, not the declared default; absent weights
+    // read as their default, all 0.
+    poolStore.GetArrayDouble(PoolKeys::ScoringBasic.name, scoringBasic);
+    poolStore.GetArrayDouble(PoolKeys::ScoringEveryUpset.name, UpsetScoring);
+    poolStore.GetArrayDouble(PoolKeys::ScoringUpsetSeedDifferential.name, UpsetSeeds_Scoring);
 
-    Reset_Weighted_SeedXRound(weights);
+    Reset_Weighted_SeedXRound(poolStore.GetArrayDouble(PoolKeys::ScoringSeedXWeights));
     UpdateScoringParameters(1);
 }
 

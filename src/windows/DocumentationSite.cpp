@@ -1,5 +1,6 @@
 #include "windows/DocumentationSite.h"
 
+#include "model/AppPrefKeys.h"
 #include "model/FileClass.h"
 
 #include <QRegularExpression>
@@ -9,7 +10,7 @@ namespace DocumentationSite {
 
 QString StartPage(const FileClass& prefs)
 {
-    return prefs.GetString(kAddressKey, kDefaultAddress);
+    return prefs.GetString(AppPrefKeys::DocumentationAddress, kDefaultAddress);
 }
 
 QString Domain(const QString& startPage)

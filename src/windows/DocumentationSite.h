@@ -10,12 +10,11 @@ class FileClass;
 
 namespace DocumentationSite {
 
-// The application preference that holds the start page's address.
-inline const QString kAddressKey = QStringLiteral("Documentation Address");
 inline const QString kDefaultAddress =
     HarborvaleGlobals::kProductSite + QStringLiteral("/documentation/intro.htm");
 
-// The documentation start page: the preference, or the default address.
+// The documentation start page: the application preference (AppPrefKeys::DocumentationAddress),
+// or the default address.
 QString StartPage(const FileClass& prefs);
 // The domain the start page's host lies under: the host without a leading "www.".
 QString Domain(const QString& startPage);

@@ -1,12 +1,13 @@
 #include "windows/TipsModel.h"
 
-#include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <QXmlStreamReader>
 
 #include <limits>
+#include <utility>
 
-TipsModel::TipsModel(FileClass& store, const QString& text) : fc(store), data(text)
+TipsModel::TipsModel(PoolSettingsAccess settings, const QString& text) : pool(std::move(settings)), data(text)
 {}
 
 QStringList TipsModel::SplitTips(const QString& text)
@@ -54,7 +55,7 @@ void TipsModel::Open()
     data.remove(QChar(10));
     tips = SplitTips(data);
     number_of_tips = int(tips.size());
-    tip_number = fc.GetInteger(kSelectionKey, 0);
+    tip_number = pool.Setting(PoolKeys::TipsSelection).toInt();
     // A damaged or wrapped-around stored value may be negative; the remainder stays an index.
     if (number_of_tips != 0)
         tip_number = ((tip_number % number_of_tips) + number_of_tips) % number_of_tips;
@@ -89,17 +90,17 @@ void TipsModel::Prev()
 
 void TipsModel::Closed()
 {
-    const int stored = fc.GetInteger(kSelectionKey, 0);
+    const int stored = pool.Setting(PoolKeys::TipsSelection).toInt();
     // Past the largest integer the count starts again at 0 instead of overflowing.
-    fc.SetInteger(kSelectionKey, stored == std::numeric_limits<int>::max() ? 0 : stored + 1);
+    pool.SetSetting(PoolKeys::TipsSelection, stored == std::numeric_limits<int>::max() ? 0 : stored + 1);
 }
 
 bool TipsModel::ShowAtStartup() const
 {
-    return fc.GetBoolean(kShowAtStartupKey, false);
+    return pool.Setting(PoolKeys::ShowTipsAtStartup).toBool();
 }
 
 void TipsModel::SetShowAtStartup(bool show)
 {
-    fc.SetBoolean(kShowAtStartupKey, show);
+    pool.SetSetting(PoolKeys::ShowTipsAtStartup, show);
 }

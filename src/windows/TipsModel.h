@@ -1,21 +1,18 @@
 #pragma once
 // TipsModel: what the tips window keeps and decides, without the window: the tips split from the
-// shipped text, the tip on show, the counter, and the three values it keeps in the pool's store.
+// shipped text, the tip on show, the counter, and the two values it keeps in the pool's settings
+// (PoolKeys::TipsSelection and ShowTipsAtStartup).
+
+#include "model/PoolSettingsAccess.h"
 
 #include <QString>
 #include <QStringList>
 
-class FileClass;
-
 class TipsModel
 {
 public:
-    static inline const QString kSelectionKey = QStringLiteral("Tips Selection");
-    static inline const QString kShowAtStartupKey = QStringLiteral("Show Tips At Startup");
-    static inline const QString kWindowKey = QStringLiteral("Tips Window");
-
-    // fc: the pool's store, which outlives the window; data: the shipped text.
-    TipsModel(FileClass& fc, const QString& data);
+    // pool: the pool's settings, which outlive the window; data: the shipped text.
+    TipsModel(PoolSettingsAccess pool, const QString& data);
 
     // Tips are separated by one empty line: two CRs in a row once every LF is gone, so CR CR and
     // CR LF CR LF both separate. A text that is empty without its LFs holds no tip.
@@ -40,7 +37,7 @@ public:
     bool ShowAtStartup() const;
     void SetShowAtStartup(bool show);
 
-    FileClass& fc;
+    PoolSettingsAccess pool;
     QString data;
     int number_of_tips = 0;
     QStringList tips;

@@ -6,8 +6,10 @@
 
 #include "bracket/BracketExport.h"
 #include "bracket/ResultsUpload.h"
+#include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
 #include "model/FileCipher.h"
+#include "model/PoolKeys.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
@@ -21,7 +23,7 @@ class ResultsUploadTest : public OpenedPoolTest
 protected:
     void useServer(const QString& address)
     {
-        HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey, address);
+        HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, address);
     }
 
     static QString field(const QJsonObject& post, const char* name)
@@ -169,17 +171,17 @@ TEST_F(ResultsUploadTest, AProxyPortOutsideTheRangeSendsNothingAndSaysWhy)
     PoolFileBuilder pool;
     open(pool);
     useServer(server.address());
-    doc->legacyFc()->SetInteger(DataServer::kProxyTypeKey, 1);
-    doc->legacyFc()->SetString(DataServer::kProxyAddressKey, QStringLiteral("127.0.0.1"));
+    doc->legacyFc()->SetInteger(PoolKeys::ProxyType.name, 1);
+    doc->legacyFc()->SetString(PoolKeys::ProxyAddress.name, QStringLiteral("127.0.0.1"));
     for (const char* port : {"83623", "0", "-1", "eighty"}) {
-        doc->legacyFc()->SetString(DataServer::kProxyPortKey, QLatin1String(port));
+        doc->legacyFc()->SetString(PoolKeys::ProxyPort.name, QLatin1String(port));
         const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 5000);
         EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded.")) << port;
         EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("HTTP Proxy Port"))) << port;
         EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("from 1 to 65535"))) << port;
     }
     EXPECT_TRUE(server.posts().isEmpty());
-    doc->legacyFc()->SetString(DataServer::kProxyPortKey, QStringLiteral("65535"));
+    doc->legacyFc()->SetString(PoolKeys::ProxyPort.name, QStringLiteral("65535"));
     EXPECT_TRUE(DataServer::ProxyProblem(*doc->legacyFc()).isEmpty());
 }
 
@@ -188,9 +190,9 @@ TEST_F(ResultsUploadTest, WithTheProxyConnectionTheRequestGoesToTheProxy)
     LocalDataServer proxy(QStringLiteral("answer"), QStringLiteral("via proxy"));
     ASSERT_NE(proxy.port(), 0);
     PoolFileBuilder pool;
-    pool.store.SetInteger(DataServer::kProxyTypeKey, 1);
-    pool.store.SetString(DataServer::kProxyAddressKey, QStringLiteral(" 127.0.0.1 "));
-    pool.store.SetInteger(DataServer::kProxyPortKey, proxy.port());
+    pool.store.SetInteger(PoolKeys::ProxyType.name, 1);
+    pool.store.SetString(PoolKeys::ProxyAddress.name, QStringLiteral(" 127.0.0.1 "));
+    pool.store.SetInteger(PoolKeys::ProxyPort.name, proxy.port());
     open(pool);
     // A plain HTTP address: the proxy is asked for the whole address and nothing else is contacted.
     useServer(QStringLiteral("http://data.harborvale.example/"));
@@ -207,21 +209,21 @@ TEST(DataServer, OneAddressSettingHttpsByDefaultAndTheProxyPortDefaultsTo8080)
     HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
     EXPECT_EQ(DataServer::Address(), HarborvaleGlobals::kDataServer);
     EXPECT_TRUE(DataServer::Address().startsWith(QLatin1String("https://")));
-    HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey,
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress,
                                          QStringLiteral("https://results.example.net//"));
     EXPECT_EQ(DataServer::Url(QStringLiteral("/TournamentResults/x")).toString(),
               QStringLiteral("https://results.example.net/TournamentResults/x"));
-    HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey, QStringLiteral("  "));
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, QStringLiteral("  "));
     EXPECT_EQ(DataServer::Address(), HarborvaleGlobals::kDataServer);
 
     FileClass pool;
     EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
-    pool.SetInteger(DataServer::kProxyTypeKey, 1);
-    pool.SetString(DataServer::kProxyAddressKey, QStringLiteral("proxy.example.org"));
+    pool.SetInteger(PoolKeys::ProxyType.name, 1);
+    pool.SetString(PoolKeys::ProxyAddress.name, QStringLiteral("proxy.example.org"));
     EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::HttpProxy);
     EXPECT_EQ(DataServer::Proxy(pool).hostName(), QStringLiteral("proxy.example.org"));
     EXPECT_EQ(DataServer::Proxy(pool).port(), 8080);
-    pool.SetInteger(DataServer::kProxyTypeKey, 2);
+    pool.SetInteger(PoolKeys::ProxyType.name, 2);
     EXPECT_EQ(DataServer::Proxy(pool).type(), QNetworkProxy::NoProxy);
 
     EXPECT_EQ(DataServer::FormData({{QStringLiteral("a b"), QStringLiteral("1,2&x=+")}}),

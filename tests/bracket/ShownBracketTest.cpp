@@ -5,6 +5,7 @@
 
 #include "bracket/ShownBracket.h"
 #include "scoring/MovementSettings.h"
+#include "model/PoolKeys.h"
 
 namespace {
 
@@ -303,8 +304,8 @@ TEST_F(ShownBracketTest, EnteringAResultRunsTheBaselineCheckAndLeavingTheResults
 {
     PoolFileBuilder pool = poolWithAnn();
     pool.win(1, 1, pool.entries[1].get());
-    pool.store.SetBoolean(MovementSettings::kPromptKey, true);
-    pool.store.SetString(MovementSettings::kPointsKey, QStringLiteral(",66,"));
+    pool.store.SetBoolean(PoolKeys::PromptForBaselines.name, true);
+    pool.store.SetString(PoolKeys::MovementBaseline.name, QStringLiteral(",66,"));
     open(pool, 0);
     ASSERT_EQ(entry(1).score, 0);
 

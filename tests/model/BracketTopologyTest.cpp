@@ -1,6 +1,7 @@
 // The bracket's slot graph: fixed wiring, the game map, First Four wiring, locks and teams.
 #include "model/BracketTopology.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include "ModelFixtures.h"
 
@@ -61,7 +62,7 @@ void expectConsistentGraph(const BracketTopology& bracket, const std::string& la
 TEST(BracketTopology, MainGamesHaveTheClosedFormWiring)
 {
     BracketTopology bracket;
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, makeTeams(68));
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), makeTeams(68));
     for (int game = 1; game <= 63; ++game) {
         const int winner = bracket.kGameIndexMap(game);
         ASSERT_EQ(winner, game + 64);
@@ -83,7 +84,7 @@ TEST(BracketTopology, DefaultKeyWiresTheFirstFourIntoFourRegions)
 {
     BracketTopology bracket;
     auto teams = makeTeams(68);
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, teams);
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), teams);
     EXPECT_EQ(firstFourMap(bracket), (std::array<int, 4>{6, 22, 34, 50}));
 
     const BracketSlot& six = bracket.slot(6);
@@ -182,7 +183,7 @@ TEST(BracketTopology, RewiringLeavesNoStaleFeeders)
 {
     BracketTopology bracket;
     auto teams = makeTeams(68);
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, teams);
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), teams);
     bracket.Rebuild("7,22,34,50", teams);
 
     const BracketSlot& six = bracket.slot(6);
@@ -210,11 +211,11 @@ TEST(BracketTopology, WinnerSlotsKeepTheirTeamsAcrossARebuild)
 {
     BracketTopology bracket;
     auto teams = makeTeams(68);
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, teams);
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), teams);
     bracket.SetTeamID(65, 1);
     bracket.SetTeamID(6, -65);
     bracket.SetTeamID(127, 1);
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, teams);
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), teams);
     EXPECT_EQ(bracket.GetTeamID(65), 1);
     EXPECT_EQ(bracket.GetTeamID(127), 1);
     EXPECT_EQ(bracket.GetTeamID(6), 0); // a play-in target starts empty again
@@ -223,10 +224,10 @@ TEST(BracketTopology, WinnerSlotsKeepTheirTeamsAcrossARebuild)
 TEST(BracketTopology, ShortTeamListsAndBadNumbersFailSafely)
 {
     BracketTopology bracket;
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, makeTeams(65));
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), makeTeams(65));
     EXPECT_EQ(bracket.GetTeamID(128), 65);
     EXPECT_EQ(bracket.GetTeamID(130), 0);
-    bracket.Rebuild(BracketTopology::kFirstFourDefault, {});
+    bracket.Rebuild(PoolKeys::FirstFourIndexes.fallback.toString(), {});
     EXPECT_EQ(bracket.GetTeamID(1), 0);
 
     EXPECT_THROW(bracket.slot(136), std::out_of_range);

@@ -1,5 +1,6 @@
 // The pool-wide helpers: the dialogs' folder, the open-pool test, the backdrop, team lists,
 // tagged replies, web names and version order.
+#include "model/AppPrefKeys.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/OpenPoolWindows.h"
@@ -49,7 +50,7 @@ TEST(DefaultFileDirectory, RemembersAFolderWhileItIsOne)
     EXPECT_EQ(HG::DefaultFileDirectory().absoluteFilePath(), documents());
 
     HG::DefaultFileDirectorySet(FolderItem(dir.path()));
-    EXPECT_EQ(HG::Prefs().GetString("Mac OpenSave Folder", ""), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(HG::Prefs().GetString(AppPrefKeys::OpenSaveFolder, ""), QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_EQ(HG::DefaultFileDirectory().absoluteFilePath(), QFileInfo(dir.path()).absoluteFilePath());
 
     const QString file = touch(dir.filePath("pool.hvl"));
@@ -60,7 +61,7 @@ TEST(DefaultFileDirectory, RemembersAFolderWhileItIsOne)
     EXPECT_EQ(HG::DefaultFileDirectory().absoluteFilePath(), documents());
 
     HG::DefaultFileDirectorySet(FolderItem());
-    EXPECT_FALSE(HG::Prefs().HasKey("Mac OpenSave Folder"));
+    EXPECT_FALSE(HG::Prefs().HasKey(AppPrefKeys::OpenSaveFolder));
     EXPECT_EQ(HG::DefaultFileDirectory().absoluteFilePath(), documents());
 }
 

@@ -1,6 +1,7 @@
 // Pools from before the First Four (65 teams, 64 games) converted while loading, pools left as
 // they are, and the repair of "don't count" picks that no longer match the results.
 #include "PoolDocumentFixture.h"
+#include "model/PoolKeys.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
     EXPECT_EQ(doc->poolTeams()[65]->abbr, QStringLiteral("PIT"));
     EXPECT_EQ(doc->poolTeams()[67]->ID, 67);
     EXPECT_EQ(doc->poolTeams()[68]->ID, 68);
-    EXPECT_EQ(doc->legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",20,,"));
+    EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",20,,"));
     EXPECT_EQ(doc->legacyFc()->StoredUpperBound(QStringLiteral("Pool Teams"), -1), 68);
 
     const EntryClass& newResults = *doc->poolEntries()[0];
@@ -130,7 +131,7 @@ TEST_F(MigrationTest, WithoutAUsableOpeningRoundTheConvertedPoolPlaysNoFirstFour
         auto doc = newDocument();
         ASSERT_EQ(doc->OpenFileData(writeOld(pool, QStringLiteral("noplayin.hv8"))), Opened::Opened);
 
-        EXPECT_EQ(doc->legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",,,"));
+        EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",,,"));
         EXPECT_EQ(doc->poolTeams()[66]->name, QString());
         EXPECT_EQ(doc->poolTeams()[66]->ID, 66);
         const EntryClass& ann = *doc->poolEntries()[1];
@@ -152,7 +153,7 @@ TEST_F(MigrationTest, APoolOfSixtyEightTeamsIsLeftAsItIs)
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("current.hvl")))), Opened::Opened);
 
-    EXPECT_FALSE(doc->legacyFc()->HasKey(BracketTopology::kFirstFourKey));
+    EXPECT_FALSE(doc->legacyFc()->HasKey(PoolKeys::FirstFourIndexes.name));
     QList<double> basic;
     doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
     EXPECT_EQ(basic, (QList<double>{1, 1, 2, 4, 8, 16, 32}));

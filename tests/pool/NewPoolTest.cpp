@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "model/OpenPoolWindows.h"
+#include "model/PoolKeys.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <stdexcept>
@@ -89,7 +90,7 @@ TEST_F(NewPoolTest, ReadsATeamListWithTheFirstFour)
     ASSERT_TRUE(doc->importPoolTeams(teamList(QStringLiteral("2014 Teams - Men (with First Four)"))));
 
     const FileClass& store = *doc->legacyFc();
-    EXPECT_EQ(store.GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral("2,22,42,50"));
+    EXPECT_EQ(store.GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral("2,22,42,50"));
     ASSERT_EQ(doc->poolTeams().size(), 69);
     for (int id = 1; id <= 68; ++id) {
         EXPECT_EQ(doc->poolTeams()[id]->ID, id);
@@ -112,7 +113,7 @@ TEST_F(NewPoolTest, ATeamListWithoutTheFirstFourEndsWithBlankTeams)
 {
     auto doc = emptyPool();
     ASSERT_TRUE(doc->importPoolTeams(teamList(QStringLiteral("2014 Teams - Men"))));
-    EXPECT_EQ(doc->legacyFc()->GetString(BracketTopology::kFirstFourKey, QString()), QStringLiteral(",,,,"));
+    EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",,,,"));
     ASSERT_EQ(doc->poolTeams().size(), 69);
     EXPECT_FALSE(doc->poolTeams()[65]->name.isEmpty());
     for (int id = 66; id <= 68; ++id) {
@@ -258,7 +259,7 @@ TEST_F(WizardPoolTest, ANewPoolKeepsTheWizardsSettingsAndTakesItsTeams)
     EXPECT_EQ(doc->poolEntries()[0]->name, QStringLiteral("The Results"));
     EXPECT_EQ(doc->poolEntries()[0]->ID, 0);
     EXPECT_EQ(doc->legacyFc()->GetInteger(QStringLiteral("Next ID"), -7), 0);
-    EXPECT_EQ(doc->legacyFc()->GetString(BracketTopology::kFirstFourKey, {}), QStringLiteral("2,22,42,50"));
+    EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, {}), QStringLiteral("2,22,42,50"));
     EXPECT_EQ(doc->Teams_Left(), 68);
     EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("MasterStyles.css"), {}), ShippedResources::MasterStyles1());
     EXPECT_EQ(doc->legacyFc()->StoredUpperBound(QStringLiteral("Reports"), -1), doc->rc().Reports.size() - 1);

@@ -113,7 +113,7 @@ inline void settle(PoolDocument& pool)
     pool.CalculateAllScores();
     pool.ReportsUpdated();
     pool.possibilities().OutcomesCounted();
-    EXPECT_TRUE(pool.SaveFile(pool.legacyFc()->theFile));
+    EXPECT_TRUE(pool.SaveFile(pool.fc().theFile));
 }
 
 // A result entered and the pool saved since: its scores stale, the pool saved.

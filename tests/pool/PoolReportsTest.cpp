@@ -173,29 +173,3 @@ TEST_F(PoolReportsTest, ScenariosAreScoredOneAfterTheOtherAndEverythingIsPutBack
     EXPECT_EQ(ann.score, 0);
 }
 
-TEST_F(PoolReportsTest, RecordsLentToAnotherWindowComeBackAsOneChange)
-{
-    PoolDocument& pool = openWithAnn();
-    pool.SetSetting(PoolKeys::TipsSelection, 4);
-    pool.SetSetting(PoolKeys::ShowTipsAtStartup, true);
-    ASSERT_TRUE(pool.SaveFile(pool.fc().theFile));
-    Announcements announced(pool);
-
-    QStringList lent;
-    pool.WithRecords({PoolKeys::TipsWindow, PoolKeys::TipsSelection, PoolKeys::ShowTipsAtStartup},
-                     [&](FileClass& records) {
-                         lent = {records.GetString(PoolKeys::TipsSelection.name, QStringLiteral("none")),
-                                 records.GetString(PoolKeys::TipsWindow.name, QStringLiteral("none"))};
-                         // Unchanged, changed, removed.
-                         records.SetString(PoolKeys::TipsSelection.name, QStringLiteral("4"));
-                         records.SetString(PoolKeys::TipsWindow.name, QStringLiteral("10,20,300,200"));
-                         records.DeletePref(PoolKeys::ShowTipsAtStartup.name);
-                     });
-    EXPECT_EQ(lent, QStringList({QStringLiteral("4"), QStringLiteral("none")}));
-    EXPECT_EQ(pool.Setting(PoolKeys::TipsWindow).toRect(), QRect(10, 20, 300, 200));
-    EXPECT_EQ(pool.fc().GetInteger(PoolKeys::TipsSelection), 4);
-    EXPECT_FALSE(pool.HasSetting(PoolKeys::ShowTipsAtStartup));
-    EXPECT_EQ(announced.heard, QStringList({PoolKeys::TipsWindow.name, PoolKeys::ShowTipsAtStartup.name}));
-    // The start-up switch is a setting of the pool; the window's place is not.
-    EXPECT_FALSE(pool.Saved());
-}

@@ -2,6 +2,8 @@
 // prompt and the delete confirmation.
 #include "PoolDocumentFixture.h"
 
+#include "model/PoolKeys.h"
+
 #include "pool/PoolReportBuild.h"
 
 namespace {
@@ -67,7 +69,7 @@ TEST_F(ScoresTest, ResultChangesRescoreAndRecountTheTeamsLeft)
 TEST_F(ScoresTest, TeamsInUnusedFirstFourPlacesAreNotLeft)
 {
     PoolFileBuilder pool;
-    pool.store.SetString(BracketTopology::kFirstFourKey, QStringLiteral(",22,,"));
+    pool.store.SetString(PoolKeys::FirstFourIndexes.name, QStringLiteral(",22,,"));
     pool.placeTeams();
     auto doc = openPool(pool);
     // Teams 1 to 64, and team 66 that plays team 22 for slot 22.

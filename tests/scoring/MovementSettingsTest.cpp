@@ -1,6 +1,8 @@
 // The baseline points as the counts field shows and stores them, and the keys the field takes.
 #include "scoring/MovementSettings.h"
 
+#include "model/PoolKeys.h"
+
 #include <gtest/gtest.h>
 
 using namespace MovementSettings;
@@ -32,9 +34,10 @@ TEST(MovementSettings, TheFieldShowsThePointsWithoutTheOuterCommasOnlyWhenPresen
 
 TEST(MovementSettings, ACountIsABaselinePointOnlyBetweenTwoCommas)
 {
-    EXPECT_TRUE(IsBaselinePoint(kPointsDefault, 32));
-    EXPECT_TRUE(IsBaselinePoint(kPointsDefault, 1));
-    EXPECT_FALSE(IsBaselinePoint(kPointsDefault, 3));
+    const QString points = PoolKeys::MovementBaseline.fallback.toString();
+    EXPECT_TRUE(IsBaselinePoint(points, 32));
+    EXPECT_TRUE(IsBaselinePoint(points, 1));
+    EXPECT_FALSE(IsBaselinePoint(points, 3));
     // "16,8" kept as stored: 16 and 8 lack a comma on one side.
     EXPECT_FALSE(IsBaselinePoint(QStringLiteral("16,8"), 16));
     EXPECT_FALSE(IsBaselinePoint(QStringLiteral(",148,"), 48));

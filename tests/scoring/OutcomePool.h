@@ -25,10 +25,9 @@ public:
     QObject* window() override { return &windowObject; }
     QList<std::shared_ptr<EntryClass>>& poolEntries() override { return entries; }
     int Teams_Left() const override { return teamsLeft; }
-    FileClass& fc() override { return store; }
+    const FileClass& fc() const override { return store; }
     ScoringSystemClass& ScoringSystem() override;
-    void ClearEntrySelection() override { ++selectionsCleared; }
-    void PopulateListbox() override { ++listsRefilled; }
+    void EntriesReordered() override { ++reorders; }
     bool RunInProgress() const override { return runInProgress; }
     void SetRunInProgress(bool running) override { runInProgress = running; }
     void OutcomesCounted() override { poss_calculated = true; }
@@ -52,8 +51,7 @@ public:
     QList<std::shared_ptr<EntryClass>> entries;
     BracketTopology bracket;
     int teamsLeft = 0;
-    int selectionsCleared = 0;
-    int listsRefilled = 0;
+    int reorders = 0;
     bool runInProgress = false;
     bool poss_calculated = false;
 

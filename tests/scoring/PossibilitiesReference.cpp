@@ -238,7 +238,6 @@ void runFor(Run& run)
     PossibilitiesWindow& window = *run.wb;
     auto& pool = window.poolEntries();
     const int n = int(pool.size()) - 1;
-    window.ClearEntrySelection();
 
     auto& working = run.tempEntries;
     QList<std::shared_ptr<EntryClass>> quickPicks;
@@ -284,7 +283,7 @@ void runFor(Run& run)
             finishAt(*pool[k], place) = finishAt(*working[k], place);
         pool[k]->bestPossScore = working[k]->bestPossScore;
     }
-    window.PopulateListbox();
+    window.EntriesReordered();
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(PossibilitiesRunState, AFeederWithoutAWinnerStopsTheRunBeforeItStarts)
     EXPECT_EQ(pool->entries[1]->name, "Ann");
     EXPECT_EQ(ann.finish[1], 5);
     EXPECT_EQ(ann.bestPossScore, 3);
-    EXPECT_EQ(pool->listsRefilled, 0);
+    EXPECT_EQ(pool->reorders, 0);
     EXPECT_FALSE(pool->poss_calculated);
     EXPECT_FALSE(pool->RunInProgress());
     EXPECT_EQ(pool->ScoringSystem().Key, pool->entries[0]);
@@ -206,7 +206,7 @@ TEST_F(PossibilitiesRunState, TeamsLeftOutsideTwoToSixteenStartNoRun)
         Possibilities::Get_Possibilities(*pool);
         EXPECT_EQ(messages.messages(),
                   QStringList{"The possible outcomes can be calculated only with 2 to 16 teams left."});
-        EXPECT_EQ(pool->selectionsCleared, 0);
+        EXPECT_EQ(pool->reorders, 0);
         EXPECT_FALSE(pool->poss_calculated);
         EXPECT_FALSE(pool->RunInProgress());
     }
@@ -230,7 +230,7 @@ TEST_F(PossibilitiesRunState, AFailureIsShownAndReleasesThePool)
     EXPECT_EQ(pool->entries[1]->name, "Ann");
     EXPECT_EQ(pool->entries[1]->finish[1], 8);
     EXPECT_EQ(bob.finish, QList<int>({0, 4, 4}));
-    EXPECT_EQ(pool->listsRefilled, 0);
+    EXPECT_EQ(pool->reorders, 0);
     EXPECT_FALSE(pool->poss_calculated);
     EXPECT_FALSE(pool->RunInProgress());
     EXPECT_EQ(pool->ScoringSystem().Key, pool->entries[0]);
@@ -248,7 +248,7 @@ TEST_F(PossibilitiesRunState, ARunOnAnotherPoolRunsWhileOneIsInProgress)
 
     // Every nested run started, finished and released its own guard, never the first pool's.
     EXPECT_EQ(guards, QList<bool>(26, true));
-    EXPECT_EQ(other->selectionsCleared, 26);
+    EXPECT_EQ(other->reorders, 26);
     EXPECT_EQ(other->entries[1]->finish[1], 2);
     EXPECT_TRUE(other->poss_calculated);
     EXPECT_FALSE(other->RunInProgress());
@@ -266,8 +266,7 @@ TEST_F(PossibilitiesRunState, NoSecondRunStartsOnAPoolWhileItsRunIsInProgress)
 
     // The refused runs neither started nor let go of the run that holds the pool.
     EXPECT_EQ(guards, QList<bool>(26, true));
-    EXPECT_EQ(pool->selectionsCleared, 1);
-    EXPECT_EQ(pool->listsRefilled, 1);
+    EXPECT_EQ(pool->reorders, 1);
     EXPECT_EQ(pool->entries[1]->finish[1], 128);
     EXPECT_FALSE(pool->RunInProgress());
     EXPECT_TRUE(messages.shown().isEmpty());

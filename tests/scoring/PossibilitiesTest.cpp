@@ -303,8 +303,7 @@ TEST_P(PossibilitiesRun, EntriesOutOfIdOrderEndSortedWithTheirOwnCounts)
     EXPECT_EQ(counts(entryNamed(*pool, "A"), 3), QList<int>({1, 1, 0}));
     EXPECT_EQ(counts(entryNamed(*pool, "B"), 3), QList<int>({1, 0, 1}));
     EXPECT_EQ(counts(entryNamed(*pool, "C"), 3), QList<int>({0, 1, 1}));
-    EXPECT_EQ(pool->listsRefilled, 1);
-    EXPECT_EQ(pool->selectionsCleared, 1);
+    EXPECT_EQ(pool->reorders, 1);
 }
 
 TEST_P(PossibilitiesRun, ProgressShowsTheOutcomesAndNeverPassesItsMaximum)

@@ -115,14 +115,12 @@ TEST(RankSnapshots, EachGroupIsRankedApartFromOne)
 TEST(RankSnapshots, CreatingAddsARowAndAnElementEachTime)
 {
     auto entries = pool({{"A", 10}, {"B", 20}});
-    FileClass store;
-    ListBoxContents list = RS::LoadBaselineList(store);
-    ASSERT_TRUE(RS::CreateBaseline(entries, list, 32, store));
+    ListBoxContents list = RS::LoadBaselineList(FileClass());
+    ASSERT_TRUE(RS::CreateBaseline(entries, list, 32));
     entries[1]->score = 30;
-    ASSERT_TRUE(RS::CreateBaseline(entries, list, 32, store));
+    ASSERT_TRUE(RS::CreateBaseline(entries, list, 32));
 
     EXPECT_EQ(rowsOf(list), QStringList({"32 Teams Left", "32 Teams Left"}));
-    EXPECT_EQ(rowsOf(RS::LoadBaselineList(store)), rowsOf(list));
     EXPECT_EQ(histories(entries), "A:2 1, B:1 2");
     EXPECT_TRUE(RS::BracketsHaveSameBaselines(entries, list));
 }
@@ -130,10 +128,9 @@ TEST(RankSnapshots, CreatingAddsARowAndAnElementEachTime)
 TEST(RankSnapshots, DeletingRemovesTheSameElementsFromEveryHistory)
 {
     auto entries = pool({{"A", 10}, {"B", 20}});
-    FileClass store;
-    ListBoxContents list = RS::LoadBaselineList(store);
+    ListBoxContents list = RS::LoadBaselineList(FileClass());
     for (int teamsLeft : {32, 16, 8}) {
-        ASSERT_TRUE(RS::CreateBaseline(entries, list, teamsLeft, store));
+        ASSERT_TRUE(RS::CreateBaseline(entries, list, teamsLeft));
         std::swap(entries[1]->score, entries[2]->score);
     }
     ASSERT_EQ(histories(entries), "A:2 1 2, B:1 2 1");
@@ -141,15 +138,14 @@ TEST(RankSnapshots, DeletingRemovesTheSameElementsFromEveryHistory)
 
     list.rows[0].selected = true;
     list.rows[2].selected = true;
-    ASSERT_TRUE(RS::CheckBaselines(entries, list, store));
-    RS::RemoveSelectedBaselines(entries, list, store);
+    ASSERT_TRUE(RS::CheckBaselines(entries, list));
+    RS::RemoveSelectedBaselines(entries, list);
     EXPECT_EQ(rowsOf(list), QStringList{"16 Teams Left"});
-    EXPECT_EQ(rowsOf(RS::LoadBaselineList(store)), QStringList{"16 Teams Left"});
     EXPECT_EQ(histories(entries), "A:5, B:2");
     EXPECT_EQ(entries[0]->base.size(), 1);
 
     list.rows[0].selected = true;
-    RS::RemoveSelectedBaselines(entries, list, store);
+    RS::RemoveSelectedBaselines(entries, list);
     EXPECT_TRUE(list.rows.isEmpty());
     EXPECT_EQ(histories(entries), "A:, B:");
 }
@@ -157,21 +153,20 @@ TEST(RankSnapshots, DeletingRemovesTheSameElementsFromEveryHistory)
 TEST(RankSnapshots, ALateEntryGetsDashesForTheBaselinesItMissed)
 {
     auto entries = pool({{"A", 10}, {"B", 20}});
-    FileClass store;
-    ListBoxContents list = RS::LoadBaselineList(store);
-    ASSERT_TRUE(RS::CreateBaseline(entries, list, 32, store));
-    ASSERT_TRUE(RS::CreateBaseline(entries, list, 16, store));
+    ListBoxContents list = RS::LoadBaselineList(FileClass());
+    ASSERT_TRUE(RS::CreateBaseline(entries, list, 32));
+    ASSERT_TRUE(RS::CreateBaseline(entries, list, 16));
 
     entries.append(makeEntry({"Late", 30}));
     auto halfway = makeEntry({"Halfway", 5});
     halfway->base.append("3"); // joined for the second baseline only
     entries.append(halfway);
 
-    EXPECT_TRUE(RS::CheckBaselines(entries, list, store));
+    EXPECT_TRUE(RS::CheckBaselines(entries, list));
     EXPECT_EQ(histories(entries), "A:2 2, B:1 1, Late:-- --, Halfway:-- 3");
     EXPECT_EQ(rowsOf(list).size(), 2);
 
-    ASSERT_TRUE(RS::CreateBaseline(entries, list, 8, store));
+    ASSERT_TRUE(RS::CreateBaseline(entries, list, 8));
     EXPECT_EQ(histories(entries), "A:2 2 3, B:1 1 2, Late:-- -- 1, Halfway:-- 3 4");
 }
 
@@ -194,16 +189,13 @@ TEST(RankSnapshots, HistoriesThatCannotBeReconciledAreReset)
             for (int k = 0; k < c.historyLengths[i]; ++k)
                 entries[i + 1]->base.append(QString::number(k + 1));
         }
-        FileClass store;
         ListBoxContents list;
         list.columnCount = 1;
         for (int r = 0; r < c.rows; ++r)
             list.rows.append({{{RS::BaselineRowText(64 - r), {}}}, false});
-        RS::StoreBaselineList(store, list);
 
-        EXPECT_FALSE(RS::CheckBaselines(entries, list, store)) << c.what;
+        EXPECT_FALSE(RS::CheckBaselines(entries, list)) << c.what;
         EXPECT_TRUE(list.rows.isEmpty()) << c.what;
-        EXPECT_TRUE(RS::LoadBaselineList(store).rows.isEmpty()) << c.what;
         EXPECT_EQ(histories(entries), "A:, B:") << c.what;
     }
 }
@@ -213,12 +205,10 @@ TEST(RankSnapshots, AFailedBaselineChangesNothing)
     ScriptedMessages messages;
     auto entries = pool({{"A", 10}, {"Q", 5, "", false, "", true}, {"B", 20}});
     entries.append(nullptr);
-    FileClass store;
-    ListBoxContents list = RS::LoadBaselineList(store);
-    EXPECT_FALSE(RS::CreateBaseline(entries, list, 32, store));
+    ListBoxContents list = RS::LoadBaselineList(FileClass());
+    EXPECT_FALSE(RS::CreateBaseline(entries, list, 32));
     EXPECT_EQ(messages.messages(), QStringList{"ERROR: Problem Calculating Baselines"});
     EXPECT_TRUE(list.rows.isEmpty());
-    EXPECT_FALSE(store.HasKey(RS::kBaselineListKey + " NRows"));
     entries.removeLast();
     EXPECT_EQ(histories(entries), "A:, Q:, B:");
 }

@@ -1,6 +1,7 @@
 // A pool's connection settings as the pane loads, checks and stores them.
 #include "../pool/PoolDocumentFixture.h"
 
+#include "model/PoolKeys.h"
 #include "model/DataServer.h"
 #include "model/FileClass.h"
 #include "settings/ProxySettings.h"
@@ -33,7 +34,7 @@ TEST(ProxySettings, AnyStoredTypeButDirectShowsTheManualProxy)
         EXPECT_EQ(settings.address, QStringLiteral("proxy.lan"));
         EXPECT_EQ(settings.port, QStringLiteral("3128"));
         ProxySettings::Save(pool, settings);
-        EXPECT_EQ(pool.fc().GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("1")) << type;
+        EXPECT_EQ(pool.fc().GetString(PoolKeys::ProxyType.name, {}), QStringLiteral("1")) << type;
     }
 }
 
@@ -81,15 +82,15 @@ TEST(ProxySettings, TheAddressIsStoredWithoutBlanksAndThePortAsANumber)
     const FileClass& stored = pool.fc();
     ProxySettings::Save(
         pool, {ProxySettings::kManualProxy, QStringLiteral("  my proxy\t.lan "), QStringLiteral(" 3128")});
-    EXPECT_EQ(stored.GetInteger(DataServer::kProxyTypeKey, -1), 1);
-    EXPECT_EQ(stored.GetString(DataServer::kProxyAddressKey, {}), QStringLiteral("myproxy.lan"));
-    EXPECT_EQ(stored.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("3128"));
+    EXPECT_EQ(stored.GetInteger(PoolKeys::ProxyType.name, -1), 1);
+    EXPECT_EQ(stored.GetString(PoolKeys::ProxyAddress.name, {}), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(stored.GetString(PoolKeys::ProxyPort.name, {}), QStringLiteral("3128"));
     EXPECT_EQ(DataServer::Proxy(stored).hostName(), QStringLiteral("myproxy.lan"));
     EXPECT_EQ(announced.size(), 3);
 
     ProxySettings::Save(pool, {ProxySettings::kDirect, QString(), QString()});
-    EXPECT_EQ(stored.GetString(DataServer::kProxyTypeKey, {}), QStringLiteral("0"));
-    EXPECT_EQ(stored.GetString(DataServer::kProxyAddressKey, QStringLiteral("absent")), QString());
-    EXPECT_EQ(stored.GetString(DataServer::kProxyPortKey, {}), QStringLiteral("0"));
+    EXPECT_EQ(stored.GetString(PoolKeys::ProxyType.name, {}), QStringLiteral("0"));
+    EXPECT_EQ(stored.GetString(PoolKeys::ProxyAddress.name, QStringLiteral("absent")), QString());
+    EXPECT_EQ(stored.GetString(PoolKeys::ProxyPort.name, {}), QStringLiteral("0"));
     EXPECT_EQ(DataServer::Proxy(stored).type(), QNetworkProxy::NoProxy);
 }

@@ -1,6 +1,7 @@
 // Which addresses the documentation browser lets load, and the notice it shows for one it cannot reach.
 #include "windows/DocumentationSite.h"
 
+#include "model/AppPrefKeys.h"
 #include "model/FileClass.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(DocumentationSite, StartPageIsASettingAndTheDomainItsHost)
     EXPECT_TRUE(DocumentationSite::kDefaultAddress.endsWith("/documentation/intro.htm"));
     EXPECT_EQ(DocumentationSite::Domain(DocumentationSite::kDefaultAddress), "harborvale.com");
 
-    prefs.SetString(DocumentationSite::kAddressKey, "http://127.0.0.1:8123/documentation/intro.htm");
+    prefs.SetString(AppPrefKeys::DocumentationAddress, "http://127.0.0.1:8123/documentation/intro.htm");
     EXPECT_EQ(DocumentationSite::StartPage(prefs), "http://127.0.0.1:8123/documentation/intro.htm");
     EXPECT_EQ(DocumentationSite::Domain(DocumentationSite::StartPage(prefs)), "127.0.0.1");
     EXPECT_EQ(DocumentationSite::Domain("https://Docs.Example.ORG/x"), "docs.example.org");

@@ -1,7 +1,10 @@
 // The tips window's paging, counter and the values it keeps in the pool's store.
 #include "windows/TipsModel.h"
 
+#include "StoreSettings.h"
+
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +42,14 @@ TEST(TipsModel, StartsFromTheStoredSelectionAndMovesItOnByOne)
         SCOPED_TRACE(c.stored ? c.stored : "none");
         FileClass fc;
         if (c.stored)
-            fc.SetString(TipsModel::kSelectionKey, c.stored);
-        TipsModel tips(fc, tipsText(c.tips));
+            fc.SetString(PoolKeys::TipsSelection.name, c.stored);
+        TipsModel tips(settingsIn(fc), tipsText(c.tips));
         tips.Open();
         EXPECT_EQ(tips.Counter(), c.first);
         tips.Closed();
-        EXPECT_EQ(fc.GetInteger(TipsModel::kSelectionKey, -100), c.storedAfter);
+        EXPECT_EQ(fc.GetInteger(PoolKeys::TipsSelection.name, -100), c.storedAfter);
 
-        TipsModel again(fc, tipsText(c.tips));
+        TipsModel again(settingsIn(fc), tipsText(c.tips));
         again.Open();
         EXPECT_EQ(again.Counter(), c.next);
     }
@@ -55,8 +58,8 @@ TEST(TipsModel, StartsFromTheStoredSelectionAndMovesItOnByOne)
 TEST(TipsModel, PagingWrapsBothWaysAndDoesNotChangeWhatIsStored)
 {
     FileClass fc;
-    fc.SetInteger(TipsModel::kSelectionKey, 11);
-    TipsModel tips(fc, tipsText(12));
+    fc.SetInteger(PoolKeys::TipsSelection.name, 11);
+    TipsModel tips(settingsIn(fc), tipsText(12));
     tips.Open();
     EXPECT_TRUE(tips.CurrentTip().startsWith("tip 11"));
     tips.Next();
@@ -65,12 +68,12 @@ TEST(TipsModel, PagingWrapsBothWaysAndDoesNotChangeWhatIsStored)
     tips.Prev();
     tips.Prev();
     EXPECT_EQ(tips.Counter(), "11 of 12");
-    EXPECT_EQ(fc.GetInteger(TipsModel::kSelectionKey, 0), 11);
+    EXPECT_EQ(fc.GetInteger(PoolKeys::TipsSelection.name, 0), 11);
     tips.Closed();
-    EXPECT_EQ(fc.GetInteger(TipsModel::kSelectionKey, 0), 12);
+    EXPECT_EQ(fc.GetInteger(PoolKeys::TipsSelection.name, 0), 12);
 
     FileClass one;
-    TipsModel single(one, tipsText(1));
+    TipsModel single(settingsIn(one), tipsText(1));
     single.Open();
     single.Next();
     EXPECT_EQ(single.Counter(), "1 of 1");
@@ -93,8 +96,8 @@ TEST(TipsModel, SplitsAtOneEmptyLineWhateverTheLineEnds)
 TEST(TipsModel, ATextWithoutTipsShowsNothingAndStillMovesTheSelectionOn)
 {
     FileClass fc;
-    fc.SetInteger(TipsModel::kSelectionKey, 4);
-    TipsModel tips(fc, QString());
+    fc.SetInteger(PoolKeys::TipsSelection.name, 4);
+    TipsModel tips(settingsIn(fc), QString());
     tips.Open();
     EXPECT_EQ(tips.number_of_tips, 0);
     EXPECT_EQ(tips.CurrentTip(), "");
@@ -103,27 +106,27 @@ TEST(TipsModel, ATextWithoutTipsShowsNothingAndStillMovesTheSelectionOn)
     tips.Prev();
     EXPECT_EQ(tips.Counter(), "0 of 0");
     tips.Closed();
-    EXPECT_EQ(fc.GetInteger(TipsModel::kSelectionKey, 0), 5);
+    EXPECT_EQ(fc.GetInteger(PoolKeys::TipsSelection.name, 0), 5);
 }
 
 TEST(TipsModel, TheLargestSelectionStartsAgainAtZero)
 {
     FileClass fc;
-    fc.SetInteger(TipsModel::kSelectionKey, std::numeric_limits<int>::max());
-    TipsModel tips(fc, tipsText(12));
+    fc.SetInteger(PoolKeys::TipsSelection.name, std::numeric_limits<int>::max());
+    TipsModel tips(settingsIn(fc), tipsText(12));
     tips.Open();
     EXPECT_EQ(tips.Counter(), QString::number(std::numeric_limits<int>::max() % 12 + 1) + " of 12");
     tips.Closed();
-    EXPECT_EQ(fc.GetInteger(TipsModel::kSelectionKey, -1), 0);
+    EXPECT_EQ(fc.GetInteger(PoolKeys::TipsSelection.name, -1), 0);
 }
 
 TEST(TipsModel, TheStartUpFlagIsWrittenAtOnce)
 {
     FileClass fc;
-    TipsModel tips(fc, tipsText(2));
+    TipsModel tips(settingsIn(fc), tipsText(2));
     EXPECT_FALSE(tips.ShowAtStartup());
     tips.SetShowAtStartup(true);
-    EXPECT_TRUE(fc.GetBoolean(TipsModel::kShowAtStartupKey, false));
+    EXPECT_TRUE(fc.GetBoolean(PoolKeys::ShowTipsAtStartup.name, false));
     tips.SetShowAtStartup(false);
-    EXPECT_FALSE(fc.GetBoolean(TipsModel::kShowAtStartupKey, true));
+    EXPECT_FALSE(fc.GetBoolean(PoolKeys::ShowTipsAtStartup.name, true));
 }

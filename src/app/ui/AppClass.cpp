@@ -10,10 +10,11 @@
 #include "app/ShippedResources.h"
 #include "app/ui/EditCommands.h"
 #include "app/ui/MenuBarWindow.h"
-#include "app/ui/OpenFileDialog.h"
 #include "app/ui/WindowMenuManager.h"
 
+#include "model/AppPrefKeys.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/OpenFileSeam.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
@@ -26,8 +27,6 @@
 #include <exception>
 
 namespace {
-
-const QString kLastFileOpened = QStringLiteral("Last File Opened 2016");
 
 // Runs one piece of event work so that no failure reaches the event loop; one that its own code
 // did not report is shown here.
@@ -176,7 +175,7 @@ void AppClass::Event_Open()
 
 void AppClass::Event_NewDocument()
 {
-    const FolderItem last = HarborvaleGlobals::Prefs().GetFolderItemNil(kLastFileOpened, FolderItem());
+    const FolderItem last = HarborvaleGlobals::Prefs().GetFolderItemNil(AppPrefKeys::LastFileOpened, FolderItem());
     if (!last.filePath().isEmpty() && last.exists() && !last.isDir())
         OpenPool(last, false);
     else
@@ -280,7 +279,12 @@ void AppClass::OpenChosenPool(const QString& title, const QString& filter, bool 
 
 FolderItem AppClass::ChooseFile(const QString& title, const QString& filter)
 {
-    return OpenFileDialog::Choose(activeWindow(), title, filter);
+    OpenFileDialog dialog;
+    dialog.parent = activeWindow();
+    dialog.title = title;
+    dialog.initialFolder = HarborvaleGlobals::DefaultFileDirectory();
+    dialog.filter = filter;
+    return OpenFileSeam::choose(dialog);
 }
 
 void AppClass::Quit()

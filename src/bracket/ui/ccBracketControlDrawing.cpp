@@ -10,6 +10,7 @@
 #include "controls/ui/WindowLayout.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ void ccBracketControl::DrawTeamNames()
     const QString stored = BracketTopology::FirstFourIndexes(*fc);
     const QString indexes = BracketTopology::RepairedFirstFourIndexes(stored);
     if (indexes != stored)
-        fc->SetString(BracketTopology::kFirstFourKey, indexes);
+        fc->SetString(PoolKeys::FirstFourIndexes.name, indexes);
     m_pool->legacyBTeam().Rebuild(indexes, poolTeams());
     m_bracket.Rewire();
     SetButtonLockValues();

@@ -15,7 +15,7 @@
 //        "gbOptions"},
 //   };
 //   m_layout = new WindowLayout(this, QSize(352, 110), kLayout);
-//   bOK = m_layout->control<QPushButton>("bOK");
+//   m_bOK = m_layout->required<QPushButton>(QStringLiteral("bOK"));
 //
 // - Geometry is in the host's coordinates, also for a control inside a group box, tab panel or
 //   any other container; the container is named by its layout name and must come earlier in the

@@ -1,6 +1,7 @@
 #include "controls/ui/dPromptUserSheet.h"
 
 #include "app/ShippedResources.h"
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 
 #include <QCheckBox>
@@ -119,7 +120,7 @@ int dPromptUserSheet::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    ModalRun::exec(*this);
     return myAction;
 }
 

@@ -36,9 +36,9 @@ wProgressBar::wProgressBar(QWidget* parent)
 {
     setWindowTitle(QString());
     m_layout = new WindowLayout(this, kCancellableSize, kLayout);
-    m_action = m_layout->control<QLabel>("action");
-    m_bar = m_layout->control<QProgressBar>("ProgressBar1");
-    m_cancel = m_layout->control<QPushButton>("bCancel");
+    m_action = m_layout->required<QLabel>(QStringLiteral("action"));
+    m_bar = m_layout->required<QProgressBar>(QStringLiteral("ProgressBar1"));
+    m_cancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &wProgressBar::cancel);
     m_bar->setTextVisible(false);

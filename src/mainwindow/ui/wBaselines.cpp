@@ -4,9 +4,10 @@
 #include "controls/ui/WindowLayout.h"
 #include "mainwindow/BaselinesHelp.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/ListBoxContents.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
-#include "pool/BracketPaneLink.h"
 #include "reports/styles/XMLStyledText.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/RankSnapshots.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-const QString kPanelIndexKey = QStringLiteral("Baselines Window Panel Index");
-const QString kBoundsKey = QStringLiteral("Baselines Window");
 const QString kTabs = QStringLiteral("TabPanel1");
 constexpr int kBaselinesTab = 0;
 constexpr int kPreferencesTab = 1;
@@ -128,19 +127,17 @@ wBaselines::wBaselines(wMainWin& window) : QDialog(&window), wb(window)
 
 void wBaselines::Open()
 {
-    FileClass& fc = *wb.pool().legacyFc();
+    PoolDocument& pool = wb.pool();
     TabPanel1()->setCurrentIndex(
-        std::clamp(fc.GetInteger(kPanelIndexKey, kHelpTab), kBaselinesTab, kHelpTab));
-    m_list = RankSnapshots::LoadBaselineList(fc);
+        std::clamp(pool.Setting(PoolKeys::BaselinesPanelIndex).toInt(), kBaselinesTab, kHelpTab));
     // Setting the texts counts as a change: each key is written back with the text shown.
-    efUP()->setText(fc.GetString(MovementSettings::kUpImageKey, MovementSettings::kUpImageDefault));
+    efUP()->setText(pool.Setting(PoolKeys::UpImage).toString());
     efUP_TextChange();
-    efDOWN()->setText(fc.GetString(MovementSettings::kDownImageKey, MovementSettings::kDownImageDefault));
+    efDOWN()->setText(pool.Setting(PoolKeys::DownImage).toString());
     efDOWN_TextChange();
-    efBaselines()->setText(MovementSettings::PointsShown(
-        fc.GetString(MovementSettings::kPointsKey, MovementSettings::kPointsDefault)));
+    efBaselines()->setText(MovementSettings::PointsShown(pool.Setting(PoolKeys::MovementBaseline).toString()));
     efBaselines_TextChange();
-    const bool showMovement = fc.GetBoolean(MovementSettings::kShowMovementKey, false);
+    const bool showMovement = pool.Setting(PoolKeys::ShowMovement).toBool();
     efBaselines()->setEnabled(showMovement);
     XMLStyledText::LoadStyleFromString(BaselinesHelp::Xml())
         .value_or(StyledText())
@@ -148,38 +145,37 @@ void wBaselines::Open()
     // The insertion point went along with the text; the help shows from its first heading.
     EditField1()->moveCursor(QTextCursor::Start);
 
-    if (!RankSnapshots::CheckBaselines(wb.pool().poolEntries(), m_list, fc))
+    if (!pool.CheckBaselines())
         stMessage()->setText(RankSnapshots::kResetMessage);
     ShowList();
     // A check box runs its rule only when its value changes.
     cbMovement()->setChecked(showMovement);
-    cbPrompt()->setChecked(fc.GetBoolean(MovementSettings::kPromptKey, false));
-    WidgetRecords::GetWindow(fc, kBoundsKey, *this);
+    cbPrompt()->setChecked(pool.Setting(PoolKeys::PromptForBaselines).toBool());
+    WidgetRecords::PlaceWindow(*this, pool.Setting(PoolKeys::BaselinesWindow).toRect());
 }
 
 void wBaselines::ShowList()
 {
-    lbBaselines()->setContents(m_list);
+    lbBaselines()->setContents(wb.pool().BaselineList());
     lbBaselines_Change();
 }
 
 void wBaselines::bAdd_Action()
 {
-    FileClass& fc = *wb.pool().legacyFc();
+    PoolDocument& pool = wb.pool();
     stMessage()->clear();
-    if (fc.GetBoolean(MovementSettings::kAskBeforeBaselineKey, true)) {
+    if (pool.Setting(PoolKeys::AskBeforeBaseline).toBool()) {
         MessageDialog question = MessageDialog::YesNoSheet(
-            this, QStringLiteral("There are ") + QString::number(wb.pool().Teams_Left()) +
+            this, QStringLiteral("There are ") + QString::number(pool.Teams_Left()) +
                       QStringLiteral(" teams left in the tournanment. ") +
                       QStringLiteral("Are you sure you want to create a new baseline?"));
         question.dontShowAgainCaption = QStringLiteral("Don't prompt me any more");
         const MessageAnswer answer = MessageSeam::ask(question);
-        fc.SetBoolean(MovementSettings::kAskBeforeBaselineKey, !answer.dontShowAgain);
+        pool.SetSetting(PoolKeys::AskBeforeBaseline, !answer.dontShowAgain);
         if (answer.button != MessageDialog::Button::Action)
             return;
     }
-    m_list = lbBaselines()->Contents();
-    RankSnapshots::CreateBaseline(wb.pool().poolEntries(), m_list, wb.pool().Teams_Left(), fc, this);
+    pool.CreateBaseline(this);
     ShowList();
 }
 
@@ -190,10 +186,14 @@ void wBaselines::bDelete_Action()
                              "tournament results.  Are you sure you want to continue?"));
     if (MessageSeam::present(question) != MessageDialog::Button::Action)
         return;
-    FileClass& fc = *wb.pool().legacyFc();
-    m_list = lbBaselines()->Contents();
-    if (RankSnapshots::CheckBaselines(wb.pool().poolEntries(), m_list, fc))
-        RankSnapshots::RemoveSelectedBaselines(wb.pool().poolEntries(), m_list, fc);
+    PoolDocument& pool = wb.pool();
+    QList<int> selected;
+    for (int row = 0; row < lbBaselines()->ListCount(); ++row) {
+        if (lbBaselines()->Selected(row))
+            selected.append(row);
+    }
+    if (pool.CheckBaselines())
+        pool.RemoveSelectedBaselines(selected);
     else
         stMessage()->setText(RankSnapshots::kResetMessage);
     ShowList();
@@ -202,18 +202,18 @@ void wBaselines::bDelete_Action()
 void wBaselines::PushButton1_Action()
 {
     accept();
-    if (wb.pool().ccBracket)
-        wb.pool().ccBracket->ShowResultsEntry();
+    wb.ShowResultsEntry();
     wb.ppWindow()->setCurrentIndex(wMainWin::kReportsPage);
 }
 
 void wBaselines::done(int result)
 {
-    FileClass& fc = *wb.pool().legacyFc();
-    fc.SetInteger(kPanelIndexKey, TabPanel1()->currentIndex());
-    fc.SetBoolean(MovementSettings::kShowMovementKey, cbMovement()->isChecked());
-    fc.SetBoolean(MovementSettings::kPromptKey, cbPrompt()->isChecked());
-    WidgetRecords::SetWindow(fc, kBoundsKey, this);
+    PoolDocument& pool = wb.pool();
+    PoolDocument::EditBatch batch(pool);
+    pool.SetSetting(PoolKeys::BaselinesPanelIndex, TabPanel1()->currentIndex());
+    pool.SetSetting(PoolKeys::ShowMovement, cbMovement()->isChecked());
+    pool.SetSetting(PoolKeys::PromptForBaselines, cbPrompt()->isChecked());
+    pool.SetSetting(PoolKeys::BaselinesWindow, WidgetRecords::WindowRecord(*this));
     QDialog::done(result);
 }
 
@@ -240,18 +240,17 @@ void wBaselines::cbPrompt_Action(bool checked)
 
 void wBaselines::efUP_TextChange()
 {
-    wb.pool().legacyFc()->SetString(MovementSettings::kUpImageKey, efUP()->text());
+    wb.pool().SetSetting(PoolKeys::UpImage, efUP()->text());
 }
 
 void wBaselines::efDOWN_TextChange()
 {
-    wb.pool().legacyFc()->SetString(MovementSettings::kDownImageKey, efDOWN()->text());
+    wb.pool().SetSetting(PoolKeys::DownImage, efDOWN()->text());
 }
 
 void wBaselines::efBaselines_TextChange()
 {
-    wb.pool().legacyFc()->SetString(MovementSettings::kPointsKey,
-                            MovementSettings::PointsStored(efBaselines()->text()));
+    wb.pool().SetSetting(PoolKeys::MovementBaseline, MovementSettings::PointsStored(efBaselines()->text()));
 }
 
 void wBaselines::lbBaselines_Change()

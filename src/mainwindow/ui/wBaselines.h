@@ -1,11 +1,10 @@
 #pragma once
 // wBaselines: the modal window in which the pool manager takes and deletes baselines (the rank
 // snapshots behind the standings' movement column) and sets the pool's movement preferences.
-// Every setting it edits is the pool's, kept in the pool's store.
-
-#include "model/ListBoxContents.h"
+// Every setting and baseline it edits is the pool's, changed through the pool document.
 
 #include <QDialog>
+#include <QList>
 
 class Listbox;
 class QCheckBox;
@@ -80,6 +79,4 @@ private:
     QPushButton* m_PushButton1 = nullptr;
     QPushButton* m_bClose = nullptr;
     QList<QLabel*> m_StaticText1;
-    // The list of baselines, as the pool keeps it.
-    ListBoxContents m_list;
 };

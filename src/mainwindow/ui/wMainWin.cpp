@@ -4,7 +4,10 @@
 
 #include "app/FileTypes.h"
 #include "app/ShippedResources.h"
+#include "app/ui/AppClass.h"
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/SmartSplitter.h"
+#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
 #include "mainwindow/BracketPane.h"
@@ -15,11 +18,12 @@
 #include "mainwindow/ui/wBaselines.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/OpenPoolWindows.h"
+#include "model/PoolKeys.h"
+#include "model/SaveFileSeam.h"
 #include "model/ui/PoolWindowTracking.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -123,21 +127,9 @@ wMainWin::wMainWin(const PoolWindowParts& parts) : m_parts(parts), m_pool(*this,
     BuildLayout();
     PlacePanes();
     ConnectControls();
+    ConnectPool();
     AddMenuHandlers();
     EnableToolbarItems();
-
-    // The toolbar's Save is enabled exactly while the pool is unsaved.
-    m_toolbar->tbSave->setEnabled(!m_pool.Saved());
-    connect(&m_pool, &PoolDocument::savedChanged, this,
-            [this](bool saved) { m_toolbar->tbSave->setEnabled(!saved); });
-    m_pool.SetTipsWindow([this] {
-        if (m_parts.ShowTips)
-            m_parts.ShowTips(*this);
-    });
-    m_pool.SetBaselinesWindow([this] {
-        wBaselines baselines(*this);
-        baselines.exec();
-    });
 }
 
 wMainWin::~wMainWin() = default;
@@ -244,6 +236,46 @@ void wMainWin::ConnectControls()
     connect(bImportContents(), &QPushButton::clicked, this, &wMainWin::bImportContents_Action);
     // The imports are the interchange subsystem's; without it the page offers none.
     bImportEmail()->setEnabled(bool(m_parts.Interchange));
+}
+
+void wMainWin::ConnectPool()
+{
+    // The toolbar's Save is enabled exactly while the pool is unsaved.
+    m_toolbar->tbSave->setEnabled(!m_pool.Saved());
+    connect(&m_pool, &PoolDocument::savedChanged, this, &wMainWin::pool_SavedChanged);
+    // Some items need participants.
+    connect(&m_pool, &PoolDocument::entriesChanged, this, &wMainWin::RefreshMenus);
+    connect(&m_pool, &PoolDocument::settingsChanged, this, &wMainWin::pool_SettingsChanged);
+    m_pool.SetTipsWindow([this] {
+        if (m_parts.ShowTips)
+            m_parts.ShowTips(*this);
+    });
+    m_pool.SetBaselinesWindow([this] {
+        wBaselines baselines(*this);
+        ModalRun::exec(baselines);
+    });
+}
+
+// ---- The pool's announcements ---------------------------------------------------------------
+
+void wMainWin::pool_SavedChanged(bool saved)
+{
+    m_toolbar->tbSave->setEnabled(!saved);
+    RefreshMenus();
+}
+
+void wMainWin::pool_SettingsChanged(const QString& key)
+{
+    if (key == PoolKeys::DisplayHelpTags.name)
+        ShowHelpTags(m_pool.Setting(PoolKeys::DisplayHelpTags).toBool());
+    else if (key == PoolKeys::BackgroundState.name || key == PoolKeys::BackgroundColor.name)
+        DrawBracketBackdrop();
+}
+
+void wMainWin::RefreshMenus()
+{
+    if (App() && isActiveWindow())
+        App()->RefreshMenus();
 }
 
 // ---- The layout's controls ------------------------------------------------------------------
@@ -372,7 +404,7 @@ void wMainWin::SetBounds(const QRect& bounds)
 
 void wMainWin::OpenWindow()
 {
-    registerPoolWindow(this, *m_pool.legacyFc());
+    registerPoolWindow(this, m_pool.fc());
     for (PoolPane* pane : m_panes)
         pane->Initialize(*this);
 }
@@ -392,6 +424,12 @@ bool wMainWin::HasMenuHandler(const QString& name) const
 QList<int> wMainWin::SelectedEntries() const
 {
     return m_bracketPane ? m_bracketPane->SelectedEntries(true) : QList<int>();
+}
+
+void wMainWin::ShowResultsEntry()
+{
+    if (m_bracketPane && m_bracketPane->eLb()->ListIndex() != 0)
+        m_bracketPane->eLb()->setListIndex(0);
 }
 
 bool wMainWin::CanPrintBrackets() const
@@ -425,13 +463,12 @@ void wMainWin::ShowWindow()
 
 FolderItem wMainWin::AskSaveFileAs(const FolderItem& folder, const QString& suggestedName)
 {
-    QFileDialog dialog(this, QStringLiteral("Save Harborvale File As..."), folder.absoluteFilePath());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(FileTypes::NameFilters(HarborvaleGlobals::DIALOG_FILTER()));
-    dialog.setDefaultSuffix(FileTypes::HarborvaleDocumentHvl()->Extensions.mid(1));
-    dialog.selectFile(suggestedName);
-    dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return FolderItem();
-    return FolderItem(dialog.selectedFiles().first());
+    SaveFileDialog dialog;
+    dialog.parent = this;
+    dialog.title = QStringLiteral("Save Harborvale File As...");
+    dialog.initialFolder = folder;
+    dialog.suggestedName = suggestedName;
+    dialog.filter = HarborvaleGlobals::DIALOG_FILTER();
+    dialog.defaultSuffix = FileTypes::HarborvaleDocumentHvl()->Extensions.mid(1);
+    return SaveFileSeam::choose(dialog);
 }

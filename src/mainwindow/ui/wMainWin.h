@@ -60,6 +60,7 @@ public:
     bool CanShowEmailAccountSettings() const override { return bool(m_parts.ShowEmailAccountSettings); }
     void ShowEmailAccountSettings(QWidget* parent) override;
     QList<int> SelectedEntries() const override;
+    void ShowResultsEntry() override;
     bool CanPrintBrackets() const override;
     void PrintBracket(int kind) override;
     bool CanDownloadResults() const override;
@@ -112,7 +113,7 @@ public:
     // Switches the help tags of the window's lists and the bracket pane, the Help Tags check
     // mark, and the pool setting.
     void ToggleHelpTags(bool on) override;
-    // Puts the splitters of every page back where they start; marks the pool unsaved.
+    // Puts the splitters of every page back where they start; the pool is unsaved.
     bool ViewResetSplitterViews_Action();
 
     // ---- Commands the toolbar runs as well ----------------------------------------------------
@@ -155,6 +156,15 @@ private:
     void BuildLayout();
     void PlacePanes();
     void ConnectControls();
+    void ConnectPool();
+
+    // The pool's announcements (wMainWin.cpp).
+    void pool_SavedChanged(bool saved);
+    void pool_SettingsChanged(const QString& key);
+    // The menus follow the pool's state while the window is in front.
+    void RefreshMenus();
+    // The help tags as the setting has them, without storing it.
+    void ShowHelpTags(bool on);
 
     // Control events (wMainWinPages.cpp).
     void ppWindow_Change(int page);

@@ -8,10 +8,10 @@
 #include "mainwindow/PoolInterchange.h"
 #include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/MainToolbar.h"
-#include "mainwindow/ui/wBaselines.h"
 #include "model/DataServer.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "model/UrlOpenerSeam.h"
 
 #include <QStackedWidget>
@@ -300,13 +300,7 @@ bool wMainWin::ToolsBaselines_Action()
 {
     if (!HasParticipants())
         return false;
-    m_pool.CalculateAllScores();
-    {
-        wBaselines baselines(*this);
-        baselines.exec();
-    }
-    // The window edits the pool's movement settings and baselines, whatever the user did in it.
-    m_pool.Edited(PoolEdit::Setting);
+    m_pool.OpenBaselinesWindow();
     return false;
 }
 
@@ -314,14 +308,14 @@ bool wMainWin::HelpShowTips_Action()
 {
     m_parts.ShowTips(*this);
     // The tips window keeps its tip, its start-up choice and its bounds in the pool.
-    m_pool.Edited(PoolEdit::View);
+    m_pool.WindowStateChanged();
     return false;
 }
 
 bool wMainWin::HelpHelpTags_Action()
 {
     ToggleHelpTags(!item("HelpHelpTags")->Checked());
-    m_pool.Edited(PoolEdit::View);
+    m_pool.WindowStateChanged();
     return false;
 }
 
@@ -373,12 +367,11 @@ void wMainWin::MenuAction_CreateWebForm()
 {
     if (!m_webEntryFormPane)
         return;
-    if (m_pool.legacyFc()->GetString(QStringLiteral("Pool Teams File Year"), QStringLiteral("2007")) !=
-        QLatin1String("2016")) {
-        if (m_parts.Interchange &&
-            !m_pool.legacyFc()->GetBoolean(QStringLiteral("Message Don't Show Web Wizard"), false))
+    if (m_pool.Setting(PoolKeys::PoolTeamsFileYear).toString() != QLatin1String("2016")) {
+        if (m_parts.Interchange && !m_pool.Setting(PoolKeys::DontShowWebWizard).toBool())
             m_parts.Interchange->ShowYearWarning(*this);
-        m_pool.Edited(PoolEdit::View);
+        // Its "Don't Show Again" is the pool's, whether or not it showed.
+        m_pool.WindowStateChanged();
     }
     m_webEntryFormPane->Initialize(*this);
     ppWindow()->setCurrentIndex(kWebFormPage);

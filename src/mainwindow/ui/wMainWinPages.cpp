@@ -11,6 +11,7 @@
 #include "mainwindow/PoolInterchange.h"
 #include "mainwindow/ReportsPane.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,7 +42,7 @@ void wMainWin::ppWindow_Change(int page)
         m_pool.CheckReportStatus();
         if (m_reportsPane) {
             SortingListbox* reports = m_reportsPane->lbReportList();
-            const int row = m_pool.legacyFc()->GetInteger(QStringLiteral("Last Selected Report"), -1);
+            const int row = m_pool.Setting(PoolKeys::LastSelectedReport).toInt();
             reports->setListIndex(row >= 0 && row < reports->ListCount() ? row : -1);
         }
         break;
@@ -57,13 +58,13 @@ void wMainWin::ppWindow_Change(int page)
     // Without the printing the toolbar's Print serves the Reports page only.
     EnableToolbarItems();
     // The page is saved with the pool.
-    m_pool.Edited(PoolEdit::View);
+    m_pool.SetSetting(PoolKeys::PagePanel, page);
 }
 
 void wMainWin::DrawBracketBackdrop()
 {
     QPalette palette = m_content->palette();
-    switch (m_pool.legacyFc()->GetInteger(QStringLiteral("Background Appearance State"), 2)) {
+    switch (m_pool.Setting(PoolKeys::BackgroundState).toInt()) {
     case 0: {
         const QImage backdrop = HarborvaleGlobals::Draw_Picture(width(), height());
         if (backdrop.isNull())
@@ -73,8 +74,7 @@ void wMainWin::DrawBracketBackdrop()
         break;
     }
     case 1:
-        palette.setColor(QPalette::Window, m_pool.legacyFc()->GetColor(QStringLiteral("Background Appearance Color"),
-                                                               QColor(233, 233, 233)));
+        palette.setColor(QPalette::Window, m_pool.Setting(PoolKeys::BackgroundColor).value<QColor>());
         m_content->setAutoFillBackground(true);
         break;
     case 2:
@@ -89,6 +89,15 @@ void wMainWin::DrawBracketBackdrop()
 
 void wMainWin::ToggleHelpTags(bool on)
 {
+    // A change reaches the lists through the pool's announcement; the value it has is shown here.
+    if (m_pool.HasSetting(PoolKeys::DisplayHelpTags) && m_pool.Setting(PoolKeys::DisplayHelpTags).toBool() == on)
+        ShowHelpTags(on);
+    else
+        m_pool.SetSetting(PoolKeys::DisplayHelpTags, on);
+}
+
+void wMainWin::ShowHelpTags(bool on)
+{
     if (m_reportsPane) {
         m_reportsPane->lbReportList()->setToolTip(
             on ? QStringLiteral("To reorder reports select and drag the report to a new position. Checked "
@@ -102,7 +111,6 @@ void wMainWin::ToggleHelpTags(bool on)
     if (m_bracketPane)
         m_bracketPane->ToggleHelpTags(on);
     MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->SetChecked(on);
-    m_pool.legacyFc()->SetBoolean(QStringLiteral("Display Help Tags"), on);
 }
 
 bool wMainWin::ViewResetSplitterViews_Action()
@@ -118,7 +126,8 @@ bool wMainWin::ViewResetSplitterViews_Action()
         if (splitter)
             splitter->setPosition(position);
     }
-    m_pool.Edited(PoolEdit::View);
+    // Their places are saved with the pool.
+    m_pool.WindowStateChanged();
     return true;
 }
 
@@ -129,10 +138,10 @@ void wMainWin::resizeEvent(QResizeEvent* event)
     // screen) neither redraw the backdrop nor count as a change; the user's first resize ends that.
     if (event->size() != m_sizeByCode)
         m_pool.FileInitialized();
-    if (m_pool.legacyFc() && !m_pool.initializingFile()) {
+    if (!m_pool.initializingFile()) {
         DrawBracketBackdrop();
         // The window's bounds are saved with the pool.
-        m_pool.Edited(PoolEdit::View);
+        m_pool.SetSetting(PoolKeys::PoolWindow, geometry());
     }
 }
 

@@ -71,6 +71,7 @@ FolderItem presentSaveFileDialog(const SaveFileDialog& dialog, const QStringList
         chooser.setLabelText(QFileDialog::FileName, dialog.prompt);
     if (!nameFilters.isEmpty())
         chooser.setNameFilters(nameFilters);
+    chooser.setDefaultSuffix(dialog.defaultSuffix);
     chooser.selectFile(dialog.suggestedName);
     return chosenFile(chooser);
 }

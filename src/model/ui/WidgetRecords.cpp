@@ -103,9 +103,20 @@ void apply(const PopupMenuContents& menu, QComboBox& comboBox)
     comboBox.setCurrentIndex(menu.selectedIndex);
 }
 
-void SetWindow(FileClass& store, const QString& key, const QWidget* window)
+QRect WindowRecord(const QWidget& window)
 {
-    store.SetWindow(key, window ? std::optional<QRect>(window->geometry()) : std::nullopt);
+    return window.geometry();
+}
+
+void PlaceWindow(QWidget& window, const QRect& record)
+{
+    if (record.isNull())
+        return;
+    const ScreenGeometry screens = ScreenGeometry::current();
+    if (!screens.canPlaceWindows)
+        window.resize(record.size());
+    else if (screens.accepts(record.topLeft()))
+        window.setGeometry(record);
 }
 
 void GetWindow(const FileClass& store, const QString& key, QWidget& window)

@@ -5,6 +5,7 @@
 #include "model/ListBoxContents.h"
 #include "model/PopupMenuContents.h"
 
+#include <QRect>
 #include <QString>
 
 class FileClass;
@@ -25,10 +26,13 @@ void apply(const ListBoxContents& list, QTableWidget& table);
 PopupMenuContents contents(const QComboBox& menu);
 void apply(const PopupMenuContents& menu, QComboBox& comboBox);
 
-// A window's bounds under the key; a null window removes the record.
-void SetWindow(FileClass& store, const QString& key, const QWidget* window);
-// Moves and sizes the window from the record when its place lies on a screen; where the platform
-// places windows itself, only sizes it.
+// A window's bounds as its record keeps them: the value of a Window setting, which the caller
+// stores (PoolDocument::SetSetting).
+QRect WindowRecord(const QWidget& window);
+// Moves and sizes the window from a record when its place lies on a screen; where the platform
+// places windows itself, only sizes it. An empty record (none kept) leaves the window as it is.
+void PlaceWindow(QWidget& window, const QRect& record);
+// The same from the record under the key of a store.
 void GetWindow(const FileClass& store, const QString& key, QWidget& window);
 
 } // namespace WidgetRecords

@@ -1,5 +1,6 @@
 #include "windows/ui/wAbout.h"
 
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
 #include "model/UrlOpenerSeam.h"
@@ -46,6 +47,14 @@ wAbout::wAbout(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString());
     setModal(true);
     m_layout = new WindowLayout(this, QSize(475, 300), layoutRows());
+    m_cRectangle1 = m_layout->required<cRectangle>(QStringLiteral("cRectangle1"));
+    for (int index : {0, 1})
+        m_stAppName.append(m_layout->required<QLabel>(QStringLiteral("stAppName(%1)").arg(index)));
+    m_stCopyright = m_layout->required<QLabel>(QStringLiteral("stCopyright"));
+    m_stVersion = m_layout->required<QLabel>(QStringLiteral("stVersion"));
+    m_stWeb = m_layout->required<StaticText_URL>(QStringLiteral("stWeb"));
+    m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1(0)"));
+    m_bClose = m_layout->required<QPushButton>(QStringLiteral("bClose"));
     setFixedSize(475, 300);
 
     cRectangle1()->BackgroundColor = QColor::fromRgb(0xFFFFFFu);
@@ -80,43 +89,43 @@ wAbout::wAbout(QWidget* parent) : QDialog(parent)
 void wAbout::ShowAbout(QWidget* parent)
 {
     wAbout box(parent);
-    box.exec();
+    ModalRun::exec(box);
     box.close();
 }
 
 cRectangle* wAbout::cRectangle1() const
 {
-    return m_layout->control<cRectangle>(QStringLiteral("cRectangle1"));
+    return m_cRectangle1;
 }
 
 QLabel* wAbout::stAppName(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stAppName(%1)").arg(index));
+    return m_stAppName.value(index);
 }
 
 QLabel* wAbout::stCopyright() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stCopyright"));
+    return m_stCopyright;
 }
 
 QLabel* wAbout::stVersion() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stVersion"));
+    return m_stVersion;
 }
 
 StaticText_URL* wAbout::stWeb() const
 {
-    return m_layout->control<StaticText_URL>(QStringLiteral("stWeb"));
+    return m_stWeb;
 }
 
 QLabel* wAbout::StaticText1(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1(%1)").arg(index));
+    return index == 0 ? m_StaticText1 : nullptr;
 }
 
 QPushButton* wAbout::bClose() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bClose"));
+    return m_bClose;
 }
 
 void wAbout::stAppName_Open(QLabel* label)

@@ -5,6 +5,7 @@
 #include "model/HarborvaleGlobals.h"
 
 #include <QDialog>
+#include <QList>
 
 class cRectangle;
 class QLabel;
@@ -44,4 +45,12 @@ private:
     void bClose_Action();
 
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    cRectangle* m_cRectangle1 = nullptr;
+    QList<QLabel*> m_stAppName; // 0 and 1
+    QLabel* m_stCopyright = nullptr;
+    QLabel* m_stVersion = nullptr;
+    StaticText_URL* m_stWeb = nullptr;
+    QLabel* m_StaticText1 = nullptr; // 0
+    QPushButton* m_bClose = nullptr;
 };

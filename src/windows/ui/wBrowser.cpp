@@ -66,6 +66,12 @@ wBrowser::wBrowser(const QString& domain, QWidget* parent) : WindowMenuWindow(pa
     auto* content = new QWidget(this);
     setCentralWidget(content);
     m_layout = new WindowLayout(content, QSize(900, 640), layoutRows());
+    m_efUrl = m_layout->required<QLineEdit>(QStringLiteral("efUrl"));
+    m_bGo = m_layout->required<QPushButton>(QStringLiteral("bGo"));
+    m_hViewer = m_layout->required<HTMLView>(QStringLiteral("hViewer"));
+    m_bForward = m_layout->required<QPushButton>(QStringLiteral("bForward"));
+    m_bBack = m_layout->required<QPushButton>(QStringLiteral("bBack"));
+    m_bHome = m_layout->required<QPushButton>(QStringLiteral("bHome"));
     ResizeToContent(*this, QSize(900, 640));
 
     efUrl()->setFont(LayoutFonts::System(11));
@@ -116,32 +122,32 @@ wBrowser* wBrowser::OpenDocumentation()
 
 QLineEdit* wBrowser::efUrl() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efUrl"));
+    return m_efUrl;
 }
 
 QPushButton* wBrowser::bGo() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bGo"));
+    return m_bGo;
 }
 
 HTMLView* wBrowser::hViewer() const
 {
-    return m_layout->control<HTMLView>(QStringLiteral("hViewer"));
+    return m_hViewer;
 }
 
 QPushButton* wBrowser::bForward() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bForward"));
+    return m_bForward;
 }
 
 QPushButton* wBrowser::bBack() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bBack"));
+    return m_bBack;
 }
 
 QPushButton* wBrowser::bHome() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bHome"));
+    return m_bHome;
 }
 
 void wBrowser::Load(const QString& address)

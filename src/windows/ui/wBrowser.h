@@ -51,4 +51,11 @@ private:
 
     BrowserNavigation m_navigation;
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    QLineEdit* m_efUrl = nullptr;
+    QPushButton* m_bGo = nullptr;
+    HTMLView* m_hViewer = nullptr;
+    QPushButton* m_bForward = nullptr;
+    QPushButton* m_bBack = nullptr;
+    QPushButton* m_bHome = nullptr;
 };

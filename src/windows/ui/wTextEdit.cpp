@@ -4,16 +4,18 @@
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/FontPalette.h"
 #include "controls/ui/WindowLayout.h"
+#include "model/ColorSeam.h"
 #include "windows/ui/LayoutFonts.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+
+#include <utility>
 
 // The palette as the styled text fields see it. It lives exactly as long as the window is open,
 // so the next use after a close makes a new palette at once.
@@ -93,16 +95,6 @@ const QList<LayoutRow>& layoutRows()
     return rows;
 }
 
-wTextEdit::ColorPicker& colorPicker()
-{
-    static wTextEdit::ColorPicker picker = [](const QColor& start,
-                                              const QString& prompt) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(start, wTextEdit::current(), prompt);
-        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
-    };
-    return picker;
-}
-
 const QStringList kSizes = {"9", "10", "11", "12", "14", "18", "21", "24", "36", "48"};
 
 } // namespace
@@ -122,11 +114,6 @@ wTextEdit* wTextEdit::current()
     return palette ? palette->window() : nullptr;
 }
 
-wTextEdit::ColorPicker wTextEdit::installColorPicker(ColorPicker picker)
-{
-    return std::exchange(colorPicker(), std::move(picker));
-}
-
 wTextEdit::wTextEdit()
     : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), m_palette(new Palette(this))
 {
@@ -136,6 +123,14 @@ wTextEdit::wTextEdit()
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     m_layout = new WindowLayout(this, QSize(219, 111), layoutRows());
+    for (int index : {0, 1, 2})
+        m_StaticText1.append(m_layout->required<QLabel>(QStringLiteral("StaticText1(%1)").arg(index)));
+    m_SizeMenu = m_layout->required<QPushButton>(QStringLiteral("SizeMenu"));
+    m_BoldButton = m_layout->required<QPushButton>(QStringLiteral("BoldButton"));
+    m_italicButton = m_layout->required<QPushButton>(QStringLiteral("italicButton"));
+    m_UnderlineButton = m_layout->required<QPushButton>(QStringLiteral("UnderlineButton"));
+    m_ColorButton = m_layout->required<QWidget>(QStringLiteral("ColorButton"));
+    m_FontMenu = m_layout->required<QPushButton>(QStringLiteral("FontMenu"));
     setFixedSize(219, 111);
 
     // Bevel buttons and the swatch take no focus, so the field keeps it and stays attached.
@@ -182,37 +177,37 @@ wTextEdit::~wTextEdit() = default;
 
 QLabel* wTextEdit::StaticText1(int index) const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1(%1)").arg(index));
+    return m_StaticText1.value(index);
 }
 
 QPushButton* wTextEdit::SizeMenu() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("SizeMenu"));
+    return m_SizeMenu;
 }
 
 QPushButton* wTextEdit::BoldButton() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("BoldButton"));
+    return m_BoldButton;
 }
 
 QPushButton* wTextEdit::italicButton() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("italicButton"));
+    return m_italicButton;
 }
 
 QPushButton* wTextEdit::UnderlineButton() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("UnderlineButton"));
+    return m_UnderlineButton;
 }
 
 QWidget* wTextEdit::ColorButton() const
 {
-    return m_layout->control(QStringLiteral("ColorButton"));
+    return m_ColorButton;
 }
 
 QPushButton* wTextEdit::FontMenu() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("FontMenu"));
+    return m_FontMenu;
 }
 
 void wTextEdit::Event_Open()
@@ -353,8 +348,11 @@ void wTextEdit::ColorButton_MouseUp()
     QPointer<FontEditField> field = TextField();
     if (!field)
         return;
-    const std::optional<QColor> chosen =
-        colorPicker()(field->textColor(), QStringLiteral("Select a Text Color"));
+    ColorDialog dialog;
+    dialog.parent = this;
+    dialog.initial = field->textColor();
+    dialog.prompt = QStringLiteral("Select a Text Color");
+    const std::optional<QColor> chosen = ColorSeam::choose(dialog);
     if (!chosen || !field)
         return;
     field->setTextColor(*chosen);

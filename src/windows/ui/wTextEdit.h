@@ -6,13 +6,11 @@
 
 #include "controls/ui/FontEditField.h"
 
-#include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QMenu;
@@ -29,11 +27,6 @@ public:
     static void install();
     // The open palette's window; none while the palette is closed.
     static wTextEdit* current();
-
-    // The colour picker the swatch opens: the chosen colour, or none when the user cancels.
-    // The program shows QColorDialog; tests install an answer.
-    using ColorPicker = std::function<std::optional<QColor>(const QColor& start, const QString& prompt)>;
-    static ColorPicker installColorPicker(ColorPicker picker);
 
     ~wTextEdit() override;
 
@@ -77,6 +70,14 @@ private:
     void ToggleStyle(QPushButton* button, void (*toggle)(FontEditField&));
 
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    QList<QLabel*> m_StaticText1; // 0 to 2
+    QPushButton* m_SizeMenu = nullptr;
+    QPushButton* m_BoldButton = nullptr;
+    QPushButton* m_italicButton = nullptr;
+    QPushButton* m_UnderlineButton = nullptr;
+    QWidget* m_ColorButton = nullptr;
+    QPushButton* m_FontMenu = nullptr;
     std::unique_ptr<Palette> m_palette;
     QPointer<FontEditField> m_textField;
     QMenu* m_sizeMenu = nullptr;

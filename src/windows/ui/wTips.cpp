@@ -1,8 +1,9 @@
 #include "windows/ui/wTips.h"
 
 #include "app/ShippedResources.h"
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
-#include "model/FileClass.h"
+#include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
 #include "reports/styles/XMLStyledText.h"
 #include "windows/ui/LayoutFonts.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace {
 
@@ -35,12 +38,20 @@ const QList<LayoutRow>& layoutRows()
 
 } // namespace
 
-wTips::wTips(FileClass& store, const QString& text, QWidget* parent) : QDialog(parent), model(store, text)
+wTips::wTips(PoolSettingsAccess pool, const QString& text, QWidget* parent)
+    : QDialog(parent), model(std::move(pool), text)
 {
     setWindowTitle(QStringLiteral("Harborvale Tips"));
     setMinimumSize(64, 64);
     setModal(true);
     m_layout = new WindowLayout(this, QSize(360, 250), layoutRows());
+    m_bClose = m_layout->required<QPushButton>(QStringLiteral("bClose"));
+    m_bPrev = m_layout->required<QPushButton>(QStringLiteral("bPrev"));
+    m_bNext = m_layout->required<QPushButton>(QStringLiteral("bNext"));
+    m_efTip = m_layout->required<QTextEdit>(QStringLiteral("efTip"));
+    m_CheckBox1 = m_layout->required<QCheckBox>(QStringLiteral("CheckBox1"));
+    m_Canvas1 = m_layout->required<QWidget>(QStringLiteral("Canvas1"));
+    m_stTipCount = m_layout->required<QLabel>(QStringLiteral("stTipCount"));
 
     bClose()->setDefault(true);
     for (QPushButton* button : {bClose(), bPrev(), bNext()})
@@ -63,63 +74,63 @@ wTips::wTips(FileClass& store, const QString& text, QWidget* parent) : QDialog(p
     Event_Open();
 }
 
-void wTips::Show(FileClass& store, const QString& text, QWidget* parent, const QString& title,
+void wTips::Show(PoolSettingsAccess pool, const QString& text, QWidget* parent, const QString& title,
                  bool withCheckBox)
 {
-    wTips window(store, text, parent);
+    wTips window(std::move(pool), text, parent);
     if (!title.isEmpty())
         window.setWindowTitle(title);
     if (!withCheckBox)
         window.CheckBox1()->setVisible(false);
-    window.exec();
+    ModalRun::exec(window);
     window.close();
 }
 
-void wTips::ShowTips(FileClass& store, QWidget* parent)
+void wTips::ShowTips(PoolSettingsAccess pool, QWidget* parent)
 {
-    Show(store, ShippedResources::HarborvaleTips(), parent);
+    Show(std::move(pool), ShippedResources::HarborvaleTips(), parent);
 }
 
 QPushButton* wTips::bClose() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bClose"));
+    return m_bClose;
 }
 
 QPushButton* wTips::bPrev() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bPrev"));
+    return m_bPrev;
 }
 
 QPushButton* wTips::bNext() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bNext"));
+    return m_bNext;
 }
 
 QTextEdit* wTips::efTip() const
 {
-    return m_layout->control<QTextEdit>(QStringLiteral("efTip"));
+    return m_efTip;
 }
 
 QCheckBox* wTips::CheckBox1() const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("CheckBox1"));
+    return m_CheckBox1;
 }
 
 QWidget* wTips::Canvas1() const
 {
-    return m_layout->control(QStringLiteral("Canvas1"));
+    return m_Canvas1;
 }
 
 QLabel* wTips::stTipCount() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("stTipCount"));
+    return m_stTipCount;
 }
 
 void wTips::Event_Open()
 {
     model.Open();
     ShowTip();
-    WidgetRecords::GetWindow(model.fc, TipsModel::kWindowKey, *this);
+    WidgetRecords::PlaceWindow(*this, model.pool.Setting(PoolKeys::TipsWindow).toRect());
 }
 
 void wTips::ShowTip()
@@ -166,7 +177,7 @@ void wTips::efTip_Close()
 
 void wTips::Event_Close()
 {
-    WidgetRecords::SetWindow(model.fc, TipsModel::kWindowKey, this);
+    model.pool.SetSetting(PoolKeys::TipsWindow, WidgetRecords::WindowRecord(*this));
 }
 
 void wTips::closeEvent(QCloseEvent* event)

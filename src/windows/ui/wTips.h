@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class FileClass;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -18,15 +17,16 @@ class wTips : public QDialog
     Q_OBJECT
 
 public:
-    // store: the pool's store, which keeps the start tip, the start-up flag and the bounds.
-    wTips(FileClass& store, const QString& text, QWidget* parent = nullptr);
+    // pool: the pool's settings, which keep the start tip, the start-up flag and the bounds
+    // (PoolKeys::TipsSelection, ShowTipsAtStartup, TipsWindow).
+    wTips(PoolSettingsAccess pool, const QString& text, QWidget* parent = nullptr);
 
     // Every caller's pattern: construct, optionally retitle and hide the check box, show
-    // modally, close.
-    static void Show(FileClass& store, const QString& text, QWidget* parent = nullptr,
+    // modally (ModalRun), close.
+    static void Show(PoolSettingsAccess pool, const QString& text, QWidget* parent = nullptr,
                      const QString& title = QString(), bool withCheckBox = true);
     // The shipped tips, as the pool window shows them at start-up and from Help > Show Tips.
-    static void ShowTips(FileClass& store, QWidget* parent = nullptr);
+    static void ShowTips(PoolSettingsAccess pool, QWidget* parent = nullptr);
 
     QPushButton* bClose() const;
     QPushButton* bPrev() const;
@@ -53,5 +53,13 @@ private:
     void ShowTip();
 
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    QPushButton* m_bClose = nullptr;
+    QPushButton* m_bPrev = nullptr;
+    QPushButton* m_bNext = nullptr;
+    QTextEdit* m_efTip = nullptr;
+    QCheckBox* m_CheckBox1 = nullptr;
+    QWidget* m_Canvas1 = nullptr;
+    QLabel* m_stTipCount = nullptr;
     bool m_closed = false;
 };

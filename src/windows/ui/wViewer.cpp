@@ -2,8 +2,8 @@
 
 #include "app/MenuItems.h"
 #include "controls/ui/WindowLayout.h"
-#include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
 #include "windows/PreviewTempPage.h"
 #include "windows/ui/ContentSize.h"
@@ -34,6 +34,9 @@ wViewer::wViewer(QWidget* parent) : WindowMenuWindow(parent)
     auto* content = new QWidget(this);
     setCentralWidget(content);
     m_layout = new WindowLayout(content, QSize(540, 480), layoutRows());
+    m_htmlPreview = m_layout->required<HTMLView>(QStringLiteral("htmlPreview"));
+    m_bDone = m_layout->required<QPushButton>(QStringLiteral("bDone"));
+    m_bPrint = m_layout->required<QPushButton>(QStringLiteral("bPrint"));
     ResizeToContent(*this, QSize(540, 480));
 
     bDone()->setDefault(true);
@@ -48,7 +51,7 @@ wViewer::wViewer(QWidget* parent) : WindowMenuWindow(parent)
     AddMenuHandlers();
 }
 
-bool wViewer::ShowPage(FileClass& store, const QString& pageText, QWidget* parent)
+bool wViewer::ShowPage(const PoolSettingsAccess& pool, const QString& pageText, QWidget* parent)
 {
     PreviewTempPage page;
     if (!page.exists()) {
@@ -56,31 +59,31 @@ bool wViewer::ShowPage(FileClass& store, const QString& pageText, QWidget* paren
         return false;
     }
     wViewer viewer(parent);
-    WidgetRecords::GetWindow(store, kWindowKey, viewer);
+    WidgetRecords::PlaceWindow(viewer, pool.Setting(PoolKeys::ViewerWindow).toRect());
     // A page that cannot be written (a full disk) would show an empty window.
     if (!viewer.htmlPreview()->LoadPage(pageText, page.path())) {
         HarborvaleGlobals::MsgBoxPC(PreviewTempPage::kCannotLaunch, parent, QString());
         return false;
     }
     viewer.ShowModal(Qt::ApplicationModal);
-    WidgetRecords::SetWindow(store, kWindowKey, &viewer);
+    pool.SetSetting(PoolKeys::ViewerWindow, WidgetRecords::WindowRecord(viewer));
     viewer.close();
     return true;
 }
 
 HTMLView* wViewer::htmlPreview() const
 {
-    return m_layout->control<HTMLView>(QStringLiteral("htmlPreview"));
+    return m_htmlPreview;
 }
 
 QPushButton* wViewer::bDone() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bDone"));
+    return m_bDone;
 }
 
 QPushButton* wViewer::bPrint() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bPrint"));
+    return m_bPrint;
 }
 
 bool wViewer::htmlPreview_CancelLoad(const QString&)

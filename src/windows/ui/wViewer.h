@@ -4,8 +4,8 @@
 // its opener can still store its bounds before closing it for good.
 
 #include "app/ui/WindowMenuWindow.h"
+#include "model/PoolSettingsAccess.h"
 
-class FileClass;
 class HTMLView;
 class QPushButton;
 class WindowLayout;
@@ -15,15 +15,13 @@ class wViewer : public WindowMenuWindow
     Q_OBJECT
 
 public:
-    static inline const QString kWindowKey = QStringLiteral("HTML Viewer Window");
-
     explicit wViewer(QWidget* parent = nullptr);
 
     // The opening protocol every opener follows: the page text goes through a temporary page in a
-    // private folder, the bounds come from and go back to the pool's store under "HTML Viewer
-    // Window", and the window is shown modally and closed. False, after telling the user, when
-    // the temporary page cannot be made.
-    static bool ShowPage(FileClass& store, const QString& pageText, QWidget* parent = nullptr);
+    // private folder, the bounds come from and go back to the pool's settings
+    // (PoolKeys::ViewerWindow), and the window is shown modally and closed. False, after telling
+    // the user, when the temporary page cannot be made.
+    static bool ShowPage(const PoolSettingsAccess& pool, const QString& pageText, QWidget* parent = nullptr);
 
     HTMLView* htmlPreview() const;
     QPushButton* bDone() const;
@@ -45,4 +43,8 @@ private:
     void AddMenuHandlers();
 
     WindowLayout* m_layout = nullptr;
+    // The layout's controls, resolved once it is built.
+    HTMLView* m_htmlPreview = nullptr;
+    QPushButton* m_bDone = nullptr;
+    QPushButton* m_bPrint = nullptr;
 };

@@ -2,15 +2,17 @@
 // the commands and their enabling, and Quit.
 #include "ShellTestSupport.h"
 
+#include "ScriptedChoosers.h"
 #include "app/AppDataFolder.h"
+#include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "app/MenuItems.h"
 #include "app/RecentItemsFile.h"
 #include "app/ui/MenuBarWindow.h"
+#include "model/AppPrefKeys.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,29 +33,28 @@ MenuBarWindow* barWindow()
     return nullptr;
 }
 
-// Answers the next open dialog: chooses the file, or cancels when it is empty; records the dialog.
-struct DialogAnswer
+// Answers the next open dialog: chooses the file, or cancels when it is empty; tells what the
+// dialog was asked, with the file types the program's presenter offers for its filter.
+class DialogAnswer
 {
-    QString title;
-    QStringList filters;
-    QString startFolder;
-
+public:
     explicit DialogAnswer(const QString& file)
     {
-        QTimer::singleShot(0, [this, file] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog);
-            title = dialog->windowTitle();
-            filters = dialog->nameFilters();
-            startFolder = dialog->directory().absolutePath();
-            if (file.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        if (!file.isEmpty())
+            m_choosers.openAnswers = {file};
     }
+    QString title() const { return dialog().title; }
+    QStringList filters() const { return FileTypes::OpenNameFilters(dialog().filter); }
+    QString startFolder() const { return dialog().initialFolder.absoluteFilePath(); }
+
+private:
+    OpenFileDialog dialog() const
+    {
+        EXPECT_EQ(m_choosers.openDialogs.size(), 1);
+        return m_choosers.openDialogs.value(0);
+    }
+
+    ScriptedChoosers m_choosers;
 };
 
 void writePreferences(const QByteArray& text)
@@ -166,11 +167,11 @@ TEST_F(AppClassTest, APreferencesFolderThatCannotBeMadeWarnsOnceAndLeavesAStoreI
     EXPECT_FALSE(HarborvaleGlobals::SystemPrefs->Created());
     EXPECT_EQ(opened, QStringList({"new"}));
 
-    HarborvaleGlobals::Prefs().SetString("Mac OpenSave Folder", m_files.path());
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::OpenSaveFolder, m_files.path());
     App()->Event_OpenDocument(pool("a.hvl"));
     App()->MenuAction_FileNew();
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString("Mac OpenSave Folder", ""), m_files.path());
+    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString(AppPrefKeys::OpenSaveFolder, ""), m_files.path());
 }
 
 TEST_F(AppClassTest, APoolHeldByAWindowIsBroughtForwardFromEveryPath)
@@ -209,27 +210,27 @@ TEST_F(AppClassTest, OpenDialogsOfferTheirYearsAndRememberTheFolder)
     const FolderItem chosen = pool("chosen.hv9");
     App()->Event_Open();
     // A remembered folder that has gone counts for nothing.
-    HarborvaleGlobals::Prefs().SetString("Mac OpenSave Folder", m_home.filePath("gone"));
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::OpenSaveFolder, m_home.filePath("gone"));
 
     DialogAnswer cancel{QString()};
     App()->MenuAction_FileOpen();
-    EXPECT_EQ(cancel.title, "Select a File to Open");
-    EXPECT_EQ(cancel.filters, QStringList({"2011 Document (*.hvl)"}));
-    EXPECT_EQ(cancel.startFolder, m_home.filePath("Documents"));
+    EXPECT_EQ(cancel.title(), "Select a File to Open");
+    EXPECT_EQ(cancel.filters(), QStringList({"2011 Document (*.hvl)"}));
+    EXPECT_EQ(cancel.startFolder(), m_home.filePath("Documents"));
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString("Mac OpenSave Folder", ""), m_home.filePath("gone"));
+    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString(AppPrefKeys::OpenSaveFolder, ""), m_home.filePath("gone"));
 
     DialogAnswer choose(chosen.absoluteFilePath());
     App()->MenuAction_FileOpenPrevVers();
-    EXPECT_EQ(choose.title, "Select an Harborvale file");
-    EXPECT_EQ(choose.filters.size(), 7);
+    EXPECT_EQ(choose.title(), "Select an Harborvale file");
+    EXPECT_EQ(choose.filters().size(), 7);
     EXPECT_EQ(opened, QStringList({"open " + chosen.absoluteFilePath() + " renumber"}));
-    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString("Mac OpenSave Folder", ""), m_files.path());
+    EXPECT_EQ(HarborvaleGlobals::Prefs().GetString(AppPrefKeys::OpenSaveFolder, ""), m_files.path());
 
     // The next dialog starts in the remembered folder.
     DialogAnswer again{QString()};
     App()->MenuAction_FileOpen();
-    EXPECT_EQ(again.startFolder, m_files.path());
+    EXPECT_EQ(again.startFolder(), m_files.path());
 }
 
 TEST_F(AppClassTest, AFailingCommandIsReportedWithItsMessage)
@@ -356,15 +357,22 @@ TEST_F(AppClassTest, QuitClosesEveryWindowEndsTheLoopAndSavesTheRecentList)
     ASSERT_TRUE(activate(&window));
 
     MenuItem* quit = Menu::Instance().FindItem("FileQuit");
-    QTimer::singleShot(0, [&] {
-        quit->trigger();
-        // Refused: still running.
-        QTimer::singleShot(20, [&] {
-            EXPECT_TRUE(window.isVisible());
-            window.accept = true;
-            QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-        });
-    });
+    // Both steps run inside the application's event loop, the second once the first has ended.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            quit->trigger();
+            // Refused: still running.
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    EXPECT_TRUE(window.isVisible());
+                    window.accept = true;
+                    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     QTimer failsafe;
     failsafe.callOnTimeout([] { QCoreApplication::exit(99); });
     failsafe.start(5000);
@@ -389,9 +397,10 @@ TEST_F(AppClassTest, WithNoPoolOpenQuitOrClosingTheMenuBarWindowEndsTheApplicati
     failsafe.callOnTimeout([] { QCoreApplication::exit(99); });
     failsafe.start(5000);
 
-    QTimer::singleShot(0, [bar] { QTest::keyClick(bar, Qt::Key_Q, Qt::ControlModifier); });
+    QMetaObject::invokeMethod(
+        qApp, [bar] { QTest::keyClick(bar, Qt::Key_Q, Qt::ControlModifier); }, Qt::QueuedConnection);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 
-    QTimer::singleShot(0, [bar] { bar->close(); });
+    QMetaObject::invokeMethod(qApp, [bar] { bar->close(); }, Qt::QueuedConnection);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,21 +104,18 @@ TEST_F(CommandEnablingTest, TheCloseKeysCloseADialogWithoutTheBar)
     ASSERT_TRUE(activate(&pool));
     QDialog dialog(&pool);
     auto* field = new QLineEdit(&dialog);
-    QPointer<QDialog> seen;
-    QTimer::singleShot(0, [&] {
-        // A dialog counts as active with its parent; wait until it is the front window itself.
-        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
-            return;
-        seen = &dialog;
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_W, Qt::ControlModifier);
-    });
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    failsafe.callOnTimeout(&dialog, &QDialog::accept);
-    failsafe.start(5000);
-    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_EQ(seen, &dialog);
+    // Shown modal as its run shows it, and driven directly.
+    dialog.setModal(true);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    dialog.activateWindow();
+    // A dialog counts as active with its parent; wait until it is the front window itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), QDialog::Rejected);
     EXPECT_TRUE(pool.isVisible());
 }
 

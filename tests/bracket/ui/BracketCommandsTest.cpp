@@ -12,6 +12,7 @@
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/cButton.h"
 #include "controls/ui/numberTextField.h"
+#include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
 #include "model/FileCipher.h"
 
@@ -424,7 +425,7 @@ TEST_F(BracketPaneTest, UploadResultsAsksAndShowsTheServersAnswer)
 {
     LocalDataServer server(QStringLiteral("answer"), QStringLiteral("Results stored"));
     ASSERT_NE(server.port(), 0);
-    HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey, server.address());
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, server.address());
     PoolFileBuilder pool = entries({"Ann"});
     pool.store.SetBoolean(QStringLiteral("Update The Results"), true);
     ccBracketControl* pane = openPane(pool);

@@ -4,6 +4,7 @@
 
 #include "app/ShippedResources.h"
 
+#include "ScriptedModals.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,15 @@ namespace {
 // Asks the question within window and answers it, once the sheet is up, as user does.
 int ask(dPromptUserSheet& sheet, QWidget& window, std::function<void()> user)
 {
-    QTimer::singleShot(0, &sheet, [&sheet, user] {
-        EXPECT_TRUE(sheet.isVisible());
+    ScriptedModals modals;
+    modals.then<dPromptUserSheet>([&sheet, user](dPromptUserSheet& shown) {
+        EXPECT_EQ(&shown, &sheet);
+        EXPECT_TRUE(shown.isVisible());
         user();
     });
-    return sheet.ShowModalWithin(&window);
+    const int answer = sheet.ShowModalWithin(&window);
+    EXPECT_EQ(modals.leftOpen, 0);
+    return answer;
 }
 
 } // namespace
@@ -134,9 +138,9 @@ TEST(dPromptUserSheet, AsksThePromptSheetMessagesOfTheMessageSeam)
     question.actionCaption = QStringLiteral("Yes");
     question.cancelCaption = QStringLiteral("No");
     question.dontShowAgainCaption = QStringLiteral("Don't check brackets anymore");
-    QTimer::singleShot(0, [&poolWindow] {
-        auto* sheet = qobject_cast<dPromptUserSheet*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(sheet);
+    ScriptedModals modals;
+    modals.then<dPromptUserSheet>([&poolWindow](dPromptUserSheet& shown) {
+        dPromptUserSheet* sheet = &shown;
         EXPECT_EQ(sheet->parentWidget(), &poolWindow);
         EXPECT_EQ(sheet->stMessage()->text(), "This Bracket is not complete. Would you like to complete it?");
         EXPECT_EQ(sheet->bAction()->text(), "Yes");

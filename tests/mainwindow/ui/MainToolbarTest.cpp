@@ -104,7 +104,7 @@ TEST_F(PoolWindowTest, EachItemRunsItsCommand)
     EXPECT_EQ(parts.email->displayChanges, 1);
 
     // Save writes the pool and turns itself off.
-    window->pool().Edited(PoolEdit::View);
+    window->pool().WindowStateChanged();
     EXPECT_TRUE(toolbar.tbSave->isEnabled());
     toolbar.tbSave->trigger();
     EXPECT_TRUE(window->pool().Saved());

@@ -4,14 +4,31 @@
 
 #include "mainwindow/ui/MainToolbar.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
+#include "model/PoolKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace {
+
+// Records whether the application was asked to quit while it lives.
+class QuitWatch : public QObject
+{
+public:
+    QuitWatch() { qApp->installEventFilter(this); }
+    ~QuitWatch() override { qApp->removeEventFilter(this); }
+    bool asked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            asked = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class NewPoolWindowTest : public PoolWindowTest
 {
@@ -19,15 +36,22 @@ protected:
     NewPoolWindowTest() { parts.installAll(); }
 
     // Runs File > New inside the application's event loop; answers the loop's exit code: 0 when
-    // the application quit, 7 when it was still running a second later.
+    // the application quit, 7 when it went on running once the command had ended.
     int newPoolInEventLoop()
     {
         const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
         // As the application itself: closing windows never ends it.
         QGuiApplication::setQuitOnLastWindowClosed(false);
         PoolWindowOpener opener(parts);
-        QTimer::singleShot(0, [&opener] { opener.NewPoolWindow(); });
-        QTimer::singleShot(1000, [] { QCoreApplication::exit(7); });
+        QuitWatch quit;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                opener.NewPoolWindow();
+                if (!quit.asked)
+                    QCoreApplication::exit(7);
+            },
+            Qt::QueuedConnection);
         const int code = QCoreApplication::exec();
         QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
         return code;
@@ -38,7 +62,7 @@ TEST_F(NewPoolWindowTest, FileNewRunsTheWizardAndOpensItsPoolUntitledAndUnsaved)
 {
     parts.onWizard = [](wMainWin& window) {
         EXPECT_FALSE(window.isVisible());
-        window.pool().legacyFc()->SetString(QStringLiteral("Entry Field Name 2"), QStringLiteral("Office"));
+        window.pool().SetSetting(PoolKeys::EntryFieldName(2), QStringLiteral("Office"));
     };
     PoolWindowOpener(parts).NewPoolWindow();
     EXPECT_EQ(parts.wizardRuns, 1);
@@ -53,8 +77,7 @@ TEST_F(NewPoolWindowTest, FileNewRunsTheWizardAndOpensItsPoolUntitledAndUnsaved)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
     EXPECT_TRUE(window->MainToolbar1()->tbSave->isEnabled());
-    EXPECT_EQ(window->pool().legacyFc()->GetString(QStringLiteral("Entry Field Name 2"), {}),
-              QStringLiteral("Office"));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::EntryFieldName(2)).toString(), QStringLiteral("Office"));
 
     // Closing at once asks to save the new pool.
     messages.answer(MessageDialog::Button::Cancel);

@@ -1,9 +1,11 @@
 #pragma once
 // The pool window's widget tests: pool files built in the test, stand-in panes and interchange
-// that record what the window asks of them, the parts a window is given, and a way to answer the
+// that record what the window asks of them, the parts a window is given, and ways to answer the
 // modal windows the window opens.
 
 #include "../../pool/PoolDocumentFixture.h"
+
+#include "ScriptedModals.h"
 
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
@@ -17,14 +19,13 @@
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/wMainWin.h"
-#include "pool/BracketPaneLink.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -85,7 +86,7 @@ public:
 
 using FakePane = FakePaneOf<PoolPane>;
 
-class FakeBracketPane : public FakePaneOf<BracketPane>, public BracketPaneLink
+class FakeBracketPane : public FakePaneOf<BracketPane>
 {
 public:
     explicit FakeBracketPane(QWidget* parent) : FakePaneOf(parent)
@@ -97,8 +98,17 @@ public:
     void Initialize(PoolWindowServices& window) override
     {
         FakePaneOf::Initialize(window);
-        window.pool().ccBracket = this;
-        for (const auto& entry : window.pool().poolEntries())
+        PoolDocument& pool = window.pool();
+        fill(pool);
+        // As the bracket pane leaves it once the pool has opened: The Results shown.
+        entries->setListIndex(0);
+        // A change of the entries fills the list again, with no row selected.
+        connect(&pool, &PoolDocument::entriesChanged, this, [this, &pool] { fill(pool); });
+    }
+    void fill(const PoolDocument& pool)
+    {
+        entries->DeleteAllRows();
+        for (const auto& entry : pool.poolEntries())
             entries->AddRow({entry->name});
     }
     TypeSelectListbox* eLb() const override { return entries; }
@@ -119,11 +129,6 @@ public:
     void SetFieldNameLabel(int field, const QString& name) override { fieldLabels[field] = name; }
     void SetUploadResultsVisible(bool visible) override { uploadResultsVisible = visible; }
     void SetTiebreakerVisible(bool visible) override { tiebreakerVisible = visible; }
-    void SavePrefs() override {}
-    void ShowResultsEntry() override { entries->setListIndex(0); }
-    void PopulateListbox() override {}
-    void ResetEntry() override {}
-    void ClearEntrySelection() override { entries->setListIndex(-1); }
 
     TypeSelectListbox* entries;
     QList<bool> helpTags;
@@ -299,7 +304,12 @@ struct FakeParts : PoolWindowParts
 class PoolWindowTest : public PoolDocumentTest
 {
 protected:
-    void TearDown() override { closeWindows(messages); }
+    void TearDown() override
+    {
+        // A watch no window answered ends with its test.
+        qDeleteAll(qApp->findChildren<QObject*>(ModalWatch::kName, Qt::FindDirectChildrenOnly));
+        closeWindows(messages);
+    }
 
     // Closes every pool window, answering "Don't Save" for the pools left unsaved.
     static void closeWindows(ScriptedMessages& messages)
@@ -346,31 +356,75 @@ protected:
     static int modalsDuring(const std::function<void()>& step)
     {
         int opened = 0;
-        QTimer dismisser;
-        dismisser.setInterval(0);
-        QObject::connect(&dismisser, &QTimer::timeout, [&opened] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
+        ModalWatch watch([&opened](QWidget* modal) {
             ++opened;
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
                 modal->close();
+            return true;
         });
-        dismisser.start();
         step();
         return opened;
     }
 
-    // Runs user once the next modal window is up (a sheet, the Baselines window): user gets it.
+    // Runs user once the next modal window is up (a sheet, the settings window): user gets it.
+    // For windows that run a modal loop of their own; the system's own modal windows (ModalRun)
+    // are answered through ScriptedModals.
     static void whenModal(std::function<void(QWidget*)> user)
     {
-        QTimer::singleShot(0, [user] {
-            QWidget* modal = QApplication::activeModalWidget();
-            EXPECT_TRUE(modal);
-            if (modal)
-                user(modal);
+        auto* watch = new ModalWatch([user](QWidget* modal) {
+            user(modal);
+            return false;
         });
+        watch->setParent(qApp);
     }
+
+private:
+    // Hands each modal window that shows to the answer once its modal run has begun: the show
+    // posts the answer, which the window's own event loop then delivers. No clock is involved.
+    class ModalWatch : public QObject
+    {
+    public:
+        static inline const QString kName = QStringLiteral("ModalWatch");
+
+        // answer: true to go on watching further windows. A watch that stops, and has a parent,
+        // goes.
+        explicit ModalWatch(std::function<bool(QWidget*)> answer) : m_answer(std::move(answer))
+        {
+            setObjectName(kName);
+            qApp->installEventFilter(this);
+        }
+        ~ModalWatch() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && window && window->isWindow() && window->isModal() &&
+                m_watching) {
+                m_shown.append(window);
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        void customEvent(QEvent*) override
+        {
+            if (m_shown.isEmpty())
+                return;
+            QPointer<QWidget> modal = m_shown.takeFirst();
+            if (!modal || !m_watching)
+                return;
+            // The windows the answer opens itself are not this watch's.
+            m_watching = false;
+            m_watching = m_answer(modal);
+            if (!m_watching && parent())
+                deleteLater();
+        }
+
+    private:
+        std::function<bool(QWidget*)> m_answer;
+        QList<QPointer<QWidget>> m_shown;
+        bool m_watching = true;
+    };
 };

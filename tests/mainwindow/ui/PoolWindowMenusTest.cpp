@@ -7,6 +7,7 @@
 #include "app/MenuItems.h"
 #include "mainwindow/ui/MainToolbar.h"
 #include "mainwindow/ui/wBaselines.h"
+#include "model/PoolKeys.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -52,7 +53,7 @@ TEST_F(PoolWindowTest, TheEnablingRulesFollowTheFrontWindowsState)
             parts.bracket->entries->setListIndex(1);
         window->pool().SetTheKey(state.resultsShown);
         if (!state.saved)
-            window->pool().Edited(PoolEdit::View);
+            window->pool().WindowStateChanged();
         parts.bracket->enablingPasses = 0;
 
         std::function<void()> check = [&] {
@@ -211,7 +212,7 @@ TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFor
     parts.installAll();
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
+    PoolDocument& pool = window->pool();
     struct Case
     {
         const char* what;
@@ -229,8 +230,8 @@ TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFor
     int initialized = parts.webForm->initialized;
     for (const Case& c : cases) {
         if (c.year)
-            fc.SetString(QStringLiteral("Pool Teams File Year"), QLatin1String(c.year));
-        fc.SetBoolean(QStringLiteral("Message Don't Show Web Wizard"), c.dontShow);
+            pool.SetSetting(PoolKeys::PoolTeamsFileYear, QLatin1String(c.year));
+        pool.SetSetting(PoolKeys::DontShowWebWizard, c.dontShow);
         window->GotoBracket();
         settle(window->pool());
         parts.interchange->calls.clear();
@@ -324,7 +325,7 @@ TEST_F(PoolWindowTest, HelpTagsTwiceComesBackAndMarksThePoolUnsavedEachTime)
         settle(window->pool());
         window->RunMenuHandler(QStringLiteral("HelpHelpTags"));
         EXPECT_EQ(helpTags->Checked(), expected);
-        EXPECT_EQ(window->pool().legacyFc()->GetBoolean(QStringLiteral("Display Help Tags"), !expected), expected);
+        EXPECT_EQ(window->pool().Setting(PoolKeys::DisplayHelpTags).toBool(), expected);
         EXPECT_FALSE(window->pool().Saved());
     }
 }
@@ -343,17 +344,26 @@ TEST_F(PoolWindowTest, BaselinesRescoresAndOpensTheWindowOnlyWithParticipants)
     }
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    window->pool().Edited(PoolEdit::Results);
+    window->pool().SetEntryTiebreaker(1, QStringLiteral("5"));
+    settle(window->pool());
+    window->pool().SetEntryTiebreaker(1, QStringLiteral("6"));
+    ScriptedModals modals;
     QString opened;
-    whenModal([&](QWidget* modal) {
-        auto* baselines = qobject_cast<wBaselines*>(modal);
-        ASSERT_TRUE(baselines);
-        opened = baselines->windowTitle();
-        baselines->bClose()->click();
+    modals.then<wBaselines>([&](wBaselines& baselines) {
+        opened = baselines.windowTitle();
+        baselines.bClose()->click();
     });
     window->RunMenuHandler(QStringLiteral("ToolsBaselines"));
     EXPECT_EQ(opened, QStringLiteral("Baselines"));
+    EXPECT_EQ(modals.leftOpen, 0);
     EXPECT_FALSE(window->pool().scoresNeedUpdating());
+    EXPECT_FALSE(window->pool().Saved());
+
+    // Closed without a change, the window still leaves the pool unsaved.
+    settle(window->pool());
+    modals.then<wBaselines>([](wBaselines& baselines) { baselines.bClose()->click(); });
+    window->RunMenuHandler(QStringLiteral("ToolsBaselines"));
+    EXPECT_EQ(modals.shown.size(), 2);
     EXPECT_FALSE(window->pool().Saved());
 }
 
@@ -361,16 +371,15 @@ TEST_F(PoolWindowTest, ABaselinePointWhileEnteringTheResultsOpensTheBaselinesWin
 {
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    window->pool().legacyFc()->SetBoolean(QStringLiteral("Prompt for Baselines"), true);
-    window->pool().legacyFc()->SetString(QStringLiteral("Movement Baseline"), QStringLiteral(",68,"));
+    window->pool().SetSetting(PoolKeys::PromptForBaselines, true);
+    window->pool().SetSetting(PoolKeys::MovementBaseline, QStringLiteral(",68,"));
     window->pool().SetTheKey(true);
-    bool opened = false;
-    whenModal([&](QWidget* modal) {
-        opened = qobject_cast<wBaselines*>(modal) != nullptr;
-        modal->close();
-    });
+    settle(window->pool());
+    ScriptedModals modals;
+    modals.then<wBaselines>([](wBaselines& baselines) { baselines.close(); });
     window->pool().Check_Baselines();
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(modals.shown, QStringList{"wBaselines"});
+    EXPECT_EQ(modals.leftOpen, 0);
     EXPECT_FALSE(window->pool().Saved());
 }
 
@@ -379,7 +388,7 @@ TEST_F(PoolWindowTest, CloseClosesTheWindowAfterTheQuestion)
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     QPointer<wMainWin> guard = window;
-    window->pool().Edited(PoolEdit::View);
+    window->pool().WindowStateChanged();
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_FALSE(window->RunMenuHandler(QStringLiteral("FileClose")));
     EXPECT_TRUE(window->isVisible());

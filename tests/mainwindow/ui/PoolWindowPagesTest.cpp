@@ -4,6 +4,7 @@
 
 #include "app/MenuItems.h"
 #include "mainwindow/ui/MainToolbar.h"
+#include "model/PoolKeys.h"
 
 #include <QAction>
 
@@ -60,10 +61,10 @@ TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedRepor
     } cases[] = {{nullptr, -1}, {"2", 2}, {"3", 3}, {"4", -1}, {"-7", -1}};
     for (const auto& c : cases) {
         if (c.stored)
-            pool.legacyFc()->SetString(QStringLiteral("Last Selected Report"), QLatin1String(c.stored));
+            pool.SetSetting(PoolKeys::LastSelectedReport, QLatin1String(c.stored));
         window->GotoBracket();
-        pool.Edited(PoolEdit::Results);
-        pool.legacySetTeamsLeft(0);
+        pool.SetEntryTiebreaker(1, QStringLiteral("5"));
+        ASSERT_TRUE(pool.scoresNeedUpdating());
         window->GoToPanel(wMainWin::kReportsPage);
         EXPECT_EQ(reports->ListIndex(), c.selected) << (c.stored ? c.stored : "none");
         EXPECT_FALSE(pool.scoresNeedUpdating());
@@ -76,7 +77,7 @@ TEST_F(PoolWindowTest, TheReportsPageComesUpToDateAndSelectsTheLastSelectedRepor
     EXPECT_EQ(reports->ListIndex(), -1);
     EXPECT_EQ(parts.reports->inactivated, 1);
     EXPECT_EQ(parts.email->displayChanges, 1);
-    EXPECT_EQ(pool.legacyFc()->GetString(QStringLiteral("Last Selected Report"), QString()), QStringLiteral("-7"));
+    EXPECT_EQ(pool.Setting(PoolKeys::LastSelectedReport).toInt(), -7);
 }
 
 TEST_F(PoolWindowTest, TheBackdropIsTheTileAColourOrNoneAsThePoolSays)
@@ -85,27 +86,24 @@ TEST_F(PoolWindowTest, TheBackdropIsTheTileAColourOrNoneAsThePoolSays)
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
     QWidget* content = window->centralWidget();
-    FileClass& fc = *window->pool().legacyFc();
+    PoolDocument& pool = window->pool();
 
-    fc.SetInteger(QStringLiteral("Background Appearance State"), 0);
-    window->DrawBracketBackdrop();
+    // The window follows the pool's setting as it changes, whoever changes it.
+    pool.SetSetting(PoolKeys::BackgroundState, 0);
     EXPECT_TRUE(content->autoFillBackground());
     EXPECT_EQ(content->palette().window().textureImage().size(), window->size());
 
-    fc.SetInteger(QStringLiteral("Background Appearance State"), 1);
-    window->DrawBracketBackdrop();
+    pool.SetSetting(PoolKeys::BackgroundState, 1);
     EXPECT_EQ(content->palette().window().color(), QColor(233, 233, 233));
-    fc.SetColor(QStringLiteral("Background Appearance Color"), QColor(10, 120, 30));
-    window->DrawBracketBackdrop();
+    pool.SetSetting(PoolKeys::BackgroundColor, QColor(10, 120, 30));
     EXPECT_EQ(content->palette().window().color(), QColor(10, 120, 30));
 
     // A state the window does not know leaves the background as it was.
-    fc.SetInteger(QStringLiteral("Background Appearance State"), 7);
+    pool.SetSetting(PoolKeys::BackgroundState, 7);
     window->DrawBracketBackdrop();
     EXPECT_EQ(content->palette().window().color(), QColor(10, 120, 30));
 
-    fc.SetInteger(QStringLiteral("Background Appearance State"), 2);
-    window->DrawBracketBackdrop();
+    pool.SetSetting(PoolKeys::BackgroundState, 2);
     EXPECT_FALSE(content->autoFillBackground());
     EXPECT_EQ(content->palette().window().color(), QPalette().window().color());
 }
@@ -127,9 +125,15 @@ TEST_F(PoolWindowTest, HelpTagsSwitchTheListsTheBracketPaneTheCheckMarkAndTheSet
     EXPECT_TRUE(parts.reports->lbFields()->toolTip().isEmpty());
     EXPECT_EQ(parts.bracket->helpTags, QList<bool>({true, false}));
     EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
-    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Display Help Tags"), true));
+    EXPECT_FALSE(window->pool().Setting(PoolKeys::DisplayHelpTags).toBool());
     // The switch alone is no change of the pool; the menu command makes it one.
     EXPECT_TRUE(window->pool().Saved());
+
+    // The setting changed by anyone else switches them too.
+    window->pool().SetSetting(PoolKeys::DisplayHelpTags, true);
+    EXPECT_EQ(parts.bracket->helpTags.last(), true);
+    EXPECT_FALSE(parts.reports->lbFields()->toolTip().isEmpty());
+    EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
 }
 
 TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsaved)
@@ -137,8 +141,8 @@ TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsave
     BackdropTile tile;
     wMainWin* window = openPool();
     ASSERT_TRUE(window);
-    window->pool().legacyFc()->SetInteger(QStringLiteral("Background Appearance State"), 0);
-    window->DrawBracketBackdrop();
+    window->pool().SetSetting(PoolKeys::BackgroundState, 0);
+    settle(window->pool());
     // Opening fitted the window to the offscreen screen, which is narrower: a size of its own.
     ASSERT_LT(window->width(), 976);
     EXPECT_TRUE(window->pool().initializingFile());
@@ -148,6 +152,8 @@ TEST_F(PoolWindowTest, OnlyTheUsersResizeRedrawsTheBackdropAndMarksThePoolUnsave
     EXPECT_FALSE(window->pool().initializingFile());
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(window->centralWidget()->palette().window().textureImage().size(), window->size());
+    // The bounds are the pool's.
+    EXPECT_EQ(window->pool().Setting(PoolKeys::PoolWindow).toRect(), window->geometry());
 }
 
 } // namespace

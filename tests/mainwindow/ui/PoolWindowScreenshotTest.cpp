@@ -5,6 +5,7 @@
 
 #include "mainwindow/ui/MainToolbar.h"
 #include "mainwindow/ui/wBaselines.h"
+#include "model/PoolKeys.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,12 +29,8 @@ FolderItem realPool(const PoolWindowParts& parts, const QString& file)
     EXPECT_TRUE(window);
     PoolDocument& pool = window->pool();
     const QStringList names = {"Ann Archer", "Bob Brandt", "Cleo Diaz", "Dev Patel", "Eve Moreau"};
-    for (int p = 0; p < names.size(); ++p) {
-        auto entry = std::make_shared<EntryClass>();
-        entry->name = names[p];
-        entry->ID = p + 1;
-        pool.legacyEntries().append(entry);
-    }
+    for (const QString& name : names)
+        pool.SetEntryName(pool.AddEntry(false), name);
     for (int game = 1; game <= 32; ++game) {
         const BracketSlot& winnerSlot = pool.bTeam().slot(pool.bTeam().kGameIndexMap(game));
         const int favourite = pool.bTeam().slot(winnerSlot.highSeed).teamID;
@@ -68,7 +65,7 @@ TEST_F(PoolWindowTest, ScreenshotsOfTheWindowOnARealPool)
     window->ppWindow()->setCurrentIndex(wMainWin::kWebFormPage);
     keep(window->grab().toImage(), QStringLiteral("pool-window-web-form-page.png"));
 
-    window->pool().legacyFc()->SetBoolean(QStringLiteral("Prompt User Baseline"), false);
+    window->pool().SetSetting(PoolKeys::AskBeforeBaseline, false);
     wBaselines baselines(*window);
     baselines.show();
     baselines.bAdd_Action();

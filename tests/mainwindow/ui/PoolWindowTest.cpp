@@ -25,7 +25,7 @@ TEST_F(PoolWindowTest, OpensAPoolFileInAShownWindow)
 
     window->HandleEnableMenuItems();
     EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("FileSave"))->isEnabled());
-    window->pool().Edited(PoolEdit::View);
+    window->pool().WindowStateChanged();
     window->HandleEnableMenuItems();
     EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("FileSave"))->isEnabled());
 }
@@ -34,7 +34,7 @@ TEST_F(PoolWindowTest, ClosingAsksOnlyForAnUnsavedPool)
 {
     QPointer<wMainWin> window = wMainWin::Constructor(parts, poolFile(QStringLiteral("close.hvl")));
     ASSERT_TRUE(window);
-    window->pool().Edited(PoolEdit::View);
+    window->pool().WindowStateChanged();
     messages.answer(MessageDialog::Button::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -67,7 +67,7 @@ TEST_F(PoolWindowTest, TheOpenerRenumbersAnEarlierYearsPool)
     ASSERT_EQ(poolWindows(), 2);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<wMainWin*>(top);
-        if (!window || !window->pool().legacyFc()->Created())
+        if (!window || !window->pool().fc().Created())
             continue;
         const auto& entries = window->pool().poolEntries();
         ASSERT_EQ(entries.size(), 3);

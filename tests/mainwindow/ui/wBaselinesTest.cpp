@@ -5,6 +5,7 @@
 
 #include "mainwindow/BaselinesHelp.h"
 #include "mainwindow/ui/wBaselines.h"
+#include "model/PoolKeys.h"
 #include "reports/styles/XMLStyledText.h"
 #include "scoring/RankSnapshots.h"
 
@@ -85,8 +86,7 @@ TEST_F(BaselinesTest, OpensOnTheHelpTabWithThePoolsSettingsAndWritesTheFieldsBac
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
-    window->pool().legacySetTeamsLeft(0);
+    PoolDocument& pool = window->pool();
     wBaselines baselines(*window);
     EXPECT_EQ(window->pool().Teams_Left(), 67);
     EXPECT_EQ(baselines.windowTitle(), QStringLiteral("Baselines"));
@@ -100,10 +100,10 @@ TEST_F(BaselinesTest, OpensOnTheHelpTabWithThePoolsSettingsAndWritesTheFieldsBac
         baselines.EditField1()->toPlainText().startsWith(QStringLiteral("What is the Baselines feature?")));
     EXPECT_EQ(baselines.efBaselines()->text(), QStringLiteral("48,32,24,16,12,8,6,4,2,1"));
     // Setting the texts counted as a change: the keys now hold what is shown.
-    EXPECT_EQ(fc.GetString(QStringLiteral("Movement Baseline"), QString()),
+    EXPECT_EQ(pool.Setting(PoolKeys::MovementBaseline).toString(),
               QStringLiteral(",48,32,24,16,12,8,6,4,2,1,"));
-    EXPECT_EQ(fc.GetString(QStringLiteral("Report UP Image URL v2"), QString()), baselines.efUP()->text());
-    EXPECT_EQ(fc.GetString(QStringLiteral("Report DOWN Image URL v2"), QString()),
+    EXPECT_EQ(pool.Setting(PoolKeys::UpImage).toString(), baselines.efUP()->text());
+    EXPECT_EQ(pool.Setting(PoolKeys::DownImage).toString(),
               baselines.efDOWN()->text());
     // The pictures travel inside the pages, as data: addresses.
     EXPECT_TRUE(baselines.efUP()->text().startsWith(QStringLiteral("<img src=\"data:image/svg+xml,")));
@@ -149,7 +149,7 @@ TEST_F(BaselinesTest, TheCheckBoxesAndTheCountsFieldStartFromBothSettings)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
+    PoolDocument& pool = window->pool();
     const struct
     {
         bool showMovement, prompt;
@@ -161,8 +161,8 @@ TEST_F(BaselinesTest, TheCheckBoxesAndTheCountsFieldStartFromBothSettings)
         {true, true, true, true, true, true},
     };
     for (const auto& c : cases) {
-        fc.SetBoolean(QStringLiteral("Show Movement on Standings"), c.showMovement);
-        fc.SetBoolean(QStringLiteral("Prompt for Baselines"), c.prompt);
+        pool.SetSetting(PoolKeys::ShowMovement, c.showMovement);
+        pool.SetSetting(PoolKeys::PromptForBaselines, c.prompt);
         wBaselines baselines(*window);
         const std::string what = std::to_string(c.showMovement) + std::to_string(c.prompt);
         EXPECT_EQ(baselines.cbMovement()->isChecked(), c.movementChecked) << what;
@@ -186,13 +186,13 @@ TEST_F(BaselinesTest, TheCountsFieldTakesDigitsAndCommasAndKeepsAValueStoredWith
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
-    fc.SetString(QStringLiteral("Movement Baseline"), QStringLiteral("16,8"));
-    fc.SetBoolean(QStringLiteral("Show Movement on Standings"), true);
+    PoolDocument& pool = window->pool();
+    pool.SetSetting(PoolKeys::MovementBaseline, QStringLiteral("16,8"));
+    pool.SetSetting(PoolKeys::ShowMovement, true);
     wBaselines baselines(*window);
     QLineEdit* counts = baselines.efBaselines();
     EXPECT_EQ(counts->text(), QStringLiteral("16,8"));
-    EXPECT_EQ(fc.GetString(QStringLiteral("Movement Baseline"), QString()), QStringLiteral(",16,8,"));
+    EXPECT_EQ(pool.Setting(PoolKeys::MovementBaseline).toString(), QStringLiteral(",16,8,"));
 
     counts->setFocus();
     counts->end(false);
@@ -200,19 +200,19 @@ TEST_F(BaselinesTest, TheCountsFieldTakesDigitsAndCommasAndKeepsAValueStoredWith
     EXPECT_EQ(counts->text(), QStringLiteral("16,8,4"));
     QTest::keyClick(counts, Qt::Key_Backspace);
     EXPECT_EQ(counts->text(), QStringLiteral("16,8,"));
-    EXPECT_EQ(fc.GetString(QStringLiteral("Movement Baseline"), QString()), QStringLiteral(",16,8,,"));
+    EXPECT_EQ(pool.Setting(PoolKeys::MovementBaseline).toString(), QStringLiteral(",16,8,,"));
 
     counts->clear();
-    EXPECT_EQ(fc.GetString(QStringLiteral("Movement Baseline"), QString()), QStringLiteral(",,"));
+    EXPECT_EQ(pool.Setting(PoolKeys::MovementBaseline).toString(), QStringLiteral(",,"));
     baselines.efUP()->setText(QStringLiteral("<b>up</b>"));
-    EXPECT_EQ(fc.GetString(QStringLiteral("Report UP Image URL v2"), QString()), QStringLiteral("<b>up</b>"));
+    EXPECT_EQ(pool.Setting(PoolKeys::UpImage).toString(), QStringLiteral("<b>up</b>"));
 }
 
 TEST_F(BaselinesTest, CreateBaselineAsksFirstUnlessTheUserSaidNotTo)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
+    PoolDocument& pool = window->pool();
     wBaselines baselines(*window);
     baselines.show();
 
@@ -224,15 +224,15 @@ TEST_F(BaselinesTest, CreateBaselineAsksFirstUnlessTheUserSaidNotTo)
     EXPECT_TRUE(checkBoxShown());
     EXPECT_EQ(checkBoxCaption(), QStringLiteral("Don't prompt me any more"));
     EXPECT_TRUE(rows(baselines).isEmpty());
-    EXPECT_TRUE(fc.GetBoolean(QStringLiteral("Prompt User Baseline"), false));
+    EXPECT_TRUE(pool.Setting(PoolKeys::AskBeforeBaseline).toBool());
 
     // "Yes", and no more questions: Ann and Cleo share first place, Bob is third.
     answerSheet(1, true);
     baselines.bAdd()->click();
     EXPECT_EQ(rows(baselines), QStringList({"67 Teams Left"}));
     EXPECT_EQ(histories(*window), QList<QStringList>({{"1"}, {"3"}, {"1"}}));
-    EXPECT_FALSE(fc.GetBoolean(QStringLiteral("Prompt User Baseline"), true));
-    EXPECT_EQ(RankSnapshots::LoadBaselineList(fc).rows.size(), 1);
+    EXPECT_FALSE(pool.Setting(PoolKeys::AskBeforeBaseline).toBool());
+    EXPECT_EQ(pool.BaselineList().rows.size(), 1);
 
     // Straight away now, also at the same count.
     messages.clear();
@@ -240,15 +240,15 @@ TEST_F(BaselinesTest, CreateBaselineAsksFirstUnlessTheUserSaidNotTo)
     EXPECT_TRUE(question().isEmpty());
     EXPECT_EQ(rows(baselines), QStringList({"67 Teams Left", "67 Teams Left"}));
     EXPECT_EQ(histories(*window), QList<QStringList>({{"1", "1"}, {"3", "3"}, {"1", "1"}}));
-    EXPECT_EQ(RankSnapshots::LoadBaselineList(fc).rows.size(), 2);
+    EXPECT_EQ(pool.BaselineList().rows.size(), 2);
 }
 
 TEST_F(BaselinesTest, DeleteRemovesTheSelectedBaselinesFromTheListAndEveryHistory)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
-    fc.SetBoolean(QStringLiteral("Prompt User Baseline"), false);
+    PoolDocument& pool = window->pool();
+    pool.SetSetting(PoolKeys::AskBeforeBaseline, false);
     wBaselines baselines(*window);
     baselines.show();
     baselines.bAdd()->click();
@@ -272,7 +272,7 @@ TEST_F(BaselinesTest, DeleteRemovesTheSelectedBaselinesFromTheListAndEveryHistor
     baselines.bDelete()->click();
     EXPECT_EQ(rows(baselines), QStringList({"67 Teams Left"}));
     EXPECT_EQ(histories(*window), QList<QStringList>({{"2"}, {"1"}, {"2"}}));
-    EXPECT_EQ(RankSnapshots::LoadBaselineList(fc).rows.size(), 1);
+    EXPECT_EQ(pool.BaselineList().rows.size(), 1);
     EXPECT_FALSE(baselines.bDelete()->isEnabled());
 }
 
@@ -280,8 +280,8 @@ TEST_F(BaselinesTest, HistoriesOutOfStepWithTheListAreResetOnOpening)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
-    fc.SetBoolean(QStringLiteral("Prompt User Baseline"), false);
+    PoolDocument& pool = window->pool();
+    pool.SetSetting(PoolKeys::AskBeforeBaseline, false);
     {
         wBaselines baselines(*window);
         baselines.bAdd()->click();
@@ -292,7 +292,7 @@ TEST_F(BaselinesTest, HistoriesOutOfStepWithTheListAreResetOnOpening)
     EXPECT_EQ(baselines.stMessage()->text(), RankSnapshots::kResetMessage);
     EXPECT_TRUE(rows(baselines).isEmpty());
     EXPECT_EQ(histories(*window), QList<QStringList>({{}, {}, {}}));
-    EXPECT_TRUE(RankSnapshots::LoadBaselineList(fc).rows.isEmpty());
+    EXPECT_TRUE(pool.BaselineList().rows.isEmpty());
     baselines.bAdd()->click();
     EXPECT_TRUE(baselines.stMessage()->text().isEmpty());
 }
@@ -301,7 +301,7 @@ TEST_F(BaselinesTest, ClosingStoresTheTabTheCheckBoxesAndTheBounds)
 {
     wMainWin* window = openScoredPool();
     ASSERT_TRUE(window);
-    FileClass& fc = *window->pool().legacyFc();
+    PoolDocument& pool = window->pool();
     {
         wBaselines baselines(*window);
         baselines.show();
@@ -312,10 +312,10 @@ TEST_F(BaselinesTest, ClosingStoresTheTabTheCheckBoxesAndTheBounds)
         baselines.bClose()->click();
         EXPECT_FALSE(baselines.isVisible());
     }
-    EXPECT_EQ(fc.GetInteger(QStringLiteral("Baselines Window Panel Index"), -1), 1);
-    EXPECT_TRUE(fc.GetBoolean(QStringLiteral("Show Movement on Standings"), false));
-    EXPECT_TRUE(fc.GetBoolean(QStringLiteral("Prompt for Baselines"), false));
-    EXPECT_EQ(fc.GetString(QStringLiteral("Baselines Window"), QString()), QStringLiteral("140,160,360,380"));
+    EXPECT_EQ(pool.Setting(PoolKeys::BaselinesPanelIndex).toInt(), 1);
+    EXPECT_TRUE(pool.Setting(PoolKeys::ShowMovement).toBool());
+    EXPECT_TRUE(pool.Setting(PoolKeys::PromptForBaselines).toBool());
+    EXPECT_EQ(pool.Setting(PoolKeys::BaselinesWindow).toRect(), QRect(140, 160, 360, 380));
 
     wBaselines again(*window);
     EXPECT_EQ(again.TabPanel1()->currentIndex(), 1);
@@ -324,7 +324,7 @@ TEST_F(BaselinesTest, ClosingStoresTheTabTheCheckBoxesAndTheBounds)
     again.show();
     QTest::keyClick(&again, Qt::Key_Escape);
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(fc.GetInteger(QStringLiteral("Baselines Window Panel Index"), -1), 1);
+    EXPECT_EQ(pool.Setting(PoolKeys::BaselinesPanelIndex).toInt(), 1);
 }
 
 TEST_F(BaselinesTest, GoToReportsShowsTheResultsAndTheReportsPage)

@@ -104,21 +104,27 @@ TEST(WidgetRecords, WindowBoundsOnTheScreen)
 {
     QWidget window;
     window.setGeometry(30, 40, 300, 200);
-    FileClass store;
-    WidgetRecords::SetWindow(store, "Tips Window", &window);
-    EXPECT_EQ(store.GetString("Tips Window", ""), "30,40,300,200");
+    const QRect record = WidgetRecords::WindowRecord(window);
+    EXPECT_EQ(record, QRect(30, 40, 300, 200));
 
     QWidget restored;
     restored.setGeometry(5, 5, 100, 100);
-    WidgetRecords::GetWindow(store, "Tips Window", restored);
+    WidgetRecords::PlaceWindow(restored, record);
     EXPECT_EQ(restored.geometry(), QRect(30, 40, 300, 200));
 
-    store.SetString("Tips Window", "-5000,40,640,480"); // off every screen: nothing changes
-    WidgetRecords::GetWindow(store, "Tips Window", restored);
+    // Off every screen, or no record kept: nothing changes.
+    WidgetRecords::PlaceWindow(restored, QRect(-5000, 40, 640, 480));
+    WidgetRecords::PlaceWindow(restored, QRect());
     EXPECT_EQ(restored.geometry(), QRect(30, 40, 300, 200));
 
-    WidgetRecords::SetWindow(store, "Tips Window", nullptr);
-    EXPECT_FALSE(store.HasKey("Tips Window"));
+    // A store's record, as the store writes it.
+    FileClass store;
+    store.SetWindow("Some Window", QRect(50, 60, 320, 240));
+    WidgetRecords::GetWindow(store, "Some Window", restored);
+    EXPECT_EQ(restored.geometry(), QRect(50, 60, 320, 240));
+    store.SetString("Some Window", "-5000,40,640,480");
+    WidgetRecords::GetWindow(store, "Some Window", restored);
+    EXPECT_EQ(restored.geometry(), QRect(50, 60, 320, 240));
 }
 
 TEST(PoolWindowTracking, ActivationOrderDecidesWhichWindowIsFound)

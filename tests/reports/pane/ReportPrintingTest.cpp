@@ -7,6 +7,7 @@
 
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ReportPrinting.h"
+#include "model/PoolKeys.h"
 
 #include <QTextDocument>
 

@@ -7,6 +7,7 @@
 #include "ReportDataFixture.h"
 
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 
 #include <QFile>
@@ -170,8 +171,8 @@ TEST_F(ReportDataInBrowser, TheStandingsPageRanksTheEntriesAndLinksEachToItsPick
 
 TEST_F(ReportDataInBrowser, TheMovementPicturesAreAGreenArrowUpAndARedArrowDown)
 {
-    const QJsonObject drawn = openPage("pictures.htm", "<html><body>" + MovementSettings::kUpImageDefault +
-                                                           MovementSettings::kDownImageDefault +
+    const QJsonObject drawn = openPage("pictures.htm", "<html><body>" + PoolKeys::UpImage.fallback.toString() +
+                                                           PoolKeys::DownImage.fallback.toString() +
                                                            kPictureHarness + "</body></html>");
     for (const QString& direction : {QStringLiteral("up"), QStringLiteral("down")}) {
         SCOPED_TRACE(direction.toStdString());

@@ -3,6 +3,7 @@
 #include "WebSiteFixture.h"
 
 #include "app/ShippedResources.h"
+#include "model/PoolKeys.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ReportDataFixture.h"
 
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(StandingsDataTest, ThePoolsSettingsShapeEveryRow)
               QStringList({"T68", "T67", "T66", "T1#correct#", "T33", "T17#strikethru#", "T49"}));
     EXPECT_EQ(compact[9], "50");
     EXPECT_EQ(compact[4], QStringLiteral("first\x1Fsecond\x1Fthird"));
-    EXPECT_EQ(compact[1], "[+2] #image#" + MovementSettings::kUpImageDefault);
+    EXPECT_EQ(compact[1], "[+2] #image#" + PoolKeys::UpImage.fallback.toString());
 
     pool.SetSetting(PoolKeys::CompactFinalFour, false);
     pool.SetSetting(PoolKeys::ShowEliminated, false);

@@ -7,7 +7,9 @@
 
 #include "bracket/ResultsUpload.h"
 #include "controls/ui/numberTextField.h"
+#include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
+#include "model/PoolKeys.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/dHTTP_Settings.h"
 
@@ -47,9 +49,9 @@ TEST_F(ConnectionSettingsTest, APoolWithoutSettingsShowsADirectConnection)
     dialog.bSave()->click();
     EXPECT_FALSE(dialog.cancelled);
     EXPECT_FALSE(window->pool().Saved());
-    EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("0"));
-    EXPECT_EQ(stored(DataServer::kProxyAddressKey), QString());
-    EXPECT_EQ(stored(DataServer::kProxyPortKey), QStringLiteral("8080"));
+    EXPECT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("0"));
+    EXPECT_EQ(stored(PoolKeys::ProxyAddress.name), QString());
+    EXPECT_EQ(stored(PoolKeys::ProxyPort.name), QStringLiteral("8080"));
 }
 
 TEST_F(ConnectionSettingsTest, AStoredTypeOtherThanDirectShowsTheManualProxy)
@@ -63,7 +65,7 @@ TEST_F(ConnectionSettingsTest, AStoredTypeOtherThanDirectShowsTheManualProxy)
         EXPECT_TRUE(dialog.ccSettings()->fldProxy()->isEnabled());
         EXPECT_EQ(dialog.ccSettings()->fldProxy()->text(), QStringLiteral("proxy.lan"));
         dialog.bSave()->click();
-        EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("1")) << type;
+        EXPECT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("1")) << type;
     }
 }
 
@@ -91,7 +93,7 @@ TEST_F(ConnectionSettingsTest, AManualProxyIsRefusedUntilItCanBeUsed)
         EXPECT_EQ(messages.shown()[0].message, QLatin1String(settings.message));
         EXPECT_EQ(messages.shown()[0].parent, &dialog);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("absent"));
+        EXPECT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("absent"));
         // What the user typed stays.
         EXPECT_EQ(dialog.ccSettings()->fldPort()->text(), QLatin1String(settings.port));
     }
@@ -101,9 +103,9 @@ TEST_F(ConnectionSettingsTest, AManualProxyIsRefusedUntilItCanBeUsed)
     dialog.bSave()->click();
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("1"));
-    EXPECT_EQ(stored(DataServer::kProxyAddressKey), QStringLiteral("myproxy.lan"));
-    EXPECT_EQ(stored(DataServer::kProxyPortKey), QStringLiteral("3128"));
+    EXPECT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("1"));
+    EXPECT_EQ(stored(PoolKeys::ProxyAddress.name), QStringLiteral("myproxy.lan"));
+    EXPECT_EQ(stored(PoolKeys::ProxyPort.name), QStringLiteral("3128"));
 }
 
 TEST_F(ConnectionSettingsTest, ChoosingDirectDiscardsTheProxy)
@@ -117,9 +119,9 @@ TEST_F(ConnectionSettingsTest, ChoosingDirectDiscardsTheProxy)
     EXPECT_FALSE(dialog.ccSettings()->fldProxy()->isEnabled());
     EXPECT_FALSE(dialog.ccSettings()->fldPort()->isEnabled());
     dialog.bSave()->click();
-    EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("0"));
-    EXPECT_EQ(stored(DataServer::kProxyAddressKey), QString());
-    EXPECT_EQ(stored(DataServer::kProxyPortKey), QStringLiteral("0"));
+    EXPECT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("0"));
+    EXPECT_EQ(stored(PoolKeys::ProxyAddress.name), QString());
+    EXPECT_EQ(stored(PoolKeys::ProxyPort.name), QStringLiteral("0"));
 }
 
 TEST_F(ConnectionSettingsTest, CancelStoresNothing)
@@ -132,7 +134,7 @@ TEST_F(ConnectionSettingsTest, CancelStoresNothing)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(dHTTP_Settings::ShowSettings(*window));
-    EXPECT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("absent"));
+    EXPECT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("absent"));
     EXPECT_TRUE(window->pool().Saved());
 
     dHTTP_Settings dialog(*window);
@@ -146,7 +148,7 @@ TEST_F(ConnectionSettingsTest, TheResultsUploadGoesThroughTheProxyOnlyWhenOneIsS
     ASSERT_NE(proxy.port(), 0) << "tinyproxy did not start";
     LocalDataServer server(QStringLiteral("answer"), QStringLiteral("Results updated"));
     ASSERT_NE(server.port(), 0);
-    HarborvaleGlobals::Prefs().SetString(DataServer::kAddressKey, server.address());
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, server.address());
     window = openPool();
     const QString request =
         QStringLiteral("POST %1/php/database/updateResultsInDB.php").arg(server.address());
@@ -158,7 +160,7 @@ TEST_F(ConnectionSettingsTest, TheResultsUploadGoesThroughTheProxyOnlyWhenOneIsS
     internet->fldProxy()->setText(QStringLiteral("127.0.0.1"));
     internet->fldPort()->setText(QString::number(proxy.port()));
     prefs->bOK()->click();
-    ASSERT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("1"));
+    ASSERT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("1"));
     EXPECT_EQ(ResultsUpload::Upload_Results(window->pool(), 10000).message,
               QStringLiteral("Results updated"));
     EXPECT_EQ(proxy.log().count(request), 1) << proxy.log().toStdString();
@@ -168,7 +170,7 @@ TEST_F(ConnectionSettingsTest, TheResultsUploadGoesThroughTheProxyOnlyWhenOneIsS
     dHTTP_Settings dialog(*window);
     dialog.ccSettings()->rbConnection(0)->click();
     dialog.bSave()->click();
-    ASSERT_EQ(stored(DataServer::kProxyTypeKey), QStringLiteral("0"));
+    ASSERT_EQ(stored(PoolKeys::ProxyType.name), QStringLiteral("0"));
     EXPECT_EQ(ResultsUpload::Upload_Results(window->pool(), 10000).message,
               QStringLiteral("Results updated"));
     EXPECT_EQ(proxy.log().count(request), 1) << "the second upload went through the proxy";

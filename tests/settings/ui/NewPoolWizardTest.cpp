@@ -3,6 +3,7 @@
 // team list, the ways it ends and the pool each ending leaves. Screenshots of the seven pages are
 // kept under artifacts/settings/.
 #include "PrefsFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/MenuBar1.h"
 #include "app/MenuCommands.h"
@@ -276,9 +277,9 @@ TEST_F(NewPoolWizardTest, SavedConnectionSettingsStayStoredWhenTheWizardIsCancel
         EXPECT_TRUE(wizard.isVisible());
         wizard.bCancel()->click();
     });
-    EXPECT_EQ(wizardKey(DataServer::kProxyTypeKey), QStringLiteral("1"));
-    EXPECT_EQ(wizardKey(DataServer::kProxyAddressKey), QStringLiteral("proxy.example.net"));
-    EXPECT_EQ(wizardKey(DataServer::kProxyPortKey), QStringLiteral("3128"));
+    EXPECT_EQ(wizardKey(PoolKeys::ProxyType.name), QStringLiteral("1"));
+    EXPECT_EQ(wizardKey(PoolKeys::ProxyAddress.name), QStringLiteral("proxy.example.net"));
+    EXPECT_EQ(wizardKey(PoolKeys::ProxyPort.name), QStringLiteral("3128"));
 }
 
 TEST_F(NewPoolWizardTest, TheEmailAccountButtonWaitsForTheEmailSubsystem)

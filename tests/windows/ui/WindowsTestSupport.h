@@ -5,6 +5,7 @@
 
 #include "windows/ui/HTMLView.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QHash>
@@ -43,8 +44,13 @@ inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 1500
         return true;
     QEventLoop loop;
     QTimer poll;
+    const QDeadlineTimer deadline(milliseconds);
     bool asking = false; // done() may run an event loop of its own
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (deadline.hasExpired()) {
+            loop.quit();
+            return;
+        }
         if (asking)
             return;
         asking = true;
@@ -52,7 +58,6 @@ inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 1500
             loop.quit();
         asking = false;
     });
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     poll.start(5);
     loop.exec();
     return done();

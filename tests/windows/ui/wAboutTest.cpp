@@ -3,14 +3,15 @@
 
 #include "WindowsTestSupport.h"
 
+#include "ScriptedModals.h"
 #include "TestSupport.h"
 #include "controls/ui/cRectangle.h"
 #include "windows/ui/StaticText_URL.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -101,19 +102,21 @@ TEST(wAbout, AClickOnTheWindowOpensTheSiteOnlyWhileTheLinkIsDarkRed)
 TEST(wAbout, CloseEndsTheModalRunAndEachShowingIsAFreshBox)
 {
     AppVersion version("16.0.0");
-    QList<wAbout*> shown;
+    ScriptedModals modals;
+    QList<QPointer<wAbout>> shown;
     for (int run = 0; run < 2; ++run) {
-        QTimer::singleShot(0, [&] {
-            WaitUntil([] { return qobject_cast<wAbout*>(QApplication::activeModalWidget()); }, 5000);
-            if (auto* box = qobject_cast<wAbout*>(QApplication::activeModalWidget())) {
-                shown.append(box);
-                if (shown.size() == 1)
-                    keepScreenshot(*box, "about");
-                box->bClose()->click();
-            }
+        modals.then<wAbout>([&](wAbout& box) {
+            shown.append(&box);
+            if (shown.size() == 1)
+                keepScreenshot(box, "about");
+            box.bClose()->click();
         });
         wAbout::ShowAbout();
     }
+    EXPECT_EQ(modals.shown, QStringList({"wAbout", "wAbout"}));
+    EXPECT_EQ(modals.leftOpen, 0);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(QApplication::topLevelWidgets().indexOf(shown.at(1)) < 0);
+    // Each showing had a box of its own, gone once it ended.
+    EXPECT_TRUE(shown.at(0).isNull());
+    EXPECT_TRUE(shown.at(1).isNull());
 }

@@ -3,15 +3,16 @@
 
 #include "WindowsTestSupport.h"
 
+#include "ScriptedChoosers.h"
 #include "app/DocumentOpener.h"
 #include "app/Menu.h"
 #include "app/RecentFilesMgr.h"
 #include "app/ui/AppClass.h"
 #include "app/ui/WindowMenuItem.h"
+#include "model/AppPrefKeys.h"
 #include "model/HarborvaleGlobals.h"
 #include "windows/DocumentationSite.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -33,9 +34,9 @@ class LocalDocumentation
 public:
     explicit LocalDocumentation(const QString& startPage)
     {
-        HarborvaleGlobals::Prefs().SetString(DocumentationSite::kAddressKey, startPage);
+        HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DocumentationAddress, startPage);
     }
-    ~LocalDocumentation() { HarborvaleGlobals::Prefs().DeletePref(DocumentationSite::kAddressKey); }
+    ~LocalDocumentation() { HarborvaleGlobals::Prefs().DeletePref(AppPrefKeys::DocumentationAddress); }
 };
 
 // Records what the shell asked of the pool windows.
@@ -68,16 +69,9 @@ QStringList enabledCommands()
 // Answers the next file dialog with Cancel; tells its title.
 QString cancelNextFileDialog(MenuItem& command)
 {
-    QString title;
-    QTimer::singleShot(0, [&] {
-        WaitUntil([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 5000);
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            title = dialog->windowTitle();
-            dialog->reject();
-        }
-    });
+    ScriptedChoosers choosers;
     command.trigger();
-    return title;
+    return choosers.openDialogs.isEmpty() ? QString() : choosers.openDialogs.first().title;
 }
 
 bool hasInk(const QImage& image)

@@ -3,6 +3,7 @@
 
 #include "WindowsTestSupport.h"
 
+#include "ScriptedChoosers.h"
 #include "app/MenuItems.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/FontPalette.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,6 @@ protected:
     {
         MenuItems::EditShowFonts()->SetText("Show Fonts");
         wTextEdit::install();
-        previousPicker = wTextEdit::installColorPicker([this](const QColor& start, const QString& prompt) {
-            pickerCalls.append({start, prompt});
-            return pickerAnswer;
-        });
         window.setGeometry(100, 80, 600, 450);
         first.setGeometry(107, 263, 418, 100);
         second.setGeometry(107, 30, 300, 100);
@@ -44,7 +40,6 @@ protected:
         if (wTextEdit* palette = wTextEdit::current())
             palette->close();
         FontPalette::installFactory(nullptr);
-        wTextEdit::installColorPicker(previousPicker);
     }
 
     void focus(QWidget& widget)
@@ -80,9 +75,7 @@ protected:
     QWidget window;
     FontEditField first{&window};
     FontEditField second{&window};
-    std::optional<QColor> pickerAnswer;
-    QList<std::pair<QColor, QString>> pickerCalls;
-    wTextEdit::ColorPicker previousPicker;
+    ScriptedChoosers choosers;
 };
 
 } // namespace
@@ -118,18 +111,16 @@ TEST_F(wTextEditTest, ASizeOrFontChosenFromItsMenuReachesTheSelection)
 {
     wTextEdit* palette = openBeside(first);
     QSignalSpy changed(&first, &FontEditField::StyleChanged);
-    // Through the real pop-up, which takes the focus from the field while it shows.
-    QTimer::singleShot(0, [] {
-        WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 5000);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* row : menu->actions()) {
-            if (row->text() == "21")
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
-        }
-    });
-    QTest::mouseClick(palette->SizeMenu(), Qt::LeftButton);
+    // Through the real pop-up, which takes the focus from the field while it shows; opened as the
+    // button opens it, without waiting in a loop of its own.
+    QMenu* menu = palette->SizeMenu()->menu();
+    ASSERT_TRUE(menu);
+    menu->popup(palette->SizeMenu()->mapToGlobal(QPoint(0, palette->SizeMenu()->height())));
+    ASSERT_TRUE(WaitUntil([menu] { return QApplication::activePopupWidget() == menu; }, 5000));
+    for (QAction* row : menu->actions()) {
+        if (row->text() == "21")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
+    }
     WaitUntil([&] { return changed.count() == 1; }, 5000);
     reactivate();
     EXPECT_EQ(palette->SizeMenu()->text(), "21");
@@ -158,7 +149,7 @@ TEST_F(wTextEditTest, WithoutAFieldTheControlsChangeNothingAndTogglesEndOff)
         EXPECT_FALSE(toggle->isChecked()) << qPrintable(toggle->objectName());
     }
     QTest::mouseClick(palette->ColorButton(), Qt::LeftButton);
-    EXPECT_TRUE(pickerCalls.isEmpty());
+    EXPECT_TRUE(choosers.colorDialogs.isEmpty());
     EXPECT_EQ(formatAt(first, 5).fontPointSize(), 0);
 }
 
@@ -196,22 +187,23 @@ TEST_F(wTextEditTest, AColourFromThePickerReachesTheSelectionAndTheSwatch)
 {
     wTextEdit* palette = openBeside(first);
     QSignalSpy changed(&first, &FontEditField::StyleChanged);
-    pickerAnswer = QColor(0x99, 0x00, 0x00);
+    choosers.colorAnswers = {QColor(0x99, 0x00, 0x00), std::nullopt};
     // Released outside the swatch: the picker opens all the same.
     QTest::mousePress(palette->ColorButton(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(palette->ColorButton(), Qt::LeftButton, {}, QPoint(300, 300));
-    ASSERT_EQ(pickerCalls.size(), 1);
-    EXPECT_EQ(pickerCalls.first().first, QColor(Qt::black));
-    EXPECT_EQ(pickerCalls.first().second, "Select a Text Color");
+    ASSERT_EQ(choosers.colorDialogs.size(), 1);
+    EXPECT_EQ(choosers.colorDialogs.first().initial, QColor(Qt::black));
+    EXPECT_EQ(choosers.colorDialogs.first().prompt, "Select a Text Color");
+    EXPECT_EQ(choosers.colorDialogs.first().parent, palette);
     EXPECT_EQ(formatAt(first, 5).foreground().color(), QColor(0x99, 0x00, 0x00));
     EXPECT_EQ(changed.count(), 1);
     const QImage swatch = palette->ColorButton()->grab().toImage();
     EXPECT_EQ(swatch.pixelColor(5, 5), QColor(0x99, 0x00, 0x00));
     EXPECT_EQ(swatch.pixelColor(0, 0), QColor(Qt::black));
 
-    pickerAnswer.reset();
+    // Cancelled.
     QTest::mouseClick(palette->ColorButton(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(pickerCalls.size(), 2);
+    EXPECT_EQ(choosers.colorDialogs.size(), 2);
     EXPECT_EQ(formatAt(first, 5).foreground().color(), QColor(0x99, 0x00, 0x00));
     EXPECT_EQ(changed.count(), 1);
 }

@@ -3,6 +3,9 @@
 
 #include "WindowsTestSupport.h"
 
+#include "ScriptedModals.h"
+#include "StoreSettings.h"
+
 #include "app/ShippedResources.h"
 #include "model/FileClass.h"
 #include "reports/styles/XMLStyledText.h"
@@ -12,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,23 +51,13 @@ QString withoutBreaks(QString text)
     return text.remove(QChar(13)).remove(QChar(10));
 }
 
-// Closes the window from inside its modal run, once it shows.
-void whenShown(wTips*& window, std::function<void(wTips&)> action)
-{
-    QTimer::singleShot(0, [&window, action] {
-        WaitUntil([&] { return window && window->isVisible(); }, 5000);
-        if (window)
-            action(*window);
-    });
-}
-
 } // namespace
 
 TEST(wTips, ShowsTheStartTipAndPagesWithTheButtons)
 {
     FileClass fc;
     fc.SetInteger("Tips Selection", 25);
-    wTips window(fc, tipsText(12));
+    wTips window(settingsIn(fc), tipsText(12));
     EXPECT_EQ(window.windowTitle(), "Harborvale Tips");
     EXPECT_EQ(window.stTipCount()->text(), "2 of 12");
     EXPECT_EQ(window.efTip()->toPlainText(), "Tip number 2");
@@ -96,16 +88,11 @@ TEST(wTips, ShowsTheStartTipAndPagesWithTheButtons)
 TEST(wTips, TheCloseBoxDuringTheModalRunCountsOnce)
 {
     FileClass fc;
-    wTips* window = nullptr;
-    whenShown(window, [](wTips& w) { w.close(); });
-    {
-        wTips tips(fc, tipsText(3));
-        window = &tips;
-        tips.exec();
-        EXPECT_FALSE(tips.isVisible());
-        tips.close();
-        window = nullptr;
-    }
+    ScriptedModals modals;
+    modals.then<wTips>([](wTips& tips) { tips.close(); });
+    wTips::Show(settingsIn(fc), tipsText(3));
+    EXPECT_EQ(modals.shown, QStringList{"wTips"});
+    EXPECT_EQ(modals.leftOpen, 0);
     EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
 }
 
@@ -113,7 +100,7 @@ TEST(wTips, TheCheckBoxIsReadFromAndWrittenToTheStoreAtOnce)
 {
     FileClass fc;
     fc.SetBoolean("Show Tips At Startup", true);
-    wTips window(fc, tipsText(2));
+    wTips window(settingsIn(fc), tipsText(2));
     EXPECT_TRUE(window.CheckBox1()->isChecked());
     EXPECT_EQ(window.CheckBox1()->text(), "Show Tips at startup");
     window.CheckBox1()->click();
@@ -128,15 +115,15 @@ TEST(wTips, StoredBoundsAreRestoredUnlessOffTheScreen)
     FileClass fc;
     const QRect stored(screen.x() + 40, screen.y() + 60, 420, 310);
     fc.SetWindow("Tips Window", stored);
-    wTips placed(fc, tipsText(2));
+    wTips placed(settingsIn(fc), tipsText(2));
     EXPECT_EQ(placed.geometry(), stored);
 
     FileClass offScreen;
     offScreen.SetString("Tips Window",
                         QStringLiteral("%1,%2,420,310").arg(screen.right() + 500).arg(screen.y()));
-    wTips fresh(offScreen, tipsText(2));
+    wTips fresh(settingsIn(offScreen), tipsText(2));
     FileClass none;
-    wTips laidOut(none, tipsText(2));
+    wTips laidOut(settingsIn(none), tipsText(2));
     EXPECT_EQ(fresh.geometry(), laidOut.geometry());
     EXPECT_EQ(laidOut.size(), QSize(360, 250));
 }
@@ -144,7 +131,7 @@ TEST(wTips, StoredBoundsAreRestoredUnlessOffTheScreen)
 TEST(wTips, ATextWithoutTipsShowsZeroOfZero)
 {
     FileClass fc;
-    wTips window(fc, QString());
+    wTips window(settingsIn(fc), QString());
     EXPECT_EQ(window.stTipCount()->text(), "0 of 0");
     EXPECT_EQ(window.efTip()->toPlainText(), "");
     window.bNext()->click();
@@ -159,15 +146,14 @@ TEST(wTips, CallersRetitleAndHideTheCheckBox)
     FileClass fc;
     QString title;
     bool checkBoxShown = true;
-    QTimer::singleShot(0, [&] {
-        WaitUntil([] { return qobject_cast<wTips*>(QApplication::activeModalWidget()); }, 5000);
-        if (auto* window = qobject_cast<wTips*>(QApplication::activeModalWidget())) {
-            title = window->windowTitle();
-            checkBoxShown = window->CheckBox1()->isVisible();
-            window->bClose()->click();
-        }
+    ScriptedModals modals;
+    modals.then<wTips>([&](wTips& window) {
+        title = window.windowTitle();
+        checkBoxShown = window.CheckBox1()->isVisible();
+        window.bClose()->click();
     });
-    wTips::Show(fc, tipsText(4), nullptr, "FTP Manager Tips", false);
+    wTips::Show(settingsIn(fc), tipsText(4), nullptr, "FTP Manager Tips", false);
+    EXPECT_EQ(modals.leftOpen, 0);
     EXPECT_EQ(title, "FTP Manager Tips");
     EXPECT_FALSE(checkBoxShown);
     EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
@@ -178,19 +164,15 @@ TEST(wTips, TheCloseKeysCloseItAsItsCloseButtonDoes)
 {
     FileClass fc;
     bool closedByKeys = false;
-    QTimer::singleShot(0, [&] {
-        WaitUntil([] { return qobject_cast<wTips*>(QApplication::activeModalWidget()); }, 5000);
-        auto* window = qobject_cast<wTips*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
+    ScriptedModals modals;
+    modals.then<wTips>([&](wTips& window) {
         // The window has no menu bar: the desktop's Close keys reach it only as keys.
-        WaitUntil([&] { return QApplication::activeWindow() == window; }, 5000);
-        QTest::keyClick(window->efTip(), Qt::Key_W, Qt::ControlModifier);
-        closedByKeys = !window->isVisible();
-        if (!closedByKeys)
-            window->bClose()->click();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.efTip(), Qt::Key_W, Qt::ControlModifier);
+        closedByKeys = !window.isVisible();
     });
-    wTips::ShowTips(fc);
+    wTips::ShowTips(settingsIn(fc));
     EXPECT_TRUE(closedByKeys);
     EXPECT_EQ(fc.GetInteger("Tips Selection", 0), 1);
     EXPECT_TRUE(fc.HasKey("Tips Window"));
@@ -200,7 +182,7 @@ TEST(wTips, ScreenshotOnAShippedTip)
 {
     FileClass fc;
     fc.SetInteger("Tips Selection", 1);
-    wTips window(fc, ShippedResources::HarborvaleTips());
+    wTips window(settingsIn(fc), ShippedResources::HarborvaleTips());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.efTip()->toPlainText().startsWith("Entering the results"));
@@ -212,7 +194,7 @@ TEST(wTips, EveryShippedTipShowsItsRunsWithTheirFonts)
     const QStringList tips = TipsModel::SplitTips(ShippedResources::HarborvaleTips().remove(QChar(10)));
     ASSERT_GE(tips.size(), 12);
     FileClass fc;
-    wTips window(fc, ShippedResources::HarborvaleTips());
+    wTips window(settingsIn(fc), ShippedResources::HarborvaleTips());
     for (int i = 0; i < tips.size(); ++i) {
         SCOPED_TRACE(i);
         const auto runs = XMLStyledText::LoadStyleFromString(tips.at(i));

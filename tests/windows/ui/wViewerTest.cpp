@@ -3,6 +3,7 @@
 
 #include "WindowsTestSupport.h"
 
+#include "StoreSettings.h"
 #include "TestSupport.h"
 #include "model/FileClass.h"
 #include "windows/PreviewTempPage.h"
@@ -90,7 +91,7 @@ TEST(wViewer, ShowsThePageFollowsNothingFurtherAndKeepsItsBounds)
         viewer.setGeometry(viewer.geometry().translated(7, 5));
         hiddenByFirstClose = !viewer.close() && viewer.isHidden();
     });
-    ASSERT_TRUE(wViewer::ShowPage(fc, page(server.base() + "/away.htm")));
+    ASSERT_TRUE(wViewer::ShowPage(settingsIn(fc), page(server.base() + "/away.htm")));
 
     EXPECT_EQ(QFileInfo(pageFile).fileName(), "Harborvale Temp.htm");
     EXPECT_FALSE(QFileInfo::exists(pageFile));
@@ -110,7 +111,7 @@ TEST(wViewer, ShowsThePageFollowsNothingFurtherAndKeepsItsBounds)
         restored = viewer.geometry();
         viewer.bDone()->click();
     });
-    ASSERT_TRUE(wViewer::ShowPage(fc, page()));
+    ASSERT_TRUE(wViewer::ShowPage(settingsIn(fc), page()));
     EXPECT_EQ(restored, QRect(stored[0].toInt(), stored[1].toInt(), stored[2].toInt(), stored[3].toInt()));
 }
 
@@ -159,7 +160,7 @@ TEST(wViewer, AStoredPlaceOffTheScreenIsIgnored)
         shownSize = viewer.centralWidget()->size();
         viewer.bDone()->click();
     });
-    ASSERT_TRUE(wViewer::ShowPage(fc, page()));
+    ASSERT_TRUE(wViewer::ShowPage(settingsIn(fc), page()));
     EXPECT_EQ(shownSize, QSize(540, 480));
 }
 
@@ -169,7 +170,7 @@ TEST(wViewer, APageThatCannotBeWrittenShowsNoWindow)
     FileClass fc;
     // Writing the page text fails past this size, as on a full disk.
     FileSizeLimit limit(1024);
-    const bool shown = wViewer::ShowPage(fc, page() + QString(4096, QChar('x')));
+    const bool shown = wViewer::ShowPage(settingsIn(fc), page() + QString(4096, QChar('x')));
     EXPECT_FALSE(shown);
     EXPECT_EQ(messages.messages(), QStringList({"The HTML Viewer could not be launched. "}));
     EXPECT_EQ(shownViewer(), nullptr);
@@ -181,7 +182,7 @@ TEST(wViewer, NoTemporaryPageNoWindow)
     const QByteArray old = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/proc"); // a folder nobody can make anything in
     FileClass fc;
-    const bool shown = wViewer::ShowPage(fc, page());
+    const bool shown = wViewer::ShowPage(settingsIn(fc), page());
     if (old.isEmpty())
         qunsetenv("TMPDIR");
     else

@@ -29,9 +29,9 @@ std::unique_ptr<ReportPrinting> ccReports::Printing()
     printing->newStyledText = [this] { return NewStyledText()->document(); };
     if (w->CanPrintBrackets()) {
         printing->printResultsBracket = [this] {
-            // Bringing the eliminated teams up to date selects The Results on the bracket page,
-            // which the printing of selected entries then prints.
-            pool().SetEliminatedForTeams();
+            // The Results selected on the bracket page is what the printing of selected entries
+            // then prints.
+            w->ShowResultsEntry();
             w->PrintBracket(kSelectedEntries);
         };
     }

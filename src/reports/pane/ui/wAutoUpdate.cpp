@@ -237,11 +237,8 @@ void wAutoUpdate::bFTPhelp_Action()
 {
     if (!ShowTips)
         return;
-    m_pool.WithRecords({PoolKeys::TipsWindow, PoolKeys::TipsSelection, PoolKeys::ShowTipsAtStartup},
-                       [this](FileClass& records) {
-                           ShowTips(records, ShippedResources::FTPManagerTips(), this,
-                                    QStringLiteral("FTP Manager Tips"), false);
-                       });
+    ShowTips(m_pool.SettingsAccess(), ShippedResources::FTPManagerTips(), this, QStringLiteral("FTP Manager Tips"),
+             false);
 }
 
 void wAutoUpdate::bClose_Action()

@@ -5,6 +5,7 @@
 // in the pool (each a change of the pool) and records the user's choice in UserAction; Begin
 // only closes it on texts a schedule can be armed from.
 
+#include "model/PoolSettingsAccess.h"
 #include "reports/pane/AutoUpdateSchedule.h"
 
 #include <QDialog>
@@ -32,8 +33,8 @@ public:
     // The button that closed the window: Close (also when closed otherwise), Test Script or Begin.
     int UserAction = Close;
     // Shows help texts in the tips window, modal over the sheet, and waits until it is closed:
-    // wTips::Show with the pool's tips records; tests record the call in its place.
-    std::function<void(FileClass& records, const QString& text, QWidget* parent, const QString& title,
+    // wTips::Show with the pool's settings; tests record the call in its place.
+    std::function<void(PoolSettingsAccess pool, const QString& text, QWidget* parent, const QString& title,
                        bool withCheckBox)>
         ShowTips;
 

@@ -107,8 +107,8 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt)
 wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, const QString& themeText)
     : m_window(window), m_prompt(std::move(prompt))
 {
-    ShowPreview = [](FileClass& records, const QString& page, QWidget* parent) {
-        wViewer::ShowPage(records, page, parent);
+    ShowPreview = [](const PoolSettingsAccess& pool, const QString& page, QWidget* parent) {
+        wViewer::ShowPage(pool, page, parent);
     };
     setWindowTitle(QStringLiteral("Modify Web Styles"));
     setMinimumSize(500, 200);
@@ -660,10 +660,8 @@ void wCSS::bReset_Action()
 
 void wCSS::bPreview_Action()
 {
-    const QString page = PreviewPageText();
     if (ShowPreview)
-        pool().WithRecords({PoolKeys::ViewerWindow},
-                           [&](FileClass& records) { ShowPreview(records, page, this); });
+        ShowPreview(pool().SettingsAccess(), PreviewPageText(), this);
 }
 
 // The two lists grow and shrink against each other; the property buttons and the colour box

@@ -14,6 +14,7 @@
 //   editor.close();
 
 #include "app/ui/WindowMenuWindow.h"
+#include "model/PoolSettingsAccess.h"
 #include "reports/styleeditor/CSSEditorModel.h"
 
 #include <QString>
@@ -51,8 +52,8 @@ public:
     // True once a close request may really close the window; until then one only hides it.
     bool CloseMe = false;
     // Shows a preview page over the editor and waits until it is closed: the auxiliary windows'
-    // preview window, which keeps its place in the records it is given; tests record the call.
-    std::function<void(FileClass& records, const QString& page, QWidget* parent)> ShowPreview;
+    // preview window, which keeps its place with the pool; tests record the call.
+    std::function<void(const PoolSettingsAccess& pool, const QString& page, QWidget* parent)> ShowPreview;
 
     // The working state: the two sheets' texts, the shown sheet with its edits, Apply, the themes.
     const CSSEditorModel& editing() const { return m_editing; }

@@ -239,14 +239,14 @@ TEST_F(wAutoUpdateTest, HelpShowsTheFtpManagerTipsAndTheWindowStays)
     QString title;
     QWidget* over = nullptr;
     bool checkBoxShown = true;
-    window->ShowTips = [&](FileClass& records, const QString& tips, QWidget* parent, const QString& caption,
+    window->ShowTips = [&](PoolSettingsAccess pool, const QString& tips, QWidget* parent, const QString& caption,
                            bool withCheckBox) {
         text = tips;
         over = parent;
         title = caption;
         checkBoxShown = withCheckBox;
         // The tips window keeps its place with the pool.
-        records.SetString(PoolKeys::TipsWindow.name, QStringLiteral("10,20,300,200"));
+        pool.SetSetting(PoolKeys::TipsWindow, QRect(10, 20, 300, 200));
     };
     window->bFTPhelp()->click();
     EXPECT_EQ(text, ShippedResources::FTPManagerTips());

@@ -619,11 +619,11 @@ TEST_F(StyleEditorTest, ThePreviewShowsTheSamplePageWithTheShownSheet)
 
     QString shownPage;
     QWidget* over = nullptr;
-    e.ShowPreview = [&](FileClass& records, const QString& page, QWidget* parent) {
+    e.ShowPreview = [&](const PoolSettingsAccess& pool, const QString& page, QWidget* parent) {
         shownPage = page;
         over = parent;
         // The preview window keeps its place with the pool.
-        records.SetString(PoolKeys::ViewerWindow.name, QStringLiteral("30,40,700,500"));
+        pool.SetSetting(PoolKeys::ViewerWindow, QRect(30, 40, 700, 500));
     };
     e.bPreview()->click();
 

@@ -1,0 +1,21 @@
+#pragma once
+// AppPrefKeys: the keys of the application's own preferences file (HarborvaleGlobals::Prefs()),
+// each declared once. They belong to no pool: every pool window reads the same values.
+
+#include <QString>
+
+namespace AppPrefKeys {
+
+// The pool file of the last window closed, opened again at the next launch.
+inline const QString LastFileOpened = QStringLiteral("Last File Opened 2016");
+// The shipped pictures behind empty slots and slots with a team, by their number.
+inline const QString BracketBackgroundEmpty = QStringLiteral("Bracket Bkgd Empty");
+inline const QString BracketBackgroundWithText = QStringLiteral("Bracket Bkgd With Text");
+// The folder the open and save dialogs start in.
+inline const QString OpenSaveFolder = QStringLiteral("Mac OpenSave Folder");
+// The data server's address; the built-in one while it is empty.
+inline const QString DataServerAddress = QStringLiteral("Data Server Address");
+// The address of the documentation's start page.
+inline const QString DocumentationAddress = QStringLiteral("Documentation Address");
+
+} // namespace AppPrefKeys
