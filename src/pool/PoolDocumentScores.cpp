@@ -1,6 +1,5 @@
 // PoolDocument: scores, eliminated teams, teams left, counted outcomes and report status, kept
 // current for the panes that show or publish them.
-#include "pool/BracketPaneLink.h"
 #include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
@@ -42,8 +41,7 @@ void PoolDocument::ReportsUpdated()
 
 void PoolDocument::SetEliminatedForTeams()
 {
-    if (ccBracket)
-        ccBracket->ShowResultsEntry();
+    RequestResultsEntry();
     // The walk reads the results over the bracket as the pool's teams and First Four now wire it,
     // whatever entry the bracket pane shows.
     m_bTeam.Rebuild(BracketTopology::FirstFourIndexes(*m_fc), m_poolTeams);
@@ -100,16 +98,12 @@ ScoringSystemClass& PoolDocument::OutcomeRun::ScoringSystem()
     return *m_pool.m_scoringSystem;
 }
 
-void PoolDocument::OutcomeRun::ClearEntrySelection()
-{
-    if (m_pool.ccBracket)
-        m_pool.ccBracket->ClearEntrySelection();
-}
+// The entries' new order is announced once the run has ended.
+void PoolDocument::OutcomeRun::ClearEntrySelection() {}
 
 void PoolDocument::OutcomeRun::PopulateListbox()
 {
-    if (m_pool.ccBracket)
-        m_pool.ccBracket->PopulateListbox();
+    emit m_pool.entriesChanged();
 }
 
 bool PoolDocument::ConfirmDelete(const QString& what)

@@ -6,7 +6,6 @@
 #include "mainwindow/ui/wMainWin.h"
 #include "model/MessageSeam.h"
 #include "model/ui/WidgetRecords.h"
-#include "pool/BracketPaneLink.h"
 #include "reports/styles/XMLStyledText.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/RankSnapshots.h"
@@ -202,8 +201,7 @@ void wBaselines::bDelete_Action()
 void wBaselines::PushButton1_Action()
 {
     accept();
-    if (wb.pool().ccBracket)
-        wb.pool().ccBracket->ShowResultsEntry();
+    wb.pool().RequestResultsEntry();
     wb.ppWindow()->setCurrentIndex(wMainWin::kReportsPage);
 }
 

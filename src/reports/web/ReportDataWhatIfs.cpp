@@ -8,7 +8,6 @@
 #include "model/ProgressSeam.h"
 #include "model/ReportClass.h"
 #include "model/TeamClass.h"
-#include "pool/BracketPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 
@@ -96,10 +95,6 @@ QList<Scenario> scenarios(const EntryClass& results, int teamsLeft)
 
 void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
 {
-    // Nothing of the bracket pane may stand for an entry while the results change under it.
-    if (w.ccBracket)
-        w.ccBracket->ClearEntrySelection();
-
     const int n = viriRiv ? kViriRivWhatIfReport : kWhatIfReport;
     ReportClass* report = rc.Reports.value(n).get();
     if (!report)

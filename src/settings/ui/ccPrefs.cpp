@@ -10,7 +10,6 @@
 #include "mainwindow/EmailSettingsPane.h"
 #include "mainwindow/ui/wMainWin.h"
 #include "model/FileClass.h"
-#include "pool/BracketPaneLink.h"
 #include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
 #include "settings/TeamsPage.h"
@@ -201,11 +200,10 @@ void ccPrefs::Initialize(wMainWin& window, wPrefsWin& host)
 
 void ccPrefs::InitializeWindow()
 {
-    PoolDocument& pool = wb->pool();
     BracketPane* bracket = wb->bracketPane();
     userSelectedEntry = bracket ? bracket->eLb()->ListIndex() : -1;
-    if (pool.ccBracket)
-        pool.ccBracket->ResetEntry();
+    if (bracket)
+        bracket->ResetEntry();
 
     // A pool that names fewer than four regions shows the missing ones without a name.
     QList<QString> regions(TeamsPage::kRegions);

@@ -11,6 +11,7 @@
 #include "model/BracketTopology.h"
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "scoring/ScoringSystemClass.h"
 #include "settings/AppearanceSettings.h"
 #include "settings/Payouts.h"
@@ -56,7 +57,8 @@ void ccPrefs::SavePreferences()
     using namespace PrefsKeys;
     PoolDocument& pool = wb->pool();
     ReportsPane* reports = ccl;
-    BracketPane* bracket = wb->bracketPane();
+    // The pages store into the pool themselves; the panes follow what is announced.
+    const auto announce = [&pool](const PoolKey& key) { emit pool.settingsChanged(key.name); };
     const auto storeBoxes = [this](const QStringList& boxes) {
         for (const QString& box : boxes)
             StoreBox(box);
@@ -77,11 +79,7 @@ void ccPrefs::SavePreferences()
         {"the help tags", [&] { wb->ToggleHelpTags(checked(QStringLiteral("cbHelpTags"))); }},
         {"checking brackets", [&] { StoreBox(QStringLiteral("cbVerifyBrackets")); }},
         {"the entry field names", [&] { ApplyFieldNames(); }},
-        {"the entry information panel",
-         [&] {
-             if (bracket)
-                 bracket->UpdateInfoAttributes();
-         }},
+        {"the entry information panel", [&] { announce(PoolKeys::EntryFieldName(2)); }},
         {"the payouts",
          [&] {
              if (PayoutsChanged)
@@ -174,11 +172,7 @@ void ccPrefs::SavePreferences()
          }},
         {"rescoring the entries", [&] { pool.CalculateAllScores(); }},
         {"showing the entry again", [&] { ShowEntryAgain(); }},
-        {"the results upload button",
-         [&] {
-             if (bracket)
-                 bracket->SetUploadResultsVisible(cbUpdateScores()->isChecked());
-         }},
+        {"the results upload button", [&] { announce(PoolKeys::UpdateTheResults); }},
         {"the pool window's page", [&] { wb->RefreshPage(); }},
     };
 
@@ -207,12 +201,11 @@ void ccPrefs::ApplyAppearance()
 
 void ccPrefs::ApplyFieldNames()
 {
-    BracketPane* bracket = wb->bracketPane();
     for (int i = 0; i < PrefsKeys::kEntryFields; ++i) {
         const QString name = fldInfo(i)->text();
         fc->SetString(PrefsKeys::EntryFieldNameKey(i), name);
-        if (bracket && i < 2)
-            bracket->SetFieldNameLabel(i, name);
+        if (i < 2)
+            emit wb->pool().settingsChanged(PoolKeys::EntryFieldName(i).name);
         StoreBox(PrefsKeys::MultiLineBox(i));
     }
 }
@@ -238,8 +231,7 @@ void ccPrefs::ApplyTeams()
     EliminateFirstFourFromPicks();
     fc->SetString(BracketTopology::kFirstFourKey, WorkingFirstFour());
     StoreBox(QStringLiteral("cbDisplayFirstFour"));
-    if (BracketPane* bracket = wb->bracketPane())
-        bracket->DrawTeamNames();
+    emit pool.settingsChanged(PoolKeys::PoolTeams.name);
     // The bracket model is wired for the new First Four and teams, as when the pool loads, and
     // the eliminated teams are found on it again.
     pool.SetEliminatedForTeams();

@@ -6,6 +6,7 @@
 #include "controls/ui/numberTextField.h"
 #include "mainwindow/BracketPane.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/PoolKeys.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
 #include <QButtonGroup>
@@ -321,8 +322,8 @@ void ccScoring::ApplyScoringChanges()
     rules.firstPlace = cbTieFirstPlace()->isChecked();
     ScoringRules::Store(*fc, rules);
 
-    if (BracketPane* bracket = wb->bracketPane())
-        bracket->SetTiebreakerVisible(ScoringRules::AsksForAnswer(tieBreakerSelection));
+    // The rules are stored into the pool here; the panes follow what is announced.
+    emit wb->pool().settingsChanged(PoolKeys::Tiebreaker.name);
     if (ScoringRules::BreaksTiesItself(tieBreakerSelection)) {
         cbTieFirstPlace()->setEnabled(true);
     } else {

@@ -17,7 +17,7 @@
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/wMainWin.h"
-#include "pool/BracketPaneLink.h"
+#include "model/PoolKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -85,7 +85,7 @@ public:
 
 using FakePane = FakePaneOf<PoolPane>;
 
-class FakeBracketPane : public FakePaneOf<BracketPane>, public BracketPaneLink
+class FakeBracketPane : public FakePaneOf<BracketPane>
 {
 public:
     explicit FakeBracketPane(QWidget* parent) : FakePaneOf(parent)
@@ -97,9 +97,29 @@ public:
     void Initialize(PoolWindowServices& window) override
     {
         FakePaneOf::Initialize(window);
-        window.pool().ccBracket = this;
-        for (const auto& entry : window.pool().poolEntries())
+        PoolDocument& pool = window.pool();
+        for (const auto& entry : pool.poolEntries())
             entries->AddRow({entry->name});
+        // What the real pane draws again for each setting, counted.
+        connect(&pool, &PoolDocument::settingsChanged, this, [this, &pool](const QString& key) {
+            const auto is = [&key](const PoolKey& declared) { return key == declared.name; };
+            if (is(PoolKeys::PoolTeams) || is(PoolKeys::RegionNames) || is(PoolKeys::FirstFourIndexes) ||
+                is(PoolKeys::FirstFourOnTop))
+                ++bracketRebuilds;
+            for (int field = 0; field < PoolKeys::EntryFieldName.count; ++field) {
+                if (!is(PoolKeys::EntryFieldName(field)) && !is(PoolKeys::EntryFieldMultiLine(field)))
+                    continue;
+                if (field < 2)
+                    fieldLabels[field] = pool.Setting(PoolKeys::EntryFieldName(field)).toString();
+                else
+                    ++infoLayouts;
+            }
+            if (is(PoolKeys::UpdateTheResults))
+                uploadResultsVisible = pool.Setting(PoolKeys::UpdateTheResults).toBool();
+            if (is(PoolKeys::Tiebreaker))
+                tiebreakerVisible = pool.tiebreaker() == 1 || pool.tiebreaker() == 2;
+        });
+        connect(&pool, &PoolDocument::resultsEntryRequested, this, [this] { entries->setListIndex(0); });
     }
     TypeSelectListbox* eLb() const override { return entries; }
     // Row r lists entry r.
@@ -114,16 +134,7 @@ public:
     }
     SmartSplitter* SplitterBracket() const override { return splitter(); }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
-    void DrawTeamNames() override { ++bracketRebuilds; }
-    void UpdateInfoAttributes() override { ++infoLayouts; }
-    void SetFieldNameLabel(int field, const QString& name) override { fieldLabels[field] = name; }
-    void SetUploadResultsVisible(bool visible) override { uploadResultsVisible = visible; }
-    void SetTiebreakerVisible(bool visible) override { tiebreakerVisible = visible; }
-    void SavePrefs() override {}
-    void ShowResultsEntry() override { entries->setListIndex(0); }
-    void PopulateListbox() override {}
     void ResetEntry() override {}
-    void ClearEntrySelection() override { entries->setListIndex(-1); }
 
     TypeSelectListbox* entries;
     QList<bool> helpTags;

@@ -150,7 +150,6 @@ TEST_F(PoolWindowTest, EachPaneFillsItsSpotAndBindsOnceWhenTheWindowOpens)
     EXPECT_EQ(parts.bracket->bound, window);
     EXPECT_EQ(window->bracketPane(), parts.bracket.data());
     // The bracket pane binds to the document before the pool is scored, which shows the results.
-    EXPECT_EQ(window->pool().ccBracket, parts.bracket.data());
     EXPECT_EQ(parts.bracket->entries->ListIndex(), 0);
 }
 

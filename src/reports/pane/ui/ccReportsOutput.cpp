@@ -6,7 +6,6 @@
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/EntryClass.h"
-#include "pool/BracketPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ReportPrinting.h"
@@ -30,8 +29,7 @@ std::unique_ptr<ReportPrinting> ccReports::Printing()
     printing->newStyledText = [this] { return NewStyledText()->document(); };
     if (w->CanPrintBrackets()) {
         printing->printResultsBracket = [this] {
-            if (pool().ccBracket)
-                pool().ccBracket->ShowResultsEntry();
+            pool().RequestResultsEntry();
             w->PrintBracket(kSelectedEntries);
         };
     }
