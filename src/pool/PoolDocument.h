@@ -219,6 +219,9 @@ public:
     // Asks the panes that show entries to show The Results, so that what follows is seen on the
     // actual winners.
     void RequestResultsEntry();
+    // Asks the panes that show entries to choose none, while a job works on the entries or the
+    // results under them.
+    void RequestNoEntry();
     // Writes The Results and the entries of the indexes (0 and indexes the pool does not have
     // are passed over) as a pool file that holds nothing else, in the pool file's framing, with
     // the progress window over the pool's window. False (after the cipher's message) when the
@@ -228,6 +231,8 @@ public:
 signals:
     // The panes that show entries are asked to show The Results.
     void resultsEntryRequested();
+    // The panes that show entries are asked to choose none.
+    void noEntryRequested();
 
 public:
 
@@ -329,8 +334,8 @@ public:
     int UpdateTeamsLeft() const;
     void Check_Baselines();
     // What a possible-outcomes run (Possibilities::Get_Possibilities) reads and writes of this
-    // pool: its entries, teams left, store and scoring, its bracket pane's list, its own run
-    // guard and poss_calculated.
+    // pool: its entries, teams left, store and scoring, the announcement of its entries in their
+    // new order, its own run guard and poss_calculated.
     PossibilitiesWindow& possibilities() { return m_outcomes; }
     bool ConfirmDelete(const QString& what);
     void AbortTransfer();

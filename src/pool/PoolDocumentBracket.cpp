@@ -77,6 +77,11 @@ void PoolDocument::RequestResultsEntry()
     emit resultsEntryRequested();
 }
 
+void PoolDocument::RequestNoEntry()
+{
+    emit noEntryRequested();
+}
+
 bool PoolDocument::ExportEntries(const QList<int>& indexes, const FolderItem& file) const
 {
     QList<std::shared_ptr<EntryClass>> entries{m_poolEntries.value(0)};

@@ -98,8 +98,10 @@ ScoringSystemClass& PoolDocument::OutcomeRun::ScoringSystem()
     return *m_pool.m_scoringSystem;
 }
 
-// The entries' new order is announced once the run has ended.
-void PoolDocument::OutcomeRun::ClearEntrySelection() {}
+void PoolDocument::OutcomeRun::ClearEntrySelection()
+{
+    m_pool.RequestNoEntry();
+}
 
 void PoolDocument::OutcomeRun::PopulateListbox()
 {

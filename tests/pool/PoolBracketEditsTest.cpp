@@ -1,7 +1,7 @@
 // The bracket's edits of the pool: picks and results, cleared brackets, eliminated teams, the First
 // Four correction, one entry's rescoring, the bracket's wiring and its repaired setting, a
-// declined command, the request for The Results, the export of chosen entries, and the outcome
-// count's announcement; for each what it makes stale and what it announces.
+// declined command, the requests for The Results and for no entry, the export of chosen entries,
+// and the outcome count's announcements; for each what it makes stale and what it announces.
 #include "PoolDocumentFixture.h"
 
 #include "model/PoolKeys.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // Every announcement of the pool, in order: "entries", "entry n", "results", "setting <key>",
-// "results entry".
+// "results entry", "no entry".
 class Announcements
 {
 public:
@@ -28,6 +28,7 @@ public:
                          [this](const QString& key) { heard << QStringLiteral("setting ") + key; });
         QObject::connect(&pool, &PoolDocument::resultsEntryRequested, &m_context,
                          [this] { heard << "results entry"; });
+        QObject::connect(&pool, &PoolDocument::noEntryRequested, &m_context, [this] { heard << "no entry"; });
     }
 
     QStringList heard;
@@ -241,6 +242,8 @@ TEST_F(PoolBracketEditsTest, TheResultsEntryIsAskedForAlsoWhenTheEliminatedTeams
     EXPECT_EQ(announced.heard, QStringList({"results entry"}));
     doc->SetEliminatedForTeams();
     EXPECT_EQ(announced.heard, QStringList({"results entry", "results entry"}));
+    doc->RequestNoEntry();
+    EXPECT_EQ(announced.heard.last(), QStringLiteral("no entry"));
     EXPECT_EQ(flags(), QList<bool>({false, false, false, false}));
 }
 
@@ -308,6 +311,7 @@ TEST_F(PoolBracketEditsTest, AnOutcomeCountAnnouncesTheEntriesItPutInIDOrder)
     Announcements announced(*doc);
     Possibilities::Get_Possibilities(doc->possibilities());
     ASSERT_TRUE(doc->poss_calculated());
+    // No entry is chosen while the run works; its new order is announced once it has ended.
     EXPECT_EQ(names(), QStringList({"The Results", "First", "Second"}));
-    EXPECT_EQ(announced.heard, QStringList({"entries"}));
+    EXPECT_EQ(announced.heard, QStringList({"no entry", "entries"}));
 }

@@ -97,6 +97,7 @@ void ccBracketControl::Initialize(PoolWindowServices& window)
         connect(&pool, &PoolDocument::resultsChanged, this, &ccBracketControl::Pool_ResultsChanged);
         connect(&pool, &PoolDocument::settingsChanged, this, &ccBracketControl::Pool_SettingsChanged);
         connect(&pool, &PoolDocument::resultsEntryRequested, this, &ccBracketControl::ShowResultsEntry);
+        connect(&pool, &PoolDocument::noEntryRequested, this, &ccBracketControl::ClearEntrySelection);
         connect(&pool, &PoolDocument::aboutToSave, this, &ccBracketControl::SavePrefs);
     } catch (...) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem initializing ccBracketControl"), parentWindow());
@@ -132,6 +133,11 @@ void ccBracketControl::ShowResultsEntry()
 {
     if (eLb()->ListIndex() > 0)
         eLb()->setListIndex(0);
+}
+
+void ccBracketControl::ClearEntrySelection()
+{
+    eLb()->setListIndex(-1);
 }
 
 // ---- The slots -------------------------------------------------------------------------------

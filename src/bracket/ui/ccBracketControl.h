@@ -110,6 +110,8 @@ public:
     void ToggleHelpTags(bool show) override;
     // Moves the entry list's selection to The Results when another entry is selected.
     void ShowResultsEntry();
+    // Selects no row of the entry list (the shown entry is left as a change of selection leaves it).
+    void ClearEntrySelection();
     // Refills the entry list from the pool's entries in the stored order and filters, selects
     // the same row number again and shows its entry.
     void PopulateListbox();

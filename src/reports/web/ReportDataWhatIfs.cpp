@@ -95,6 +95,9 @@ QList<Scenario> scenarios(const EntryClass& results, int teamsLeft)
 
 void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
 {
+    // Nothing of the bracket pane may stand for an entry while the results change under it.
+    w.RequestNoEntry();
+
     const int n = viriRiv ? kViriRivWhatIfReport : kWhatIfReport;
     ReportClass* report = rc.Reports.value(n).get();
     if (!report)

@@ -416,6 +416,9 @@ TEST_F(BracketPaneTest, PageAndResultsRowGoThroughTheWindow)
     list->setListIndex(1);
     window->pool().RequestResultsEntry();
     EXPECT_EQ(list->ListIndex(), 0);
+    // And for none while a job works under the pane.
+    window->pool().RequestNoEntry();
+    EXPECT_EQ(list->ListIndex(), -1);
 }
 
 TEST_F(BracketPaneTest, NoControlOnTheBracketCoversAnotherOrASlotsName)

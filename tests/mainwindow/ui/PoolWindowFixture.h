@@ -120,6 +120,7 @@ public:
                 tiebreakerVisible = pool.tiebreaker() == 1 || pool.tiebreaker() == 2;
         });
         connect(&pool, &PoolDocument::resultsEntryRequested, this, [this] { entries->setListIndex(0); });
+        connect(&pool, &PoolDocument::noEntryRequested, this, [this] { entries->setListIndex(-1); });
     }
     TypeSelectListbox* eLb() const override { return entries; }
     // Row r lists entry r.
