@@ -235,7 +235,6 @@ signals:
     void noEntryRequested();
 
 public:
-
     // Edits made while a batch lives are announced once, when the last batch ends.
     class EditBatch
     {

@@ -4,6 +4,7 @@
 // its dialog, the export through the save dialog and the results upload.
 #include "../LocalDataServer.h"
 #include "BracketPaneFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/MenuItems.h"
 #include "bracket/ui/wFind.h"
@@ -15,7 +16,6 @@
 #include "model/DataServer.h"
 #include "model/FileCipher.h"
 #include "model/PoolKeys.h"
-#include "ScriptedChoosers.h"
 
 #include <QComboBox>
 #include <QJsonObject>

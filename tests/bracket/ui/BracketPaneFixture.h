@@ -112,8 +112,7 @@ protected:
     // How many messages, questions, sheets and menus a step brings up.
     int modalsDuring(const std::function<void()>& step)
     {
-        const qsizetype before =
-            messages.shown().size() + modals.sheetsRun + modals.menusShown.size();
+        const qsizetype before = messages.shown().size() + modals.sheetsRun + modals.menusShown.size();
         step();
         return int(messages.shown().size() + modals.sheetsRun + modals.menusShown.size() - before);
     }

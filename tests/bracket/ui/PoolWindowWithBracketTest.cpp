@@ -31,7 +31,7 @@ TEST_F(BracketInPoolWindowTest, ThePoolWindowHostsTheBracketPaneOnItsFirstPage)
     poolWindow = wMainWin::Constructor(parts, pool.write(path(QStringLiteral("hosted.hvl"))));
     ASSERT_TRUE(poolWindow);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->parentWidget(), poolWindow->ccBracket());
+    EXPECT_TRUE(poolWindow->ppWindow()->widget(wMainWin::kBracketPage)->isAncestorOf(pane));
     EXPECT_EQ(poolWindow->bracketPane(), pane);
     EXPECT_EQ(pane->wb, static_cast<PoolWindowServices*>(poolWindow.data()));
     EXPECT_EQ(pane->kNumberOfTeams, 68);

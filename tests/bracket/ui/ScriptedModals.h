@@ -22,7 +22,8 @@ class ScriptedModals
 public:
     ScriptedModals()
         : m_sheets(BracketModalSeam::installSheetRunner([this](QDialog& sheet) { runSheet(sheet); })),
-          m_menus(BracketModalSeam::installMenuRunner([this](QMenu& menu, const QPoint&) { return runMenu(menu); }))
+          m_menus(BracketModalSeam::installMenuRunner(
+              [this](QMenu& menu, const QPoint&) { return runMenu(menu); }))
     {}
     ~ScriptedModals()
     {
