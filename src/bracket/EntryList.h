@@ -11,7 +11,6 @@
 #include <memory>
 
 class EntryClass;
-class FileClass;
 
 namespace EntryList {
 
@@ -21,11 +20,6 @@ inline constexpr int kIndexColumn = 1;
 inline constexpr int kNameColumn = 2;
 
 inline const QString kQuickPickMark = QStringLiteral("*");
-
-// The pool keys of the list's order and filters.
-inline const QString kSortKey = QStringLiteral("Listbox Sort Index");
-inline const QString kShowMainsKey = QStringLiteral("Show Mains in Listbox");
-inline const QString kShowQuickPicksKey = QStringLiteral("Show ViriRivs in Listbox");
 
 // The stored sort orders.
 enum SortOrder { ByName = 0, ByType = 1, ByPoolID = 2 };

@@ -66,12 +66,12 @@ int UnderdogFeeder(const BracketTopology& bracket, int winnerSlot)
 void PickTheFavorites(ShownBracket& shown, PoolDocument& pool, int lastGame)
 {
     const int last = lastGame < 0 ? BracketTopology::kNumberOfGames : lastGame;
+    PoolDocument::EditBatch batch(pool);
     for (int game : games(shown.topology(), last, false)) {
         const int winnerSlot = shown.topology().kGameIndexMap(game);
         shown.SetTeamID(winnerSlot, shown.GetTeamID(FavoriteFeeder(shown.topology(), winnerSlot)));
     }
     shown.UpdateScore();
-    shown.PicksChanged();
     if (shown.currentIndex == 0) {
         pool.SetEliminatedForTeams();
         pool.CalculateAllScores();

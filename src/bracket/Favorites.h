@@ -24,8 +24,8 @@ int FavoriteFeeder(const BracketTopology& bracket, int winnerSlot);
 int UnderdogFeeder(const BracketTopology& bracket, int winnerSlot);
 
 // Fills the shown entry with the favourites of games 1 to lastGame (-1: every game, the First
-// Four last), rescores it and tells the pool its picks changed; for The Results the eliminated
-// teams and every score follow.
+// Four last) and rescores it, one announcement of the pool; for The Results the eliminated teams
+// and every score follow.
 void PickTheFavorites(ShownBracket& shown, PoolDocument& pool, int lastGame);
 
 // How many of the entries with that quick-pick flag (The Results not counted) picked each team

@@ -2,6 +2,8 @@
 
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 
 namespace FindBracket {
 
@@ -20,22 +22,21 @@ QString field(const EntryClass& entry, int n)
 
 QString FieldCaption(const FileClass& poolStore, int field)
 {
-    return poolStore.GetString(QStringLiteral("Entry Field Name ") + QString::number(field), QString());
+    return poolStore.GetString(PoolKeys::EntryFieldName(field));
 }
 
-Choices StoredChoices(const FileClass& poolStore, const Choices& defaults)
+Choices StoredChoices(const FileClass& poolStore)
 {
     Choices choices{};
     for (int n = 0; n < kFieldCount; ++n)
-        choices[size_t(n)] =
-            poolStore.GetBoolean(QStringLiteral("Find CB Value ") + QString::number(n), defaults[size_t(n)]);
+        choices[size_t(n)] = poolStore.GetBoolean(PoolKeys::FindChoice(n));
     return choices;
 }
 
-void StoreChoices(FileClass& poolStore, const Choices& choices)
+void StoreChoices(PoolDocument& pool, const Choices& choices)
 {
     for (int n = 0; n < kFieldCount; ++n)
-        poolStore.SetBoolean(QStringLiteral("Find CB Value ") + QString::number(n), choices[size_t(n)]);
+        pool.SetSetting(PoolKeys::FindChoice(n), choices[size_t(n)]);
 }
 
 QList<int> Matches(const QList<std::shared_ptr<EntryClass>>& entries, const QString& text,

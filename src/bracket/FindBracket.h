@@ -11,6 +11,7 @@
 
 class EntryClass;
 class FileClass;
+class PoolDocument;
 
 namespace FindBracket {
 
@@ -18,14 +19,12 @@ namespace FindBracket {
 inline constexpr int kFieldCount = 7;
 using Choices = std::array<bool, kFieldCount>;
 
-// The fields searched in a pool that never stored a choice: the name and the e-mail address.
-inline constexpr Choices kDefaultChoices = {true, true, false, false, false, false, false};
-
-// The pool's name for field n ("Entry Field Name n"); empty when it has none.
+// The pool's name for field n; empty when it has none.
 QString FieldCaption(const FileClass& poolStore, int field);
-// The fields chosen at the last "Find" ("Find CB Value n"), each defaulting to the given state.
-Choices StoredChoices(const FileClass& poolStore, const Choices& defaults = kDefaultChoices);
-void StoreChoices(FileClass& poolStore, const Choices& choices);
+// The fields chosen at the last "Find"; a pool that never stored a choice searches the name and
+// the e-mail address.
+Choices StoredChoices(const FileClass& poolStore);
+void StoreChoices(PoolDocument& pool, const Choices& choices);
 
 // The indexes of the participants' entries whose chosen fields contain the text, letter case
 // ignored, in index order. An empty text matches no entry.

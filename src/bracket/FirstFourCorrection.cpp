@@ -4,6 +4,8 @@
 #include "model/EntryClass.h"
 #include "pool/PoolDocument.h"
 
+#include <QHash>
+
 #include <cstdlib>
 
 namespace FirstFourCorrection {
@@ -51,16 +53,22 @@ int Correct(PoolDocument& pool, const QList<int>& indexes)
 {
     int count = 0;
     const std::shared_ptr<EntryClass> results = pool.poolEntries().value(0);
-    const QString firstFour = BracketTopology::FirstFourIndexes(*pool.legacyFc());
+    const QString firstFour = BracketTopology::FirstFourIndexes(pool.fc());
+    // Each entry corrected on a copy; the pool takes the new picks in one edit.
+    QHash<int, QList<int>> corrected;
     QList<std::shared_ptr<EntryClass>> done;
     for (int index : indexes) {
         const std::shared_ptr<EntryClass> entry = index >= 1 ? pool.poolEntries().value(index) : nullptr;
         if (!entry || !results || done.contains(entry))
             continue;
         done.append(entry);
-        MakeFirstFourCorrectForBracket(*entry, *results, firstFour, count);
+        EntryClass copy = *entry;
+        const int before = count;
+        MakeFirstFourCorrectForBracket(copy, *results, firstFour, count);
+        if (count > before)
+            corrected.insert(index, copy.picksArray);
     }
-    pool.Edited(count > 0 ? PoolEdit::FirstFourCorrected : PoolEdit::NoChange);
+    pool.CorrectFirstFourPicks(corrected);
     return count;
 }
 

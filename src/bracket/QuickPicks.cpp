@@ -79,7 +79,7 @@ void FillPicks(EntryClass& entry, const EntryClass* base, bool randomizeAll, Bra
 
 QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent)
 {
-    pool.legacyFc()->SetString(kFormatKey, request.format);
+    pool.SetSetting(PoolKeys::QuickPickNameFormat, request.format);
     QList<int> made;
     if (request.number <= 0 || request.bases.isEmpty())
         return made;

@@ -7,6 +7,7 @@
 // The draws come from the process's one random generator.
 
 #include "model/BracketTopology.h"
+#include "model/PoolKeys.h"
 
 #include <QList>
 #include <QString>
@@ -19,9 +20,6 @@ class QObject;
 
 namespace QuickPicks {
 
-// The pool key of the last name format used, and the format offered before any was.
-inline const QString kFormatKey = QStringLiteral("ViriRiv Name Format");
-inline const QString kDefaultFormat = QStringLiteral(" (QPnn)");
 // The tie-breaker answers drawn, both included.
 inline constexpr int kLowestTiebreaker = 50;
 inline constexpr int kHighestTiebreaker = 250;
@@ -46,13 +44,14 @@ struct Request
     QString name;     // with one base entry: the names' stem
     QString email;    // with one base entry: every quick pick's address
     int number = 0;   // quick picks per base entry
-    QString format = kDefaultFormat;
+    QString format = PoolKeys::QuickPickNameFormat.fallback.toString();
     bool randomizeAll = true; // false: keep the base entries' possible picks
 };
 
-// Runs the batch: stores the format in the pool, then appends number quick picks per base entry,
-// with a progress window over parent that offers Cancel (the entries made so far stay). When any
-// were made every entry is rescored. Answers the indexes of the new entries in order.
+// Runs the batch: stores the format in the pool as the last one used, then appends number quick
+// picks per base entry, with a progress window over parent that offers Cancel (the entries made
+// so far stay). When any were made every entry is rescored. Answers the indexes of the new
+// entries in order.
 QList<int> Generate(PoolDocument& pool, const Request& request, QObject* parent);
 
 } // namespace QuickPicks

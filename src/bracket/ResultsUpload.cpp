@@ -3,6 +3,7 @@
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ QString ResultsValue(const EntryClass& results, int games)
 
 QString ResultsName(const FileClass& poolStore)
 {
-    QString name = poolStore.GetString(QStringLiteral("Results DB Name"), QString());
+    QString name = poolStore.GetString(PoolKeys::ResultsDBName);
     if (HarborvaleGlobals::UsingFirstFour(poolStore))
         name += QStringLiteral("_FirstFour");
     return name;

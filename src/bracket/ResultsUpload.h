@@ -27,7 +27,8 @@ inline const QString kQuestionExplanation = QStringLiteral(
 // The winners of games 1 to games, each the team's ID (0 for a game without a result), joined by
 // commas.
 QString ResultsValue(const EntryClass& results, int games);
-// The pool's "Results DB Name", followed by "_FirstFour" when the pool plays the First Four.
+// The pool's name for its results on the data server, followed by "_FirstFour" when the pool
+// plays the First Four.
 QString ResultsName(const FileClass& poolStore);
 // The form: "resultsName" and "resultsValue".
 DataServer::FormFields FormFields(const PoolDocument& pool);

@@ -1,9 +1,9 @@
 #include "bracket/ShownBracket.h"
 
 #include "model/EntryClass.h"
+#include "model/PoolKeys.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
-#include "scoring/ScoringSystemClass.h"
 
 #include <QScopedValueRollback>
 
@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kShowMarksKey = QStringLiteral("GUI Bkt Correct & Incorrect");
-const QString kVerifyKey = QStringLiteral("Verify Brackets");
 constexpr int kLastRegularGame = 63;
 
 // The entry's pick for the game; 0 for a game beyond its picks.
@@ -34,6 +32,12 @@ QString ShownBracket::Text(int s) const
 std::shared_ptr<EntryClass> ShownBracket::ShownEntry() const
 {
     return currentIndex >= 0 && m_pool ? m_pool->poolEntries().value(currentIndex) : nullptr;
+}
+
+int ShownBracket::IndexOfShown() const
+{
+    const std::shared_ptr<EntryClass> shown = m_shown.lock();
+    return shown && m_pool ? int(m_pool->poolEntries().indexOf(shown)) : -1;
 }
 
 void ShownBracket::Rewire()
@@ -67,7 +71,17 @@ void ShownBracket::Show(int index)
         return;
     }
     currentIndex = index;
+    m_shown = ShownEntry();
     // Scored first: the marks of the picks read the entry's correct picks.
+    UpdateScore();
+    DrawPicks();
+}
+
+void ShownBracket::ShowAgain()
+{
+    QScopedValueRollback<bool> loading(entryIsLoading, true);
+    if (!ShownEntry())
+        return;
     UpdateScore();
     DrawPicks();
 }
@@ -83,6 +97,7 @@ void ShownBracket::Reset()
         changed(s);
     }
     currentIndex = -1;
+    m_shown.reset();
 }
 
 // Puts the shown entry's picks, signs included, into the winner slots, with their marks when the
@@ -93,7 +108,7 @@ void ShownBracket::DrawPicks()
     const std::shared_ptr<EntryClass> results = m_pool->poolEntries().value(0);
     if (!entry || !results)
         return;
-    const bool marks = m_pool->legacyFc()->GetBoolean(kShowMarksKey, false);
+    const bool marks = m_pool->Setting(PoolKeys::ShowCorrectPicks).toBool();
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
         const int s = m_slots.kGameIndexMap(game);
         if (s == 0)
@@ -112,15 +127,9 @@ void ShownBracket::DrawPicks()
 
 void ShownBracket::UpdateScore()
 {
-    const std::shared_ptr<EntryClass> entry = ShownEntry();
-    if (!entry || !m_pool->legacyScoring())
+    if (!ShownEntry() || !m_pool->ScoringSystem())
         return;
-    ScoringSystemClass& scoring = *m_pool->legacyScoring();
-    // These rules take their points from the results, so the tables follow every result.
-    if (currentIndex == 0 &&
-        (scoring.prefUseSeedXround || scoring.prefUseUpsetSeeds || scoring.prefUseUpsetPoints))
-        scoring.UpdateScoringParameters(1);
-    entry->UpdateScores(scoring);
+    m_pool->RescoreEntry(currentIndex);
     if (ScoreChanged)
         ScoreChanged();
 }
@@ -136,7 +145,7 @@ void ShownBracket::SetTeamID(int s, int teamID, int pickState)
     // A fixed team decides no game, and drawing an entry is no edit of it.
     if (entry && !entryIsLoading && !set.locked && set.pickIndex >= 1 &&
         set.pickIndex <= entry->UBoundPicks()) {
-        entry->setPicks(set.pickIndex, teamID);
+        m_pool->SetPick(currentIndex, set.pickIndex, teamID);
         if (currentIndex == 0)
             SetTeamEliminatedStatus(s);
     }
@@ -147,6 +156,7 @@ void ShownBracket::Click(int s, bool clear)
 {
     if (clear && slot(s).locked)
         return;
+    PoolDocument::EditBatch batch(*m_pool);
     if (clear)
         setPick(s, 0);
     AdvanceFrom(s);
@@ -200,8 +210,7 @@ void ShownBracket::setEliminated(int teamID, bool eliminated)
 {
     if (teamID == 0)
         return;
-    if (const std::shared_ptr<TeamClass> team = TeamForPick(m_pool->poolTeams(), teamID))
-        team->eliminated = eliminated;
+    m_pool->SetTeamEliminated(teamID, eliminated);
 }
 
 ShownBracket::SlotMenu ShownBracket::ContextualMenu(int s, bool entriesLocked) const
@@ -220,6 +229,7 @@ ShownBracket::SlotMenu ShownBracket::ContextualMenu(int s, bool entriesLocked) c
 
 void ShownBracket::ClearPick(int s)
 {
+    PoolDocument::EditBatch batch(*m_pool);
     setPick(s, 0);
     AdvanceFrom(s);
     AfterPickChange();
@@ -227,9 +237,9 @@ void ShownBracket::ClearPick(int s)
 
 void ShownBracket::DontCountPick(int s)
 {
+    PoolDocument::EditBatch batch(*m_pool);
     SetTeamID(s, -GetTeamID(s), PickState(s));
     UpdateScore();
-    PicksChanged();
 }
 
 void ShownBracket::ClearPicks()
@@ -237,27 +247,21 @@ void ShownBracket::ClearPicks()
     const std::shared_ptr<EntryClass> entry = ShownEntry();
     if (!entry)
         return;
-    entry->ZeroPicksArray();
+    PoolDocument::EditBatch batch(*m_pool);
+    m_pool->ClearPicks(currentIndex);
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game)
         setPick(m_slots.kGameIndexMap(game), 0);
     UpdateScore();
-    PicksChanged();
     if (currentIndex == 0) {
         m_pool->SetEliminatedForTeams();
         m_pool->CalculateAllScores();
     }
 }
 
-void ShownBracket::PicksChanged()
-{
-    m_pool->Edited(currentIndex == 0 ? PoolEdit::Results : PoolEdit::Picks, currentIndex);
-}
-
 void ShownBracket::AfterPickChange()
 {
     m_pool->Check_Baselines();
     UpdateScore();
-    PicksChanged();
 }
 
 // ---- The completeness check ---------------------------------------------------------------------------
@@ -279,7 +283,7 @@ bool ShownBracket::IsComplete(const EntryClass& entry, const QString& firstFourI
 
 bool ShownBracket::MustVerify(int chosenIndex) const
 {
-    return m_pool->legacyFc()->GetBoolean(kVerifyKey, true) && currentIndex >= 1 &&
+    return m_pool->Setting(PoolKeys::VerifyBrackets).toBool() && currentIndex >= 1 &&
            currentIndex < m_pool->poolEntries().size() && chosenIndex != currentIndex;
 }
 

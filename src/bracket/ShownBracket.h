@@ -2,9 +2,10 @@
 // ShownBracket: the bracket as the bracket pane shows it, without its widgets: which entry is
 // shown, its picks laid over the pool's slot graph, and the pick entry on them. A click moves a
 // team on into the slot it feeds, and the later rounds that held the team it displaced follow;
-// every team set in a winner slot is written into the shown entry at once, and while The
-// Results is shown it also sets the eliminated flags of that game's teams. The pane's slot
-// widgets show what it holds, told through SlotChanged.
+// every team set in a winner slot is written into the shown entry at once through the pool, and
+// while The Results is shown it also sets the eliminated flags of that game's teams. Each click
+// or command is one announcement of the pool. The pane's slot widgets show what it holds, told
+// through SlotChanged.
 
 #include "model/BracketTopology.h"
 
@@ -45,6 +46,9 @@ public:
     int PickState(int s) const { return m_pickState.at(size_t(s)); }
     // The shown entry; none while currentIndex names no entry.
     std::shared_ptr<EntryClass> ShownEntry() const;
+    // After the pool's entries changed: where the entry last shown now stands, found by the entry
+    // itself; -1 when it is no longer in the pool or nothing was shown.
+    int IndexOfShown() const;
 
     // Takes the wiring, locks and fixed teams of the pool's bracket after its rebuild, and
     // draws the shown entry's picks over it again.
@@ -54,10 +58,13 @@ public:
     // Makes the entry of that index the shown entry: leaving The Results with stale scores
     // rescores the pool first; then the entry is scored and its picks drawn, none of it an edit.
     void Show(int index);
+    // Draws the shown entry again as the pool now holds it: rescored, its picks and marks redrawn,
+    // none of it an edit.
+    void ShowAgain();
     // Shows no entry: the slots that take picks are emptied, no entry touched.
     void Reset();
-    // Rescores the shown entry (with the point tables rebuilt first when The Results is shown and
-    // they depend on the results).
+    // Rescores the shown entry through the pool (with the point tables rebuilt first when The
+    // Results is shown and they depend on the results).
     void UpdateScore();
 
     // ---- Pick entry ------------------------------------------------------------------------------
@@ -67,7 +74,7 @@ public:
     void SetTeamID(int s, int teamID, int pickState = 0);
     // A click released inside the slot; with clear (the Alt key) the slot is emptied first. The
     // team moves on into the slot this one feeds, and the rounds after follow. Runs the pool's
-    // baseline check and tells the pool that the shown entry's picks changed.
+    // baseline check and rescores the shown entry.
     void Click(int s, bool clear);
 
     // The slot's contextual menu: whether it is offered, and its two items.
@@ -87,8 +94,6 @@ public:
     // Empties every pick of the shown entry; for The Results the eliminated flags and every
     // score are then recomputed.
     void ClearPicks();
-    // Tells the pool that the shown entry's picks changed (The Results' when it is shown).
-    void PicksChanged();
 
     // ---- The completeness check ------------------------------------------------------------------
     // True when the entry has a pick for every game 1 to 63 and for every First Four game the
@@ -109,11 +114,13 @@ private:
     void SetTeamEliminatedStatus(int a);
     void setEliminated(int teamID, bool eliminated);
     void DrawPicks();
-    // After a pick changed by hand: the baseline check, the new score, the pool told.
+    // After a pick changed by hand: the baseline check and the new score.
     void AfterPickChange();
     void changed(int s);
 
     PoolDocument* m_pool = nullptr;
+    // The entry last shown, followed when the pool's entries move.
+    std::weak_ptr<EntryClass> m_shown;
     BracketTopology m_slots;
     std::array<int, BracketTopology::kLastSlot + 1> m_pickState{};
 };

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class BracketPane;
 class EmailSettingsPane;
 class PoolDocument;
 class QWidget;
@@ -21,6 +22,8 @@ public:
 
     // The pool the window shows.
     virtual PoolDocument& pool() = 0;
+    // The bracket pane on page 0; none without one.
+    virtual BracketPane* bracketPane() const { return nullptr; }
     // The window, over which dialogs, sheets, messages and progress windows are shown.
     virtual QWidget* dialogParent() = 0;
 

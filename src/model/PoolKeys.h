@@ -219,7 +219,7 @@ inline const PoolKey& AutoUpdateType     = Integer("AutoUpdate Type", 0, Saved);
 inline const PoolKey& AutoUpdateStart    = Text("FTP Start Auto Script", QString(), Saved);
 inline const PoolKey& AutoUpdateInterval = Text("FTP Interval Script", QString(), Saved);
 inline const PoolKey& AutoUpdateStop     = Text("FTP Stop Auto Script", QString(), Saved);
-inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringLiteral(" (QPnn)"), Saved);
+inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringLiteral(" (QPnn)"), Kept);
 
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);

@@ -32,7 +32,6 @@
 #include <functional>
 #include <memory>
 
-class BracketPaneLink;
 struct ListBoxContents;
 struct PoolKey;
 class FtpPaneLink;
@@ -137,7 +136,6 @@ public:
     ScoringSystemClass* legacyScoring() { return m_scoringSystem.get(); }
     BracketLook& legacyLook() { return m_look; }
     void legacySetTeamsLeft(int left) { m_teamsLeft = left; }
-    BracketPaneLink* ccBracket = nullptr;
     FtpPaneLink* cclFTP = nullptr;
 
     // ---- Saved state and what is stale --------------------------------------------------------
@@ -194,6 +192,49 @@ public:
     bool Locked() const;
     void SetLocked(bool locked);
 
+    // ---- Picks, results and the bracket's entries ----
+    // The team an entry picks to win the game: a team ID, -ID a "don't count" pick, 0 none; a game
+    // beyond the entry's picks is passed over. A pick of The Results (index 0) is a result. It
+    // counts as an edit also when the pick stays as it was. The eliminated flags do not follow:
+    // SetTeamEliminated, or SetEliminatedForTeams for the whole walk.
+    void SetPick(int index, int game, int teamID);
+    // Empties every pick of the entry; for The Results every result.
+    void ClearPicks(int index);
+    // The team (by ID; a "don't count" sign is ignored) is out of the tournament or back in: a
+    // change of the results. Nothing happens when the flag stays as it was.
+    void SetTeamEliminated(int teamID, bool eliminated);
+    // The First Four correction: each entry of the map takes that whole bracket of picks (element
+    // 0 unused, as the entry keeps them). One change of the entries; with none, the pool counts
+    // as edited all the same.
+    void CorrectFirstFourPicks(const QHash<int, QList<int>>& picks);
+    // Brings the entry's scores up to date with the results and the scoring rules (the point
+    // tables first, for The Results, where they depend on the results). No edit: it announces
+    // nothing.
+    void RescoreEntry(int index);
+    // Wires the pool's bracket again for its teams and First Four setting, which is stored
+    // repaired first (",,," unless it has four fields). No pick changes.
+    void RebuildBracket();
+    // A command that asked the user and was declined: the pool counts as edited all the same.
+    void CommandDeclined();
+    // Asks the panes that show entries to show The Results, so that what follows is seen on the
+    // actual winners.
+    void RequestResultsEntry();
+    // Asks the panes that show entries to choose none, while a job works on the entries or the
+    // results under them.
+    void RequestNoEntry();
+    // Writes The Results and the entries of the indexes (0 and indexes the pool does not have
+    // are passed over) as a pool file that holds nothing else, in the pool file's framing, with
+    // the progress window over the pool's window. False (after the cipher's message) when the
+    // file cannot be written; an older file then stays whole.
+    bool ExportEntries(const QList<int>& indexes, const FolderItem& file) const;
+
+signals:
+    // The panes that show entries are asked to show The Results.
+    void resultsEntryRequested();
+    // The panes that show entries are asked to choose none.
+    void noEntryRequested();
+
+public:
     // Edits made while a batch lives are announced once, when the last batch ends.
     class EditBatch
     {
@@ -436,6 +477,7 @@ private:
         int Teams_Left() const override { return m_pool.m_teamsLeft; }
         const FileClass& fc() const override { return *m_pool.m_fc; }
         ScoringSystemClass& ScoringSystem() override;
+        void EntriesAboutToChange() override;
         void EntriesReordered() override;
         bool RunInProgress() const override { return m_running; }
         void SetRunInProgress(bool running) override { m_running = running; }

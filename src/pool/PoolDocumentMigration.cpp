@@ -16,12 +16,16 @@ constexpr int kOldPlayInTeam = 65;
 constexpr int kLastMainGame = 63;
 
 // Old per-round scoring keys and the keys that replaced them, in the order they are copied.
-const std::pair<const PoolKey*, const PoolKey*> kRenamedScoringArrays[] = {
-    {&PoolKeys::OldScoringValues, &PoolKeys::ScoringBasic},
-    {&PoolKeys::OldSeedXRndWeights, &PoolKeys::ScoringSeedXWeights},
-    {&PoolKeys::OldUpsetScoring, &PoolKeys::ScoringEveryUpset},
-    {&PoolKeys::OldUpsetSeedWeights, &PoolKeys::ScoringUpsetSeedDifferential},
-};
+// Built on use: a table built at start-up could read the keys before they are bound.
+QList<std::pair<const PoolKey*, const PoolKey*>> renamedScoringArrays()
+{
+    return {
+        {&PoolKeys::OldScoringValues, &PoolKeys::ScoringBasic},
+        {&PoolKeys::OldSeedXRndWeights, &PoolKeys::ScoringSeedXWeights},
+        {&PoolKeys::OldUpsetScoring, &PoolKeys::ScoringEveryUpset},
+        {&PoolKeys::OldUpsetSeedWeights, &PoolKeys::ScoringUpsetSeedDifferential},
+    };
+}
 
 void appendBlankTeams(QList<std::shared_ptr<TeamClass>>& teams)
 {
@@ -86,7 +90,7 @@ void PoolDocument::Check2011Compatibility()
             entry->setPicks(0, 0);
     }
 
-    for (const auto& [oldKey, newKey] : kRenamedScoringArrays) {
+    for (const auto& [oldKey, newKey] : renamedScoringArrays()) {
         // A missing old array gives zeros, never the values of the array copied before it.
         m_fc->SetArrayDouble(newKey->name, m_fc->GetArrayDouble(*oldKey));
     }

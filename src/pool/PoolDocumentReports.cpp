@@ -46,7 +46,7 @@ void PoolDocument::ScoreScenarios(const QList<QList<std::pair<int, int>>>& scena
     const std::shared_ptr<EntryClass> results = m_poolEntries.value(0);
     if (!results)
         throw std::logic_error("the pool has no results entry");
-    // TODO-MERGE no entry shown during the scenarios
+    RequestNoEntry();
     EntryClass truth;
     HarborvaleGlobals::CopyEntry(*results, truth);
     const auto putBack = qScopeGuard([&] {

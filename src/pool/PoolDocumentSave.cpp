@@ -1,5 +1,4 @@
 // PoolDocument: saving the pool to its file and the question before its window closes.
-#include "pool/BracketPaneLink.h"
 #include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
@@ -201,8 +200,6 @@ void PoolDocument::CopyStateIntoStore()
     emit aboutToSave();
     if (cclFTP)
         cclFTP->SavePrefs();
-    if (ccBracket)
-        ccBracket->SavePrefs();
 
     const QDateTime now = m_clock();
     if (!m_fc->GetBoolean(PoolKeys::FileCreatedDateSet)) {

@@ -1,6 +1,5 @@
 // PoolDocument: scores, eliminated teams, teams left, counted outcomes and report status, kept
 // current for the panes that show or publish them.
-#include "pool/BracketPaneLink.h"
 #include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
@@ -44,8 +43,7 @@ void PoolDocument::ReportsUpdated()
 
 void PoolDocument::SetEliminatedForTeams()
 {
-    if (ccBracket)
-        ccBracket->ShowResultsEntry();
+    RequestResultsEntry();
     // The walk reads the results over the bracket as the pool's teams and First Four now wire it,
     // whatever entry the bracket pane shows.
     m_bTeam.Rebuild(BracketTopology::FirstFourIndexes(*m_fc), m_poolTeams);
@@ -96,6 +94,11 @@ ScoringSystemClass& PoolDocument::OutcomeRun::ScoringSystem()
     if (!m_pool.m_scoringSystem)
         throw std::logic_error("the pool has not opened yet");
     return *m_pool.m_scoringSystem;
+}
+
+void PoolDocument::OutcomeRun::EntriesAboutToChange()
+{
+    m_pool.RequestNoEntry();
 }
 
 void PoolDocument::OutcomeRun::EntriesReordered()

@@ -62,6 +62,7 @@ void Run::Calculate()
             throw RunRefused("The possible outcomes can be calculated only with 2 to 16 teams left.");
         auto& poolEntries = wb.poolEntries();
         const int last = int(poolEntries.size()) - 1;
+        wb.EntriesAboutToChange();
         makeWorkingCopies();
         Reset_Temp_Finishes();
         walkForTeamsLeft(teamsLeft);

@@ -24,6 +24,9 @@ public:
     virtual const FileClass& fc() const = 0;
     // Bound to poolEntries()[0] and to the pool's bracket, whose topology the run reads.
     virtual ScoringSystemClass& ScoringSystem() = 0;
+    // The run is about to rework the entries' order and counts: whoever shows an entry shows none
+    // until it has ended.
+    virtual void EntriesAboutToChange() = 0;
     // The run has put the participants back in ID order: whoever shows the entries shows them again.
     virtual void EntriesReordered() = 0;
     // The pool's run guard: true from the start of a run on this pool to its end. While it holds,

@@ -130,25 +130,29 @@ TEST(FindBracket, TheTextIsFoundInTheChosenFieldsWithoutLetterCaseAndNeverInTheR
     using FindBracket::Matches;
     FindBracket::Choices nameOnly{true, false, false, false, false, false, false};
     EXPECT_EQ(Matches(entries, QStringLiteral("blue"), nameOnly), QList<int>({1, 2, 3}));
-    EXPECT_EQ(Matches(entries, QStringLiteral("blue"), FindBracket::kDefaultChoices),
-              QList<int>({1, 2, 3, 4}));
+    FindBracket::Choices nameAndEmail{true, true, false, false, false, false, false};
+    EXPECT_EQ(Matches(entries, QStringLiteral("blue"), nameAndEmail), QList<int>({1, 2, 3, 4}));
     FindBracket::Choices infoThree{false, false, false, false, true, false, false};
     EXPECT_EQ(Matches(entries, QStringLiteral("BELL"), infoThree), QList<int>({5}));
     EXPECT_TRUE(Matches(entries, QStringLiteral("blue"), FindBracket::Choices{}).isEmpty());
     EXPECT_TRUE(Matches(entries, QString(), nameOnly).isEmpty());
 }
 
-TEST(FindBracket, ChoicesDefaultToNameAndEmailAndAreStoredPerField)
+TEST_F(OpenedPoolTest, FindChoicesDefaultToNameAndEmailAndAreKeptPerFieldWithoutAnEdit)
 {
-    FileClass store;
-    EXPECT_EQ(FindBracket::StoredChoices(store), FindBracket::kDefaultChoices);
-    FindBracket::Choices chosen{false, false, true, false, false, false, true};
-    FindBracket::StoreChoices(store, chosen);
-    EXPECT_EQ(FindBracket::StoredChoices(store), chosen);
-    EXPECT_TRUE(store.GetBoolean(QStringLiteral("Find CB Value 6"), false));
-    EXPECT_FALSE(store.GetBoolean(QStringLiteral("Find CB Value 0"), true));
+    PoolFileBuilder pool;
+    pool.store.SetString(QStringLiteral("Entry Field Name 3"), QStringLiteral("Office"));
+    open(pool);
+    const FindBracket::Choices nameAndEmail{true, true, false, false, false, false, false};
+    EXPECT_EQ(FindBracket::StoredChoices(doc->fc()), nameAndEmail);
+    const FindBracket::Choices chosen{false, false, true, false, false, false, true};
+    FindBracket::StoreChoices(*doc, chosen);
+    EXPECT_EQ(FindBracket::StoredChoices(doc->fc()), chosen);
+    // The pool file keeps one check per field.
+    EXPECT_TRUE(doc->fc().GetBoolean(QStringLiteral("Find CB Value 6"), false));
+    EXPECT_FALSE(doc->fc().GetBoolean(QStringLiteral("Find CB Value 0"), true));
+    EXPECT_TRUE(doc->Saved());
 
-    store.SetString(QStringLiteral("Entry Field Name 3"), QStringLiteral("Office"));
-    EXPECT_EQ(FindBracket::FieldCaption(store, 3), QStringLiteral("Office"));
-    EXPECT_TRUE(FindBracket::FieldCaption(store, 4).isEmpty());
+    EXPECT_EQ(FindBracket::FieldCaption(doc->fc(), 3), QStringLiteral("Office"));
+    EXPECT_TRUE(FindBracket::FieldCaption(doc->fc(), 4).isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "bracket/QuickPicks.h"
 #include "bracket/ShownBracket.h"
 #include "model/Globals.h"
+#include "model/PoolKeys.h"
 
 #include <cstdlib>
 
@@ -166,7 +167,7 @@ TEST_F(QuickPicksTest, ABatchNamesNumbersAndFillsTheQuickPicksAndRescores)
     EXPECT_EQ(ids().mid(3), QList<int>({2, 3, 4}));
     EXPECT_FALSE(doc->scoresNeedUpdating());
     EXPECT_FALSE(doc->Saved());
-    EXPECT_EQ(doc->legacyFc()->GetString(QuickPicks::kFormatKey, QString()), QuickPicks::kDefaultFormat);
+    EXPECT_EQ(doc->Setting(PoolKeys::QuickPickNameFormat).toString(), QStringLiteral(" (QPnn)"));
 
     // Two bases: each quick pick takes its own base's name, address and fields.
     QuickPicks::Request two;
@@ -181,7 +182,7 @@ TEST_F(QuickPicksTest, ABatchNamesNumbersAndFillsTheQuickPicksAndRescores)
     EXPECT_EQ(entry(made[12]).email, QStringLiteral("beta@example.org"));
     EXPECT_EQ(entry(made[12]).info[4], QStringLiteral("Floor 2"));
     EXPECT_EQ(entry(made[23]).ID, 28);
-    EXPECT_EQ(doc->legacyFc()->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("-nn"));
+    EXPECT_EQ(doc->Setting(PoolKeys::QuickPickNameFormat).toString(), QStringLiteral("-nn"));
 }
 
 TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWhatWasMade)
@@ -223,5 +224,5 @@ TEST_F(QuickPicksTest, TheBatchShowsProgressInAtMostTwentyStepsAndCancelKeepsWha
     EXPECT_TRUE(QuickPicks::Generate(*doc, request, &view.window).isEmpty());
     EXPECT_EQ(doc->poolEntries().size(), 64);
     EXPECT_TRUE(doc->Saved());
-    EXPECT_EQ(doc->legacyFc()->GetString(QuickPicks::kFormatKey, QString()), QStringLiteral("#nn"));
+    EXPECT_EQ(doc->Setting(PoolKeys::QuickPickNameFormat).toString(), QStringLiteral("#nn"));
 }

@@ -1,10 +1,9 @@
-// The results upload and the bracket export: the form checked by a local stand-in for the data
-// server (through a proxy too), a time-out, an HTTP error and a server that cannot be reached;
-// the data server's address and proxy settings; the export read back as a pool file.
+// The results upload: the form checked by a local stand-in for the data server (through a proxy
+// too), a time-out, an HTTP error and a server that cannot be reached; the data server's address
+// and proxy settings.
 #include "../pool/PoolDocumentFixture.h"
 #include "LocalDataServer.h"
 
-#include "bracket/BracketExport.h"
 #include "bracket/ResultsUpload.h"
 #include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
@@ -168,21 +167,25 @@ TEST_F(ResultsUploadTest, AProxyPortOutsideTheRangeSendsNothingAndSaysWhy)
 {
     LocalDataServer server(QStringLiteral("answer"), QStringLiteral("should not be reached"));
     ASSERT_NE(server.port(), 0);
-    PoolFileBuilder pool;
-    open(pool);
+    // Each port as a pool file holds it.
+    const auto withPort = [this](const QString& port) {
+        PoolFileBuilder pool;
+        pool.store.SetInteger(PoolKeys::ProxyType.name, 1);
+        pool.store.SetString(PoolKeys::ProxyAddress.name, QStringLiteral("127.0.0.1"));
+        pool.store.SetString(PoolKeys::ProxyPort.name, port);
+        open(pool);
+    };
     useServer(server.address());
-    doc->legacyFc()->SetInteger(PoolKeys::ProxyType.name, 1);
-    doc->legacyFc()->SetString(PoolKeys::ProxyAddress.name, QStringLiteral("127.0.0.1"));
     for (const char* port : {"83623", "0", "-1", "eighty"}) {
-        doc->legacyFc()->SetString(PoolKeys::ProxyPort.name, QLatin1String(port));
+        withPort(QLatin1String(port));
         const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 5000);
         EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded.")) << port;
         EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("HTTP Proxy Port"))) << port;
         EXPECT_TRUE(outcome.explanation.contains(QStringLiteral("from 1 to 65535"))) << port;
     }
     EXPECT_TRUE(server.posts().isEmpty());
-    doc->legacyFc()->SetString(PoolKeys::ProxyPort.name, QStringLiteral("65535"));
-    EXPECT_TRUE(DataServer::ProxyProblem(*doc->legacyFc()).isEmpty());
+    withPort(QStringLiteral("65535"));
+    EXPECT_TRUE(DataServer::ProxyProblem(doc->fc()).isEmpty());
 }
 
 TEST_F(ResultsUploadTest, WithTheProxyConnectionTheRequestGoesToTheProxy)
@@ -228,40 +231,4 @@ TEST(DataServer, OneAddressSettingHttpsByDefaultAndTheProxyPortDefaultsTo8080)
 
     EXPECT_EQ(DataServer::FormData({{QStringLiteral("a b"), QStringLiteral("1,2&x=+")}}),
               QByteArray("a%20b=1%2C2%26x%3D%2B"));
-}
-
-TEST_F(OpenedPoolTest, TheExportIsAPoolFileOfTheResultsAndTheChosenEntriesInOrder)
-{
-    PoolFileBuilder pool;
-    for (const char* name : {"Ann", "Bob", "Cat"})
-        pool.addEntry(QLatin1String(name)).email = QLatin1String(name) + QStringLiteral("@example.org");
-    pool.entries[2]->setPicks(1, -2);
-    pool.win(1, 1);
-    open(pool);
-
-    const FolderItem file(path(QStringLiteral("Brackets Export.hvl")));
-    const auto list = BracketExport::ExportList(doc->poolEntries(), {3, 0, 2});
-    ASSERT_TRUE(BracketExport::ExportBrackets(list, file, &view.window));
-
-    const FileCipher::DecryptResult read = FileCipher::DecryptFile(file);
-    ASSERT_EQ(read.status, FileCipher::DecryptStatus::Ok);
-    FileClass store(read.text, nullptr, false);
-    QList<std::shared_ptr<EntryClass>> entries;
-    store.Get_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
-    ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0]->name, QStringLiteral("The Results"));
-    EXPECT_EQ(entries[0]->picks(1), 1);
-    EXPECT_EQ(entries[1]->name, QStringLiteral("Cat"));
-    EXPECT_EQ(entries[2]->name, QStringLiteral("Bob"));
-    EXPECT_EQ(entries[2]->email, QStringLiteral("Bob@example.org"));
-    EXPECT_EQ(entries[2]->picksArray[1], -2);
-    EXPECT_EQ(store.GetInteger(QStringLiteral("Pool Entries NElements"), -1), 2);
-    // Only the entry array: no teams, regions or settings.
-    EXPECT_TRUE(store.GetString(QStringLiteral("Pool Teams NElements"), QString()).isEmpty());
-
-    // The Results alone.
-    ASSERT_TRUE(
-        BracketExport::ExportBrackets(BracketExport::ExportList(doc->poolEntries(), {}), file, &view.window));
-    FileClass alone(FileCipher::DecryptFile(file).text, nullptr, false);
-    EXPECT_EQ(alone.GetInteger(QStringLiteral("Pool Entries NElements"), -1), 0);
 }

@@ -4,6 +4,7 @@
 #include "../pool/PoolDocumentFixture.h"
 
 #include "bracket/ShownBracket.h"
+#include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 #include "model/PoolKeys.h"
 
@@ -401,7 +402,7 @@ TEST_F(ShownBracketTest, ShowingAnEntryDrawsItsPicksWithTheirMarksAndWritesNothi
     EXPECT_TRUE(doc->Saved());
 
     // Without the marks every pick is plain.
-    doc->legacyFc()->SetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false);
+    doc->SetSetting(PoolKeys::ShowCorrectPicks, false);
     bracket.Show(0);
     bracket.Show(1);
     EXPECT_EQ(bracket.PickState(kGame1), 0);
@@ -459,6 +460,6 @@ TEST_F(ShownBracketTest, OnlyLeavingAParticipantForAnotherEntryIsChecked)
     EXPECT_TRUE(bracket.MustVerify(0));
     EXPECT_TRUE(bracket.MustVerify(-1));
     EXPECT_FALSE(bracket.MustVerify(1)); // the shown entry chosen again
-    doc->legacyFc()->SetBoolean(QStringLiteral("Verify Brackets"), false);
+    doc->SetSetting(PoolKeys::VerifyBrackets, false);
     EXPECT_FALSE(bracket.MustVerify(2));
 }

@@ -27,6 +27,7 @@ public:
     int Teams_Left() const override { return teamsLeft; }
     const FileClass& fc() const override { return store; }
     ScoringSystemClass& ScoringSystem() override;
+    void EntriesAboutToChange() override {}
     void EntriesReordered() override { ++reorders; }
     bool RunInProgress() const override { return runInProgress; }
     void SetRunInProgress(bool running) override { runInProgress = running; }

@@ -1,5 +1,7 @@
 #include "bracket/ui/CanvasClass.h"
 
+#include "bracket/ui/BracketModalSeam.h"
+
 #include "bracket/BracketGeometry.h"
 #include "controls/ui/DesignFonts.h"
 #include "model/BracketLook.h"
@@ -166,7 +168,7 @@ void CanvasClass::contextMenuEvent(QContextMenuEvent* event)
     emit ConstructContextualMenu(&menu, event->pos().x(), event->pos().y(), &show);
     if (!show || menu.isEmpty())
         return;
-    if (QAction* chosen = menu.exec(event->globalPos())) {
+    if (QAction* chosen = BracketModalSeam::runMenu(menu, event->globalPos())) {
         bool handled = false;
         emit ContextualMenuAction(chosen, &handled);
     }

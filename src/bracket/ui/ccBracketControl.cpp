@@ -12,6 +12,7 @@
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QCheckBox>
@@ -32,19 +33,24 @@ int ccBracketControl::kGameIndexMap(int game) const
     return m_pool ? m_pool->bTeam().kGameIndexMap(game) : 0;
 }
 
-QList<std::shared_ptr<EntryClass>>& ccBracketControl::poolEntries() const
+const QList<std::shared_ptr<EntryClass>>& ccBracketControl::poolEntries() const
 {
-    return m_pool->legacyEntries();
+    return m_pool->poolEntries();
 }
 
-QList<std::shared_ptr<TeamClass>>& ccBracketControl::poolTeams() const
+const QList<std::shared_ptr<TeamClass>>& ccBracketControl::poolTeams() const
 {
-    return m_pool->legacyTeams();
+    return m_pool->poolTeams();
 }
 
-QList<QString>& ccBracketControl::regionName() const
+const QList<QString>& ccBracketControl::regionName() const
 {
-    return m_pool->legacyRegionName();
+    return m_pool->regionName();
+}
+
+const FileClass& ccBracketControl::fc() const
+{
+    return m_pool->fc();
 }
 
 QWidget* ccBracketControl::parentWindow() const
@@ -58,12 +64,10 @@ void ccBracketControl::Initialize(PoolWindowServices& window)
         wb = &window;
         PoolDocument& pool = window.pool();
         m_pool = &pool;
-        fc = pool.legacyFc();
-        pool.ccBracket = this;
         m_bracket.Bind(pool);
         currentIndex = -1;
-        stFld1()->setText(fc->GetString(QStringLiteral("Entry Field Name 0"), QString()));
-        stFld2()->setText(fc->GetString(QStringLiteral("Entry Field Name 1"), QString()));
+        stFld1()->setText(pool.Setting(PoolKeys::EntryFieldName(0)).toString());
+        stFld2()->setText(pool.Setting(PoolKeys::EntryFieldName(1)).toString());
         if (const auto download = ShippedResources::download())
             bbUpdate()->setIcon(QPixmap::fromImage(*download));
         // No maximum: the download shows that it runs, not how far it is.
@@ -72,26 +76,29 @@ void ccBracketControl::Initialize(PoolWindowServices& window)
         CreateBracketControls();
         InitializeBracketButtons();
         DrawTeamNames();
-        bUploadResults()->setVisible(fc->GetBoolean(QStringLiteral("Update The Results"), false));
+        bUploadResults()->setVisible(pool.Setting(PoolKeys::UpdateTheResults).toBool());
         // The download is the interchange's: without it the button has nothing to start.
         bbUpdate()->setEnabled(window.CanDownloadResults());
-        cbShowMains()->setChecked(fc->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
-        cbShowQPs()->setChecked(fc->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
-        // Only a manual answer or one closest to a number is typed in.
-        const bool askTiebreaker = pool.tiebreaker() == 1 || pool.tiebreaker() == 2;
-        efTiebreaker()->setVisible(askTiebreaker);
-        stTiebreaker()->setVisible(askTiebreaker);
+        cbShowMains()->setChecked(pool.Setting(PoolKeys::ShowMainsInList).toBool());
+        cbShowQPs()->setChecked(pool.Setting(PoolKeys::ShowQuickPicksInList).toBool());
+        ShowTiebreaker();
         // The new window comes to the front: the menu's check marks show its pool.
         MenuItems::BracketsLockBrackets()->SetChecked(pool.Locked());
-        MenuItems::BracketsShowIncorrects()->SetChecked(
-            fc->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
-        ccInfo()->Initialize(*fc);
+        MenuItems::BracketsShowIncorrects()->SetChecked(pool.Setting(PoolKeys::ShowCorrectPicks).toBool());
+        ccInfo()->Initialize(pool.fc());
         AddMenuHandlers(window);
         // Nothing is shown until an entry is chosen; the layout's placeholder captions go too.
         ResetEntry();
         socket_status()->clear();
         // The filters are set without a click, so the list is filled here once.
         PopulateListbox();
+        connect(&pool, &PoolDocument::entriesChanged, this, &ccBracketControl::Pool_EntriesChanged);
+        connect(&pool, &PoolDocument::entryChanged, this, &ccBracketControl::Pool_EntryChanged);
+        connect(&pool, &PoolDocument::resultsChanged, this, &ccBracketControl::Pool_ResultsChanged);
+        connect(&pool, &PoolDocument::settingsChanged, this, &ccBracketControl::Pool_SettingsChanged);
+        connect(&pool, &PoolDocument::resultsEntryRequested, this, &ccBracketControl::ShowResultsEntry);
+        connect(&pool, &PoolDocument::noEntryRequested, this, &ccBracketControl::ClearEntrySelection);
+        connect(&pool, &PoolDocument::aboutToSave, this, &ccBracketControl::SavePrefs);
     } catch (...) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem initializing ccBracketControl"), parentWindow());
     }
@@ -105,7 +112,7 @@ void ccBracketControl::GoToPanel(int page)
 
 void ccBracketControl::SavePrefs()
 {
-    fc->SetInteger(QStringLiteral("Splitter Bracket Position"), SplitterBracket()->position());
+    m_pool->SetSetting(PoolKeys::BracketSplitter, SplitterBracket()->position());
 }
 
 void ccBracketControl::ToggleHelpTags(bool show)
@@ -114,26 +121,12 @@ void ccBracketControl::ToggleHelpTags(bool show)
         bTeam[s]->SetHelpTag(show ? kClearPickHelpTag : QString());
 }
 
-void ccBracketControl::UpdateInfoAttributes()
+void ccBracketControl::ShowTiebreaker()
 {
-    ccInfo()->UpdateAttributes();
-}
-
-void ccBracketControl::SetFieldNameLabel(int field, const QString& name)
-{
-    if (QLabel* label = field == 0 ? stFld1() : field == 1 ? stFld2() : nullptr)
-        label->setText(name);
-}
-
-void ccBracketControl::SetUploadResultsVisible(bool visible)
-{
-    bUploadResults()->setVisible(visible);
-}
-
-void ccBracketControl::SetTiebreakerVisible(bool visible)
-{
-    efTiebreaker()->setVisible(visible);
-    stTiebreaker()->setVisible(visible);
+    const int tiebreaker = m_pool->tiebreaker();
+    const bool asked = tiebreaker == 1 || tiebreaker == 2;
+    efTiebreaker()->setVisible(asked);
+    stTiebreaker()->setVisible(asked);
 }
 
 void ccBracketControl::ShowResultsEntry()
@@ -221,5 +214,6 @@ void ccBracketControl::ShowSlot(int s)
 // A team set in a slot widget from code is set in the shown bracket, which writes the pick.
 void ccBracketControl::cTeam_TeamIDhasChanged(CanvasClass* slot)
 {
+    OwnEdit own(*this);
     m_bracket.SetTeamID(slot->Index(), slot->GetTeamID(), slot->pickState);
 }

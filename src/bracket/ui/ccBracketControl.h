@@ -3,15 +3,17 @@
 // as 135 team slots over the pool's bracket topology, with the entry list beside it and the
 // shown entry's fields, information panel and score above it, and carries the bracket commands.
 // The slots show the pool's model and the shown entry's picks; the pool's topology, entries and
-// teams stay the record that scoring reads.
+// teams stay the record that scoring reads. Every change goes through the pool, and the pane
+// follows the pool's announcements, so a change made by any caller shows.
 
 #include "bracket/BracketGeometry.h"
 #include "bracket/ShownBracket.h"
 #include "mainwindow/BracketPane.h"
-#include "pool/BracketPaneLink.h"
+#include "pool/PoolDocument.h"
 
 #include <QImage>
 #include <QList>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QWidget>
 
@@ -19,7 +21,6 @@
 
 class CanvasClass;
 class EntryClass;
-class FileClass;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -32,14 +33,13 @@ class QToolButton;
 class SmartSplitter;
 class TeamClass;
 class TypeSelectListbox;
-class PoolDocument;
 class PoolWindowServices;
 class WindowLayout;
 class cButton;
 class ccBracketInfo;
 class Canvas;
 
-class ccBracketControl : public QWidget, public BracketPane, public BracketPaneLink
+class ccBracketControl : public QWidget, public BracketPane
 {
     Q_OBJECT
     // The shown entry over the slot graph, and the pick entry on it; the slots show it.
@@ -95,31 +95,29 @@ public:
 
     // ---- Public operations -----------------------------------------------------------------
     // Binds the pane to its pool window and the window's pool once, when the window opens:
-    // creates the slots and rebuilds the bracket. A failure is reported and ends the binding.
+    // creates the slots, rebuilds the bracket and follows the pool's announcements from then on.
+    // A failure is reported and ends the binding.
     void Initialize(PoolWindowServices& window) override;
     QWidget* paneWidget() override { return this; }
     // Rebuilds the bracket from the pool: geometry, slot places, locks, the First Four wiring,
     // the fixed teams, region names, the game map, the backdrop and the stored splitter place.
     // It never writes into the shown entry's picks.
-    void DrawTeamNames() override;
-    void UpdateInfoAttributes() override;
-    void SetFieldNameLabel(int field, const QString& name) override;
-    void SetUploadResultsVisible(bool visible) override;
-    void SetTiebreakerVisible(bool visible) override;
+    void DrawTeamNames();
     // Shows that page of the pool window, unless it shows already.
     void GoToPanel(int page);
-    // Stores the splitter's place in the pool.
-    void SavePrefs() override;
+    // Keeps the splitter's place in the pool, as a save of the pool begins.
+    void SavePrefs();
     void ToggleHelpTags(bool show) override;
     // Moves the entry list's selection to The Results when another entry is selected.
-    void ShowResultsEntry() override;
+    void ShowResultsEntry();
+    // Selects no row of the entry list (the shown entry is left as a change of selection leaves it).
+    void ClearEntrySelection();
     // Refills the entry list from the pool's entries in the stored order and filters, selects
     // the same row number again and shows its entry.
-    void PopulateListbox() override;
+    void PopulateListbox();
     // Shows no entry: the slots that take picks, the fields and the score are emptied and the
     // bracket takes no clicks.
     void ResetEntry() override;
-    void ClearEntrySelection() override;
     // Empties every pick of the shown entry and its tie-breaker answer.
     void ClearPicks();
     // Enables and captions the bracket menu items from the entry list's selection.
@@ -134,11 +132,46 @@ protected:
 
 private:
     // ---- The pool ------------------------------------------------------------------------------
-    QList<std::shared_ptr<EntryClass>>& poolEntries() const;
-    QList<std::shared_ptr<TeamClass>>& poolTeams() const;
-    QList<QString>& regionName() const;
+    const QList<std::shared_ptr<EntryClass>>& poolEntries() const;
+    const QList<std::shared_ptr<TeamClass>>& poolTeams() const;
+    const QList<QString>& regionName() const;
+    const FileClass& fc() const;
     // The pool window, as the parent of the pane's dialogs and messages.
     QWidget* parentWindow() const;
+
+    // A change of the pool the pane makes itself: it shows it as it makes it, so the pool's
+    // announcements of it are not followed. They come once, when the change is done.
+    class OwnEdit
+    {
+    public:
+        explicit OwnEdit(ccBracketControl& pane) : m_own(pane.m_ownEdit, true), m_batch(*pane.m_pool) {}
+
+    private:
+        QScopedValueRollback<bool> m_own;
+        PoolDocument::EditBatch m_batch; // ends first, while the change is still the pane's own
+    };
+
+    // ---- Following the pool (ccBracketControlEntries.cpp) ------------------------------------------
+    // Entries added, removed or reordered: the list is filled again, and the entry shown stays
+    // shown wherever it now stands (nothing is shown once it is gone).
+    void Pool_EntriesChanged();
+    // One entry changed: its row, and the fields, picks and score when it is the one shown.
+    void Pool_EntryChanged(int index);
+    // The results changed: the shown entry's new score and marks.
+    void Pool_ResultsChanged();
+    // A setting changed: what it shows in the pane is drawn again.
+    void Pool_SettingsChanged(const QString& key);
+    // The rows of the entry list from the pool's entries in the stored order and filters,
+    // nothing selected.
+    void FillEntryList();
+    // The entry's row shows its mark, name and bogus look again.
+    void RefreshEntryRow(int index);
+    // The shown entry drawn again from the pool: score, picks and fields.
+    void RedrawShownEntry();
+    // The shown entry's fields; a field that shows its text already keeps its cursor.
+    void ShowEntryFields(const std::shared_ptr<EntryClass>& entry);
+    // The tie-breaker answer is asked only for a manual answer or one closest to a number.
+    void ShowTiebreaker();
 
     // ---- The slots and the slot graph --------------------------------------------------------
     void CreateBracketControls();
@@ -291,13 +324,14 @@ private:
     CanvasClass* m_cTeam = nullptr;
     QList<QLabel*> m_stGameLabel;
     QList<QLabel*> m_stRegion;
-    std::shared_ptr<FileClass> fc;
     // True while the pane fills its own controls from the model: slot and field changes are
     // then no edits of the shown entry.
     bool& entryIsLoading = m_bracket.entryIsLoading;
     // True while a refill or the pane's own selection changes the entry list's rows: the list's
     // change handling runs once, when the pane asks for it.
     bool m_listChanging = false;
+    // True while the pane changes the pool itself (OwnEdit).
+    bool m_ownEdit = false;
 
     // The columns of the geometry table chosen by the last rebuild.
     BracketGeometry::BracketColumns m_columns;

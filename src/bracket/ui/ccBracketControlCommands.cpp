@@ -54,6 +54,7 @@ void ccBracketControl::AddEntryToPool(bool viriRiv)
     ResetEntry();
     {
         QScopedValueRollback<bool> loading(entryIsLoading, true);
+        OwnEdit own(*this);
         AppendEntryRow(m_pool->AddEntry(viriRiv));
         cBackground()->setEnabled(true);
     }
@@ -69,6 +70,7 @@ void ccBracketControl::Duplicate_Entry()
         return;
     {
         QScopedValueRollback<bool> loading(entryIsLoading, true);
+        OwnEdit own(*this);
         AppendEntryRow(m_pool->DuplicateEntry(currentIndex, efName()->text() + QStringLiteral(" copy")));
         cBackground()->setEnabled(true);
     }
@@ -84,10 +86,13 @@ void ccBracketControl::Delete_Entry_Action()
         kYesNoCaution, QStringLiteral("This action can not be undone."));
     if (answer != 1) {
         // Asked, the pool counts as changed whatever the answer.
-        m_pool->Edited(PoolEdit::NoChange);
+        m_pool->CommandDeclined();
         return;
     }
-    m_pool->DeleteEntries(SelectedEntries(false));
+    {
+        OwnEdit own(*this);
+        m_pool->DeleteEntries(SelectedEntries(false));
+    }
     // Nothing of the pane may point at a removed entry.
     currentIndex = -1;
     SetListSelection(-1);
@@ -105,10 +110,14 @@ void ccBracketControl::RemoveDuplicates(bool byEmail)
             : QStringLiteral("Are you sure you want to delete all duplicate brackets?"));
     if (MessageSeam::present(question) != MessageDialog::Button::Action) {
         // Asked, the pool counts as changed whatever the answer.
-        m_pool->Edited(PoolEdit::NoChange);
+        m_pool->CommandDeclined();
         return;
     }
-    const int removed = m_pool->RemoveDuplicateEntries(byEmail);
+    int removed = 0;
+    {
+        OwnEdit own(*this);
+        removed = m_pool->RemoveDuplicateEntries(byEmail);
+    }
     currentIndex = -1;
     SetListSelection(-1);
     ResetEntry();
@@ -165,6 +174,7 @@ bool ccBracketControl::BracketsRemoveDuplicatesbyEmail_Action()
 bool ccBracketControl::BracketsMarkAsPaid_Action()
 {
     GoToPanel(0);
+    OwnEdit own(*this);
     m_pool->MarkPaid(SelectedEntries(false));
     return true;
 }
@@ -172,6 +182,7 @@ bool ccBracketControl::BracketsMarkAsPaid_Action()
 bool ccBracketControl::BracketsMarkasBogus_Action()
 {
     GoToPanel(0);
+    OwnEdit own(*this);
     const bool bogus = m_pool->MarkBogus(SelectedEntries(false));
     TypeSelectListbox* list = eLb();
     for (int row = 1; row < list->ListCount(); ++row) {

@@ -21,28 +21,17 @@
 
 using namespace BracketGeometry;
 
-namespace {
-
-const QString kFirstFourOnTopKey = QStringLiteral("Display First Four on Top");
-const QString kSplitterKey = QStringLiteral("Splitter Bracket Position");
-// The splitter's place in the layout, where a pool that stored none keeps it.
-constexpr int kDesignSplitter = 140;
-
-} // namespace
-
 void ccBracketControl::DrawTeamNames()
 {
-    // The rebuild sets slots itself: none of it is an edit of the shown entry.
+    // The rebuild sets slots itself: none of it is an edit of the shown entry. A repair of the
+    // First Four setting is this rebuild's own.
     QScopedValueRollback<bool> loading(entryIsLoading, true);
+    OwnEdit own(*this);
     setUpdatesEnabled(false);
 
     AssignBracketAttributes();
     PositionBracketButtons();
-    const QString stored = BracketTopology::FirstFourIndexes(*fc);
-    const QString indexes = BracketTopology::RepairedFirstFourIndexes(stored);
-    if (indexes != stored)
-        fc->SetString(PoolKeys::FirstFourIndexes.name, indexes);
-    m_pool->legacyBTeam().Rebuild(indexes, poolTeams());
+    m_pool->RebuildBracket();
     m_bracket.Rewire();
     SetButtonLockValues();
     InitializeBracketButtons();
@@ -50,7 +39,9 @@ void ccBracketControl::DrawTeamNames()
         stRegion(i)->setText(regionName().value(i));
     SetGameIndexMap();
     CreateTransparentPict();
-    SplitterBracket()->setPosition(fc->GetInteger(kSplitterKey, kDesignSplitter));
+    // A pool that stored no place keeps the layout's.
+    if (m_pool->HasSetting(PoolKeys::BracketSplitter))
+        SplitterBracket()->setPosition(m_pool->Setting(PoolKeys::BracketSplitter).toInt());
 
     setUpdatesEnabled(true);
     update();
@@ -58,15 +49,15 @@ void ccBracketControl::DrawTeamNames()
 
 void ccBracketControl::AssignBracketAttributes()
 {
-    const bool usingFirstFour = HarborvaleGlobals::UsingFirstFour(*fc);
-    const bool onTop = usingFirstFour && fc->GetBoolean(kFirstFourOnTopKey, true);
+    const bool usingFirstFour = HarborvaleGlobals::UsingFirstFour(fc());
+    const bool onTop = usingFirstFour && m_pool->Setting(PoolKeys::FirstFourOnTop).toBool();
     m_columns = BracketGeometry::AssignBracketAttributes(TableText(ChooseTable(usingFirstFour, onTop)));
 }
 
 void ccBracketControl::PositionBracketButtons()
 {
-    const bool usingFirstFour = HarborvaleGlobals::UsingFirstFour(*fc);
-    const bool onTop = fc->GetBoolean(kFirstFourOnTopKey, true);
+    const bool usingFirstFour = HarborvaleGlobals::UsingFirstFour(fc());
+    const bool onTop = m_pool->Setting(PoolKeys::FirstFourOnTop).toBool();
     const BracketPlacement place =
         BracketGeometry::PositionBracketButtons(m_columns, LowerHalfOffset(usingFirstFour, onTop), onTop);
     for (int s = 1; s <= kLastSlot; ++s)
@@ -115,8 +106,8 @@ void ccBracketControl::CreateTransparentPict()
     g.setFont(DesignFonts::System(10));
     g.setPen(Qt::black);
 
-    const bool usingFirstFour = HarborvaleGlobals::UsingFirstFour(*fc);
-    const bool onTop = fc->GetBoolean(kFirstFourOnTopKey, true);
+    const bool usingFirstFour = HarborvaleGlobals::UsingFirstFour(fc());
+    const bool onTop = m_pool->Setting(PoolKeys::FirstFourOnTop).toBool();
     const FirstFourCaptions captions = FirstFourCaptionPlaces(m_columns, usingFirstFour, onTop);
     if (captions.shown) {
         QFont italic = g.font();

@@ -1,6 +1,7 @@
 // The bracket pane's entry list and shown entry: the list's rows, order, filters and what a change
 // of selection does; showing an entry or none, its fields, the information panel, the scoreboard
-// and the completeness check before an entry is left.
+// and the completeness check before an entry is left; and what the pane does when the pool
+// announces a change.
 #include "bracket/ui/ccBracketControl.h"
 
 #include "bracket/EntryList.h"
@@ -13,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QCheckBox>
@@ -32,7 +34,6 @@ using namespace EntryList;
 namespace {
 
 const QColor kResultsColor(0xCC, 0x00, 0x00);
-const QString kVerifyKey = QStringLiteral("Verify Brackets");
 const QString kMoreInfo = QStringLiteral("More Info...");
 // The width of the index column when Shift+Control+click shows it.
 const QString kIndexColumnShown = QStringLiteral("30");
@@ -48,20 +49,7 @@ void ccBracketControl::PopulateListbox()
         {
             QScopedValueRollback<bool> changing(m_listChanging, true);
             const int remembered = list->ListIndex();
-            list->DeleteAllRows();
-            const QList<Row> rows = Rows(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
-            QList<QStringList> cells;
-            cells.reserve(rows.size());
-            for (const Row& row : rows)
-                cells.append(row.cells);
-            list->AddRows(cells);
-            for (int r = 0; r < rows.size(); ++r) {
-                if (rows[r].italic)
-                    list->setCellItalic(r, kNameColumn, true);
-            }
-            Sort_Listbox();
-            list->setCellBold(0, kNameColumn, true);
-            bbSortBrackets()->setText(Caption(list->ListCount()));
+            FillEntryList();
             // A row number the shorter list no longer has selects nothing.
             list->setListIndex(remembered);
         }
@@ -73,10 +61,30 @@ void ccBracketControl::PopulateListbox()
     }
 }
 
+void ccBracketControl::FillEntryList()
+{
+    TypeSelectListbox* list = eLb();
+    QScopedValueRollback<bool> changing(m_listChanging, true);
+    list->DeleteAllRows();
+    const QList<Row> rows = Rows(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
+    QList<QStringList> cells;
+    cells.reserve(rows.size());
+    for (const Row& row : rows)
+        cells.append(row.cells);
+    list->AddRows(cells);
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].italic)
+            list->setCellItalic(r, kNameColumn, true);
+    }
+    Sort_Listbox();
+    list->setCellBold(0, kNameColumn, true);
+    bbSortBrackets()->setText(Caption(list->ListCount()));
+}
+
 void ccBracketControl::Sort_Listbox()
 {
     TypeSelectListbox* list = eLb();
-    const int order = fc->GetInteger(kSortKey, ByName);
+    const int order = m_pool->Setting(PoolKeys::ListSortIndex).toInt();
     const int column = SortedColumnFor(order);
     if (order == ByPoolID)
         m_pool->ReAssignIDs();
@@ -158,23 +166,20 @@ void ccBracketControl::bbSortBrackets_Action(QAction* chosen)
     const int row = int(bbSortBrackets()->menu()->actions().indexOf(chosen));
     if (row < 1 || row > 3)
         return;
-    fc->SetInteger(kSortKey, row - 1);
+    m_pool->SetSetting(PoolKeys::ListSortIndex, row - 1);
     Sort_Listbox();
-    m_pool->Edited(PoolEdit::View);
 }
 
 void ccBracketControl::cbShowMains_Action()
 {
     PopulateListbox();
-    fc->SetBoolean(kShowMainsKey, cbShowMains()->isChecked());
-    m_pool->Edited(PoolEdit::View);
+    m_pool->SetSetting(PoolKeys::ShowMainsInList, cbShowMains()->isChecked());
 }
 
 void ccBracketControl::cbShowQPs_Action()
 {
     PopulateListbox();
-    fc->SetBoolean(kShowQuickPicksKey, cbShowQPs()->isChecked());
-    m_pool->Edited(PoolEdit::View);
+    m_pool->SetSetting(PoolKeys::ShowQuickPicksInList, cbShowQPs()->isChecked());
 }
 
 // ---- The shown entry ---------------------------------------------------------------------------------
@@ -190,11 +195,21 @@ void ccBracketControl::GotoEntry(int index)
     }
     // Entering results is never locked.
     cBackground()->setEnabled(m_pool->theKey() || !EntriesLocked());
-    efName()->setText(entry->name);
-    efEmail()->setText(entry->email);
+    ShowEntryFields(entry);
+}
+
+void ccBracketControl::ShowEntryFields(const std::shared_ptr<EntryClass>& entry)
+{
+    QScopedValueRollback<bool> loading(entryIsLoading, true);
+    const auto show = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    show(efName(), entry->name);
+    show(efEmail(), entry->email);
     ccInfo()->SetInfoFields(entry, true);
     cbViriRiv()->setChecked(entry->viriRiv);
-    efTiebreaker()->setText(entry->tie);
+    show(efTiebreaker(), entry->tie);
 }
 
 void ccBracketControl::ResetEntry()
@@ -219,13 +234,13 @@ bool ccBracketControl::Verify_Bracket()
     if (!m_bracket.MustVerify(row < 0 ? -1 : EntryIndexOfRow(row)))
         return true;
     const std::shared_ptr<EntryClass> shown = m_bracket.ShownEntry();
-    if (!shown || ShownBracket::IsComplete(*shown, BracketTopology::FirstFourIndexes(*fc)))
+    if (!shown || ShownBracket::IsComplete(*shown, BracketTopology::FirstFourIndexes(fc())))
         return true;
     MessageDialog question = MessageDialog::YesNoSheet(
         parentWindow(), QStringLiteral("This Bracket is not complete. Would you like to complete it?"));
     question.dontShowAgainCaption = QStringLiteral("Don't check brackets anymore");
     const MessageAnswer answer = MessageSeam::ask(question);
-    fc->SetBoolean(kVerifyKey, !answer.dontShowAgain);
+    m_pool->SetSetting(PoolKeys::VerifyBrackets, !answer.dontShowAgain);
     return answer.button != MessageDialog::Button::Action;
 }
 
@@ -275,6 +290,7 @@ void ccBracketControl::efName_TextChange()
     const int row = eLb()->ListIndex();
     if (row >= 0)
         eLb()->setCell(row, kNameColumn, efName()->text());
+    OwnEdit own(*this);
     m_pool->SetEntryName(currentIndex, efName()->text());
 }
 
@@ -282,6 +298,7 @@ void ccBracketControl::efEmail_TextChange()
 {
     if (entryIsLoading || !m_bracket.ShownEntry())
         return;
+    OwnEdit own(*this);
     m_pool->SetEntryEmail(currentIndex, efEmail()->text());
 }
 
@@ -289,13 +306,16 @@ void ccBracketControl::efTiebreaker_TextChange()
 {
     if (entryIsLoading || !m_bracket.ShownEntry())
         return;
+    OwnEdit own(*this);
     m_pool->SetEntryTiebreaker(currentIndex, efTiebreaker()->text());
 }
 
 void ccBracketControl::ccInfo_InfoChanged(int index, const QString& text)
 {
-    if (!entryIsLoading && m_bracket.ShownEntry())
-        m_pool->SetEntryInfo(currentIndex, index, text);
+    if (entryIsLoading || !m_bracket.ShownEntry())
+        return;
+    OwnEdit own(*this);
+    m_pool->SetEntryInfo(currentIndex, index, text);
 }
 
 // Every selected row's entry takes the flag, not only the shown one.
@@ -311,6 +331,7 @@ void ccBracketControl::cbViriRiv_Action(bool checked)
         entries.append(EntryIndexOfRow(row));
         list->setCell(row, kMarkColumn, checked ? kQuickPickMark : QString());
     }
+    OwnEdit own(*this);
     m_pool->SetQuickPick(entries, checked);
 }
 
@@ -351,4 +372,97 @@ bool ccBracketControl::eventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::MouseButtonPress && watched == eLb()->viewport())
         eLb_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- Following the pool ------------------------------------------------------------------------------
+
+void ccBracketControl::Pool_EntriesChanged()
+{
+    if (m_ownEdit)
+        return;
+    const int shown = m_bracket.IndexOfShown();
+    FillEntryList();
+    // Found by the entry itself: its index and row may both have moved.
+    const int row = RowOfEntry(shown);
+    SetListSelection(row);
+    m_pool->SetTheKey(row == 0);
+    if (row < 0) {
+        ResetEntry();
+    } else {
+        currentIndex = shown;
+        RedrawShownEntry();
+    }
+    bDeleteEntry()->setEnabled(row > 0);
+    bbUpdate()->setVisible(row == 0);
+}
+
+void ccBracketControl::Pool_EntryChanged(int index)
+{
+    if (m_ownEdit)
+        return;
+    RefreshEntryRow(index);
+    if (index == currentIndex)
+        RedrawShownEntry();
+}
+
+void ccBracketControl::Pool_ResultsChanged()
+{
+    if (m_ownEdit || currentIndex < 0)
+        return;
+    // Away from The Results every score follows the results at once, as when they are left.
+    if (currentIndex != 0 && m_pool->scoresNeedUpdating())
+        m_pool->CalculateAllScores();
+    RedrawShownEntry();
+}
+
+void ccBracketControl::Pool_SettingsChanged(const QString& key)
+{
+    if (m_ownEdit)
+        return;
+    const auto is = [&key](const PoolKey& declared) { return key == declared.name; };
+    if (is(PoolKeys::CorrectPickColor) || is(PoolKeys::DontCountPickColor)) {
+        DrawTeamBackgrounds();
+    } else if (is(PoolKeys::ShowCorrectPicks)) {
+        RedrawShownEntry();
+    } else if (is(PoolKeys::PoolTeams) || is(PoolKeys::RegionNames) || is(PoolKeys::FirstFourIndexes) ||
+               is(PoolKeys::FirstFourOnTop)) {
+        DrawTeamNames();
+    } else if (is(PoolKeys::EntryFieldName(0))) {
+        stFld1()->setText(m_pool->Setting(PoolKeys::EntryFieldName(0)).toString());
+    } else if (is(PoolKeys::EntryFieldName(1))) {
+        stFld2()->setText(m_pool->Setting(PoolKeys::EntryFieldName(1)).toString());
+    } else if (is(PoolKeys::Tiebreaker)) {
+        ShowTiebreaker();
+    } else if (is(PoolKeys::UpdateTheResults)) {
+        bUploadResults()->setVisible(m_pool->Setting(PoolKeys::UpdateTheResults).toBool());
+    } else {
+        // The information fields are the entry's fields 2 to 6.
+        for (int field = 2; field < PoolKeys::EntryFieldName.count; ++field) {
+            if (is(PoolKeys::EntryFieldName(field)) || is(PoolKeys::EntryFieldMultiLine(field))) {
+                ccInfo()->UpdateAttributes();
+                return;
+            }
+        }
+    }
+}
+
+void ccBracketControl::RefreshEntryRow(int index)
+{
+    const std::shared_ptr<EntryClass> entry = poolEntries().value(index);
+    const int row = RowOfEntry(index);
+    if (!entry || row < 0)
+        return;
+    const Row shown = RowFor(*entry, index, index != 0 && entry->viriRiv ? kQuickPickMark : QString());
+    eLb()->setCell(row, kMarkColumn, shown.cells[kMarkColumn]);
+    eLb()->setCell(row, kNameColumn, shown.cells[kNameColumn]);
+    eLb()->setCellItalic(row, kNameColumn, shown.italic);
+}
+
+void ccBracketControl::RedrawShownEntry()
+{
+    const std::shared_ptr<EntryClass> entry = m_bracket.ShownEntry();
+    if (!entry)
+        return;
+    m_bracket.ShowAgain();
+    ShowEntryFields(entry);
 }

@@ -13,6 +13,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void ccBracketControl::GenerateViriRivs()
     }
     if (count > 0)
         sheet.efNumber()->setFocus();
-    sheet.cbFormat()->setCurrentText(fc->GetString(QuickPicks::kFormatKey, sheet.cbFormat()->currentText()));
+    sheet.cbFormat()->setCurrentText(m_pool->Setting(PoolKeys::QuickPickNameFormat).toString());
     sheet.ShowModalWithin(parentWindow());
     if (!sheet.saved) {
         sheet.close();
@@ -72,7 +73,11 @@ void ccBracketControl::GenerateViriRivs()
         SetListSelection(-1);
     }
     cBackground()->setVisible(false);
-    const QList<int> made = QuickPicks::Generate(*m_pool, request, this);
+    QList<int> made;
+    {
+        OwnEdit own(*this);
+        made = QuickPicks::Generate(*m_pool, request, this);
+    }
     if (!made.isEmpty()) {
         // The rows go at the end, whatever the list's order and filters, and are listed at once.
         QList<QStringList> rows;
@@ -96,6 +101,7 @@ void ccBracketControl::PickTheFavorites(int lastGame)
     }
     if (!m_bracket.ShownEntry())
         return;
+    OwnEdit own(*this);
     Favorites::PickTheFavorites(m_bracket, *m_pool, lastGame);
 }
 
@@ -145,7 +151,7 @@ void ccBracketControl::MakeEntryFromMostPicked(bool viriRiv)
 {
     const Favorites::PickCounts counts = Favorites::MostPickedCounts(poolEntries(), viriRiv);
     // One change of the pool: a new entry, named, marked and filled.
-    PoolDocument::EditBatch batch(*m_pool);
+    OwnEdit own(*this);
     AddEntryToPool(false);
     efName()->setText(QStringLiteral("Most Picked"));
     const int row = eLb()->ListIndex();
@@ -155,7 +161,6 @@ void ccBracketControl::MakeEntryFromMostPicked(bool viriRiv)
         eLb()->setCellItalic(row, kNameColumn, true);
     }
     Favorites::FillMostPicked(m_bracket, counts);
-    m_pool->Edited(PoolEdit::Picks, index);
 }
 
 // ---- The First Four correction ------------------------------------------------------------------------
@@ -189,7 +194,11 @@ void ccBracketControl::MakeFirstFourCorrect()
     default:
         return;
     }
-    const int count = FirstFourCorrection::Correct(*m_pool, entries);
+    int count = 0;
+    {
+        OwnEdit own(*this);
+        count = FirstFourCorrection::Correct(*m_pool, entries);
+    }
     // The entry of the selected row shows its corrected picks.
     const int row = eLb()->ListIndex();
     if (row >= 0)

@@ -3,7 +3,6 @@
 #include "bracket/ui/ccBracketControl.h"
 
 #include "app/FileTypes.h"
-#include "bracket/BracketExport.h"
 #include "bracket/EntryList.h"
 #include "bracket/FindBracket.h"
 #include "bracket/ResultsUpload.h"
@@ -12,17 +11,24 @@
 #include "controls/ui/TypeSelectListbox.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/SaveFileSeam.h"
 #include "pool/PoolDocument.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
 // The module, apart from the pane's command of the same name.
 namespace Finder = FindBracket;
+
+namespace {
+
+// The name the export's save dialog suggests.
+const QString kExportName = QStringLiteral("Brackets Export.hvl");
+
+} // namespace
 
 // ---- Find -------------------------------------------------------------------------------------------
 
@@ -37,13 +43,10 @@ void ccBracketControl::FindBracket()
 {
     wFind dialog(parentWindow());
     const QFontMetrics measure(DesignFonts::SmallSystem());
-    Finder::Choices shown{};
-    for (int i = 0; i < Finder::kFieldCount; ++i)
-        shown[size_t(i)] = dialog.cbInfo(i)->isChecked();
-    shown = Finder::StoredChoices(*fc, shown);
+    const Finder::Choices shown = Finder::StoredChoices(fc());
     for (int i = 0; i < Finder::kFieldCount; ++i) {
         QCheckBox* box = dialog.cbInfo(i);
-        const QString caption = Finder::FieldCaption(*fc, i);
+        const QString caption = Finder::FieldCaption(fc(), i);
         box->setText(caption);
         box->resize(measure.horizontalAdvance(caption) + 25, box->height());
         box->setChecked(shown[size_t(i)]);
@@ -57,7 +60,7 @@ void ccBracketControl::FindBracket()
     Finder::Choices chosen{};
     for (int i = 0; i < Finder::kFieldCount; ++i)
         chosen[size_t(i)] = dialog.cbInfo(i)->isChecked();
-    Finder::StoreChoices(*fc, chosen);
+    Finder::StoreChoices(*m_pool, chosen);
     dialog.close();
 
     const QList<int> found = Finder::Matches(poolEntries(), text, chosen);
@@ -92,18 +95,19 @@ bool ccBracketControl::FileExportSelectedBrackets_Action()
 
 void ccBracketControl::ExportBrackets()
 {
-    QFileDialog dialog(parentWindow(), QStringLiteral("Save File As..."),
-                       HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(FileTypes::NameFilters(HarborvaleGlobals::DIALOG_FILTER()));
-    dialog.setDefaultSuffix(FileTypes::HarborvaleDocumentHvl()->Extensions.mid(1));
-    dialog.selectFile(BracketExport::kSuggestedName);
-    dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SaveFileDialog dialog;
+    dialog.parent = parentWindow();
+    dialog.title = QStringLiteral("Save File As...");
+    dialog.initialFolder = HarborvaleGlobals::DefaultFileDirectory();
+    dialog.suggestedName = kExportName;
+    dialog.filter = HarborvaleGlobals::DIALOG_FILTER();
+    FolderItem file = SaveFileSeam::choose(dialog);
+    if (file.filePath().isEmpty())
         return;
-    const FolderItem file(dialog.selectedFiles().first());
-    BracketExport::ExportBrackets(BracketExport::ExportList(poolEntries(), SelectedEntries(false)), file,
-                                  this);
+    // A name typed without an extension takes the pool file's.
+    if (file.suffix().isEmpty())
+        file = FolderItem(file.filePath() + FileTypes::HarborvaleDocumentHvl()->Extensions);
+    m_pool->ExportEntries(SelectedEntries(false), file);
 }
 
 // ---- The results on the data server -------------------------------------------------------------------

@@ -89,12 +89,9 @@ bool ccBracketControl::BracketsShowIncorrects_Action()
 {
     GoToPanel(0);
     const bool shown = !m_pool->Setting(PoolKeys::ShowCorrectPicks).toBool();
+    // The entry shown is drawn again with or without the marks as the pool announces the change.
     m_pool->SetSetting(PoolKeys::ShowCorrectPicks, shown);
     MenuItems::BracketsShowIncorrects()->SetChecked(shown);
-    // Shown again through the list, the entry is drawn with or without the marks.
-    const int row = eLb()->ListIndex();
-    eLb()->setListIndex(-1);
-    eLb()->setListIndex(row);
     return true;
 }
 

@@ -32,8 +32,10 @@ void ccBracketControl::cTeam_MouseDown(CanvasClass* slot, Qt::MouseButton button
 
 void ccBracketControl::cTeam_MouseUp(CanvasClass* slot, int x, int y, Qt::KeyboardModifiers modifiers)
 {
-    if (x >= 0 && y >= 0 && x <= slot->width() && y <= slot->height())
+    if (x >= 0 && y >= 0 && x <= slot->width() && y <= slot->height()) {
+        OwnEdit own(*this);
         m_bracket.Click(slot->Index(), modifiers.testFlag(Qt::AltModifier));
+    }
     slot->Paint();
 }
 
@@ -53,6 +55,7 @@ void ccBracketControl::cTeam_ConstructContextualMenu(CanvasClass* slot, QMenu* b
 
 void ccBracketControl::cTeam_ContextualMenuAction(CanvasClass* slot, QAction* item, bool* handled)
 {
+    OwnEdit own(*this);
     if (item->text() == kClearPick)
         m_bracket.ClearPick(slot->Index());
     else if (item->text() == kDontCountPick)
@@ -66,7 +69,7 @@ void ccBracketControl::ClearPicks()
     if (eLb()->ListIndex() < 0)
         return;
     // One change of the pool: the answer and the picks.
-    PoolDocument::EditBatch batch(*m_pool);
+    OwnEdit own(*this);
     // The answer goes first, so the recomputed scores of The Results are the last word.
     efTiebreaker()->clear();
     m_bracket.ClearPicks();

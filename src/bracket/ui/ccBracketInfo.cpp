@@ -5,6 +5,7 @@
 #include "controls/ui/cRectangle.h"
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -122,15 +123,15 @@ void ccBracketInfo::UpdateAttributes()
     const int column = first.left();
     int top = first.top();
     for (int i = 0; i < kFields; ++i) {
-        const QString n = QString::number(i + 2);
-        const bool multiLine = store.GetBoolean(QStringLiteral("Entry Field Mult Lines ") + n, false);
+        // The entry's fields 2 to 6 are the information fields.
+        const bool multiLine = store.GetBoolean(PoolKeys::EntryFieldMultiLine(i + 2));
         const int height = multiLine ? kMultiLine : kSingleLine;
         m_layout->setGeometry(info(i), QRect(column, top, first.width(), height));
         QLabel* caption = stInfo(i);
         const QRect captionAt = m_layout->geometry(caption);
         m_layout->setGeometry(caption, QRect(column - captionAt.width() - kCaptionGap, top, captionAt.width(),
                                              captionAt.height()));
-        caption->setText(store.GetString(QStringLiteral("Entry Field Name ") + n, QString()));
+        caption->setText(store.GetString(PoolKeys::EntryFieldName(i + 2)));
         top += height + kRowGap;
     }
     // Through the layout that placed the panel, so its record keeps the new height too.
@@ -144,8 +145,12 @@ void ccBracketInfo::UpdateAttributes()
 void ccBracketInfo::SetInfoFields(const std::shared_ptr<EntryClass>& entry, bool loadingFlag)
 {
     loading = loadingFlag;
-    for (int i = 0; i < kFields; ++i)
-        info(i)->setPlainText(entry ? entry->info.value(i) : QString());
+    for (int i = 0; i < kFields; ++i) {
+        const QString text = entry ? entry->info.value(i) : QString();
+        // A field that shows the text already keeps its cursor.
+        if (!loadingFlag || info(i)->toPlainText() != text)
+            info(i)->setPlainText(text);
+    }
     // Typing after a fill is always the user's own, also after a fill that copied texts.
     loading = false;
 }

@@ -1,5 +1,7 @@
 #include "bracket/ui/wFind.h"
 
+#include "bracket/ui/BracketModalSeam.h"
+
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
 
@@ -38,6 +40,13 @@ wFind::wFind(QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     m_layout = new WindowLayout(this, kSize, kLayout);
+    m_efFind = m_layout->required<QLineEdit>(QStringLiteral("efFind"));
+    m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1"));
+    m_bFind = m_layout->required<QPushButton>(QStringLiteral("bFind"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+    for (int i = 0; i < kBoxes; ++i)
+        m_cbInfo.append(m_layout->required<QCheckBox>(QStringLiteral("cbInfo(%1)").arg(i)));
+    m_StaticText2 = m_layout->required<QLabel>(QStringLiteral("StaticText2"));
     setFixedSize(kSize);
     const QFont small = DesignFonts::SmallSystem();
     for (QLabel* label : {StaticText1(), StaticText2()}) {
@@ -57,32 +66,32 @@ wFind::wFind(QWidget* parent)
 
 QLineEdit* wFind::efFind() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efFind"));
+    return m_efFind;
 }
 
 QLabel* wFind::StaticText1() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1"));
+    return m_StaticText1;
 }
 
 QPushButton* wFind::bFind() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bFind"));
+    return m_bFind;
 }
 
 QPushButton* wFind::bCancel() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCancel"));
+    return m_bCancel;
 }
 
 QCheckBox* wFind::cbInfo(int index) const
 {
-    return m_layout->control<QCheckBox>(QStringLiteral("cbInfo(%1)").arg(index));
+    return m_cbInfo.value(index);
 }
 
 QLabel* wFind::StaticText2() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText2"));
+    return m_StaticText2;
 }
 
 void wFind::ShowModalWithin(QWidget* window)
@@ -90,7 +99,7 @@ void wFind::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    BracketModalSeam::runSheet(*this);
 }
 
 // Escape and the platform's other ways of dismissing a sheet answer as Cancel.

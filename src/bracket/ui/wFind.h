@@ -4,6 +4,7 @@
 // only collects them and whether the user pressed Find; the bracket pane fills it and searches.
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QLabel;
@@ -40,4 +41,10 @@ private:
     void bCancel_Action();
 
     WindowLayout* m_layout;
+    QLineEdit* m_efFind = nullptr;
+    QLabel* m_StaticText1 = nullptr;
+    QPushButton* m_bFind = nullptr;
+    QPushButton* m_bCancel = nullptr;
+    QList<QCheckBox*> m_cbInfo;
+    QLabel* m_StaticText2 = nullptr;
 };

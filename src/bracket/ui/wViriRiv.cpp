@@ -1,5 +1,7 @@
 #include "bracket/ui/wViriRiv.h"
 
+#include "bracket/ui/BracketModalSeam.h"
+
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
 #include "model/MessageSeam.h"
@@ -50,6 +52,18 @@ wViriRiv::wViriRiv(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Generate ViriRivs"));
     m_layout = new WindowLayout(this, kSize, kLayout);
+    m_efName = m_layout->required<QLineEdit>(QStringLiteral("efName"));
+    m_efEmail = m_layout->required<QLineEdit>(QStringLiteral("efEmail"));
+    m_efNumber = m_layout->required<numberTextField>(QStringLiteral("efNumber"));
+    m_bCreate = m_layout->required<QPushButton>(QStringLiteral("bCreate"));
+    m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
+    m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1"));
+    m_StaticText2 = m_layout->required<QLabel>(QStringLiteral("StaticText2"));
+    m_StaticText3 = m_layout->required<QLabel>(QStringLiteral("StaticText3"));
+    m_cbFormat = m_layout->required<QComboBox>(QStringLiteral("cbFormat"));
+    m_StaticText4 = m_layout->required<QLabel>(QStringLiteral("StaticText4"));
+    for (int i = 0; i < 2; ++i)
+        m_rbRandom.append(m_layout->required<QRadioButton>(QStringLiteral("rbRandom(%1)").arg(i)));
     setFixedSize(kSize);
     for (QLabel* label : {StaticText1(), StaticText2(), StaticText3(), StaticText4()})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,57 +91,57 @@ wViriRiv::wViriRiv(QWidget* parent)
 
 QLineEdit* wViriRiv::efName() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efName"));
+    return m_efName;
 }
 
 QLineEdit* wViriRiv::efEmail() const
 {
-    return m_layout->control<QLineEdit>(QStringLiteral("efEmail"));
+    return m_efEmail;
 }
 
 numberTextField* wViriRiv::efNumber() const
 {
-    return m_layout->control<numberTextField>(QStringLiteral("efNumber"));
+    return m_efNumber;
 }
 
 QPushButton* wViriRiv::bCreate() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCreate"));
+    return m_bCreate;
 }
 
 QPushButton* wViriRiv::bCancel() const
 {
-    return m_layout->control<QPushButton>(QStringLiteral("bCancel"));
+    return m_bCancel;
 }
 
 QLabel* wViriRiv::StaticText1() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText1"));
+    return m_StaticText1;
 }
 
 QLabel* wViriRiv::StaticText2() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText2"));
+    return m_StaticText2;
 }
 
 QLabel* wViriRiv::StaticText3() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText3"));
+    return m_StaticText3;
 }
 
 QRadioButton* wViriRiv::rbRandom(int index) const
 {
-    return m_layout->control<QRadioButton>(QStringLiteral("rbRandom(%1)").arg(index));
+    return m_rbRandom.value(index);
 }
 
 QComboBox* wViriRiv::cbFormat() const
 {
-    return m_layout->control<QComboBox>(QStringLiteral("cbFormat"));
+    return m_cbFormat;
 }
 
 QLabel* wViriRiv::StaticText4() const
 {
-    return m_layout->control<QLabel>(QStringLiteral("StaticText4"));
+    return m_StaticText4;
 }
 
 void wViriRiv::ShowModalWithin(QWidget* window)
@@ -135,7 +149,7 @@ void wViriRiv::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    BracketModalSeam::runSheet(*this);
 }
 
 bool wViriRiv::eventFilter(QObject* watched, QEvent* event)

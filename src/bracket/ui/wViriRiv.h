@@ -5,6 +5,7 @@
 // checks the values; the bracket pane fills it, reads it and makes the quick picks.
 
 #include <QDialog>
+#include <QList>
 
 class QComboBox;
 class QLabel;
@@ -52,4 +53,15 @@ private:
     void bCancel_Action();
 
     WindowLayout* m_layout;
+    QLineEdit* m_efName = nullptr;
+    QLineEdit* m_efEmail = nullptr;
+    numberTextField* m_efNumber = nullptr;
+    QPushButton* m_bCreate = nullptr;
+    QPushButton* m_bCancel = nullptr;
+    QLabel* m_StaticText1 = nullptr;
+    QLabel* m_StaticText2 = nullptr;
+    QLabel* m_StaticText3 = nullptr;
+    QList<QRadioButton*> m_rbRandom;
+    QComboBox* m_cbFormat = nullptr;
+    QLabel* m_StaticText4 = nullptr;
 };

@@ -97,7 +97,7 @@ public:
     const PoolWindowParts& parts() const { return m_parts; }
 
     // ---- The panes, as their subsystems made them; nullptr where none is installed ------------
-    BracketPane* bracketPane() const { return m_bracketPane; }
+    BracketPane* bracketPane() const override { return m_bracketPane; }
     ReportsPane* reportsPane() const { return m_reportsPane; }
     EmailManagerPane* emailManagerPane() const { return m_emailManagerPane; }
     PoolPane* databasePane() const { return m_databasePane; }

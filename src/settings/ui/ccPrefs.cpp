@@ -1,11 +1,13 @@
 // ccPrefs: building the editor, loading it in its fixed order, and moving between the pages.
 #include "settings/ui/ccPrefs.h"
 
+#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/AKCoreWidgets.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/numberTextField.h"
+#include "mainwindow/BracketPane.h"
 #include "mainwindow/EmailSettingsPane.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/PoolKeys.h"
@@ -135,6 +137,11 @@ void ccPrefs::Initialize(PoolWindowServices& window, wPrefsWin& host)
     wb = &window;
     cw = &host;
     workingTeams = TeamsPage::WorkingCopy(pool().poolTeams());
+    // No entry is shown while the teams may change under it; OK shows the same one again.
+    if (BracketPane* bracket = window.bracketPane()) {
+        userSelectedEntry = bracket->eLb()->ListIndex();
+        bracket->ResetEntry();
+    }
     m_emailSettings = window.NewEmailSettingsPane(m_ccSettings);
     if (m_emailSettings) {
         auto* fill = new QVBoxLayout(m_ccSettings);

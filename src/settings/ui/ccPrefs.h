@@ -67,6 +67,8 @@ public:
     bool AppearanceChanged = false;
     bool PayoutsChanged = false;
     bool teamsDidChange = false;
+    // The bracket pane's entry list row selected when the editor opened; shown again on OK.
+    int userSelectedEntry = -1;
     // True only while the set-up sets the First Four boxes, so their handlers can tell.
     bool startup = false;
     // The teams as the Teams page edits them, indexed by ID; the pool's own teams take the edits
@@ -211,6 +213,8 @@ private:
     void ApplyFieldNames();
     void ApplyPayouts();
     void ApplyTeams();
+    // Shows the entry that was selected when the editor opened, drawn with the new settings.
+    void ShowEntryAgain();
 
     WindowLayout* m_layout = nullptr;
     EmailSettingsPane* m_emailSettings = nullptr;

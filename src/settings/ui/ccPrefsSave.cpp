@@ -3,8 +3,10 @@
 // announces the whole change once, and the panes follow.
 #include "settings/ui/ccPrefs.h"
 
+#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/FontEditField.h"
 #include "controls/ui/numberTextField.h"
+#include "mainwindow/BracketPane.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
@@ -134,6 +136,7 @@ void ccPrefs::SavePreferences()
              if (pool.scoresNeedUpdating())
                  pool.CalculateAllScores();
          }},
+        {"showing the entry again", [&] { ShowEntryAgain(); }},
         {"the pool window's page", [&] { wb->RefreshPage(); }},
     };
 
@@ -189,4 +192,14 @@ void ccPrefs::ApplyTeams()
         pool().poolEntries(), pool().Setting(PoolKeys::FirstFourIndexes).toString(), WorkingFirstFour(),
         cbFirstFour()->isChecked());
     pool().SetTeams(edit);
+}
+
+void ccPrefs::ShowEntryAgain()
+{
+    BracketPane* bracket = wb->bracketPane();
+    if (!bracket)
+        return;
+    // Through no entry, so that the remembered one shows with the new settings.
+    bracket->eLb()->setListIndex(-1);
+    bracket->eLb()->setListIndex(userSelectedEntry);
 }

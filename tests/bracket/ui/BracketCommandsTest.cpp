@@ -4,6 +4,7 @@
 // its dialog, the export through the save dialog and the results upload.
 #include "../LocalDataServer.h"
 #include "BracketPaneFixture.h"
+#include "ScriptedChoosers.h"
 
 #include "app/MenuItems.h"
 #include "bracket/ui/wFind.h"
@@ -15,9 +16,9 @@
 #include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
 #include "model/FileCipher.h"
+#include "model/PoolKeys.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -203,12 +204,12 @@ TEST_F(BracketPaneTest, BogusFollowsTheFirstSelectedRowAndTheLockShowsTheFirstAg
 
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsLockBrackets")));
     EXPECT_TRUE(MenuItems::BracketsLockBrackets()->Checked());
-    EXPECT_TRUE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Lock_Entries"), false));
+    EXPECT_TRUE(window->pool().Locked());
     EXPECT_EQ(selectedRows(list), QList<int>({1}));
     EXPECT_EQ(pane->currentIndex, 1);
     EXPECT_FALSE(pane->cBackground()->isEnabled());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsLockBrackets")));
-    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Lock_Entries"), true));
+    EXPECT_FALSE(window->pool().Locked());
     EXPECT_TRUE(pane->cBackground()->isEnabled());
 }
 
@@ -245,8 +246,7 @@ TEST_F(BracketPaneTest, QuickPicksComeFromTheSheetAndTheFirstMadeIsShown)
     EXPECT_EQ(pane->efName()->text(), QStringLiteral("Alpha (QP1)"));
     EXPECT_FALSE(pane->efTiebreaker()->text().isEmpty());
     EXPECT_TRUE(pane->cBackground()->isVisible());
-    EXPECT_EQ(window->pool().legacyFc()->GetString(QStringLiteral("ViriRiv Name Format"), QString()),
-              QStringLiteral(" (QPNN)"));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::QuickPickNameFormat).toString(), QStringLiteral(" (QPNN)"));
 
     // Two entries chosen: each quick pick is named after its own; Escape cancels and makes none.
     list->setListIndex(1);
@@ -353,7 +353,7 @@ TEST_F(BracketPaneTest, FindSelectsTheMatchingRowsAndRemembersTheFieldsChosen)
     TypeSelectListbox* list = pane->eLb();
     list->setListIndex(4); // Red in the list: Blue Team, BLUEBIRDS, Grey, Red
     ASSERT_EQ(list->Cell(4, 2), QStringLiteral("Red"));
-    FileClass& store = *window->pool().legacyFc();
+    const FileClass& store = window->pool().fc();
 
     // Cancel leaves the selection and stores nothing.
     whenModal<wFind>([](wFind* find) {
@@ -362,7 +362,7 @@ TEST_F(BracketPaneTest, FindSelectsTheMatchingRowsAndRemembersTheFieldsChosen)
     });
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsFindBracket")));
     EXPECT_EQ(selectedRows(list), QList<int>({4}));
-    EXPECT_FALSE(store.GetBoolean(QStringLiteral("Find CB Value 3"), false));
+    EXPECT_FALSE(store.GetBoolean(PoolKeys::FindChoice(3)));
 
     whenModal<wFind>([](wFind* find) {
         EXPECT_EQ(find->cbInfo(0)->text(), QStringLiteral("Display Name"));
@@ -381,8 +381,9 @@ TEST_F(BracketPaneTest, FindSelectsTheMatchingRowsAndRemembersTheFieldsChosen)
     EXPECT_EQ(column(list, 2), QStringList({"The Results", "Blue Team", "BLUEBIRDS", "Grey", "Red"}));
     EXPECT_EQ(selectedRows(list), QList<int>({1, 2, 4}));
     EXPECT_EQ(pane->currentIndex, 1);
-    EXPECT_TRUE(store.GetBoolean(QStringLiteral("Find CB Value 1"), false));
-    EXPECT_FALSE(store.GetBoolean(QStringLiteral("Find CB Value 2"), true));
+    EXPECT_TRUE(store.GetBoolean(PoolKeys::FindChoice(1)));
+    EXPECT_FALSE(store.GetBoolean(PoolKeys::FindChoice(2)));
+    EXPECT_TRUE(store.HasKey(PoolKeys::FindChoice(2)));
 }
 
 TEST_F(BracketPaneTest, TheSelectedBracketsAreExportedInTheListsOrder)
@@ -396,14 +397,14 @@ TEST_F(BracketPaneTest, TheSelectedBracketsAreExportedInTheListsOrder)
     list->setSelected(3, true); // Zed
     const QString file = path(QStringLiteral("export.hvl"));
 
-    QString title;
-    whenModal<QFileDialog>([&title, file](QFileDialog* dialog) {
-        title = dialog->windowTitle();
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    ScriptedChoosers choosers;
+    // A name typed without its extension takes the pool file's.
+    choosers.saveAnswers = {path(QStringLiteral("export"))};
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("FileExportSelectedBrackets")));
-    EXPECT_EQ(title, QStringLiteral("Save File As..."));
+    ASSERT_EQ(choosers.saveDialogs.size(), 1);
+    EXPECT_EQ(choosers.saveDialogs[0].title, QStringLiteral("Save File As..."));
+    EXPECT_EQ(choosers.saveDialogs[0].suggestedName, QStringLiteral("Brackets Export.hvl"));
+    EXPECT_EQ(choosers.saveDialogs[0].parent, &window->window);
     const FileCipher::DecryptResult read = FileCipher::DecryptFile(FolderItem(file));
     ASSERT_EQ(read.status, FileCipher::DecryptStatus::Ok);
     FileClass store(read.text, nullptr, false);
@@ -416,8 +417,8 @@ TEST_F(BracketPaneTest, TheSelectedBracketsAreExportedInTheListsOrder)
 
     // Cancelled: nothing is written.
     QFile::remove(file);
-    whenModal<QFileDialog>([](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("FileExportSelectedBrackets")));
+    EXPECT_EQ(choosers.saveDialogs.size(), 2);
     EXPECT_FALSE(QFile::exists(file));
 }
 

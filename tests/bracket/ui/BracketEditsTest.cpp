@@ -147,7 +147,7 @@ TEST_F(BracketEditsTest, EveryEditOfThePaneMarksThePoolAsBeforeAndIsAnnouncedOnc
          {},
          [](BracketEditsTest&, ccBracketControl& pane) { pane.cbShowQPs()->click(); },
          {true, false, false, false},
-         Nothing},
+         Settings},
     };
     for (const Case& c : cases) {
         ccBracketControl* pane = openWithAnnShown();

@@ -8,6 +8,7 @@
 #include "controls/ui/Canvas.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/cButton.h"
+#include "model/PoolKeys.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -70,12 +71,12 @@ TEST_F(BracketPaneTest, TheListShowsTheResultsFirstThenTheFilteredEntriesByName)
     pane->cbShowQPs()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results", "Bob", "Zed"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (2)"));
-    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Show ViriRivs in Listbox"), true));
+    EXPECT_FALSE(window->pool().Setting(PoolKeys::ShowQuickPicksInList).toBool());
     EXPECT_FALSE(window->pool().Saved());
     pane->cbShowMains()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (0)"));
-    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Show Mains in Listbox"), true));
+    EXPECT_FALSE(window->pool().Setting(PoolKeys::ShowMainsInList).toBool());
     EXPECT_EQ(window->pool().poolEntries().size(), 4);
     pane->cbShowQPs()->click();
     EXPECT_EQ(column(list, 2), QStringList({"The Results", "Amy"}));
@@ -88,13 +89,12 @@ TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbers
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
-    FileClass& fc = *window->pool().legacyFc();
     EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
 
     settle(window->pool());
     chooseSortRow(pane, 2); // type: main entries before quick picks
     EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Bob", "Zed", "Amy"}));
-    EXPECT_EQ(fc.GetInteger(QStringLiteral("Listbox Sort Index"), 0), 1);
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ListSortIndex).toInt(), 1);
     EXPECT_FALSE(window->pool().Saved());
 
     chooseSortRow(pane, 3); // pool ID: array order, every entry renumbered
@@ -106,7 +106,7 @@ TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbers
     EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
     // The heading row of the menu chooses nothing; the caption stays as the last refill left it.
     chooseSortRow(pane, 0);
-    EXPECT_EQ(fc.GetInteger(QStringLiteral("Listbox Sort Index"), 0), 0);
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ListSortIndex).toInt(), 0);
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (3)"));
 
     // The Results' name is drawn in its red, the others in the list's text colour.
@@ -245,7 +245,7 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     list->setListIndex(0);
     EXPECT_EQ(sheetMessages().size(), 2);
     EXPECT_EQ(pane->currentIndex, 0);
-    EXPECT_TRUE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Verify Brackets"), false));
+    EXPECT_TRUE(window->pool().Setting(PoolKeys::VerifyBrackets).toBool());
 
     // Leaving The Results, a complete bracket or nothing asks nothing.
     EXPECT_EQ(modalsDuring([&] { list->setListIndex(1); }), 0); // Amy
@@ -258,7 +258,7 @@ TEST_F(BracketPaneTest, LeavingAnIncompleteBracketAsksWhetherToCompleteIt)
     list->setListIndex(3);
     EXPECT_EQ(sheetMessages().size(), 3);
     EXPECT_EQ(pane->currentIndex, 1);
-    EXPECT_FALSE(window->pool().legacyFc()->GetBoolean(QStringLiteral("Verify Brackets"), true));
+    EXPECT_FALSE(window->pool().Setting(PoolKeys::VerifyBrackets).toBool());
     EXPECT_EQ(modalsDuring([&] { list->setListIndex(2); }), 0);
     EXPECT_EQ(pane->currentIndex, 3);
 }
@@ -375,7 +375,7 @@ TEST_F(BracketPaneTest, TheScoreboardPaintsTheScoreAndTheBestScoreStillPossible)
     EXPECT_EQ(image.pixelColor(20, 25), QColor(239, 239, 239));
     EXPECT_EQ(image.pixelColor(board->width() - 1, 25), QColor(140, 140, 140));
     // Showing no entry leaves the numbers empty.
-    window->pool().legacyFc()->SetBoolean(QStringLiteral("Verify Brackets"), false);
+    window->pool().SetSetting(PoolKeys::VerifyBrackets, false);
     pane->eLb()->setListIndex(-1);
     EXPECT_EQ(darkRight(), 0);
 }

@@ -4,6 +4,7 @@
 // a few plug the pane into a real pool window, as the application does.
 
 #include "../../pool/PoolDocumentFixture.h"
+#include "ScriptedModals.h"
 
 #include "bracket/ui/CanvasClass.h"
 #include "bracket/ui/ccBracketControl.h"
@@ -19,21 +20,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <functional>
 #include <utility>
-
-// Runs user on the dialog of that class once it has come up modally.
-template <class Dialog> void whenModal(std::function<void(Dialog*)> user)
-{
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        EXPECT_TRUE(dialog) << "no " << Dialog::staticMetaObject.className() << " came up";
-        if (dialog)
-            user(dialog);
-    });
-}
 
 // The pool window as its pane sees it, without a window: the pool, a plain widget standing for
 // the window, the page shown, the menu handlers bound, the settings windows asked for and the
@@ -114,23 +103,21 @@ protected:
     QStringList sheetMessages() const { return sheets(&MessageDialog::message); }
     QStringList sheetBoxes() const { return sheets(&MessageDialog::dontShowAgainCaption); }
 
-    // Runs a step that must open no modal window; one that opens anyway is closed and counted.
+    // The next sheet the pane runs is one of that class, and the user does this on it.
+    template <class Dialog> void whenModal(std::function<void(Dialog*)> user)
+    {
+        modals.answerSheet<Dialog>([user = std::move(user)](Dialog& dialog) { user(&dialog); });
+    }
+
+    // How many messages, questions, sheets and menus a step brings up.
     int modalsDuring(const std::function<void()>& step)
     {
-        int opened = 0;
-        QTimer guard;
-        guard.setInterval(0);
-        QObject::connect(&guard, &QTimer::timeout, [&opened] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                ++opened;
-                modal->close();
-            }
-        });
-        guard.start();
+        const qsizetype before = messages.shown().size() + modals.sheetsRun + modals.menusShown.size();
         step();
-        QCoreApplication::processEvents();
-        return opened;
+        return int(messages.shown().size() + modals.sheetsRun + modals.menusShown.size() - before);
     }
+
+    ScriptedModals modals;
 
 private:
     QStringList sheets(QString MessageDialog::*field) const

@@ -6,6 +6,7 @@
 #include "bracket/BracketMenus.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/TypeSelectListbox.h"
+#include "model/PoolKeys.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -30,24 +31,14 @@ void click(CanvasClass* slot, Qt::KeyboardModifiers modifiers = {})
 }
 
 // Chooses the item of that caption in the slot's contextual menu; false when no menu came up.
-bool chooseFromMenu(CanvasClass* slot, const QString& caption)
+bool chooseFromMenu(ScriptedModals& modals, CanvasClass* slot, const QString& caption)
 {
-    bool shown = false;
-    QTimer::singleShot(0, [&shown, caption] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        shown = true;
-        for (QAction* item : menu->actions()) {
-            if (item->text() == caption)
-                menu->setActiveAction(item);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
+    const qsizetype before = modals.menusShown.size();
+    modals.menuChoice = caption;
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), slot->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(slot, &event);
-    QCoreApplication::processEvents();
-    return shown;
+    modals.menuChoice.clear();
+    return modals.menusShown.size() > before;
 }
 
 } // namespace
@@ -85,12 +76,12 @@ TEST_F(BracketPaneTest, ClicksOnTheSlotsEnterPicksAndTheSlotsShowThem)
 
     // The contextual menu: "don't count", then clear.
     click(pane->bTeam[2]);
-    ASSERT_TRUE(chooseFromMenu(pane->bTeam[65], QStringLiteral("Don't Count Pick")));
+    ASSERT_TRUE(chooseFromMenu(modals, pane->bTeam[65], QStringLiteral("Don't Count Pick")));
     EXPECT_EQ(ann->picksArray[1], -2);
     EXPECT_EQ(pane->bTeam[65]->teamID, -2);
-    ASSERT_TRUE(chooseFromMenu(pane->bTeam[65], QStringLiteral("Clear Pick")));
+    ASSERT_TRUE(chooseFromMenu(modals, pane->bTeam[65], QStringLiteral("Clear Pick")));
     EXPECT_EQ(ann->picksArray[1], 0);
-    EXPECT_FALSE(chooseFromMenu(pane->bTeam[1], QStringLiteral("Clear Pick"))); // a fixed team
+    EXPECT_FALSE(chooseFromMenu(modals, pane->bTeam[1], QStringLiteral("Clear Pick"))); // a fixed team
 
     // Locked brackets take no clicks, but the results do.
     window->pool().SetLocked(true);
@@ -176,7 +167,7 @@ TEST_F(BracketPaneTest, EnterResultsAndShowIncorrectsGoThroughTheList)
     settle(window->pool());
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("BracketsShowIncorrects")));
     EXPECT_TRUE(MenuItems::BracketsShowIncorrects()->Checked());
-    EXPECT_TRUE(window->pool().legacyFc()->GetBoolean(QStringLiteral("GUI Bkt Correct & Incorrect"), false));
+    EXPECT_TRUE(window->pool().Setting(PoolKeys::ShowCorrectPicks).toBool());
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_EQ(pane->eLb()->ListIndex(), 1);
     EXPECT_EQ(pane->bTeam[65]->pickState, 2);

@@ -2,6 +2,7 @@
 // correct, incorrect and "don't count" picks; its mouse and contextual-menu events.
 #include "bracket/ui/CanvasClass.h"
 
+#include "ScriptedModals.h"
 #include "model/BracketLook.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,13 +263,11 @@ TEST_F(CanvasClassTest, TheOwnerBuildsTheContextualMenuAndHearsTheChoice)
     QString chosen;
     QObject::connect(&slot, &CanvasClass::ContextualMenuAction,
                      [&](QAction* item, bool*) { chosen = item->text(); });
-    QTimer::singleShot(0, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->setActiveAction(clear);
-            QTest::keyClick(menu, Qt::Key_Return);
-        }
-    });
+    ScriptedModals modals;
+    modals.menuChoice = QStringLiteral("Clear Pick");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), slot.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&slot, &event);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(modals.menusShown, QList<QStringList>{QStringList{QStringLiteral("Clear Pick")}});
     EXPECT_EQ(chosen, QStringLiteral("Clear Pick"));
 }

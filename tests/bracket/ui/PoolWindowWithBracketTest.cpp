@@ -31,9 +31,8 @@ TEST_F(BracketInPoolWindowTest, ThePoolWindowHostsTheBracketPaneOnItsFirstPage)
     poolWindow = wMainWin::Constructor(parts, pool.write(path(QStringLiteral("hosted.hvl"))));
     ASSERT_TRUE(poolWindow);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->parentWidget(), poolWindow->ccBracket());
+    EXPECT_TRUE(poolWindow->ppWindow()->widget(wMainWin::kBracketPage)->isAncestorOf(pane));
     EXPECT_EQ(poolWindow->bracketPane(), pane);
-    EXPECT_EQ(poolWindow->pool().ccBracket, pane);
     EXPECT_EQ(pane->wb, static_cast<PoolWindowServices*>(poolWindow.data()));
     EXPECT_EQ(pane->kNumberOfTeams, 68);
     EXPECT_EQ(pane->bTeam[65]->toolTip(), ccBracketControl::kClearPickHelpTag);
@@ -68,10 +67,8 @@ TEST_F(BracketInPoolWindowTest, ScreenshotOfTheBracketPageOfARealPool)
     const ShippedResources::TeamListChoice& teams = ShippedResources::TeamLists().at(1);
     ASSERT_TRUE(teams.caption.contains(QStringLiteral("First Four")));
     ASSERT_TRUE(made->OpenNewPool(teams.accessor()));
-    for (const char* name : {"Ann", "Bob", "Carla"}) {
-        made->legacyEntries().append(std::make_shared<EntryClass>());
-        made->poolEntries().last()->name = QString::fromLatin1(name);
-    }
+    for (const char* name : {"Ann", "Bob", "Carla"})
+        made->SetEntryName(made->AddEntry(false), QString::fromLatin1(name));
     const FolderItem file(path(QStringLiteral("Office Pool.hvl")));
     ASSERT_TRUE(made->SaveFile(file));
 

@@ -6,7 +6,6 @@
 #include "controls/ui/Canvas.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "mainwindow/ui/MainToolbar.h"
-#include "mainwindow/ui/wBaselines.h"
 #include "scoring/Possibilities.h"
 
 #include <QLineEdit>
@@ -125,7 +124,7 @@ protected:
 
     Opened reopen(const Opened& opened)
     {
-        const FolderItem file = opened.pool().legacyFc()->theFile;
+        const FolderItem file = opened.pool().fc().theFile;
         opened.window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Opened again;
@@ -134,21 +133,10 @@ protected:
         return again;
     }
 
-    // Counts the Baselines windows that open while a step runs, closing each.
-    int baselinesDuring(const std::function<void()>& step)
+    // The pool's Baselines window, counted each time it would open.
+    static void countBaselines(PoolDocument& pool, int& opened)
     {
-        int opened = 0;
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, [&opened] {
-            if (auto* baselines = qobject_cast<wBaselines*>(QApplication::activeModalWidget())) {
-                ++opened;
-                baselines->close();
-            }
-        });
-        closer.start();
-        step();
-        return opened;
+        pool.SetBaselinesWindow([&opened] { ++opened; });
     }
 
     static PoolFileBuilder annAndBob()
@@ -178,7 +166,10 @@ TEST_F(TwoPoolsTest, ResultsEnteredInOnePoolPromptForBaselinesWhateverTheOtherSh
     Opened single = open(alone, QStringLiteral("alone.hvl"));
     ASSERT_TRUE(single.window);
     single.pane->eLb()->setListIndex(0);
-    EXPECT_EQ(baselinesDuring([&] { clickSlot(single.pane->bTeam[1]); }), 1);
+    int prompts = 0;
+    countBaselines(single.pool(), prompts);
+    clickSlot(single.pane->bTeam[1]);
+    EXPECT_EQ(prompts, 1);
     closeAll();
 
     // Beside a pool in which an entry is chosen and edited meanwhile: the same prompt.
@@ -192,7 +183,13 @@ TEST_F(TwoPoolsTest, ResultsEnteredInOnePoolPromptForBaselinesWhateverTheOtherSh
     b.pane->efName()->setText(QStringLiteral("Annie"));
     EXPECT_TRUE(a.pool().theKey());
     EXPECT_FALSE(b.pool().theKey());
-    EXPECT_EQ(baselinesDuring([&] { clickSlot(a.pane->bTeam[1]); }), 1);
+    int promptsA = 0;
+    int promptsB = 0;
+    countBaselines(a.pool(), promptsA);
+    countBaselines(b.pool(), promptsB);
+    clickSlot(a.pane->bTeam[1]);
+    EXPECT_EQ(promptsA, 1);
+    EXPECT_EQ(promptsB, 0);
     EXPECT_EQ(a.pool().poolEntries()[0]->picks(1), 1);
     EXPECT_EQ(b.pool().poolEntries()[1]->name, QStringLiteral("Annie"));
 }
@@ -306,7 +303,7 @@ TEST_F(TwoPoolsTest, AnOutcomeCountInOnePoolNeitherTouchesNorHoldsTheOther)
     // The count alone, on a pool of its own, is the reference.
     FakePoolView aloneView;
     std::unique_ptr<PoolDocument> alone = newDocument(aloneView);
-    ASSERT_TRUE(alone->OpenPoolFile(a.pool().legacyFc()->theFile));
+    ASSERT_TRUE(alone->OpenPoolFile(a.pool().fc().theFile));
     Possibilities::Get_Possibilities(alone->possibilities());
     ASSERT_TRUE(alone->poss_calculated());
 
@@ -316,8 +313,7 @@ TEST_F(TwoPoolsTest, AnOutcomeCountInOnePoolNeitherTouchesNorHoldsTheOther)
         EXPECT_FALSE(b.pool().JobRunning());
         EXPECT_FALSE(b.pool().possibilities().RunInProgress());
         b.pool().AddEntry(false);
-        b.pool().poolEntries()[1]->setPicks(63, 5);
-        b.pool().Edited(PoolEdit::Picks, 1);
+        b.pool().SetPick(1, 63, 5);
     };
     const auto previous = ProgressWindow::installFactory(
         [&meanwhile](QObject*) { return std::make_unique<SteppingProgress>(meanwhile); });

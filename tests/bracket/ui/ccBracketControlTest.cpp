@@ -10,6 +10,7 @@
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/cButton.h"
+#include "model/PoolKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,7 +56,6 @@ TEST_F(BracketPaneTest, InitializeBindsThePaneAndDrawsTheBracketOnTop)
     PoolFileBuilder pool = namedPool();
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(window->pool().ccBracket, pane);
     EXPECT_EQ(pane->wb, window.get());
     EXPECT_EQ(pane->currentIndex, -1);
     EXPECT_EQ(pane->kNumberOfTeams, 68);
@@ -191,8 +191,7 @@ TEST_F(BracketPaneTest, AKeyWithoutFourFieldsIsStoredRepaired)
     pool.store.SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral("6,22,34"));
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(window->pool().legacyFc()->GetString(QStringLiteral("First Four Next Team Indexes"), QString()),
-              QStringLiteral(",,,"));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::FirstFourIndexes).toString(), QStringLiteral(",,,"));
     for (int pair = 0; pair < 4; ++pair) {
         EXPECT_EQ(pane->bTeam[128 + 2 * pair]->GetTeamID(), 65 + pair);
         EXPECT_TRUE(pane->bTeam[128 + 2 * pair]->isHidden());
@@ -206,10 +205,10 @@ TEST_F(BracketPaneTest, ARebuildFollowsTheFirstFourPlaceEveryTime)
     PoolFileBuilder pool = namedPool();
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
-    FileClass& store = *window->pool().legacyFc();
+    // The pane follows the pool's settings as they change.
+    PoolDocument& doc = window->pool();
     for (int round = 0; round < 2; ++round) {
-        store.SetBoolean(QStringLiteral("Display First Four on Top"), false);
-        pane->DrawTeamNames();
+        doc.SetSetting(PoolKeys::FirstFourOnTop, false);
         expectSlotsAt(pane,
                       {{1, {170, 60}},
                        {17, {170, 410}},
@@ -223,13 +222,11 @@ TEST_F(BracketPaneTest, ARebuildFollowsTheFirstFourPlaceEveryTime)
         EXPECT_EQ(inPane(pane, pane->stRegion(0)).y(), 192);
         EXPECT_EQ(inPane(pane, pane->stRegion(3)).y(), 542);
 
-        store.SetBoolean(QStringLiteral("Display First Four on Top"), true);
-        pane->DrawTeamNames();
+        doc.SetSetting(PoolKeys::FirstFourOnTop, true);
         expectSlotsAt(pane, {{1, {170, 80}}, {130, {263, 30}}}, "on top again");
     }
     // A changed key rewires the pairs and moves the game map.
-    store.SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral("2,22,42,50"));
-    pane->DrawTeamNames();
+    doc.SetSetting(PoolKeys::FirstFourIndexes, QStringLiteral("2,22,42,50"));
     EXPECT_EQ(pane->kGameIndexMap(64), 2);
     EXPECT_EQ(pane->bTeam[2]->pickIndex, 64);
     EXPECT_FALSE(pane->bTeam[2]->locked);
@@ -253,11 +250,8 @@ TEST_F(BracketPaneTest, ARebuildNeverWritesIntoTheShownEntry)
 
     pane->currentIndex = 1; // as if the entry list had chosen Ann
     pane->DrawTeamNames();
-    window->pool().legacyFc()->SetString(QStringLiteral("First Four Next Team Indexes"),
-                                 QStringLiteral("2,22,42,50"));
-    pane->DrawTeamNames();
-    window->pool().legacyFc()->SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral(",,,"));
-    pane->DrawTeamNames();
+    window->pool().SetSetting(PoolKeys::FirstFourIndexes, QStringLiteral("2,22,42,50"));
+    window->pool().SetSetting(PoolKeys::FirstFourIndexes, QStringLiteral(",,,"));
     EXPECT_EQ(shown->picksArray, picks);
     EXPECT_EQ(window->pool().poolEntries().at(0)->picksArray, QList<int>(68, 0));
 }
@@ -283,8 +277,7 @@ TEST_F(BracketPaneTest, ATeamSetInAWinnerSlotIsTheShownEntrysPick)
 
     // A slot that holds a fixed team decides no game; nor does the spare, although the First
     // Four games not in use map to it.
-    window->pool().legacyFc()->SetString(QStringLiteral("First Four Next Team Indexes"), QStringLiteral("6,22,34,0"));
-    pane->DrawTeamNames();
+    window->pool().SetSetting(PoolKeys::FirstFourIndexes, QStringLiteral("6,22,34,0"));
     ASSERT_EQ(pane->bTeam[0]->pickIndex, 67);
     const QList<int> before = ann->picksArray;
     pane->bTeam[1]->SetTeamID(7);
@@ -375,8 +368,10 @@ TEST_F(BracketPaneTest, TheSplitterPlaceIsSavedAndComesBackWithTheRebuild)
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->SplitterBracket()->position(), 140);
     pane->SplitterBracket()->setPosition(200);
-    pane->SavePrefs();
-    EXPECT_EQ(window->pool().legacyFc()->GetInteger(QStringLiteral("Splitter Bracket Position"), 0), 200);
+    // Kept as the pool is saved, without leaving it unsaved.
+    ASSERT_TRUE(window->pool().SaveFile(window->pool().fc().theFile));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::BracketSplitter).toInt(), 200);
+    EXPECT_TRUE(window->pool().Saved());
 
     pane->SplitterBracket()->setPosition(170);
     pane->DrawTeamNames();
@@ -415,11 +410,15 @@ TEST_F(BracketPaneTest, PageAndResultsRowGoThroughTheWindow)
     TypeSelectListbox* list = pane->eLb();
     list->AddRow({QString(), QStringLiteral("0"), QStringLiteral("The Results")});
     list->AddRow({QString(), QStringLiteral("1"), QStringLiteral("Ann")});
-    pane->ShowResultsEntry();
+    // As the pool asks for The Results when it walks the results again.
+    window->pool().RequestResultsEntry();
     EXPECT_EQ(list->ListIndex(), -1); // nothing selected: nothing to move
     list->setListIndex(1);
-    pane->ShowResultsEntry();
+    window->pool().RequestResultsEntry();
     EXPECT_EQ(list->ListIndex(), 0);
+    // And for none while a job works under the pane.
+    window->pool().RequestNoEntry();
+    EXPECT_EQ(list->ListIndex(), -1);
 }
 
 TEST_F(BracketPaneTest, NoControlOnTheBracketCoversAnotherOrASlotsName)
@@ -476,8 +475,7 @@ TEST_F(BracketPaneTest, TheBackdropHoldsTheSeedsAndTheFirstFourCaptions)
     EXPECT_GT(darkPixels(canvas, QRect(601, 12, 189, 16)), 20);
     keepArtifact(canvas, QStringLiteral("backdrop on top.png"));
 
-    window->pool().legacyFc()->SetBoolean(QStringLiteral("Display First Four on Top"), false);
-    pane->DrawTeamNames();
+    window->pool().SetSetting(PoolKeys::FirstFourOnTop, false);
     canvas = pane->cBackground()->grab().toImage();
     EXPECT_EQ(darkPixels(canvas, QRect(120, 0, 90, 18)), 0);
 }

@@ -19,6 +19,7 @@
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ReportsPane.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/PoolKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,6 +105,27 @@ public:
         entries->setListIndex(0);
         // A change of the entries fills the list again, with no row selected.
         connect(&pool, &PoolDocument::entriesChanged, this, [this, &pool] { fill(pool); });
+        // What the real pane draws again for each setting, counted.
+        connect(&pool, &PoolDocument::settingsChanged, this, [this, &pool](const QString& key) {
+            const auto is = [&key](const PoolKey& declared) { return key == declared.name; };
+            if (is(PoolKeys::PoolTeams) || is(PoolKeys::RegionNames) || is(PoolKeys::FirstFourIndexes) ||
+                is(PoolKeys::FirstFourOnTop))
+                ++bracketRebuilds;
+            for (int field = 0; field < PoolKeys::EntryFieldName.count; ++field) {
+                if (!is(PoolKeys::EntryFieldName(field)) && !is(PoolKeys::EntryFieldMultiLine(field)))
+                    continue;
+                if (field < 2)
+                    fieldLabels[field] = pool.Setting(PoolKeys::EntryFieldName(field)).toString();
+                else
+                    ++infoLayouts;
+            }
+            if (is(PoolKeys::UpdateTheResults))
+                uploadResultsVisible = pool.Setting(PoolKeys::UpdateTheResults).toBool();
+            if (is(PoolKeys::Tiebreaker))
+                tiebreakerVisible = pool.tiebreaker() == 1 || pool.tiebreaker() == 2;
+        });
+        connect(&pool, &PoolDocument::resultsEntryRequested, this, [this] { entries->setListIndex(0); });
+        connect(&pool, &PoolDocument::noEntryRequested, this, [this] { entries->setListIndex(-1); });
     }
     void fill(const PoolDocument& pool)
     {
@@ -124,16 +146,13 @@ public:
     }
     SmartSplitter* SplitterBracket() const override { return splitter(); }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
-    void DrawTeamNames() override { ++bracketRebuilds; }
-    void UpdateInfoAttributes() override { ++infoLayouts; }
-    void SetFieldNameLabel(int field, const QString& name) override { fieldLabels[field] = name; }
-    void SetUploadResultsVisible(bool visible) override { uploadResultsVisible = visible; }
-    void SetTiebreakerVisible(bool visible) override { tiebreakerVisible = visible; }
+    void ResetEntry() override { ++resets; }
 
     TypeSelectListbox* entries;
     QList<bool> helpTags;
     int bracketRebuilds = 0;
     int infoLayouts = 0;
+    int resets = 0;
     QHash<int, QString> fieldLabels; // the labels beside the name (0) and e-mail (1) fields
     bool uploadResultsVisible = false;
     bool tiebreakerVisible = false;

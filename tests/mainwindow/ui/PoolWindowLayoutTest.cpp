@@ -149,6 +149,8 @@ TEST_F(PoolWindowTest, EachPaneFillsItsSpotAndBindsOnceWhenTheWindowOpens)
     EXPECT_EQ(parts.ftp->initialized, 1);
     EXPECT_EQ(parts.bracket->bound, window);
     EXPECT_EQ(window->bracketPane(), parts.bracket.data());
+    // The bracket pane binds to the document before the pool is scored, which shows the results.
+    EXPECT_EQ(parts.bracket->entries->ListIndex(), 0);
 }
 
 TEST_F(PoolWindowTest, TheImportPagesButtonsNeedTheInterchangeAndFollowTheChosenSource)
