@@ -22,6 +22,6 @@ public:
     virtual SmartSplitter* ssReportsVert() const = 0;
     // Prints the selected report; tells the user when none is selected.
     virtual void PrintSelectedReport() = 0;
-    // The file extension of web report pages: the pool's "Web Reports Extension".
+    // The file extension of web report pages: the pool's PoolKeys::ReportExtension.
     virtual QString HTML_EXT() const = 0;
 };

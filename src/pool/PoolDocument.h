@@ -188,7 +188,7 @@ public:
     // after them. A renumbering that changes an ID leaves the pool unsaved; it announces nothing,
     // as the entries stay where they are.
     void ReAssignIDs();
-    // The pool's bracket lock ("Lock_Entries"): locked brackets take no picks; The Results always do.
+    // The pool's bracket lock (PoolKeys::LockEntries): locked brackets take no picks; The Results always do.
     bool Locked() const;
     void SetLocked(bool locked);
 

@@ -1,6 +1,6 @@
 #include "bracket/ui/CanvasClass.h"
 
-#include "bracket/ui/BracketModalSeam.h"
+#include "controls/ui/ModalRun.h"
 
 #include "bracket/BracketGeometry.h"
 #include "controls/ui/DesignFonts.h"
@@ -168,7 +168,7 @@ void CanvasClass::contextMenuEvent(QContextMenuEvent* event)
     emit ConstructContextualMenu(&menu, event->pos().x(), event->pos().y(), &show);
     if (!show || menu.isEmpty())
         return;
-    if (QAction* chosen = BracketModalSeam::runMenu(menu, event->globalPos())) {
+    if (QAction* chosen = ModalRun::execMenu(menu, event->globalPos())) {
         bool handled = false;
         emit ContextualMenuAction(chosen, &handled);
     }

@@ -1,6 +1,6 @@
 #include "bracket/ui/wFind.h"
 
-#include "bracket/ui/BracketModalSeam.h"
+#include "controls/ui/ModalRun.h"
 
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
@@ -99,7 +99,7 @@ void wFind::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    BracketModalSeam::runSheet(*this);
+    ModalRun::exec(*this);
 }
 
 // Escape and the platform's other ways of dismissing a sheet answer as Cancel.

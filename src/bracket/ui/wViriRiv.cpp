@@ -1,6 +1,6 @@
 #include "bracket/ui/wViriRiv.h"
 
-#include "bracket/ui/BracketModalSeam.h"
+#include "controls/ui/ModalRun.h"
 
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
@@ -149,7 +149,7 @@ void wViriRiv::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    BracketModalSeam::runSheet(*this);
+    ModalRun::exec(*this);
 }
 
 bool wViriRiv::eventFilter(QObject* watched, QEvent* event)

@@ -1,27 +1,62 @@
 #include "controls/ui/ModalRun.h"
 
 #include <QDialog>
+#include <QMenu>
 
 #include <utility>
 
+namespace ModalRun {
 namespace {
 
-ModalRun::Runner& installed()
+// One for the process: every window runs its modal windows the same way.
+Runner& runner()
 {
-    static ModalRun::Runner runner;
-    return runner;
+    static Runner installed;
+    return installed;
+}
+
+MenuRunner& menuRunner()
+{
+    static MenuRunner installed;
+    return installed;
 }
 
 } // namespace
 
-int ModalRun::exec(QDialog& dialog)
+int exec(QDialog& dialog)
 {
-    if (const Runner& runner = installed())
-        return runner(dialog);
-    return dialog.exec();
+    if (!runner())
+        return dialog.exec();
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    runner()(dialog);
+    return dialog.result();
 }
 
-ModalRun::Runner ModalRun::install(Runner runner)
+void run(QWidget& window, Qt::WindowModality modality, const std::function<void()>& loop)
 {
-    return std::exchange(installed(), std::move(runner));
+    if (!runner()) {
+        loop();
+        return;
+    }
+    window.setWindowModality(modality);
+    window.show();
+    runner()(window);
 }
+
+QAction* execMenu(QMenu& menu, const QPoint& at)
+{
+    return menuRunner() ? menuRunner()(menu, at) : menu.exec(at);
+}
+
+Runner install(Runner replacement)
+{
+    return std::exchange(runner(), std::move(replacement));
+}
+
+MenuRunner installMenuRunner(MenuRunner replacement)
+{
+    return std::exchange(menuRunner(), std::move(replacement));
+}
+
+} // namespace ModalRun

@@ -18,7 +18,7 @@ namespace ReportGlobals {
 const QStringList& TemplateNames();
 
 // The built-in default of a template named in any letter case: the whole text of its shipped
-// file. Only the two bracket bodies read the pool ("Use Horizontal Brackets"); without a pool
+// file. Only the two bracket bodies read the pool (PoolKeys::HorizontalBrackets); without a pool
 // they show a message and give the empty text. Any other name gives the empty text.
 QString GetTemplate(const QString& templateName, const FileClass* poolStore);
 

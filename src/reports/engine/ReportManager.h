@@ -156,7 +156,7 @@ public:
     // cannot be made, and then failure tells why.
     QString CreateWebReportOnePage(int reportIndex, int firstRow, int lastRow, int subreportIndex,
                                    QString* failure = nullptr);
-    // The extension of every page file, the pool's "Web Reports Extension".
+    // The extension of every page file, the pool's PoolKeys::ReportExtension.
     QString PageExtension() const;
     // The web-safe form of a name, or "report" and the report's index when nothing of it is safe;
     // a report's page files and its XML copy are named from it.

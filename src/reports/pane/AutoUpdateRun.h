@@ -35,8 +35,8 @@ public:
 
     AutoUpdateRun(PoolDocument& pool, Collaborators collaborators);
 
-    // One run: "AutoUpdate Type" 0 uploads by FTP, any other value builds into the folder.
-    // "Dont Ask for Possible Outcomes" holds afterwards the value it had when the download ended,
+    // One run: PoolKeys::AutoUpdateType 0 uploads by FTP, any other value builds into the folder.
+    // PoolKeys::DontAskOutcomes holds afterwards the value it had when the download ended,
     // whatever the build's prompt was answered.
     Outcome RunAutoUpdateScript();
 

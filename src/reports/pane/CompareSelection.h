@@ -32,7 +32,7 @@ QString SelectedLabel(int selected, int rows);
 // The indexes of the selected rows in row order, cut to the most the report compares.
 QList<int> Chosen(const QList<int>& selectedIndexes);
 
-// Stores the choice as the pool's "Reports Compare Index Array" (at most the first the report
+// Stores the choice as the pool's PoolKeys::CompareChoice (at most the first the report
 // compares), rebuilds the Compare Brackets report's table from it, and sorts the
 // table of the report shown by its first column.
 void StoreAndRebuild(PoolDocument& pool, ReportManager& manager, ReportData& data, const QList<int>& chosen);

@@ -18,7 +18,7 @@ bool WriteText(const FolderItem& file, const QString& text, QObject* parent, con
 // Tells the user over the parent that the file could not be written, and why.
 void TellNotWritten(const QString& message, const QString& path, const QString& cause, QObject* parent);
 
-// Whether the pool wants the folder of a file it made opened ("Show Created Files in Finder").
+// Whether the pool wants the folder of a file it made opened (PoolKeys::ShowCreatedFiles).
 bool RevealsCreatedFiles(const FileClass& poolStore);
 
 // Opens the folder that holds the file in the desktop's file manager.

@@ -2,7 +2,7 @@
 // ReportPrinting: the Reports page's printing: the selected report (or its chosen sub-report) on
 // paper with the pool's page setup and its styled header and footer, the results bracket report
 // through the bracket printing, and every checked report in one job. The page setup is asked
-// before every print and kept in the pool as "Printer Settings".
+// before every print and kept in the pool as PoolKeys::PrinterSettings.
 
 #include <QList>
 #include <QString>

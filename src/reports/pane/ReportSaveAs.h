@@ -28,7 +28,7 @@ public:
     static QString SuggestedName(const QString& webName, const QString& extension);
 
     // What the end of a chosen name asks for: its last three characters, or a name ending in
-    // ".html", ".text" or ".ascii"; and the ending kept as "Last Filter" (as typed for a
+    // ".html", ".text" or ".ascii"; and the ending kept as PoolKeys::SaveReportFilter (as typed for a
     // three-letter ending, else its three-letter form).
     struct Ending
     {

@@ -65,7 +65,7 @@ Buttons ButtonStates(const State& state);
 // printing, a free-text report through the printing text area, every other report as a table.
 bool PrintsNow(const State& state);
 
-// Whether the pool's "Web Site Folder" names a folder that is there.
+// Whether the pool's PoolKeys::SiteFolder names a folder that is there.
 bool SiteFolderResolves(const FileClass& poolStore);
 
 } // namespace ReportsEnabling

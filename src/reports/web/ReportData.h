@@ -84,7 +84,7 @@ public:
     QString GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const;
 
     // The first-round positions where the winners of the First Four games 64 to 67 enter: the
-    // pool's "First Four Next Team Indexes" read field by field; a missing field, and a number
+    // pool's PoolKeys::FirstFourIndexes read field by field; a missing field, and a number
     // that is no first-round position, reads as 0 (that game not in use).
     static std::array<int, 4> FirstFourPositions(const FileClass& poolStore);
 

@@ -20,9 +20,9 @@ class ReportManager;
 class WebSiteBuilder
 {
 public:
-    // The most rows of a table on one report page: the pool's "Web Table Rows Count".
+    // The most rows of a table on one report page: the pool's PoolKeys::TableRows.
     static int RowsPerPage(const FileClass& poolStore);
-    // The remembered site folder, "Web Site Folder"; the default open and save folder while the
+    // The remembered site folder, PoolKeys::SiteFolder; the default open and save folder while the
     // pool has none.
     static FolderItem SiteFolder(const FileClass& poolStore);
 

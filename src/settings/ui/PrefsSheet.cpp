@@ -1,7 +1,7 @@
 #include "settings/ui/PrefsSheet.h"
 
 #include "controls/ui/WindowLayout.h"
-#include "settings/ui/ModalRun.h"
+#include "controls/ui/ModalRun.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "controls/ui/WindowLayout.h"
 #include "mainwindow/PoolWindowServices.h"
-#include "settings/ui/ModalRun.h"
+#include "controls/ui/ModalRun.h"
 #include "settings/ui/ccHTTPSettings.h"
 
 #include <QPushButton>

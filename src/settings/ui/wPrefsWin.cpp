@@ -9,7 +9,7 @@
 #include "pool/PoolDocument.h"
 #include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
-#include "settings/ui/ModalRun.h"
+#include "controls/ui/ModalRun.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccPrefs.h"
 

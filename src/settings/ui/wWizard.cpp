@@ -13,7 +13,7 @@
 #include "model/OpenFileSeam.h"
 #include "model/PoolKeys.h"
 #include "settings/PrefsKeys.h"
-#include "settings/ui/ModalRun.h"
+#include "controls/ui/ModalRun.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/dHTTP_Settings.h"
 

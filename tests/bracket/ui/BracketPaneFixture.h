@@ -106,15 +106,18 @@ protected:
     // The next sheet the pane runs is one of that class, and the user does this on it.
     template <class Dialog> void whenModal(std::function<void(Dialog*)> user)
     {
-        modals.answerSheet<Dialog>([user = std::move(user)](Dialog& dialog) { user(&dialog); });
+        modals.then<Dialog>([user = std::move(user)](Dialog& dialog) {
+            user(&dialog);
+            EXPECT_FALSE(dialog.isVisible()) << "the sheet was left open";
+        });
     }
 
     // How many messages, questions, sheets and menus a step brings up.
     int modalsDuring(const std::function<void()>& step)
     {
-        const qsizetype before = messages.shown().size() + modals.sheetsRun + modals.menusShown.size();
+        const qsizetype before = messages.shown().size() + modals.runs() + modals.menusShown.size();
         step();
-        return int(messages.shown().size() + modals.sheetsRun + modals.menusShown.size() - before);
+        return int(messages.shown().size() + modals.runs() + modals.menusShown.size() - before);
     }
 
     ScriptedModals modals;

@@ -7,12 +7,12 @@
 #include "../../pool/PoolDocumentFixture.h"
 
 #include "ScriptedChoosers.h"
+#include "ScriptedModals.h"
 #include "controls/AKCore.h"
 #include "mainwindow/EmailSettingsPane.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/OpenPoolWindows.h"
 #include "model/PoolKeys.h"
-#include "settings/ui/ModalRun.h"
 #include "settings/ui/ccPrefs.h"
 #include "settings/ui/wPrefsWin.h"
 
@@ -84,51 +84,6 @@ public:
 
 private:
     std::function<QImage()> m_previous;
-};
-
-// Runs the settings subsystem's modal windows: each takes the next step, which gets the window
-// shown and acts on it as the user would, ending it. A window with no step left, or one a step
-// leaves up, is a failure of the test.
-class ScriptedModals
-{
-public:
-    ScriptedModals() : m_previous(ModalRun::install([this](QWidget& window) { run(window); })) {}
-    ~ScriptedModals() { ModalRun::install(std::move(m_previous)); }
-    ScriptedModals(const ScriptedModals&) = delete;
-    ScriptedModals& operator=(const ScriptedModals&) = delete;
-
-    // The next modal window, which must be of that class.
-    template <class Window> void then(std::function<void(Window&)> step)
-    {
-        m_steps.append([step](QWidget& shown) {
-            auto* window = qobject_cast<Window*>(&shown);
-            ASSERT_TRUE(window) << "a " << shown.metaObject()->className() << " came up";
-            step(*window);
-        });
-    }
-
-    // The modal windows run so far.
-    int runs = 0;
-
-private:
-    void run(QWidget& window)
-    {
-        ++runs;
-        if (m_steps.isEmpty()) {
-            ADD_FAILURE() << "no step for the modal " << window.metaObject()->className();
-            window.hide();
-            return;
-        }
-        const std::function<void(QWidget&)> step = m_steps.takeFirst();
-        step(window);
-        if (window.isVisible()) {
-            ADD_FAILURE() << "the step left the modal " << window.metaObject()->className() << " up";
-            window.hide();
-        }
-    }
-
-    QList<std::function<void(QWidget&)>> m_steps;
-    ModalRun::Runner m_previous;
 };
 
 // The SMTP settings panel of the e-mail subsystem, as the settings window asks it.
@@ -289,6 +244,14 @@ protected:
     {
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("artifacts/settings")));
         EXPECT_TRUE(image.save(QStringLiteral("artifacts/settings/") + name));
+    }
+
+    // Every modal window the settings open has its step, and its step ends it.
+    void TearDown() override
+    {
+        EXPECT_EQ(modals.unanswered, 0) << "modal windows without a step: " << modals.shown.join(", ").toStdString();
+        EXPECT_EQ(modals.leftOpen, 0) << "modal windows a step left up: " << modals.shown.join(", ").toStdString();
+        PoolDocumentTest::TearDown();
     }
 
     ManualAnimationClock clock;

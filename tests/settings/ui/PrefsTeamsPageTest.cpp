@@ -33,9 +33,9 @@ protected:
     // How many modal windows the step opened.
     int modalsDuring(const std::function<void()>& step)
     {
-        const int before = modals.runs;
+        const int before = modals.runs();
         step();
-        return modals.runs - before;
+        return modals.runs() - before;
     }
 
     static QStringList rowOf(const Listbox* list, int row)

@@ -102,7 +102,7 @@ TEST_F(PrefsTest, ThePoolWindowsSettingsOpenModallyOnTheReportsPageAndClose)
     });
     // What the reports pane's "Options..." asks of its window.
     window->ShowPreferences(QStringLiteral("tbReports"));
-    EXPECT_EQ(modals.runs, 1);
+    EXPECT_EQ(modals.runs(), 1);
     EXPECT_EQ(shownPage, PrefsPages::kReports);
     ASSERT_GE(heights.size(), 3);
     EXPECT_EQ(heights.first(), 435);

@@ -84,7 +84,7 @@ public:
     std::function<bool()> DownloadResultsNow;
     std::function<void()> StartFtpSession;
 
-    // The pool's page extension, "Web Reports Extension".
+    // The pool's page extension, PoolKeys::ReportExtension.
     QString HTML_EXT() const override;
     // True when a change of the pool has left the tables to rebuild; they are rebuilt the next
     // time the page shows.
@@ -264,7 +264,7 @@ private:
     // Both web-site commands: the site built with the Reports page showing, then the page that
     // showed before comes back. No folder: the user chooses one.
     void BuildWebsite(const FolderItem& folder);
-    // "Show Created Files in Finder".
+    // PoolKeys::ShowCreatedFiles.
     bool RevealCreatedFiles() const;
     // Selects the report's row, when it is listed.
     void SelectReport(int reportIndex);
