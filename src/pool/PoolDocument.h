@@ -34,7 +34,6 @@
 
 struct ListBoxContents;
 struct PoolKey;
-class FtpPaneLink;
 class PoolWindowView;
 class ScoringSystemClass;
 
@@ -127,17 +126,6 @@ public:
     // A ListBox key's rows; the same effect as a change.
     void SetListRecord(const PoolKey& key, const ListBoxContents& list);
 
-    // ---- Until every caller uses the methods above ------------------------------------------------
-    std::shared_ptr<FileClass>& legacyFc() { return m_fc; }
-    QList<std::shared_ptr<EntryClass>>& legacyEntries() { return m_poolEntries; }
-    QList<std::shared_ptr<TeamClass>>& legacyTeams() { return m_poolTeams; }
-    QList<QString>& legacyRegionName() { return m_regionName; }
-    BracketTopology& legacyBTeam() { return m_bTeam; }
-    ScoringSystemClass* legacyScoring() { return m_scoringSystem.get(); }
-    BracketLook& legacyLook() { return m_look; }
-    void legacySetTeamsLeft(int left) { m_teamsLeft = left; }
-    FtpPaneLink* cclFTP = nullptr;
-
     // ---- Saved state and what is stale --------------------------------------------------------
     bool Saved() const { return m_saved; }
     // The entries' scores may no longer match the results and the scoring rules.
@@ -149,8 +137,8 @@ public:
 
     // ---- Edits ---------------------------------------------------------------------------------
     // Marks the pool unsaved and stale as the edit's kind says, and announces the change: for
-    // one entry (index) or the whole pool (-1). The methods below call it; code that changes
-    // entries itself (the pick entry, the fills of whole brackets) calls it once it is done.
+    // one entry (index) or the whole pool (-1). The document's own methods call it; outside the
+    // document only the tests of the staleness table do.
     void Edited(PoolEdit edit, int index = -1);
 
     // A new entry, not yet in the pool: the pool's next ID, the quick-pick flag as given, the name
@@ -393,6 +381,7 @@ public:
     // store and scoring, its own run guard and poss_calculated.
     PossibilitiesWindow& possibilities() { return m_outcomes; }
     bool ConfirmDelete(const QString& what);
+    // Asks the FTP page to stop the transfer under way (transferAbortRequested).
     void AbortTransfer();
 
     // ---- Report definitions and the report build ----
@@ -463,8 +452,11 @@ signals:
     void resultsChanged();
     // A setting of the pool changed: the key's name as declared.
     void settingsChanged(const QString& key);
-    // A save is about to copy the pool into its store: panes keep their own state now.
+    // A save is about to copy the pool into its store: panes keep their own state now (the FTP
+    // page its server fields and check boxes).
     void aboutToSave();
+    // The transfer under way, if any, should stop.
+    void transferAbortRequested();
 
 private:
     // What the possible-outcomes run reads and writes of this pool.

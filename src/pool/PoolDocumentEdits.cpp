@@ -27,7 +27,7 @@ constexpr Rule kRules[] = {
     {PoolEdit::Setting,              false, false,  false,   Rule::Nothing},
     {PoolEdit::Picks,                true,  false,  false,   Rule::Entry},
     {PoolEdit::Results,              true,  false,  false,   Rule::Results},
-    {PoolEdit::EntryAdded,           false, false,  true,    Rule::Entries},
+    {PoolEdit::EntryAdded,           false, true,   true,    Rule::Entries},
     {PoolEdit::EntriesRemoved,       true,  true,   true,    Rule::Entries},
     {PoolEdit::EntryText,            false, true,   false,   Rule::Entry},
     {PoolEdit::Tiebreaker,           true,  false,  false,   Rule::Entry},

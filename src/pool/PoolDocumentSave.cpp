@@ -1,5 +1,4 @@
 // PoolDocument: saving the pool to its file and the question before its window closes.
-#include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 
@@ -198,8 +197,6 @@ void PoolDocument::CopyStateIntoStore()
     const int page = m_view.CurrentPage();
     m_fc->SetInteger(PoolKeys::PagePanel.name, page == 1 ? 0 : page);
     emit aboutToSave();
-    if (cclFTP)
-        cclFTP->SavePrefs();
 
     const QDateTime now = m_clock();
     if (!m_fc->GetBoolean(PoolKeys::FileCreatedDateSet)) {

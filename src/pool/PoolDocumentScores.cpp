@@ -1,6 +1,5 @@
 // PoolDocument: scores, eliminated teams, teams left, counted outcomes and report status, kept
 // current for the panes that show or publish them.
-#include "pool/FtpPaneLink.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 
@@ -123,6 +122,5 @@ bool PoolDocument::ConfirmDelete(const QString& what)
 
 void PoolDocument::AbortTransfer()
 {
-    if (cclFTP)
-        cclFTP->AbortTransfer();
+    emit transferAbortRequested();
 }

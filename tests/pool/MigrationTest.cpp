@@ -69,8 +69,8 @@ TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
     EXPECT_EQ(doc->poolTeams()[65]->abbr, QStringLiteral("PIT"));
     EXPECT_EQ(doc->poolTeams()[67]->ID, 67);
     EXPECT_EQ(doc->poolTeams()[68]->ID, 68);
-    EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",20,,"));
-    EXPECT_EQ(doc->legacyFc()->StoredUpperBound(QStringLiteral("Pool Teams"), -1), 68);
+    EXPECT_EQ(doc->fc().GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",20,,"));
+    EXPECT_EQ(doc->fc().StoredUpperBound(QStringLiteral("Pool Teams"), -1), 68);
 
     const EntryClass& newResults = *doc->poolEntries()[0];
     const EntryClass& newAnn = *doc->poolEntries()[1];
@@ -94,13 +94,13 @@ TEST_F(MigrationTest, ConvertsAPoolWithAnOpeningRoundGame)
 
     // Each scoring array is copied with its own count; a missing one gives zeros.
     QList<double> basic, upsets, weights;
-    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
-    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Every Upset"), upsets);
-    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Seed X Weights"), weights);
+    doc->fc().GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
+    doc->fc().GetArrayDouble(QStringLiteral("Scoring: Every Upset"), upsets);
+    doc->fc().GetArrayDouble(QStringLiteral("Scoring: Seed X Weights"), weights);
     EXPECT_EQ(basic, (QList<double>{0, 1, 2, 4, 8, 16, 32}));
     EXPECT_EQ(upsets, (QList<double>{0, 1, 1, 2, 2, 3, 3, 9}));
     EXPECT_EQ(weights, QList<double>(7, 0.0));
-    EXPECT_TRUE(doc->legacyFc()->HasKey(QStringLiteral("Scoring Values NElements")));
+    EXPECT_TRUE(doc->fc().HasKey(QStringLiteral("Scoring Values NElements")));
 
     // The bracket wires pair 2 into slot 20 with team 66 in its first slot, so the walk finds
     // team 66 through to the second round: teams 20 (First Four) and 19 (game 10) are out, and
@@ -131,7 +131,7 @@ TEST_F(MigrationTest, WithoutAUsableOpeningRoundTheConvertedPoolPlaysNoFirstFour
         auto doc = newDocument();
         ASSERT_EQ(doc->OpenFileData(writeOld(pool, QStringLiteral("noplayin.hv8"))), Opened::Opened);
 
-        EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",,,"));
+        EXPECT_EQ(doc->fc().GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",,,"));
         EXPECT_EQ(doc->poolTeams()[66]->name, QString());
         EXPECT_EQ(doc->poolTeams()[66]->ID, 66);
         const EntryClass& ann = *doc->poolEntries()[1];
@@ -153,9 +153,9 @@ TEST_F(MigrationTest, APoolOfSixtyEightTeamsIsLeftAsItIs)
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("current.hvl")))), Opened::Opened);
 
-    EXPECT_FALSE(doc->legacyFc()->HasKey(PoolKeys::FirstFourIndexes.name));
+    EXPECT_FALSE(doc->fc().HasKey(PoolKeys::FirstFourIndexes.name));
     QList<double> basic;
-    doc->legacyFc()->GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
+    doc->fc().GetArrayDouble(QStringLiteral("Scoring: Basic"), basic);
     EXPECT_EQ(basic, (QList<double>{1, 1, 2, 4, 8, 16, 32}));
     EXPECT_EQ(doc->poolEntries()[1]->picksArray, ann.picksArray);
 }

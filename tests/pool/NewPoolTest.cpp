@@ -22,9 +22,7 @@ class NewPoolTest : public PoolDocumentTest
 protected:
     std::unique_ptr<PoolDocument> emptyPool()
     {
-        auto doc = newDocument();
-        doc->legacyFc() = std::make_shared<FileClass>();
-        return doc;
+        return newDocument();
     }
 
     static QString teamList(const QString& caption)
@@ -63,13 +61,13 @@ TEST_F(NewPoolTest, ANewPoolHoldsTheResultsAloneAndOpensUntitledAndUnsaved)
     ASSERT_EQ(doc->poolEntries().size(), 1);
     EXPECT_EQ(doc->poolEntries()[0]->name, QStringLiteral("The Results"));
     EXPECT_EQ(doc->poolEntries()[0]->ID, 0);
-    EXPECT_EQ(doc->legacyFc()->GetInteger(QStringLiteral("Next ID"), -7), 0);
+    EXPECT_EQ(doc->fc().GetInteger(QStringLiteral("Next ID"), -7), 0);
     EXPECT_EQ(view.title, QStringLiteral("Untitled"));
     EXPECT_FALSE(doc->Saved());
     EXPECT_FALSE(view.savedStates.contains(true)); // a new pool is never announced saved
     EXPECT_EQ(view.shown, 1);
-    EXPECT_FALSE(doc->legacyFc()->Created());
-    EXPECT_TRUE(doc->legacyFc()->HasKey(QStringLiteral("Reports NElements")));
+    EXPECT_FALSE(doc->fc().Created());
+    EXPECT_TRUE(doc->fc().HasKey(QStringLiteral("Reports NElements")));
     EXPECT_EQ(doc->poolTeams().size(), 69);
     EXPECT_EQ(doc->Teams_Left(), 64) << "the first list plays no First Four";
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join(QLatin1Char('|')).toStdString();
@@ -89,7 +87,7 @@ TEST_F(NewPoolTest, ReadsATeamListWithTheFirstFour)
     auto doc = emptyPool();
     ASSERT_TRUE(doc->importPoolTeams(teamList(QStringLiteral("2014 Teams - Men (with First Four)"))));
 
-    const FileClass& store = *doc->legacyFc();
+    const FileClass& store = doc->fc();
     EXPECT_EQ(store.GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral("2,22,42,50"));
     ASSERT_EQ(doc->poolTeams().size(), 69);
     for (int id = 1; id <= 68; ++id) {
@@ -113,7 +111,7 @@ TEST_F(NewPoolTest, ATeamListWithoutTheFirstFourEndsWithBlankTeams)
 {
     auto doc = emptyPool();
     ASSERT_TRUE(doc->importPoolTeams(teamList(QStringLiteral("2014 Teams - Men"))));
-    EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",,,,"));
+    EXPECT_EQ(doc->fc().GetString(PoolKeys::FirstFourIndexes.name, QString()), QStringLiteral(",,,,"));
     ASSERT_EQ(doc->poolTeams().size(), 69);
     EXPECT_FALSE(doc->poolTeams()[65]->name.isEmpty());
     for (int id = 66; id <= 68; ++id) {
@@ -128,7 +126,7 @@ TEST_F(NewPoolTest, ATextThatIsNoTeamListChangesNothing)
     EXPECT_FALSE(doc->importPoolTeams(QStringLiteral("EAST\nWEST\n")));
     EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("Sorry, This is not a valid pool teams file")});
     EXPECT_EQ(doc->poolTeams().size(), 1);
-    EXPECT_EQ(doc->legacyFc()->Count(), 0);
+    EXPECT_EQ(doc->fc().Count(), 0);
 }
 
 TEST_F(NewPoolTest, AListWhoseLinesDoNotFitItsShapeIsRefusedWhole)
@@ -146,7 +144,7 @@ TEST_F(NewPoolTest, AListWhoseLinesDoNotFitItsShapeIsRefusedWhole)
         EXPECT_EQ(messages.messages(),
                   QStringList{QStringLiteral("Sorry, This is not a valid pool teams file")});
         EXPECT_EQ(doc->poolTeams().size(), 1) << name;
-        EXPECT_EQ(doc->legacyFc()->Count(), 0) << name;
+        EXPECT_EQ(doc->fc().Count(), 0) << name;
     }
 }
 
@@ -165,13 +163,13 @@ TEST_F(NewPoolTest, DefaultsWithEitherLineEndGiveTheSamePool)
     auto crLf = emptyPool();
     crLf->ApplyDefaultPreferences(crLfText);
 
-    EXPECT_EQ(cr->legacyFc()->WriteDataString(nullptr), crLf->legacyFc()->WriteDataString(nullptr));
+    EXPECT_EQ(cr->fc().WriteDataString(nullptr), crLf->fc().WriteDataString(nullptr));
     ASSERT_EQ(cr->rc().Reports.size(), 2);
     EXPECT_EQ(cr->rc().Reports[0]->name, QStringLiteral("Standings"));
     EXPECT_EQ(cr->rc().Reports[1]->fields.size(), 1);
-    EXPECT_EQ(cr->legacyFc()->GetString(QStringLiteral("MasterStyles.css"), QString()),
+    EXPECT_EQ(cr->fc().GetString(QStringLiteral("MasterStyles.css"), QString()),
               QStringLiteral("body {\n  margin: 0;\n}"));
-    EXPECT_EQ(cr->legacyFc()->StoredUpperBound(QStringLiteral("Reports"), -1), 1);
+    EXPECT_EQ(cr->fc().StoredUpperBound(QStringLiteral("Reports"), -1), 1);
 }
 
 TEST_F(NewPoolTest, DefaultsWithoutStyleSheetsTakeTheShippedOnes)
@@ -180,9 +178,9 @@ TEST_F(NewPoolTest, DefaultsWithoutStyleSheetsTakeTheShippedOnes)
     doc->rc().Reports = sampleReports();
     doc->ApplyDefaultPreferences(QStringLiteral("Reports NElements\t-1\r"));
     EXPECT_TRUE(doc->rc().Reports.isEmpty());
-    EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("MasterStyles.css"), QStringLiteral("none")),
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("MasterStyles.css"), QStringLiteral("none")),
               ShippedResources::MasterStyles1());
-    EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("BracketStyles.css"), QStringLiteral("none")),
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("BracketStyles.css"), QStringLiteral("none")),
               ShippedResources::BracketStyles1());
 }
 
@@ -190,7 +188,7 @@ TEST_F(NewPoolTest, CopiedDefaultsGiveAnotherPoolTheSameReportsAndStyles)
 {
     auto source = emptyPool();
     source->rc().Reports = sampleReports();
-    source->legacyFc()->SetString(QStringLiteral("MasterStyles.css"), QStringLiteral("h1 { font-size: 2em; }"));
+    source->SetSetting(PoolKeys::MasterStyles, QStringLiteral("h1 { font-size: 2em; }"));
     source->CopyDefaultPreferences();
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied, source->DefaultPreferencesText());
@@ -202,9 +200,9 @@ TEST_F(NewPoolTest, CopiedDefaultsGiveAnotherPoolTheSameReportsAndStyles)
     FileClass actual;
     actual.Set_Report_Array(QStringLiteral("Reports"), target->rc().Reports);
     EXPECT_EQ(actual.WriteDataString(nullptr), expected.WriteDataString(nullptr));
-    EXPECT_EQ(target->legacyFc()->GetString(QStringLiteral("MasterStyles.css"), QString()),
+    EXPECT_EQ(target->fc().GetString(QStringLiteral("MasterStyles.css"), QString()),
               QStringLiteral("h1 { font-size: 2em; }"));
-    EXPECT_EQ(target->legacyFc()->GetString(QStringLiteral("BracketStyles.css"), QStringLiteral("none")),
+    EXPECT_EQ(target->fc().GetString(QStringLiteral("BracketStyles.css"), QStringLiteral("none")),
               ShippedResources::BracketStyles1());
 }
 
@@ -220,10 +218,10 @@ protected:
     std::function<Choice()> wizard(PoolDocument& doc, Choice choice)
     {
         return [this, &doc, choice] {
-            wizardStore = doc.legacyFc();
-            EXPECT_EQ(doc.legacyFc()->Count(), 0) << "the wizard runs over a new, empty store";
-            doc.legacyFc()->SetString(QStringLiteral("Entry Field Name 3"), QStringLiteral("Surname"));
-            doc.legacyFc()->SetBoolean(QStringLiteral("Using Seed X Round"), true);
+            wizardStore = &doc.fc();
+            EXPECT_EQ(doc.fc().Count(), 0) << "the wizard runs over a new, empty store";
+            doc.SetSetting(PoolKeys::EntryFieldName(3), QStringLiteral("Surname"));
+            doc.SetSetting(PoolKeys::UsingSeedXRound, true);
             return choice;
         };
     }
@@ -239,36 +237,35 @@ protected:
         return pool.write(path(name));
     }
 
-    std::shared_ptr<FileClass> wizardStore;
+    const FileClass* wizardStore = nullptr;
 };
 
 TEST_F(WizardPoolTest, ANewPoolKeepsTheWizardsSettingsAndTakesItsTeams)
 {
     view.screens = ScreenGeometry{{QRect(0, 20, 1280, 700)}, true};
     auto doc = newDocument();
-    doc->legacyFc() = std::make_shared<FileClass>();
-    doc->legacyFc()->SetString(QStringLiteral("Left over"), QStringLiteral("from before"));
+    doc->SetSetting(PoolKeys::PrinterSettings, QStringLiteral("from before"));
     const QString teams = teamList(QStringLiteral("2014 Teams - Men (with First Four)"));
     ASSERT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {Choice::Ending::NewPool, {}, teams})), Outcome::Opened);
 
-    EXPECT_EQ(doc->legacyFc(), wizardStore);
-    EXPECT_FALSE(doc->legacyFc()->HasKey(QStringLiteral("Left over")));
-    EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("Entry Field Name 3"), {}), QStringLiteral("Surname"));
-    EXPECT_TRUE(doc->legacyScoring()->prefUseSeedXround);
+    EXPECT_EQ(&doc->fc(), wizardStore);
+    EXPECT_FALSE(doc->fc().HasKey(PoolKeys::PrinterSettings.name));
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("Entry Field Name 3"), {}), QStringLiteral("Surname"));
+    EXPECT_TRUE(doc->ScoringSystem()->prefUseSeedXround);
     ASSERT_EQ(doc->poolEntries().size(), 1);
     EXPECT_EQ(doc->poolEntries()[0]->name, QStringLiteral("The Results"));
     EXPECT_EQ(doc->poolEntries()[0]->ID, 0);
-    EXPECT_EQ(doc->legacyFc()->GetInteger(QStringLiteral("Next ID"), -7), 0);
-    EXPECT_EQ(doc->legacyFc()->GetString(PoolKeys::FirstFourIndexes.name, {}), QStringLiteral("2,22,42,50"));
+    EXPECT_EQ(doc->fc().GetInteger(QStringLiteral("Next ID"), -7), 0);
+    EXPECT_EQ(doc->fc().GetString(PoolKeys::FirstFourIndexes.name, {}), QStringLiteral("2,22,42,50"));
     EXPECT_EQ(doc->Teams_Left(), 68);
-    EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("MasterStyles.css"), {}), ShippedResources::MasterStyles1());
-    EXPECT_EQ(doc->legacyFc()->StoredUpperBound(QStringLiteral("Reports"), -1), doc->rc().Reports.size() - 1);
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("MasterStyles.css"), {}), ShippedResources::MasterStyles1());
+    EXPECT_EQ(doc->fc().StoredUpperBound(QStringLiteral("Reports"), -1), doc->rc().Reports.size() - 1);
     EXPECT_GE(doc->rc().Reports.size(), 9);
     EXPECT_EQ(view.title, QStringLiteral("Untitled"));
     EXPECT_EQ(view.page, 0);
     EXPECT_EQ(view.shown, 1);
     EXPECT_FALSE(doc->Saved());
-    EXPECT_FALSE(doc->legacyFc()->Created());
+    EXPECT_FALSE(doc->fc().Created());
     // The new pool's margins, then the opening's.
     EXPECT_EQ(view.bounds.height(), 700 - 50);
     EXPECT_EQ(view.bounds.top(), 20 + 78);
@@ -291,9 +288,10 @@ TEST_F(WizardPoolTest, AFileChosenInTheWizardOpensSavedWithoutTheStepsOfAFileOpe
     ASSERT_EQ(doc->OpenNewStartupWizard(wizard(*doc, {Choice::Ending::OpenExistingFile, file, {}})),
               Outcome::Opened);
 
-    EXPECT_NE(doc->legacyFc(), wizardStore);
-    EXPECT_FALSE(doc->legacyFc()->HasKey(QStringLiteral("Entry Field Name 3")));
-    EXPECT_TRUE(HarborvaleGlobals::SameFile(doc->legacyFc()->theFile, file));
+    // The file's own store, without what the wizard wrote.
+    EXPECT_FALSE(doc->fc().HasKey(QStringLiteral("Entry Field Name 3")));
+    EXPECT_FALSE(doc->fc().HasKey(QStringLiteral("Using Seed X Round")));
+    EXPECT_TRUE(HarborvaleGlobals::SameFile(doc->fc().theFile, file));
     EXPECT_EQ(view.title, QStringLiteral("Chosen"));
     EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(view.shown, 1);

@@ -31,7 +31,7 @@ TEST_F(OpenPoolTest, OpensAPoolFileWrittenByTheProgram)
     EXPECT_EQ(view.shown, 1);
     EXPECT_TRUE(doc->Saved());
     EXPECT_EQ(view.savedStates.last(), true);
-    EXPECT_EQ(doc->legacyFc()->theFile.absoluteFilePath(), file.absoluteFilePath());
+    EXPECT_EQ(doc->fc().theFile.absoluteFilePath(), file.absoluteFilePath());
     ASSERT_EQ(doc->poolEntries().size(), 3);
     EXPECT_EQ(doc->poolEntries()[0]->name, QStringLiteral("The Results"));
     EXPECT_EQ(doc->poolEntries()[2]->name, QStringLiteral("Bob"));
@@ -60,7 +60,7 @@ TEST_F(OpenPoolTest, OpensPlainStoreTextWithTheShippedDefaults)
 
     EXPECT_EQ(doc->tiebreaker(), 2);
     // The defaults went into the store: its report count is the shipped one.
-    EXPECT_TRUE(doc->legacyFc()->HasKey(QStringLiteral("Reports NElements")));
+    EXPECT_TRUE(doc->fc().HasKey(QStringLiteral("Reports NElements")));
     // A store without teams or entries still opens as a pool that can be filled in.
     ASSERT_EQ(doc->poolTeams().size(), 69);
     EXPECT_EQ(doc->poolTeams()[68]->ID, 68);
@@ -88,7 +88,7 @@ TEST_F(OpenPoolTest, RefusesATextThatIsNoPoolWithOneMessage)
     EXPECT_EQ(view.opened, 0);
     EXPECT_EQ(view.shown, 0);
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
-    EXPECT_FALSE(doc->legacyFc()->Created());
+    EXPECT_FALSE(doc->fc().Created());
     EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Last File Opened 2016")));
 }
 
@@ -157,9 +157,9 @@ TEST_F(OpenPoolTest, LoadsSettingsWithTheirDefaults)
 
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(file), Opened::Opened);
-    EXPECT_EQ(doc->legacyFc()->GetString(QStringLiteral("Results DB Name"), QString()),
+    EXPECT_EQ(doc->fc().GetString(QStringLiteral("Results DB Name"), QString()),
               QStringLiteral("results2016"));
-    EXPECT_EQ(doc->legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 3);
+    EXPECT_EQ(doc->fc().GetInteger(QStringLiteral("Payout Places"), 0), 3);
     EXPECT_EQ(doc->poolEntries()[0]->finish.size(), 4);
     EXPECT_EQ(view.splitter, 300);
     EXPECT_TRUE(doc->fc().GetBoolean(PoolKeys::DisplayReportDate));
@@ -170,8 +170,8 @@ TEST_F(OpenPoolTest, LoadsSettingsWithTheirDefaults)
     view.splitter = 123;
     auto plain = newDocument();
     ASSERT_EQ(plain->OpenFileData(bareFile), Opened::Opened);
-    EXPECT_EQ(plain->legacyFc()->GetInteger(QStringLiteral("Payout Places"), 0), 5);
-    EXPECT_EQ(plain->legacyFc()->GetString(QStringLiteral("Results DB Name"), QStringLiteral("x")), QString());
+    EXPECT_EQ(plain->fc().GetInteger(QStringLiteral("Payout Places"), 0), 5);
+    EXPECT_EQ(plain->fc().GetString(QStringLiteral("Results DB Name"), QStringLiteral("x")), QString());
     EXPECT_EQ(view.splitter, 123);
     // The slot pictures of the default places: 8 behind empty slots, 2 behind teams.
     EXPECT_EQ(doc->look().bkt_pic1.size(), doc->look().button_image[8].size());
@@ -195,7 +195,7 @@ TEST_F(OpenPoolTest, APoolOfAnEarlierVersionTextOpensUntitled)
     pool.store.SetString(QStringLiteral("Harborvale 2016 Version"), QString());
     auto doc = newDocument();
     ASSERT_EQ(doc->OpenFileData(pool.write(path(QStringLiteral("old.hvl")))), Opened::Opened);
-    EXPECT_FALSE(doc->legacyFc()->Created());
+    EXPECT_FALSE(doc->fc().Created());
     EXPECT_EQ(view.title, QStringLiteral("Harborvale 2016: Untitled"));
 }
 

@@ -120,7 +120,7 @@ inline void settle(PoolDocument& pool)
 inline void resultEnteredAndSaved(PoolDocument& pool)
 {
     pool.Edited(PoolEdit::Results);
-    EXPECT_TRUE(pool.SaveFile(pool.legacyFc()->theFile));
+    EXPECT_TRUE(pool.SaveFile(pool.fc().theFile));
 }
 
 // What the pool owes after an edit: unsaved, scores stale, reports stale, outcomes no longer counted.

@@ -33,7 +33,7 @@ TEST_F(PoolEditsTest, NewEntriesTakeTheNextIDsAndDeletingTheNewestFreesNone)
     EXPECT_EQ(entry(1).name, QStringLiteral("New Entry"));
     EXPECT_FALSE(entry(1).viriRiv);
     EXPECT_EQ(entry(1).finish.size(), 9);
-    EXPECT_EQ(flags(), QList<bool>({true, false, false, true}));
+    EXPECT_EQ(flags(), QList<bool>({true, false, true, true}));
 
     EXPECT_EQ(doc->AddEntry(true), 2);
     EXPECT_EQ(entry(2).ID, 1);
@@ -73,7 +73,7 @@ TEST_F(PoolEditsTest, ACopyCarriesEverythingButItsIDAndName)
     EXPECT_EQ(c.tie, QStringLiteral("140"));
     EXPECT_EQ(c.picksArray, entry(1).picksArray);
     EXPECT_EQ(c.score, 1); // until the next rescore
-    EXPECT_EQ(flags(), QList<bool>({true, false, false, true}));
+    EXPECT_EQ(flags(), QList<bool>({true, false, true, true}));
 
     // The Results can be copied: the copy is a participant with the results' picks.
     doc->DuplicateEntry(0, QStringLiteral("The Results copy"));
@@ -199,10 +199,11 @@ TEST_F(PoolEditsTest, EveryEditMarksThePoolByItsKindAndIsAnnouncedOnce)
          [](PoolDocument& p) { p.Edited(PoolEdit::Results, 0); },
          {true, true, false, false},
          Results},
-        {"a new entry", [](PoolDocument& p) { p.AddEntry(false); }, {true, false, false, true}, Entries},
+        // A new row of the standings: the tables are built again.
+        {"a new entry", [](PoolDocument& p) { p.AddEntry(false); }, {true, false, true, true}, Entries},
         {"a copy",
          [](PoolDocument& p) { p.DuplicateEntry(1, "Ann copy"); },
-         {true, false, false, true},
+         {true, false, true, true},
          Entries},
         {"a deletion", [](PoolDocument& p) { p.DeleteEntries({2}); }, {true, true, true, true}, Entries},
         {"a deletion of nothing",

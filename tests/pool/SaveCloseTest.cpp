@@ -58,7 +58,7 @@ TEST_F(SaveTest, ASaveStampsThePoolAndStoresTheWindowState)
     view.bounds = QRect(50, 90, 1000, 700);
     ASSERT_TRUE(doc->MenuAction_SaveFile());
     EXPECT_TRUE(view.suggestedNames.isEmpty()) << "saved in place, without a dialog";
-    const FileClass& store = *doc->legacyFc();
+    const FileClass& store = doc->fc();
     EXPECT_EQ(store.GetInteger(QStringLiteral("Page Panel Value"), -1), 0);
     EXPECT_EQ(store.GetInteger(QStringLiteral("Splitter Database Position"), 0), 310);
     EXPECT_EQ(store.GetString(QStringLiteral("Bracket_Window"), QString()), QStringLiteral("50,90,1000,700"));
@@ -90,7 +90,7 @@ TEST_F(SaveTest, SaveGoesThroughSaveAsForAPoolWithoutACurrentFile)
     ASSERT_TRUE(older->MenuAction_SaveFile());
     EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("Office.hvl")});
     EXPECT_EQ(bytesOf(path(QStringLiteral("Office.hv9"))), oldBytes);
-    EXPECT_EQ(older->legacyFc()->theFile.fileName(), QStringLiteral("Office.hvl"));
+    EXPECT_EQ(older->fc().theFile.fileName(), QStringLiteral("Office.hvl"));
     EXPECT_EQ(view.title, QStringLiteral("Office"));
     EXPECT_EQ(RecentFilesMgr::Items.size(), 2);
     EXPECT_EQ(HarborvaleGlobals::DefaultFileDirectory().absoluteFilePath(),
@@ -109,7 +109,7 @@ TEST_F(SaveTest, CancellingSaveAsChangesNothing)
     ASSERT_TRUE(doc->OpenNewPool(ShippedResources::TeamLists().first().accessor()));
     EXPECT_FALSE(doc->MenuAction_SaveFile());
     EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("Untitled.hvl")});
-    EXPECT_FALSE(doc->legacyFc()->Created());
+    EXPECT_FALSE(doc->fc().Created());
     EXPECT_EQ(view.title, QStringLiteral("Untitled"));
     EXPECT_FALSE(doc->Saved());
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
@@ -131,7 +131,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndThePoolUnsaved)
     EXPECT_EQ(bytesOf(path(QStringLiteral("full.hvl"))), before);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("elsewhere.hvl"))));
     EXPECT_FALSE(doc->Saved());
-    EXPECT_EQ(doc->legacyFc()->theFile.fileName(), QStringLiteral("full.hvl"));
+    EXPECT_EQ(doc->fc().theFile.fileName(), QStringLiteral("full.hvl"));
     EXPECT_EQ(view.title, QStringLiteral("full"));
     EXPECT_EQ(RecentFilesMgr::Items.size(), recent);
     EXPECT_FALSE(HarborvaleGlobals::Prefs().HasKey(QStringLiteral("Mac OpenSave Folder")));
@@ -206,7 +206,7 @@ TEST_F(SaveTest, SaveAsOntoAPoolOpenInAnotherWindowIsRefused)
     FakePoolView otherView;
     auto other = openedPool(QStringLiteral("other.hvl"), otherView);
     otherView.window.setProperty("windowTitle", QStringLiteral("other"));
-    OpenPoolWindows::add(&otherView.window, other->legacyFc().get(), {});
+    OpenPoolWindows::add(&otherView.window, &other->fc(), {});
     auto doc = openedPool(QStringLiteral("mine.hvl"));
     const QByteArray before = bytesOf(path(QStringLiteral("other.hvl")));
     view.saveAnswers = {FolderItem(path(QStringLiteral("other.hvl")))};
@@ -215,7 +215,7 @@ TEST_F(SaveTest, SaveAsOntoAPoolOpenInAnotherWindowIsRefused)
     EXPECT_EQ(messages.messages(),
               QStringList{QStringLiteral("The pool \u201Cother\u201D is open in another window.")});
     EXPECT_EQ(bytesOf(path(QStringLiteral("other.hvl"))), before);
-    EXPECT_EQ(doc->legacyFc()->theFile.fileName(), QStringLiteral("mine.hvl"));
+    EXPECT_EQ(doc->fc().theFile.fileName(), QStringLiteral("mine.hvl"));
     OpenPoolWindows::remove(&otherView.window);
 }
 
@@ -249,7 +249,7 @@ TEST_F(SaveTest, ALockedFileIsSavedElsewhereAfterSaying)
               QStringLiteral("File does not exist or file is not writeable.\n\n"
                              "you will need to resave the file to another location."));
     EXPECT_EQ(view.suggestedNames, QList<QString>{QStringLiteral("locked.hvl")});
-    EXPECT_EQ(doc->legacyFc()->theFile.fileName(), QStringLiteral("copy.hvl"));
+    EXPECT_EQ(doc->fc().theFile.fileName(), QStringLiteral("copy.hvl"));
     EXPECT_TRUE(doc->Saved());
     EXPECT_FALSE(bytesOf(path(QStringLiteral("copy.hvl"))).isEmpty());
 }

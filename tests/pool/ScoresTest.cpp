@@ -21,8 +21,7 @@ protected:
     // Records the result of a game in the open pool, as the bracket pane does.
     static void result(PoolDocument& doc, int game, int team)
     {
-        doc.poolEntries()[0]->setPicks(game, team);
-        doc.Edited(PoolEdit::Results);
+        doc.SetPick(0, game, team);
     }
 };
 

@@ -77,8 +77,8 @@ TEST_F(BracketEditsTest, EveryEditOfThePaneMarksThePoolAsBeforeAndIsAnnouncedOnc
         return [command](BracketEditsTest& t, ccBracketControl&) { EXPECT_TRUE(t.run(command)) << command; };
     };
     const Case cases[] = {
-        {"new entry", {}, menu("BracketsNewEntry"), {true, false, false, true}, Entries},
-        {"duplicate", {}, menu("EditDuplicateEntry"), {true, false, false, true}, Entries},
+        {"new entry", {}, menu("BracketsNewEntry"), {true, false, true, true}, Entries},
+        {"duplicate", {}, menu("EditDuplicateEntry"), {true, false, true, true}, Entries},
         {"delete, yes", {Button::Action}, menu("BracketsDeleteEntry"), {true, true, true, true}, Entries},
         {"delete, no", {Button::Cancel}, menu("BracketsDeleteEntry"), {true, false, false, false}, Nothing},
         {"remove duplicates, yes",

@@ -328,7 +328,7 @@ TEST_F(TwoPoolsTest, AnOutcomeCountInOnePoolNeitherTouchesNorHoldsTheOther)
     // B keeps its own counts; its flags are those its own edits left.
     EXPECT_EQ(b.pool().poolEntries()[1]->finish, QList<int>({0, 7, 3, 0, 0, 0}));
     EXPECT_EQ(b.pool().poolEntries().size(), 4);
-    EXPECT_EQ(staleness(b.pool()), QList<bool>({true, true, false, true}));
+    EXPECT_EQ(staleness(b.pool()), QList<bool>({true, true, true, true}));
 
     // Counted again with B left alone, B's flags stay as they are.
     settle(b.pool());

@@ -3,6 +3,7 @@
 #include "app/ShippedResources.h"
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/Listbox.h"
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 #include "model/FolderDialogSeam.h"
 #include "model/MessageSeam.h"
@@ -178,7 +179,7 @@ void wAutoUpdate::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    ModalRun::exec(*this);
 }
 
 void wAutoUpdate::done(int result)

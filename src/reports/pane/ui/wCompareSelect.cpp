@@ -2,6 +2,7 @@
 
 #include "controls/RowComparison.h"
 #include "controls/ui/DesignFonts.h"
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/SortingListbox.h"
 #include "controls/ui/WindowLayout.h"
 #include "reports/pane/CompareSelection.h"
@@ -118,7 +119,7 @@ void wCompareSelect::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    ModalRun::exec(*this);
 }
 
 std::optional<QList<int>> wCompareSelect::Choose(const QList<std::shared_ptr<EntryClass>>& entries,

@@ -1,5 +1,6 @@
 #include "reports/pane/ui/wEditReport.h"
 
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
 
@@ -123,7 +124,7 @@ void wEditReport::ShowModalWithin(QWidget* window)
     if (window && parentWidget() != window->window())
         setParent(window->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    ModalRun::exec(*this);
 }
 
 void wEditReport::Show(QWidget* window, const Showing& show)

@@ -1,0 +1,34 @@
+#include "composition/ui/PoolWindowComposition.h"
+
+#include "bracket/ui/ccBracketControl.h"
+#include "mainwindow/PoolWindowServices.h"
+#include "pool/PoolDocument.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ccReports.h"
+#include "reports/web/ReportBuild.h"
+#include "settings/ui/dHTTP_Settings.h"
+#include "settings/ui/wPrefsWin.h"
+#include "settings/ui/wWizard.h"
+#include "windows/ui/wBrowser.h"
+#include "windows/ui/wTips.h"
+
+PoolWindowParts ApplicationPoolWindowParts()
+{
+    PoolWindowParts parts;
+    parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
+    parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
+    parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
+    parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
+    parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
+        wPrefsWin::Edit(window, page);
+    };
+    parts.ShowConnectionSettings = [](PoolWindowServices& window) {
+        return dHTTP_Settings::ShowSettings(window);
+    };
+    parts.RunNewPoolWizard = [](PoolWindowServices& window) { return wWizard::Run(window); };
+    parts.ShowTips = [](PoolWindowServices& window) {
+        wTips::ShowTips(window.pool().SettingsAccess(), window.dialogParent());
+    };
+    parts.OpenDocumentation = [] { wBrowser::OpenDocumentation(); };
+    return parts;
+}
