@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -174,6 +175,28 @@ TEST_F(ApplicationPoolWindowTest, AScoringRuleChangedInTheSettingsWindowRescores
     EXPECT_EQ(window->pool().poolEntries()[1]->score, 7);
     EXPECT_EQ(standings(window), QStringList({"Ann 7", "Bob 0", "The Results 7"}));
     EXPECT_FALSE(window->pool().Saved());
+}
+
+TEST_F(ApplicationPoolWindowTest, TheSettingsWindowClearsTheShownEntryAndShowsItAgainAfterOk)
+{
+    wMainWin* window = open(annAndBob(), QStringLiteral("shown.hvl"));
+    ASSERT_TRUE(window && bracketOf(window));
+    ccBracketControl* pane = bracketOf(window);
+    pane->eLb()->setListIndex(1);
+    ASSERT_EQ(pane->efName()->text(), QStringLiteral("Ann"));
+
+    QString shownWhileOpen = QStringLiteral("unset");
+    modals.then<wPrefsWin>([&shownWhileOpen, pane](wPrefsWin& prefs) {
+        shownWhileOpen = pane->efName()->text();
+        prefs.cclPrefs()->ccScorePrefs()->efScoring(1)->setText(QStringLiteral("7"));
+        prefs.bOK()->click();
+    });
+    ASSERT_TRUE(window->RunMenuHandler(QStringLiteral("EditPreferences")));
+
+    EXPECT_EQ(shownWhileOpen, QString());
+    EXPECT_EQ(pane->eLb()->ListIndex(), 1);
+    EXPECT_EQ(pane->efName()->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(pane->stScore()->text(), QStringLiteral("7")) << "shown with the new scores";
 }
 
 TEST_F(ApplicationPoolWindowTest, APickColourChangedInOnePoolReachesTheOtherOpenPoolsBracket)
