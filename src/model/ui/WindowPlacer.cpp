@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,8 +52,11 @@ public:
     {
         if (m_busy)
             return;
-        const bool busy = std::exchange(m_busy, true);
+        const QScopedValueRollback busy(m_busy, true);
         const ScreenGeometry all = screens();
+        // Where the windowing system places windows itself (Wayland) it keeps them on the screen.
+        if (!all.canPlaceWindows)
+            return;
         const QWidget* parent = Parent();
         const QRect own = Frame(m_window);
         const QRect parentFrame = parent ? Frame(*parent) : own;
@@ -67,7 +71,6 @@ public:
         frame = WindowPlacement::KeepInside(frame, Area());
         if (frame != own)
             Apply(frame);
-        m_busy = busy;
     }
 
 protected:
@@ -90,15 +93,7 @@ private:
         return parent == &m_window ? nullptr : parent;
     }
 
-    void Apply(const QRect& frame)
-    {
-        const QRect content = frame.marginsRemoved(FrameMargins(m_window));
-        const QRect now = m_window.geometry();
-        if (content.size() != now.size())
-            m_window.setGeometry(content);
-        else
-            m_window.setGeometry(QRect(content.topLeft(), now.size()));
-    }
+    void Apply(const QRect& frame) { m_window.setGeometry(frame.marginsRemoved(FrameMargins(m_window))); }
 
     QWidget& m_window;
     QPointer<QWidget> m_over;
