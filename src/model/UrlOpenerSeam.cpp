@@ -13,9 +13,14 @@ UrlOpenerSeam::Opener& opener()
 }
 } // namespace
 
+bool UrlOpenerSeam::tryOpen(const QString& address)
+{
+    return opener() ? opener()(address) : QDesktopServices::openUrl(QUrl(address));
+}
+
 bool UrlOpenerSeam::open(const QString& address)
 {
-    const bool opened = opener() ? opener()(address) : QDesktopServices::openUrl(QUrl(address));
+    const bool opened = tryOpen(address);
     if (!opened) {
         MessageDialog dialog;
         dialog.icon = MessageDialog::Icon::Caution;

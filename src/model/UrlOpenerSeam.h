@@ -17,6 +17,10 @@ using Opener = std::function<bool(const QString& address)>;
 // will not take it), the user is told in one message that shows the address to copy.
 bool open(const QString& address);
 
+// Hands the address on as open does, but leaves telling the user of a refusal to the caller,
+// which has more to say (a folder's path beside what was built).
+bool tryOpen(const QString& address);
+
 // Replaces the opener; returns the previous one so a scope can put it back.
 Opener install(Opener opener);
 

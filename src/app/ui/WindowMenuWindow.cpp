@@ -4,16 +4,21 @@
 #include "app/MenuItems.h"
 #include "app/ui/MenuBarWidgets.h"
 #include "app/ui/WindowMenuManager.h"
+#include "model/ui/WindowPlacer.h"
 
 #include <QEventLoop>
 #include <QHideEvent>
 #include <QShowEvent>
 
-WindowMenuWindow::WindowMenuWindow(QWidget* parent) : QMainWindow(parent)
+WindowMenuWindow::WindowMenuWindow(QWidget* parent, MainBar bar) : QMainWindow(parent)
 {
-    MenuBarWidgets::Install(this, Menu::Instance());
+    if (bar == MainBar::Shown)
+        MenuBarWidgets::Install(this, Menu::Instance());
     AddMenuHandler(QStringLiteral("WindowMinimize"), [this] { return WindowMinimize_Action(); });
     AddMenuHandler(QStringLiteral("WindowZoom"), [this] { return WindowZoom_Action(); });
+    // A window of a pool window opens over it; the pool windows place themselves.
+    if (parent)
+        WindowPlacer::Attach(*this, parent);
 }
 
 bool WindowMenuWindow::WindowMinimize_Action()

@@ -15,7 +15,9 @@ class WindowMenuWindow : public QMainWindow, public MenuClient
     Q_OBJECT
 
 public:
-    explicit WindowMenuWindow(QWidget* parent = nullptr);
+    // Document windows show the main bar; a modal window of a pool window goes without, as dialogs do.
+    enum class MainBar { Shown, Left };
+    explicit WindowMenuWindow(QWidget* parent = nullptr, MainBar bar = MainBar::Shown);
 
     // Whether the window fills its screen and its bounds from before; only Zoom touches it.
     WindowMenuGeometry::ZoomState Zoom;

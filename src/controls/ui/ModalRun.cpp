@@ -1,5 +1,7 @@
 #include "controls/ui/ModalRun.h"
 
+#include "model/ui/WindowPlacer.h"
+
 #include <QDialog>
 #include <QMenu>
 
@@ -25,6 +27,7 @@ MenuRunner& menuRunner()
 
 int exec(QDialog& dialog)
 {
+    WindowPlacer::Attach(dialog, dialog.parentWidget());
     if (!runner())
         return dialog.exec();
     dialog.setResult(QDialog::Rejected);
@@ -35,6 +38,7 @@ int exec(QDialog& dialog)
 
 void run(QWidget& window, Qt::WindowModality modality, const std::function<void()>& loop)
 {
+    WindowPlacer::Attach(window, window.parentWidget());
     if (!runner()) {
         loop();
         return;

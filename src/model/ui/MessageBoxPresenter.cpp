@@ -1,5 +1,7 @@
 #include "model/ui/MessageBoxPresenter.h"
 
+#include "model/ui/WindowPlacer.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +78,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog& dialog)
 MessageAnswer presentMessageBox(const MessageDialog& dialog)
 {
     const auto box = buildMessageBox(dialog);
+    WindowPlacer::Attach(*box, box->parentWidget());
     box->exec();
     QAbstractButton* clicked = box->clickedButton();
     if (!clicked)

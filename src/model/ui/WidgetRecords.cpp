@@ -122,8 +122,12 @@ void PlaceWindow(QWidget& window, const QRect& record)
 void GetWindow(const FileClass& store, const QString& key, QWidget& window)
 {
     const ScreenGeometry screens = ScreenGeometry::current();
-    QRect bounds = window.geometry();
+    const QRect before = window.geometry();
+    QRect bounds = before;
     store.GetWindow(key, bounds, screens);
+    // Without stored bounds the window keeps its default placement (over its pool window).
+    if (bounds == before)
+        return;
     if (screens.canPlaceWindows)
         window.setGeometry(bounds);
     else

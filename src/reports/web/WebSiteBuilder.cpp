@@ -80,6 +80,9 @@ void writeFile(const QString& path, const QString& text)
         throw FileNotWritten{path, ReportGlobals::WriteFailureText(why)};
 }
 
+// The built-in Standings report, the page a pool shares.
+constexpr int kStandingsReport = 0;
+
 } // namespace
 
 // One build of the site: its folder, its progress window and the pages that could not be made.
@@ -95,6 +98,8 @@ public:
 
     // "file: why" for each report page or results bracket that was not written.
     QStringList failedPages;
+    // The page to share: the standings page, else the first page written.
+    QString sharePage;
 
 private:
     void WriteResultsBracket(int report);
@@ -124,6 +129,8 @@ void WebSiteBuilder::SiteRun::WriteReportPages()
         const int r = ReportManager::GetReportIndex(row, *list);
         const auto definition = m_rc.Reports.value(r);
         if (list->CellCheck(row, 0) && definition) {
+            if (!m_rc.ReportIsALink(r) && (sharePage.isEmpty() || definition->index == kStandingsReport))
+                sharePage = m_rc.GetReportLinkName(r, 1, 0, QString());
             if (definition->index == ReportData::kResultsReport) {
                 WriteResultsBracket(r);
             } else if (m_rc.ReportHasSubreports(r)) {
@@ -199,7 +206,35 @@ int WebSiteBuilder::RowsPerPage(const FileClass& poolStore)
 FolderItem WebSiteBuilder::SiteFolder(const FileClass& poolStore)
 {
     const FolderItem stored = poolStore.GetFolderItem(PoolKeys::SiteFolder);
-    return stored.filePath().isEmpty() ? HarborvaleGlobals::DefaultFileDirectory() : stored;
+    if (!stored.filePath().isEmpty() && stored.isDir())
+        return stored;
+    const FolderItem fallback = HarborvaleGlobals::DefaultFileDirectory();
+    if (!fallback.filePath().isEmpty() && !fallback.exists())
+        QDir().mkpath(fallback.absoluteFilePath());
+    return fallback;
+}
+
+void WebSiteBuilder::TellWhereTheSiteWent(QObject* parent) const
+{
+    if (m_lastBuilt.folder.isEmpty())
+        return;
+    const QString where = QDir::toNativeSeparators(m_lastBuilt.folder);
+    const QString share = m_lastBuilt.sharePage.isEmpty()
+                              ? QString()
+                              : QStringLiteral("\n\nThe page to share is \"%1\".").arg(m_lastBuilt.sharePage);
+    if (m_lastBuilt.revealFailed) {
+        MessageDialog dialog;
+        dialog.icon = MessageDialog::Icon::Caution;
+        dialog.message = QStringLiteral("The web site was built, but its folder could not be shown.");
+        dialog.explanation =
+            QStringLiteral("You can copy the folder's path from here and open it yourself:\n\n") + where +
+            share;
+        dialog.parent = parent;
+        MessageSeam::present(dialog);
+        return;
+    }
+    MessageSeam::inform(QStringLiteral("The web site was built."), parent,
+                        QStringLiteral("Its pages are in the folder:\n\n") + where + share);
 }
 
 WebSiteBuilder::WebSiteBuilder(PoolDocument& window, ReportManager& manager) : w(window), rc(manager)
@@ -258,8 +293,11 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
         return false;
     }
     BuildBrackets(target);
+    m_lastBuilt = {target.absoluteFilePath(), run.sharePage, false};
+    // A folder the desktop cannot show is named in the builder's report (TellWhereTheSiteWent).
     if (reveal)
-        UrlOpenerSeam::open(QUrl::fromLocalFile(target.absoluteFilePath()).toString());
+        m_lastBuilt.revealFailed =
+            !UrlOpenerSeam::tryOpen(QUrl::fromLocalFile(target.absoluteFilePath()).toString());
     finish();
     if (!run.failedPages.isEmpty()) {
         MessageSeam::inform(QStringLiteral("Some pages of the web site could not be written."),

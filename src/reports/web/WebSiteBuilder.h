@@ -23,8 +23,12 @@ public:
     // The most rows of a table on one report page: the pool's PoolKeys::TableRows.
     static int RowsPerPage(const FileClass& poolStore);
     // The remembered site folder, PoolKeys::SiteFolder; the default open and save folder while the
-    // pool has none.
+    // pool has none or it has gone (made when missing, so the folder dialog opens on a folder).
     static FolderItem SiteFolder(const FileClass& poolStore);
+
+    // Tells the user, in one message, where the last build put the site and which page to share,
+    // and, when the desktop could not show the folder, the folder's path to copy.
+    void TellWhereTheSiteWent(QObject* parent) const;
 
     WebSiteBuilder(PoolDocument& window, ReportManager& manager);
     WebSiteBuilder(const WebSiteBuilder&) = delete;
@@ -60,5 +64,16 @@ public:
 private:
     class SiteRun;
 
+    // What the last build that ran to its end made: where the site went, the page to share (the
+    // standings page, else the first page written; empty when none was), and whether the folder
+    // was asked to be shown and could not be.
+    struct BuiltSite
+    {
+        QString folder;
+        QString sharePage;
+        bool revealFailed = false;
+    };
+
     bool m_building = false;
+    BuiltSite m_lastBuilt;
 };

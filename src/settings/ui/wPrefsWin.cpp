@@ -1,15 +1,16 @@
 #include "settings/ui/wPrefsWin.h"
 
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
 #include "mainwindow/EmailSettingsPane.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/ScreenGeometry.h"
+#include "model/ui/WindowPlacer.h"
 #include "pool/PoolDocument.h"
 #include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
-#include "controls/ui/ModalRun.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccPrefs.h"
 
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 namespace {
@@ -52,25 +54,34 @@ constexpr int kFix = 1;
 
 } // namespace
 
-wPrefsWin::wPrefsWin(PoolWindowServices& window) : WindowMenuWindow(window.dialogParent()), m_window(window)
+wPrefsWin::wPrefsWin(PoolWindowServices& window)
+    : WindowMenuWindow(window.dialogParent(), MainBar::Left), m_window(window)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Preferences"));
-    auto* content = new QWidget(this);
-    setCentralWidget(content);
-    m_layout = new WindowLayout(content, kDesignSize, kLayout);
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_content = new QWidget;
+    m_layout = new WindowLayout(m_content, kDesignSize, kLayout);
+    m_scroller->setWidget(m_content);
+    setCentralWidget(m_scroller);
     setFixedWidth(kDesignSize.width());
     SetContentHeight(kDesignSize.height());
     bOK()->setDefault(true);
     connect(bOK(), &QPushButton::clicked, this, &wPrefsWin::bOK_Action);
     connect(bCancel(), &QPushButton::clicked, this, &wPrefsWin::bCancel_Action);
 
-    const ScreenGeometry screens = ScreenGeometry::current();
+    // Over its pool window; with more than one screen its left edge 100 pixels right of the pool
+    // window's.
+    const ScreenGeometry screens = WindowPlacer::screens();
     const QWidget* poolWindow = window.dialogParent();
-    if (const auto left = PrefsPages::WindowLeft(int(screens.available.size()),
-                                                 poolWindow ? poolWindow->geometry().left() : 0))
-        move(*left, y());
+    WindowPlacer::Attach(
+        *this, poolWindow,
+        PrefsPages::WindowLeft(int(screens.available.size()),
+                               poolWindow ? WindowPlacer::Frame(*poolWindow->window()).left() : 0));
     cclPrefs()->Initialize(window, *this);
     cclPrefs()->Open();
 }
@@ -115,19 +126,29 @@ int wPrefsWin::MenuBarHeight() const
 
 int wPrefsWin::ContentHeight() const
 {
-    return height() - MenuBarHeight();
+    const int scrolled = m_content->minimumHeight();
+    return scrolled > 0 ? scrolled : height() - MenuBarHeight();
 }
 
 void wPrefsWin::SetContentHeight(int height)
 {
     resize(width(), height + MenuBarHeight());
+    ScrollWhenShortened(height, WindowPlacer::KeptOnScreen(*this, geometry()));
 }
 
-QRect wPrefsWin::GeometryForContentHeight(int height) const
+QRect wPrefsWin::GeometryForContentHeight(int height)
 {
     QRect target = geometry();
     target.setHeight(height + MenuBarHeight());
-    return target;
+    // A page that grows the window past the screen's edge moves it up, so OK stays in reach.
+    const QRect kept = WindowPlacer::KeptOnScreen(*this, target);
+    ScrollWhenShortened(height, kept);
+    return kept;
+}
+
+void wPrefsWin::ScrollWhenShortened(int height, const QRect& kept)
+{
+    m_content->setMinimumHeight(kept.height() - MenuBarHeight() < height ? height : 0);
 }
 
 void wPrefsWin::closeEvent(QCloseEvent* event)

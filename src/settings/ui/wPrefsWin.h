@@ -11,6 +11,7 @@
 class PoolWindowServices;
 class QFrame;
 class QPushButton;
+class QScrollArea;
 class WindowLayout;
 class ccPrefs;
 
@@ -33,10 +34,13 @@ public:
     QFrame* Separator1() const;
 
     // The content area's height (without a menu bar the window shows), and setting it at once.
+    // A window shortened to fit its screen keeps its content this high and scrolls it.
     int ContentHeight() const;
     void SetContentHeight(int height);
-    // The window's frame rectangle with the content area that high, its top and width kept.
-    QRect GeometryForContentHeight(int height) const;
+    // The window's geometry with the content area that high, its top and width kept, moved up or
+    // shortened where the screen needs it.
+    QRect GeometryForContentHeight(int height);
+    QScrollArea* ContentScroller() const { return m_scroller; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,8 +50,12 @@ private:
     void bOK_Action();
     void bCancel_Action();
     int MenuBarHeight() const;
+    // Keeps the content that high inside the scroller when the window on its screen is shorter.
+    void ScrollWhenShortened(int height, const QRect& kept);
 
     PoolWindowServices& m_window;
     WindowLayout* m_layout = nullptr;
+    QScrollArea* m_scroller = nullptr;
+    QWidget* m_content = nullptr;
     bool m_closed = false;
 };

@@ -5,6 +5,7 @@
 #include "app/ui/MenuBarWidgets.h"
 #include "controls/ui/Canvas.h"
 #include "controls/ui/DesignFonts.h"
+#include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cRectangle.h"
 #include "mainwindow/PoolWindowServices.h"
@@ -12,8 +13,8 @@
 #include "model/MessageSeam.h"
 #include "model/OpenFileSeam.h"
 #include "model/PoolKeys.h"
+#include "model/ui/WindowPlacer.h"
 #include "settings/PrefsKeys.h"
-#include "controls/ui/ModalRun.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/dHTTP_Settings.h"
 
@@ -217,6 +218,9 @@ wWizard::~wWizard() = default;
 PoolDocument::WizardChoice wWizard::Run(PoolWindowServices& window)
 {
     wWizard wizard(window);
+    // Over the pool window it sets up, once that shows; else in the middle of the screen.
+    QWidget* poolWindow = window.dialogParent();
+    WindowPlacer::Attach(wizard, poolWindow && poolWindow->isVisible() ? poolWindow : nullptr);
     ModalRun::run(wizard, Qt::ApplicationModal, [&wizard] { wizard.exec(); });
     const PoolDocument::WizardChoice choice = wizard.Choice();
     // A cancelled wizard refuses to close until it counts as completed.

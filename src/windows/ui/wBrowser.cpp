@@ -2,11 +2,13 @@
 
 #include "controls/ui/WindowLayout.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/ui/WindowPlacer.h"
 #include "windows/DocumentationSite.h"
 #include "windows/ui/ContentSize.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/LayoutFonts.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -105,7 +107,7 @@ wBrowser::wBrowser(const QString& domain, QWidget* parent) : WindowMenuWindow(pa
     AddMenuHandlers();
 }
 
-wBrowser* wBrowser::OpenDocumentation()
+wBrowser* wBrowser::OpenDocumentation(const QWidget* over)
 {
     const QString startPage = DocumentationSite::StartPage(HarborvaleGlobals::Prefs());
     auto* browser = new wBrowser(DocumentationSite::Domain(startPage));
@@ -113,6 +115,8 @@ wBrowser* wBrowser::OpenDocumentation()
     browser->efUrl()->setText(startPage);
     browser->homepage = startPage;
     browser->setWindowTitle(QStringLiteral("Documentation Browser"));
+    // Over the pool window whose Help menu opened it.
+    WindowPlacer::Attach(*browser, over ? over : QApplication::activeWindow());
     browser->bGo()->setVisible(false);
     browser->efUrl()->setVisible(false);
     browser->show();

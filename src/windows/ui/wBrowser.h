@@ -22,8 +22,9 @@ public:
     explicit wBrowser(const QString& domain, QWidget* parent = nullptr);
 
     // The Help menu's Documentation command: a new browser of its own on the documentation start
-    // page, its address field and Go hidden. The window deletes itself when closed.
-    static wBrowser* OpenDocumentation();
+    // page, its address field and Go hidden, over the window given (else the active window). The
+    // window deletes itself when closed.
+    static wBrowser* OpenDocumentation(const QWidget* over = nullptr);
 
     QLineEdit* efUrl() const;
     QPushButton* bGo() const;

@@ -10,6 +10,7 @@
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ReportsEnabling.h"
 #include "reports/pane/ui/AutoUpdateControl.h"
 #include "reports/pane/ui/EditReportPrompt.h"
 #include "reports/pane/ui/ReportsClone.h"
@@ -155,6 +156,14 @@ void ccReports::TablesRebuilt()
 {
     m_tablesStale = false;
     Inactivate();
+    if (!w || w->CurrentPage() != ReportsEnabling::kReportsPage)
+        return;
+    SortingListbox* reports = lbReportList();
+    const int row = pool().Setting(PoolKeys::LastSelectedReport).toInt();
+    if (row >= 0 && row < reports->ListCount())
+        reports->setListIndex(row);
+    else
+        RefreshPreview();
 }
 
 void ccReports::RebuildStaleTables()
@@ -208,6 +217,7 @@ void ccReports::Guarded(const char* handler, const std::function<void()>& work)
 void ccReports::DefinitionEdited()
 {
     pool().ReportDefinitionsEdited();
+    RefreshPreview();
 }
 
 void ccReports::SetEditorContent(const std::function<void()>& fill)

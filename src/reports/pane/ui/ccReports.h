@@ -264,6 +264,9 @@ private:
     // Both web-site commands: the site built with the Reports page showing, then the page that
     // showed before comes back. No folder: the user chooses one.
     void BuildWebsite(const FolderItem& folder);
+    // A build the user started: the site, the folder shown when the pool asks for it, and one
+    // message saying where the site went and which page to share.
+    void BuildWebsiteAndTell(const FolderItem& folder);
     // PoolKeys::ShowCreatedFiles.
     bool RevealCreatedFiles() const;
     // Selects the report's row, when it is listed.
@@ -296,8 +299,12 @@ private:
     // A change of the pool the tables depend on.
     void TablesChanged();
     void SettingChanged(const QString& key);
-    // The tables were rebuilt: they are current and no report is selected.
+    // The tables were rebuilt: they are current; while the page shows, the report the user left
+    // selected is selected again, and the preview follows.
     void TablesRebuilt();
+    // The preview, while it shows, follows the selected report's page: rebuilt after its table or
+    // definition changed, and empty with no report selected.
+    void RefreshPreview();
     // Brings stale tables up to date: rescoring and rebuilding as the pool needs, and rebuilding
     // when only the page knows of a change.
     void RebuildStaleTables();

@@ -102,6 +102,18 @@ void ccReports::PreviewHTMLaction()
         shown->setVisible(false);
 }
 
+void ccReports::RefreshPreview()
+{
+    if (!bound() || !m_previewShown || !cbHtmlPreview()->isChecked())
+        return;
+    const int r = SelectedReport();
+    if (r < 0 || rc->ReportIsALink(r)) {
+        htmlPreview()->ShowOwnPage(QString());
+        return;
+    }
+    PreviewHTMLaction();
+}
+
 void ccReports::cbHtmlPreview_Action()
 {
     if (!bound() || lbReportList()->ListIndex() == -1)
@@ -146,8 +158,10 @@ void ccReports::efReport_TextChange()
 
 void ccReports::pmSubReport_Change()
 {
-    if (bound())
-        Guarded("pmSubReport_Change", [this] { rc->lbReportListChangeEvent(); });
+    if (!bound())
+        return;
+    Guarded("pmSubReport_Change", [this] { rc->lbReportListChangeEvent(); });
+    RefreshPreview();
 }
 
 StyledText ccReports::TournamentResultsText()

@@ -254,7 +254,7 @@ void ccReports::BuildWebsite(const FolderItem& folder)
     const int page = w->CurrentPage();
     if (page != ReportsEnabling::kReportsPage)
         w->GoToPanel(ReportsEnabling::kReportsPage);
-    CreateAllWebReports(RevealCreatedFiles(), folder);
+    BuildWebsiteAndTell(folder);
     if (w->CurrentPage() != page)
         w->GoToPanel(page);
 }
@@ -278,7 +278,7 @@ bool ccReports::_WebReportsReBuildWebsite_Action()
 void ccReports::bReportCreateWeb_Action()
 {
     if (bound())
-        CreateAllWebReports(RevealCreatedFiles());
+        BuildWebsiteAndTell(FolderItem());
 }
 
 // The preview is shown as the "HTML Preview" box shows it, so that the menu's preview is seen.
@@ -319,6 +319,7 @@ void ccReports::bCompare_Action()
             if (ReportBuild* reports = build())
                 CompareSelection::StoreAndRebuild(pool(), *rc, reports->data(), *chosen);
         });
+        RefreshPreview();
     }
 }
 

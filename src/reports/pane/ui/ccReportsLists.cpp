@@ -48,9 +48,11 @@ void ccReports::lbReportList_Change()
     } else {
         stReportName()->setText(QStringLiteral("Select a Report to View"));
         bCompare()->setVisible(false);
+        RefreshPreview();
     }
-    // Leaving the page clears the selection; the row remembered is the one the user left.
-    if (w->CurrentPage() == ReportsEnabling::kReportsPage)
+    // Leaving the page, or a job that refills the list (the tables' rebuild), clears the
+    // selection; the row remembered is the one the user left.
+    if (w->CurrentPage() == ReportsEnabling::kReportsPage && !pool().JobRunning())
         pool().SetSetting(PoolKeys::LastSelectedReport, row);
 }
 

@@ -4,6 +4,7 @@
 #include "model/EntryClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/web/ReportBuild.h"
+#include "reports/web/WebSiteBuilder.h"
 
 QString ccReports::BuildBracket(const EntryClass& entry)
 {
@@ -21,6 +22,13 @@ bool ccReports::CreateAllWebReports(bool reveal, const FolderItem& folder)
 {
     ReportBuild* reports = build();
     return reports && reports->CreateAllWebReports(reveal, folder);
+}
+
+void ccReports::BuildWebsiteAndTell(const FolderItem& folder)
+{
+    ReportBuild* reports = build();
+    if (reports && reports->CreateAllWebReports(RevealCreatedFiles(), folder))
+        reports->site().TellWhereTheSiteWent(dialogParent());
 }
 
 QString ccReports::ResultsBracketPage()

@@ -8,6 +8,7 @@
 #include "model/FolderDialogSeam.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
+#include "model/ui/WindowPlacer.h"
 #include "pool/PoolDocument.h"
 #include "reports/web/WebSiteBuilder.h"
 #include "windows/ui/wTips.h"
@@ -167,6 +168,7 @@ AutoUpdateSchedule::Parameters wAutoUpdate::Parameters() const
 wAutoUpdate::Answer wAutoUpdate::Ask(PoolDocument& pool, QWidget* window, const Showing& show)
 {
     wAutoUpdate dialog(pool, window);
+    WindowPlacer::Attach(dialog, window);
     if (show)
         show(dialog, window);
     else

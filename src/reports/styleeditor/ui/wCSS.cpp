@@ -12,6 +12,7 @@
 #include "model/ColorSeam.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
+#include "model/ui/WindowPlacer.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
@@ -111,6 +112,7 @@ wCSS::wCSS(PoolWindowServices& window, std::unique_ptr<NameValuePrompt> prompt, 
         wViewer::ShowPage(pool, page, parent);
     };
     setWindowTitle(QStringLiteral("Modify Web Styles"));
+    WindowPlacer::Attach(*this, window.dialogParent());
     setMinimumSize(500, 200);
     setMaximumSize(32000, 32000);
     auto* content = new QWidget(this);

@@ -6,6 +6,7 @@
 #include "model/FileClass.h"
 #include "model/PoolKeys.h"
 #include "model/ui/WidgetRecords.h"
+#include "model/ui/WindowPlacer.h"
 #include "reports/engine/ReportGlobals.h"
 #include "windows/ui/ContentSize.h"
 
@@ -72,6 +73,7 @@ wTemplateEdit::wTemplateEdit(PoolWindowServices& window)
         connect(m_poolWindow, &QObject::destroyed, this, &wTemplateEdit::PoolWindowClosed);
 
     LoadTemplates();
+    WindowPlacer::Attach(*this, m_poolWindow);
     WidgetRecords::GetWindow(m_pool->fc(), PoolKeys::TemplateEditWindow.name, *this);
     pmTemplate()->setCurrentIndex(m_pool->fc().GetInteger(PoolKeys::TemplateEditRow));
 }
