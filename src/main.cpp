@@ -13,6 +13,8 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/ui/ChooserPresenters.h"
 #include "model/ui/MessageBoxPresenter.h"
+#include "printing/ui/PrintingParts.h"
+#include "printing/ui/PrintingTextArea.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ccReports.h"
@@ -45,7 +47,10 @@ int main(int argc, char* argv[])
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
-    parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
+    parts.NewReportsPane = [](QWidget* parent) {
+        return new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
+    };
+    PrintingParts::install(parts);
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };
