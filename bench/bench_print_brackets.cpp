@@ -20,7 +20,8 @@ void PrintAllBrackets(benchmark::State& state)
 {
     QTemporaryDir folder;
     const int entries = int(state.range(0));
-    const auto generated = GeneratePool({.seed = 7, .teamsLeft = 16, .entries = entries, .viriRivShare = 0.1});
+    const auto generated =
+        GeneratePool({.seed = 7, .teamsLeft = 16, .entries = entries, .viriRivShare = 0.1});
     const FolderItem file(folder.filePath(QStringLiteral("pool.hvl")));
     if (!WritePoolFile(*generated, file)) {
         state.SkipWithError("the pool was not written");
@@ -40,8 +41,8 @@ void PrintAllBrackets(benchmark::State& state)
             QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
         PrintModule::PrintBracket(3, *window);
     }
-    state.counters["per page"] = benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate |
-                                                                       benchmark::Counter::kInvert);
+    state.counters["per page"] = benchmark::Counter(
+        double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     DeleteBenchWindow(window);
 }
 

@@ -10,8 +10,8 @@
 #include "model/ProgressSeam.h"
 #include "pool/PoolDocument.h"
 
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 
 #include <stdexcept>
 

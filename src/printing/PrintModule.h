@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <array>
-#include <memory>
 
 class EntryClass;
 class PoolWindowServices;
@@ -37,7 +36,7 @@ extern std::array<QString, 65> t;
 extern std::array<QString, 65> ts;
 extern std::array<QString, 65> rc;
 
-// The grid picture's page position and the fonts of the printed page.
+// Where the grid picture stands on every page, in points.
 inline constexpr int kOriginX = 10;
 inline constexpr int kOriginY = 5;
 

@@ -40,7 +40,8 @@ std::array<int, 16> regionGames(int firstRound, int secondRound, int thirdRound,
 
 // Draws one region's fifteen names; step is the column step (+ round width on the left, - on
 // the right, where each text ends at its column's x).
-void regionPicks(QPainter& g, int x, int y, int step, const std::array<int, 16>& games, const EntryClass& entry)
+void regionPicks(QPainter& g, int x, int y, int step, const std::array<int, 16>& games,
+                 const EntryClass& entry)
 {
     using namespace PrintModule;
     std::array<QString, 16> n;

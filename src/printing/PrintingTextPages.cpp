@@ -143,7 +143,8 @@ private:
     qsizetype m_next = 0;
 };
 
-PrintingTextPages::PrintingTextPages(QTextDocument& body) : m_body(body) {}
+PrintingTextPages::PrintingTextPages(QTextDocument& body) : m_body(body)
+{}
 
 PrintingTextPages::~PrintingTextPages() = default;
 
@@ -287,10 +288,12 @@ void PrintingTextPages::PrintHeader(QPainter& g, const PrintSetup& setup)
         g.setFont(deviceFont(style.font, style.size * double(PrintScaleFactor)));
         g.setPen(style.colour);
         QString text = Header->toPlainText();
-        text.replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QChar::ParagraphSeparator, QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         g.drawText(QPointF(x0 + (pageWidth - textWidth(g, text)) / 2, textHeight(g)), text);
         // The title and page number keep the header's colour.
-        g.setFont(deviceFont(m_body.defaultFont(), pointsOf(m_body.defaultFont()) * double(PrintScaleFactor)));
+        g.setFont(
+            deviceFont(m_body.defaultFont(), pointsOf(m_body.defaultFont()) * double(PrintScaleFactor)));
         y = scaled(HdrMargin);
     }
     PrintReportTitle(g, setup, x0, y);
@@ -312,7 +315,8 @@ void PrintingTextPages::PrintReportTitle(QPainter& g, const PrintSetup& setup, i
         return;
     QString text = ReportTitle;
     if (DisplayDateOnReport)
-        text += QStringLiteral("\r(as of ") + QLocale().toString(today(), QLocale::ShortFormat) + QLatin1Char(')');
+        text += QStringLiteral("\r(as of ") + QLocale().toString(today(), QLocale::ShortFormat) +
+                QLatin1Char(')');
     int yy = y;
     const int height = textHeight(g);
     for (const QString& line : text.split(QLatin1Char('\r'))) {

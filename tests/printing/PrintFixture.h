@@ -80,7 +80,8 @@ protected:
         for (const DrawnText& text : page.texts)
             if (text.at.y() == y)
                 found.append(text);
-        std::sort(found.begin(), found.end(), [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+        std::sort(found.begin(), found.end(),
+                  [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
         return found;
     }
 

@@ -45,8 +45,10 @@ TEST_F(PrintedBracketTest, TheFrameHasItsBoxesTitleAndRegionsWhereTheLayoutPutsT
     // The grid picture lands at (10, 5): grey first-round boxes on both sides.
     for (int r = 0; r < 16; ++r) {
         for (const int left : {10, 648}) {
-            EXPECT_TRUE(hasRect(page, QRectF(left, 5 + 34 * r, 70, 12), QColor(), kGrey)) << left << " row " << r;
-            EXPECT_TRUE(hasRect(page, QRectF(left, 5 + 34 * r + 15, 70, 12), QColor(), kGrey)) << left << " row " << r;
+            EXPECT_TRUE(hasRect(page, QRectF(left, 5 + 34 * r, 70, 12), QColor(), kGrey))
+                << left << " row " << r;
+            EXPECT_TRUE(hasRect(page, QRectF(left, 5 + 34 * r + 15, 70, 12), QColor(), kGrey))
+                << left << " row " << r;
         }
     }
     // Finalist boxes white and framed in black, the champion's grey and unframed.
@@ -73,7 +75,8 @@ TEST_F(PrintedBracketTest, TheFrameHasItsBoxesTitleAndRegionsWhereTheLayoutPutsT
     {
         const char* name;
         QPointF at;
-    } regions[] = {{"EAST", {178, 141}}, {"WEST", {178, 413}}, {"SOUTH", {488, 141}}, {"MIDWEST", {488, 413}}};
+    } regions[] = {
+        {"EAST", {178, 141}}, {"WEST", {178, 413}}, {"SOUTH", {488, 141}}, {"MIDWEST", {488, 413}}};
     for (const auto& region : regions) {
         const QList<DrawnText> drawn = textsOf(page, QLatin1String(region.name));
         ASSERT_EQ(drawn.size(), 1) << region.name;
@@ -111,8 +114,8 @@ TEST_F(PrintedBracketTest, SlotsShowNameRecordAndSeedBesideTheBox)
         int team;
         double nameX;
         double baseline;
-    } expected[] = {{1, 11, 14}, {2, 11, 29}, {10, 11, 29 + 4 * 34}, {32, 11, 29 + 15 * 34},
-                 {33, 650, 14}, {36, 650, 29 + 34}, {64, 650, 29 + 15 * 34}};
+    } expected[] = {{1, 11, 14},   {2, 11, 29},        {10, 11, 29 + 4 * 34},  {32, 11, 29 + 15 * 34},
+                    {33, 650, 14}, {36, 650, 29 + 34}, {64, 650, 29 + 15 * 34}};
     for (const auto& slot : expected) {
         const QList<DrawnText> name = textsOf(page, slotText(slot.team));
         ASSERT_EQ(name.size(), 1) << slot.team;
@@ -146,18 +149,27 @@ TEST_F(PrintedBracketTest, FirstFourSlotsShowThePlayInWinnersAsTheBracketPaneWir
 {
     builder.teams[0]->record = QStringLiteral("0-0");
     const QList<FirstFourCase> cases = {
-        {"blank bracket, default key", "6,22,34,50", {},
+        {"blank bracket, default key",
+         "6,22,34,50",
+         {},
          {{6, "--"}, {22, "--"}, {34, "--"}, {50, "--"}, {5, "Team 5 (25-5)"}}},
-        {"team 66 won game 65", "6,22,34,50", {65, 66, -67, 0},
+        {"team 66 won game 65",
+         "6,22,34,50",
+         {65, 66, -67, 0},
          {{6, "Team 65 (25-2)"}, {22, "Team 66 (26-3)"}, {34, "Team 67 (27-4)"}, {50, "No Team (0-0)"}}},
-        {"four empty fields replace nothing", ",,,", {65, 66, 67, 68},
+        {"four empty fields replace nothing",
+         ",,,",
+         {65, 66, 67, 68},
          {{6, "Team 6 (26-6)"}, {22, "Team 22 (22-1)"}, {34, "Team 34 (24-6)"}, {50, "Team 50 (20-1)"}}},
-        {"a second number 0", "6,0,34,50", {65, 66, 67, 68},
+        {"a second number 0",
+         "6,0,34,50",
+         {65, 66, 67, 68},
          {{6, "Team 65 (25-2)"}, {22, "Team 22 (22-1)"}, {34, "Team 67 (27-4)"}}},
-        {"a slot named twice feeds the first pair only", "6,6,34,50", {65, 66, 67, 68},
+        {"a slot named twice feeds the first pair only",
+         "6,6,34,50",
+         {65, 66, 67, 68},
          {{6, "Team 65 (25-2)"}, {22, "Team 22 (22-1)"}, {50, "Team 68 (28-5)"}}},
-        {"fewer than four fields", "6,22", {65, 66, 67, 68},
-         {{6, "Team 6 (26-6)"}, {22, "Team 22 (22-1)"}}},
+        {"fewer than four fields", "6,22", {65, 66, 67, 68}, {{6, "Team 6 (26-6)"}, {22, "Team 22 (22-1)"}}},
         {"a pick beyond the team array", "6,22,34,50", {99, 66, 67, 68}, {{6, "No Team (0-0)"}}},
     };
     openPool(1);
@@ -176,7 +188,8 @@ TEST_F(PrintedBracketTest, FirstFourSlotsShowThePlayInWinnersAsTheBracketPaneWir
             for (const DrawnText& t : line)
                 if (left ? t.at.x() < 80 : t.at.x() > 640)
                     drawn.append(t.text);
-            EXPECT_TRUE(drawn.contains(text)) << c.what << ": slot " << slot << " shows " << drawn.join('|').toStdString();
+            EXPECT_TRUE(drawn.contains(text))
+                << c.what << ": slot " << slot << " shows " << drawn.join('|').toStdString();
             if (text == QLatin1String("--")) {
                 EXPECT_EQ(drawn, QStringList({text})) << c.what << ": no name in slot " << slot;
             }
@@ -292,8 +305,9 @@ TEST_F(PrintedBracketTest, DetailsFollowTheEmailSettingAndTheTiebreakerMode)
     // A pick of 99 prints team 0; no pick prints team 0 too.
     const DrawnPage page = drawPage(&entry);
     const QList<DrawnText> line7 = onBaseline(page, 17 + 34 * 6);
-    EXPECT_TRUE(std::any_of(line7.begin(), line7.end(),
-                            [](const DrawnText& t) { return t.text == QLatin1String("No Team") && t.at.x() == 88; }));
+    EXPECT_TRUE(std::any_of(line7.begin(), line7.end(), [](const DrawnText& t) {
+        return t.text == QLatin1String("No Team") && t.at.x() == 88;
+    }));
 }
 
 } // namespace

@@ -45,7 +45,10 @@ QList<double> runSizes(const QTextDocument& text)
 class PrintingTextPagesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { pages.today = [] { return QDate(2016, 3, 15); }; }
+    void SetUp() override
+    {
+        pages.today = [] { return QDate(2016, 3, 15); };
+    }
 
     // Prints onto a recording page of the size, in device units at that resolution.
     RecordingDevice& print(int dpi, QSize size, int first = 0, int last = 0, int copies = 1)
@@ -150,7 +153,9 @@ TEST_F(PrintingTextPagesTest, AnEmptyBodyPrintsOnePageWithItsFurniture)
     ASSERT_EQ(sheet.pages().size(), 1);
     const DrawnPage& page = sheet.page();
     const QList<DrawnText> title = textsOf(page, QStringLiteral("Standings"));
-    const QList<DrawnText> date = textsOf(page, QStringLiteral("(as of ") + QLocale().toString(QDate(2016, 3, 15), QLocale::ShortFormat) + QLatin1Char(')'));
+    const QList<DrawnText> date =
+        textsOf(page, QStringLiteral("(as of ") +
+                          QLocale().toString(QDate(2016, 3, 15), QLocale::ShortFormat) + QLatin1Char(')'));
     const QList<DrawnText> number = textsOf(page, QStringLiteral("Page 1"));
     ASSERT_EQ(title.size(), 1);
     ASSERT_EQ(date.size(), 1);

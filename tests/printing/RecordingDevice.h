@@ -11,8 +11,8 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QTextItem>
@@ -126,7 +126,8 @@ public:
         if (path.elementCount() == 2) {
             const QLineF line(path.elementAt(0), path.elementAt(1));
             drawLines(&line, 1);
-        } else if (path.elementCount() == 5 && QPolygonF(box).boundingRect() == path.toFillPolygon().boundingRect()) {
+        } else if (path.elementCount() == 5 &&
+                   QPolygonF(box).boundingRect() == path.toFillPolygon().boundingRect()) {
             drawRects(&box, 1);
         }
     }
@@ -145,7 +146,8 @@ class RecordingDevice : public QPaintDevice
 {
 public:
     // A page of that size in device units at that resolution.
-    explicit RecordingDevice(QSize size = QSize(792, 612), int dotsPerInch = 72) : m_size(size), m_dpi(dotsPerInch)
+    explicit RecordingDevice(QSize size = QSize(792, 612), int dotsPerInch = 72)
+        : m_size(size), m_dpi(dotsPerInch)
     {
         m_engine.m_size = size;
     }

@@ -10,6 +10,8 @@ void PrintingParts::install(PoolWindowParts& parts)
     parts.ChoosePrintOption = [](PoolWindowServices& window, int preselected, bool selectedEntries) {
         return dPrint::Choose(window, preselected, selectedEntries);
     };
-    parts.PrintBracket = [](int kind, PoolWindowServices& window) { PrintModule::PrintBracket(kind, window); };
+    parts.PrintBracket = [](int kind, PoolWindowServices& window) {
+        PrintModule::PrintBracket(kind, window);
+    };
     parts.ResetPageSetup = [] { PrintModule::ResetPageSetup(); };
 }

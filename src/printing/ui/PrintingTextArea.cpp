@@ -1,6 +1,7 @@
 #include "printing/ui/PrintingTextArea.h"
 
-PrintingTextArea::PrintingTextArea(QWidget* parent) : FontEditField(parent), m_pages(*document()) {}
+PrintingTextArea::PrintingTextArea(QWidget* parent) : FontEditField(parent), m_pages(*document())
+{}
 
 void PrintingTextArea::SetMargins(double header, double footer)
 {

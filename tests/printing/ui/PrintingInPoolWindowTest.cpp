@@ -13,10 +13,10 @@
 #include "bracket/ui/ccBracketControl.h"
 #include "mainwindow/ui/MainToolbar.h"
 #include "printing/PrintModule.h"
-#include "reports/engine/ReportsPaneControls.h"
 #include "printing/ui/PrintingParts.h"
 #include "printing/ui/PrintingTextArea.h"
 #include "printing/ui/dPrint.h"
+#include "reports/engine/ReportsPaneControls.h"
 #include "reports/web/ReportData.h"
 
 #include <QFile>
@@ -112,10 +112,11 @@ TEST_F(PrintingInPoolWindowTest, FilePrintOnTheBracketPagePrintsAllBracketsWithT
 
     EXPECT_TRUE(keepArtifact(choosers.printFile, QStringLiteral("brackets.pdf")));
     QProcess picture;
-    picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                QStringLiteral("1"), QStringLiteral("-singlefile"),
-                                                choosers.printFile, QStringLiteral("artifacts/printing/bracket")});
+    picture.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QStringLiteral("-singlefile"), choosers.printFile,
+                   QStringLiteral("artifacts/printing/bracket")});
     ASSERT_TRUE(picture.waitForFinished(60000));
     EXPECT_TRUE(QFile::exists(QStringLiteral("artifacts/printing/bracket.png")));
 
@@ -162,9 +163,9 @@ TEST_F(PrintingInPoolWindowTest, TheReportsPagePrintsTheResultsBracketAndFreeTex
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
     const QStringList pages = pdfPages(choosers.printFile);
     ASSERT_EQ(pages.size(), 1);
-    for (const QString& part : {QStringLiteral("Report Title"), rc().Reports[notes]->webName, QStringLiteral("(as of "),
-                                QStringLiteral("Page 1"), QStringLiteral("Dues are due Friday."),
-                                QStringLiteral("Report Footer")})
+    for (const QString& part :
+         {QStringLiteral("Report Title"), rc().Reports[notes]->webName, QStringLiteral("(as of "),
+          QStringLiteral("Page 1"), QStringLiteral("Dues are due Friday."), QStringLiteral("Report Footer")})
         EXPECT_TRUE(pages[0].contains(part)) << part.toStdString() << " in " << pages[0].toStdString();
     EXPECT_TRUE(keepArtifact(choosers.printFile, QStringLiteral("free-text-report.pdf")));
 }

@@ -64,17 +64,19 @@ TEST_F(dPrintTest, WithoutASelectionOnlyBlankAndAllAreOfferedAndBlankIsChecked)
 
 TEST_F(dPrintTest, WithASelectionSelectedEntriesIsCheckedAndTheChoiceIsAnswered)
 {
-    EXPECT_EQ(choose(2, true, [](dPrint& sheet) {
-                  EXPECT_TRUE(sheet.rbPrint(2)->isEnabled());
-                  EXPECT_TRUE(sheet.rbPrint(2)->isChecked());
-                  sheet.bOK()->click();
-              }),
+    EXPECT_EQ(choose(2, true,
+                     [](dPrint& sheet) {
+                         EXPECT_TRUE(sheet.rbPrint(2)->isEnabled());
+                         EXPECT_TRUE(sheet.rbPrint(2)->isChecked());
+                         sheet.bOK()->click();
+                     }),
               2);
-    EXPECT_EQ(choose(2, true, [](dPrint& sheet) {
-                  sheet.rbPrint(3)->click();
-                  EXPECT_EQ(sheet.result, 3);
-                  sheet.bOK()->click();
-              }),
+    EXPECT_EQ(choose(2, true,
+                     [](dPrint& sheet) {
+                         sheet.rbPrint(3)->click();
+                         EXPECT_EQ(sheet.result, 3);
+                         sheet.bOK()->click();
+                     }),
               3);
 }
 
