@@ -57,6 +57,8 @@ struct PoolWindowParts
     std::function<int(PoolWindowServices& window, int preselected, bool selectedEntries)> ChoosePrintOption;
     // Prints brackets of that kind (PrintModule.PrintBracket).
     std::function<void(int kind, PoolWindowServices& window)> PrintBracket;
+    // The page setup back to the platform's default, each time a window has read or started a pool.
+    std::function<void()> ResetPageSetup;
 
     // ---- Pool settings. ----
     // The settings window (wPrefsWin) over the pool window, shown modally and closed; it opens on

@@ -3,6 +3,8 @@
 #include "bracket/ui/ccBracketControl.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
+#include "printing/ui/PrintingParts.h"
+#include "printing/ui/PrintingTextArea.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/ui/ccReports.h"
 #include "reports/web/ReportBuild.h"
@@ -18,7 +20,10 @@ PoolWindowParts ApplicationPoolWindowParts()
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
-    parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
+    parts.NewReportsPane = [](QWidget* parent) {
+        return new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
+    };
+    PrintingParts::install(parts);
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };

@@ -137,7 +137,7 @@ wMainWin::~wMainWin() = default;
 wMainWin* wMainWin::Constructor(const PoolWindowParts& parts, const FolderItem& file)
 {
     auto* window = new wMainWin(parts);
-    return opened(window, window->m_pool.OpenPoolFile(file));
+    return window->PoolStarted(opened(window, window->m_pool.OpenPoolFile(file)));
 }
 
 wMainWin* wMainWin::Constructor(const PoolWindowParts& parts)
@@ -147,7 +147,14 @@ wMainWin* wMainWin::Constructor(const PoolWindowParts& parts)
         window->m_pool.OpenNewStartupWizard([window] { return window->RunNewPoolWizard(); });
     if (outcome == PoolDocument::WizardOutcome::Cancelled)
         window->QuitWhenNothingIsLeft();
-    return opened(window, outcome == PoolDocument::WizardOutcome::Opened);
+    return window->PoolStarted(opened(window, outcome == PoolDocument::WizardOutcome::Opened));
+}
+
+wMainWin* wMainWin::PoolStarted(wMainWin* opened)
+{
+    if (opened && m_parts.ResetPageSetup)
+        m_parts.ResetPageSetup();
+    return opened;
 }
 
 PoolDocument::WizardChoice wMainWin::RunNewPoolWizard()

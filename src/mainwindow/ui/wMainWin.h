@@ -151,6 +151,8 @@ private:
     // The new pool's wizard, or the defaults where none is installed.
     PoolDocument::WizardChoice RunNewPoolWizard();
     void QuitWhenNothingIsLeft();
+    // A window that has read or started its pool resets the page setup; answers the window.
+    wMainWin* PoolStarted(wMainWin* opened);
 
     // Building (wMainWin.cpp).
     void BuildLayout();

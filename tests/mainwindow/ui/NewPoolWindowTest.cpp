@@ -67,6 +67,7 @@ TEST_F(NewPoolWindowTest, FileNewRunsTheWizardAndOpensItsPoolUntitledAndUnsaved)
     PoolWindowOpener(parts).NewPoolWindow();
     EXPECT_EQ(parts.wizardRuns, 1);
     ASSERT_EQ(poolWindows(), 1);
+    EXPECT_EQ(parts.pageSetupResets, 1) << "a new pool resets the page setup";
     QPointer<wMainWin> window;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* pool = qobject_cast<wMainWin*>(top))
@@ -120,6 +121,7 @@ TEST_F(NewPoolWindowTest, ACancelledWizardBesideAnotherPoolOnlyGoesAway)
     flushDeletes();
     EXPECT_EQ(poolWindows(), 1);
     EXPECT_TRUE(other);
+    EXPECT_EQ(parts.pageSetupResets, 1) << "only the pool that was read resets the page setup";
 }
 
 } // namespace

@@ -277,6 +277,7 @@ struct FakeParts : PoolWindowParts
         PrintBracket = [this](int kind, PoolWindowServices&) {
             calls.append(QStringLiteral("print %1").arg(kind));
         };
+        ResetPageSetup = [this] { ++pageSetupResets; };
         ShowPreferences = [this](PoolWindowServices&, const QString& page) {
             calls.append(page.isEmpty() ? QStringLiteral("preferences")
                                         : QStringLiteral("preferences ") + page);
@@ -312,6 +313,7 @@ struct FakeParts : PoolWindowParts
     std::shared_ptr<FakeInterchange> interchange;
     QStringList calls;
     int printAnswer = 0;
+    int pageSetupResets = 0;     // every window that read or started its pool resets the page setup
     bool connectionSaved = true; // the connection settings dialog's answer
     // The new-pool wizard: onWizard acts on the new window as the user would (writing settings
     // into its new store), then the wizard answers wizardChoice (a new pool of the first list).

@@ -26,9 +26,10 @@
 
 #include <stdexcept>
 
-ccReports::ccReports(QWidget* parent) : QWidget(parent), m_link(std::make_unique<ccReportsLink>(*this))
+ccReports::ccReports(QWidget* parent, EditorMaker makeEditor)
+    : QWidget(parent), m_link(std::make_unique<ccReportsLink>(*this))
 {
-    BuildControls();
+    BuildControls(makeEditor);
     SetUpControls();
     ConnectControls();
     m_auto = new AutoUpdateControl({timerStartScript(), timerStopScript(), timerRunAutoUpdate()},

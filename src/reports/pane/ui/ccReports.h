@@ -59,7 +59,10 @@ class ccReports : public QWidget, public ReportsPane
     Q_OBJECT
 
 public:
-    explicit ccReports(QWidget* parent = nullptr);
+    // Makes the free-text editor (efReport) under its parent: a plain FontEditField unless the
+    // printing gives one that prints itself.
+    using EditorMaker = std::function<FontEditField*(QWidget* parent)>;
+    explicit ccReports(QWidget* parent = nullptr, EditorMaker makeEditor = {});
     ~ccReports() override;
 
     // ---- Properties, set when the pane binds to its pool window ----------------------------
@@ -241,7 +244,7 @@ protected:
 private:
     friend class ccReportsLink;
 
-    void BuildControls();
+    void BuildControls(const EditorMaker& makeEditor);
     void SetUpControls();
     void ConnectControls();
     // The controls' own Open handlers, once every control exists, when the pane is bound.

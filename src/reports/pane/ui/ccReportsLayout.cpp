@@ -36,6 +36,17 @@ const QString kFrame = QStringLiteral("htmlRectbox");
 using ReportListView = ListboxTableView<SortingListbox>;
 using FieldListView = ListboxTableView<Listbox>;
 
+// The editor maker of the pane whose layout is being built: a layout row makes its control
+// through a plain function.
+const ccReports::EditorMaker* editorMaker = nullptr;
+
+QWidget* makeEditor(QWidget* parent)
+{
+    if (editorMaker && *editorMaker)
+        return (*editorMaker)(parent);
+    return new FontEditField(parent);
+}
+
 // The pane's controls in the order it builds them (the four timers are no layout controls);
 // geometry in the pane's coordinates, also for the controls on the canvas and in the frame.
 // clang-format off
@@ -61,7 +72,7 @@ const QList<LayoutRow> kLayout = {
     {"htmlPreview",       makeControl<HTMLView>,         {627, 545, 161, 67},      kAllEdges,      {}, kFrame, -1, kHidden},
     {"bAutoUpdate",       makeControl<QToolButton>,      {20, 630, 125, 22},       kLeftBottom,    "Auto Update..."},
     // Locked on all four sides: its Open handler lays it over the tables, before any resize.
-    {"efReport",          makeControl<FontEditField>,    {823, 529, 145, 86},      kAllEdges,      {}, {}, -1, kHidden | LayoutRow::Disabled},
+    {"efReport",          makeEditor,                    {823, 529, 145, 86},      kAllEdges,      {}, {}, -1, kHidden | LayoutRow::Disabled},
     {"pmSubReport",       makeControl<QComboBox>,        {202, 14, 200, 20},       kLeftTop,       {}, {}, -1, kHidden},
     {"bCompare",          makeControl<QToolButton>,      {202, 13, 125, 20},       kLeftTop,       "Compare Brackets...", {}, -1, kHidden},
 };
@@ -100,9 +111,11 @@ void setUpList(Listbox* list, const QStringList& headings, const QString& widths
 
 } // namespace
 
-void ccReports::BuildControls()
+void ccReports::BuildControls(const EditorMaker& makeEditor)
 {
+    editorMaker = &makeEditor;
     m_layout = new WindowLayout(this, kDesignSize, kLayout);
+    editorMaker = nullptr;
     m_cReportParent = m_layout->required<Canvas>(kCanvas);
     m_template = m_layout->required<::ReportsClone>(QStringLiteral("ReportsClone"));
     m_ssReportsVert = m_layout->required<SmartSplitter>(QStringLiteral("ssReportsVert"));

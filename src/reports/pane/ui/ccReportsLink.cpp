@@ -1,6 +1,7 @@
 #include "reports/pane/ui/ccReportsLink.h"
 
 #include "controls/ui/FontEditField.h"
+#include "reports/engine/ReportTextPrinter.h"
 #include "reports/pane/ui/ccReports.h"
 #include "reports/styles/StyledText.h"
 #include "reports/styles/XMLStyledText.h"
@@ -82,4 +83,9 @@ void ccReportsLink::setEditorStyledText(const QString& xml)
 void ccReportsLink::CreateListboxes()
 {
     m_pane.CreateListboxes();
+}
+
+ReportTextPrinter* ccReportsLink::EditorPrinter()
+{
+    return dynamic_cast<ReportTextPrinter*>(m_pane.efReport());
 }

@@ -25,8 +25,8 @@ public:
     QString EditorText() const override;
     void setEditorText(const QString& text) override;
     void setEditorStyledText(const QString& xml) override;
-    // The free-text area prints once printing is there.
-    ReportTextPrinter* EditorPrinter() override { return nullptr; }
+    // The free-text area when it prints itself (the printing's editor); none otherwise.
+    ReportTextPrinter* EditorPrinter() override;
     void CreateListboxes() override;
 
 private:
