@@ -6,6 +6,7 @@
 #include "bracket/ui/ccBracketControl.h"
 
 #include "controls/ui/ProgressBarWindow.h"
+#include "interchange/ui/InterchangeCommands.h"
 #include "controls/ui/dPromptUserSheet.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/PoolWindowServices.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
     parts.NewReportsPane = [](QWidget* parent) { return new ccReports(parent); };
+    parts.Interchange = std::make_shared<InterchangeCommands>();
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };
