@@ -46,10 +46,18 @@ int PoolDocument::ImportEntries(const QList<std::shared_ptr<EntryClass>>& entrie
         if (ids == ImportIDs::KeepFree && !taken.contains(entry->ID)) {
             largestKept = std::max(largestKept, entry->ID);
         } else {
-            // The counter may trail IDs kept from the file or stored by an older pool.
-            do
+            entry->ID = HarborvaleGlobals::getNextID(*m_fc);
+            // Where the file's IDs are kept, the counter may trail them.
+            while (ids == ImportIDs::KeepFree && taken.contains(entry->ID) &&
+                   entry->ID != std::numeric_limits<int>::max())
                 entry->ID = HarborvaleGlobals::getNextID(*m_fc);
-            while (taken.contains(entry->ID) && entry->ID != std::numeric_limits<int>::max());
+            // A counter at the top of the range hands out its last ID again: take a free one.
+            if (entry->ID == std::numeric_limits<int>::max() && taken.contains(entry->ID)) {
+                int free = 0;
+                while (taken.contains(free))
+                    ++free;
+                entry->ID = free;
+            }
         }
         taken.insert(entry->ID);
         keepPicksWithinTeams(*entry, m_poolTeams.size());

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 
 std::shared_ptr<EntryClass> incoming(const QString& name, int id, QList<std::pair<int, int>> picks = {})
@@ -96,4 +98,13 @@ TEST_F(PoolImportTest, UpdatesGiveEntriesTheCopiesFieldsButKeepIDsAsOneChange)
     EXPECT_EQ(entry(0).picksArray[1], 1);
     EXPECT_EQ(entries.count(), 1);
     EXPECT_TRUE(pool.scoresNeedUpdating());
+}
+
+TEST_F(PoolImportTest, ACounterAtTheTopOfTheRangeStillGivesFreeIDs)
+{
+    PoolDocument& pool = openPool();
+    const int top = std::numeric_limits<int>::max();
+    pool.ImportEntries({incoming("Cy", top)}, false, PoolDocument::ImportIDs::KeepFree);
+    pool.ImportEntries({incoming("Di", 3), incoming("Ed", 3)}, false, PoolDocument::ImportIDs::KeepFree);
+    EXPECT_EQ(ids(), QList<int>({0, 3, 4, top, 1, 2}));
 }
