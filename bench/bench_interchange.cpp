@@ -76,7 +76,8 @@ void Import(benchmark::State& state)
         BracketText::CreateImportExportHeader(bench.pool.fc(), *bench.pool.poolEntries().first());
     const bool append = state.range(0) == 1;
     for (auto _ : state) {
-        const BracketText::Import import = BracketText::ImportBracketsFromText(text, BracketText::kTab, header);
+        const BracketText::Import import =
+            BracketText::ImportBracketsFromText(text, BracketText::kTab, header);
         bench.pool.ImportEntries(import.entries, !append,
                                  append ? PoolDocument::ImportIDs::KeepFree : PoolDocument::ImportIDs::New);
         state.PauseTiming();

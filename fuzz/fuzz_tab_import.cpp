@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0:
     case 1:
         try {
-            const BracketText::Import import = BracketText::ImportBracketsFromText(text, BracketText::kTab, header);
+            const BracketText::Import import =
+                BracketText::ImportBracketsFromText(text, BracketText::kTab, header);
             if (import.headerMatches)
                 pool.ImportEntries(import.entries, data[0] % 3 == 1,
                                    data[0] % 3 == 1 ? PoolDocument::ImportIDs::New

@@ -6,8 +6,8 @@
 #include "bracket/ui/ccBracketControl.h"
 
 #include "controls/ui/ProgressBarWindow.h"
-#include "interchange/ui/InterchangeCommands.h"
 #include "controls/ui/dPromptUserSheet.h"
+#include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "mainwindow/ui/PoolWindowOpener.h"

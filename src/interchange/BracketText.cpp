@@ -75,8 +75,8 @@ QString CreateImportExportHeader(const FileClass& fc, const EntryClass& results)
     QStringList cells{QStringLiteral("Unique ID")};
     for (int n = 0; n < kCaptions; ++n)
         cells.append(caption(fc, n));
-    cells << QStringLiteral("Paid") << QStringLiteral("ViriRiv") << QStringLiteral("Bogus") << QStringLiteral("Score")
-          << QStringLiteral("Upset Pts") << QStringLiteral("Best Score");
+    cells << QStringLiteral("Paid") << QStringLiteral("ViriRiv") << QStringLiteral("Bogus")
+          << QStringLiteral("Score") << QStringLiteral("Upset Pts") << QStringLiteral("Best Score");
     for (int game = 1; game <= results.UBoundPicks(); ++game)
         cells.append(QStringLiteral("Pick %1").arg(game));
     cells << QStringLiteral("Tiebreaker") << QStringLiteral("PickIDs");
@@ -216,8 +216,10 @@ QList<Column> appliedColumns(const QHash<QString, int>& map, const FileClass& fc
     for (int i = 0; i < 5; ++i)
         column(caption(fc, 2 + i), [i](EntryClass& e, const QString& v) { e.info[i] = v; });
     column(QStringLiteral("Paid"), [](EntryClass& e, const QString& v) { e.paid = Globals::stringBool(v); });
-    column(QStringLiteral("ViriRiv"), [](EntryClass& e, const QString& v) { e.viriRiv = Globals::stringBool(v); });
-    column(QStringLiteral("Bogus"), [](EntryClass& e, const QString& v) { e.bogus = Globals::stringBool(v); });
+    column(QStringLiteral("ViriRiv"),
+           [](EntryClass& e, const QString& v) { e.viriRiv = Globals::stringBool(v); });
+    column(QStringLiteral("Bogus"),
+           [](EntryClass& e, const QString& v) { e.bogus = Globals::stringBool(v); });
     column(QStringLiteral("Tiebreaker"), [](EntryClass& e, const QString& v) { e.tie = v; });
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
         column(QStringLiteral("Pick %1").arg(game), [game, &teamNameIdMap](EntryClass& e, const QString& v) {
@@ -269,7 +271,8 @@ bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map,
 }
 
 Update UpdateBracketInfoFromText(const QString& text, const QString& delimiter, const FileClass& fc,
-                                 const Entries& entries, const Teams& teams, const std::function<void()>& step)
+                                 const Entries& entries, const Teams& teams,
+                                 const std::function<void()>& step)
 {
     static const EntryClass blankResults;
     const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;

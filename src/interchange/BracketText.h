@@ -91,6 +91,7 @@ bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map,
 // Reads a whole update: the heading line split at TAB, the data lines at the delimiter. An empty
 // text is one empty heading line.
 Update UpdateBracketInfoFromText(const QString& text, const QString& delimiter, const FileClass& fc,
-                                 const Entries& entries, const Teams& teams, const std::function<void()>& step = {});
+                                 const Entries& entries, const Teams& teams,
+                                 const std::function<void()>& step = {});
 
 } // namespace BracketText

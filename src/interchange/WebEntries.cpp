@@ -37,7 +37,8 @@ QString field(const QString& block, const QString& tag, bool* present = nullptr)
 
 bool Valid_Pool_File(const QString& text)
 {
-    return text.contains(kName, Qt::CaseSensitive) && text.contains(QLatin1String("JavaEmail:"), Qt::CaseInsensitive) &&
+    return text.contains(kName, Qt::CaseSensitive) &&
+           text.contains(QLatin1String("JavaEmail:"), Qt::CaseInsensitive) &&
            text.contains(QLatin1String("JavaData:"), Qt::CaseInsensitive);
 }
 

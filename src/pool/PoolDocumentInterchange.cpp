@@ -25,7 +25,8 @@ void keepPicksWithinTeams(EntryClass& entry, qsizetype teams)
 
 } // namespace
 
-int PoolDocument::ImportEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool overwrite, ImportIDs ids)
+int PoolDocument::ImportEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool overwrite,
+                                ImportIDs ids)
 {
     EditBatch batch(*this);
     if (overwrite) {

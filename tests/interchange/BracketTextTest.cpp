@@ -31,7 +31,8 @@ TEST(BracketTextExport, HeaderNamesTheEightyThreeColumnsWithThePoolsCaptions)
     EXPECT_EQ(cells[80], "Pick 67");
     EXPECT_EQ(cells.mid(81), QStringList({"Tiebreaker", "PickIDs"}));
     // A caption the pool lacks is an empty header cell.
-    pool.setCaptions({"Name", "Email", "Info Field #1", "Info Field #2", "", "Info Field #4", "Info Field #5"});
+    pool.setCaptions(
+        {"Name", "Email", "Info Field #1", "Info Field #2", "", "Info Field #4", "Info Field #5"});
     EXPECT_EQ(headerOf(pool).split(kTabChar)[5], QString());
 }
 
@@ -140,7 +141,8 @@ TEST(BracketTextImport, CellsAsTheFormatReadsThem)
 {
     InterchangePool pool;
     pool.add("Ann", 1);
-    const QStringList cells = ExportFileText(pool.fc, pool.entries, pool.teams).split('\n')[1].split(kTabChar);
+    const QStringList cells =
+        ExportFileText(pool.fc, pool.entries, pool.teams).split('\n')[1].split(kTabChar);
     const auto read = [&](int column, const QString& value) {
         QStringList changed = cells;
         changed[column] = value;
@@ -223,6 +225,10 @@ TEST_F(BracketTextUpdate, LinesThatNameNoEntryOrAreShortAreSkipped)
     EXPECT_EQ(run.changed[1]->picksArray[3], pool.entries[1]->picksArray[3]);
     EXPECT_FALSE(run.changed.contains(0)) << "an empty ID cell never reaches The Results";
     EXPECT_FALSE(run.changed.contains(2));
+    // ID 0 is a whole number: it names The Results, which hold it.
+    const Update results = update(heading + "0\tResults\tTeam 2\n");
+    ASSERT_TRUE(results.changed.contains(0));
+    EXPECT_EQ(results.changed[0]->name, "Results");
     // An empty pick cell names the blank team.
     EXPECT_EQ(update(heading + "12\tCy\t\n").changed[3]->picksArray[3], 0);
 }

@@ -42,7 +42,8 @@ TEST(XmlBracketExport, PlayersInOrderWithValidNamesAndNoResults)
     ann.setPicks(3, 0);
     ann.tie = QString("12") + QChar(3);
     pool.add("Bob", 5).bogus = true;
-    pool.setCaptions({"Name", "Email", "Info Field #1", "", "Info Field #3", "Info Field #4", "Info Field #5"});
+    pool.setCaptions(
+        {"Name", "Email", "Info Field #1", "", "Info Field #3", "Info Field #4", "Info Field #5"});
 
     const QByteArray bytes = XmlBracketExport::ExportXML(pool.fc, pool.entries, pool.teams);
     QXmlStreamReader xml(bytes);

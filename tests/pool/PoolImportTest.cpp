@@ -39,8 +39,8 @@ TEST_F(PoolImportTest, AppendKeepsFreeIDsAndGivesTakenOnesTheNextAsOneChange)
     QSignalSpy entries(&pool, &PoolDocument::entriesChanged);
     // 9 is free; 3 is Ann's, so Di takes the next ID; the second 9 is Cy's by then.
     const int before = pool.ImportEntries(
-        {incoming("Cy", 9, {{1, -5}, {2, 99}, {3, -69}, {4, 68}}), incoming("Di", 3), incoming("Ed", 9)}, false,
-        PoolDocument::ImportIDs::KeepFree);
+        {incoming("Cy", 9, {{1, -5}, {2, 99}, {3, -69}, {4, 68}}), incoming("Di", 3), incoming("Ed", 9)},
+        false, PoolDocument::ImportIDs::KeepFree);
     EXPECT_EQ(before, 2);
     EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di", "Ed"}));
     EXPECT_EQ(ids().mid(3), QList<int>({9, 5, 6}));

@@ -32,9 +32,10 @@ constexpr int kBracketPage = 0;
 const QString kTextFailure = QStringLiteral("Problem occured with import. Be sure this is a text file.");
 const QString kPoolFileFailure =
     QStringLiteral("Problem occured with import. Be sure this is a 2004 or newer Harborvale file.");
-const QString kEmailFileFailure = QStringLiteral(
-    "Harborvale encountered a problem with a file. Be sure to include only Web Entry Files in a folder you are "
-    "importing or be sure you are importing a compatible Web Enty file.");
+const QString kEmailFileFailure =
+    QStringLiteral("Harborvale encountered a problem with a file. Be sure to include only Web Entry Files in "
+                   "a folder you are "
+                   "importing or be sure you are importing a compatible Web Enty file.");
 
 QObject* parentOf(PoolWindowServices& window)
 {
@@ -81,7 +82,8 @@ void placeExport(const PoolDocument& pool, SaveFileDialog& dialog, const QString
 {
     const FolderItem poolFile = pool.fc().theFile;
     const bool saved = !poolFile.filePath().isEmpty();
-    dialog.initialFolder = saved ? FolderItem(poolFile.absolutePath()) : HarborvaleGlobals::DefaultFileDirectory();
+    dialog.initialFolder =
+        saved ? FolderItem(poolFile.absolutePath()) : HarborvaleGlobals::DefaultFileDirectory();
     const QString name = saved ? poolFile.fileName() : QString();
     dialog.suggestedName =
         (saved ? name.left(std::max<qsizetype>(0, name.size() - 4)) : QStringLiteral("Untitled")) + extension;
@@ -96,7 +98,8 @@ QString countOf(int count, const QString& one, const QString& more)
 FolderItem webEntryFolder(const PoolDocument& pool)
 {
     const FolderItem stored = pool.fc().GetFolderItem(PoolKeys::ImportWebEntryFolder);
-    return !stored.filePath().isEmpty() && stored.isDir() ? stored : HarborvaleGlobals::DefaultFileDirectory();
+    return !stored.filePath().isEmpty() && stored.isDir() ? stored
+                                                          : HarborvaleGlobals::DefaultFileDirectory();
 }
 
 } // namespace
@@ -197,7 +200,8 @@ bool InterchangeCommands::FileImportfromTextFile(PoolWindowServices& window)
     if (answer != MessageDialog::Button::Action && answer != MessageDialog::Button::Alternate)
         return true;
     try {
-        ImportBracketsFromTextFile(window, readFile(file), BracketText::kTab, answer == MessageDialog::Button::Action);
+        ImportBracketsFromTextFile(window, readFile(file), BracketText::kTab,
+                                   answer == MessageDialog::Button::Action);
         return true;
     } catch (...) {
         MessageSeam::inform(kTextFailure, parentOf(window));
@@ -214,8 +218,8 @@ void InterchangeCommands::ImportBracketsFromTextFile(PoolWindowServices& window,
         Job job(window, QStringLiteral("Importing Brackets..."));
         static const EntryClass blankResults;
         const EntryClass& results = pool.poolEntries().value(0) ? *pool.poolEntries()[0] : blankResults;
-        import = BracketText::ImportBracketsFromText(text, delimiter,
-                                                     BracketText::CreateImportExportHeader(pool.fc(), results), job.step());
+        import = BracketText::ImportBracketsFromText(
+            text, delimiter, BracketText::CreateImportExportHeader(pool.fc(), results), job.step());
     }
     const int count = int(import.entries.size());
     if (import.headerMatches) {
@@ -225,9 +229,10 @@ void InterchangeCommands::ImportBracketsFromTextFile(PoolWindowServices& window,
         window.GoToPanel(kBracketPage);
     }
     if (count == 0)
-        MessageSeam::inform(QStringLiteral("No Brackets were Imported. Is file correctly formatted?"), parentOf(window),
-                            QStringLiteral("File must be tab-delimited and contain a valid header (Hint: Use File -> "
-                                           "Export File menu item for valid header information)"));
+        MessageSeam::inform(
+            QStringLiteral("No Brackets were Imported. Is file correctly formatted?"), parentOf(window),
+            QStringLiteral("File must be tab-delimited and contain a valid header (Hint: Use File -> "
+                           "Export File menu item for valid header information)"));
     else
         MessageSeam::inform(countOf(count, QStringLiteral(" Bracket was updated."),
                                     QStringLiteral(" Brackets were updated.")),
@@ -266,9 +271,10 @@ void InterchangeCommands::UpdateBracketInfoFromTextFile(PoolWindowServices& wind
     pool.CalculateAllScores();
     window.GoToPanel(kBracketPage);
     if (update.lines == 0)
-        MessageSeam::inform(QStringLiteral("No Brackets were updated. Is file correctly formatted?"), parentOf(window),
-                            QStringLiteral("File must be tab-delimited and contain valid header fields (Hint: Use File "
-                                           "-> Export File menu item for valid header information)"));
+        MessageSeam::inform(
+            QStringLiteral("No Brackets were updated. Is file correctly formatted?"), parentOf(window),
+            QStringLiteral("File must be tab-delimited and contain valid header fields (Hint: Use File "
+                           "-> Export File menu item for valid header information)"));
     else
         MessageSeam::inform(QString::number(update.fields) + QStringLiteral(" Fields of ") +
                                 countOf(update.lines, QStringLiteral(" Bracket were updated."),
@@ -284,8 +290,8 @@ void InterchangeCommands::FileImport2004orNewerFile(PoolWindowServices& window)
         OpenFileDialog dialog;
         dialog.title = QStringLiteral("Select an Harborvale file");
         dialog.initialFolder = HarborvaleGlobals::DefaultFileDirectory();
-        dialog.filter = QStringLiteral(
-            "2011 Document;2009 Document;2008 Document;2007 Document;2006 Document;2005 Document;2004 Document");
+        dialog.filter = QStringLiteral("2011 Document;2009 Document;2008 Document;2007 Document;2006 "
+                                       "Document;2005 Document;2004 Document");
         const FolderItem file = OpenFileSeam::choose(dialog);
         if (file.filePath().isEmpty())
             return;
@@ -326,7 +332,8 @@ int InterchangeCommands::Import_Java_File(PoolWindowServices& window, const QStr
         return int(entries.size());
     } catch (...) {
         MessageSeam::inform(
-            QStringLiteral("There was a problem on import. The file imported contained incorrect Harborvale data."),
+            QStringLiteral(
+                "There was a problem on import. The file imported contained incorrect Harborvale data."),
             parentOf(window));
         return 0;
     }
@@ -356,7 +363,10 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
             if (folder.filePath().isEmpty())
                 return;
             // The folder's own files only, in name order; nothing is read from its subfolders.
-            const QFileInfoList files = QDir(folder.absoluteFilePath()).entryInfoList(QDir::Files, QDir::Name);
+            const QFileInfoList files =
+                QDir(folder.absoluteFilePath()).entryInfoList(QDir::Files, QDir::Name);
+            // The whole folder is one change of the entries.
+            PoolDocument::EditBatch batch(pool);
             for (const QFileInfo& file : files) {
                 const QString text = Globals::StripEmailEncodings(readFile(file));
                 if (WebEntries::Valid_Pool_File(text)) {
@@ -382,9 +392,10 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
                 Import_Java_File(window, text);
                 imported = true;
             } else {
-                MessageSeam::inform(QStringLiteral("Could not import ") + item.fileName() +
-                                        QStringLiteral(". File did not contain any valid 2016 Web Entry Emails"),
-                                    parentOf(window));
+                MessageSeam::inform(
+                    QStringLiteral("Could not import ") + item.fileName() +
+                        QStringLiteral(". File did not contain any valid 2016 Web Entry Emails"),
+                    parentOf(window));
             }
             pool.SetSetting(PoolKeys::ImportWebEntryFolder, item.absolutePath());
             break;
@@ -405,8 +416,9 @@ void InterchangeCommands::bImportContents_Action(PoolWindowServices& window)
     const int previousUpperBound = int(window.pool().poolEntries().size()) - 1;
     const QString text = Globals::StripEmailEncodings(window.WebEntryContents());
     if (!WebEntries::Valid_Pool_File(text)) {
-        MessageSeam::inform(QStringLiteral("Could not import. Contents in import field are not from a Web Entry Email"),
-                            parentOf(window));
+        MessageSeam::inform(
+            QStringLiteral("Could not import. Contents in import field are not from a Web Entry Email"),
+            parentOf(window));
         return;
     }
     Import_Java_File(window, text);

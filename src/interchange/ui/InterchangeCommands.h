@@ -39,8 +39,8 @@ public:
     // every participant; then the pool is rescored, the bracket page shown and the count
     // reported. Throws BracketText::ImportFailure, before the pool changes, for a line it cannot
     // take.
-    static void ImportBracketsFromTextFile(PoolWindowServices& window, const QString& text, const QString& delimiter,
-                                           bool append);
+    static void ImportBracketsFromTextFile(PoolWindowServices& window, const QString& text,
+                                           const QString& delimiter, bool append);
     // Updates the entries named by their "Unique ID" from the columns the heading line names;
     // then rescores, shows the bracket page and reports.
     static void UpdateBracketInfoFromTextFile(PoolWindowServices& window, const QString& text,

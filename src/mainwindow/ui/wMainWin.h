@@ -6,8 +6,8 @@
 // see the window only through PoolWindowServices.
 
 #include "app/ui/WindowMenuWindow.h"
-#include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/PoolInterchange.h"
+#include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"

@@ -136,7 +136,8 @@ void wMainWin::AddMenuHandlers()
         {"ShowPoolManager", &wMainWin::ShowPoolManager_Action, withEmailManagerPane},
         {"ViewResetSplitterViews", &wMainWin::ViewResetSplitterViews_Action, nullptr},
         {"BracketsImport", &wMainWin::BracketsImport_Action, offered<Op::ImportWebEntries>},
-        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action, offered<Op::UpdateFromText>},
+        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action,
+         offered<Op::UpdateFromText>},
         {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action, offered<Op::DownloadResults>},
         {"ToolsBaselines", &wMainWin::ToolsBaselines_Action, nullptr},
         {"HelpShowTips", &wMainWin::HelpShowTips_Action,
@@ -370,7 +371,8 @@ void wMainWin::MenuAction_CreateWebForm()
     if (!m_webEntryFormPane)
         return;
     if (m_pool.Setting(PoolKeys::PoolTeamsFileYear).toString() != QLatin1String("2016")) {
-        if (Offers(PoolInterchange::Operation::YearWarning) && !m_pool.Setting(PoolKeys::DontShowWebWizard).toBool())
+        if (Offers(PoolInterchange::Operation::YearWarning) &&
+            !m_pool.Setting(PoolKeys::DontShowWebWizard).toBool())
             m_parts.Interchange->ShowYearWarning(*this);
         // Its "Don't Show Again" is the pool's, whether or not it showed.
         m_pool.WindowStateChanged();

@@ -17,7 +17,10 @@ class InterchangeServices : public FakeWindowServices
 {
 public:
     using FakeWindowServices::FakeWindowServices;
-    void Select_Last_Entries_Added(int previousUpperBound) override { selectedAfter.append(previousUpperBound); }
+    void Select_Last_Entries_Added(int previousUpperBound) override
+    {
+        selectedAfter.append(previousUpperBound);
+    }
     int EmailImportChoice() const override { return choice; }
     QString WebEntryContents() const override { return contents; }
 

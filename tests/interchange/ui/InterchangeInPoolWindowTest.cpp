@@ -51,8 +51,8 @@ QString webEntry(const QString& name)
     QStringList ids;
     for (int game = 1; game <= 67; ++game)
         ids.append(QString::number(game % 68 + 1));
-    return "JavaName:" + name + ":END\r\nJavaEmail:" + name.toLower() + "@example.com:END\r\nJavaData:" +
-           ids.join(',') + ":END\r\n";
+    return "JavaName:" + name + ":END\r\nJavaEmail:" + name.toLower() +
+           "@example.com:END\r\nJavaData:" + ids.join(',') + ":END\r\n";
 }
 
 } // namespace
@@ -97,7 +97,8 @@ TEST_F(InterchangeInPoolWindowTest, PaidFlagsFromAnUpdateSurviveASaveAndReopen)
     poolWindow = wMainWin::Constructor(parts, file);
     ASSERT_TRUE(poolWindow);
     const auto& entries = poolWindow->pool().poolEntries();
-    EXPECT_EQ(QList<bool>({entries[1]->paid, entries[2]->paid, entries[3]->paid}), QList<bool>({true, false, true}));
+    EXPECT_EQ(QList<bool>({entries[1]->paid, entries[2]->paid, entries[3]->paid}),
+              QList<bool>({true, false, true}));
 }
 
 TEST_F(InterchangeInPoolWindowTest, APastedWebEntryIsAddedSelectedAndShownOnTheBracketPage)
@@ -118,18 +119,18 @@ TEST_F(InterchangeInPoolWindowTest, APastedWebEntryIsAddedSelectedAndShownOnTheB
 TEST_F(InterchangeInPoolWindowTest, AMailboxOfThreeReturnedMailsAddsThree)
 {
     wMainWin* window = openThree();
-    const QString script =
-        "import mailbox, sys\n"
-        "from email.message import EmailMessage\n"
-        "box = mailbox.mbox(sys.argv[1])\n"
-        "ids = ','.join(str(i % 68 + 1) for i in range(1, 68))\n"
-        "for name in ['Dee', 'Eve', 'Flo']:\n"
-        "    m = EmailMessage()\n"
-        "    m['Subject'] = 'Web entry'\n"
-        "    m.set_content('JavaName:' + name + ':END\\nJavaEmail:' + name + '@example.com:END\\nJavaData:' + ids + "
-        "':END\\n', charset='utf-8', cte='quoted-printable')\n"
-        "    box.add(m)\n"
-        "box.flush()\n";
+    const QString script = "import mailbox, sys\n"
+                           "from email.message import EmailMessage\n"
+                           "box = mailbox.mbox(sys.argv[1])\n"
+                           "ids = ','.join(str(i % 68 + 1) for i in range(1, 68))\n"
+                           "for name in ['Dee', 'Eve', 'Flo']:\n"
+                           "    m = EmailMessage()\n"
+                           "    m['Subject'] = 'Web entry'\n"
+                           "    m.set_content('JavaName:' + name + ':END\\nJavaEmail:' + name + "
+                           "'@example.com:END\\nJavaData:' + ids + "
+                           "':END\\n', charset='utf-8', cte='quoted-printable')\n"
+                           "    box.add(m)\n"
+                           "box.flush()\n";
     runPython(script, {path("Inbox.mbox")});
     window->GoToPanel(wMainWin::kImportPage);
     window->rbEmailImport(1)->setChecked(true);

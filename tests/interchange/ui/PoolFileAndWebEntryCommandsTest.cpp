@@ -11,8 +11,8 @@ QString webEntry(const QString& name)
     QStringList ids;
     for (int game = 1; game <= 67; ++game)
         ids.append(QString::number(game % 68 + 1));
-    return "JavaName:" + name + ":END\nJavaEmail:" + name.toLower() + "@example.com:END\nJavaData:" + ids.join(',') +
-           ":END\n";
+    return "JavaName:" + name + ":END\nJavaEmail:" + name.toLower() +
+           "@example.com:END\nJavaData:" + ids.join(',') + ":END\n";
 }
 
 } // namespace
@@ -95,7 +95,8 @@ TEST_F(InterchangeCommandsTest, FilesThatAreNoPoolOrCannotBeReadAppendNothing)
     commands.FileImport2004orNewerFile(*services);
     EXPECT_EQ(names().size(), 3);
     ASSERT_FALSE(messages.shown().isEmpty());
-    EXPECT_EQ(messages.messages().last(), "Problem occured with import. Be sure this is a 2004 or newer Harborvale file.");
+    EXPECT_EQ(messages.messages().last(),
+              "Problem occured with import. Be sure this is a 2004 or newer Harborvale file.");
 }
 
 TEST_F(InterchangeCommandsTest, AnOlderPoolsPicksLandOnTheirGames)
@@ -174,7 +175,8 @@ TEST_F(InterchangeCommandsTest, EmailsFromAFolderAFileOrAMailbox)
     choosers.openAnswers = {path("mails/4.eml"), path("mails/sub")};
     commands.bImportEmail_Action(*services);
     EXPECT_EQ(names().size(), 6);
-    EXPECT_EQ(choosers.openDialogs[0].initialFolder.absoluteFilePath(), QFileInfo(path("mails")).absoluteFilePath());
+    EXPECT_EQ(choosers.openDialogs[0].initialFolder.absoluteFilePath(),
+              QFileInfo(path("mails")).absoluteFilePath());
     commands.bImportEmail_Action(*services);
     EXPECT_EQ(messages.messages(),
               QStringList({"Could not import sub. File did not contain any valid 2016 Web Entry Emails"}));

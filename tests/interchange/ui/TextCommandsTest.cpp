@@ -75,7 +75,8 @@ TEST_F(InterchangeCommandsTest, AppendKeepsTheFilesIDsWhereTheyAreFreeAndOverwri
     line[1] = "Cy";
     line[82] = "-5,99";
     services->page = 3;
-    InterchangeCommands::ImportBracketsFromTextFile(*services, header + "\r\n" + line.join('\t') + "\r\n", "\t", true);
+    InterchangeCommands::ImportBracketsFromTextFile(*services, header + "\r\n" + line.join('\t') + "\r\n",
+                                                    "\t", true);
     EXPECT_EQ(ids().last(), 20);
     EXPECT_EQ(entry(3).picksArray.mid(1, 3), QList<int>({-5, 0, 0})) << "99 names no team";
     EXPECT_EQ(pool.fc().GetInteger(PoolKeys::NextID), 20);
@@ -101,16 +102,17 @@ TEST_F(InterchangeCommandsTest, ImportsThatCannotBeTakenLeaveThePoolAsItWas)
     writeFile("other.txt", "Unique ID\tName\n1\tAnn\n");
     choosers.openAnswers = {path("bad.txt"), path("other.txt"), path("bad.txt")};
     // Overwrite, OK to the failure; Append, OK to the report; Cancel.
-    for (MessageDialog::Button button : {MessageDialog::Button::Alternate, MessageDialog::Button::Action,
-                                         MessageDialog::Button::Action, MessageDialog::Button::Action,
-                                         MessageDialog::Button::Cancel})
+    for (MessageDialog::Button button :
+         {MessageDialog::Button::Alternate, MessageDialog::Button::Action, MessageDialog::Button::Action,
+          MessageDialog::Button::Action, MessageDialog::Button::Cancel})
         messages.answer(button);
 
     EXPECT_FALSE(commands.FileImportfromTextFile(*services));
     EXPECT_EQ(messages.messages().last(), "Problem occured with import. Be sure this is a text file.");
     EXPECT_TRUE(commands.FileImportfromTextFile(*services));
     EXPECT_EQ(messages.shown().last().message, "No Brackets were Imported. Is file correctly formatted?");
-    EXPECT_TRUE(messages.shown().last().explanation.startsWith("File must be tab-delimited and contain a valid header"));
+    EXPECT_TRUE(messages.shown().last().explanation.startsWith(
+        "File must be tab-delimited and contain a valid header"));
     EXPECT_TRUE(commands.FileImportfromTextFile(*services)) << "cancelled";
     EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob"}));
     EXPECT_TRUE(pool.Saved());
@@ -135,7 +137,8 @@ TEST_F(InterchangeCommandsTest, UpdateSetsTheNamedFieldsAndReportsFieldsAndBrack
 
     InterchangeCommands::UpdateBracketInfoFromTextFile(*services, lines[0], "\t");
     EXPECT_EQ(messages.shown().last().message, "No Brackets were updated. Is file correctly formatted?");
-    EXPECT_EQ(messages.shown().last().explanation,
-              "File must be tab-delimited and contain valid header fields (Hint: Use File -> Export File menu item "
-              "for valid header information)");
+    EXPECT_EQ(
+        messages.shown().last().explanation,
+        "File must be tab-delimited and contain valid header fields (Hint: Use File -> Export File menu item "
+        "for valid header information)");
 }

@@ -431,8 +431,8 @@ TEST_F(PoolWindowTest, OnlyTheInterchangesOfferedOperationsAreEnabled)
     window->bImportContents()->click();
     window->rbEmailImport(0)->setChecked(true);
     window->bImportEmail()->click();
-    for (const char* name : {"FileImportHVFile", "FileImportfromTextFile", "FileExportFile",
-                             "UpdateBracketInfoFromTextFile"})
+    for (const char* name :
+         {"FileImportHVFile", "FileImportfromTextFile", "FileExportFile", "UpdateBracketInfoFromTextFile"})
         window->RunMenuHandler(QLatin1String(name));
     EXPECT_EQ(parts.interchange->calls, QStringList({"import contents", "import e-mails", "import pool file",
                                                      "import text", "export", "update from text"}));
