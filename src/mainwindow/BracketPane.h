@@ -17,6 +17,9 @@ public:
     // The entries of the selected rows in row order; The Results too when its row is selected
     // and withResults is set.
     virtual QList<int> SelectedEntries(bool withResults) const = 0;
+    // Adds to the selection every row whose entry's pool index is above previousUpperBound,
+    // the first such row (in list order) becoming the current one, which the pane shows.
+    virtual void SelectEntriesAfter(int previousUpperBound) = 0;
     // The splitter between the entry list and the bracket.
     virtual SmartSplitter* SplitterBracket() const = 0;
     // Gives the team slots their help tag, or takes it away.

@@ -11,6 +11,20 @@ class PoolInterchange
 public:
     virtual ~PoolInterchange() = default;
 
+    // The operations an interchange may carry out. The window enables a command only while its
+    // operation is offered, so a part not built yet leaves its commands disabled.
+    enum class Operation {
+        ImportPoolFile,   // "Import from Harborvale File..."
+        ImportText,       // "Import from Text File..."
+        UpdateFromText,   // "Update Info From Text File..."
+        ExportText,       // "Export File..."
+        ImportWebEntries, // the import page: its e-mail buttons, Brackets > Import Brackets, tbDatabase
+        TournamentTeams,  // "Get Tournament Teams...", tbTeams
+        DownloadResults,  // "Download Results", the bracket pane's "Results" button
+        YearWarning,      // the notice before the web entry form
+    };
+    virtual bool Offers(Operation operation) const = 0;
+
     // "Import from Harborvale File...": the entries of another pool file.
     virtual void FileImport2004orNewerFile(PoolWindowServices& window) = 0;
     // "Import from Text File...": brackets from tab-delimited text.

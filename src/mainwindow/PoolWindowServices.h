@@ -60,6 +60,15 @@ public:
     // Selects The Results in the bracket pane's entry list, so its slots show the actual winners;
     // nothing without a bracket pane.
     virtual void ShowResultsEntry() {}
+    // Selects in the bracket pane's entry list the entries whose pool index is above the given
+    // upper bound of the entries before an import, and shows the first of them; nothing without
+    // a bracket pane.
+    virtual void Select_Last_Entries_Added(int) {}
+
+    // The import page's e-mail import: the radio choice that is on (0 a folder of e-mails, 1 one
+    // e-mail file or mailbox, 2 the pasted contents) and the pasted text.
+    virtual int EmailImportChoice() const { return 0; }
+    virtual QString WebEntryContents() const { return {}; }
 
     // The printing of brackets: whether it is there, and printing brackets of a kind (1 blank,
     // 2 the entries selected in the bracket pane's list, 3 all) with its own dialogs.

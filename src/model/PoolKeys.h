@@ -188,6 +188,8 @@ inline const PoolKey& PrintReportTitle   = Boolean("Display Report Title", true,
 inline const PoolKey& PrintEmail         = Boolean("Show Email on Bracket", true, Saved);
 inline const PoolKey& PrinterSettings    = Text("Printer Settings", QString(), Saved);
 inline const PoolKey& SaveReportFolder   = Of("Save Report As Folder", SettingType::Folder, QString(), Kept);
+// Where the dialogs of the e-mailed web entry import start; written after every such import.
+inline const PoolKey& ImportWebEntryFolder = Of("Import Web Entry Folder", SettingType::Folder, QString(), Saved);
 // The three letters of the last report saved: its type is offered first.
 inline const PoolKey& SaveReportFilter   = Text("Last Filter", QStringLiteral("htm"), Kept);
 // The text of a free-text report, by the report's index.

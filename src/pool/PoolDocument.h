@@ -54,6 +54,7 @@ enum class PoolEdit {
     Bogus,              // entries marked bogus or not
     FirstFourCorrected, // picks of entries made to match the First Four results
     QuickPicksAdded,    // a batch of quick picks
+    Imported,           // entries brought in or updated from a file, an e-mail or the online database
 };
 
 class PoolDocument : public QObject
@@ -215,6 +216,26 @@ public:
     // the progress window over the pool's window. False (after the cipher's message) when the
     // file cannot be written; an older file then stays whole.
     bool ExportEntries(const QList<int>& indexes, const FolderItem& file) const;
+
+    // ---- Interchange ----
+    // How entries brought in from outside the pool take their IDs.
+    enum class ImportIDs {
+        New,      // each the pool's next ID, in order
+        KeepFree, // its own ID where no entry of the pool, nor an earlier one of the batch, has it;
+                  // otherwise the next ID. "Next ID" ends at least at the largest ID kept.
+    };
+    // Appends the entries behind the participants, or with overwrite in place of all of them
+    // (The Results stay; the IDs are then always new), as one change of the entries that leaves
+    // scores, reports and counted outcomes stale. The pool counts as changed also when there is
+    // none. A pick whose team ID names no team of the pool becomes no pick, and each entry gets
+    // The Results' number of finish counts. Answers the upper bound of the entries before the
+    // entries were added: the imported ones follow it.
+    int ImportEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool overwrite, ImportIDs ids);
+    // Gives the entries of these indexes (The Results included) the fields of the given copies:
+    // name, e-mail, information fields, paid, quick-pick and bogus flags, tie-breaker and picks;
+    // IDs and scores stay. One change of the entries, as ImportEntries; the pool counts as
+    // changed also when there is none.
+    void UpdateEntries(const QHash<int, std::shared_ptr<EntryClass>>& updated);
 
 signals:
     // The panes that show entries are asked to show The Results.

@@ -36,6 +36,7 @@ constexpr Rule kRules[] = {
     {PoolEdit::Bogus,                true,  false,  false,   Rule::Entry},
     {PoolEdit::FirstFourCorrected,   true,  true,   true,    Rule::Entries},
     {PoolEdit::QuickPicksAdded,      true,  true,   true,    Rule::Entries},
+    {PoolEdit::Imported,             true,  true,   true,    Rule::Entries},
 };
 // clang-format on
 

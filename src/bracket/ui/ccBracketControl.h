@@ -228,6 +228,7 @@ private:
     // The participants' entries of the selected rows in row order; The Results too when its row
     // is selected and withResults is set.
     QList<int> SelectedEntries(bool withResults) const override;
+    void SelectEntriesAfter(int previousUpperBound) override;
     // Appends the entry's row at the end of the list, whatever its order and filters, and counts
     // it in the sort button's caption.
     void AppendEntryRow(int index);

@@ -16,6 +16,8 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace EntryList;
 
 namespace {
@@ -34,6 +36,21 @@ QList<int> ccBracketControl::SelectedEntries(bool withResults) const
             indexes.append(EntryIndexOfRow(row));
     }
     return indexes;
+}
+
+void ccBracketControl::SelectEntriesAfter(int previousUpperBound)
+{
+    TypeSelectListbox* list = eLb();
+    bool first = true;
+    for (int row = 1; row < list->ListCount(); ++row) {
+        if (EntryIndexOfRow(row) <= previousUpperBound)
+            continue;
+        // The first becomes the list's current row, which shows its entry; the rest join it.
+        if (std::exchange(first, false))
+            list->setListIndex(row);
+        else
+            list->setSelected(row, true);
+    }
 }
 
 void ccBracketControl::AppendEntryRow(int index)

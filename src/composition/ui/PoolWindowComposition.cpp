@@ -1,6 +1,7 @@
 #include "composition/ui/PoolWindowComposition.h"
 
 #include "bracket/ui/ccBracketControl.h"
+#include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
 #include "printing/ui/PrintingParts.h"
@@ -24,6 +25,7 @@ PoolWindowParts ApplicationPoolWindowParts()
         return new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
     };
     PrintingParts::install(parts);
+    parts.Interchange = std::make_shared<InterchangeCommands>();
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };

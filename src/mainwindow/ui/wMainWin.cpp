@@ -242,7 +242,7 @@ void wMainWin::ConnectControls()
     connect(bImportEmail(), &QPushButton::clicked, this, &wMainWin::bImportEmail_Action);
     connect(bImportContents(), &QPushButton::clicked, this, &wMainWin::bImportContents_Action);
     // The imports are the interchange subsystem's; without it the page offers none.
-    bImportEmail()->setEnabled(bool(m_parts.Interchange));
+    bImportEmail()->setEnabled(Offers(PoolInterchange::Operation::ImportWebEntries));
 }
 
 void wMainWin::ConnectPool()
@@ -450,14 +450,39 @@ void wMainWin::PrintBracket(int kind)
         m_parts.PrintBracket(kind, *this);
 }
 
+void wMainWin::Select_Last_Entries_Added(int previousUpperBound)
+{
+    if (m_bracketPane)
+        m_bracketPane->SelectEntriesAfter(previousUpperBound);
+}
+
+int wMainWin::EmailImportChoice() const
+{
+    for (int index : {0, 1, 2}) {
+        if (rbEmailImport(index)->isChecked())
+            return index;
+    }
+    return 0;
+}
+
+QString wMainWin::WebEntryContents() const
+{
+    return efWebEntryContents()->toPlainText();
+}
+
+bool wMainWin::Offers(PoolInterchange::Operation operation) const
+{
+    return m_parts.Interchange && m_parts.Interchange->Offers(operation);
+}
+
 bool wMainWin::CanDownloadResults() const
 {
-    return bool(m_parts.Interchange);
+    return Offers(PoolInterchange::Operation::DownloadResults);
 }
 
 void wMainWin::DownloadResults()
 {
-    if (m_parts.Interchange)
+    if (CanDownloadResults())
         m_parts.Interchange->Download_Results_Action(*this, true);
 }
 

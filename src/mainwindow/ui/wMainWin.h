@@ -6,6 +6,7 @@
 // see the window only through PoolWindowServices.
 
 #include "app/ui/WindowMenuWindow.h"
+#include "mainwindow/PoolInterchange.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
@@ -61,6 +62,11 @@ public:
     void ShowEmailAccountSettings(QWidget* parent) override;
     QList<int> SelectedEntries() const override;
     void ShowResultsEntry() override;
+    void Select_Last_Entries_Added(int previousUpperBound) override;
+    int EmailImportChoice() const override;
+    QString WebEntryContents() const override;
+    // Whether the pool data interchange is installed and offers the operation.
+    bool Offers(PoolInterchange::Operation operation) const;
     bool CanPrintBrackets() const override;
     void PrintBracket(int kind) override;
     bool CanDownloadResults() const override;

@@ -56,10 +56,12 @@ MenuItem* item(const char* name)
     return MenuItems::Lookup(QLatin1String(name));
 }
 
-bool withInterchange(const wMainWin& window)
+// The commands of the pool data interchange, each enabled while the interchange offers it.
+template <PoolInterchange::Operation operation> bool offered(const wMainWin& window)
 {
-    return bool(window.parts().Interchange);
+    return window.Offers(operation);
 }
+using Op = PoolInterchange::Operation;
 
 bool withPrinting(const wMainWin& window)
 {
@@ -120,11 +122,11 @@ void wMainWin::AddMenuHandlers()
         {"FileClose", &wMainWin::FileClose_Action, nullptr},
         {"FileSave", &wMainWin::FileSave_Action, nullptr},
         {"FileSaveAs", &wMainWin::FileSaveAs_Action, nullptr},
-        {"FileImportHVFile", &wMainWin::FileImportHVFile_Action, withInterchange},
-        {"FileImportfromTextFile", &wMainWin::FileImportfromTextFile_Action, withInterchange},
-        {"FileExportFile", &wMainWin::FileExportFile_Action, withInterchange},
+        {"FileImportHVFile", &wMainWin::FileImportHVFile_Action, offered<Op::ImportPoolFile>},
+        {"FileImportfromTextFile", &wMainWin::FileImportfromTextFile_Action, offered<Op::ImportText>},
+        {"FileExportFile", &wMainWin::FileExportFile_Action, offered<Op::ExportText>},
         {"FileCreateWebEntryForm", &wMainWin::FileCreateWebEntryForm_Action, withWebEntryFormPane},
-        {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action, withInterchange},
+        {"FileGetTournamentTeams", &wMainWin::FileGetTournamentTeams_Action, offered<Op::TournamentTeams>},
         {"FilePageSetup", &wMainWin::FilePageSetup_Action,
          [](const wMainWin& window) { return bool(window.parts().CallPageSetup); }},
         {"FilePrint", &wMainWin::FilePrint_Action, withPrintCommand},
@@ -133,9 +135,10 @@ void wMainWin::AddMenuHandlers()
         {"ShowReports", &wMainWin::ShowReports_Action, withReportsPane},
         {"ShowPoolManager", &wMainWin::ShowPoolManager_Action, withEmailManagerPane},
         {"ViewResetSplitterViews", &wMainWin::ViewResetSplitterViews_Action, nullptr},
-        {"BracketsImport", &wMainWin::BracketsImport_Action, withInterchange},
-        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action, withInterchange},
-        {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action, withInterchange},
+        {"BracketsImport", &wMainWin::BracketsImport_Action, offered<Op::ImportWebEntries>},
+        {"UpdateBracketInfoFromTextFile", &wMainWin::UpdateBracketInfoFromTextFile_Action,
+         offered<Op::UpdateFromText>},
+        {"BracketsDownloadResults", &wMainWin::BracketsDownloadResults_Action, offered<Op::DownloadResults>},
         {"ToolsBaselines", &wMainWin::ToolsBaselines_Action, nullptr},
         {"HelpShowTips", &wMainWin::HelpShowTips_Action,
          [](const wMainWin& window) { return bool(window.parts().ShowTips); }},
@@ -368,7 +371,8 @@ void wMainWin::MenuAction_CreateWebForm()
     if (!m_webEntryFormPane)
         return;
     if (m_pool.Setting(PoolKeys::PoolTeamsFileYear).toString() != QLatin1String("2016")) {
-        if (m_parts.Interchange && !m_pool.Setting(PoolKeys::DontShowWebWizard).toBool())
+        if (Offers(PoolInterchange::Operation::YearWarning) &&
+            !m_pool.Setting(PoolKeys::DontShowWebWizard).toBool())
             m_parts.Interchange->ShowYearWarning(*this);
         // Its "Don't Show Again" is the pool's, whether or not it showed.
         m_pool.WindowStateChanged();
@@ -416,8 +420,8 @@ const ToolbarCommand kToolbarCommands[] = {
     {"tbManager",  [](wMainWin& w) { w.GoToPanel(wMainWin::kPoolManagerPage); },               withEmailManagerPane},
     {"tbFTP",      [](wMainWin& w) { w.GoToPanel(wMainWin::kFtpPage); },                       withFtpPane},
     {"tbWebForm",  webForm,                                                                     withWebEntryFormPane},
-    {"tbDatabase", [](wMainWin& w) { w.GoToPanel(wMainWin::kImportPage); },                    withInterchange},
-    {"tbTeams",    [](wMainWin& w) { w.parts().Interchange->GetTournamentTeams(w); },        withInterchange},
+    {"tbDatabase", [](wMainWin& w) { w.GoToPanel(wMainWin::kImportPage); },                    offered<Op::ImportWebEntries>},
+    {"tbTeams",    [](wMainWin& w) { w.parts().Interchange->GetTournamentTeams(w); },        offered<Op::TournamentTeams>},
 };
 // clang-format on
 

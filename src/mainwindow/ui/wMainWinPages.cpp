@@ -155,12 +155,14 @@ void wMainWin::Splitterdatabase_Open()
 void wMainWin::efWebEntryContents_TextChange()
 {
     rbEmailImport(2)->setChecked(true);
-    bImportContents()->setEnabled(m_parts.Interchange && !efWebEntryContents()->toPlainText().isEmpty());
+    bImportContents()->setEnabled(Offers(PoolInterchange::Operation::ImportWebEntries) &&
+                                  !efWebEntryContents()->toPlainText().isEmpty());
 }
 
 void wMainWin::rbEmailImport_Action()
 {
-    bImportEmail()->setEnabled(m_parts.Interchange && !rbEmailImport(2)->isChecked());
+    bImportEmail()->setEnabled(Offers(PoolInterchange::Operation::ImportWebEntries) &&
+                               !rbEmailImport(2)->isChecked());
 }
 
 void wMainWin::bImportEmail_Action()

@@ -144,6 +144,16 @@ public:
         }
         return indexes;
     }
+    // Row r lists entry r.
+    void SelectEntriesAfter(int previousUpperBound) override
+    {
+        for (int row = previousUpperBound + 1; row < entries->ListCount(); ++row) {
+            if (row == previousUpperBound + 1)
+                entries->setListIndex(row);
+            else
+                entries->setSelected(row, true);
+        }
+    }
     SmartSplitter* SplitterBracket() const override { return splitter(); }
     void ToggleHelpTags(bool on) override { helpTags.append(on); }
     void ResetEntry() override { ++resets; }
@@ -216,6 +226,8 @@ public:
 class FakeInterchange : public PoolInterchange
 {
 public:
+    // Every operation unless taken out here.
+    bool Offers(Operation operation) const override { return !withheld.contains(operation); }
     void FileImport2004orNewerFile(PoolWindowServices&) override
     {
         calls.append(QStringLiteral("import pool file"));
@@ -245,6 +257,7 @@ public:
     void ShowYearWarning(PoolWindowServices&) override { calls.append(QStringLiteral("year warning")); }
 
     QStringList calls;
+    QList<Operation> withheld;
 };
 
 // The parts a pool window is given, as stand-ins that record what the window asks of them; the

@@ -9,7 +9,9 @@
 #include "mainwindow/ui/wBaselines.h"
 #include "model/PoolKeys.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 namespace {
@@ -399,3 +401,39 @@ TEST_F(PoolWindowTest, CloseClosesTheWindowAfterTheQuestion)
 }
 
 } // namespace
+
+// An interchange that carries out the brackets' imports and exports but not yet the downloads or
+// the web form's year warning: only what it offers is enabled or run.
+TEST_F(PoolWindowTest, OnlyTheInterchangesOfferedOperationsAreEnabled)
+{
+    using Op = PoolInterchange::Operation;
+    parts.installAll();
+    parts.interchange->withheld = {Op::TournamentTeams, Op::DownloadResults, Op::YearWarning};
+    wMainWin* window = openPool();
+    ASSERT_TRUE(window);
+    enablingPass(*window);
+    for (const char* name : {"FileImportHVFile", "FileImportfromTextFile", "FileExportFile",
+                             "UpdateBracketInfoFromTextFile", "BracketsImport"})
+        EXPECT_TRUE(enabled(name)) << name;
+    for (const char* name : {"FileGetTournamentTeams", "BracketsDownloadResults"})
+        EXPECT_FALSE(enabled(name)) << name;
+    MainToolbar& toolbar = *window->MainToolbar1();
+    EXPECT_TRUE(toolbar.tbDatabase->isEnabled());
+    EXPECT_FALSE(toolbar.tbTeams->isEnabled());
+    EXPECT_FALSE(window->CanDownloadResults());
+    EXPECT_TRUE(window->bImportEmail()->isEnabled());
+    window->efWebEntryContents()->setPlainText(QStringLiteral("JavaName:"));
+    EXPECT_TRUE(window->bImportContents()->isEnabled());
+
+    toolbar.tbTeams->trigger();
+    window->DownloadResults();
+    window->RunMenuHandler(QStringLiteral("FileCreateWebEntryForm"));
+    window->bImportContents()->click();
+    window->rbEmailImport(0)->setChecked(true);
+    window->bImportEmail()->click();
+    for (const char* name :
+         {"FileImportHVFile", "FileImportfromTextFile", "FileExportFile", "UpdateBracketInfoFromTextFile"})
+        window->RunMenuHandler(QLatin1String(name));
+    EXPECT_EQ(parts.interchange->calls, QStringList({"import contents", "import e-mails", "import pool file",
+                                                     "import text", "export", "update from text"}));
+}

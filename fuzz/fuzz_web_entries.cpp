@@ -1,0 +1,48 @@
+// Returned web entries over any text, as the e-mail import reads them: the encodings stripped,
+// then the blocks read into a pool; no two entries share an ID and every pick indexes the team
+// array.
+#include "FuzzSupport.h"
+
+#include "NoWindow.h"
+
+#include "app/ShippedResources.h"
+#include "interchange/WebEntries.h"
+#include "model/Globals.h"
+#include "pool/PoolDocument.h"
+
+#include <QSet>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    PrepareFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const QString teams = ShippedResources::TeamLists().first().accessor();
+    NoWindow window;
+    PoolDocument pool(window);
+    pool.importPoolTeams(teams);
+    pool.AddEntry(false); // the results' place
+    const QString text = Globals::StripEmailEncodings(FuzzText(data, size));
+    if (!WebEntries::Valid_Pool_File(text))
+        return 0;
+    const auto entries = WebEntries::ReadBlocks(text);
+    pool.ImportEntries(entries, false, PoolDocument::ImportIDs::New);
+    if (pool.poolEntries().size() != entries.size() + 1)
+        __builtin_trap();
+    QSet<int> ids;
+    for (const auto& entry : pool.poolEntries()) {
+        if (ids.contains(entry->ID))
+            __builtin_trap(); // two entries share an ID
+        ids.insert(entry->ID);
+        for (int pick : entry->picksArray) {
+            if (std::abs(pick) >= pool.poolTeams().size())
+                __builtin_trap(); // a pick beyond the team array
+        }
+    }
+    return 0;
+}

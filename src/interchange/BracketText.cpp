@@ -1,0 +1,299 @@
+// BracketText: the tab-delimited bracket text, written, imported and read as an update.
+#include "interchange/BracketText.h"
+
+#include "model/Globals.h"
+#include "model/PoolKeys.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <functional>
+
+namespace BracketText {
+
+namespace {
+
+constexpr int kCaptions = 7;
+// The columns an update may change: the seven captions, three flags, the tie-breaker, 67 picks.
+constexpr int kChangeableColumns = 78;
+
+QString caption(const FileClass& fc, int n)
+{
+    return fc.GetString(PoolKeys::EntryFieldName(n));
+}
+
+// A text as one cell: the separators of cells and lines would shift what follows.
+QString cell(QString text)
+{
+    for (QChar& c : text) {
+        if (c == Globals::kTab || c == Globals::kCR || c == Globals::kLF)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QString teamName(const Teams& teams, int pick)
+{
+    const std::shared_ptr<TeamClass> team = TeamForPick(teams, pick);
+    return team ? team->name : QString();
+}
+
+int teamID(const Teams& teams, int pick)
+{
+    const std::shared_ptr<TeamClass> team = TeamForPick(teams, pick);
+    return team ? team->ID : 0;
+}
+
+// A cell that begins with a whole number, blanks before it allowed.
+bool beginsWithWholeNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\d"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+QString ReadText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QString normal = text;
+    normal.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    normal.replace(Globals::kLF, Globals::kCR);
+    return normal.split(Globals::kCR);
+}
+
+QString CreateImportExportHeader(const FileClass& fc, const EntryClass& results)
+{
+    QStringList cells{QStringLiteral("Unique ID")};
+    for (int n = 0; n < kCaptions; ++n)
+        cells.append(caption(fc, n));
+    cells << QStringLiteral("Paid") << QStringLiteral("ViriRiv") << QStringLiteral("Bogus")
+          << QStringLiteral("Score") << QStringLiteral("Upset Pts") << QStringLiteral("Best Score");
+    for (int game = 1; game <= results.UBoundPicks(); ++game)
+        cells.append(QStringLiteral("Pick %1").arg(game));
+    cells << QStringLiteral("Tiebreaker") << QStringLiteral("PickIDs");
+    return cells.join(kTab);
+}
+
+QString Export_Entry(const EntryClass& entry, const Teams& teams)
+{
+    QStringList cells{QString::number(entry.ID), cell(entry.name), cell(entry.email)};
+    for (const QString& info : entry.info)
+        cells.append(cell(info));
+    cells << Globals::boolString(entry.paid) << Globals::boolString(entry.viriRiv)
+          << Globals::boolString(entry.bogus) << Globals::Str(entry.score) << Globals::Str(entry.upsetsScore)
+          << Globals::Str(entry.bestScore);
+    QStringList ids;
+    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
+        const int pick = entry.picksArray[game];
+        cells.append(cell(teamName(teams, pick)));
+        ids.append(QString::number(teamID(teams, pick)));
+    }
+    cells << cell(entry.tie) << ids.join(QLatin1Char(','));
+    return cells.join(kTab);
+}
+
+QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams& teams)
+{
+    static const EntryClass blankResults;
+    const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;
+    QString text = CreateImportExportHeader(fc, results) + Globals::kLF;
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        if (entries[i])
+            text += Export_Entry(*entries[i], teams) + Globals::kLF;
+    }
+    return text;
+}
+
+std::shared_ptr<EntryClass> ImportBracket(const QString& line, const QString& delimiter, int headerCells)
+{
+    const QStringList cells = line.split(delimiter);
+    if (cells.size() != headerCells || headerCells < 14 + 2)
+        return nullptr;
+    auto entry = std::make_shared<EntryClass>();
+    entry->ID = Globals::ValInt(cells[0]);
+    entry->name = cells[1];
+    entry->email = cells[2];
+    for (int i = 0; i < 5; ++i)
+        entry->info[i] = cells[3 + i];
+    entry->paid = Globals::stringBool(cells[8]);
+    entry->viriRiv = Globals::stringBool(cells[9]);
+    entry->bogus = Globals::stringBool(cells[10]);
+    entry->score = Globals::Val(cells[11]);
+    entry->upsetsScore = Globals::Val(cells[12]);
+    entry->bestScore = Globals::Val(cells[13]);
+    const QStringList ids = cells[headerCells - 1].split(QLatin1Char(','));
+    if (ids.size() > entry->UBoundPicks())
+        throw ImportFailure("more pick IDs than games");
+    for (int game = 1; game <= ids.size(); ++game)
+        entry->setPicks(game, Globals::ValInt(ids[game - 1]));
+    entry->tie = cells[headerCells - 2];
+    return entry;
+}
+
+Import ImportBracketsFromText(const QString& text, const QString& delimiter, const QString& header,
+                              const std::function<void()>& step)
+{
+    Import import;
+    const QStringList lines = SplitLines(text);
+    if (lines.size() < 2 || lines.first().compare(header, Qt::CaseInsensitive) != 0)
+        return import;
+    import.headerMatches = true;
+    const int headerCells = int(header.count(kTab)) + 1;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (std::shared_ptr<EntryClass> entry = ImportBracket(lines[i], delimiter, headerCells))
+            import.entries.append(std::move(entry));
+        if (step)
+            step();
+    }
+    return import;
+}
+
+QHash<QString, int> GetHeaderMap(const QString& headerLine, const QString& delimiter, const QString& header)
+{
+    const QStringList valid = header.split(kTab);
+    const QSet<QString> names(valid.cbegin(), valid.cend());
+    const QStringList cells = headerLine.split(delimiter);
+    QHash<QString, int> map;
+    for (int position = int(cells.size()) - 1; position >= 0; --position) {
+        if (names.contains(cells[position]))
+            map.insert(cells[position], position);
+    }
+    return map;
+}
+
+QHash<int, int> UpdateIdToIndexMap(const Entries& entries)
+{
+    QHash<int, int> map;
+    map.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i])
+            map.insert(entries[i]->ID, i);
+    }
+    return map;
+}
+
+QHash<QString, int> UpdateTeamNameIdMap(const Teams& teams)
+{
+    QHash<QString, int> map;
+    map.reserve(teams.size());
+    for (const auto& team : teams) {
+        if (team)
+            map.insert(team->name, team->ID);
+    }
+    return map;
+}
+
+namespace {
+
+// One column an update applies, with what it sets.
+struct Column
+{
+    int position;
+    std::function<void(EntryClass&, const QString&)> set;
+};
+
+// The columns of the map that an update applies, in the order they apply.
+QList<Column> appliedColumns(const QHash<QString, int>& map, const FileClass& fc,
+                             const QHash<QString, int>& teamNameIdMap)
+{
+    QList<Column> columns;
+    const auto column = [&](const QString& heading, std::function<void(EntryClass&, const QString&)> set) {
+        const auto found = map.constFind(heading);
+        if (found != map.cend())
+            columns.append({found.value(), std::move(set)});
+    };
+    column(caption(fc, 0), [](EntryClass& e, const QString& v) { e.name = v; });
+    column(caption(fc, 1), [](EntryClass& e, const QString& v) { e.email = v; });
+    for (int i = 0; i < 5; ++i)
+        column(caption(fc, 2 + i), [i](EntryClass& e, const QString& v) { e.info[i] = v; });
+    column(QStringLiteral("Paid"), [](EntryClass& e, const QString& v) { e.paid = Globals::stringBool(v); });
+    column(QStringLiteral("ViriRiv"),
+           [](EntryClass& e, const QString& v) { e.viriRiv = Globals::stringBool(v); });
+    column(QStringLiteral("Bogus"),
+           [](EntryClass& e, const QString& v) { e.bogus = Globals::stringBool(v); });
+    column(QStringLiteral("Tiebreaker"), [](EntryClass& e, const QString& v) { e.tie = v; });
+    for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
+        column(QStringLiteral("Pick %1").arg(game), [game, &teamNameIdMap](EntryClass& e, const QString& v) {
+            const auto team = teamNameIdMap.constFind(v);
+            if (game <= e.UBoundPicks() && team != teamNameIdMap.cend())
+                e.setPicks(game, team.value());
+        });
+    }
+    return columns;
+}
+
+bool applyLine(const QStringList& cells, int idColumn, const QList<Column>& columns, const Entries& entries,
+               const QHash<int, int>& idToIndexMap, Update& update)
+{
+    // A line too short for a column it applies is skipped whole.
+    int needed = idColumn;
+    for (const Column& c : columns)
+        needed = std::max(needed, c.position);
+    if (needed >= cells.size())
+        return false;
+    const QString& idCell = cells[idColumn];
+    if (!beginsWithWholeNumber(idCell))
+        return false;
+    const auto index = idToIndexMap.constFind(Globals::ValInt(idCell));
+    if (index == idToIndexMap.cend() || !entries.value(index.value()))
+        return false;
+
+    std::shared_ptr<EntryClass>& copy = update.changed[index.value()];
+    if (!copy)
+        copy = std::make_shared<EntryClass>(*entries[index.value()]);
+    if (copy->info.size() < 5)
+        copy->info.resize(5);
+    for (const Column& c : columns)
+        c.set(*copy, cells[c.position]);
+    return true;
+}
+
+} // namespace
+
+bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map, const FileClass& fc,
+                       const Entries& entries, const QHash<int, int>& idToIndexMap,
+                       const QHash<QString, int>& teamNameIdMap, Update& update)
+{
+    const auto idColumn = map.constFind(QStringLiteral("Unique ID"));
+    if (idColumn == map.cend())
+        return false;
+    return applyLine(cells, idColumn.value(), appliedColumns(map, fc, teamNameIdMap), entries, idToIndexMap,
+                     update);
+}
+
+Update UpdateBracketInfoFromText(const QString& text, const QString& delimiter, const FileClass& fc,
+                                 const Entries& entries, const Teams& teams,
+                                 const std::function<void()>& step)
+{
+    static const EntryClass blankResults;
+    const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;
+    const QStringList lines = SplitLines(text);
+    const QHash<int, int> idToIndexMap = UpdateIdToIndexMap(entries);
+    const QHash<QString, int> teamNameIdMap = UpdateTeamNameIdMap(teams);
+    const QHash<QString, int> map = GetHeaderMap(lines.first(), kTab, CreateImportExportHeader(fc, results));
+    Update update;
+    update.fields = std::clamp(int(map.size()) - 1, 0, kChangeableColumns);
+    const auto idColumn = map.constFind(QStringLiteral("Unique ID"));
+    if (idColumn == map.cend())
+        return update;
+    const QList<Column> columns = appliedColumns(map, fc, teamNameIdMap);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty() &&
+            applyLine(lines[i].split(delimiter), idColumn.value(), columns, entries, idToIndexMap, update))
+            ++update.lines;
+        if (step)
+            step();
+    }
+    return update;
+}
+
+} // namespace BracketText

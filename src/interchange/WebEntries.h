@@ -1,0 +1,32 @@
+#pragma once
+// WebEntries: the returned web entry, the tagged text block ("JavaName:", "JavaEmail:",
+// "JavaInfo1:" to "JavaInfo5:", "JavaTiebreaker:", "JavaData:", each value ended by ":END") that a
+// web entry form's mail script or the online entry database sends back, and the blocks of a text
+// read as new entries. The pool document gives them their IDs when it takes them in.
+
+#include "model/EntryClass.h"
+#include "model/FileClass.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace WebEntries {
+
+// True when the text holds a returned web entry: "JavaName:" with its letter case, "JavaEmail:"
+// and "JavaData:" in any letter case, each anywhere.
+bool Valid_Pool_File(const QString& text);
+
+// The entries of the text's blocks, in text order, without IDs. A block starts at "JavaName:";
+// what stands before the first is passed over. A block that repeats the block just before it
+// (compared without letter case) is read once. Picks are the first 67 team IDs of "JavaData:".
+// step, when given, is called once per block.
+QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step = {});
+
+// The text of the file "mbox" inside the folder (a mail application's mailbox), empty when there
+// is none.
+QString Get_OSX_Mailbox(const FolderItem& folder);
+
+} // namespace WebEntries

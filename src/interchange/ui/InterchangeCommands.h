@@ -1,0 +1,60 @@
+#pragma once
+// InterchangeCommands: the pool window's imports and exports carried out on its pool: brackets
+// as tab-delimited text out and in (import and update), as XML out, the entries of another pool
+// file, and returned web entries from e-mails or pasted text. Each command asks through the
+// choosers and message seam over the window, reads everything before the pool changes, and has
+// the pool document make the change as one announcement.
+//
+// The results download, the tournament teams and the year warning belong to the data server and
+// web form work: Offers() withholds them, so the window leaves their commands disabled.
+
+#include "mainwindow/PoolInterchange.h"
+#include "model/FileClass.h"
+
+#include <QString>
+
+class PoolWindowServices;
+
+class InterchangeCommands : public PoolInterchange
+{
+public:
+    bool Offers(Operation operation) const override;
+
+    void FileImport2004orNewerFile(PoolWindowServices& window) override;
+    bool FileImportfromTextFile(PoolWindowServices& window) override;
+    bool UpdateBracketInfoFromTextFile(PoolWindowServices& window) override;
+    void ExportFileToText(PoolWindowServices& window) override;
+    void bImportEmail_Action(PoolWindowServices& window) override;
+    void bImportContents_Action(PoolWindowServices& window) override;
+    // Not offered here (see Offers): they do nothing.
+    void GetTournamentTeams(PoolWindowServices&) override {}
+    bool Download_Results_Action(PoolWindowServices&, bool) override { return false; }
+    void ShowYearWarning(PoolWindowServices&) override {}
+
+    // Every participant as XML into a file the user names. No command of the window calls it.
+    static void ExportXMLFile(PoolWindowServices& window);
+
+    // Imports a whole text: with the pool's header (letter case aside) on the first line, every
+    // line of the header's cell count becomes an entry, appended or (append false) in place of
+    // every participant; then the pool is rescored, the bracket page shown and the count
+    // reported. Throws BracketText::ImportFailure, before the pool changes, for a line it cannot
+    // take.
+    static void ImportBracketsFromTextFile(PoolWindowServices& window, const QString& text,
+                                           const QString& delimiter, bool append);
+    // Updates the entries named by their "Unique ID" from the columns the heading line names;
+    // then rescores, shows the bracket page and reports.
+    static void UpdateBracketInfoFromTextFile(PoolWindowServices& window, const QString& text,
+                                              const QString& delimiter);
+    // Appends another pool file's participants under new IDs and rescores. False, after the
+    // message, when the file cannot be read.
+    static bool Import_File(PoolWindowServices& window, const FolderItem& file);
+
+    // The block reader of returned web entries (see WebEntries): appends an entry per block,
+    // under new IDs, as one change of the pool, and answers how many it appended. It neither
+    // rescores nor selects. A failure shows "There was a problem on import. ..." and appends
+    // nothing. The online entry database hands its rows here too.
+    static int Import_Java_File(PoolWindowServices& window, const QString& text);
+    // After an import of web entries: rescores, selects the entries added after the previous upper
+    // bound and shows the bracket page.
+    static void ShowEntriesAdded(PoolWindowServices& window, int previousUpperBound);
+};

@@ -1,0 +1,105 @@
+#include "InterchangeFixture.h"
+
+#include "interchange/WebEntries.h"
+#include "model/Globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace WebEntries;
+
+namespace {
+
+QString ids(int count, int first = 1)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QString::number((first + i - 1) % 68 + 1));
+    return list.join(',');
+}
+
+QString block(const QString& name, const QString& data = ids(67), const QString& extra = {})
+{
+    return "JavaName:" + name + ":END\r\nJavaEmail:" + name.toLower() + "@example.com:END\r\n" + extra +
+           "JavaData:" + data + ":END\r\n";
+}
+
+} // namespace
+
+TEST(WebEntries, AWebEntryHoldsItsThreeTagsNameWithItsLetterCase)
+{
+    EXPECT_TRUE(Valid_Pool_File("Hello\nJavaData:1:END JavaName:A:END javaemail:a@b.c:END"));
+    EXPECT_FALSE(Valid_Pool_File("javaname:A:END JavaEmail:a:END JavaData:1:END"));
+    EXPECT_FALSE(Valid_Pool_File("JavaName:A:END JavaEmail:a:END"));
+}
+
+TEST(WebEntries, BlocksBecomeEntriesWithTheirFieldsCleanedUp)
+{
+    const QString text = "Subject: entry\r\n\r\n"
+                         "JavaName:Ann\r\nLee:END\r\nJavaEmail: ann @example.com:END\r\n"
+                         "JavaInfo1:Sales\r\nfloor two:END JavaInfo2:B:END JavaInfo4:D:END\r\n"
+                         "JavaTiebreaker:1 4 5:END\r\nJavaData:" +
+                         ids(63) + ":END\r\n" + block("Bob", ids(70, 5));
+    const auto entries = ReadBlocks(text);
+    ASSERT_EQ(entries.size(), 2);
+    const EntryClass& ann = *entries[0];
+    EXPECT_EQ(ann.name, "AnnLee");
+    EXPECT_EQ(ann.email, "ann@example.com");
+    EXPECT_EQ(ann.info, QList<QString>({"Sales\r\nfloor two", "B", "", "D", ""}));
+    EXPECT_EQ(ann.tie, "145");
+    EXPECT_EQ(ann.picksArray[63], 63);
+    EXPECT_EQ(ann.picksArray.mid(64), QList<int>({0, 0, 0, 0}));
+    EXPECT_FALSE(ann.paid || ann.viriRiv || ann.bogus);
+    const EntryClass& bob = *entries[1];
+    EXPECT_EQ(bob.picksArray[1], 5);
+    EXPECT_EQ(bob.picksArray[67], 3) << "the first 67 of 70 IDs";
+}
+
+TEST(WebEntries, OnlyABlockRepeatingTheOneBeforeIsDropped)
+{
+    const QString a = block("Ann"), b = block("Bob");
+    EXPECT_EQ(ReadBlocks(a + a).size(), 1);
+    EXPECT_EQ(ReadBlocks(a + b + a).size(), 3);
+    EXPECT_EQ(ReadBlocks(a + block("ANN")).size(), 1);
+    EXPECT_EQ(ReadBlocks("no tags at all").size(), 0);
+}
+
+TEST(WebEntries, MailsAsAMailProgramSendsThem)
+{
+    QTemporaryDir folder;
+    // Three returned entries in one mailbox, each quoted-printable UTF-8 with soft line breaks.
+    const QString script =
+        "import mailbox, sys\n"
+        "from email.message import EmailMessage\n"
+        "from email import charset\n"
+        "box = mailbox.mbox(sys.argv[1])\n"
+        "ids = ','.join(str(i % 68 + 1) for i in range(1, 68))\n"
+        "for name in ['Zo\\u00eb', 'Bob', 'Cy']:\n"
+        "    m = EmailMessage()\n"
+        "    m['Subject'] = 'Web entry'\n"
+        "    m['From'] = 'form@example.com'\n"
+        "    body = 'JavaName:' + name + ':END\\nJavaEmail:' + name.lower() + '@example.com:END\\n' \\\n"
+        "           'JavaInfo1:Caf\\u00e9:END\\nJavaData:' + ids + ':END\\n'\n"
+        "    m.set_content(body, charset='utf-8', cte='quoted-printable')\n"
+        "    box.add(m)\n"
+        "box.flush()\n";
+    const QString mbox = folder.filePath("mbox");
+    runPython(script, {mbox});
+    QFile file(mbox);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    ASSERT_TRUE(raw.contains("=\n")) << "the picks were wrapped with soft line breaks";
+
+    EXPECT_EQ(Get_OSX_Mailbox(FolderItem(folder.path())), QString::fromUtf8(raw));
+    EXPECT_EQ(Get_OSX_Mailbox(FolderItem(folder.filePath("none"))), QString());
+    const QString text = Globals::StripEmailEncodings(QString::fromUtf8(raw));
+    ASSERT_TRUE(Valid_Pool_File(text));
+    const auto entries = ReadBlocks(text);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->name, QString::fromUtf8("Zo\xc3\xab"));
+    EXPECT_EQ(entries[0]->info[0], QString::fromUtf8("Caf\xc3\xa9"));
+    EXPECT_EQ(entries[2]->picksArray[67], 68) << "every pick read across the soft line breaks";
+}

@@ -1,0 +1,193 @@
+#include "InterchangeCommandsFixture.h"
+
+#include "model/FileCipher.h"
+
+#include <QDir>
+
+namespace {
+
+QString webEntry(const QString& name)
+{
+    QStringList ids;
+    for (int game = 1; game <= 67; ++game)
+        ids.append(QString::number(game % 68 + 1));
+    return "JavaName:" + name + ":END\nJavaEmail:" + name.toLower() +
+           "@example.com:END\nJavaData:" + ids.join(',') + ":END\n";
+}
+
+} // namespace
+
+TEST_F(InterchangeCommandsTest, AnotherPoolsParticipantsArriveUnderTheNextIDsAndScored)
+{
+    PoolFileBuilder other;
+    other.addEntry("Cy").ID = 3;
+    EntryClass& di = other.addEntry("Di");
+    di.ID = 9;
+    di.paid = true;
+    di.tie = "140";
+    other.win(1, 63, &di); // Team 1 picked to win it all
+    other.write(path("other.hvl"));
+    PoolFileBuilder mine;
+    mine.addEntry("Ann").ID = 3;
+    mine.addEntry("Bob").ID = 4;
+    mine.store.SetInteger(QStringLiteral("Next ID"), 4);
+    mine.win(1, 63); // and so it did, in this pool's results
+    PoolDocument& pool = openPool(mine);
+
+    choosers.openAnswers = {path("other.hvl")};
+    commands.FileImport2004orNewerFile(*services);
+    EXPECT_EQ(choosers.openDialogs[0].title, "Select an Harborvale file");
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di"}));
+    EXPECT_EQ(ids().mid(3), QList<int>({5, 6}));
+    EXPECT_EQ(pool.fc().GetInteger(PoolKeys::NextID), 6);
+    EXPECT_TRUE(entry(4).paid);
+    EXPECT_EQ(entry(4).tie, "140");
+    EXPECT_FALSE(pool.scoresNeedUpdating());
+    EXPECT_GT(entry(4).score, 0) << "imported entries carry their scores";
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(InterchangeCommandsTest, ThePoolsOwnFileAddsASecondCopyOfEveryParticipantNotTheResults)
+{
+    PoolFileBuilder file;
+    file.addEntry("Ann").ID = 3;
+    file.addEntry("Bob").ID = 4; // no "Next ID": the first new ID is 0
+    PoolDocument& pool = openPool(file);
+    ASSERT_TRUE(InterchangeCommands::Import_File(*services, pool.fc().theFile));
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Ann", "Bob"}));
+    EXPECT_EQ(ids().mid(3), QList<int>({0, 1}));
+}
+
+TEST_F(InterchangeCommandsTest, EncipheredAndPlainPoolFilesGiveTheSameEntries)
+{
+    PoolFileBuilder other;
+    other.addEntry("Cy").info[1] = "second";
+    other.addEntry("Di").bogus = true;
+    other.write(path("other.hvl"));
+    QString plain = other.poolStore().WriteDataString(nullptr);
+    plain.replace("\r", "\r\n");
+    writeFile("plain.txt", plain.toUtf8());
+    openPool();
+    ASSERT_TRUE(InterchangeCommands::Import_File(*services, FolderItem(path("other.hvl"))));
+    ASSERT_TRUE(InterchangeCommands::Import_File(*services, FolderItem(path("plain.txt"))));
+    ASSERT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di", "Cy", "Di"}));
+    for (int i : {3, 4})
+        EXPECT_EQ(entry(i).ToString(), entry(i + 2).ToString());
+}
+
+TEST_F(InterchangeCommandsTest, FilesThatAreNoPoolOrCannotBeReadAppendNothing)
+{
+    PoolDocument& pool = openPool();
+    writeFile("notes.txt", "just\tsome\ntext\n");
+    choosers.openAnswers = {path("notes.txt")};
+    commands.FileImport2004orNewerFile(*services);
+    EXPECT_EQ(names().size(), 3);
+    EXPECT_FALSE(pool.Saved()) << "an import that ran counts as a change";
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // A framed file cut inside its version.
+    PoolFileBuilder other;
+    other.addEntry("Cy");
+    other.write(path("damaged.hvl"));
+    QByteArray bytes = bytesOf(path("damaged.hvl"));
+    writeFile("damaged.hvl", bytes.left(16));
+    choosers.openAnswers = {path("damaged.hvl")};
+    commands.FileImport2004orNewerFile(*services);
+    EXPECT_EQ(names().size(), 3);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.messages().last(),
+              "Problem occured with import. Be sure this is a 2004 or newer Harborvale file.");
+}
+
+TEST_F(InterchangeCommandsTest, AnOlderPoolsPicksLandOnTheirGames)
+{
+    // A pool from before the First Four: 65 teams and 64 games, old game 1 the opening round and
+    // old game n the main bracket's game n - 1.
+    PoolFileBuilder older;
+    older.teams.resize(66);
+    older.teams[65]->name = QStringLiteral("Play-in Team");
+    older.teams[65]->seed = 16;
+    older.store.SetBoolean(QStringLiteral("Playin Game"), true);
+    older.store.SetInteger(QStringLiteral("Playin NextSeed"), 20);
+    older.entries = {std::make_shared<EntryClass>(64), std::make_shared<EntryClass>(64)};
+    older.entries[0]->name = QStringLiteral("The Results");
+    EntryClass& old = *older.entries[1];
+    old.name = QStringLiteral("Old");
+    old.setPicks(1, 65);
+    old.setPicks(2, 1);
+    old.setPicks(64, 7);
+    older.write(path("older.hv9"));
+
+    openPool();
+    PoolDocument opened(view);
+    messages.setDefaultAnswer(MessageDialog::Button::Cancel);
+    ASSERT_TRUE(opened.OpenPoolFile(FolderItem(path("older.hv9"))));
+    messages.setDefaultAnswer(MessageDialog::Button::Action);
+    ASSERT_TRUE(InterchangeCommands::Import_File(*services, FolderItem(path("older.hv9"))));
+    ASSERT_EQ(names().size(), 4);
+    EXPECT_EQ(entry(3).UBoundPicks(), 67);
+    EXPECT_EQ(entry(3).picksArray[1], 1);
+    EXPECT_EQ(entry(3).picksArray[63], 7) << "the final";
+    // The same conversion as opening the older pool itself.
+    EXPECT_EQ(entry(3).picksArray, opened.poolEntries()[1]->picksArray);
+}
+
+TEST_F(InterchangeCommandsTest, PastedWebEntriesAreAddedSelectedAndShown)
+{
+    PoolDocument& pool = openPool();
+    services->contents = "Hello,\n\n" + webEntry("Cy") + webEntry("Cy") + "=\n" + webEntry("Di");
+    commands.bImportContents_Action(*services);
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di"}));
+    EXPECT_EQ(ids().mid(3), QList<int>({5, 6}));
+    EXPECT_EQ(entry(3).picksArray[67], 68);
+    EXPECT_EQ(services->selectedAfter, QList<int>({2}));
+    EXPECT_EQ(services->page, 0);
+    EXPECT_FALSE(pool.scoresNeedUpdating());
+    EXPECT_EQ(InterchangeCommands::Import_Java_File(*services, webEntry("Ed")), 1);
+
+    services->contents = "javaname:Ed:END JavaEmail:e:END JavaData:1:END";
+    commands.bImportContents_Action(*services);
+    EXPECT_EQ(messages.messages(),
+              QStringList({"Could not import. Contents in import field are not from a Web Entry Email"}));
+    EXPECT_EQ(names().size(), 6);
+}
+
+TEST_F(InterchangeCommandsTest, EmailsFromAFolderAFileOrAMailbox)
+{
+    PoolDocument& pool = openPool();
+    QDir(path("")).mkdir("mails");
+    QDir(path("")).mkdir("mails/sub");
+    writeFile("mails/1.eml", ("Subject: a\n\n" + webEntry("Cy")).toUtf8());
+    writeFile("mails/2.eml", "Subject: spam\n\nnothing here");
+    writeFile("mails/sub/3.eml", webEntry("Sub").toUtf8());
+    writeFile("mails/4.eml", webEntry("Di").toUtf8());
+    services->choice = 0;
+    choosers.folderAnswers = {path("mails")};
+    commands.bImportEmail_Action(*services);
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di"}));
+    EXPECT_EQ(choosers.folderDialogs[0].prompt, "Select a Folder with Web Entry Emails");
+    EXPECT_EQ(pool.fc().GetFolderItem(PoolKeys::ImportWebEntryFolder).absoluteFilePath(),
+              QFileInfo(path("mails")).absoluteFilePath());
+    EXPECT_EQ(services->selectedAfter, QList<int>({2}));
+
+    // One file, then a mailbox folder without its "mbox" file.
+    services->choice = 1;
+    choosers.openAnswers = {path("mails/4.eml"), path("mails/sub")};
+    commands.bImportEmail_Action(*services);
+    EXPECT_EQ(names().size(), 6);
+    EXPECT_EQ(choosers.openDialogs[0].initialFolder.absoluteFilePath(),
+              QFileInfo(path("mails")).absoluteFilePath());
+    commands.bImportEmail_Action(*services);
+    EXPECT_EQ(messages.messages(),
+              QStringList({"Could not import sub. File did not contain any valid 2016 Web Entry Emails"}));
+    writeFile("mails/sub/mbox", (webEntry("Mb1") + "\nFrom x\n" + webEntry("Mb2")).toUtf8());
+    choosers.openAnswers = {path("mails/sub")};
+    commands.bImportEmail_Action(*services);
+    EXPECT_EQ(names().mid(6), QStringList({"Mb1", "Mb2"}));
+    EXPECT_EQ(services->selectedAfter.last(), 5);
+
+    // Cancelled: nothing.
+    services->choice = 0;
+    commands.bImportEmail_Action(*services);
+    EXPECT_EQ(names().size(), 8);
+}
