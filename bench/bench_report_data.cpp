@@ -1,130 +1,26 @@
 // The rebuild of a pool's report tables (CreateDataSources), from the scored pool to every table
-// loaded into its list, on generated pools of 1,000 and 10,000 entries opened from their pool
-// file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
+// loaded into its list, on generated pools of 1,000, 10,000 and 100,000 entries opened from their
+// pool file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
 // outcomes counted, and eight what-if tables for each kind of entry: 18 rescorings of the pool).
+// Each case first checks its tables, cell for cell, against the digest of the build before the
+// tables were held once; then it is timed, with the peak memory of the process during the case.
 // Then the static bracket pages of every entry written into a folder (BuildBrackets), one file
 // per entry. The cost of both should grow with the entries, no faster.
-#include "MemoryTableView.h"
-#include "OutcomePool.h"
+#include "BenchReportPool.h"
 
-#include "app/FileTypes.h"
-#include "model/HarborvaleGlobals.h"
-#include "model/PoolKeys.h"
-#include "pool/PoolDocument.h"
-#include "pool/PoolWindowView.h"
-#include "reports/engine/ReportManager.h"
-#include "reports/engine/ReportsPaneControls.h"
-#include "reports/web/ReportBuild.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
+#include <cstdio>
+#include <map>
 
 namespace {
 
-// The pool window, headless, on its bracket page: the build asks nothing before counting outcomes.
-class BenchView : public PoolWindowView
-{
-public:
-    QObject* windowObject() override { return &m_window; }
-    void SetTitle(const QString&) override {}
-    int CurrentPage() const override { return 0; }
-    void ShowPage(int) override {}
-    int DatabaseSplitterPosition() const override { return 0; }
-    void SetDatabaseSplitterPosition(int) override {}
-    QRect Bounds() const override { return {0, 0, 976, 725}; }
-    void SetBounds(const QRect&) override {}
-    ScreenGeometry Screens() const override { return {{QRect(0, 0, 1920, 1080)}, true}; }
-    void OpenWindow() override {}
-    void ShowWindow() override {}
-    void ToggleHelpTags(bool) override {}
-    void DrawBracketBackdrop() override {}
-    FolderItem AskSaveFileAs(const FolderItem&, const QString&) override { return {}; }
-
-private:
-    QObject m_window;
-};
-
-// The reports pane, hidden, with its lists in memory: one table list per report.
-class BenchPane : public ReportsPaneControls
-{
-public:
-    explicit BenchPane(ReportManager& manager) : m_manager(manager)
-    {
-        m_reportList.setColumnCount(4);
-        m_fields.setColumnCount(6);
-        m_manager.ccl = this;
-    }
-    ~BenchPane() override
-    {
-        m_manager.ccl = nullptr;
-        m_manager.lbReports.clear();
-    }
-
-    ReportTableView& lbReportList() override { return m_reportList; }
-    ReportTableView& lbFields() override { return m_fields; }
-    void DeleteAllSubReports() override {}
-    void AddSubReport(const QString&) override {}
-    int SubReportListIndex() const override { return -1; }
-    void setSubReportListIndex(int) override {}
-    void setSubReportVisible(bool) override {}
-    void setEditorVisible(bool) override {}
-    void setEditorEnabled(bool) override {}
-    QString EditorText() const override { return {}; }
-    void setEditorText(const QString&) override {}
-    void setEditorStyledText(const QString&) override {}
-    ReportTextPrinter* EditorPrinter() override { return nullptr; }
-    void CreateListboxes() override
-    {
-        while (m_manager.lbReports.size() < m_manager.Reports.size()) {
-            m_boxes.push_back(std::make_unique<MemoryTableView>());
-            m_manager.lbReports.append(m_boxes.back().get());
-        }
-    }
-
-private:
-    ReportManager& m_manager;
-    MemoryTableView m_reportList;
-    MemoryTableView m_fields;
-    std::vector<std::unique_ptr<MemoryTableView>> m_boxes;
-};
-
-// A generated pool written to a pool file and opened, with its report build; 17 teams left is 16
-// with one second-round game undecided again.
-struct OpenedPool
-{
-    OpenedPool(int entries, int teamsLeft)
-    {
-        pool.SetReportBuild([](PoolDocument& document) { return std::make_unique<ReportBuild>(document); });
-        PoolShape shape;
-        shape.seed = 2016;
-        shape.entries = entries;
-        shape.teamsLeft = teamsLeft == 17 ? 16 : teamsLeft;
-        shape.places = 5;
-        shape.viriRivShare = 0.2;
-        const auto generated = GeneratePool(shape);
-        if (teamsLeft == 17)
-            generated->results().setPicks(48, 0);
-        for (const auto& team : generated->teams)
-            team->abbr = QStringLiteral("T%1").arg(team->ID);
-        const FolderItem file(folder.filePath(QStringLiteral("bench.hvl")));
-        WritePoolFile(*generated, file);
-        pool.OpenPoolFile(file);
-    }
-
-    ReportManager& rc() { return static_cast<ReportManager&>(pool.rc()); }
-    ReportData& data() { return static_cast<ReportBuild*>(pool.reportBuild())->data(); }
-    WebSiteBuilder& site() { return static_cast<ReportBuild*>(pool.reportBuild())->site(); }
-
-    QTemporaryDir folder;
-    BenchView view;
-    PoolDocument pool{view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); }};
-    BenchPane pane{rc()};
+// The digest of every table (TablesDigest) as the plain build made it, by entries and teams left.
+const std::map<std::pair<int, int>, QByteArray> kExpectedTables = {
+    {{1000, 17}, "c0a81b3cc2d073556fb09d86eb4caf8ee2efb895"},
+    {{1000, 4}, "86618651a7faf6f894e0a45eb6f1c89109381fb2"},
+    {{10000, 17}, "14024d6bc4f3fbf23aa2e788f62d7fa6c1edda86"},
+    {{10000, 4}, "12b9c86282732ec7f95ff0cbb20a4318154c1871"},
+    {{100000, 17}, "b3aebc7281de43b948cea0c2c529157fafcb7f64"},
+    {{100000, 4}, "82697d3bb50d71d85344e95d2161d4edca5610c5"},
 };
 
 void CreateDataSources(benchmark::State& state)
@@ -136,6 +32,17 @@ void CreateDataSources(benchmark::State& state)
         state.SkipWithError("the generated pool has another number of teams left");
         return;
     }
+    opened.data().CreateDataSources();
+    const QByteArray digest = TablesDigest(opened.rc());
+    const auto expected = kExpectedTables.find({entries, teamsLeft});
+    if (expected == kExpectedTables.end()) {
+        std::fprintf(stderr, "tables of %d entries, %d teams left: %s\n", entries, teamsLeft, digest.constData());
+    } else if (expected->second != digest) {
+        state.SkipWithError("the tables differ from those of the plain build");
+        return;
+    }
+
+    ResetPeakMemory();
     for (auto _ : state) {
         opened.data().CreateDataSources();
         if (opened.pool.reportsNeedUpdating()) {
@@ -145,6 +52,7 @@ void CreateDataSources(benchmark::State& state)
         benchmark::DoNotOptimize(opened.rc().DataSource.size());
     }
     state.counters["tables"] = double(opened.rc().DataSource.size());
+    state.counters["peakMB"] = PeakMegabytes();
 }
 
 void BuildBrackets(benchmark::State& state)
@@ -181,18 +89,14 @@ BENCHMARK(CreateDataSources)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+BENCHMARK(CreateDataSources)
+    ->ArgNames({"entries", "teamsLeft"})
+    ->ArgsProduct({{100000}, {17, 4}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 int main(int argc, char** argv)
 {
-    // Opening a pool adds it to the Open Recent menu, whose items need the GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
-    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
-    FileTypes::Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunReportBenchmarks(argc, argv);
 }

@@ -371,25 +371,7 @@ void ListboxModel::Sort(int column, bool ascending, const Comparison& comparison
         return ascending ? result : -result;
     };
 
-    // A merge sort of the row numbers: stable, and it ends with a permutation whatever the
-    // comparison answers, where std::sort would be undefined on an inconsistent one.
-    std::vector<int> order(n), buffer(n);
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
-    for (int width = 1; width < n; width *= 2) {
-        for (int low = 0; low < n; low += 2 * width) {
-            const int mid = std::min(low + width, n);
-            const int high = std::min(low + 2 * width, n);
-            int left = low, right = mid, out = low;
-            while (left < mid && right < high)
-                buffer[out++] = compare(order[left], order[right]) <= 0 ? order[left++] : order[right++];
-            while (left < mid)
-                buffer[out++] = order[left++];
-            while (right < high)
-                buffer[out++] = order[right++];
-        }
-        order.swap(buffer);
-    }
+    const std::vector<int> order = StableOrder(n, compare);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRowOf(n);

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -87,6 +88,10 @@ public:
 
     // Case-insensitive text order: the order of a pair that the comparison leaves alone.
     static int CompareText(const QString& a, const QString& b);
+    // The order of the sort: row numbers 0 to count - 1 by a stable merge sort of the answers of
+    // compare (below 0, 0, above 0), a permutation whatever it answers. Sort uses it; the report
+    // tables sort their own rows with it as their list box would.
+    template <typename Compare> static std::vector<int> StableOrder(int count, Compare&& compare);
     // Stable sort of the rows by the column; the comparison sees the rows as they stood before
     // the sort. Any answers keep the sort well defined; descending reverses every outcome.
     // Selections and other persistent indexes follow their rows.
@@ -129,3 +134,31 @@ private:
     QList<ColumnData> m_columnData;
     int m_columns = 1;
 };
+
+template <typename Compare> std::vector<int> ListboxModel::StableOrder(int count, Compare&& compare)
+{
+    const int n = std::max(count, 0);
+    // A merge sort of the row numbers: stable, and it ends with a permutation whatever the
+    // comparison answers, where std::sort would be undefined on an inconsistent one.
+    std::vector<int> order(static_cast<size_t>(n)), buffer(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    for (int width = 1; width < n; width *= 2) {
+        for (int low = 0; low < n; low += 2 * width) {
+            const int mid = std::min(low + width, n);
+            const int high = std::min(low + 2 * width, n);
+            int left = low, right = mid, out = low;
+            while (left < mid && right < high) {
+                buffer[size_t(out++)] = compare(order[size_t(left)], order[size_t(right)]) <= 0
+                                            ? order[size_t(left++)]
+                                            : order[size_t(right++)];
+            }
+            while (left < mid)
+                buffer[size_t(out++)] = order[size_t(left++)];
+            while (right < high)
+                buffer[size_t(out++)] = order[size_t(right++)];
+        }
+        order.swap(buffer);
+    }
+    return order;
+}

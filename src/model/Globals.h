@@ -57,10 +57,19 @@ namespace Globals {
 // Why a file could not be written, as the user is told it.
 enum class WriteFailure { None, DiskFull, FolderNotWritable, FileNotWritable, Other };
 
+// When the new content must be on disk: before the call returns, or once the caller has written
+// many files and syncs their file system in one step (SyncFolder).
+enum class WriteSync { Now, Later };
+
 // Writes the bytes to a new file beside the target and renames it over the target, so that a
 // failure at any point (a full disk, no rights) leaves the old file whole. False when the new
-// content is not entirely on disk; then failure, when given, tells why.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr);
+// content is not entirely written (with WriteSync::Now: on disk); then failure, when given, tells
+// why.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr,
+                         WriteSync sync = WriteSync::Now);
+// Puts everything written to the folder's file system on disk, the folder's entries included.
+// False when that failed; then failure, when given, tells why.
+bool SyncFolder(const QString& folder, WriteFailure* failure = nullptr);
 
 } // namespace Globals
 

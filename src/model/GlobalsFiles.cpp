@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Globals {
 
@@ -29,12 +34,68 @@ bool failed(WriteFailure* failure, WriteFailure why)
     return false;
 }
 
+WriteFailure failureOfCode(int code)
+{
+    const bool full = code == ENOSPC || code == EFBIG || code == EDQUOT;
+    return full ? WriteFailure::DiskFull : WriteFailure::Other;
+}
+
+// The new copy beside the target, renamed over it without waiting for the disk: the caller syncs
+// the folder once after many files. A target that exists keeps its permissions.
+bool writeBesideUnsynced(const QString& path, const QByteArray& bytes, WriteFailure* failure)
+{
+    const QByteArray target = QFile::encodeName(path);
+    struct stat existing = {};
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    // As with a save over it, a target this process may not write is not replaced.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return failed(failure, WriteFailure::FileNotWritable);
+
+    static std::atomic<unsigned> counter{0};
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + '.' + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(counter++);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failed(failure, whyNotWritten(path));
+    if (exists)
+        ::fchmod(fd, existing.st_mode & 07777);
+
+    const auto abandon = [&](WriteFailure why) {
+        ::unlink(temp.constData());
+        return failed(failure, why);
+    };
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return abandon(failureOfCode(code));
+        }
+        written += n;
+    }
+    if (::close(fd) != 0)
+        return abandon(failureOfCode(errno));
+    if (::rename(temp.constData(), target.constData()) != 0)
+        return abandon(whyNotWritten(path));
+    return true;
+}
+
 } // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure, WriteSync sync)
 {
     if (failure)
         *failure = WriteFailure::None;
+    if (sync == WriteSync::Later)
+        return writeBesideUnsynced(path, bytes, failure);
     QSaveFile file(path);
     // Unbuffered, so a short write shows at once instead of vanishing in a buffered flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -45,14 +106,27 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
         if (n <= 0) {
             const int code = errno;
             file.cancelWriting();
-            const bool full = code == ENOSPC || code == EFBIG || code == EDQUOT;
-            return failed(failure, full ? WriteFailure::DiskFull : WriteFailure::Other);
+            return failed(failure, failureOfCode(code));
         }
         written += n;
     }
     if (!file.commit())
         return failed(failure, whyNotWritten(path));
     return true;
+}
+
+bool SyncFolder(const QString& folder, WriteFailure* failure)
+{
+    if (failure)
+        *failure = WriteFailure::None;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(failure, WriteFailure::FolderNotWritable);
+    // One flush of the file system, then the folder's entries (the renames).
+    const bool synced = ::syncfs(fd) == 0 && ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    return synced || failed(failure, failureOfCode(code));
 }
 
 namespace {

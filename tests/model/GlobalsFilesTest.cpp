@@ -199,35 +199,72 @@ TEST_F(Folders, CodeOfAWriteAboutToHappen)
     EXPECT_EQ(messages.messages(), QStringList{" DestDoesNotExistError"});
 }
 
-// A failed write keeps the old file and tells why it failed.
+// A failed write keeps the old file and tells why it failed, whether it waits for the disk or
+// leaves that to one sync of the folder.
 TEST_F(Folders, AnAtomicWriteTellsWhyItFailed)
 {
-    folder(QStringLiteral("shared"));
-    const QString file = at(QStringLiteral("shared/pool.hvl"));
-    WriteFailure failure = WriteFailure::Other;
-    ASSERT_TRUE(Globals::WriteFileAtomically(file, "old", &failure));
-    EXPECT_EQ(failure, WriteFailure::None);
+    for (const WriteSync sync : {WriteSync::Now, WriteSync::Later}) {
+        SCOPED_TRACE(sync == WriteSync::Now ? "synced at once" : "synced later");
+        const QString name = sync == WriteSync::Now ? QStringLiteral("now") : QStringLiteral("later");
+        folder(name);
+        const QString file = at(name + QStringLiteral("/pool.hvl"));
+        WriteFailure failure = WriteFailure::Other;
+        ASSERT_TRUE(Globals::WriteFileAtomically(file, "old", &failure, sync));
+        EXPECT_EQ(failure, WriteFailure::None);
 
-    {
-        FileSizeLimit diskFull(2);
-        EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure));
-        EXPECT_EQ(failure, WriteFailure::DiskFull);
+        {
+            FileSizeLimit diskFull(2);
+            EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure, sync));
+            EXPECT_EQ(failure, WriteFailure::DiskFull);
+        }
+        {
+            ImmutableItem locked(file);
+            if (!locked.locked())
+                GTEST_SKIP() << "the file system does not let this process lock a file";
+            EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure, sync));
+            EXPECT_EQ(failure, WriteFailure::FileNotWritable);
+        }
+        {
+            ImmutableItem readOnly(at(name));
+            EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure, sync));
+            EXPECT_EQ(failure, WriteFailure::FolderNotWritable);
+        }
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        // Nothing is left beside the file by the failed writes.
+        EXPECT_EQ(QDir(at(name)).entryList(QDir::Files | QDir::Hidden), QStringList{"pool.hvl"});
     }
-    {
-        ImmutableItem locked(file);
-        if (!locked.locked())
-            GTEST_SKIP() << "the file system does not let this process lock a file";
-        EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure));
-        EXPECT_EQ(failure, WriteFailure::FileNotWritable);
-    }
-    {
-        ImmutableItem readOnly(at(QStringLiteral("shared")));
-        EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure));
-        EXPECT_EQ(failure, WriteFailure::FolderNotWritable);
-    }
-    QFile kept(file);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+}
+
+// A write left to a later sync replaces the file whole, keeps an existing file's permissions and
+// gives a new one the usual ones; the folder's sync then answers whether it reached the disk.
+TEST_F(Folders, AWriteSyncedLaterReplacesTheFileAndTheFolderSyncsOnce)
+{
+    folder(QStringLiteral("site"));
+    const QString page = at(QStringLiteral("site/bracket1.htm"));
+    ASSERT_TRUE(Globals::WriteFileAtomically(page, "first", nullptr, WriteSync::Later));
+    const QFileDevice::Permissions usual = QFileInfo(page).permissions();
+    EXPECT_TRUE(usual & QFileDevice::ReadOwner);
+    EXPECT_TRUE(usual & QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                QFileDevice::ReadUser | QFileDevice::WriteUser));
+    const QFileDevice::Permissions chosen = QFileInfo(page).permissions();
+
+    ASSERT_TRUE(Globals::WriteFileAtomically(page, "second, longer", nullptr, WriteSync::Later));
+    QFile read(page);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), QByteArray("second, longer"));
+    EXPECT_EQ(QFileInfo(page).permissions(), chosen);
+    EXPECT_EQ(QDir(at(QStringLiteral("site"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"bracket1.htm"});
+
+    WriteFailure failure = WriteFailure::Other;
+    EXPECT_TRUE(Globals::SyncFolder(at(QStringLiteral("site")), &failure));
+    EXPECT_EQ(failure, WriteFailure::None);
+    EXPECT_FALSE(Globals::SyncFolder(at(QStringLiteral("gone")), &failure));
+    EXPECT_NE(failure, WriteFailure::None);
 }
 
 TEST(GlobalsFileNames, NameWithoutExtension)

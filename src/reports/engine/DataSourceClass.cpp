@@ -1,5 +1,7 @@
 #include "reports/engine/DataSourceClass.h"
 
+#include "controls/ListboxModel.h"
+#include "controls/RowComparison.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "reports/engine/ReportTableView.h"
@@ -15,6 +17,16 @@ const QString kItalicMarker = QStringLiteral("#cellitalic#");
 void showMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
+}
+
+// Where the marker occurs in the text in any letter case, when it occurs exactly once (overlaps
+// counted); -1 otherwise.
+qsizetype onlyAt(const QString& text, const QString& marker)
+{
+    const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (at < 0 || text.indexOf(marker, at + 1, Qt::CaseInsensitive) >= 0)
+        return -1;
+    return at;
 }
 
 } // namespace
@@ -163,18 +175,34 @@ void DataSourceClass::LoadDataSource()
     const QStringList& rows = *DataRecord;
     ResetRows(int(rows.size()) - 1);
     const int fields = int(DsCol.size());
+    // Where each cell of a row starts and ends: the row is read in place, and only the cells the
+    // fields show become texts.
+    std::vector<std::pair<qsizetype, qsizetype>> bounds;
     for (int r = 0; r < m_rowCount; ++r) {
-        const QStringList cells = rows[r].split(Globals::kTab);
+        const QString& row = rows[r];
+        bounds.clear();
+        for (qsizetype from = 0;;) {
+            const qsizetype tab = row.indexOf(Globals::kTab, from);
+            if (tab < 0) {
+                bounds.emplace_back(from, row.size() - from);
+                break;
+            }
+            bounds.emplace_back(from, tab - from);
+            from = tab + 1;
+        }
+        const int cellCount = int(bounds.size());
         // A short row fills only the columns of the first fields.
-        const int last = std::min(int(cells.size()) - 1, fields - 1);
+        const int last = std::min(cellCount - 1, fields - 1);
         for (int i = 0; i <= last; ++i) {
             const int source = DsCol[i];
             TableCell* cell = cellAt(r, ColOrder.value(i, -1));
-            if (source < 0 || source >= cells.size() || !cell) {
+            if (source < 0 || source >= cellCount || !cell) {
                 showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
                 return;
             }
-            QString value = cells[source];
+            const auto [start, length] = bounds[size_t(source)];
+            // A row of one cell is its own text, shared rather than copied.
+            QString value = cellCount == 1 ? row : row.mid(start, length);
             if (value.contains(QLatin1Char('#'))) {
                 QString tag;
                 if (CellTagAssigned(value, tag))
@@ -202,9 +230,9 @@ bool DataSourceClass::CellTagAssigned(QString& text, QString& tag)
         {kImageMarker, true},
     };
     for (const TagMarker& m : markers) {
-        if (text.count(m.marker, Qt::CaseInsensitive) != 1)
+        const qsizetype at = onlyAt(text, m.marker);
+        if (at < 0)
             continue;
-        const qsizetype at = text.indexOf(m.marker, 0, Qt::CaseInsensitive);
         tag = m.keepsAfter ? text.mid(at + m.marker.size()) + m.marker : m.marker;
         text.truncate(at);
         return true;
@@ -214,9 +242,10 @@ bool DataSourceClass::CellTagAssigned(QString& text, QString& tag)
 
 bool DataSourceClass::CellStyle(QString& text, const QString& marker)
 {
-    if (marker.isEmpty() || text.count(marker, Qt::CaseInsensitive) != 1)
+    const qsizetype at = marker.isEmpty() ? -1 : onlyAt(text, marker);
+    if (at < 0)
         return false;
-    text.truncate(text.indexOf(marker, 0, Qt::CaseInsensitive));
+    text.truncate(at);
     return true;
 }
 
@@ -283,6 +312,61 @@ void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
         ColType[c] = list.ColumnSortType(c);
     }
     ColumnWidths = list.ColumnWidths();
+}
+
+void DataSourceClass::SortRowsAsList(int column, int direction, const DataSourceClass& listed)
+{
+    const int n = m_rowCount;
+    if (column >= 0 && column < m_columnCount && n >= 2) {
+        // What the list holds after LoadListbox: every column typed as the table's, ties by the
+        // text of column 0.
+        QList<int> types(m_columnCount);
+        for (int c = 0; c < m_columnCount; ++c)
+            types[c] = ColType.value(c);
+        const QList<int> tieBreaker(m_columnCount, 0);
+        RowComparison comparison(types, tieBreaker, [this](int row, int c) { return Cell(row, c); });
+        const bool ascending = direction >= 0;
+        comparison.BeginSort(n);
+        const std::vector<int> order = ListboxModel::StableOrder(n, [&](int a, int b) {
+            int result = 0;
+            if (comparison.CompareReport(a, b, column, m_columnCount, ascending ? 1 : -1, result))
+                result = result < 0 ? -1 : (result > 0 ? 1 : 0);
+            else
+                result = ListboxModel::CompareText(Cell(a, column), Cell(b, column));
+            return ascending ? result : -result;
+        });
+        comparison.EndSort();
+
+        // Row i takes the row that was at order[i], cycle by cycle with one row held aside, so
+        // that a large table is never held twice.
+        const auto moveRow = [this](TableCell* to, TableCell* from) {
+            std::move(from, from + m_columnCount, to);
+        };
+        std::vector<TableCell> held(static_cast<size_t>(m_columnCount));
+        std::vector<char> placed(static_cast<size_t>(n), 0);
+        for (int start = 0; start < n; ++start) {
+            if (placed[size_t(start)])
+                continue;
+            placed[size_t(start)] = 1;
+            if (order[size_t(start)] == start)
+                continue;
+            moveRow(held.data(), cellAt(start, 0));
+            for (int i = start;;) {
+                const int from = order[size_t(i)];
+                placed[size_t(i)] = 1;
+                if (from == start) {
+                    moveRow(cellAt(i, 0), held.data());
+                    break;
+                }
+                moveRow(cellAt(i, 0), cellAt(from, 0));
+                i = from;
+            }
+        }
+    }
+    Heading = listed.Heading;
+    ColumnAlignment = listed.ColumnAlignment;
+    ColType = listed.ColType;
+    ColumnWidths = listed.ColumnWidths;
 }
 
 bool DataSourceClass::TotalsRow(int row) const

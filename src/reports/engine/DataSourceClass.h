@@ -76,6 +76,11 @@ public:
     void LoadListbox(ReportTableView& list) const;
     // Takes the list's cells, headings, alignments, sort types and widths back after a sort.
     void SyncListboxToDataSource(const ReportTableView& list);
+    // Sorts the rows where they stand, in the order a report list box given the whole table
+    // (LoadListbox) puts them by the column, direction 1 ascending and -1 descending; then takes
+    // the column settings of a table of the same report that went through that list box. A table
+    // that the list box would only pass on its way to the next is spared the trip.
+    void SortRowsAsList(int column, int direction, const DataSourceClass& listed);
 
     // Appends a row with the text in its last column (the first column of a table without any).
     void AddRow(const QString& text);

@@ -14,6 +14,7 @@
 #include "reports/engine/ReportsPaneControls.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <stdexcept>
 
@@ -211,11 +212,27 @@ void ReportManager::InitializeReports()
     if (ccl && lbReports.size() != Reports.size())
         ccl->CreateListboxes();
 
+    // A report's list box ends up holding the last of the report's tables (a what-if report has
+    // one per outcome). The tables before it only passed through to be sorted: they are sorted
+    // where they stand, the same way, once the last one has been through the list.
     const int lastTable = int(DataSource.size()) - 1;
+    QHash<int, int> lastOfReport;
+    for (int t = 0; t <= lastTable; ++t)
+        lastOfReport[table(t).DSReportIndex] = t;
+    QList<int> sortedInPlace;
     for (int t = 0; t <= lastTable; ++t) {
         DSIndex = t;
         ReportIndex = table(t).DSReportIndex;
-        LoadSortedTable(t, ReportIndex);
+        if (lastOfReport.value(ReportIndex) != t && SortsWithoutTheList(t, ReportIndex))
+            sortedInPlace.append(t);
+        else
+            LoadSortedTable(t, ReportIndex);
+    }
+    for (const int t : sortedInPlace) {
+        HTMLDataSource& passed = table(t);
+        const ReportClass& definition = report(passed.DSReportIndex);
+        passed.SortRowsAsList(definition.sortcolumn, definition.sortdirection,
+                              table(lastOfReport.value(passed.DSReportIndex)));
     }
 
     for (int i = kFirstUserReport; i < Reports.size(); ++i) {
@@ -242,6 +259,16 @@ void ReportManager::LoadSortedTable(int position, int reportIndex)
     SortReportListbox(*list, reportIndex);
     loaded.SyncListboxToDataSource(*list);
     definition.ReportLoaded = true;
+}
+
+bool ReportManager::SortsWithoutTheList(int position, int reportIndex) const
+{
+    const ReportTableView* list = lbReports.value(reportIndex);
+    if (!list)
+        return false;
+    // A list that shows only the first columns keeps the table's order; it takes the trip.
+    const int limit = list->ColumnLimit();
+    return limit <= 0 || table(position).ColumnCount() <= limit;
 }
 
 void ReportManager::LoadReportList()

@@ -218,6 +218,9 @@ private:
     std::shared_ptr<const QStringList> RowsOfTable(int position) const;
     // Loads a table into the report's list box, sorted, and takes the sorted order back.
     void LoadSortedTable(int position, int reportIndex);
+    // Whether the report's list box would sort the whole table and give it back: there is a list
+    // box, and it shows every column.
+    bool SortsWithoutTheList(int position, int reportIndex) const;
     // The table the selected report shows: its sub-report chosen in the pop-up, or its only one.
     HTMLDataSource& ShownTable(const ReportClass& report) const;
     // A report's table: sub-report sub of a report with sub-reports (one it has, else

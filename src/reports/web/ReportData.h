@@ -89,6 +89,26 @@ public:
     static std::array<int, 4> FirstFourPositions(const FileClass& poolStore);
 
 private:
+    // What every bracket link of one table reads from the pool, read once for the table.
+    struct LinkSettings
+    {
+        bool script = false;
+        bool newWindow = false;
+        bool email = false;
+        bool tiebreaker = false;
+        std::array<bool, 5> info{};
+        QString width;
+        QString height;
+        QString extension;
+        std::array<int, 4> firstFour{};
+        std::array<int, 69> teamIds{}; // 1 to 68: the team in each slot, 0 for none
+    };
+    LinkSettings CurrentLinkSettings() const;
+    QString BracketWebLink(const LinkSettings& settings, const EntryClass& entry, QStringList& linkWarnings,
+                           bool resultsRow) const;
+    QString BracketJavaLink(const LinkSettings& settings, const EntryClass& entry,
+                            QStringList& linkWarnings) const;
+
     // Asks (while the window shows the Reports page, unless the pool says not to) and counts the
     // outcomes of the games left, with 2 to 16 teams left.
     void CountOutcomes();

@@ -9,6 +9,7 @@
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -59,37 +60,64 @@ constexpr int kCodeDigits = 18;
 
 } // namespace
 
+ReportData::LinkSettings ReportData::CurrentLinkSettings() const
+{
+    const FileClass& fc = w.fc();
+    LinkSettings settings;
+    settings.script = fc.GetBoolean(PoolKeys::ScriptBrackets);
+    settings.newWindow = fc.GetBoolean(PoolKeys::BracketLinkNewWindow);
+    settings.email = fc.GetBoolean(PoolKeys::EmailLinkOnBrackets);
+    for (int i = 0; i < 5; ++i)
+        settings.info[size_t(i)] = fc.GetBoolean(PoolKeys::IncludeInfoOnBrackets(i));
+    settings.tiebreaker = w.tiebreaker() != 0;
+    const QStringList dimensions = fc.GetString(PoolKeys::PopupDimensions).split(QLatin1Char(','));
+    settings.width = pixels(dimensions.value(0));
+    settings.height = pixels(dimensions.value(1));
+    settings.extension = rc.PageExtension();
+    settings.firstFour = FirstFourPositions(fc);
+    for (int i = 1; i <= 68; ++i) {
+        const auto team = w.poolTeams().value(i);
+        settings.teamIds[size_t(i)] = team ? team->ID : 0;
+    }
+    return settings;
+}
+
 QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
                                       bool resultsRow) const
 {
-    const FileClass& fc = w.fc();
+    return BracketWebLink(CurrentLinkSettings(), entry, linkWarnings, resultsRow);
+}
+
+QString ReportData::BracketWebLink(const LinkSettings& settings, const EntryClass& entry,
+                                   QStringList& linkWarnings, bool resultsRow) const
+{
     QString link;
-    if (fc.GetBoolean(PoolKeys::ScriptBrackets))
-        link = GetBracketJavaLink(entry, linkWarnings);
+    if (settings.script)
+        link = BracketJavaLink(settings, entry, linkWarnings);
     else if (resultsRow)
         // The results' page is that of the results bracket report; no "bracket0" page is written.
         link = rc.GetReportLinkName(kResultsReport, 1, -1, QString());
     else
-        link = QStringLiteral("bracket") + QString::number(entry.ID) + rc.PageExtension();
+        link = QStringLiteral("bracket") + QString::number(entry.ID) + settings.extension;
 
-    if (!fc.GetBoolean(PoolKeys::BracketLinkNewWindow))
+    if (!settings.newWindow)
         return link;
-    const QStringList dimensions = fc.GetString(PoolKeys::PopupDimensions).split(QLatin1Char(','));
-    return kPopupLink.arg(link, pixels(dimensions.value(0)), pixels(dimensions.value(1)),
-                          QString::number(entry.ID));
+    return kPopupLink.arg(link, settings.width, settings.height, QString::number(entry.ID));
 }
 
 QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const
 {
-    const FileClass& fc = w.fc();
+    return BracketJavaLink(CurrentLinkSettings(), entry, linkWarnings);
+}
+
+QString ReportData::BracketJavaLink(const LinkSettings& settings, const EntryClass& entry,
+                                    QStringList& linkWarnings) const
+{
     // Slots 1 to 64 the first round, 65 to 68 the First Four teams until the first-round picks
     // take them, 64 + g the pick of game g.
     std::array<int, 136> slot{};
-    for (int i = 1; i <= 68; ++i) {
-        const auto team = w.poolTeams().value(i);
-        slot[size_t(i)] = team ? team->ID : 0;
-    }
-    const std::array<int, 4> positions = FirstFourPositions(fc);
+    std::copy(settings.teamIds.begin(), settings.teamIds.end(), slot.begin());
+    const std::array<int, 4>& positions = settings.firstFour;
 
     HexCode picks;
     HexCode notMade;
@@ -121,16 +149,16 @@ QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& lin
     if (picks.digits.size() != kCodeDigits)
         linkWarnings.append(entry.name);
 
-    QString link = QStringLiteral("Bracket") + rc.PageExtension() + QStringLiteral("?picks=") + picks.digits;
+    QString link = QStringLiteral("Bracket") + settings.extension + QStringLiteral("?picks=") + picks.digits;
     link += QStringLiteral("&name=") + Globals::ConvertURLencodings(entry.name);
     link += QStringLiteral("&email=");
-    if (fc.GetBoolean(PoolKeys::EmailLinkOnBrackets))
+    if (settings.email)
         link += Globals::ConvertURLencodings(entry.email);
     for (int i = 0; i < 5; ++i) {
-        if (fc.GetBoolean(PoolKeys::IncludeInfoOnBrackets(i)))
+        if (settings.info[size_t(i)])
             link += QStringLiteral("&i%1=").arg(i + 1) + Globals::ConvertURLencodings(entry.info.value(i));
     }
-    if (w.tiebreaker() != 0)
+    if (settings.tiebreaker)
         link += QStringLiteral("&tie=") + Globals::ConvertURLencodings(entry.tie);
     link += QStringLiteral("&score=") + Globals::Str(entry.score);
     link += QStringLiteral("&picksNotMade=") + notMade.digits;

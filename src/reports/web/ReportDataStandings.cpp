@@ -103,10 +103,11 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         const bool markPicks = fc.GetBoolean(PoolKeys::ShowEliminated);
         const QString numberFormat = fc.GetString(PoolKeys::ScoreFormat);
         const MovementImages movement = MovementPictures();
+        const LinkSettings links = CurrentLinkSettings();
         QStringList linkWarnings;
         rows.reserve(tempEntries.size());
         for (const auto& copy : tempEntries) {
-            const QString link = GetBracketWebLink(*copy, linkWarnings, copy.get() == keyRow);
+            const QString link = BracketWebLink(links, *copy, linkWarnings, copy.get() == keyRow);
             rows.append(copy->GetDataSourceStandings(w.poolTeams(), w.Teams_Left(), showPossibilities, markPicks,
                                                      QStringLiteral("#lnk#") + link, compactFinalFour,
                                                      numberFormat, movement));

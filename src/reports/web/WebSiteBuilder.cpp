@@ -73,10 +73,12 @@ template <typename Make> std::optional<QString> pageFailure(Make&& make)
     }
 }
 
-void writeFile(const QString& path, const QString& text)
+// Writes a page whole beside its target and renames it over the old one; with WriteSync::Later
+// the caller syncs the folder once when every page is written.
+void writeFile(const QString& path, const QString& text, Globals::WriteSync sync = Globals::WriteSync::Now)
 {
     Globals::WriteFailure why = Globals::WriteFailure::None;
-    if (!Globals::WriteFileAtomically(path, text.toUtf8(), &why))
+    if (!Globals::WriteFileAtomically(path, text.toUtf8(), &why, sync))
         throw FileNotWritten{path, ReportGlobals::WriteFailureText(why)};
 }
 
@@ -292,7 +294,10 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
                                 QStringLiteral(" The pages written before it are in the folder."));
         return false;
     }
-    BuildBrackets(target);
+    if (!BuildBrackets(target)) {
+        finish();
+        return false;
+    }
     m_lastBuilt = {target.absoluteFilePath(), run.sharePage, false};
     // A folder the desktop cannot show is named in the builder's report (TellWhereTheSiteWent).
     if (reveal)
@@ -308,7 +313,7 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     return true;
 }
 
-void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
+bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
 {
     const QDir dir(folder.absoluteFilePath());
     const QString extension = rc.PageExtension();
@@ -317,16 +322,16 @@ void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
         QString failure;
         if (!BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)), &failure))
             MessageSeam::inform(kBracketMessage, parent, failure);
-        return;
+        return true;
     }
 
     const int entries = int(w.poolEntries().size()) - 1;
     if (entries <= 0)
-        return;
+        return true;
     std::unique_ptr<BracketPage> pages;
     if (const auto cause = pageFailure([&] { pages = std::make_unique<BracketPage>(w, rc); })) {
         MessageSeam::inform(kBracketMessage, parent, *cause);
-        return;
+        return true;
     }
 
     std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(parent);
@@ -355,22 +360,36 @@ void WebSiteBuilder::BuildBrackets(const FolderItem& folder)
         const QString path = dir.filePath(QStringLiteral("bracket%1").arg(entry.ID) + extension);
         try {
             // An entry whose page cannot be made keeps the page an earlier build wrote.
-            if (const auto cause = pageFailure([&] { writeFile(path, pages->EntryPage(entry)); }))
+            // One page's wait for the disk would cost more than making it: the folder is synced
+            // once at the end.
+            if (const auto cause = pageFailure(
+                    [&] { writeFile(path, pages->EntryPage(entry), Globals::WriteSync::Later); }))
                 failed.append(entry.name + QStringLiteral(": ") + *cause);
         } catch (const FileNotWritten& notWritten) {
             progress->close();
             MessageSeam::inform(kBracketMessage, parent, notWritten.Said());
-            return;
+            // The pages written before it still go to disk.
+            Globals::SyncFolder(dir.absolutePath());
+            return true;
         }
         progress->updateNow();
     }
     progress->close();
+    // Also after a cancel: the pages written stay and must be on disk.
+    Globals::WriteFailure why = Globals::WriteFailure::None;
+    if (!Globals::SyncFolder(dir.absolutePath(), &why)) {
+        MessageSeam::inform(QStringLiteral("The bracket pages could not be saved."), parent,
+                            QStringLiteral("The pages in the folder \"%1\" could not be put on disk: %2.")
+                                .arg(dir.absolutePath(), ReportGlobals::WriteFailureText(why)));
+        return false;
+    }
     if (!failed.isEmpty()) {
         MessageSeam::inform(kBracketMessage, parent,
                             QStringLiteral("The bracket pages of these entries were not written, and their "
                                            "earlier pages were kept:\n\n") +
                                 listed(failed));
     }
+    return true;
 }
 
 QString WebSiteBuilder::BuildBracket(const EntryClass& entry)

@@ -45,14 +45,16 @@ public:
     // then remembers; reveal opens the folder in the desktop's file manager at the end. The
     // report tables are brought up to date first, also when the user then cancels. True when the
     // build ran to its end; false when the user cancelled, another build runs, or a file the
-    // build could not do without (the results bracket, an XML copy) was not written, which the
-    // user is told, naming the file. Report and bracket pages that fail are named at the end.
+    // build could not do without (the results bracket, an XML copy) was not written or the
+    // bracket pages could not be put on disk, which the user is told, naming the file or folder.
+    // Report and bracket pages that fail are named at the end.
     bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
 
     // The participants' bracket pages in the folder: the script-driven page, or one page per
     // entry with progress that the user can cancel (pages written stay). An entry whose page
-    // cannot be made keeps its earlier page; those entries are named at the end.
-    void BuildBrackets(const FolderItem& folder);
+    // cannot be made keeps its earlier page; those entries are named at the end. The pages are
+    // put on disk together at the end; false (and the user is told) when that failed.
+    bool BuildBrackets(const FolderItem& folder);
 
     // The entry's static bracket page; the empty text after a failure, which is shown.
     QString BuildBracket(const EntryClass& entry);

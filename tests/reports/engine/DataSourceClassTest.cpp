@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 const QString kLoadFailure = QStringLiteral("Problem occured in LoadDataSource. Please report this error.");
@@ -34,10 +36,14 @@ TEST(ReportTable, TakesTheColumnMapOfTheDefinition)
 TEST(ReportTable, RowsFillTheColumnsOfTheFirstFieldsTheyReach)
 {
     ScriptedMessages messages;
-    auto t = table(abDefinition(), {"x\ty\tz", "x"});
+    auto t = table(abDefinition(), {"x\ty\tz", "x", "\t\tz\tw", "x\t\t", ""});
 
     EXPECT_EQ(rowOf(*t, 0), QStringList({"z", "x"}));
     EXPECT_EQ(rowOf(*t, 1), QStringList({"", "x"})); // only field A is read
+    // Empty cells count, at the start and at the end of a row.
+    EXPECT_EQ(rowOf(*t, 2), QStringList({"z", ""}));
+    EXPECT_EQ(rowOf(*t, 3), QStringList({"", "x"}));
+    EXPECT_EQ(rowOf(*t, 4), QStringList({"", ""}));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -196,6 +202,60 @@ TEST(ReportTable, SortedListSyncsBackUntilTheNextLoad)
     EXPECT_EQ(rowOf(*t, 0), QStringList({"1", "Ann", "10"}));
     EXPECT_EQ(rowOf(*t, 1), QStringList({"2", "Bob", "30"}));
     EXPECT_TRUE(t->CellItalic(0, 1));
+}
+
+// A table spared the trip through its list box ends in the very order, cells, marks and column
+// settings it would have got from the list, whatever the column, its type and the direction:
+// ranks with ties and "--", names differing in letter case, dates and text that is none, totals.
+TEST(ReportTable, SortingWithoutTheListGivesWhatTheListGives)
+{
+    const ReportClass report = definition({{"Rank", 0, 0, "1*", 2, true, 1},
+                                           {"Name", 1, 1, "2*", 0, true, 0},
+                                           {"Pts", 2, 2, "40", 3, true, 1},
+                                           {"Date", 3, 3, "1*", 0, false, 2}});
+    std::mt19937 random(2016);
+    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        const QString rank = pick(10) == 0 ? QStringLiteral("--") : QString::number(pick(40) + 1);
+        QString name = QStringLiteral("Entry %1").arg(pick(60));
+        if (pick(3) == 0)
+            name = name.toUpper() + QStringLiteral("#cellitalic#");
+        else if (pick(4) == 0)
+            name += QStringLiteral("#lnk#bracket%1.htm").arg(i);
+        const QString points = QString::number(pick(500) / 4.0);
+        const QString date = pick(5) == 0 ? QStringLiteral("soon") : QStringLiteral("3/%1/2016").arg(pick(28) + 1);
+        lines.append(QStringList({rank, name, points, date}).join(QLatin1Char('\t')));
+        if (i == 150)
+            lines.append(QStringLiteral("*****   TOTALS   *****\t\t999\t"));
+    }
+
+    for (int column = -1; column <= 3; ++column) {
+        for (const int direction : {1, -1}) {
+            SCOPED_TRACE(QStringLiteral("column %1, direction %2").arg(column).arg(direction).toStdString());
+            auto listed = table(report, lines);
+            MemoryTableView list;
+            listed->LoadListbox(list);
+            list.setSortedColumn(column);
+            list.setColumnSortDirection(column, direction);
+            list.Sort();
+            listed->SyncListboxToDataSource(list);
+
+            auto spared = table(report, lines);
+            spared->SortRowsAsList(column, direction, *listed);
+            ASSERT_EQ(spared->ListCount(), listed->ListCount());
+            for (int r = 0; r < listed->ListCount(); ++r) {
+                ASSERT_EQ(rowOf(*spared, r), rowOf(*listed, r)) << r;
+                for (int c = 0; c < listed->ColumnCount(); ++c) {
+                    EXPECT_EQ(spared->CellTag(r, c), listed->CellTag(r, c));
+                    EXPECT_EQ(spared->CellItalic(r, c), listed->CellItalic(r, c));
+                }
+            }
+            EXPECT_EQ(spared->ColumnWidths, listed->ColumnWidths);
+            EXPECT_EQ(spared->ColType, listed->ColType);
+            EXPECT_EQ(spared->CreateHTML(0, -1), listed->CreateHTML(0, -1));
+        }
+    }
 }
 
 TEST(ReportTable, ACopiedReportsTableSharesTheRawRows)

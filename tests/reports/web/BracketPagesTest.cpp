@@ -57,9 +57,17 @@ TEST_F(BracketPagesTest, StaticPagesAreNamedByTheEntriesIDsAndExtension)
     addEntries(3);
     pool.poolEntries()[2]->ID = 17;
     pool.SetSetting(PoolKeys::ReportExtension, ".html");
-    site.BuildBrackets(folder());
+    EXPECT_TRUE(site.BuildBrackets(folder()));
     EXPECT_EQ(files(), QStringList({"bracket1.html", "bracket17.html", "bracket3.html"}));
     EXPECT_TRUE(read(path("bracket17.html")).contains("Bracket: Entry 2"));
+    // Each file holds its entry's page whole, also when it replaces an earlier one.
+    write(path("bracket3.html"), "the page of an earlier build");
+    EXPECT_TRUE(site.BuildBrackets(folder()));
+    for (int j = 1; j <= 3; ++j) {
+        const EntryClass& entry = *pool.poolEntries()[j];
+        EXPECT_EQ(read(path(QStringLiteral("bracket%1.html").arg(entry.ID))), site.BuildBracket(entry));
+    }
+    EXPECT_EQ(files(), QStringList({"bracket1.html", "bracket17.html", "bracket3.html"}));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -1,0 +1,220 @@
+#pragma once
+// What the report benchmarks share: a generated pool written to a pool file and opened headless
+// with its report build, the reports pane's lists in memory, a digest of every report table and of
+// a folder's files (to hold a faster build to the answer of the one before), and the process's
+// peak memory.
+#include "MemoryTableView.h"
+#include "OutcomePool.h"
+
+#include "app/FileTypes.h"
+#include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
+#include "pool/PoolWindowView.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/engine/ReportsPaneControls.h"
+#include "reports/web/ReportBuild.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The pool window, headless, on its bracket page: the build asks nothing before counting outcomes.
+class BenchView : public PoolWindowView
+{
+public:
+    QObject* windowObject() override { return &m_window; }
+    void SetTitle(const QString&) override {}
+    int CurrentPage() const override { return 0; }
+    void ShowPage(int) override {}
+    int DatabaseSplitterPosition() const override { return 0; }
+    void SetDatabaseSplitterPosition(int) override {}
+    QRect Bounds() const override { return {0, 0, 976, 725}; }
+    void SetBounds(const QRect&) override {}
+    ScreenGeometry Screens() const override { return {{QRect(0, 0, 1920, 1080)}, true}; }
+    void OpenWindow() override {}
+    void ShowWindow() override {}
+    void ToggleHelpTags(bool) override {}
+    void DrawBracketBackdrop() override {}
+    FolderItem AskSaveFileAs(const FolderItem&, const QString&) override { return {}; }
+
+private:
+    QObject m_window;
+};
+
+// The reports pane, hidden, with its lists in memory: one table list per report.
+class BenchPane : public ReportsPaneControls
+{
+public:
+    explicit BenchPane(ReportManager& manager) : m_manager(manager)
+    {
+        m_reportList.setColumnCount(4);
+        m_fields.setColumnCount(6);
+        m_manager.ccl = this;
+    }
+    ~BenchPane() override
+    {
+        m_manager.ccl = nullptr;
+        m_manager.lbReports.clear();
+    }
+
+    ReportTableView& lbReportList() override { return m_reportList; }
+    ReportTableView& lbFields() override { return m_fields; }
+    void DeleteAllSubReports() override {}
+    void AddSubReport(const QString&) override {}
+    int SubReportListIndex() const override { return -1; }
+    void setSubReportListIndex(int) override {}
+    void setSubReportVisible(bool) override {}
+    void setEditorVisible(bool) override {}
+    void setEditorEnabled(bool) override {}
+    QString EditorText() const override { return {}; }
+    void setEditorText(const QString&) override {}
+    void setEditorStyledText(const QString&) override {}
+    ReportTextPrinter* EditorPrinter() override { return nullptr; }
+    void CreateListboxes() override
+    {
+        while (m_manager.lbReports.size() < m_manager.Reports.size()) {
+            m_boxes.push_back(std::make_unique<MemoryTableView>());
+            m_manager.lbReports.append(m_boxes.back().get());
+        }
+    }
+
+private:
+    ReportManager& m_manager;
+    MemoryTableView m_reportList;
+    MemoryTableView m_fields;
+    std::vector<std::unique_ptr<MemoryTableView>> m_boxes;
+};
+
+// A generated pool written to a pool file and opened, with its report build; 17 teams left is 16
+// with one second-round game undecided again.
+struct OpenedPool
+{
+    OpenedPool(int entries, int teamsLeft)
+    {
+        pool.SetReportBuild([](PoolDocument& document) { return std::make_unique<ReportBuild>(document); });
+        // Pages carry the date: one moment for every page, so that a page can be made again.
+        pool.SetClock([] { return QDateTime(QDate(2016, 3, 20), QTime(12, 0)); });
+        PoolShape shape;
+        shape.seed = 2016;
+        shape.entries = entries;
+        shape.teamsLeft = teamsLeft == 17 ? 16 : teamsLeft;
+        shape.places = 5;
+        shape.viriRivShare = 0.2;
+        const auto generated = GeneratePool(shape);
+        if (teamsLeft == 17)
+            generated->results().setPicks(48, 0);
+        for (const auto& team : generated->teams)
+            team->abbr = QStringLiteral("T%1").arg(team->ID);
+        const FolderItem file(folder.filePath(QStringLiteral("bench.hvl")));
+        WritePoolFile(*generated, file);
+        pool.OpenPoolFile(file);
+    }
+
+    ReportManager& rc() { return static_cast<ReportManager&>(pool.rc()); }
+    ReportData& data() { return static_cast<ReportBuild*>(pool.reportBuild())->data(); }
+    WebSiteBuilder& site() { return static_cast<ReportBuild*>(pool.reportBuild())->site(); }
+
+    QTemporaryDir folder;
+    BenchView view;
+    PoolDocument pool{view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); }};
+    BenchPane pane{rc()};
+};
+
+// Every table's cells, tags and italics, in table order, as one SHA-1 in hexadecimal.
+inline QByteArray TablesDigest(const ReportManager& rc)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const auto& table : rc.DataSource) {
+        hash.addData(QByteArray::number(table->ListCount()) + ' ' + QByteArray::number(table->ColumnCount()));
+        hash.addData(table->SubreportName.toUtf8());
+        for (int r = 0; r < table->ListCount(); ++r) {
+            for (int c = 0; c < table->ColumnCount(); ++c) {
+                hash.addData(table->Cell(r, c).toUtf8() + '\t' + table->CellTag(r, c).toUtf8() +
+                             (table->CellItalic(r, c) ? "\ti\n" : "\t\n"));
+            }
+        }
+    }
+    return hash.result().toHex();
+}
+
+// The files of a folder by name with their bytes, as one SHA-1; the file count and bytes too.
+struct FolderDigest
+{
+    QByteArray digest;
+    int files = 0;
+    qint64 bytes = 0;
+};
+
+inline FolderDigest DigestOfFolder(const QString& path)
+{
+    FolderDigest result;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        QFile file(QDir(path).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        hash.addData(name.toUtf8() + '\n' + QByteArray::number(bytes.size()) + '\n');
+        hash.addData(bytes);
+        ++result.files;
+        result.bytes += bytes.size();
+    }
+    result.digest = hash.result().toHex();
+    return result;
+}
+
+// Starts the process's peak resident memory afresh at what it holds now (the kernel keeps the
+// peak until told), so that PeakMegabytes measures one case.
+inline void ResetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The process's peak resident memory since the last reset, in megabytes.
+inline double PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The application the pool needs around the benchmarks.
+inline int RunReportBenchmarks(int argc, char** argv)
+{
+    // Opening a pool adds it to the Open Recent menu, whose items need the GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
+    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
+    FileTypes::Initialize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace
