@@ -385,3 +385,31 @@ TEST(CSSengine, FillsTheRuleAndPropertyLists)
     one.LoadListbox(names);
     EXPECT_TRUE(names.rows.isEmpty());
 }
+
+TEST(CSSengine, CommentsHoldingBracesNeitherComeBackLiveNorGrowTheSheet)
+{
+    const struct
+    {
+        QString sheet;
+        QStringList names; // the rules read, in order
+    } cases[] = {
+        {"/* .old { color: red; } */\n.new { color: blue; }\n", {".new"}},
+        {"/* { */\na { b: c; }\n", {"a"}},
+        {"/* } */ a { b: c; } /* { } */ d { e: f; }", {"a", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet.toStdString());
+        CSSengine sheet;
+        sheet.LoadStylesFromText(c.sheet);
+        QStringList names;
+        for (const auto& rule : sheet.styles)
+            names.append(rule->name);
+        EXPECT_EQ(names, c.names);
+        // Read and written back, a sheet stays as it was written the first time.
+        const QString once = sheet.SaveStylesToString();
+        for (int round = 0; round < 3; ++round) {
+            sheet.LoadStylesFromText(sheet.SaveStylesToString());
+            EXPECT_EQ(sheet.SaveStylesToString(), once);
+        }
+    }
+}
