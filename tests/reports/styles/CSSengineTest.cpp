@@ -4,7 +4,9 @@
 
 #include "PythonCheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -411,5 +413,23 @@ TEST(CSSengine, CommentsHoldingBracesNeitherComeBackLiveNorGrowTheSheet)
             sheet.LoadStylesFromText(sheet.SaveStylesToString());
             EXPECT_EQ(sheet.SaveStylesToString(), once);
         }
+    }
+}
+
+TEST(CSSengine, TheCollectedSheetsReadBackAsWritten)
+{
+    // The fuzz corpus of the style sheet reader: shipped sheets and sheets that once grew or lost rules.
+    const QDir corpus(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../fuzz/corpus/style_sheet");
+    const QStringList files = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        CSSengine sheet;
+        sheet.LoadStylesFromText(QString::fromUtf8(file.readAll()));
+        const QString once = sheet.SaveStylesToString();
+        sheet.LoadStylesFromText(once);
+        EXPECT_EQ(sheet.SaveStylesToString(), once);
     }
 }
