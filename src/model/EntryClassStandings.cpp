@@ -11,37 +11,10 @@
 namespace {
 
 const QString kPercentPicture = QStringLiteral("#0.0%");
-const QLatin1String kMarkers[] = {
-    QLatin1String("#lnk#"),        QLatin1String("#image#"),      QLatin1String("#correct#"),
-    QLatin1String("#strikethru#"), QLatin1String("#cellitalic#"),
-};
-
-// Participant text must not bring markers of its own into a cell; removing one can join the
-// text around it into another, so repeat until none is left.
-QString withoutMarkers(QString text)
-{
-    bool removed = true;
-    while (removed) {
-        removed = false;
-        for (const QLatin1String& marker : kMarkers) {
-            if (text.contains(marker, Qt::CaseInsensitive)) {
-                text.remove(marker, Qt::CaseInsensitive);
-                removed = true;
-            }
-        }
-    }
-    return text;
-}
-
-// A one-line participant cell: line breaks and TABs become blanks, so the row keeps its cells.
+// A one-line participant cell.
 QString plainCell(const QString& text)
 {
-    QString cell = text;
-    cell.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    cell.replace(Globals::kCR, QLatin1Char(' '));
-    cell.replace(Globals::kLF, QLatin1Char(' '));
-    cell.replace(Globals::kTab, QLatin1Char(' '));
-    return withoutMarkers(cell);
+    return Globals::PlainCellText(text);
 }
 
 // An information cell keeps its lines: each line break (CR LF, CR or LF) becomes the unit
@@ -53,7 +26,7 @@ QString infoCell(const QString& text)
     cell.replace(Globals::kLF, Globals::kCR);
     cell = Globals::ConvertCRs(cell);
     cell.replace(Globals::kTab, QLatin1Char(' '));
-    return withoutMarkers(cell);
+    return Globals::WithoutCellMarkers(cell);
 }
 
 const TeamClass& teamAt(const QList<std::shared_ptr<TeamClass>>& teams, int pick)
@@ -81,7 +54,7 @@ bool isRankNumber(const QString& text)
 QString pickCell(const QList<std::shared_ptr<TeamClass>>& teams, int pick, bool correct, bool markPicks)
 {
     const TeamClass& team = teamAt(teams, pick);
-    QString cell = team.abbr;
+    QString cell = Globals::PlainCellText(team.abbr);
     if (markPicks) {
         if (correct)
             cell += QLatin1String("#correct#");

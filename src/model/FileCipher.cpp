@@ -85,6 +85,14 @@ void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
                                 QStringLiteral("\u201D takes no new file, and a save writes the new copy "
                                                "beside the old one before it replaces it."));
         return;
+    case Globals::WriteFailure::NameTooLong:
+        MessageSeam::inform(QStringLiteral("File could not be saved: its name is too long."), nullptr,
+                            unchanged +
+                                QStringLiteral(" Choose File --> Save As and give it a shorter name."));
+        return;
+    case Globals::WriteFailure::FolderMissing:
+        MessageSeam::inform(notCreated, nullptr, unchanged + QStringLiteral(" Its folder does not exist."));
+        return;
     case Globals::WriteFailure::None:
     case Globals::WriteFailure::Other:
         break;

@@ -135,7 +135,7 @@ std::shared_ptr<TeamClass> FileClass::Get_HV_Team(const QString& key, std::share
     team->ID = GetInteger(key + kID, 0);
     team->name = GetString(key + kName, QString());
     team->record = GetString(key + kRecord, QString());
-    team->seed = GetInteger(key + kSeed, 0);
+    team->seed = TeamClass::ReadSeed(GetInteger(key + kSeed, 0));
     return team;
 }
 

@@ -111,9 +111,21 @@ void FileClass::SetValue(const PoolKey& key, const QVariant& value)
     throw std::invalid_argument("the setting " + key.name.toStdString() + " is a record, not a value");
 }
 
+namespace {
+
+// A stored value the key refuses (a pool from elsewhere, an older program) reads as its default.
+template <typename T> T accepted(const PoolKey& key, T value)
+{
+    if (key.Accepts(QVariant::fromValue(value)))
+        return value;
+    return key.fallback.value<T>();
+}
+
+} // namespace
+
 QString FileClass::GetString(const PoolKey& key) const
 {
-    return GetString(key.name, key.fallback.toString());
+    return accepted(key, GetString(key.name, key.fallback.toString()));
 }
 
 bool FileClass::GetBoolean(const PoolKey& key) const
@@ -123,12 +135,12 @@ bool FileClass::GetBoolean(const PoolKey& key) const
 
 int FileClass::GetInteger(const PoolKey& key) const
 {
-    return GetInteger(key.name, key.fallback.toInt());
+    return accepted(key, GetInteger(key.name, key.fallback.toInt()));
 }
 
 double FileClass::GetDouble(const PoolKey& key) const
 {
-    return GetDouble(key.name, key.fallback.toDouble());
+    return accepted(key, GetDouble(key.name, key.fallback.toDouble()));
 }
 
 QColor FileClass::GetColor(const PoolKey& key) const
@@ -146,7 +158,7 @@ QList<double> FileClass::GetArrayDouble(const PoolKey& key) const
 {
     QList<double> values = listOf<double>(key.fallback);
     GetArrayDouble(key.name, values);
-    return values;
+    return accepted(key, values);
 }
 
 QList<int> FileClass::GetArrayInteger(const PoolKey& key) const

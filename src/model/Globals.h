@@ -55,7 +55,15 @@ QString Strip_Whitespace(const QString& text); // runs of spaces to one; line br
 namespace Globals {
 
 // Why a file could not be written, as the user is told it.
-enum class WriteFailure { None, DiskFull, FolderNotWritable, FileNotWritable, Other };
+enum class WriteFailure {
+    None,
+    DiskFull,
+    FolderNotWritable,
+    FileNotWritable,
+    NameTooLong,
+    FolderMissing,
+    Other
+};
 
 // When the new content must be on disk: before the call returns, or once the caller has written
 // many files and syncs their file system in one step (SyncFolder).
@@ -96,6 +104,15 @@ QString ConvertURLencodings(const QString& text);
 QString StripEmailEncodings(const QString& text);
 // The form of an address: local part "@" dotted domain, ending in a dot and two or more letters.
 bool IsValidEmail(const QString& text);
+// Outside text (a participant's, a team's, a region's) as the text of a report cell: the cell
+// markers the report table reads ("#lnk#", "#image#", ...) are taken out, so only markup the
+// program makes itself carries one.
+QString WithoutCellMarkers(QString text);
+// The same on one line: line breaks and TABs become blanks, so the row keeps its cells.
+QString PlainCellText(const QString& text);
+// A link address as written into an "href": a page address, absolute ("http:", "https:",
+// "mailto:") or relative, HTML-escaped; any other scheme ("javascript:") gives "".
+QString SafeLinkAddress(const QString& address);
 // A heading as an XML element name: every character a name may not hold becomes "_", a name that
 // may not start as it does gets "_" before it, and an empty heading is "Field".
 QString XmlElementName(const QString& heading);

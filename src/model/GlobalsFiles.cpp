@@ -3,7 +3,9 @@
 #include "model/MessageSeam.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <atomic>
 #include <cerrno>
@@ -17,14 +19,29 @@ namespace Globals {
 
 namespace {
 
-// Why the new copy could not be made or put in place: a target that cannot be opened for
-// writing is locked or read-only; otherwise the folder takes no new file.
+// The longest file name, in bytes, the file systems in use take.
+constexpr qsizetype kLongestFileName = 255;
+
+// Why the new copy could not be made or put in place, as far as the file system tells: a name
+// too long, a folder that is gone, a target locked or read-only, a folder without rights, a full
+// disk; otherwise no cause is known.
 WriteFailure whyNotWritten(const QString& path)
 {
+    const QFileInfo info(path);
+    // The new copy's name is a few characters longer than the target's.
+    if (QFile::encodeName(info.fileName()).size() > kLongestFileName - 8)
+        return WriteFailure::NameTooLong;
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return WriteFailure::FolderMissing;
     QFile target(path);
     if (target.exists() && !target.open(QIODevice::Append))
         return WriteFailure::FileNotWritable;
-    return WriteFailure::FolderNotWritable;
+    if (!folder.isWritable())
+        return WriteFailure::FolderNotWritable;
+    if (QStorageInfo(folder.absoluteFilePath()).bytesAvailable() == 0)
+        return WriteFailure::DiskFull;
+    return WriteFailure::Other;
 }
 
 bool failed(WriteFailure* failure, WriteFailure why)

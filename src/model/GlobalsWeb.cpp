@@ -55,6 +55,59 @@ bool nameCharacter(char32_t c)
 
 } // namespace
 
+namespace {
+const QLatin1String kCellMarkers[] = {
+    QLatin1String("#lnk#"),        QLatin1String("#image#"),      QLatin1String("#correct#"),
+    QLatin1String("#strikethru#"), QLatin1String("#cellitalic#"),
+};
+} // namespace
+
+QString WithoutCellMarkers(QString text)
+{
+    // Removing one marker can join the text around it into another, so repeat until none is left.
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (const QLatin1String& marker : kCellMarkers) {
+            if (text.contains(marker, Qt::CaseInsensitive)) {
+                text.remove(marker, Qt::CaseInsensitive);
+                removed = true;
+            }
+        }
+    }
+    return text;
+}
+
+QString PlainCellText(const QString& text)
+{
+    QString cell = text;
+    cell.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    cell.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    cell.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return WithoutCellMarkers(cell);
+}
+
+QString SafeLinkAddress(const QString& address)
+{
+    const QString trimmed = address.trimmed();
+    // Browsers ignore control characters and blanks inside a scheme ("java\tscript:").
+    QString squeezed;
+    for (const QChar c : trimmed) {
+        if (c.unicode() > 0x20)
+            squeezed += c;
+    }
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch match = scheme.match(squeezed);
+    if (match.hasMatch()) {
+        const QString name = match.captured(1).toLower();
+        if (name != QLatin1String("http") && name != QLatin1String("https") &&
+            name != QLatin1String("mailto"))
+            return QString();
+    }
+    return trimmed.toHtmlEscaped();
+}
+
 QString StripEmailEncodings(const QString& text)
 {
     const QByteArray in = text.toUtf8();

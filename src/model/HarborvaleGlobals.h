@@ -70,7 +70,9 @@ bool Check_Pool_Teams_Content(const QString& text);
 // first occurrence for n of 1 or less; empty when missing. Tags match without letter case.
 QString GetTagValue(const QString& text, const QString& tag, int n);
 // A name for web-page files and links: ASCII letters, digits and "-" stay, "/", "(" and "_"
-// become "_", everything else is dropped.
+// become "_", everything else is dropped. A name longer than kLongestWebName is cut and ends in
+// a code of the whole name, so that two long names stay two names.
+inline constexpr int kLongestWebName = 100;
 QString GetValidWebName(const QString& name);
 // True when report definitions stored by this pool version need converting (before 0.9.4).
 bool ReportsHaveChanged(const QString& version);

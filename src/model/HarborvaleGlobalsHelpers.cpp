@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/OpenPoolWindows.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPainter>
 #include <QStandardPaths>
@@ -150,7 +151,12 @@ QString GetValidWebName(const QString& name)
         else if (ch == QLatin1Char('/') || ch == QLatin1Char('(') || ch == QLatin1Char('_'))
             result.append(QLatin1Char('_'));
     }
-    return result;
+    if (result.size() <= kLongestWebName)
+        return result;
+    // Page numbers, extensions and ".xml" still fit in a file name of 255 bytes.
+    const QByteArray code =
+        QCryptographicHash::hash(result.toLatin1(), QCryptographicHash::Sha1).toHex().left(8);
+    return result.left(kLongestWebName - 9) + QLatin1Char('-') + QString::fromLatin1(code);
 }
 
 bool ReportsHaveChanged(const QString& version)

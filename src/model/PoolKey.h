@@ -44,6 +44,11 @@ struct PoolKey
     // double, QColor, QString path, QDateTime, QList<QString/int/double/bool> or QRect.
     QVariant fallback;
     SettingEffect effect = SettingEffect::Saved;
+    // The values the setting takes, where not every value of its type is one (none: all are). A
+    // stored value it refuses reads as the default; the pool document refuses to set one.
+    std::function<bool(const QVariant&)> accepts;
+
+    bool Accepts(const QVariant& value) const { return !accepts || accepts(value); }
 };
 
 // Keys numbered from 0: "Entry Field Name 0" to "Entry Field Name 6". The name holds "%1".
@@ -57,6 +62,6 @@ struct PoolKeyFamily
 
     PoolKey operator()(int index) const
     {
-        return {pattern.arg(index), type, fallback ? fallback(index) : QVariant(), effect};
+        return {pattern.arg(index), type, fallback ? fallback(index) : QVariant(), effect, {}};
     }
 };

@@ -9,8 +9,11 @@
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace PoolKeys {
@@ -26,31 +29,61 @@ std::optional<PoolKey> Find(const QString& name);
 namespace Declaration {
 inline const PoolKey& Text(const char* name, const QString& fallback, SettingEffect effect)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Text, fallback, effect});
+    return Declare({QString::fromUtf8(name), SettingType::Text, fallback, effect, {}});
 }
 inline const PoolKey& Boolean(const char* name, bool fallback, SettingEffect effect)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Boolean, fallback, effect});
+    return Declare({QString::fromUtf8(name), SettingType::Boolean, fallback, effect, {}});
 }
 inline const PoolKey& Integer(const char* name, int fallback, SettingEffect effect)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Integer, fallback, effect});
+    return Declare({QString::fromUtf8(name), SettingType::Integer, fallback, effect, {}});
 }
 inline const PoolKey& Double(const char* name, double fallback, SettingEffect effect)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Double, fallback, effect});
+    return Declare({QString::fromUtf8(name), SettingType::Double, fallback, effect, {}});
 }
 inline const PoolKey& Color(const char* name, const QColor& fallback, SettingEffect effect)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Color, fallback, effect});
+    return Declare({QString::fromUtf8(name), SettingType::Color, fallback, effect, {}});
 }
 inline const PoolKey& Of(const char* name, SettingType type, const QVariant& fallback, SettingEffect effect)
 {
-    return Declare({QString::fromUtf8(name), type, fallback, effect});
+    return Declare({QString::fromUtf8(name), type, fallback, effect, {}});
 }
 inline QVariant Doubles(const QList<double>& values)
 {
     return QVariant::fromValue(values);
+}
+// A key that takes only the values the check accepts.
+inline const PoolKey& Checked(const char* name, SettingType type, const QVariant& fallback,
+                              SettingEffect effect, std::function<bool(const QVariant&)> accepts)
+{
+    return Declare({QString::fromUtf8(name), type, fallback, effect, std::move(accepts)});
+}
+// A finite number from low to high, both included.
+inline std::function<bool(const QVariant&)> Within(double low, double high)
+{
+    return [low, high](const QVariant& value) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok && std::isfinite(number) && number >= low && number <= high;
+    };
+}
+// A list of finite numbers from low to high.
+inline std::function<bool(const QVariant&)> EachWithin(double low, double high)
+{
+    return [low, high](const QVariant& value) {
+        const QList<double> numbers = value.value<QList<double>>();
+        return std::all_of(numbers.begin(), numbers.end(),
+                           [&](double n) { return std::isfinite(n) && n >= low && n <= high; });
+    };
+}
+// A text that matches the pattern as a whole.
+inline std::function<bool(const QVariant&)> Matching(const char* pattern)
+{
+    return [expression = QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))](
+               const QVariant& value) { return expression.match(value.toString()).hasMatch(); };
 }
 } // namespace Declaration
 
@@ -94,10 +127,12 @@ inline const PoolKey& UsingSeedXRound    = Boolean("Using Seed X Round", false, 
 inline const PoolKey& UsingUpsetPoints   = Boolean("Using Upset Points", false, Scores);
 inline const PoolKey& UsingUpsetSeeds    = Boolean("Using Upset Seeds", false, Scores);
 // Per round, the First Four first and the final last.
-inline const PoolKey& ScoringBasic       = Of("Scoring: Basic", SettingType::DoubleArray, Doubles({0, 5, 10, 20, 30, 40, 50}), Scores);
-inline const PoolKey& ScoringSeedXWeights = Of("Scoring: Seed X Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores);
-inline const PoolKey& ScoringEveryUpset  = Of("Scoring: Every Upset", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores);
-inline const PoolKey& ScoringUpsetSeedDifferential = Of("Scoring: Upset Seed Differential", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores);
+// Points are finite and bounded, so that no score of 63 games can overflow or become infinite.
+inline constexpr double kMostPoints = 1000000;
+inline const PoolKey& ScoringBasic       = Checked("Scoring: Basic", SettingType::DoubleArray, Doubles({0, 5, 10, 20, 30, 40, 50}), Scores, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& ScoringSeedXWeights = Checked("Scoring: Seed X Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& ScoringEveryUpset  = Checked("Scoring: Every Upset", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& ScoringUpsetSeedDifferential = Checked("Scoring: Upset Seed Differential", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores, EachWithin(-kMostPoints, kMostPoints));
 inline const PoolKey& IncludeDontCountsInPct = Boolean("Include Dont Counts In Pct", true, Scores);
 inline const PoolKey& IncludeUpsetsInTotalScore = Boolean("Include Upsets In Total Score", true, Scores);
 inline const PoolKey& IncludeUpsetsInRoundScores = Boolean("Include Upsets In Round Scores", true, Scores);
@@ -106,8 +141,11 @@ inline const PoolKey& Tiebreaker         = Integer("Tiebreaker", 0, Reports);
 inline const PoolKey& TiebreakerFirstPlace = Boolean("Tiebreaker First Place", false, Reports);
 
 // ---- Payouts ----------------------------------------------------------------------------------------------
-inline const PoolKey& PayoutPercentages  = Of("Payout Percentages", SettingType::DoubleArray, Doubles({50, 20, 15, 10, 5}), Outcomes);
-inline const PoolKey& PayoutPlaces       = Integer("Payout Places", 5, Outcomes);
+inline const PoolKey& PayoutPercentages  = Checked("Payout Percentages", SettingType::DoubleArray, Doubles({50, 20, 15, 10, 5}), Outcomes, EachWithin(0, 100));
+// At most as many places as the settings window takes; a pool file cannot ask for more. A pool
+// that stores no percentages has none.
+inline constexpr int kMostPayoutPlaces = 100;
+inline const PoolKey& PayoutPlaces       = Checked("Payout Places", SettingType::Integer, 5, Outcomes, Within(0, kMostPayoutPlaces));
 inline const PoolKey& EntryFee           = Text("Entry Fee", QStringLiteral("$10"), Saved);
 inline const PoolKey& ViriRivEntryFee    = Text("ViriRiv Entry Fee", QStringLiteral("$1"), Saved);
 
@@ -155,9 +193,10 @@ inline const PoolKey& CompareChoice      = Of("Reports Compare Index Array", Set
 inline const PoolKey& ScriptBrackets     = Boolean("Use Javascript Brackets", true, Reports);
 inline const PoolKey& BracketLinkNewWindow = Boolean("BracketLink Opens in new Window", false, Reports);
 // The bracket window's "width,height".
-inline const PoolKey& PopupDimensions    = Text("BracketLink Window Popup Dimensions", QStringLiteral("1000,750"), Reports);
+inline const PoolKey& PopupDimensions    = Checked("BracketLink Window Popup Dimensions", SettingType::Text, QStringLiteral("1000,750"), Reports, Matching("[0-9]{1,5},[0-9]{1,5}"));
 inline const PoolKey& EmailLinkOnBrackets = Boolean("Include Email Link on Brackets", false, Reports);
-inline const PoolKey& ReportExtension    = Text("Web Reports Extension", QStringLiteral(".htm"), Reports);
+// Appended to page file names and written into links: a dot and a few letters and digits only.
+inline const PoolKey& ReportExtension    = Checked("Web Reports Extension", SettingType::Text, QStringLiteral(".htm"), Reports, Matching("\\.[A-Za-z0-9]{1,8}"));
 
 // ---- Report pages, the web site and printing: read when they are made ---------------------------------
 inline const PoolKey& DisplayReportDate  = Boolean("Web Display Date", true, Saved);
@@ -168,12 +207,14 @@ inline const PoolKey& DisplayTeamRecords = Boolean("Web Display Team Records", t
 inline const PoolKey& WebCorrectPicks    = Boolean("Web Bkt Correct & Incorrect", true, Saved);
 inline const PoolKey& HorizontalBrackets = Boolean("Use Horizontal Brackets", false, Saved);
 inline const PoolKey& CreateXmlFiles     = Boolean("Create XML Files", false, Saved);
-inline const PoolKey& TableRows          = Integer("Web Table Rows Count", 1000, Saved);
+inline const PoolKey& TableRows          = Checked("Web Table Rows Count", SettingType::Integer, 1000, Saved, Within(0, 1000000));
 inline const PoolKey& ShowCreatedFiles   = Boolean("Show Created Files in Finder", true, Saved);
 inline const PoolKey& SubReportsOnOnePage = Boolean("Sub Reports on One Page", true, Saved);
 inline const PoolKey& SiteFolder         = Of("Web Site Folder", SettingType::Folder, QString(), Saved);
-inline const PoolKey& PrintHeaderMargin  = Double("Print Header Margin", 0.5, Saved);
-inline const PoolKey& PrintFooterMargin  = Double("Print Footer Margin", 0.5, Saved);
+// Inches from the top and the bottom of the printed page.
+inline constexpr double kMostPrintMargin = 5;
+inline const PoolKey& PrintHeaderMargin  = Checked("Print Header Margin", SettingType::Double, 0.5, Saved, Within(0, kMostPrintMargin));
+inline const PoolKey& PrintFooterMargin  = Checked("Print Footer Margin", SettingType::Double, 0.5, Saved, Within(0, kMostPrintMargin));
 inline const PoolKey& PrintHeader        = Text("Reports Header Styled Text", QStringLiteral(
     R"(<?xml version="1.0" encoding="UTF-8"?><StyledQuestion><SectionText Font="Arial" Size="18" )"
     R"(Color="000080" Bold="true" Italic="false" Underline="false"><![CDATA[Report Title]]>)"

@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <limits>
 
+int TeamClass::ReadSeed(qint64 seed)
+{
+    return seed >= kLowestSeed && seed <= kHighestSeed ? int(seed) : 0;
+}
+
 std::shared_ptr<TeamClass> TeamForPick(const QList<std::shared_ptr<TeamClass>>& teams, int pick)
 {
     // The magnitude of the most negative Int32 does not fit; no team has that ID anyway.

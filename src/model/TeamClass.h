@@ -18,7 +18,13 @@ public:
     int ID = 0; // 1 to 68; 0 = no team
     QString name;
     QString record;
-    int seed = 0; // seed within its region
+    int seed = 0; // seed within its region: 1 to 16, 0 for no team
+
+    static constexpr int kLowestSeed = 1;
+    static constexpr int kHighestSeed = 16;
+    // A seed as a file or team list gives it: one outside 1 to 16 reads as 0, no seed, so no
+    // reckoning with seeds can overflow.
+    static int ReadSeed(qint64 seed);
 };
 
 // The team a pick names, or null when the pick's team ID lies outside the team array: a pick

@@ -120,8 +120,10 @@ public:
     // Stores the value and, when it differs from the value the pool had, applies the key's
     // effect (unsaved, stale scores, reports or outcomes, the bracket's look) and announces
     // settingsChanged(key) once. A Window key takes a QRect; an empty one removes the record.
-    void SetSetting(const PoolKey& key, const QVariant& value);
-    void SetSetting(const QString& name, const QVariant& value);
+    // A value the key's declaration refuses (a number out of its range, an unsafe page extension)
+    // is not stored: the answer is false and the pool is as it was.
+    bool SetSetting(const PoolKey& key, const QVariant& value);
+    bool SetSetting(const QString& name, const QVariant& value);
     // Removes the stored value, so the key reads its default again; the same effect as a change.
     void RemoveSetting(const PoolKey& key);
     // A ListBox key's rows; the same effect as a change.

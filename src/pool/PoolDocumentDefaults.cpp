@@ -100,7 +100,7 @@ bool PoolDocument::importPoolTeams(const QString& text)
             auto team = std::make_shared<TeamClass>();
             team->name = fields.value(0);
             team->record = fields.value(1);
-            team->seed = Globals::ValInt(fields.value(2));
+            team->seed = TeamClass::ReadSeed(Globals::ValInt(fields.value(2)));
             team->ID = Globals::ValInt(fields.value(3));
             team->abbr = fields.value(4);
             m_poolTeams.append(team);

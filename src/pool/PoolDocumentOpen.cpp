@@ -106,7 +106,10 @@ bool PoolDocument::InitializeAndLoadControls()
 {
     try {
         const QList<double> payouts = m_fc->GetArrayDouble(PoolKeys::PayoutPercentages);
-        m_fc->SetInteger(PoolKeys::PayoutPlaces.name, int(payouts.size()));
+        // Every entry keeps a finish list of this size: a file's list of percentages, however
+        // long, pays no more places than the settings window takes.
+        m_fc->SetInteger(PoolKeys::PayoutPlaces.name,
+                         int(std::min<qsizetype>(payouts.size(), PoolKeys::kMostPayoutPlaces)));
 
         LoadBracketPictures();
 

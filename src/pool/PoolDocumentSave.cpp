@@ -140,9 +140,8 @@ bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
     const QFileInfo now(file.absoluteFilePath());
     if (m_onDisk.size < 0 || !now.exists())
         return true;
-    if (now.size() == m_onDisk.size && now.lastModified() == m_onDisk.modified)
-        return true;
-    // Touched but not changed: the content decides.
+    // The content decides, whatever the size and time say: a change can keep both, and a
+    // touch alone changes nothing. Pool files are small enough to read each time.
     if (StampOf(file).digest == m_onDisk.digest)
         return true;
 

@@ -48,22 +48,25 @@ int PoolDocument::tiebreaker() const
     return m_fc->GetInteger(PoolKeys::Tiebreaker);
 }
 
-void PoolDocument::SetSetting(const PoolKey& key, const QVariant& value)
+bool PoolDocument::SetSetting(const PoolKey& key, const QVariant& value)
 {
     if (key.type == SettingType::Record || key.type == SettingType::ListBox)
         throw std::invalid_argument("the setting " + key.name.toStdString() + " is a record, not a value");
+    if (!key.Accepts(value))
+        return false;
     // The stored text decides: a value that reads back as the pool had it is no change.
     const bool had = m_fc->HasKey(key);
     const QVariant before = had ? Setting(key) : QVariant();
     m_fc->SetValue(key, value);
     if (had && Setting(key) == before)
-        return;
+        return true;
     SettingEdited(key);
+    return true;
 }
 
-void PoolDocument::SetSetting(const QString& name, const QVariant& value)
+bool PoolDocument::SetSetting(const QString& name, const QVariant& value)
 {
-    SetSetting(declared(name), value);
+    return SetSetting(declared(name), value);
 }
 
 void PoolDocument::RemoveSetting(const PoolKey& key)

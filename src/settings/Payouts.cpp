@@ -63,7 +63,7 @@ QList<double> Load(PoolDocument& pool)
         percentages = PoolKeys::PayoutPercentages.fallback.value<QList<double>>();
         pool.SetSetting(PoolKeys::PayoutPercentages, QVariant::fromValue(percentages));
     }
-    const int places = int(percentages.size());
+    const int places = int(std::min<qsizetype>(percentages.size(), PrefsKeys::kMostPayoutPlaces));
     if (pool.Setting(PoolKeys::PayoutPlaces).toInt() != places)
         pool.SetSetting(PoolKeys::PayoutPlaces, places);
     return percentages;

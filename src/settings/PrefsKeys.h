@@ -3,7 +3,7 @@
 // each check box keeps, and the conversions between what a field shows and what the pool stores.
 // The keys and their defaults are declared once, in PoolKeys.
 
-#include "model/PoolKey.h"
+#include "model/PoolKeys.h"
 #include "reports/styles/StyledText.h"
 
 #include <QList>
@@ -70,8 +70,36 @@ int IntegerOf(const QString& text);
 QString MarginText(double inches);
 double MarginOf(const QString& text);
 
+// ---- Typed numbers ----------------------------------------------------------------------------------
+// A number field of the settings: its name in messages and the numbers it takes.
+struct NumberField
+{
+    QString name;
+    double low = 0;
+    double high = 0;
+    bool whole = false;
+};
+inline const NumberField kTableRowsField{QStringLiteral("Rows Per Page for Web Reports"), 0, 1000000, true};
+inline const NumberField kHeaderMarginField{QStringLiteral("Header Margin"), 0, PoolKeys::kMostPrintMargin,
+                                            false};
+inline const NumberField kFooterMarginField{QStringLiteral("Footer Margin"), 0, PoolKeys::kMostPrintMargin,
+                                            false};
+inline const NumberField kPopupWidthField{QStringLiteral("Bracket Window Width"), 1, 99999, true};
+inline const NumberField kPopupHeightField{QStringLiteral("Bracket Window Height"), 1, 99999, true};
+// The number a field's whole text gives ("12", "-0.5", " 3 "), when it is a finite number in the
+// field's range; "", "abc", "7abc", "1e2" and a number out of range give none.
+std::optional<double> TypedNumber(const NumberField& field, const QString& text);
+// Why the text is no number of the field, naming the field and its range; empty when it is one.
+QString NumberProblem(const NumberField& field, const QString& text);
+
+// ---- The web report extension --------------------------------------------------------------------
+inline const QString kExtensionRefused = QStringLiteral(
+    "The Web Reports Extension must be a dot followed by up to 8 letters and digits, such as .htm.");
+// Why the text cannot be the web pages' extension; empty when it can.
+QString ExtensionProblem(const QString& text);
+
 // ---- Payout places --------------------------------------------------------------------------------
-inline constexpr int kMostPayoutPlaces = 100;
+inline constexpr int kMostPayoutPlaces = PoolKeys::kMostPayoutPlaces;
 inline const QString kPlacesBlankOrZero = QStringLiteral("Payout Places can not be blank or zero.");
 inline const QString kPlacesOutOfRange = QStringLiteral("Payout Places must be between 1 and 100.");
 // Why the places field's text cannot be the number of paid places; empty when it can.

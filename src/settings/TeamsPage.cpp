@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/TeamClass.h"
+#include "settings/PrefsKeys.h"
 
 namespace TeamsPage {
 
@@ -52,6 +53,12 @@ QString JoinRecord(const QString& wins, const QString& losses)
 int SeedOf(const QString& text)
 {
     return Globals::ValInt(text);
+}
+
+QString SeedProblem(const QString& text)
+{
+    return PrefsKeys::NumberProblem(
+        {QStringLiteral("Seed"), TeamClass::kLowestSeed, TeamClass::kHighestSeed, true}, text);
 }
 
 QList<std::shared_ptr<TeamClass>> WorkingCopy(const QList<std::shared_ptr<TeamClass>>& teams)

@@ -38,6 +38,8 @@ Record SplitRecord(const QString& record);
 QString JoinRecord(const QString& wins, const QString& losses);
 // The seed stored from the Seed field: the number at its start, the fraction dropped, 0 without one.
 int SeedOf(const QString& text);
+// Why the Seed field's text is no seed (a whole number from 1 to 16); empty when it is one.
+QString SeedProblem(const QString& text);
 
 // Deep copies of the teams, element for element (an empty element stays empty): the page edits
 // these until the window is confirmed.

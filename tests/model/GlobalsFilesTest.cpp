@@ -229,6 +229,11 @@ TEST_F(Folders, AnAtomicWriteTellsWhyItFailed)
             EXPECT_FALSE(Globals::WriteFileAtomically(file, "new content", &failure, sync));
             EXPECT_EQ(failure, WriteFailure::FolderNotWritable);
         }
+        EXPECT_FALSE(Globals::WriteFileAtomically(at(name + QLatin1Char('/') + QString(300, 'W') + ".htm"), "page",
+                                                  &failure, sync));
+        EXPECT_EQ(failure, WriteFailure::NameTooLong);
+        EXPECT_FALSE(Globals::WriteFileAtomically(at(QStringLiteral("gone/pool.hvl")), "new", &failure, sync));
+        EXPECT_EQ(failure, WriteFailure::FolderMissing);
         QFile kept(file);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("old"));

@@ -96,3 +96,40 @@ TEST(GlobalsWeb, HeadingsBecomeValidXmlElementNames)
     for (const auto& c : cases)
         EXPECT_EQ(Globals::XmlElementName(c.heading), c.name) << c.heading.toStdString();
 }
+
+TEST(GlobalsWeb, OutsideTextLosesEveryCellMarker)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"Valecrest#image#<img src=x onerror=alert(1)>", "Valecrest<img src=x onerror=alert(1)>"},
+        {"18-13#lnk#\"><img src=x>", "18-13\"><img src=x>"},
+        {"ULV#LNK#javascript:alert(3)", "ULVjavascript:alert(3)"},
+        // Taking one marker out must not leave another behind.
+        {"a#ln#lnk#k#b", "ab"},
+        {"#corr#strikethru#ect#x#cellitalic#", "x"},
+        {"plain # text", "plain # text"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(WithoutCellMarkers(text), expected) << text.toStdString();
+    EXPECT_EQ(PlainCellText("one\r\ntwo\tthree\rfour\nfive#image#"), "one two three four five");
+}
+
+TEST(GlobalsWeb, OnlyPageAddressesBecomeLinks)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"bracket12.htm", "bracket12.htm"},
+        {"Bracket.htm?picks=0A&name=Jo%20B", "Bracket.htm?picks=0A&amp;name=Jo%20B"},
+        {"https://example.org/a?b=1", "https://example.org/a?b=1"},
+        {"HTTP://example.org/", "HTTP://example.org/"},
+        {"mailto:jo@example.org", "mailto:jo@example.org"},
+        {"x\"><img src=x onerror=alert(2)>", "x&quot;&gt;&lt;img src=x onerror=alert(2)&gt;"},
+        {"javascript:alert(3)", ""},
+        // Escaped, an entity cannot spell a scheme the check did not see.
+        {"javascript&colon;alert(3)", "javascript&amp;colon;alert(3)"},
+        {" JavaScript:alert(3)", ""},
+        {"java\tscript:alert(3)", ""},
+        {"data:text/html,<script>alert(4)</script>", ""},
+        {"vbscript:msgbox(5)", ""},
+    };
+    for (const auto& [address, expected] : cases)
+        EXPECT_EQ(SafeLinkAddress(address), expected) << address.toStdString();
+}

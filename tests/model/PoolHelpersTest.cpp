@@ -238,6 +238,17 @@ TEST(GetValidWebName, KeepsLettersDigitsAndHyphens)
     EXPECT_EQ(HG::GetValidWebName(""), "");
 }
 
+TEST(GetValidWebName, ALongNameIsCutAndStaysDistinct)
+{
+    const QString a = HG::GetValidWebName(QString(300, 'W') + "a");
+    const QString b = HG::GetValidWebName(QString(300, 'W') + "b");
+    EXPECT_EQ(a.size(), HG::kLongestWebName);
+    EXPECT_EQ(b.size(), HG::kLongestWebName);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.startsWith(QString(HG::kLongestWebName - 9, 'W') + "-"));
+    EXPECT_EQ(HG::GetValidWebName(QString(HG::kLongestWebName, 'x')), QString(HG::kLongestWebName, 'x'));
+}
+
 TEST(Versions, ComparedNumberByNumber)
 {
     for (const QString old : {"0.9.3", "", "0.9", "0.8.99", "abc"})

@@ -1,5 +1,6 @@
 // Typed values and arrays kept in the store as text.
 #include "model/FileClass.h"
+#include "model/PoolKeys.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -207,4 +208,42 @@ TEST(TypedArrays, DamagedCountsAreClampedBeforeAllocation)
     // Removing such an array does not walk two billion keys and leaves none of its records.
     store.SetArrayInteger("A", {});
     EXPECT_FALSE(store.HasKey("A(0)"));
+}
+
+TEST(TypedValues, AStoredValueItsKeyRefusesReadsAsTheDefault)
+{
+    // A pool from elsewhere can hold anything; what a key's declaration refuses never reaches a
+    // reader.
+    struct Case
+    {
+        const PoolKey& key;
+        QString stored;
+        QVariant read;
+    };
+    const QList<Case> cases = {
+        {PoolKeys::ReportExtension, ".htm\"onmouseover=\"alert(21)\"x=\"", QString(".htm")},
+        {PoolKeys::ReportExtension, ".htm'-alert(22)-'", QString(".htm")},
+        {PoolKeys::ReportExtension, "/../../escaped.htm", QString(".htm")},
+        {PoolKeys::ReportExtension, ".php", QString(".php")},
+        {PoolKeys::PopupDimensions, "abc,abc", QString("1000,750")},
+        {PoolKeys::PopupDimensions, "800,600", QString("800,600")},
+        {PoolKeys::PayoutPlaces, "200000", 5},
+        {PoolKeys::PayoutPlaces, "12", 12},
+        {PoolKeys::PrintHeaderMargin, "99999999999", 0.5},
+        {PoolKeys::PrintHeaderMargin, "-1", 0.5},
+        {PoolKeys::PrintFooterMargin, "0.75", 0.75},
+    };
+    for (const Case& c : cases) {
+        FileClass store;
+        store.SetString(c.key.name, c.stored);
+        EXPECT_EQ(store.Value(c.key), c.read) << c.key.name.toStdString() << " " << c.stored.toStdString();
+    }
+
+    FileClass store;
+    store.SetArrayDouble(PoolKeys::ScoringBasic.name, {0, 5, 1e308, 20, 30, 40, 50});
+    store.SetArrayDouble(PoolKeys::PayoutPercentages.name, {50, -20, 70});
+    EXPECT_EQ(store.GetArrayDouble(PoolKeys::ScoringBasic),
+              PoolKeys::ScoringBasic.fallback.value<QList<double>>());
+    EXPECT_EQ(store.GetArrayDouble(PoolKeys::PayoutPercentages),
+              PoolKeys::PayoutPercentages.fallback.value<QList<double>>());
 }

@@ -120,6 +120,27 @@ TEST_F(NewPoolTest, ATeamListWithoutTheFirstFourEndsWithBlankTeams)
     }
 }
 
+TEST_F(NewPoolTest, ASeedOutsideOneToSixteenReadsAsNoSeed)
+{
+    QStringList lines = teamList(QStringLiteral("2014 Teams - Men")).split(QLatin1Char('\n'));
+    const struct
+    {
+        int line;
+        QString seed;
+        int read;
+    } cases[] = {{6, "99999999999", 0}, {7, "-99999999999", 0}, {8, "17", 0},
+                 {9, "0", 0},           {10, "16", 16},         {11, "1", 1}};
+    for (const auto& c : cases) {
+        QStringList fields = lines[c.line].split(QLatin1Char('\t'));
+        fields[2] = c.seed;
+        lines[c.line] = fields.join(QLatin1Char('\t'));
+    }
+    auto doc = emptyPool();
+    ASSERT_TRUE(doc->importPoolTeams(lines.join(QLatin1Char('\n'))));
+    for (const auto& c : cases)
+        EXPECT_EQ(doc->poolTeams()[c.line - 5]->seed, c.read) << c.seed.toStdString();
+}
+
 TEST_F(NewPoolTest, ATextThatIsNoTeamListChangesNothing)
 {
     auto doc = emptyPool();

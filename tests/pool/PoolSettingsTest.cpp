@@ -5,7 +5,10 @@
 #include "model/PoolKeys.h"
 
 #include <QDebug>
+
 #include <QSignalSpy>
+#include <cmath>
+#include <limits>
 
 // Failure messages show values as text.
 void PrintTo(const QVariant& value, std::ostream* out)
@@ -23,6 +26,11 @@ QVariant otherValue(const PoolKey& key, const QVariant& current, const QString& 
     const QVariant fallback = key.fallback;
     switch (key.type) {
     case SettingType::Text:
+        // Keys that take only some texts get one they take.
+        if (key.name == PoolKeys::ReportExtension.name)
+            return QStringLiteral(".php");
+        if (key.name == PoolKeys::PopupDimensions.name)
+            return QStringLiteral("640,480");
         return QStringLiteral("changed ") + key.name;
     case SettingType::Boolean:
         return !current.toBool();
@@ -192,6 +200,50 @@ TEST_F(PoolSettingsTest, ARuleOfScoringChangedThroughThePoolScoresByTheNewRule)
     pool.CheckReportStatus();
     EXPECT_FALSE(pool.scoresNeedUpdating());
     EXPECT_EQ(pool.poolEntries().at(1)->score, before + 99);
+}
+
+TEST_F(PoolSettingsTest, AValueItsKeyRefusesIsNotStoredAndChangesNothing)
+{
+    PoolFileBuilder built;
+    PoolDocument& pool = open(built);
+    const struct
+    {
+        const PoolKey& key;
+        QVariant refused;
+    } cases[] = {
+        {PoolKeys::ReportExtension, QStringLiteral(".htm\"onmouseover=\"alert(21)\"x=\"")},
+        {PoolKeys::ReportExtension, QStringLiteral("/../../escaped.htm")},
+        {PoolKeys::ReportExtension, QString()},
+        {PoolKeys::PopupDimensions, QStringLiteral("abc,abc")},
+        {PoolKeys::PayoutPlaces, 200000},
+        {PoolKeys::PrintHeaderMargin, -0.5},
+        {PoolKeys::PrintFooterMargin, std::numeric_limits<double>::infinity()},
+        {PoolKeys::PrintFooterMargin, QStringLiteral("abc")},
+        {PoolKeys::ScoringBasic, QVariant::fromValue(QList<double>{0, 5, 1e308, 20, 30, 40, 50})},
+        {PoolKeys::PayoutPercentages, QVariant::fromValue(QList<double>{50, std::nan(""), 50})},
+    };
+    for (const auto& c : cases) {
+        settle(pool);
+        QSignalSpy changes(&pool, &PoolDocument::settingsChanged);
+        const QVariant before = pool.Setting(c.key);
+        EXPECT_FALSE(pool.SetSetting(c.key, c.refused)) << c.key.name.toStdString();
+        EXPECT_EQ(pool.Setting(c.key), before) << c.key.name.toStdString();
+        EXPECT_TRUE(pool.Saved()) << c.key.name.toStdString();
+        EXPECT_TRUE(changes.isEmpty()) << c.key.name.toStdString();
+    }
+    EXPECT_TRUE(pool.SetSetting(PoolKeys::ReportExtension, QStringLiteral(".html")));
+    EXPECT_EQ(pool.Setting(PoolKeys::ReportExtension), QStringLiteral(".html"));
+}
+
+TEST_F(PoolSettingsTest, APoolFileAsksForNoMorePayoutPlacesThanTheSettingsWindowTakes)
+{
+    PoolFileBuilder built;
+    built.addEntry(QStringLiteral("Ann"));
+    built.store.SetArrayDouble(PoolKeys::PayoutPercentages.name, QList<double>(50000, 0.002));
+    PoolDocument& pool = open(built);
+    EXPECT_EQ(pool.Setting(PoolKeys::PayoutPlaces).toInt(), PoolKeys::kMostPayoutPlaces);
+    for (const auto& entry : pool.poolEntries())
+        EXPECT_LE(entry->finish.size(), PoolKeys::kMostPayoutPlaces + 1);
 }
 
 } // namespace

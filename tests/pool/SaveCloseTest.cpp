@@ -201,6 +201,35 @@ TEST_F(SaveTest, AFileChangedElsewhereIsOnlyOverwrittenWhenTheUserSaysSo)
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 }
 
+TEST_F(SaveTest, AChangeElsewhereThatKeepsSizeAndTimeIsStillAskedAbout)
+{
+    const QString file = path(QStringLiteral("kept.hvl"));
+    auto doc = openedPool(QStringLiteral("kept.hvl"));
+    const QDateTime modified = QFileInfo(file).lastModified();
+    {
+        // One byte changed, the size and the modification time as they were.
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(out.seek(out.size() / 2));
+        char byte = 0;
+        ASSERT_TRUE(out.getChar(&byte));
+        ASSERT_TRUE(out.seek(out.size() / 2));
+        ASSERT_TRUE(out.putChar(char(byte ^ 0x55)));
+        out.close();
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(out.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(file).lastModified(), modified);
+    const QByteArray elsewhere = bytesOf(file);
+    messages.clear();
+    messages.answer(MessageDialog::Button::Cancel);
+    doc->Edited(PoolEdit::View);
+    EXPECT_FALSE(doc->MenuAction_SaveFile());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown().first().message.contains(QStringLiteral("changed by another program")));
+    EXPECT_EQ(bytesOf(file), elsewhere);
+}
+
 TEST_F(SaveTest, SaveAsOntoAPoolOpenInAnotherWindowIsRefused)
 {
     FakePoolView otherView;

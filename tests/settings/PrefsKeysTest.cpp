@@ -6,6 +6,7 @@
 #include "model/PoolKeys.h"
 #include "reports/styles/XMLStyledText.h"
 #include "settings/PrefsKeys.h"
+#include "settings/TeamsPage.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +118,18 @@ TEST(PrefsKeys, ThePayoutPlacesMustBeOneToAHundred)
         const char* text;
         const QString& problem;
     } cases[] = {
-        {"", PrefsKeys::kPlacesBlankOrZero},    {"0", PrefsKeys::kPlacesBlankOrZero},
-        {"abc", PrefsKeys::kPlacesBlankOrZero}, {"0.5", PrefsKeys::kPlacesBlankOrZero},
-        {"-3", PrefsKeys::kPlacesOutOfRange},   {"101", PrefsKeys::kPlacesOutOfRange},
-        {"1000", PrefsKeys::kPlacesOutOfRange}, {"999999999", PrefsKeys::kPlacesOutOfRange},
+        {"", PrefsKeys::kPlacesBlankOrZero},
+        {"0", PrefsKeys::kPlacesBlankOrZero},
+        {"abc", PrefsKeys::kPlacesBlankOrZero},
+        {"0.5", PrefsKeys::kPlacesBlankOrZero},
+        {"-3", PrefsKeys::kPlacesOutOfRange},
+        {"101", PrefsKeys::kPlacesOutOfRange},
+        {"1000", PrefsKeys::kPlacesOutOfRange},
+        {"999999999", PrefsKeys::kPlacesOutOfRange},
+        // Text after the number, or an exponent, would be stored as a number the field does not show.
+        {"7abc", PrefsKeys::kPlacesOutOfRange},
+        {"1e2", PrefsKeys::kPlacesOutOfRange},
+        {"1e400", PrefsKeys::kPlacesOutOfRange},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrefsKeys::PayoutPlacesProblem(QLatin1String(c.text)), c.problem) << c.text;
@@ -139,4 +148,65 @@ TEST(PrefsKeys, FieldNamesAndTheirDefaults)
         EXPECT_EQ(PrefsKeys::BoxKeyOf(PrefsKeys::MultiLineBox(field)).key.name,
                   QStringLiteral("Entry Field Mult Lines %1").arg(field));
     }
+}
+
+TEST(PrefsKeys, EachNumberFieldTakesAFiniteNumberInItsRangeAndNamesBothOtherwise)
+{
+    using namespace PrefsKeys;
+    const QString rows = "Rows Per Page for Web Reports must be a whole number from 0 to 1000000.";
+    const QString header = "Header Margin must be a number from 0 to 5.";
+    const QString footer = "Footer Margin must be a number from 0 to 5.";
+    const QString width = "Bracket Window Width must be a whole number from 1 to 99999.";
+    const QString height = "Bracket Window Height must be a whole number from 1 to 99999.";
+    const QString seed = "Seed must be a whole number from 1 to 16.";
+    const struct
+    {
+        const NumberField& field;
+        QString refused;
+        // What is stored for each of "", "abc", "-5", "0.5", "1e400", "99999999999", "7abc".
+        QList<std::optional<double>> taken;
+    } cases[] = {
+        {kTableRowsField,
+         rows,
+         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {kHeaderMarginField,
+         header,
+         {std::nullopt, std::nullopt, std::nullopt, 0.5, std::nullopt, std::nullopt, std::nullopt}},
+        {kFooterMarginField,
+         footer,
+         {std::nullopt, std::nullopt, std::nullopt, 0.5, std::nullopt, std::nullopt, std::nullopt}},
+        {kPopupWidthField,
+         width,
+         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {kPopupHeightField,
+         height,
+         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+    };
+    const QStringList texts = {"", "abc", "-5", "0.5", "1e400", "99999999999", "7abc"};
+    for (const auto& c : cases) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE((c.field.name + " " + texts[i]).toStdString());
+            EXPECT_EQ(TypedNumber(c.field, texts[i]), c.taken[i]);
+            EXPECT_EQ(NumberProblem(c.field, texts[i]), c.taken[i] ? QString() : c.refused);
+        }
+    }
+    EXPECT_EQ(TypedNumber(kTableRowsField, " 25 "), 25.0);
+    EXPECT_EQ(TypedNumber(kHeaderMarginField, "1.25"), 1.25);
+    EXPECT_EQ(TypedNumber(kPopupWidthField, "1000"), 1000.0);
+    EXPECT_EQ(TypedNumber(kHeaderMarginField, "5.5"), std::nullopt);
+    for (const QString& text : texts)
+        EXPECT_EQ(TeamsPage::SeedProblem(text), seed) << text.toStdString();
+    EXPECT_TRUE(TeamsPage::SeedProblem("16").isEmpty());
+    EXPECT_TRUE(TeamsPage::SeedProblem(" 1").isEmpty());
+    EXPECT_EQ(TeamsPage::SeedProblem("17"), seed);
+}
+
+TEST(PrefsKeys, ThePageExtensionIsADotAndAFewLettersAndDigits)
+{
+    for (const char* fine : {".htm", ".html", ".php", ".HTM", ".shtml5"})
+        EXPECT_TRUE(PrefsKeys::ExtensionProblem(QLatin1String(fine)).isEmpty()) << fine;
+    for (const char* refused : {"", "htm", ".", ".htm\"onmouseover=\"alert(21)\"x=\"", ".htm'-alert(22)-'",
+                                "/../../escaped.htm", ".h tm", ".htmlhtmlx", ".htm/"})
+        EXPECT_EQ(PrefsKeys::ExtensionProblem(QLatin1String(refused)), PrefsKeys::kExtensionRefused)
+            << refused;
 }

@@ -4,6 +4,7 @@
 
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "model/ProgressSeam.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,6 +27,22 @@ namespace {
 int truncated(double value)
 {
     return Globals::ToInt32(value);
+}
+
+// Bounds that keep every sum of the page layout within an Int32: no page is this wide, and no
+// table has this many shares.
+constexpr double kMostMarginInches = PoolKeys::kMostPrintMargin;
+constexpr int kMostWidth = 1000000;
+constexpr int kMostShare = 1000000;
+
+double boundedMargin(double inches)
+{
+    return std::isfinite(inches) ? std::clamp(inches, 0.0, kMostMarginInches) : 0.0;
+}
+
+int boundedWidth(double pixels)
+{
+    return std::isfinite(pixels) ? truncated(std::clamp(pixels, double(-kMostWidth), double(kMostWidth))) : 0;
 }
 
 // Sizes are device pixels: the painter's points are converted by the device's resolution.
@@ -80,10 +97,10 @@ bool isNone(const QString& colour)
 
 void DataSourceClass::SetMargins(double header, double footer, double left, double right)
 {
-    HdrMargin = float(std::round(header * 72));
-    FtrMargin = float(std::round(footer * 72));
-    LeftMargin = float(std::round(left * 72));
-    RightMargin = float(std::round(right * 72));
+    HdrMargin = float(std::round(boundedMargin(header) * 72));
+    FtrMargin = float(std::round(boundedMargin(footer) * 72));
+    LeftMargin = float(std::round(boundedMargin(left) * 72));
+    RightMargin = float(std::round(boundedMargin(right) * 72));
 }
 
 void DataSourceClass::SetHeaderAndFooter(const QString& title, bool displayDate, bool displayPageNumbers,
@@ -171,9 +188,9 @@ void DataSourceClass::BeginPrinting(QPainter& g, const PrintSetup& setup)
     const float v = float(Globals::Val(TableWidthStr));
     int tableWidth = PrintPageWidth;
     if (v != 0 && TableWidthStr.contains(QLatin1Char('%')))
-        tableWidth = truncated(PrintPageWidth * (double(v) / 100));
+        tableWidth = boundedWidth(PrintPageWidth * (double(v) / 100));
     else if (v != 0)
-        tableWidth = std::min(truncated(v * s), PrintPageWidth);
+        tableWidth = std::min(boundedWidth(double(v) * s), PrintPageWidth);
     SetColumnWidths(tableWidth);
 
     xTableStartPosition = truncated(SetTableAlignment(TableAlignment, PrintPageWidth, tableWidth) + left -
@@ -200,8 +217,8 @@ void DataSourceClass::SetColumnWidths(int tableWidth)
     // count of 0 or less, or no shares at all, gives the column no width.
     const float s = PrintScaleFactor;
     QList<int> shares;
-    int fixedSum = 0;
-    int shareSum = 0;
+    qint64 fixedSum = 0;
+    qint64 shareSum = 0;
     ColWidths.clear();
     for (const QString& entry : WidthEntries()) {
         const QString trimmed = entry.trimmed();
@@ -209,23 +226,23 @@ void DataSourceClass::SetColumnWidths(int tableWidth)
         int share = 0;
         if (entry.contains(QLatin1Char('*')) || trimmed.isEmpty()) {
             const QString remainder = QString(entry).remove(QLatin1Char('*')).trimmed();
-            share = remainder.isEmpty() ? 1 : Globals::ValInt(remainder);
+            share = remainder.isEmpty() ? 1 : std::min(Globals::ValInt(remainder), kMostShare);
             shareSum += std::max(share, 0);
         } else if (!entry.contains(QLatin1Char('%'))) {
-            width = trimmed == QLatin1String("0") ? 0 : truncated(Globals::Val(entry) * s);
+            width = trimmed == QLatin1String("0") ? 0 : boundedWidth(Globals::Val(entry) * s);
         } else {
             const int percent = Globals::ValInt(QString(entry).remove(QLatin1Char('%')).trimmed());
-            width = truncated((percent / 100.0) * tableWidth);
+            width = boundedWidth((percent / 100.0) * tableWidth);
         }
         if (width >= 0)
             fixedSum += width;
         ColWidths.append(width);
         shares.append(share);
     }
-    const int unit = shareSum > 0 ? truncated(double(tableWidth - fixedSum) / shareSum) : 0;
+    const double unit = shareSum > 0 ? std::trunc(double(tableWidth - fixedSum) / double(shareSum)) : 0;
     for (qsizetype c = 0; c < ColWidths.size(); ++c) {
         if (shares[c] > 0)
-            ColWidths[c] = unit * shares[c];
+            ColWidths[c] = boundedWidth(unit * shares[c]);
     }
 }
 
@@ -250,7 +267,7 @@ int DataSourceClass::GetRowsPerPage(int rowHeight, int available)
 int DataSourceClass::Baseline(QPainter& g, int y, int rowHeight) const
 {
     const QFontMetricsF m = metrics(g);
-    return truncated(y + rowHeight - (m.height() - m.ascent()) - PrintCellPad);
+    return truncated(double(y) + rowHeight - (m.height() - m.ascent()) - PrintCellPad);
 }
 
 bool DataSourceClass::PrintOnePage(QPainter& g, const PrintSetup& setup)
@@ -313,7 +330,7 @@ void DataSourceClass::PrintHeader(QPainter& g, const PrintSetup& setup)
 
     const QFontMetricsF m = metrics(g);
     VPosition = truncated(y + 2 * m.height() + h);
-    const int available = truncated(setup.PrintableHeight - VPosition - FtrMargin * s);
+    const int available = truncated(double(setup.PrintableHeight) - VPosition - FtrMargin * s);
     RowsPerPage = GetRowsPerPage(h, available);
     const int pageTotal = RowsPerPage < 1 ? 1 : std::max(1, (ListCount() + RowsPerPage - 1) / RowsPerPage);
 

@@ -2,6 +2,8 @@
 
 #include "model/Globals.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 QString HTMLDataSource::CreateHTML(int firstRow, int lastRow)
@@ -80,14 +82,35 @@ void HTMLDataSource::SetHTMLColumnWidths()
     }
 }
 
+namespace {
+
+// The one link that leaves its href on purpose: the bracket link that opens its page in a
+// window of its own. Its page, sizes and number are checked here, so nothing else can pass.
+const QRegularExpression kPopupLink(QStringLiteral(
+    "^javascript:void\\(0\\)\"onclick=\"window\\.open\\('[A-Za-z0-9_.~?=&%-]*','window-?[0-9]+',"
+    "config='width=[0-9]*,height=[0-9]*,toolbar=no,menubar=yes, scrollbars=yes, resizable=no,"
+    "location=no, directories=no, status=no'\\)$"));
+
+// What goes between the quotes of the href, or nothing where the address is no page's.
+QString linkAddress(const QString& address)
+{
+    if (kPopupLink.match(address).hasMatch())
+        return address;
+    return Globals::SafeLinkAddress(address);
+}
+
+} // namespace
+
 QString HTMLDataSource::CheckForLink(int row, int column) const
 {
     const QString text = Cell(row, column).toHtmlEscaped();
     const QString tag = CellTag(row, column);
     QString content = text;
     if (tag.contains(kLinkMarker, Qt::CaseInsensitive)) {
-        content = QStringLiteral("<a href=\"") + tag.left(tag.indexOf(kLinkMarker, 0, Qt::CaseInsensitive)) +
-                  QStringLiteral("\">") + text + QStringLiteral("</a>");
+        const QString address = linkAddress(tag.left(tag.indexOf(kLinkMarker, 0, Qt::CaseInsensitive)));
+        if (!address.isEmpty())
+            content = QStringLiteral("<a href=\"") + address + QStringLiteral("\">") + text +
+                      QStringLiteral("</a>");
     } else if (tag.contains(kCorrectMarker, Qt::CaseInsensitive)) {
         content = QStringLiteral("<span class=\"cor\">") + text + QStringLiteral("</span>");
     } else if (tag.contains(kStrikethruMarker, Qt::CaseInsensitive)) {

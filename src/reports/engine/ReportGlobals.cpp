@@ -147,6 +147,10 @@ QString WriteFailureText(Globals::WriteFailure failure)
         return QStringLiteral("the file is locked or read-only");
     case Globals::WriteFailure::FolderNotWritable:
         return QStringLiteral("its folder takes no new files");
+    case Globals::WriteFailure::NameTooLong:
+        return QStringLiteral("its name is too long");
+    case Globals::WriteFailure::FolderMissing:
+        return QStringLiteral("its folder does not exist");
     case Globals::WriteFailure::None:
     case Globals::WriteFailure::Other:
         break;

@@ -138,12 +138,13 @@ public:
     // The page with its first import line of "MasterStyles.css" replaced by the pool's sheet.
     QString Add_CSS_Styles(QString page) const;
     // The page with its first "#date#" (the date line, read from the pool's clock) and its first
-    // "#web_title#" filled.
-    QString GetTitleAndDateString(QString page) const;
+    // "#web_title#" (the pool title, as text) filled, in one pass: a filled text is not searched.
+    QString GetTitleAndDateString(const QString& page) const;
     // The report chooser: the checked rows of the report list in list order, this one selected.
     QString Get_HTML_Report_Menu(int currentReport) const;
     // The page file name of a report's page (from 1) or sub-report (-1: none chosen), from its
-    // name or from a given file name up to its extension; a link report's link is its name.
+    // name or from a given file name up to its extension; a link report's link is its name from its web
+    // address on.
     QString GetReportLinkName(int reportIndex, int page, int subreportIndex, const QString& givenName) const;
     // The name of a report's sub-report, as its builder named its table.
     QString GetSubreportName(int reportIndex, int subreportIndex) const;
@@ -237,16 +238,21 @@ private:
     // The links to the pages of a report: the current one as text, the others as anchors. Page 1
     // is firstPage when given, else the base; further pages are the base and their number.
     QString CreatePageLinks(int page, int pageCount, const QString& base, const QString& firstPage) const;
-    // The page template with the title, date line, pool title, sort script, report chooser and
-    // sub-report title filled: the part every page of one call shares.
-    QString FilledTemplate(int reportIndex, bool sortable) const;
-    QString FreeTextPage(QString page, int reportIndex, const QString& subreportChooser) const;
+    // A template marker and its text. The page is filled in one pass over the template, so a
+    // text put in a marker's place (a title, a name in a table) is never read for markers.
+    using PageFillings = QList<std::pair<QString, QString>>;
+    // The title, date line, pool title, sort script, report chooser and sub-report title: the
+    // fillings every page of one call shares.
+    PageFillings FilledTemplate(int reportIndex, bool sortable) const;
+    // The report template with each marker of first filled at its first place, of every at all.
+    QString FilledPage(const PageFillings& first, const PageFillings& every) const;
+    QString FreeTextPage(const PageFillings& filled, int reportIndex, const QString& subreportChooser) const;
     // The table's rows first to last, and under a grouped report its partner's table.
     QString TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
                       bool sortable) const;
-    // A table page: the filled template with that body, the pool's style sheet, and the links in
-    // place of every "#subreport_links#".
-    QString TablePage(const QString& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
+    // A table page: the template with that body, the pool's style sheet, and the links in place
+    // of every "#subreport_links#".
+    QString TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
                       int lastRow, int sub, bool sortable, const QString& links) const;
     bool Sortable(const ReportClass& report) const;
 

@@ -8,6 +8,7 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
+#include "reports/engine/MarkedTemplate.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/engine/ReportsPaneControls.h"
@@ -27,6 +28,15 @@ const QString kChooserForm = QStringLiteral(
     R"(this.options[this.selectedIndex].value" name="SelectReport"><!--BEGIN REPORT MENU --><option value=")"
     R"(#link#" #selected#>#name#</option><!--END REPORT MENU --></select></form>)");
 const QString kBeginMenu = QStringLiteral("<!--BEGIN REPORT MENU -->");
+// The markers of the report template.
+const QString kReportTitleMarker = QStringLiteral("#report_title#");
+const QString kDateMarker = QStringLiteral("#date#");
+const QString kWebTitleMarker = QStringLiteral("#web_title#");
+const QString kSortScriptMarker = QStringLiteral("#SortTableScript#");
+const QString kReportLinksMarker = QStringLiteral("#report_links#");
+const QString kSubreportTitleMarker = QStringLiteral("#subreport_title#");
+const QString kReportMarker = QStringLiteral("#report#");
+const QString kSubreportLinksMarker = QStringLiteral("#subreport_links#");
 const QString kEndMenu = QStringLiteral("<!--END REPORT MENU -->");
 
 // Markers are found as plain text in any letter case.
@@ -35,11 +45,6 @@ void replaceFirst(QString& text, const QString& marker, const QString& replaceme
     const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
     if (at >= 0)
         text.replace(at, marker.size(), replacement);
-}
-
-void replaceEvery(QString& text, const QString& marker, const QString& replacement)
-{
-    text.replace(marker, replacement, Qt::CaseInsensitive);
 }
 
 QString chooserOption()
@@ -116,7 +121,7 @@ QString ReportManager::Add_CSS_Styles(QString page) const
     return page;
 }
 
-QString ReportManager::GetTitleAndDateString(QString page) const
+QString ReportManager::GetTitleAndDateString(const QString& page) const
 {
     const QDateTime now = w.now();
     const QLocale locale;
@@ -133,12 +138,15 @@ QString ReportManager::GetTitleAndDateString(QString page) const
     } else if (showTime) {
         line = QStringLiteral("<br>(as of ") + time + QLatin1Char(')');
     }
-    replaceFirst(page, QStringLiteral("#date#"), line);
-    replaceFirst(page, QStringLiteral("#web_title#"),
-                 store.GetBoolean(PoolKeys::DisplayWebTitle)
-                     ? store.GetString(PoolKeys::PoolTitle) + QStringLiteral("<p>")
-                     : QString());
-    return page;
+    // The pool title is typed into a one-line field and travels in pool files: text, not markup.
+    const QString title = store.GetBoolean(PoolKeys::DisplayWebTitle)
+                              ? store.GetString(PoolKeys::PoolTitle).toHtmlEscaped() + QStringLiteral("<p>")
+                              : QString();
+    const MarkedTemplate marked(page, {kDateMarker, kWebTitleMarker});
+    MarkedTemplate::Filling filling(marked);
+    filling.First(kDateMarker, line);
+    filling.First(kWebTitleMarker, title);
+    return marked.Filled(filling);
 }
 
 QString ReportManager::Get_HTML_Report_Menu(int currentReport) const
@@ -180,8 +188,16 @@ QString ReportManager::GetReportLinkName(int reportIndex, int page, int subrepor
                                          const QString& givenName) const
 {
     const ReportClass& definition = report(reportIndex);
-    if (ReportIsALink(reportIndex))
-        return definition.name;
+    if (ReportIsALink(reportIndex)) {
+        // The choosers go to this address when chosen: it starts at the web address in the name,
+        // so no text before it ("javascript:...//http://") can become the address.
+        const QString& name = definition.name;
+        qsizetype at = name.indexOf(QLatin1String("http://"), 0, Qt::CaseInsensitive);
+        const qsizetype secure = name.indexOf(QLatin1String("https://"), 0, Qt::CaseInsensitive);
+        if (at < 0 || (secure >= 0 && secure < at))
+            at = secure;
+        return name.mid(at).trimmed();
+    }
     const QString extension = PageExtension();
     const QString base =
         PageBase(givenName.isEmpty() ? definition.name : baseOfGivenName(givenName, extension), reportIndex);
@@ -230,27 +246,45 @@ bool ReportManager::Sortable(const ReportClass& definition) const
     return PrefSortableTables && definition.fields.size() != 1;
 }
 
-QString ReportManager::FilledTemplate(int reportIndex, bool sortable) const
+ReportManager::PageFillings ReportManager::FilledTemplate(int reportIndex, bool sortable) const
 {
     const ReportClass& definition = report(reportIndex);
-    QString page = GetTemplateContents(PoolKeys::ReportTemplate.name);
-    replaceFirst(page, QStringLiteral("#report_title#"),
-                 PrefDisplayReportTitle ? definition.webName : QString());
-    page = GetTitleAndDateString(page);
-    replaceFirst(page, QStringLiteral("#SortTableScript#"),
-                 sortable ? QStringLiteral("<script>") + ShippedResources::SortTable() +
-                                QStringLiteral("</script>")
-                          : QString());
-    replaceFirst(page, QStringLiteral("#report_links#"), Get_HTML_Report_Menu(reportIndex));
-    replaceFirst(page, QStringLiteral("#subreport_title#"), QString());
-    return page;
+    return {
+        // A report's title is typed into a one-line field: text, not markup.
+        {kReportTitleMarker, PrefDisplayReportTitle ? definition.webName.toHtmlEscaped() : QString()},
+        {kDateMarker, GetTitleAndDateString(kDateMarker)},
+        {kWebTitleMarker, GetTitleAndDateString(kWebTitleMarker)},
+        {kSortScriptMarker,
+         sortable ? QStringLiteral("<script>") + ShippedResources::SortTable() + QStringLiteral("</script>")
+                  : QString()},
+        {kReportLinksMarker, Get_HTML_Report_Menu(reportIndex)},
+        {kSubreportTitleMarker, QString()},
+        {ReportGlobals::MasterStylesImport(), GetTemplateContents(PoolKeys::MasterStyles.name)},
+    };
 }
 
-QString ReportManager::FreeTextPage(QString page, int reportIndex, const QString& subreportChooser) const
+QString ReportManager::FilledPage(const PageFillings& first, const PageFillings& every) const
 {
-    replaceFirst(page, QStringLiteral("#subreport_links#"), subreportChooser);
-    replaceFirst(page, QStringLiteral("#report#"), poolStore().GetString(CustomReportKey(reportIndex)));
-    return Add_CSS_Styles(page);
+    QStringList markers;
+    for (const auto& [marker, text] : first + every)
+        markers.append(marker);
+    const MarkedTemplate page(GetTemplateContents(PoolKeys::ReportTemplate.name), markers);
+    MarkedTemplate::Filling filling(page);
+    for (const auto& [marker, text] : first)
+        filling.First(marker, text);
+    for (const auto& [marker, text] : every)
+        filling.Every(marker, text);
+    return page.Filled(filling);
+}
+
+QString ReportManager::FreeTextPage(const PageFillings& filled, int reportIndex,
+                                    const QString& subreportChooser) const
+{
+    // The custom report's body is the pool manager's own HTML, written as it stands.
+    return FilledPage(filled +
+                          PageFillings{{kSubreportLinksMarker, subreportChooser},
+                                       {kReportMarker, poolStore().GetString(CustomReportKey(reportIndex))}},
+                      {});
 }
 
 QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
@@ -264,21 +298,19 @@ QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int fir
         const ReportClass& partner = report(reportIndex + 1);
         HTMLDataSource& partnerTable = SubreportTable(partner, sub);
         partnerTable.table_is_sortable = sortable;
-        body += QStringLiteral(R"(<br><p align="center">)") + partner.webName + QStringLiteral("</p>") +
-                partnerTable.CreateHTML(0, -1);
+        body += QStringLiteral(R"(<br><p align="center">)") + partner.webName.toHtmlEscaped() +
+                QStringLiteral("</p>") + partnerTable.CreateHTML(0, -1);
     }
     return body;
 }
 
-QString ReportManager::TablePage(const QString& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
-                                 int lastRow, int sub, bool sortable, const QString& links) const
+QString ReportManager::TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown,
+                                 int firstRow, int lastRow, int sub, bool sortable,
+                                 const QString& links) const
 {
-    QString page = filled;
-    replaceFirst(page, QStringLiteral("#report#"),
-                 TableBody(reportIndex, shown, firstRow, lastRow, sub, sortable));
-    page = Add_CSS_Styles(page);
-    replaceEvery(page, QStringLiteral("#subreport_links#"), links);
-    return page;
+    return FilledPage(filled + PageFillings{{kReportMarker, TableBody(reportIndex, shown, firstRow, lastRow,
+                                                                      sub, sortable)}},
+                      {{kSubreportLinksMarker, links}});
 }
 
 ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& target, int reportIndex,
@@ -301,7 +333,7 @@ ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& 
         pagePath = toFolder ? folder.filePath(GetReportLinkName(reportIndex, 1, sub, QString()))
                             : target.absoluteFilePath();
         const bool sortable = Sortable(definition);
-        const QString filled = FilledTemplate(reportIndex, sortable);
+        const PageFillings filled = FilledTemplate(reportIndex, sortable);
         const QString subreportChooser =
             hasSubreports ? Get_HTML_Subreport_Menu(reportIndex, sub) : QString();
 
@@ -353,7 +385,7 @@ QString ReportManager::CreateWebReportOnePage(int reportIndex, int firstRow, int
         // None chosen (-1) is the first sub-report.
         const int sub = hasSubreports ? std::max(subreportIndex, 0) : 0;
         const bool sortable = Sortable(definition);
-        const QString filled = FilledTemplate(reportIndex, sortable);
+        const PageFillings filled = FilledTemplate(reportIndex, sortable);
         const QString subreportChooser =
             hasSubreports ? Get_HTML_Subreport_Menu(reportIndex, sub) : QString();
         if (definition.fields.size() == 1)

@@ -35,7 +35,8 @@ qsizetype endOfComment(const QString& text, qsizetype i)
 }
 
 // The position of the quote closing the string that starts at i; a backslash escapes the next
-// character. The text's last position when the string is never closed.
+// character. A quote never closed opens no string: it is a character of its own (i), so that a
+// sheet written back reads as it was read.
 qsizetype endOfString(const QString& text, qsizetype i)
 {
     for (qsizetype j = i + 1; j < text.size(); ++j) {
@@ -44,7 +45,7 @@ qsizetype endOfString(const QString& text, qsizetype i)
         else if (text.at(j) == text.at(i))
             return j;
     }
-    return text.size() - 1;
+    return i;
 }
 
 // The last position of the comment, string or group that starts at i; i for any other character.
@@ -67,7 +68,8 @@ qsizetype endOfPiece(const QString& text, qsizetype i)
         else if (text.at(j) == QLatin1Char(')') && --depth == 0)
             return j;
     }
-    return text.size() - 1;
+    // A group never closed is no group, as a quote never closed is no string.
+    return i;
 }
 
 // The first position from `from` on of one of the characters, outside comments, strings and

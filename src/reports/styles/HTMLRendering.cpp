@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 using Globals::kCR;
@@ -93,6 +95,21 @@ QString range(qsizetype start, qsizetype end)
 QString range(qsizetype start, qsizetype end, const QString& third)
 {
     return range(start, end) + kTab + third;
+}
+
+// Each range "start TAB end[ TAB value]" within 0 to size, its end not before its start.
+void clampRanges(QStringList& ranges, qsizetype size)
+{
+    for (QString& entry : ranges) {
+        QStringList fields = entry.split(kTab);
+        if (fields.size() < 2)
+            continue;
+        const qint64 start = std::clamp<qint64>(fields[0].toLongLong(), 0, size);
+        const qint64 end = std::clamp<qint64>(fields[1].toLongLong(), start, size);
+        fields[0] = QString::number(start);
+        fields[1] = QString::number(end);
+        entry = fields.join(kTab);
+    }
 }
 
 // The markup's line ends for the block tags, the blanks, the bullets and the entities.
@@ -213,6 +230,17 @@ void HTMLRendering::TakeTags(QString& text, double baseSize)
             backgroundColor = has("bgcolor") ? ColorFromHex(value("bgcolor")) : QColor(255, 255, 255);
             textColor = has("text") ? ColorFromHex(value("text")) : QColor(0, 0, 0);
         }
+    }
+    // A "<" inside an element can start a tag that ends past the element's close ("<b>ab<c</b>d>"):
+    // its removal shortens the text after the element's end was taken. No range reaches past the
+    // text it styles.
+    const qsizetype size = text.size();
+    for (QStringList* list : {&bolds, &colors, &fonts, &headers, &italics, &links, &sizes})
+        clampRanges(*list, size);
+    for (QString& anchor : anchors) {
+        const qsizetype tab = anchor.indexOf(kTab);
+        const qsizetype at = std::min(anchor.left(tab).toLongLong(), qint64(size));
+        anchor = QString::number(at) + anchor.mid(tab);
     }
 }
 

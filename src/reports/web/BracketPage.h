@@ -8,7 +8,7 @@
 // Everything the pool supplies is escaped for where it lands: names, fields, abbreviations,
 // records and regions as HTML text, the script page's data as JavaScript string literals.
 
-#include "reports/web/MarkedTemplate.h"
+#include "reports/engine/MarkedTemplate.h"
 
 #include <QList>
 #include <QString>

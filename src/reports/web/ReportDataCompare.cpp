@@ -94,15 +94,16 @@ QString ReportData::CompareReportCreateDS(const QList<int>& indexes) const
             const auto team = TeamForPick(w.poolTeams(), entryAt(w.poolEntries(), index).picks(game));
             if (!team)
                 throw std::out_of_range("a pick names a team beyond the team array");
-            row += tab + team->abbr;
+            row += tab + Globals::PlainCellText(team->abbr);
         }
         rows.append(row);
     };
 
     for (const RegionalRound& round : kRegionalRounds) {
         for (int region = 0; region < 4; ++region) {
-            const QString heading =
-                QString::fromLatin1(round.heading) + w.regionName().value(region).left(3) + QLatin1Char(')');
+            const QString heading = QString::fromLatin1(round.heading) +
+                                    Globals::PlainCellText(w.regionName().value(region).left(3)) +
+                                    QLatin1Char(')');
             for (int j = 0; j < round.gamesPerRegion; ++j)
                 addRow(round.firstGame + round.gamesPerRegion * region + j, heading);
         }

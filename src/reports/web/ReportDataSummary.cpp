@@ -71,8 +71,10 @@ QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) cons
         const auto team = TeamForPick(w.poolTeams(), t);
         if (!team)
             throw std::out_of_range("the pool has fewer teams than the bracket");
-        QString row = team->name + tab + team->abbr + tab + team->record + tab + QString::number(team->seed) +
-                      tab + (team->eliminated ? QStringLiteral("Eliminated") : QStringLiteral("Still In"));
+        // Team texts come from team lists and other people's pools: plain cell text only.
+        QString row = Globals::PlainCellText(team->name) + tab + Globals::PlainCellText(team->abbr) + tab +
+                      Globals::PlainCellText(team->record) + tab + QString::number(team->seed) + tab +
+                      (team->eliminated ? QStringLiteral("Eliminated") : QStringLiteral("Still In"));
         for (int round = 0; round < kRounds; ++round) {
             const int picked = count[size_t(t)][size_t(round)];
             row += tab + QString::number(picked) + QStringLiteral(" (") +

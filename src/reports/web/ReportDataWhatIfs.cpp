@@ -3,6 +3,7 @@
 #include "reports/web/ReportData.h"
 
 #include "model/EntryClass.h"
+#include "model/Globals.h"
 #include "model/ProgressSeam.h"
 #include "model/ReportClass.h"
 #include "model/TeamClass.h"
@@ -19,7 +20,7 @@ QString abbreviation(const PoolDocument& pool, int teamId)
     const auto team = TeamForPick(pool.poolTeams(), teamId);
     if (!team)
         throw std::out_of_range("a finalist beyond the team array");
-    return team->abbr;
+    return Globals::PlainCellText(team->abbr);
 }
 
 // One scenario: the winners it gives the semi-finals (61 and 62; with two teams left they keep

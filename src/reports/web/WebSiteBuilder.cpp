@@ -39,10 +39,18 @@ struct FileNotWritten
 {
     QString file;
     QString cause;
+    Globals::WriteFailure why = Globals::WriteFailure::Other;
 
     QString Said() const
     {
         return QStringLiteral("The file \"%1\" could not be written: %2.").arg(file, cause);
+    }
+    // The bracket message's title: "in use" only where the file may be, otherwise the cause.
+    QString BracketTitle() const
+    {
+        if (why == Globals::WriteFailure::FileNotWritable || why == Globals::WriteFailure::Other)
+            return kBracketMessage;
+        return QStringLiteral("Could not create the 'Bracket' file: %1.").arg(cause);
     }
 };
 
@@ -79,7 +87,7 @@ void writeFile(const QString& path, const QString& text, Globals::WriteSync sync
 {
     Globals::WriteFailure why = Globals::WriteFailure::None;
     if (!Globals::WriteFileAtomically(path, text.toUtf8(), &why, sync))
-        throw FileNotWritten{path, ReportGlobals::WriteFailureText(why)};
+        throw FileNotWritten{path, ReportGlobals::WriteFailureText(why), why};
 }
 
 // The built-in Standings report, the page a pool shares.
@@ -192,10 +200,11 @@ void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& defini
     const QString path = m_folder.filePath(m_rc.PageBase(definition.name, report) + QStringLiteral(".xml"));
     const ReportTableView* table = m_rc.lbReports.value(report);
     if (!table)
-        throw FileNotWritten{path, QStringLiteral("the report's table has not been loaded")};
+        throw FileNotWritten{path, QStringLiteral("the report's table has not been loaded"),
+                             Globals::WriteFailure::Other};
     Globals::WriteFailure why = Globals::WriteFailure::None;
     if (ListboxToText::ToXMLFile(ListboxToText::FromView(*table), path, &why).isEmpty())
-        throw FileNotWritten{path, ReportGlobals::WriteFailureText(why)};
+        throw FileNotWritten{path, ReportGlobals::WriteFailureText(why), why};
 }
 
 // ---- The builder -----------------------------------------------------------------------------
@@ -367,7 +376,7 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
                 failed.append(entry.name + QStringLiteral(": ") + *cause);
         } catch (const FileNotWritten& notWritten) {
             progress->close();
-            MessageSeam::inform(kBracketMessage, parent, notWritten.Said());
+            MessageSeam::inform(notWritten.BracketTitle(), parent, notWritten.Said());
             // The pages written before it still go to disk.
             Globals::SyncFolder(dir.absolutePath());
             return true;

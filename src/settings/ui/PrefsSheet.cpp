@@ -1,7 +1,8 @@
 #include "settings/ui/PrefsSheet.h"
 
-#include "controls/ui/WindowLayout.h"
 #include "controls/ui/ModalRun.h"
+#include "controls/ui/WindowLayout.h"
+#include "model/HarborvaleGlobals.h"
 
 #include <QPushButton>
 
@@ -45,6 +46,10 @@ void PrefsSheet::reject()
 
 void PrefsSheet::bOK_Action()
 {
+    if (const QString problem = Problem(); !problem.isEmpty()) {
+        HarborvaleGlobals::MsgBoxPC(problem, this, QString());
+        return;
+    }
     saved = true;
     hide();
 }

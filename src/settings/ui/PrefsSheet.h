@@ -27,6 +27,9 @@ protected:
     // and "bCancel".
     PrefsSheet(QWidget* parent, const QString& title, QSize size, const QList<LayoutRow>& layout);
     void reject() override;
+    // Why OK cannot close the sheet yet (a field it cannot take); empty when it can. OK shows
+    // the message and the sheet stays open.
+    virtual QString Problem() const { return QString(); }
 
     WindowLayout* m_layout;
 

@@ -3,8 +3,8 @@
 // announces the whole change once, and the panes follow.
 #include "settings/ui/ccPrefs.h"
 
-#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/FontEditField.h"
+#include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/numberTextField.h"
 #include "mainwindow/BracketPane.h"
 #include "mainwindow/PoolWindowServices.h"
@@ -15,6 +15,7 @@
 #include "settings/FirstFourPicks.h"
 #include "settings/Payouts.h"
 #include "settings/PrefsKeys.h"
+#include "settings/PrefsPages.h"
 #include "settings/ui/PayoutLB.h"
 #include "settings/ui/ccScoring.h"
 
@@ -38,6 +39,31 @@ bool ccPrefs::StoreBox(const QString& name)
     const bool value = box(name)->isChecked();
     PrefsKeys::SetBoxValue(pool(), name, value);
     return value;
+}
+
+QString ccPrefs::TypedValuesProblem(int& page) const
+{
+    using namespace PrefsKeys;
+    const struct
+    {
+        const NumberField& field;
+        const QLineEdit* edit;
+        int page;
+    } numbers[] = {
+        {kTableRowsField, m_efWebTableRows, PrefsPages::kReports},
+        {kPopupWidthField, m_efBktWinPopupWidth, PrefsPages::kReports},
+        {kPopupHeightField, m_efBktWinPopupHeight, PrefsPages::kReports},
+        {kHeaderMarginField, m_efReportsHeaderMargin, PrefsPages::kPrinting},
+        {kFooterMarginField, m_efReportsFooterMargin, PrefsPages::kPrinting},
+    };
+    for (const auto& number : numbers) {
+        if (QString problem = NumberProblem(number.field, number.edit->text()); !problem.isEmpty()) {
+            page = number.page;
+            return problem;
+        }
+    }
+    page = PrefsPages::kReports;
+    return ExtensionProblem(m_cBoxWebReportExtension->currentText());
 }
 
 void ccPrefs::SavePreferences()
@@ -100,9 +126,9 @@ void ccPrefs::SavePreferences()
          }},
         {"the bracket window's size",
          [&] {
-             pool.SetSetting(
-                 PoolKeys::PopupDimensions,
-                 PopupDimensionsToStore(m_efBktWinPopupWidth->text(), m_efBktWinPopupHeight->text()));
+             pool.SetSetting(PoolKeys::PopupDimensions,
+                             PopupDimensionsToStore(m_efBktWinPopupWidth->text().trimmed(),
+                                                    m_efBktWinPopupHeight->text().trimmed()));
          }},
         {"the web output",
          [&] {

@@ -4,8 +4,10 @@
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cButton.h"
 #include "controls/ui/numberTextField.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
+#include "settings/PrefsKeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -306,6 +308,23 @@ void ccScoring::FirstFourStateChange(bool on)
 {
     for (int column = 0; column < kColumns; ++column)
         ColumnField(column, 0)->setEnabled(on);
+}
+
+QString ccScoring::TypedValuesProblem() const
+{
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const QString text = ColumnField(column, row)->text();
+            if (text.trimmed().isEmpty())
+                continue;
+            const QString name = QString::fromLatin1(kColumnLooks[column].heading).simplified() +
+                                 QStringLiteral(" (") + QLatin1String(kLevels[row]) + QLatin1Char(')');
+            const PrefsKeys::NumberField field{name, -PoolKeys::kMostPoints, PoolKeys::kMostPoints, false};
+            if (QString problem = PrefsKeys::NumberProblem(field, text); !problem.isEmpty())
+                return problem;
+        }
+    }
+    return QString();
 }
 
 void ccScoring::ApplyScoringChanges()

@@ -59,6 +59,9 @@ public:
     // the tie-breaker; then "First-place only" is offered only where the tie-breaker can break
     // ties itself.
     void ApplyScoringChanges();
+    // Why a points field's text cannot be stored, naming the field and its range; empty when
+    // every field holds a number of points or nothing (no points).
+    QString TypedValuesProblem() const;
     // Enables or disables the First Four row of all four columns, whatever their boxes show.
     void FirstFourStateChange(bool on);
 

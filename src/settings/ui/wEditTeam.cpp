@@ -3,6 +3,7 @@
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
+#include "settings/TeamsPage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,6 +89,11 @@ wEditTeam::wEditTeam(QWidget* parent) : PrefsSheet(parent, QStringLiteral("Edit 
     setTabOrder(efSeed(), bOK());
     setTabOrder(bOK(), bCancel());
     efTeam()->setFocus();
+}
+
+QString wEditTeam::Problem() const
+{
+    return TeamsPage::SeedProblem(efSeed()->text());
 }
 
 bool wEditTeam::efTeam_KeyDown(const QString& key)

@@ -25,4 +25,8 @@ public:
     // A key typed into the Team field; true keeps it out: a name never takes a double quote,
     // which would end the name in the pages and scripts built from it.
     static bool efTeam_KeyDown(const QString& key);
+
+protected:
+    // A seed is a whole number from 1 to 16.
+    QString Problem() const override;
 };

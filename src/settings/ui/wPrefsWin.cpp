@@ -13,6 +13,7 @@
 #include "settings/PrefsPages.h"
 #include "settings/ui/ccHTTPSettings.h"
 #include "settings/ui/ccPrefs.h"
+#include "settings/ui/ccScoring.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -177,6 +178,18 @@ void wPrefsWin::bOK_Action()
     if (!placesProblem.isEmpty()) {
         HarborvaleGlobals::MsgBoxPC(placesProblem, this, QString());
         prefs->efPayoutPlaces()->setText(QStringLiteral("1"));
+        return;
+    }
+    // The window stays open on a number or extension it cannot store, so nothing is stored wrong.
+    if (const QString problem = prefs->ccScorePrefs()->TypedValuesProblem(); !problem.isEmpty()) {
+        HarborvaleGlobals::MsgBoxPC(problem, this, QString());
+        prefs->ppPrefs()->setCurrentIndex(PrefsPages::kScoring);
+        return;
+    }
+    int problemPage = 0;
+    if (const QString problem = prefs->TypedValuesProblem(problemPage); !problem.isEmpty()) {
+        HarborvaleGlobals::MsgBoxPC(problem, this, QString());
+        prefs->ppPrefs()->setCurrentIndex(problemPage);
         return;
     }
     if (EmailSettingsPane* email = prefs->ccSettings()) {

@@ -147,7 +147,8 @@ TEST(CreateHTML, CellContentFromTagsItalicsAndBreaks)
     ASSERT_EQ(cells.size(), 6);
     EXPECT_EQ(cells[0], "tablerow <td>Line 1<BR />Line 2</td>");
     EXPECT_EQ(cells[1], R"(alternaterow <td><i><a href="p1.htm">Ann</a></i></td>)");
-    EXPECT_EQ(cells[2], R"(tablerow <td><a href="p1.htm#image#<img src="up.gif">">Ann</a></td>)");
+    // A link's address is written as text: what follows it stays inside the attribute.
+    EXPECT_EQ(cells[2], R"(tablerow <td><a href="p1.htm#image#&lt;img src=&quot;up.gif&quot;&gt;">Ann</a></td>)");
     EXPECT_EQ(cells[3], R"(alternaterow <td><img src="up.gif">Up</td>)");
     EXPECT_EQ(cells[4], R"(tablerow <td><span class="cor">Duke</span></td>)");
     EXPECT_EQ(cells[5], R"(alternaterow <td><span class="inc">Duke</span></td>)");
@@ -156,7 +157,7 @@ TEST(CreateHTML, CellContentFromTagsItalicsAndBreaks)
 TEST(CreateHTML, TextsAreEscapedAndTheTablesOwnMarkupIsNot)
 {
     ReportClass report = definition({{"Q&A <b>", 0, 0, "1*"}, {"\"Pick\"", 1, 1, "1*"}});
-    auto t = table(report, {"<script>alert(1)</script>\tTom & Jerry#lnk#e.htm?a=1&amp;b=2",
+    auto t = table(report, {"<script>alert(1)</script>\tTom & Jerry#lnk#e.htm?a=1&b=2",
                             "\"><img src=x onerror=alert(2)>#cellitalic#\tR&D#image#<img src=\"up.gif\">"});
 
     const QString html = t->CreateHTML(0, -1);

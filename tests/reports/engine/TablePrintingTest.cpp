@@ -4,6 +4,7 @@
 #include "ReportFixtures.h"
 #include "TableProbe.h"
 #include "TestSupport.h"
+#include "model/PoolKeys.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,30 @@ TEST(PrintWidths, MarginsAreKeptInWholePoints)
     EXPECT_EQ(table.FtrMargin, 1); // half a point rounds away from zero
     EXPECT_EQ(table.LeftMargin, 18);
     EXPECT_EQ(table.RightMargin, 108);
+}
+
+TEST(PrintWidths, HugeWidthsAndMarginsAreBoundedBeforeAnyArithmetic)
+{
+    for (const QString widths :
+         {"99999999999*,1*", "1e400*,2*", "99999999999,*", "-99999999999,*", "1e400,1e400"}) {
+        SCOPED_TRACE(widths.toStdString());
+        TableProbe table(straightDefinition(2));
+        table.ColumnWidths = widths;
+        table.PrintScaleFactor = 300 / 72.0f;
+        table.SetColumnWidths(2000);
+        ASSERT_EQ(table.ColWidths.size(), 2);
+        for (const int width : table.ColWidths) {
+            EXPECT_LE(width, 1000000);
+            EXPECT_GE(width, -1000000);
+        }
+    }
+
+    TableProbe table(straightDefinition(1));
+    table.SetMargins(99999999999.0, std::numeric_limits<double>::infinity(), -3, std::nan(""));
+    EXPECT_EQ(table.HdrMargin, PoolKeys::kMostPrintMargin * 72);
+    EXPECT_EQ(table.FtrMargin, 0);
+    EXPECT_EQ(table.LeftMargin, 0);
+    EXPECT_EQ(table.RightMargin, 0);
 }
 
 TEST(PrintWidths, TruncateStringCutsThreeThenOneCharacterAtATime)
@@ -234,6 +262,17 @@ TEST_F(TablePrinting, HeaderAndFooterTooLargeForAnyRowIsReported)
     EXPECT_TRUE(text.contains("Page 1 of 1"));
     EXPECT_TRUE(text.contains("Rank"));
     EXPECT_TRUE(entriesOn(text).isEmpty());
+}
+
+TEST_F(TablePrinting, AbsurdMarginsAndWidthsPrintWithoutOverflow)
+{
+    auto t =
+        table(definition({{"Name", 0, 0, "99999999999*", 1}, {"Score", 1, 0, "1e400*", 3}}), {"Ann\t90"});
+    t->SetMargins(99999999999.0, 99999999999.0, 0.5, 0.5);
+    PrintedPdf::print(*t, pdf("absurd"), kTenRowPage);
+    // Five inches above and below leave no room for a row on this page.
+    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(PrintedPdf::pageCount(pdf("absurd")), 1);
 }
 
 TEST_F(TablePrinting, HeaderOnEveryPageThatStartsAtTheTopAndFooterAtItsFirstSize)

@@ -4,7 +4,9 @@
 
 #include "PythonCheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -384,4 +386,50 @@ TEST(CSSengine, FillsTheRuleAndPropertyLists)
     one.DeleteStyle(0);
     one.LoadListbox(names);
     EXPECT_TRUE(names.rows.isEmpty());
+}
+
+TEST(CSSengine, CommentsHoldingBracesNeitherComeBackLiveNorGrowTheSheet)
+{
+    const struct
+    {
+        QString sheet;
+        QStringList names; // the rules read, in order
+    } cases[] = {
+        {"/* .old { color: red; } */\n.new { color: blue; }\n", {".new"}},
+        {"/* { */\na { b: c; }\n", {"a"}},
+        {"/* } */ a { b: c; } /* { } */ d { e: f; }", {"a", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet.toStdString());
+        CSSengine sheet;
+        sheet.LoadStylesFromText(c.sheet);
+        QStringList names;
+        for (const auto& rule : sheet.styles)
+            names.append(rule->name);
+        EXPECT_EQ(names, c.names);
+        // Read and written back, a sheet stays as it was written the first time.
+        const QString once = sheet.SaveStylesToString();
+        for (int round = 0; round < 3; ++round) {
+            sheet.LoadStylesFromText(sheet.SaveStylesToString());
+            EXPECT_EQ(sheet.SaveStylesToString(), once);
+        }
+    }
+}
+
+TEST(CSSengine, TheCollectedSheetsReadBackAsWritten)
+{
+    // The fuzz corpus of the style sheet reader: shipped sheets and sheets that once grew or lost rules.
+    const QDir corpus(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../fuzz/corpus/style_sheet");
+    const QStringList files = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        CSSengine sheet;
+        sheet.LoadStylesFromText(QString::fromUtf8(file.readAll()));
+        const QString once = sheet.SaveStylesToString();
+        sheet.LoadStylesFromText(once);
+        EXPECT_EQ(sheet.SaveStylesToString(), once);
+    }
 }

@@ -79,6 +79,17 @@ TEST(HTMLRendering, RendersTheSubsetAsTextAndRanges)
     }
 }
 
+TEST(HTMLRendering, RangesLieWithinTheTextTheyStyle)
+{
+    // A "<" inside an element starts a tag that ends past the element's close.
+    const HTMLRendering bold = HTMLRendering::Render("<b>ab<c</b>d>", 12);
+    EXPECT_EQ(bold.text, "ab");
+    EXPECT_EQ(bold.bolds, QStringList{"0\t2"});
+    const HTMLRendering link = HTMLRendering::Render("<a href=x>ab<c</a>d>", 12);
+    EXPECT_EQ(link.text, "ab");
+    EXPECT_EQ(link.links, QStringList{"0\t2\tx"});
+}
+
 TEST(HTMLRendering, ColoursAnchorsAndTheBody)
 {
     const HTMLRendering r = HTMLRendering::Render(

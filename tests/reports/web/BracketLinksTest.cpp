@@ -128,8 +128,11 @@ TEST_F(BracketLinksTest, CodesAndPartsFollowThePoolsSettings)
     EXPECT_TRUE(link(blank).startsWith("Bracket.html?picks="));
 
     pool.SetSetting(PoolKeys::BracketLinkNewWindow, true);
-    pool.SetSetting(PoolKeys::PopupDimensions, "800");
-    EXPECT_TRUE(link(blank).contains("config='width=800,height=,toolbar=no")) << link(blank).toStdString();
+    pool.SetSetting(PoolKeys::PopupDimensions, "800,600");
+    EXPECT_TRUE(link(blank).contains("config='width=800,height=600,toolbar=no")) << link(blank).toStdString();
+    // A size that is no "width,height" is refused and the window keeps its size.
+    EXPECT_FALSE(pool.SetSetting(PoolKeys::PopupDimensions, "800"));
+    EXPECT_TRUE(link(blank).contains("config='width=800,height=600,toolbar=no")) << link(blank).toStdString();
 }
 
 TEST_F(BracketLinksTest, StaticLinksNameEachEntrysPageAndTheKeyRowTheResultsReportsPage)

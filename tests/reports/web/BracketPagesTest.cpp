@@ -165,7 +165,8 @@ TEST_F(BracketPagesTest, AFolderThatTakesNoPageEndsTheJobAndSaysWhichFile)
     const FolderItem gone(path("gone"));
     site.BuildBrackets(gone);
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.shown()[0].message, "Could not create the 'Bracket' file as it appears to be in use.");
+    // The title says the cause, as the text does.
+    EXPECT_EQ(messages.shown()[0].message, "Could not create the 'Bracket' file: its folder does not exist.");
     EXPECT_TRUE(messages.shown()[0].explanation.contains(path("gone/bracket1.htm")));
     ASSERT_EQ(progress.windows.size(), 1);
     EXPECT_TRUE(progress.windows[0]->closed);

@@ -125,7 +125,8 @@ protected:
         QJsonArray pairs;
         auto links = QRegularExpression(R"re(href="(Bracket\.htm\?[^"]*)")re").globalMatch(page);
         while (links.hasNext()) {
-            const QString link = links.next().captured(1);
+            // As the browser reads the attribute: its "&amp;" are "&".
+            const QString link = links.next().captured(1).replace("&amp;", "&");
             const QString name = QUrlQuery(QUrl(link).query()).queryItemValue("name", QUrl::FullyDecoded);
             // The participants; the generator numbers them from 0, as The Results is.
             for (const auto& entry : pool().poolEntries().mid(1)) {

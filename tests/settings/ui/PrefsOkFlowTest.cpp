@@ -3,8 +3,11 @@
 #include "PrefsFixture.h"
 
 #include "controls/ui/numberTextField.h"
+#include "model/PoolKeys.h"
+#include "settings/PrefsKeys.h"
 #include "settings/PrefsPages.h"
 #include "settings/ui/ccHTTPSettings.h"
+#include "settings/ui/ccScoring.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +51,88 @@ TEST_F(PrefsTest, PayoutPlacesThatAreNoCountFromOneToAHundredAreRefused)
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_FALSE(prefs->isVisible());
     EXPECT_FALSE(window->pool().Saved());
+}
+
+TEST_F(PrefsTest, ANumberOrExtensionTheReportsPageCannotStoreKeepsTheWindowOpen)
+{
+    FakePoolWindow* window = openPool();
+    auto prefs = openPrefs(window);
+    clock.finish();
+    const struct
+    {
+        const char* field;
+        const char* message;
+        int page;
+    } fields[] = {
+        {"efWebTableRows", "Rows Per Page for Web Reports must be a whole number from 0 to 1000000.",
+         PrefsPages::kReports},
+        {"efReportsHeaderMargin", "Header Margin must be a number from 0 to 5.", PrefsPages::kPrinting},
+        {"efReportsFooterMargin", "Footer Margin must be a number from 0 to 5.", PrefsPages::kPrinting},
+        {"efBktWinPopupWidth", "Bracket Window Width must be a whole number from 1 to 99999.",
+         PrefsPages::kReports},
+        {"efBktWinPopupHeight", "Bracket Window Height must be a whole number from 1 to 99999.",
+         PrefsPages::kReports},
+    };
+    for (const auto& f : fields) {
+        QLineEdit* edit = field(*prefs, QLatin1String(f.field));
+        const QString kept = edit->text();
+        for (const char* typed : {"", "abc", "-5", "1e400", "99999999999", "7abc"}) {
+            messages.clear();
+            prefs->cclPrefs()->GoToPanel(QStringLiteral("tbPayouts"));
+            edit->setText(QLatin1String(typed));
+            prefs->bOK()->click();
+            ASSERT_EQ(messages.shown().size(), 1) << f.field << " " << typed;
+            EXPECT_EQ(messages.shown()[0].message, QLatin1String(f.message));
+            EXPECT_TRUE(prefs->isVisible());
+            EXPECT_EQ(page(*prefs), f.page);
+            EXPECT_EQ(edit->text(), QLatin1String(typed)) << "the field keeps what was typed";
+        }
+        edit->setText(kept);
+    }
+    for (const char* extension :
+         {".htm\"onmouseover=\"alert(21)\"x=\"", ".htm'-alert(22)-'", "/../../escaped.htm"}) {
+        messages.clear();
+        combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->setCurrentText(QLatin1String(extension));
+        prefs->bOK()->click();
+        ASSERT_EQ(messages.shown().size(), 1) << extension;
+        EXPECT_EQ(messages.shown()[0].message, PrefsKeys::kExtensionRefused);
+        EXPECT_TRUE(prefs->isVisible());
+    }
+    EXPECT_TRUE(window->pool().Saved());
+
+    combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->setCurrentText(QStringLiteral(".php"));
+    field(*prefs, QStringLiteral("efReportsHeaderMargin"))->setText(QStringLiteral("0.75"));
+    messages.clear();
+    prefs->bOK()->click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ReportExtension), QStringLiteral(".php"));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::PrintHeaderMargin), 0.75);
+}
+
+TEST_F(PrefsTest, PointsThatAreNoFiniteNumberKeepTheWindowOpen)
+{
+    FakePoolWindow* window = openPool();
+    auto prefs = openPrefs(window);
+    clock.finish();
+    numberTextField* sweet16 = prefs->cclPrefs()->ccScorePrefs()->efScoring(2);
+    for (const char* typed : {"abc", "1e400", "1e308", "99999999999", "7abc"}) {
+        messages.clear();
+        sweet16->setText(QLatin1String(typed));
+        prefs->bOK()->click();
+        ASSERT_EQ(messages.shown().size(), 1) << typed;
+        EXPECT_EQ(messages.shown()[0].message,
+                  QStringLiteral("Basic (Sweet 16) must be a number from -1000000 to 1000000."));
+        EXPECT_TRUE(prefs->isVisible());
+        EXPECT_EQ(page(*prefs), PrefsPages::kScoring);
+    }
+    EXPECT_TRUE(window->pool().Saved());
+    // An empty field is no points, as before.
+    sweet16->setText(QString());
+    messages.clear();
+    prefs->bOK()->click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ScoringBasic).value<QList<double>>().value(2), 0.0);
 }
 
 TEST_F(PrefsTest, InvalidEmailSettingsAreFixedOrIgnored)

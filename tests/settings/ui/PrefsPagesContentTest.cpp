@@ -100,8 +100,9 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
     auto prefs = openPrefs(window);
 
     EXPECT_FALSE(box(*prefs, QStringLiteral("cbPromptPossibles"))->isChecked());
-    EXPECT_EQ(field(*prefs, QStringLiteral("efBktWinPopupWidth"))->text(), QStringLiteral("800"));
-    EXPECT_EQ(field(*prefs, QStringLiteral("efBktWinPopupHeight"))->text(), QString());
+    // A size that is no "width,height" reads as the default size.
+    EXPECT_EQ(field(*prefs, QStringLiteral("efBktWinPopupWidth"))->text(), QStringLiteral("1000"));
+    EXPECT_EQ(field(*prefs, QStringLiteral("efBktWinPopupHeight"))->text(), QStringLiteral("750"));
     EXPECT_TRUE(field(*prefs, QStringLiteral("efBktWinPopupHeight"))->isEnabled());
     EXPECT_EQ(field(*prefs, QStringLiteral("efWebTableRows"))->text(), QStringLiteral("0"));
     EXPECT_EQ(combo(*prefs, QStringLiteral("cBoxScoreFormat"))->currentText(), QStringLiteral("#,##0.0"));
@@ -109,12 +110,20 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
 
     box(*prefs, QStringLiteral("cbPromptPossibles"))->setChecked(true);
     box(*prefs, QStringLiteral("cbPromptPossibles"))->setChecked(false);
+    // An empty number field is refused, not stored as 0.
     field(*prefs, QStringLiteral("efWebTableRows"))->clear();
+    messages.clear();
     prefs->bOK()->click();
+    EXPECT_TRUE(prefs->isVisible());
+    EXPECT_EQ(messages.messages(),
+              QStringList{"Rows Per Page for Web Reports must be a whole number from 0 to 1000000."});
+    field(*prefs, QStringLiteral("efWebTableRows"))->setText(QStringLiteral("0"));
+    prefs->bOK()->click();
+    EXPECT_FALSE(prefs->isVisible());
     const FileClass& after = store(window);
     EXPECT_EQ(after.GetString(QStringLiteral("Dont Ask for Possible Outcomes"), {}), QStringLiteral("True"));
     EXPECT_EQ(after.GetString(QStringLiteral("BracketLink Window Popup Dimensions"), {}),
-              QStringLiteral("800,"));
+              QStringLiteral("1000,750"));
     EXPECT_EQ(after.GetString(QStringLiteral("Web Table Rows Count"), {}), QStringLiteral("0"));
     EXPECT_EQ(after.GetString(QStringLiteral("Scoring Number Format"), {}), QStringLiteral("#,##0.0"));
     EXPECT_EQ(after.GetString(QStringLiteral("Web Reports Extension"), {}), QStringLiteral(".php"));

@@ -129,8 +129,8 @@ TEST_F(TeamsPageTest, TheEditTeamSheetSplitsTheRecordAndOkStoresTheFieldsInTheWo
         const char* storedRecord;
     } cases[] = {
         {0, "25", "7", "4", 4, "25-7"},
-        {1, "10", "", "", 0, "10-"},
-        {2, "", "", "-3", -3, "-"},
+        {1, "10", "", "16", 16, "10-"},
+        {2, "", "", " 1", 1, "-"},
     };
     for (const auto& c : cases) {
         const int id = 17 + c.row;
@@ -155,6 +155,29 @@ TEST_F(TeamsPageTest, TheEditTeamSheetSplitsTheRecordAndOkStoresTheFieldsInTheWo
     // The pool's own teams wait for OK.
     EXPECT_EQ(window->pool().poolTeams()[17]->seed, 1);
     EXPECT_EQ(window->pool().poolTeams()[19]->record, QString());
+}
+
+TEST_F(TeamsPageTest, ASeedOutsideOneToSixteenKeepsTheSheetOpenWithAMessage)
+{
+    PoolFileBuilder pool = namedPool();
+    FakePoolWindow* window = openPool(pool);
+    auto prefs = openPrefs(window);
+    ccPrefs* editor = prefs->cclPrefs();
+    for (const char* seed : {"", "abc", "-5", "0.5", "1e400", "99999999999", "7abc", "17"}) {
+        messages.clear();
+        bool open = false;
+        editTeam(*editor, 0, 0, [&](wEditTeam& sheet) {
+            sheet.efSeed()->setText(QLatin1String(seed));
+            sheet.bOK()->click();
+            open = !sheet.saved;
+            sheet.bCancel()->click();
+        });
+        EXPECT_TRUE(open) << seed;
+        ASSERT_EQ(messages.shown().size(), 1) << seed;
+        EXPECT_EQ(messages.shown()[0].message, QStringLiteral("Seed must be a whole number from 1 to 16."));
+        EXPECT_EQ(editor->workingTeams[1]->seed, pool.teams[1]->seed) << seed;
+    }
+    EXPECT_FALSE(editor->teamsDidChange);
 }
 
 TEST_F(TeamsPageTest, CancelInTheSheetAndADoubleClickWithoutATeamChangeNothing)

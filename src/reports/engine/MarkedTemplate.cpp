@@ -1,4 +1,4 @@
-#include "reports/web/MarkedTemplate.h"
+#include "reports/engine/MarkedTemplate.h"
 
 #include <algorithm>
 
