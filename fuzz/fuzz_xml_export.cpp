@@ -7,6 +7,8 @@
 
 #include <QXmlStreamReader>
 
+#include <cstdio>
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     PrepareFuzzing();
@@ -40,10 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             entry->setPicks(game, (int(at) + game) % 69 * (game % 2 ? 1 : -1));
         entries.append(entry);
     }
-    QXmlStreamReader xml(XmlBracketExport::ExportXML(fc, entries, teams));
+    const QByteArray written = XmlBracketExport::ExportXML(fc, entries, teams);
+    QXmlStreamReader xml(written);
     while (!xml.atEnd())
         xml.readNext();
-    if (xml.hasError())
+    if (xml.hasError()) {
+        std::fprintf(stderr, "%s at line %lld\n", qPrintable(xml.errorString()), xml.lineNumber());
         __builtin_trap();
+    }
     return 0;
 }

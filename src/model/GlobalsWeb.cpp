@@ -1,7 +1,10 @@
 #include "model/Globals.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace Globals {
 
@@ -51,6 +54,26 @@ bool nameCharacter(char32_t c)
 {
     return nameStartCharacter(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7 ||
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// Older readers (Qt's among them) take fewer characters in names than the rules above: a name
+// character beyond ASCII stays only where a reader takes it, so every reader can read the file.
+bool readersTakeInName(char32_t c, bool atStart)
+{
+    if (c < 0x80)
+        return true;
+    static QMutex guard;
+    static QHash<quint64, bool> known;
+    const quint64 key = (quint64(c) << 1) | (atStart ? 1 : 0);
+    const QMutexLocker lock(&guard);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QString character = QString::fromUcs4(&c, 1);
+    QXmlStreamReader probe(QStringLiteral("<") + (atStart ? QString() : QStringLiteral("a")) + character +
+                           QStringLiteral("/>"));
+    while (!probe.atEnd())
+        probe.readNext();
+    return *known.insert(key, !probe.hasError());
 }
 
 } // namespace
@@ -152,9 +175,10 @@ QString XmlElementName(const QString& heading)
         return QStringLiteral("Field");
     QString name;
     for (const char32_t c : heading.toUcs4())
-        name += nameCharacter(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
+        name += nameCharacter(c) && readersTakeInName(c, false) ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
     // A digit, "-" or "." may stand in a name but not at its start.
-    if (!nameStartCharacter(name.toUcs4().first()))
+    const char32_t first = name.toUcs4().first();
+    if (!nameStartCharacter(first) || !readersTakeInName(first, true))
         name.prepend(QLatin1Char('_'));
     return name;
 }

@@ -2,6 +2,8 @@
 // web entries and the e-mail address check.
 #include "model/Globals.h"
 
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 using namespace Globals;
@@ -92,9 +94,17 @@ TEST(GlobalsWeb, HeadingsBecomeValidXmlElementNames)
                  {"a:b", "a_b"},
                  {"-x", "_-x"},
                  {"Équipe", "Équipe"},
-                 {"#", "_"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Globals::XmlElementName(c.heading), c.name) << c.heading.toStdString();
+                 {"#", "_"},
+                 // Allowed by the newest rules, refused by older readers.
+                 {QStringLiteral("i\uFFFD"), "i_"}};
+    for (const auto& c : cases) {
+        const QString name = Globals::XmlElementName(c.heading);
+        EXPECT_EQ(name, c.name) << c.heading.toStdString();
+        QXmlStreamReader back(QStringLiteral("<") + name + QStringLiteral("/>"));
+        while (!back.atEnd())
+            back.readNext();
+        EXPECT_FALSE(back.hasError()) << name.toStdString();
+    }
 }
 
 TEST(GlobalsWeb, OutsideTextLosesEveryCellMarker)
