@@ -177,8 +177,10 @@ QString XmlElementName(const QString& heading)
     for (const char32_t c : heading.toUcs4())
         name += nameCharacter(c) && readersTakeInName(c, false) ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
     // A digit, "-" or "." may stand in a name but not at its start.
-    const char32_t first = name.toUcs4().first();
-    if (!nameStartCharacter(first) || !readersTakeInName(first, true))
+    // A heading of lone surrogates leaves no character at all.
+    const auto characters = name.toUcs4();
+    if (characters.isEmpty() || !nameStartCharacter(characters.first()) ||
+        !readersTakeInName(characters.first(), true))
         name.prepend(QLatin1Char('_'));
     return name;
 }

@@ -96,7 +96,8 @@ TEST(GlobalsWeb, HeadingsBecomeValidXmlElementNames)
                  {"Équipe", "Équipe"},
                  {"#", "_"},
                  // Allowed by the newest rules, refused by older readers.
-                 {QStringLiteral("i\uFFFD"), "i_"}};
+                 {QStringLiteral("i\uFFFD"), "i_"},
+                 {QString(QChar(0xD800)), "_"}};
     for (const auto& c : cases) {
         const QString name = Globals::XmlElementName(c.heading);
         EXPECT_EQ(name, c.name) << c.heading.toStdString();
