@@ -123,7 +123,12 @@ bool InterchangeCommands::Offers(Operation operation) const
 
 // ---- Tab-delimited text and XML out ------------------------------------------------------------
 
-void InterchangeCommands::ExportFileToText(PoolWindowServices& window)
+namespace {
+
+// One export: the save dialog for that type, the bytes built under a job, written whole; any
+// failure ends in the type's message.
+void exportBrackets(PoolWindowServices& window, const QString& filter, const QString& suffix,
+                    const std::function<QByteArray(const PoolDocument&)>& build, const QString& failure)
 {
     PoolDocument& pool = window.pool();
     try {
@@ -131,48 +136,44 @@ void InterchangeCommands::ExportFileToText(PoolWindowServices& window)
         dialog.parent = parentOf(window);
         dialog.prompt = QStringLiteral("Name your file and choose a location.");
         dialog.title = QStringLiteral("Save Brackets As");
-        dialog.filter = QStringLiteral("Text (Tab delimited);Excel");
-        dialog.defaultSuffix = QStringLiteral("txt");
-        placeExport(pool, dialog, QStringLiteral(".txt"));
+        dialog.filter = filter;
+        dialog.defaultSuffix = suffix;
+        placeExport(pool, dialog, QLatin1Char('.') + suffix);
         const FolderItem file = SaveFileSeam::choose(dialog);
         if (file.filePath().isEmpty())
             return;
         QByteArray bytes;
         {
             Job job(window, QStringLiteral("Exporting Brackets..."));
-            bytes = BracketText::ExportFileText(pool.fc(), pool.poolEntries(), pool.poolTeams()).toUtf8();
+            bytes = build(pool);
         }
         if (!Globals::WriteFileAtomically(file.absoluteFilePath(), bytes))
             throw std::runtime_error("not written");
     } catch (...) {
-        MessageSeam::inform(QStringLiteral("Could not create the file as it is in use."), parentOf(window));
+        MessageSeam::inform(failure, parentOf(window));
     }
+}
+
+} // namespace
+
+void InterchangeCommands::ExportFileToText(PoolWindowServices& window)
+{
+    exportBrackets(
+        window, QStringLiteral("Text (Tab delimited);Excel"), QStringLiteral("txt"),
+        [](const PoolDocument& pool) {
+            return BracketText::ExportFileText(pool.fc(), pool.poolEntries(), pool.poolTeams()).toUtf8();
+        },
+        QStringLiteral("Could not create the file as it is in use."));
 }
 
 void InterchangeCommands::ExportXMLFile(PoolWindowServices& window)
 {
-    PoolDocument& pool = window.pool();
-    try {
-        SaveFileDialog dialog;
-        dialog.parent = parentOf(window);
-        dialog.prompt = QStringLiteral("Name your file and choose a location.");
-        dialog.title = QStringLiteral("Save Brackets As");
-        dialog.filter = QStringLiteral("XML");
-        dialog.defaultSuffix = QStringLiteral("xml");
-        placeExport(pool, dialog, QStringLiteral(".xml"));
-        const FolderItem file = SaveFileSeam::choose(dialog);
-        if (file.filePath().isEmpty())
-            return;
-        QByteArray bytes;
-        {
-            Job job(window, QStringLiteral("Exporting Brackets..."));
-            bytes = XmlBracketExport::ExportXML(pool.fc(), pool.poolEntries(), pool.poolTeams());
-        }
-        if (!Globals::WriteFileAtomically(file.absoluteFilePath(), bytes))
-            throw std::runtime_error("not written");
-    } catch (...) {
-        MessageSeam::inform(QStringLiteral("Could not create XML file as it is in use."), parentOf(window));
-    }
+    exportBrackets(
+        window, QStringLiteral("XML"), QStringLiteral("xml"),
+        [](const PoolDocument& pool) {
+            return XmlBracketExport::ExportXML(pool.fc(), pool.poolEntries(), pool.poolTeams());
+        },
+        QStringLiteral("Could not create XML file as it is in use."));
 }
 
 // ---- Tab-delimited text in --------------------------------------------------------------------
