@@ -8,7 +8,9 @@
 #include "controls/ui/dPromptUserSheet.h"
 #include "mainwindow/ui/PoolWindowOpener.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/SecretStore.h"
 #include "model/ui/ChooserPresenters.h"
+#include "model/ui/KeychainSecretStore.h"
 #include "model/ui/MessageBoxPresenter.h"
 #include "windows/ui/HTMLView.h"
 #include "windows/ui/wAbout.h"
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     installMessageBoxPresenter();
     installChooserPresenters({FileTypes::OpenNameFilters, FileTypes::NameFilters});
     dPromptUserSheet::install();
+    SecretStore::install(std::make_unique<KeychainSecretStore>());
     ProgressBarWindow::install();
     app.SetAboutBox([] { wAbout::ShowAbout(); });
     wTextEdit::install();

@@ -85,6 +85,11 @@ inline std::function<bool(const QVariant&)> Matching(const char* pattern)
     return [expression = QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))](
                const QVariant& value) { return expression.match(value.toString()).hasMatch(); };
 }
+// A password's old key: the secret store keeps passwords, so the pool takes none.
+inline bool NoSecret(const QVariant& value)
+{
+    return value.toString().isEmpty();
+}
 } // namespace Declaration
 
 using namespace Declaration;
@@ -263,6 +268,25 @@ inline const PoolKey& AutoUpdateStart    = Text("FTP Start Auto Script", QString
 inline const PoolKey& AutoUpdateInterval = Text("FTP Interval Script", QString(), Saved);
 inline const PoolKey& AutoUpdateStop     = Text("FTP Stop Auto Script", QString(), Saved);
 inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringLiteral(" (QPnn)"), Kept);
+
+// ---- Accounts on other servers: the online entry database, the SMTP server, the FTP server -----------
+// Written only by the Database Settings window.
+inline const PoolKey& DatabaseManagerID  = Text("DB poolMgrID", QString(), Saved);
+// The manager's account e-mail, the account the database's security code belongs to.
+inline const PoolKey& DatabaseManagerKey = Text("DB poolMgrKey", QString(), Saved);
+inline const PoolKey& DatabaseFileID     = Text("DB poolFileID", QString(), Saved);
+inline const PoolKey& DatabaseServerPath = Text("DB Server Path", QString(), Saved);
+inline const PoolKey& DatabaseOnOwnServer = Boolean("DB Store Files on my Server", false, Saved);
+inline const PoolKey& SmtpServer         = Text("SMTP Server", QString(), Saved);
+inline const PoolKey& SmtpUsername       = Text("SMTP Username", QString(), Saved);
+inline const PoolKey& FtpServerName      = Text("FTP Server Name", QString(), Saved);
+inline const PoolKey& FtpUserName        = Text("FTP Login User Name", QString(), Saved);
+// Passwords live in the secret store, keyed by their server and user; these keys are only read,
+// from pools saved before, which the document empties into the store when it opens them; the
+// document takes no password into them.
+inline const PoolKey& DatabasePassword   = Checked("DB password", SettingType::Text, QString(), Saved, NoSecret);
+inline const PoolKey& SmtpPassword       = Checked("SMTP Password", SettingType::Text, QString(), Saved, NoSecret);
+inline const PoolKey& FtpPassword        = Checked("FTP Login Password", SettingType::Text, QString(), Saved, NoSecret);
 
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);

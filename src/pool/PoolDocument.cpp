@@ -66,8 +66,10 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
         RecentFilesMgr::Add(file);
         if (m_fc->GetBoolean(PoolKeys::ShowTipsAtStartup) && m_showTipsWindow)
             m_showTipsWindow();
-        // A repair changed picks that are not yet in the file.
-        SetSaved(!CheckFillToResultsBug());
+        // A repair changed picks, or passwords left the pool: neither is in the file yet.
+        const bool repaired = CheckFillToResultsBug();
+        const bool secretsMoved = MoveSecretsToStore();
+        SetSaved(!repaired && !secretsMoved);
         return true;
     } catch (...) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem occured in opening Initial Window"),
@@ -132,7 +134,7 @@ bool PoolDocument::OpenWizardFile(const FolderItem& file)
     if (result != OpenResult::Opened)
         return false;
     SuperWindowOnOpen();
-    SetSaved(true);
+    SetSaved(!MoveSecretsToStore());
     return true;
 }
 

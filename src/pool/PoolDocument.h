@@ -15,6 +15,7 @@
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/PoolSettingsAccess.h"
+#include "model/PoolSecrets.h"
 #include "model/TeamClass.h"
 #include "pool/PoolReportBuild.h"
 #include "pool/PoolReportManager.h"
@@ -436,6 +437,16 @@ private:
     std::unique_ptr<PoolReportBuild> m_reportBuild;
 
 public:
+    // ---- Passwords --------------------------------------------------------------------------
+    // The pool's password in the secret store, filed under the server and user its keys hold now
+    // (set those first); empty when none is known, as after a restart without a keyring.
+    QString Secret(PoolSecret which) const;
+    // Files it there; the pool itself does not change. An empty one removes it.
+    void SetSecret(PoolSecret which, const QString& secret) const;
+    // A pool saved before kept its passwords in clear: they move to the secret store and out of
+    // the pool, which is then unsaved. True when one moved.
+    bool MoveSecretsToStore();
+
     // ---- The look of the bracket ---------------------------------------------------------------
     // Sets the slot pictures behind empty and filled slots from the places the application
     // preferences store, kept within the pictures loaded with the pool.

@@ -66,6 +66,16 @@ bool isValue(const PoolKey& key)
     return key.type != SettingType::Record && key.type != SettingType::ListBox;
 }
 
+// The old keys of passwords take no value: the secret store keeps passwords (their own test).
+bool isPasswordKey(const PoolKey& key)
+{
+    for (const PoolSecret which : PoolSecrets::All) {
+        if (PoolSecrets::OldPoolKey(which).name == key.name)
+            return true;
+    }
+    return false;
+}
+
 // What the pool owes after a change of the key: unsaved, scores, reports and outcomes stale.
 QList<bool> owedFor(SettingEffect effect)
 {
@@ -136,7 +146,7 @@ TEST_F(PoolSettingsTest, EachChangeMarksItsEffectAnnouncesItsKeyOnceAndSurvivesA
     built.addEntry(QStringLiteral("Ann"));
     PoolDocument& pool = open(built);
     for (const PoolKey& key : PoolKeys::All()) {
-        if (!isValue(key))
+        if (!isValue(key) || isPasswordKey(key))
             continue;
         settle(pool);
         QSignalSpy changes(&pool, &PoolDocument::settingsChanged);
