@@ -6,8 +6,8 @@
 #include "interchange/BracketText.h"
 #include "interchange/WebEntries.h"
 #include "model/Globals.h"
+#include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
-#include "pool/PoolWindowView.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -17,25 +17,6 @@
 namespace {
 
 constexpr int kEntries = 10000;
-
-class NoWindow : public PoolWindowView
-{
-public:
-    QObject* windowObject() override { return nullptr; }
-    void SetTitle(const QString&) override {}
-    int CurrentPage() const override { return 0; }
-    void ShowPage(int) override {}
-    int DatabaseSplitterPosition() const override { return 0; }
-    void SetDatabaseSplitterPosition(int) override {}
-    QRect Bounds() const override { return {}; }
-    void SetBounds(const QRect&) override {}
-    ScreenGeometry Screens() const override { return {}; }
-    void OpenWindow() override {}
-    void ShowWindow() override {}
-    void ToggleHelpTags(bool) override {}
-    void DrawBracketBackdrop() override {}
-    FolderItem AskSaveFileAs(const FolderItem&, const QString&) override { return {}; }
-};
 
 // A pool of that many participants, every game picked.
 struct BenchPool
@@ -56,7 +37,7 @@ struct BenchPool
     }
 
     QTemporaryDir folder;
-    NoWindow window;
+    HiddenPoolWindow window;
     PoolDocument pool{window};
 };
 

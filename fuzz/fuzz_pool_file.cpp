@@ -2,8 +2,7 @@
 // pools, as a pool window opens one, over any bytes.
 #include "FuzzSupport.h"
 
-#include "NoWindow.h"
-
+#include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
 
 #include <QFile>
@@ -24,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
-    NoWindow window;
+    HiddenPoolWindow window;
     PoolDocument pool(window);
     pool.OpenPoolFile(FolderItem(path));
     return 0;

@@ -3,7 +3,7 @@
 // web address, every other page name is web-safe and ends in the page extension.
 #include "FuzzSupport.h"
 
-#include "NoWindow.h"
+#include "pool/HiddenPoolWindow.h"
 
 #include "model/FileClass.h"
 #include "model/PoolKeys.h"
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QRegularExpression webAddress(QStringLiteral("^https?://"),
                                                QRegularExpression::CaseInsensitiveOption);
     const FileClass store(FuzzText(data, size), nullptr, false);
-    NoWindow window;
+    HiddenPoolWindow window;
     PoolDocument pool(window);
     ReportManager reports(pool);
     reports.SetReports(store);

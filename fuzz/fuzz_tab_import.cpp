@@ -2,7 +2,7 @@
 // all, no two entries share an ID and every pick indexes the team array.
 #include "FuzzSupport.h"
 
-#include "NoWindow.h"
+#include "pool/HiddenPoolWindow.h"
 
 #include "app/ShippedResources.h"
 #include "interchange/BracketText.h"
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const QString teams = ShippedResources::TeamLists().first().accessor();
-    NoWindow window;
+    HiddenPoolWindow window;
     PoolDocument pool(window);
     pool.importPoolTeams(teams);
     pool.AddEntry(false); // the results' place

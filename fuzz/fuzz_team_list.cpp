@@ -2,8 +2,7 @@
 // whole or refused whole.
 #include "FuzzSupport.h"
 
-#include "NoWindow.h"
-
+#include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    NoWindow window;
+    HiddenPoolWindow window;
     PoolDocument pool(window);
     if (!pool.importPoolTeams(FuzzText(data, size)) && (pool.poolTeams().size() != 1 || pool.fc().Count() != 0))
         __builtin_trap(); // a refused list must leave the pool as it was

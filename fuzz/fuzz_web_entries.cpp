@@ -3,7 +3,7 @@
 // array.
 #include "FuzzSupport.h"
 
-#include "NoWindow.h"
+#include "pool/HiddenPoolWindow.h"
 
 #include "app/ShippedResources.h"
 #include "interchange/WebEntries.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QString teams = ShippedResources::TeamLists().first().accessor();
-    NoWindow window;
+    HiddenPoolWindow window;
     PoolDocument pool(window);
     pool.importPoolTeams(teams);
     pool.AddEntry(false); // the results' place

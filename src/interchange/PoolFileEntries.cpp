@@ -1,42 +1,15 @@
 // PoolFileEntries: another pool's entries, read through a pool document of its own.
 #include "interchange/PoolFileEntries.h"
 
+#include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
-#include "pool/PoolWindowView.h"
 
 namespace PoolFileEntries {
 
-namespace {
-
-// The other pool has no window: its reader's progress and messages stand over the importing one.
-class BorrowedWindow : public PoolWindowView
-{
-public:
-    explicit BorrowedWindow(QObject* parent) : m_parent(parent) {}
-    QObject* windowObject() override { return m_parent; }
-    void SetTitle(const QString&) override {}
-    int CurrentPage() const override { return 0; }
-    void ShowPage(int) override {}
-    int DatabaseSplitterPosition() const override { return 0; }
-    void SetDatabaseSplitterPosition(int) override {}
-    QRect Bounds() const override { return {}; }
-    void SetBounds(const QRect&) override {}
-    ScreenGeometry Screens() const override { return {}; }
-    void OpenWindow() override {}
-    void ShowWindow() override {}
-    void ToggleHelpTags(bool) override {}
-    void DrawBracketBackdrop() override {}
-    FolderItem AskSaveFileAs(const FolderItem&, const QString&) override { return {}; }
-
-private:
-    QObject* m_parent;
-};
-
-} // namespace
-
 std::optional<QList<std::shared_ptr<EntryClass>>> Import_File(const FolderItem& file, QObject* parent)
 {
-    BorrowedWindow window(parent);
+    // The other pool has no window: its reader's progress and messages stand over the importing one.
+    HiddenPoolWindow window(parent);
     PoolDocument other(window);
     switch (other.OpenFileData(file)) {
     case PoolDocument::OpenResult::Opened:

@@ -1,12 +1,15 @@
 #pragma once
-// A pool window that shows nothing, for the harnesses that open pools.
+// A pool window that shows nothing: for a pool opened only to be read (another pool's entries,
+// the harnesses and benchmarks). Its messages go to the window it borrows, if any.
 
 #include "pool/PoolWindowView.h"
 
-class NoWindow : public PoolWindowView
+class HiddenPoolWindow : public PoolWindowView
 {
 public:
-    QObject* windowObject() override { return nullptr; }
+    explicit HiddenPoolWindow(QObject* messagesParent = nullptr) : m_parent(messagesParent) {}
+
+    QObject* windowObject() override { return m_parent; }
     void SetTitle(const QString&) override {}
     int CurrentPage() const override { return 0; }
     void ShowPage(int) override {}
@@ -20,4 +23,7 @@ public:
     void ToggleHelpTags(bool) override {}
     void DrawBracketBackdrop() override {}
     FolderItem AskSaveFileAs(const FolderItem&, const QString&) override { return {}; }
+
+private:
+    QObject* m_parent;
 };
