@@ -53,12 +53,8 @@ protected:
     // Loads the page in a private headless Chromium and returns what the page reported.
     QJsonObject load(const QString& tableHtml)
     {
-        const QString page = dir.filePath("page.htm");
-        QFile file(page);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write((kPageHead + tableHtml + kPageTail).toUtf8());
-        file.close();
-        return HeadlessChromium::reportedResult(chromium, dir.filePath("profile"), QUrl::fromLocalFile(page));
+        return HeadlessChromium::pageResult(chromium, dir.filePath("profile"), dir.filePath("page.htm"),
+                                            kPageHead + tableHtml + kPageTail);
     }
 
     static QStringList strings(const QJsonValue& value)

@@ -3,12 +3,14 @@
 // once its scripts have run, and what a test page reported in its <pre id="result"> element
 // (percent-encoded JSON, so that the dumped DOM carries it unchanged).
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -50,13 +52,64 @@ inline QByteArray run(const QString& chromium, const QString& profile, const QSt
     return browser.readAllStandardOutput();
 }
 
+// What a page wrote into its #result element, from the dumped DOM.
+inline QJsonDocument resultIn(const QByteArray& dumpedDom)
+{
+    const auto match = QRegularExpression(R"(<pre id="result">([^<]*)</pre>)").match(QString::fromUtf8(dumpedDom));
+    EXPECT_TRUE(match.hasMatch()) << "the page reported nothing";
+    return QJsonDocument::fromJson(QUrl::fromPercentEncoding(match.captured(1).toUtf8()).toUtf8());
+}
+
 // What the page at the address wrote into its #result element once loaded.
 inline QJsonObject reportedResult(const QString& chromium, const QString& profile, const QUrl& page)
 {
-    const QString dom = QString::fromUtf8(run(chromium, profile, {"--dump-dom", page.toString()}));
-    const auto match = QRegularExpression(R"(<pre id="result">([^<]*)</pre>)").match(dom);
-    EXPECT_TRUE(match.hasMatch()) << "the page reported nothing";
-    return QJsonDocument::fromJson(QUrl::fromPercentEncoding(match.captured(1).toUtf8()).toUtf8()).object();
+    return resultIn(run(chromium, profile, {"--dump-dom", page.toString()})).object();
 }
+
+// Writes the page to the file, opens it (with the query, if any) and gives what it reported.
+inline QJsonObject pageResult(const QString& chromium, const QString& profile, const QString& file,
+                              const QString& text, const QString& query = QString())
+{
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+    out.close();
+    QUrl url = QUrl::fromLocalFile(file);
+    if (!query.isEmpty())
+        url.setQuery(query);
+    return reportedResult(chromium, profile, url);
+}
+
+// A test page that opens a site's pages in frames: written to the file (beside the pages, so it
+// may read them), opened once every frame had time to load, and what it reported.
+inline QJsonDocument harnessResult(const QString& chromium, const QString& profile, const QString& file,
+                                   const QString& harness)
+{
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(harness.toUtf8());
+    out.close();
+    return resultIn(run(chromium, profile,
+                        {"--allow-file-access-from-files", "--virtual-time-budget=60000", "--dump-dom",
+                         QUrl::fromLocalFile(file).toString()}));
+}
+
+// A test fixture that opens pages in the browser: skipped where chromium is not installed. A
+// SetUp of its own checks IsSkipped() after calling this one.
+template <class Fixture>
+class InBrowser : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        chromium = executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP() << "chromium is not installed on this machine: the pages were not opened in a browser";
+        Fixture::SetUp();
+    }
+
+    QString chromium;
+    QTemporaryDir profile;
+};
 
 } // namespace HeadlessChromium

@@ -47,17 +47,9 @@ window.addEventListener('load', function () {
 });
 </script>)");
 
-class ReportPagesInBrowser : public ReportPagesTest
+class ReportPagesInBrowser : public HeadlessChromium::InBrowser<ReportPagesTest>
 {
 protected:
-    void SetUp() override
-    {
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP()
-                << "chromium is not installed on this machine: the pages were not opened in a browser";
-        ReportPagesTest::SetUp();
-    }
 
     // Opens a copy of the page with the harness and returns what it reported.
     QJsonObject open(const QString& page, const QString& clicks = QString())
@@ -65,14 +57,8 @@ protected:
         QString text = read(path(page));
         text.replace("</body>", kHarness + "</body>");
         const QString copy = path("check-" + page);
-        QFile file(copy);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        file.close();
-        QUrl url = QUrl::fromLocalFile(copy);
-        if (!clicks.isEmpty())
-            url.setQuery("click=" + clicks);
-        const QJsonObject reported = HeadlessChromium::reportedResult(chromium, profile.path(), url);
+        const QJsonObject reported = HeadlessChromium::pageResult(chromium, profile.path(), copy, text,
+                                                                  clicks.isEmpty() ? QString() : "click=" + clicks);
         QFile::remove(copy);
         return reported;
     }
@@ -88,9 +74,6 @@ protected:
             cells.append(rows[r].toArray()[c].toString());
         return cells;
     }
-
-    QString chromium;
-    QTemporaryDir profile;
 };
 
 } // namespace

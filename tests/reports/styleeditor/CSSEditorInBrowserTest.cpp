@@ -57,15 +57,14 @@ QString rgb(const QString& hex)
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-class PreviewInBrowser : public ::testing::Test
+class PreviewInBrowser : public HeadlessChromium::InBrowser<::testing::Test>
 {
 protected:
     void SetUp() override
     {
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP()
-                << "chromium is not installed on this machine: the pages were not opened in a browser";
+        InBrowser::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_FALSE(ShippedResources::SampleReport().isEmpty());
         ASSERT_FALSE(ShippedResources::SampleBracket().isEmpty());
         model.Open(ShippedResources::MasterStyles1(), ShippedResources::BracketStyles1());
@@ -76,17 +75,10 @@ protected:
     QJsonObject open(QString page, const QStringList& selectors)
     {
         page.replace("</body>", harness(selectors) + "</body>");
-        const QString path = folder.filePath("preview.htm");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(page.toUtf8());
-        file.close();
-        return HeadlessChromium::reportedResult(chromium, profile.path(), QUrl::fromLocalFile(path));
+        return HeadlessChromium::pageResult(chromium, profile.path(), folder.filePath("preview.htm"), page);
     }
 
-    QString chromium;
     QTemporaryDir folder;
-    QTemporaryDir profile;
     CSSEditorModel model;
 };
 

@@ -59,16 +59,14 @@ const QString kPoolTitle = QStringLiteral("Office <img src=x onerror=parent.hit(
 const QString kParticipant = QStringLiteral("Ann #subreport_links#<img src=x onerror=parent.hit(6)>");
 const QString kExtension = QStringLiteral(R"x(.htm"onmouseover="parent.hit(21)"x=")x");
 
-class HostileSiteInBrowser : public OpenedSiteTest
+class HostileSiteInBrowser : public HeadlessChromium::InBrowser<OpenedSiteTest>
 {
 protected:
     void SetUp() override
     {
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP()
-                << "chromium is not installed on this machine: the pages were not opened in a browser";
-        OpenedSiteTest::SetUp();
+        InBrowser::SetUp();
+        if (IsSkipped())
+            return;
         PoolShape shape;
         shape.seed = 47;
         shape.teamsLeft = 4;
@@ -97,23 +95,9 @@ protected:
         harness.replace("PAGES",
                         QString::fromUtf8(
                             QJsonDocument(QJsonArray::fromStringList(pages)).toJson(QJsonDocument::Compact)));
-        const QString file = root + "/check-all.html";
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(harness.toUtf8());
-        out.close();
-        const QString dom = QString::fromUtf8(
-            HeadlessChromium::run(chromium, profile.path(),
-                                  {"--allow-file-access-from-files", "--virtual-time-budget=60000",
-                                   "--dump-dom", QUrl::fromLocalFile(file).toString()}));
-        const auto match = QRegularExpression(R"(<pre id="result">([^<]*)</pre>)").match(dom);
-        EXPECT_TRUE(match.hasMatch()) << "the harness reported nothing";
-        return QJsonDocument::fromJson(QUrl::fromPercentEncoding(match.captured(1).toUtf8()).toUtf8())
+        return HeadlessChromium::harnessResult(chromium, profile.path(), root + "/check-all.html", harness)
             .object();
     }
-
-    QString chromium;
-    QTemporaryDir profile;
 };
 
 } // namespace

@@ -63,30 +63,14 @@ window.addEventListener('load', function () {
 });
 </script>)");
 
-class ReportDataInBrowser : public OpenedReportPoolTest
+class ReportDataInBrowser : public HeadlessChromium::InBrowser<OpenedReportPoolTest>
 {
 protected:
-    void SetUp() override
-    {
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP()
-                << "chromium is not installed on this machine: the pages were not opened in a browser";
-        OpenedReportPoolTest::SetUp();
-    }
 
     QJsonObject openPage(const QString& file, const QString& text)
     {
-        QFile page(folder.filePath(file));
-        EXPECT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write(text.toUtf8());
-        page.close();
-        return HeadlessChromium::reportedResult(chromium, profile.path(),
-                                                QUrl::fromLocalFile(page.fileName()));
+        return HeadlessChromium::pageResult(chromium, profile.path(), folder.filePath(file), text);
     }
-
-    QString chromium;
-    QTemporaryDir profile;
 };
 
 } // namespace

@@ -73,16 +73,14 @@ next(0);
 const QString kImageName = QStringLiteral("<img src=x onerror=alert(1)>");
 const QString kScriptAbbreviation = QStringLiteral(R"(A"</script><script>alert(1)</script>)");
 
-class WebSiteInBrowser : public OpenedSiteTest
+class WebSiteInBrowser : public HeadlessChromium::InBrowser<OpenedSiteTest>
 {
 protected:
     void SetUp() override
     {
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP()
-                << "chromium is not installed on this machine: the pages were not opened in a browser";
-        OpenedSiteTest::SetUp();
+        InBrowser::SetUp();
+        if (IsSkipped())
+            return;
         PoolShape shape;
         shape.seed = 30;
         shape.teamsLeft = 12;
@@ -144,18 +142,7 @@ protected:
     {
         QString harness = kHarness;
         harness.replace("PAIRS", QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
-        const QString file = site.filePath() + "/check.htm";
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(harness.toUtf8());
-        out.close();
-        const QString dom = QString::fromUtf8(
-            HeadlessChromium::run(chromium, profile.path(),
-                                  {"--allow-file-access-from-files", "--virtual-time-budget=60000",
-                                   "--dump-dom", QUrl::fromLocalFile(file).toString()}));
-        const auto match = QRegularExpression(R"(<pre id="result">([^<]*)</pre>)").match(dom);
-        EXPECT_TRUE(match.hasMatch()) << "the harness reported nothing";
-        return QJsonDocument::fromJson(QUrl::fromPercentEncoding(match.captured(1).toUtf8()).toUtf8())
+        return HeadlessChromium::harnessResult(chromium, profile.path(), site.filePath() + "/check.htm", harness)
             .array();
     }
 
@@ -172,8 +159,6 @@ protected:
         EXPECT_EQ(image.size(), size);
     }
 
-    QString chromium;
-    QTemporaryDir profile;
 };
 
 } // namespace
