@@ -52,10 +52,7 @@ class ReportPagesInBrowser : public ReportPagesTest
 protected:
     void SetUp() override
     {
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP()
-                << "chromium is not installed on this machine: the pages were not opened in a browser";
+        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the pages were not opened in a browser");
         ReportPagesTest::SetUp();
     }
 
