@@ -70,9 +70,10 @@ QString row(const QString& rowTemplate, const QString& style, const QString& cap
 
 } // namespace
 
-WebEntryFormPool WebEntryFormPool::Of(const PoolDocument& pool)
+WebEntryFormPool WebEntryFormPool::Of(const PoolDocument& pool, QObject* window)
 {
     WebEntryFormPool facts;
+    facts.window = window;
     facts.store = &pool.fc();
     facts.teams = pool.poolTeams();
     facts.regions = pool.regionName();
@@ -171,7 +172,7 @@ QString WebEntryFormBuilder::WebEntryFormContents(int mode) const
         return GetFirstFourAttributes(page);
     } catch (...) {
         HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR in Creating Web Form. Please report this problem."),
-                                    nullptr, QString());
+                                    m_pool.window, QString());
         return {};
     }
 }
@@ -330,7 +331,7 @@ QString WebEntryFormBuilder::Get_Simple_URL() const
 {
     if (m_sharedForm.isEmpty()) {
         HarborvaleGlobals::MsgBoxPC(QStringLiteral("Pool Teams file is not correct. Could not find appropriate attribute. "),
-                                    nullptr,
+                                    m_pool.window,
                                     QStringLiteral("You need to re-import an official Pool Teams file wth correct format"));
         return {};
     }

@@ -18,6 +18,7 @@
 
 class FileClass;
 class PoolDocument;
+class QObject;
 
 // What a build reads of the pool.
 struct WebEntryFormPool
@@ -28,9 +29,11 @@ struct WebEntryFormPool
     std::shared_ptr<const EntryClass> results;
     // The pool's copy of a template, else the shipped one.
     std::function<QString(const QString& templateName)> templateContents;
+    // The pool window, over which messages are shown; none: over the whole application.
+    QObject* window = nullptr;
 
     // The open pool: its store, teams, regions, results and its report manager's templates.
-    static WebEntryFormPool Of(const PoolDocument& pool);
+    static WebEntryFormPool Of(const PoolDocument& pool, QObject* window = nullptr);
 };
 
 class WebEntryFormBuilder

@@ -53,7 +53,7 @@ FolderItem createScript(const FolderItem& start, const QString& filter, const QS
 }
 
 // The folder the shared forms go into; none when the manager cancelled.
-FolderItem chooseSharedFolder(const WebEntryFormPool& pool, QObject* parent)
+FolderItem chooseSharedFolder(const WebEntryFormPool& pool)
 {
     FolderItem start = pool.store ? pool.store->GetFolderItem(PoolKeys::SiteFolder) : FolderItem();
     if (start.filePath().isEmpty() || !QFileInfo(start.absoluteFilePath()).isDir())
@@ -63,7 +63,6 @@ FolderItem chooseSharedFolder(const WebEntryFormPool& pool, QObject* parent)
     dialog.prompt = QStringLiteral("Select a Folder to store scripts");
     dialog.actionCaption = QStringLiteral("Select");
     dialog.initialFolder = start;
-    Q_UNUSED(parent)
     return FolderDialogSeam::choose(dialog);
 }
 
@@ -190,7 +189,7 @@ QString FirstFourTwin(const QString& name)
 
 void GeneratePHPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormChoices& choices, QObject* parent)
 {
-    const FolderItem folder = chooseSharedFolder(pool, parent);
+    const FolderItem folder = chooseSharedFolder(pool);
     if (folder.filePath().isEmpty())
         return;
     WebEntryFormChoices shared = sharedChoices(choices);
@@ -214,7 +213,7 @@ void GeneratePHPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormCh
 
 void GenerateASPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormChoices& choices, QObject* parent)
 {
-    const FolderItem folder = chooseSharedFolder(pool, parent);
+    const FolderItem folder = chooseSharedFolder(pool);
     if (folder.filePath().isEmpty())
         return;
     WebEntryFormChoices shared = sharedChoices(choices);

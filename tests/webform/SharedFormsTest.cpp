@@ -77,10 +77,11 @@ TEST_F(WebFormTest, SharedAspPagesComeWithTheirOwnScript)
     EXPECT_TRUE(page.contains("usingFirstFour = false;"));
     EXPECT_TRUE(read(path("WebEntryForm_ff.asp")).contains("usingFirstFour = true;"));
     EXPECT_FALSE(page.contains("name=\"field2\""));
-    // Cancelling the folder writes nothing.
-    QTemporaryDir other;
+    // Cancelling the folder ends the generation.
+    const qsizetype opened = urls.opened().size();
     WebEntryFormFiles::GenerateASPWebEntryFiles(pool.facts(), choices, nullptr);
-    EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(choosers.folderDialogs.size(), 2);
+    EXPECT_EQ(urls.opened().size(), opened);
 }
 
 TEST_F(WebFormTest, EveryPhpFileWrittenPassesTheLinter)
