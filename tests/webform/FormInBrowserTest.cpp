@@ -4,7 +4,7 @@
 // entry that was clicked, the no-submit page's generated code, and the game limit.
 #include "WebFormFixture.h"
 
-#include "HeadlessChromium.h"
+#include "../reports/engine/HeadlessChromium.h"
 
 #include "interchange/WebEntries.h"
 #include "model/Globals.h"
@@ -70,7 +70,9 @@ protected:
     void SetUp() override
     {
         WebFormTest::SetUp();
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the form pages were not opened in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP() << "chromium is not installed on this machine: the form pages were not opened in a browser";
         ASSERT_TRUE(profile.isValid());
         pool.fc.SetString(PoolKeys::FirstFourIndexes.name, QStringLiteral("6,22,34,50"));
         choices.firstFourGameFlag = true;

@@ -43,7 +43,10 @@ class InBrowser : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the report HTML was not loaded in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP()
+                << "chromium is not installed on this machine: the report HTML was not loaded in a browser";
         ASSERT_TRUE(dir.isValid());
     }
 

@@ -52,7 +52,10 @@ class ReportPagesInBrowser : public ReportPagesTest
 protected:
     void SetUp() override
     {
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the pages were not opened in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP()
+                << "chromium is not installed on this machine: the pages were not opened in a browser";
         ReportPagesTest::SetUp();
     }
 

@@ -1,6 +1,6 @@
 // The style editor's preview pages opened in headless Chromium: the shipped sample pages show
 // every rule of the shipped sheets, and a theme's colours reach the page.
-#include "HeadlessChromium.h"
+#include "../engine/HeadlessChromium.h"
 
 #include "app/ShippedResources.h"
 #include "reports/engine/ReportGlobals.h"
@@ -62,7 +62,10 @@ class PreviewInBrowser : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the pages were not opened in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP()
+                << "chromium is not installed on this machine: the pages were not opened in a browser";
         ASSERT_FALSE(ShippedResources::SampleReport().isEmpty());
         ASSERT_FALSE(ShippedResources::SampleBracket().isEmpty());
         model.Open(ShippedResources::MasterStyles1(), ShippedResources::BracketStyles1());

@@ -3,7 +3,7 @@
 // participants carry markup, cell markers and script. Every page, opened in headless Chromium,
 // runs none of it, links nowhere but to pages, and shows the texts as text; no page is written
 // outside the chosen folder.
-#include "HeadlessChromium.h"
+#include "../engine/HeadlessChromium.h"
 #include "WebSiteFixture.h"
 
 #include <QDirIterator>
@@ -64,7 +64,10 @@ class HostileSiteInBrowser : public OpenedSiteTest
 protected:
     void SetUp() override
     {
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the pages were not opened in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP()
+                << "chromium is not installed on this machine: the pages were not opened in a browser";
         OpenedSiteTest::SetUp();
         PoolShape shape;
         shape.seed = 47;

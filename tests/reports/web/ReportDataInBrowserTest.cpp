@@ -2,7 +2,7 @@
 // standings page written from its table and opened in headless Chromium, where the ranks come in
 // order and every name's link carries that entry's picks; and the movement column's pictures
 // draw a green arrow up and a red arrow down.
-#include "HeadlessChromium.h"
+#include "../engine/HeadlessChromium.h"
 #include "LinkReader.h"
 #include "ReportDataFixture.h"
 
@@ -68,7 +68,10 @@ class ReportDataInBrowser : public OpenedReportPoolTest
 protected:
     void SetUp() override
     {
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the pages were not opened in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP()
+                << "chromium is not installed on this machine: the pages were not opened in a browser";
         OpenedReportPoolTest::SetUp();
     }
 

@@ -3,7 +3,7 @@
 // in every slot as the entry's static page, with the same marks, in both layouts; names and team
 // texts made to look like markup or script stay text; every slot is legible and none overlaps
 // another. Screenshots of both static layouts and of the script-driven page are kept.
-#include "HeadlessChromium.h"
+#include "../engine/HeadlessChromium.h"
 #include "WebSiteFixture.h"
 
 #include <QImage>
@@ -78,7 +78,10 @@ class WebSiteInBrowser : public OpenedSiteTest
 protected:
     void SetUp() override
     {
-        HV_SKIP_WITHOUT_CHROMIUM(chromium, "the pages were not opened in a browser");
+        chromium = HeadlessChromium::executable();
+        if (chromium.isEmpty())
+            GTEST_SKIP()
+                << "chromium is not installed on this machine: the pages were not opened in a browser";
         OpenedSiteTest::SetUp();
         PoolShape shape;
         shape.seed = 30;

@@ -15,13 +15,6 @@
 
 namespace HeadlessChromium {
 
-// Sets the variable to the browser, or skips the test (saying what went unchecked) when chromium
-// is not installed.
-#define HV_SKIP_WITHOUT_CHROMIUM(variable, unchecked)                                                \
-    variable = HeadlessChromium::executable();                                                     \
-    if (variable.isEmpty())                                                                        \
-    GTEST_SKIP() << "chromium is not installed on this machine: " unchecked
-
 // Empty when chromium is not installed.
 inline QString executable()
 {
