@@ -288,6 +288,11 @@ inline const PoolKey& DatabasePassword   = Checked("DB password", SettingType::T
 inline const PoolKey& SmtpPassword       = Checked("SMTP Password", SettingType::Text, QString(), Saved, NoSecret);
 inline const PoolKey& FtpPassword        = Checked("FTP Login Password", SettingType::Text, QString(), Saved, NoSecret);
 
+// ---- The web entry form: what its pages, scripts and link are built from -------------------------------
+inline const PoolKey& WebEntryTitle      = Text("WebEntry Title", QStringLiteral("Harborvale 2016"), Saved);
+// Empty: a page of the data server (its address is an application preference).
+inline const PoolKey& WebEntryRedirectURL = Text("WebEntry Redirect URL", QString(), Saved);
+
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
 // The page shown, 0 to 5.
