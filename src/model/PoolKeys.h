@@ -288,6 +288,15 @@ inline const PoolKey& DatabasePassword   = Checked("DB password", SettingType::T
 inline const PoolKey& SmtpPassword       = Checked("SMTP Password", SettingType::Text, QString(), Saved, NoSecret);
 inline const PoolKey& FtpPassword        = Checked("FTP Login Password", SettingType::Text, QString(), Saved, NoSecret);
 
+// ---- The FTP page's other server settings, stored from its fields when the pool is saved ---------------
+// The port as typed; the page connects with the number the text begins with.
+inline const PoolKey& FtpServerPort      = Text("FTP Server Port", QStringLiteral("21"), Saved);
+// The remote folder the web site is uploaded to.
+inline const PoolKey& FtpServerPath      = Text("FTP Server Path", QString(), Saved);
+inline const PoolKey& FtpAnonymous       = Boolean("FTP Anonymous", false, Saved);
+// Explicit TLS on the control and data connections.
+inline const PoolKey& FtpSecure          = Boolean("FTP Secure", false, Saved);
+
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
 // The page shown, 0 to 5.
