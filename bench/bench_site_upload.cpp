@@ -78,7 +78,10 @@ public:
     bool done = false;
     int failures = 0;
     void OperationCompleted(const std::shared_ptr<FTPObject>&) override { done = true; }
-    void QueueCompleted(const std::shared_ptr<FTPQueue>& queue) override { failures += int(queue->Errors().size()); }
+    void QueueCompleted(const std::shared_ptr<FTPQueue>& queue) override
+    {
+        failures += int(queue->Errors().size());
+    }
     void LoginFailed(const std::shared_ptr<FTPResponse>&) override { done = true, ++failures; }
     void TCPError(int) override { done = true, ++failures; }
 };
@@ -104,7 +107,11 @@ void BM_UploadSite(benchmark::State& state)
     Outcome outcome;
     socket.SetListener(&outcome);
     if (server.port() == 0 ||
-        !run(outcome, [&] { socket.Login(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("bob"), QStringLiteral("secret")); }) ||
+        !run(outcome,
+             [&] {
+                 socket.Login(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("bob"),
+                              QStringLiteral("secret"));
+             }) ||
         !socket.LoggedIn()) {
         state.SkipWithError("no local FTP server");
         return;
@@ -127,7 +134,13 @@ void BM_UploadSite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * pages);
     socket.Disconnect();
 }
-BENCHMARK(BM_UploadSite)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UploadSite)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

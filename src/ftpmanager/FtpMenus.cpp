@@ -93,7 +93,8 @@ bool ActionRowEnabled(int row, const State& state)
 Command CommandFor(const QString& rowText)
 {
     for (const Row& row : kActionRows) {
-        if (row.command != Command::None && rowText.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0)
+        if (row.command != Command::None &&
+            rowText.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0)
             return row.command;
     }
     return Command::None;

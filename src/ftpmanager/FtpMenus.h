@@ -17,7 +17,18 @@ struct State
     bool siteBuild = true;    // the pool can build its web site (Upload Reports)
 };
 
-enum class Command { None, ShowFtp, UploadReports, Refresh, UploadFile, UploadFolder, Download, Rename, Delete, NewFolder };
+enum class Command {
+    None,
+    ShowFtp,
+    UploadReports,
+    Refresh,
+    UploadFile,
+    UploadFolder,
+    Download,
+    Rename,
+    Delete,
+    NewFolder
+};
 
 struct Item
 {

@@ -2,6 +2,7 @@
 
 #include "ftp/FTPModule.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace FtpPageRules {

@@ -1,7 +1,7 @@
 // The FTP page's rules without a window: Connect's enabling, the path pop-up, names a user may
 // give, where a rename goes, the transfer sheet's texts and both menus.
-#include "ftpmanager/FtpMenus.h"
 #include "ftpmanager/FtpPageRules.h"
+#include "ftpmanager/FtpMenus.h"
 
 #include <QLocale>
 
@@ -17,12 +17,16 @@ TEST(FtpPageRules, ConnectNeedsAServerAndAPortAboveZero)
         const char* port;
         bool enabled;
     };
-    const Case cases[] = {{"ftp.example.com", "21", true},  {"ftp.example.com", "21abc", true},
-                          {"ftp.example.com", "abc", false}, {"ftp.example.com", "0", false},
-                          {"ftp.example.com", "-5", false},  {"ftp.example.com", "", false},
+    const Case cases[] = {{"ftp.example.com", "21", true},
+                          {"ftp.example.com", "21abc", true},
+                          {"ftp.example.com", "abc", false},
+                          {"ftp.example.com", "0", false},
+                          {"ftp.example.com", "-5", false},
+                          {"ftp.example.com", "", false},
                           {"", "21", false}};
     for (const Case& c : cases)
-        EXPECT_EQ(FtpPageRules::ConnectEnabled(QString::fromLatin1(c.server), QString::fromLatin1(c.port)), c.enabled)
+        EXPECT_EQ(FtpPageRules::ConnectEnabled(QString::fromLatin1(c.server), QString::fromLatin1(c.port)),
+                  c.enabled)
             << c.server << " " << c.port;
 }
 
@@ -48,7 +52,8 @@ TEST(FtpPageRules, ARenameStaysInTheItemsDirectory)
 {
     EXPECT_EQ(FtpPageRules::RenamedPath(QStringLiteral("/site/a.htm"), QStringLiteral("b.htm")),
               QStringLiteral("/site/b.htm"));
-    EXPECT_EQ(FtpPageRules::RenamedPath(QStringLiteral("/a.htm"), QStringLiteral("b.htm")), QStringLiteral("/b.htm"));
+    EXPECT_EQ(FtpPageRules::RenamedPath(QStringLiteral("/a.htm"), QStringLiteral("b.htm")),
+              QStringLiteral("/b.htm"));
     EXPECT_EQ(FtpPageRules::RenamedPath(QStringLiteral("/site/sub/"), QStringLiteral("new")),
               QStringLiteral("/site/new"));
 }
@@ -142,7 +147,8 @@ TEST(FtpMenus, ActionRowsAndTheirEnabling)
     for (const Case& c : cases) {
         QList<int> disabled;
         for (int row = 0; row < rows.size(); ++row) {
-            if (rows.at(row) != QLatin1String("-") && !FtpMenus::ActionRowEnabled(row, {c.connected, c.row, true}))
+            if (rows.at(row) != QLatin1String("-") &&
+                !FtpMenus::ActionRowEnabled(row, {c.connected, c.row, true}))
                 disabled.append(row);
         }
         EXPECT_EQ(disabled, c.disabled) << c.connected << c.row;

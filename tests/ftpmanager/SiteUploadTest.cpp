@@ -1,11 +1,11 @@
 // The upload queue of a built site: what it deletes and what it uploads, against the listing of
 // the directory it uploads to.
+#include "ftpmanager/SiteUpload.h"
 #include "ftp/DeleteAction.h"
 #include "ftp/DeleteDirectory.h"
 #include "ftp/FTPListing.h"
 #include "ftp/FTPTasks.h"
 #include "ftp/UploadAction.h"
-#include "ftpmanager/SiteUpload.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,12 +64,12 @@ const QString kSiteListing = QStringLiteral("-rw-r--r-- 1 bob staff 10 Jan 9 201
 TEST_F(SiteUploadTest, ReplacesOnlyTheSameNamedItemsOfTheDirectory)
 {
     const FTPListing listing(QStringLiteral("/site"), kSiteListing);
-    const int uploads = SiteUpload::QueueSite(queue, SiteUpload::BuiltFiles(built.path()), listing,
-                                              QStringLiteral("/site"));
+    const int uploads =
+        SiteUpload::QueueSite(queue, SiteUpload::BuiltFiles(built.path()), listing, QStringLiteral("/site"));
     EXPECT_EQ(uploads, 3);
     // A.HTM is another file than a.htm; the folder of the build is not uploaded.
-    EXPECT_EQ(queue.queued, (QStringList{"upload /site/a.htm", "delete directory /site/b.css", "upload /site/b.css",
-                                         "upload /site/c.js"}));
+    EXPECT_EQ(queue.queued, (QStringList{"upload /site/a.htm", "delete directory /site/b.css",
+                                         "upload /site/b.css", "upload /site/c.js"}));
 }
 
 TEST_F(SiteUploadTest, AListingOfAnotherDirectoryDeletesNothing)

@@ -10,12 +10,12 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QMimeData>
 
 Listbox::Listbox(QWidget* parent) : QTableView(parent), m_model(new ListboxModel(this))
 {

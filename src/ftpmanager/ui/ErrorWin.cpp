@@ -33,7 +33,8 @@ ErrorWin::ErrorWin(QWidget* parent)
     m_MessageField = m_layout->required<QLabel>(QStringLiteral("MessageField"));
     setFixedSize(kSize);
 
-    static_cast<QLabel*>(m_IconCanvas)->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    static_cast<QLabel*>(m_IconCanvas)
+        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
     m_IconCanvas->setFocusPolicy(Qt::NoFocus);
     QFont title = DesignFonts::System();
     title.setBold(true);

@@ -31,13 +31,19 @@ public:
     explicit SocketEvents(ccFTP& page) : m_page(page) {}
 
     void TCPError(int code) override { m_page.mySocket_TCPError(code); }
-    void ProtocolError(const std::shared_ptr<FTPResponse>& reply) override { m_page.mySocket_ProtocolError(reply); }
+    void ProtocolError(const std::shared_ptr<FTPResponse>& reply) override
+    {
+        m_page.mySocket_ProtocolError(reply);
+    }
     void OperationCompleted(const std::shared_ptr<FTPObject>& operation) override
     {
         m_page.mySocket_OperationCompleted(operation);
     }
     void LoggedIn() override { m_page.mySocket_LoggedIn(); }
-    void LoginFailed(const std::shared_ptr<FTPResponse>& reply) override { m_page.mySocket_LoginFailed(reply); }
+    void LoginFailed(const std::shared_ptr<FTPResponse>& reply) override
+    {
+        m_page.mySocket_LoginFailed(reply);
+    }
     void ProgressChange(const QString& task, const QString& step) override
     {
         m_page.mySocket_ProgressChange(task, step);
@@ -46,7 +52,8 @@ public:
     {
         m_page.mySocket_TransferProgress(done, total, piece);
     }
-    void TimedOut(const std::shared_ptr<FTPCommand>& command, const std::shared_ptr<FTPResponse>& reply) override
+    void TimedOut(const std::shared_ptr<FTPCommand>& command,
+                  const std::shared_ptr<FTPResponse>& reply) override
     {
         m_page.mySocket_TimedOut(command, reply);
     }
@@ -65,7 +72,10 @@ public:
     {
         m_page.mySocket_DirectoryComplete(path, folder, customMode, isText, upload);
     }
-    void QueueCompleted(const std::shared_ptr<FTPQueue>& queue) override { m_page.mySocket_QueueCompleted(queue); }
+    void QueueCompleted(const std::shared_ptr<FTPQueue>& queue) override
+    {
+        m_page.mySocket_QueueCompleted(queue);
+    }
 
 private:
     ccFTP& m_page;
@@ -166,7 +176,8 @@ void ccFTP::BuildControls()
     Listbox* list = m_FileList;
     list->setColumnCount(4);
     list->setHasHeading(true);
-    for (const auto& [column, heading] : {std::pair{0, "Filename"}, {1, "Size"}, {2, "Modified"}, {3, "Type"}})
+    for (const auto& [column, heading] :
+         {std::pair{0, "Filename"}, {1, "Size"}, {2, "Modified"}, {3, "Type"}})
         list->setHeading(column, QString::fromLatin1(heading));
     list->setColumnWidths(QStringLiteral("200*, 100*, 250*, 100*"));
     list->setColumnsResizable(true);
@@ -184,7 +195,8 @@ void ccFTP::BuildControls()
     m_ServerField->setToolTip(QStringLiteral("Example: ftp.example.com"));
     m_PathField->setToolTip(kPathTip);
     StaticText(5)->setToolTip(kPathTip);
-    m_bSetPath->setToolTip(QStringLiteral("When connected, sets the current FTP Directory to the default path."));
+    m_bSetPath->setToolTip(
+        QStringLiteral("When connected, sets the current FTP Directory to the default path."));
     m_bTest->setToolTip(QStringLiteral("Sets the current folder to the default path."));
     for (QPushButton* button : {m_RootButton, m_bConnect, m_bSetPath, m_bTest})
         button->setFocusPolicy(Qt::NoFocus);
@@ -199,8 +211,8 @@ void ccFTP::BuildControls()
     m_UpLevelButton->setBackdrop(ShippedResources::ftpUpLevel());
 
     // The tab order of the table: server, path, port, user, password, the boxes, the list.
-    QWidget* order[] = {m_ServerField, m_PathField, m_PortField, m_UserField, m_PassField,
-                        m_AnonymousBox, m_SecureBox, m_FileList};
+    QWidget* order[] = {m_ServerField, m_PathField,    m_PortField, m_UserField,
+                        m_PassField,   m_AnonymousBox, m_SecureBox, m_FileList};
     for (size_t index = 1; index < std::size(order); ++index)
         setTabOrder(order[index - 1], order[index]);
 }
@@ -235,13 +247,16 @@ void ccFTP::Initialize(PoolWindowServices& window)
     PoolDocument& document = pool();
     // Each load that changes a field raises its handler as an edit would.
     const std::pair<QLineEdit*, const PoolKey*> fields[] = {
-        {m_ServerField, &PoolKeys::FtpServerName}, {m_PortField, &PoolKeys::FtpServerPort},
-        {m_PathField, &PoolKeys::FtpServerPath},   {m_UserField, &PoolKeys::FtpUserName},
+        {m_ServerField, &PoolKeys::FtpServerName},
+        {m_PortField, &PoolKeys::FtpServerPort},
+        {m_PathField, &PoolKeys::FtpServerPath},
+        {m_UserField, &PoolKeys::FtpUserName},
     };
     for (const auto& [field, key] : fields)
         field->setText(document.fc().GetString(key->name, field->text()));
     m_PassField->setText(document.Secret(PoolSecret::Ftp));
-    m_AnonymousBox->setChecked(document.fc().GetBoolean(PoolKeys::FtpAnonymous.name, m_AnonymousBox->isChecked()));
+    m_AnonymousBox->setChecked(
+        document.fc().GetBoolean(PoolKeys::FtpAnonymous.name, m_AnonymousBox->isChecked()));
     m_SecureBox->setChecked(document.fc().GetBoolean(PoolKeys::FtpSecure.name, m_SecureBox->isChecked()));
 
     connect(&document, &PoolDocument::aboutToSave, this, &ccFTP::SavePrefs);

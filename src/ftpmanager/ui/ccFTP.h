@@ -151,14 +151,15 @@ public:
     void bTest_Action();
 
     // ---- Events of the control connection ---------------------------------------------------------
-    void mySocket_DirectoryComplete(const QString& path, const FolderItem& folder, bool customMode, bool isText,
-                                    bool upload);
+    void mySocket_DirectoryComplete(const QString& path, const FolderItem& folder, bool customMode,
+                                    bool isText, bool upload);
     void mySocket_FileComplete(const QString& path, const FolderItem& file, const QByteArray& data,
                                bool customMode, bool isText, bool upload, bool resumed);
     void mySocket_LoginFailed(const std::shared_ptr<FTPResponse>& reply);
     void mySocket_AbortSuccess();
     void mySocket_ListReceived(const std::shared_ptr<FTPListing>& listing, bool allFiles);
-    void mySocket_TimedOut(const std::shared_ptr<FTPCommand>& command, const std::shared_ptr<FTPResponse>& reply);
+    void mySocket_TimedOut(const std::shared_ptr<FTPCommand>& command,
+                           const std::shared_ptr<FTPResponse>& reply);
     void mySocket_ProtocolError(const std::shared_ptr<FTPResponse>& reply);
     void mySocket_LoggedIn();
     void mySocket_TransferProgress(qint64 done, qint64 total, qint64 piece);

@@ -208,7 +208,8 @@ void ccFTP::DownloadFiles()
     }
     if (!refused.isEmpty())
         ShowError(QStringLiteral("Download Refused"),
-                  QStringLiteral("These remote names cannot name a local file: ") + refused.join(QStringLiteral(", ")));
+                  QStringLiteral("These remote names cannot name a local file: ") +
+                      refused.join(QStringLiteral(", ")));
     if (queue->Count() > 0)
         m_socket->Perform(queue);
 }
@@ -221,8 +222,9 @@ void ccFTP::CreateFolderOnServer()
     if (!name)
         return;
     if (!FtpPageRules::IsOneName(*name)) {
-        ShowError(QStringLiteral("Invalid Name"),
-                  QStringLiteral("A folder name must not be empty, \".\" or \"..\", nor hold \"/\" or \"\\\"."));
+        ShowError(
+            QStringLiteral("Invalid Name"),
+            QStringLiteral("A folder name must not be empty, \".\" or \"..\", nor hold \"/\" or \"\\\"."));
         return;
     }
     // The empty folder lives in a private temporary folder, so no typed name reaches another.
@@ -239,7 +241,8 @@ void ccFTP::RenameFile()
     if (!item)
         return;
     QWidget* parent = w ? w->dialogParent() : window();
-    const std::optional<QString> name = wPromptForName::Ask(parent, QStringLiteral("Enter New Name:"), item->Name());
+    const std::optional<QString> name =
+        wPromptForName::Ask(parent, QStringLiteral("Enter New Name:"), item->Name());
     if (!name)
         return;
     if (!FtpPageRules::IsOneName(*name)) {

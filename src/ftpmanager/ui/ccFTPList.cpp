@@ -7,11 +7,10 @@
 #include "ftp/FTPSocket.h"
 #include "ftpmanager/FtpPageRules.h"
 #include "mainwindow/PoolWindowServices.h"
-#include "model/PopupMenuContents.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -105,7 +104,8 @@ void ccFTP::TakeAction(const std::shared_ptr<FTPListItem>& item)
                   QStringLiteral("The remote name \"%1\" cannot name a local file.").arg(item->Name()));
         return;
     }
-    m_socket->DownloadFile(item->Path(), FolderItem(QDir(DesktopFolder()).filePath(item->Name())), custom, text);
+    m_socket->DownloadFile(item->Path(), FolderItem(QDir(DesktopFolder()).filePath(item->Name())), custom,
+                           text);
 }
 
 void ccFTP::FileList_DropObject(const QStringList& paths)

@@ -123,7 +123,8 @@ void ccFTP::EndUpload()
 
 QString ccFTP::UploadedText(const QString& path)
 {
-    return QStringLiteral("All Selected Reports have been uploaded to the following FTP Server Path: ") + path;
+    return QStringLiteral("All Selected Reports have been uploaded to the following FTP Server Path: ") +
+           path;
 }
 
 QString ccFTP::FailedItems(const FTPQueue& queue)
@@ -176,7 +177,8 @@ void ccFTP::mySocket_OperationCompleted(const std::shared_ptr<FTPObject>&)
         CloseProgress();
 }
 
-void ccFTP::mySocket_FileComplete(const QString&, const FolderItem&, const QByteArray&, bool, bool, bool upload, bool)
+void ccFTP::mySocket_FileComplete(const QString&, const FolderItem&, const QByteArray&, bool, bool,
+                                  bool upload, bool)
 {
     if (upload)
         m_socket->ListFiles(myPath, false);

@@ -104,7 +104,8 @@ protected:
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
             QFile in(file.absoluteFilePath());
             if (in.open(QIODevice::ReadOnly))
-                found.insert(file.fileName(), QCryptographicHash::hash(in.readAll().replace("\r\n", "\n"), QCryptographicHash::Sha256));
+                found.insert(file.fileName(), QCryptographicHash::hash(in.readAll().replace("\r\n", "\n"),
+                                                                       QCryptographicHash::Sha256));
         }
         return found;
     }

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateTime>
-#include <QMenu>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -448,15 +448,16 @@ namespace {
 struct MenuChoice
 {
     QStringList shown;
-    ModalRun::MenuRunner previous = ModalRun::installMenuRunner([this](QMenu& menu, const QPoint&) -> QAction* {
-        QAction* chosen = nullptr;
-        for (QAction* item : menu.actions()) {
-            shown.append(item->text());
-            if (item->text() == QLatin1String("Two"))
-                chosen = item;
-        }
-        return chosen;
-    });
+    ModalRun::MenuRunner previous =
+        ModalRun::installMenuRunner([this](QMenu& menu, const QPoint&) -> QAction* {
+            QAction* chosen = nullptr;
+            for (QAction* item : menu.actions()) {
+                shown.append(item->text());
+                if (item->text() == QLatin1String("Two"))
+                    chosen = item;
+            }
+            return chosen;
+        });
     ~MenuChoice() { ModalRun::installMenuRunner(std::move(previous)); }
 };
 
@@ -469,15 +470,15 @@ TEST(Listbox, ContextualMenuIsBuiltByTheHostAndItsChoiceReported)
     MenuChoice menus;
     QPoint builtAt;
     QString chosen;
-    QObject::connect(&shown.list, &Listbox::ConstructContextualMenu, [&](QMenu* base, int x, int y, bool* show) {
-        base->addAction(QStringLiteral("One"));
-        base->addAction(QStringLiteral("Two"));
-        builtAt = QPoint(x, y);
-        *show = true;
-    });
-    QObject::connect(&shown.list, &Listbox::ContextualMenuAction, [&](QAction* hit, bool*) {
-        chosen = hit ? hit->text() : QStringLiteral("(none)");
-    });
+    QObject::connect(&shown.list, &Listbox::ConstructContextualMenu,
+                     [&](QMenu* base, int x, int y, bool* show) {
+                         base->addAction(QStringLiteral("One"));
+                         base->addAction(QStringLiteral("Two"));
+                         builtAt = QPoint(x, y);
+                         *show = true;
+                     });
+    QObject::connect(&shown.list, &Listbox::ContextualMenuAction,
+                     [&](QAction* hit, bool*) { chosen = hit ? hit->text() : QStringLiteral("(none)"); });
     const QPoint at = shown.cellCentre(0, 0);
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, shown.list.viewport()->mapToGlobal(at));
     QApplication::sendEvent(shown.list.viewport(), &click);
@@ -490,7 +491,8 @@ TEST(Listbox, NoContextualMenuWithoutAHost)
 {
     Shown shown;
     MenuChoice menus;
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), shown.list.viewport()->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            shown.list.viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(shown.list.viewport(), &click);
     EXPECT_TRUE(menus.shown.isEmpty());
 }

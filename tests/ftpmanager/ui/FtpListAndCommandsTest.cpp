@@ -130,13 +130,15 @@ TEST_F(FtpListTest, MenusAreEnabledByConnectionAndSelection)
             page->FileList()->setListIndex(0);
         else {
             // Rows stay from a listing while the page is not connected.
-            FTPListing listing(QStringLiteral("/x"), QStringLiteral("-rw-r--r-- 1 bob staff 1 Jan 9 2019 f.txt\r\n"));
+            FTPListing listing(QStringLiteral("/x"),
+                               QStringLiteral("-rw-r--r-- 1 bob staff 1 Jan 9 2019 f.txt\r\n"));
             page->ShowListing(listing);
             page->FileList()->setListIndex(0);
         }
         enablingPass();
         EXPECT_TRUE(enabled("FTPShowFTP"));
-        for (const char* item : {"FTPUploadReports", "FTPRefresh", "FTPUploadFile", "FTPUploadFolder", "FTPCreateNewFolder"})
+        for (const char* item :
+             {"FTPUploadReports", "FTPRefresh", "FTPUploadFile", "FTPUploadFolder", "FTPCreateNewFolder"})
             EXPECT_EQ(enabled(item), c.connected) << item << c.connected << c.row;
         for (const char* item : {"FTPDownload", "FTPRenameItem", "FTPDelete"})
             EXPECT_EQ(enabled(item), c.row) << item << c.connected << c.row;
@@ -172,7 +174,8 @@ TEST_F(FtpListTest, DeleteAsksOnceAndDeletesTheSelectedRowsInOrder)
     messages.answer(MessageDialog::Button::Cancel);
     page->MenuHitItemAction(QStringLiteral("delete"));
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.shown().first().message, QStringLiteral("Are you sure you want to delete the selected Item(s)?"));
+    EXPECT_EQ(messages.shown().first().message,
+              QStringLiteral("Are you sure you want to delete the selected Item(s)?"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(received(*server, QStringLiteral("DELE")).isEmpty());
 
@@ -180,8 +183,10 @@ TEST_F(FtpListTest, DeleteAsksOnceAndDeletesTheSelectedRowsInOrder)
     page->MenuHitItemAction(QStringLiteral("Delete"));
     EXPECT_EQ(messages.shown().size(), 1);
     ASSERT_TRUE(waitFor([this] { return idle() && rowOf(QStringLiteral("old")) < 0; }));
-    const QStringList removals = received(*server, QStringLiteral("DELE")) + received(*server, QStringLiteral("RMD"));
-    EXPECT_EQ(removals, (QStringList{"DELE /site/a.htm", "DELE /site/b.css", "DELE /site/old/inner.txt", "RMD /site/old"}))
+    const QStringList removals =
+        received(*server, QStringLiteral("DELE")) + received(*server, QStringLiteral("RMD"));
+    EXPECT_EQ(removals, (QStringList{"DELE /site/a.htm", "DELE /site/b.css", "DELE /site/old/inner.txt",
+                                     "RMD /site/old"}))
         << server->commands().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("site/old"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("site/pages"))));
@@ -237,7 +242,9 @@ TEST_F(FtpListTest, DownloadFetchesFilesAndFoldersButNoHostileName)
     QTemporaryDir target;
     choosers.folderAnswers = {target.path()};
     page->MenuHitItemAction(QStringLiteral("Download..."));
-    ASSERT_TRUE(waitFor([&] { return idle() && QFileInfo::exists(QDir(target.path()).filePath(QStringLiteral("old/inner.txt"))); }));
+    ASSERT_TRUE(waitFor([&] {
+        return idle() && QFileInfo::exists(QDir(target.path()).filePath(QStringLiteral("old/inner.txt")));
+    }));
     EXPECT_EQ(FileContents(QDir(target.path()).filePath(QStringLiteral("b.css"))), QByteArray("b"));
 
     // A listing whose row names a path outside the chosen folder.

@@ -36,7 +36,8 @@ TEST_F(FtpPageTest, ConnectIsEnabledByTheServerAndPort)
 {
     ASSERT_TRUE(openPage());
     page->ServerField()->setText(QStringLiteral("ftp.example.com"));
-    for (const auto& [port, enabled] : {std::pair{"21abc", true}, {"abc", false}, {"0", false}, {"-5", false}}) {
+    for (const auto& [port, enabled] :
+         {std::pair{"21abc", true}, {"abc", false}, {"0", false}, {"-5", false}}) {
         page->PortField()->setText(QString::fromLatin1(port));
         EXPECT_EQ(page->bConnect()->isEnabled(), enabled) << port;
     }
@@ -75,7 +76,8 @@ TEST_F(FtpPageTest, TheSettingsAreSavedWithThePoolAndThePasswordInTheKeyring)
     EXPECT_TRUE(store.GetBoolean(PoolKeys::FtpSecure.name, false));
     EXPECT_FALSE(store.HasKey(PoolKeys::FtpPassword.name)) << "no password in the pool";
     EXPECT_FALSE(FileClass::FromFile(file).WriteDataString(nullptr).contains(QStringLiteral("hunter2")));
-    EXPECT_EQ(secrets.keyring().secrets.value({QStringLiteral("Harborvale FTP ftp.example.com"), QStringLiteral("pools")}),
+    EXPECT_EQ(secrets.keyring().secrets.value(
+                  {QStringLiteral("Harborvale FTP ftp.example.com"), QStringLiteral("pools")}),
               QStringLiteral("hunter2"));
 
     closeWindows(messages);
@@ -100,7 +102,8 @@ TEST_F(FtpPageTest, AnOldPoolsPasswordMovesToTheKeyring)
     }));
     EXPECT_EQ(page->PassField()->text(), QStringLiteral("old secret"));
     EXPECT_FALSE(window->pool().fc().HasKey(PoolKeys::FtpPassword.name));
-    EXPECT_EQ(secrets.keyring().secrets.value({QStringLiteral("Harborvale FTP ftp.example.com"), QStringLiteral("pools")}),
+    EXPECT_EQ(secrets.keyring().secrets.value(
+                  {QStringLiteral("Harborvale FTP ftp.example.com"), QStringLiteral("pools")}),
               QStringLiteral("old secret"));
 }
 
@@ -190,7 +193,8 @@ TEST_F(FtpPageTest, ErrorsShowTheirSheets)
     page->bConnect()->click();
     ASSERT_TRUE(waitFor([] { return !errorSheets().isEmpty(); }));
     ASSERT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(errorTexts().first().startsWith(QStringLiteral("Login Failure: 530 "))) << errorTexts().first().toStdString();
+    EXPECT_TRUE(errorTexts().first().startsWith(QStringLiteral("Login Failure: 530 ")))
+        << errorTexts().first().toStdString();
     EXPECT_EQ(errorSheets().first()->windowModality(), Qt::WindowModal);
     errorSheets().first()->OKButton()->click();
     EXPECT_TRUE(errorSheets().isEmpty());
@@ -208,7 +212,8 @@ TEST_F(FtpPageTest, ErrorsShowTheirSheets)
     ASSERT_TRUE(connectTo(server));
     page->mySocket()->ListFiles(QStringLiteral("/missing"), false);
     ASSERT_TRUE(waitFor([] { return !errorSheets().isEmpty(); }));
-    EXPECT_TRUE(errorTexts().first().startsWith(QStringLiteral("Protocol Error: 550 "))) << errorTexts().first().toStdString();
+    EXPECT_TRUE(errorTexts().first().startsWith(QStringLiteral("Protocol Error: 550 ")))
+        << errorTexts().first().toStdString();
     EXPECT_TRUE(page->mySocket()->IsConnected());
     EXPECT_EQ(page->myProgress, nullptr) << "a protocol error closes the progress sheet";
 }

@@ -23,8 +23,11 @@ TEST_F(FtpSheetsTest, TheProgressSheetShowsByteCounts)
         const char* details;
         int maximum;
     };
-    const Case cases[] = {{0, 0, "0B of 0B", 0}, {5120, 0, "5K transferred", 0}, {5120, 5120, "5K of 5K", 5120},
-                          {1048576, 1048576, "1.0MB of 1.0MB", 1048576}, {1023, 1024, "1,023B of 1K", 1024}};
+    const Case cases[] = {{0, 0, "0B of 0B", 0},
+                          {5120, 0, "5K transferred", 0},
+                          {5120, 5120, "5K of 5K", 5120},
+                          {1048576, 1048576, "1.0MB of 1.0MB", 1048576},
+                          {1023, 1024, "1,023B of 1K", 1024}};
     for (const Case& c : cases) {
         sheet.Hide();
         sheet.Transfer(c.done, c.total, 0);
@@ -48,7 +51,8 @@ TEST_F(FtpSheetsTest, HidingResetsTheProgressSheetAndAbortAsksOnce)
     sheet.Hide();
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_TRUE(sheet.AbortButton()->isEnabled());
-    EXPECT_EQ(sheet.TaskField()->text() + sheet.ProgressField()->text() + sheet.TransferDetails()->text(), QString());
+    EXPECT_EQ(sheet.TaskField()->text() + sheet.ProgressField()->text() + sheet.TransferDetails()->text(),
+              QString());
     sheet.Update(QString(), QString());
     EXPECT_TRUE(sheet.isVisible()) << "an update shows it again";
 }
@@ -68,7 +72,8 @@ TEST_F(FtpSheetsTest, AbortDuringADownloadStopsItAndHidesTheSheet)
     QTemporaryDir target;
     choosers.folderAnswers = {target.path()};
     page->DownloadFiles();
-    ASSERT_TRUE(waitFor([this] { return page->myProgress && !page->myProgress->TransferDetails()->text().isEmpty(); }));
+    ASSERT_TRUE(waitFor(
+        [this] { return page->myProgress && !page->myProgress->TransferDetails()->text().isEmpty(); }));
     if (idle())
         GTEST_SKIP() << "the download ended before it could be aborted";
     page->myProgress->AbortButton()->click();

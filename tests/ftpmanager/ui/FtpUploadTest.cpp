@@ -20,8 +20,9 @@ protected:
             const QString file = files.next();
             QFile in(file);
             if (in.open(QIODevice::ReadOnly))
-                found.insert(QDir(folder).relativeFilePath(file),
-                             QCryptographicHash::hash(in.readAll().replace("\r\n", "\n"), QCryptographicHash::Sha256));
+                found.insert(
+                    QDir(folder).relativeFilePath(file),
+                    QCryptographicHash::hash(in.readAll().replace("\r\n", "\n"), QCryptographicHash::Sha256));
         }
         return found;
     }
@@ -36,7 +37,8 @@ protected:
 
     bool automaticRunEnded()
     {
-        return waitFor([this] { return idle() && !page->mySocket()->IsConnected() && !page->AutoLogin; }, 60000);
+        return waitFor([this] { return idle() && !page->mySocket()->IsConnected() && !page->AutoLogin; },
+                       60000);
     }
 };
 
@@ -44,7 +46,8 @@ TEST_F(FtpUploadTest, WithoutAConnectionNothingIsBuilt)
 {
     ASSERT_TRUE(openPage());
     page->UploadReports();
-    EXPECT_EQ(page->stStatus()->text(), QStringLiteral("Not connected to server. Make sure FTP settings are correct."));
+    EXPECT_EQ(page->stStatus()->text(),
+              QStringLiteral("Not connected to server. Make sure FTP settings are correct."));
     EXPECT_EQ(page->uploadQueue(), nullptr);
     EXPECT_FALSE(window->pool().JobRunning());
 }
@@ -70,7 +73,8 @@ TEST_F(FtpUploadTest, AnAutomaticRunUploadsTheSiteAndDisconnects)
     EXPECT_EQ(page->FileList()->ListCount(), 0);
     EXPECT_FALSE(window->pool().JobRunning());
     QMap<QString, QByteArray> onServer = digests(QDir(root.path()).filePath(QStringLiteral("site")));
-    EXPECT_EQ(onServer.take(QStringLiteral("keep.txt")), QCryptographicHash::hash("keep", QCryptographicHash::Sha256));
+    EXPECT_EQ(onServer.take(QStringLiteral("keep.txt")),
+              QCryptographicHash::hash("keep", QCryptographicHash::Sha256));
     const QMap<QString, QByteArray> built = builtSite();
     ASSERT_FALSE(built.isEmpty());
     EXPECT_EQ(onServer, built);
@@ -119,9 +123,11 @@ TEST_F(FtpUploadTest, AnUploadByHandReplacesTheListedItemsAndListsAgain)
     ASSERT_TRUE(connectTo(server, QStringLiteral("/site")));
     ASSERT_TRUE(page->FileList()->CellBold(rowOf(page0), 0));
     page->MenuHitItemAction(QStringLiteral("Upload Reports"));
-    ASSERT_TRUE(waitFor([this, &pages] { return idle() && page->uploadQueue() == nullptr &&
-                                                page->FileList()->ListCount() == pages.size(); },
-                        60000));
+    ASSERT_TRUE(waitFor(
+        [this, &pages] {
+            return idle() && page->uploadQueue() == nullptr && page->FileList()->ListCount() == pages.size();
+        },
+        60000));
     EXPECT_TRUE(errorTexts().isEmpty()) << errorTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(received(server, QStringLiteral("RMD")).contains(QStringLiteral("RMD /site/") + page0))
         << server.commands().join(QLatin1Char('|')).toStdString();
