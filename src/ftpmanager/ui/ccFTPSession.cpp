@@ -104,6 +104,7 @@ void ccFTP::AbortTransfer()
     }
     CloseProgress();
     m_socket->Disconnect();
+    EndUpload();
 }
 
 void ccFTP::EndAutomaticRun()
@@ -214,6 +215,8 @@ void ccFTP::mySocket_AbortSuccess()
 {
     CloseProgress();
     EndUpload();
+    // An aborted automatic run leaves no session open behind it.
+    EndAutomaticRun();
 }
 
 void ccFTP::mySocket_LoginFailed(const std::shared_ptr<FTPResponse>& reply)
