@@ -293,6 +293,15 @@ inline const PoolKey& WebEntryTitle      = Text("WebEntry Title", QStringLiteral
 // Empty: a page of the data server (its address is an application preference).
 inline const PoolKey& WebEntryRedirectURL = Text("WebEntry Redirect URL", QString(), Saved);
 
+// ---- The FTP page's other server settings, stored from its fields when the pool is saved ---------------
+// The port as typed; the page connects with the number the text begins with.
+inline const PoolKey& FtpServerPort      = Text("FTP Server Port", QStringLiteral("21"), Saved);
+// The remote folder the web site is uploaded to.
+inline const PoolKey& FtpServerPath      = Text("FTP Server Path", QString(), Saved);
+inline const PoolKey& FtpAnonymous       = Boolean("FTP Anonymous", false, Saved);
+// Explicit TLS on the control and data connections.
+inline const PoolKey& FtpSecure          = Boolean("FTP Secure", false, Saved);
+
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
 // The page shown, 0 to 5.

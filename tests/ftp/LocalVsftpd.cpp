@@ -111,7 +111,7 @@ bool LocalVsftpd::Prepare(bool tls)
     if (tls) {
         const QString certificates = myFolder.filePath(QStringLiteral("certificates"));
         const QString script =
-            QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/test_certificates.py");
+            QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../common/test_certificates.py");
         if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {script, certificates}) != 0) {
             myProblem = QStringLiteral("the test certificates could not be made");
             return false;

@@ -1,6 +1,7 @@
 #include "composition/ui/PoolWindowComposition.h"
 
 #include "bracket/ui/ccBracketControl.h"
+#include "ftpmanager/ui/ccFTP.h"
 #include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
@@ -22,8 +23,15 @@ PoolWindowParts ApplicationPoolWindowParts()
     parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
     parts.NewReportsPane = [](QWidget* parent) {
-        return new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
+        auto* pane = new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
+        // The automatic update's upload: the FTP page of the same pool window.
+        pane->StartFtpSession = [pane] {
+            if (auto* ftp = pane->window()->findChild<ccFTP*>())
+                ftp->StartSession(true);
+        };
+        return pane;
     };
+    parts.NewFtpPane = [](QWidget* parent) { return new ccFTP(parent); };
     PrintingParts::install(parts);
     parts.Interchange = std::make_shared<InterchangeCommands>();
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {

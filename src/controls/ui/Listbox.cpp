@@ -4,11 +4,18 @@
 #include "controls/KeyText.h"
 #include "controls/ui/ListboxDelegate.h"
 
+#include "controls/ui/ModalRun.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QMimeData>
 
 Listbox::Listbox(QWidget* parent) : QTableView(parent), m_model(new ListboxModel(this))
 {
@@ -502,6 +509,90 @@ bool Listbox::Event_CellBackgroundPaint(QPainter& g, int row, int column)
 bool Listbox::PaintsCellBackground() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Listbox::CellBackgroundPaint));
+}
+
+bool Listbox::Event_ConstructContextualMenu(QMenu& base, int x, int y)
+{
+    bool show = false;
+    emit ConstructContextualMenu(&base, x, y, &show);
+    return show;
+}
+
+bool Listbox::Event_ContextualMenuAction(QAction* hitItem)
+{
+    bool handled = false;
+    emit ContextualMenuAction(hitItem, &handled);
+    return handled;
+}
+
+void Listbox::Event_DropObject(const QStringList& paths)
+{
+    emit DropObject(paths);
+}
+
+void Listbox::setAcceptFileDrops(bool accept)
+{
+    m_acceptFileDrops = accept;
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
+    setDropIndicatorShown(false);
+}
+
+void Listbox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    // The scroll area hands on its viewport's event as it came: in the viewport's coordinates.
+    const QPoint at = event->pos();
+    if (!Event_ConstructContextualMenu(menu, at.x(), at.y()) || menu.isEmpty()) {
+        QTableView::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    Event_ContextualMenuAction(ModalRun::execMenu(menu, event->globalPos()));
+}
+
+namespace {
+
+// The local files a drag carries, in its order.
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data)
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
+
+void Listbox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_acceptFileDrops && !localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QTableView::dragEnterEvent(event);
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_acceptFileDrops && !localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QTableView::dragMoveEvent(event);
+}
+
+void Listbox::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = m_acceptFileDrops ? localFiles(event->mimeData()) : QStringList();
+    if (paths.isEmpty()) {
+        QTableView::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    Event_DropObject(paths);
 }
 
 void Listbox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

@@ -46,6 +46,11 @@
 // Drawing
 //   CellBackgroundPaint lets the host paint a cell's background (a colour swatch, a row tint)
 //   before the list draws the cell; CellTextPaint lets it colour a cell's text or draw it itself.
+// Contextual menu and drops
+//   A contextual click (the right button, the menu key) raises ConstructContextualMenu: the host
+//   builds its rows into the given menu and answers whether to show it; the row chosen goes to
+//   ContextualMenuAction. With setAcceptFileDrops, local files dropped on the list raise
+//   DropObject with their paths.
 //
 // Events: each Event_ method is the list's own handling, which subclasses override and which by
 // default raises the signal of the same name to the host. Signals that carry "handled" let the
@@ -57,6 +62,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+
+class QAction;
+class QMenu;
 
 class ListboxDelegate;
 
@@ -173,6 +181,15 @@ public:
     // listens to CellBackgroundPaint.
     virtual bool Event_CellBackgroundPaint(QPainter& g, int row, int column);
     bool PaintsCellBackground() const;
+    // Builds the contextual menu at (x, y), in the list's viewport, into base; true shows it.
+    // Nothing is shown while no host listens to ConstructContextualMenu.
+    virtual bool Event_ConstructContextualMenu(QMenu& base, int x, int y);
+    // The row chosen from the contextual menu; none when it was dismissed. True: handled.
+    virtual bool Event_ContextualMenuAction(QAction* hitItem);
+    // Local files dropped on the list, in the drag's order.
+    virtual void Event_DropObject(const QStringList& paths);
+    // Whether the list takes local files dropped on it (none by default).
+    void setAcceptFileDrops(bool accept);
 
 signals:
     void CompareRows(int row1, int row2, int column, int* result, bool* handled);
@@ -186,6 +203,9 @@ signals:
     void CellTextPaint(QPainter* g, int row, int column, int x, int y, bool* handled);
     void CellBackgroundPaint(QPainter* g, int row, int column, bool* handled);
     void CellTextChange(int row, int column);
+    void ConstructContextualMenu(QMenu* base, int x, int y, bool* show);
+    void ContextualMenuAction(QAction* hitItem, bool* handled);
+    void DropObject(const QStringList& paths);
 
 protected:
     // Around each sort, for subclasses that prepare their comparison.
@@ -202,6 +222,10 @@ protected:
     void changeEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class ListboxDelegate;
@@ -229,4 +253,5 @@ private:
     double m_textSize = 0;
     int m_defaultRowHeight = 0;
     Qt::KeyboardModifiers m_keyModifiers;
+    bool m_acceptFileDrops = false;
 };

@@ -1,11 +1,16 @@
 // The list box base, offscreen: widths, headings, selection, sorting by heading, cell editing and
 // the events it raises to its host.
 #include "controls/ui/Listbox.h"
+#include "controls/ui/ModalRun.h"
 #include "model/FileClass.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -435,4 +440,81 @@ TEST(Listbox, ContentsCarryTheSortBetweenLists)
     EXPECT_EQ(b.ColumnSortDirection(0), -1);
     EXPECT_EQ(b.Cell(0, 0), "c");
     EXPECT_EQ(b.Cell(2, 0), "a");
+}
+
+namespace {
+
+// The contextual menu comes up through the modal seam; this runner chooses its row "Two".
+struct MenuChoice
+{
+    QStringList shown;
+    ModalRun::MenuRunner previous =
+        ModalRun::installMenuRunner([this](QMenu& menu, const QPoint&) -> QAction* {
+            QAction* chosen = nullptr;
+            for (QAction* item : menu.actions()) {
+                shown.append(item->text());
+                if (item->text() == QLatin1String("Two"))
+                    chosen = item;
+            }
+            return chosen;
+        });
+    ~MenuChoice() { ModalRun::installMenuRunner(std::move(previous)); }
+};
+
+} // namespace
+
+TEST(Listbox, ContextualMenuIsBuiltByTheHostAndItsChoiceReported)
+{
+    Shown shown;
+    shown.list.AddRow({QStringLiteral("a")});
+    MenuChoice menus;
+    QPoint builtAt;
+    QString chosen;
+    QObject::connect(&shown.list, &Listbox::ConstructContextualMenu,
+                     [&](QMenu* base, int x, int y, bool* show) {
+                         base->addAction(QStringLiteral("One"));
+                         base->addAction(QStringLiteral("Two"));
+                         builtAt = QPoint(x, y);
+                         *show = true;
+                     });
+    QObject::connect(&shown.list, &Listbox::ContextualMenuAction,
+                     [&](QAction* hit, bool*) { chosen = hit ? hit->text() : QStringLiteral("(none)"); });
+    const QPoint at = shown.cellCentre(0, 0);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, shown.list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(shown.list.viewport(), &click);
+    EXPECT_EQ(menus.shown, (QStringList{"One", "Two"}));
+    EXPECT_EQ(builtAt, at);
+    EXPECT_EQ(chosen, QStringLiteral("Two"));
+}
+
+TEST(Listbox, NoContextualMenuWithoutAHost)
+{
+    Shown shown;
+    MenuChoice menus;
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            shown.list.viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(shown.list.viewport(), &click);
+    EXPECT_TRUE(menus.shown.isEmpty());
+}
+
+TEST(Listbox, DroppedLocalFilesReachTheHostOnlyWhenAccepted)
+{
+    Shown shown;
+    QStringList dropped;
+    QObject::connect(&shown.list, &Listbox::DropObject, [&](const QStringList& paths) { dropped = paths; });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.htm")), QUrl(QStringLiteral("http://host/x")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/b.css"))});
+    const QPoint at(10, 10);
+    auto drop = [&] {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.list.viewport(), &enter);
+        QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.list.viewport(), &event);
+    };
+    drop();
+    EXPECT_TRUE(dropped.isEmpty()) << "a list takes no files unless it says so";
+    shown.list.setAcceptFileDrops(true);
+    drop();
+    EXPECT_EQ(dropped, (QStringList{"/tmp/a.htm", "/tmp/b.css"}));
 }
