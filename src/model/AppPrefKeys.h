@@ -15,6 +15,9 @@ inline const QString BracketBackgroundWithText = QStringLiteral("Bracket Bkgd Wi
 inline const QString OpenSaveFolder = QStringLiteral("Mac OpenSave Folder");
 // The data server's address; the built-in one while it is empty.
 inline const QString DataServerAddress = QStringLiteral("Data Server Address");
+// The mail host of the data server's site, written into the shared ASP pages' mail script; a
+// name made from the data server's host while it is empty.
+inline const QString DataServerMailHost = QStringLiteral("Data Server Mail Host");
 // The manager's account e-mail at the data server, the same for every pool.
 inline const QString AccountEmail = QStringLiteral("Account Email");
 // The address of the documentation's start page.

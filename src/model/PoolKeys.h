@@ -318,7 +318,8 @@ inline const PoolKeyFamily& WebEntryIncludeField = DeclareFamily({QStringLiteral
 inline const PoolKeyFamily& WebEntryRequiredField = DeclareFamily({QStringLiteral("WebEntry Required Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved});
 inline const PoolKey& WebEntryConfirmEmail = Boolean("WebEntry Confirm Email", false, Saved);
 inline const PoolKey& WebEntryValidateEmail = Boolean("WebEntry Validate Email", true, Saved);
-// The web entry form: what its pages, scripts and link are built from.
+
+// ---- The web entry form: what its pages, scripts and link are built from -------------------------------
 inline const PoolKey& WebEntryTitle      = Text("WebEntry Title", QStringLiteral("Harborvale 2016"), Saved);
 // Empty: a page of the data server (its address is an application preference).
 inline const PoolKey& WebEntryRedirectURL = Text("WebEntry Redirect URL", QString(), Saved);

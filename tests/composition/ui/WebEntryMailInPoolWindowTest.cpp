@@ -1,0 +1,98 @@
+// A web entry mailed back by the generated send-mail script, imported on a pool window composed
+// as the application composes it: the script, written for the open pool, runs under php -S with
+// its mail captured; the captured mailbox goes through "Import Emails..." on the import page.
+#include "../../pool/PoolDocumentFixture.h"
+#include "../../webform/PhpServer.h"
+#include "ScriptedChoosers.h"
+
+#include "bracket/ui/ccBracketControl.h"
+#include "composition/ui/PoolWindowComposition.h"
+#include "controls/ui/TypeSelectListbox.h"
+#include "mainwindow/ui/wMainWin.h"
+#include "webform/WebEntryFormFiles.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrlQuery>
+
+namespace {
+
+class WebEntryMailInPoolWindowTest : public PoolDocumentTest
+{
+protected:
+    void TearDown() override
+    {
+        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
+        if (window)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    PoolWindowParts parts = ApplicationPoolWindowParts();
+    ScriptedChoosers choosers;
+    QPointer<wMainWin> window;
+};
+
+} // namespace
+
+TEST_F(WebEntryMailInPoolWindowTest, TheMailedEntryIsAddedSelectedWithItsPicks)
+{
+    const QString php = phpExecutable();
+    if (php.isEmpty())
+        GTEST_SKIP() << "php-cli is not installed on this machine: the send-mail script was not run";
+    PoolFileBuilder file;
+    file.addEntry(QStringLiteral("Ann")).ID = 1;
+    file.store.SetInteger(QStringLiteral("Next ID"), 1);
+    window = wMainWin::Constructor(parts, file.write(path(QStringLiteral("pool.hvl"))));
+    ASSERT_TRUE(window);
+
+    WebEntryFormChoices choices;
+    choices.method = WebEntryFormChoices::Advanced;
+    choices.email = QStringLiteral("boss@example.com");
+    const WebEntryFormBuilder builder(WebEntryFormPool::Of(window->pool()), choices);
+    ASSERT_TRUE(QDir().mkpath(path("site")));
+    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("site/send.php")), builder.PHPscript(), nullptr));
+    PhpServer server(php, path("site"));
+    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+
+    // The even team of each first-round game, then the first feeder's winner; the First Four's
+    // first teams.
+    QList<int> winners(68, 0);
+    for (int game = 1; game <= 67; ++game)
+        winners[game] = game <= 32 ? 2 * game : game <= 63 ? winners[2 * (game - 32) - 1] : 65 + game - 64;
+    QStringList picks;
+    for (int game = 1; game <= 67; ++game)
+        picks.append(QString::number(winners[game]));
+    QUrlQuery form;
+    form.addQueryItem("field0", "Dee");
+    form.addQueryItem("field1", "dee@example.com");
+    form.addQueryItem("tiebreaker", "140");
+    form.addQueryItem("picks", picks.join(','));
+    server.fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
+    const QString mail = server.mailbox();
+    ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+
+    window->GoToPanel(wMainWin::kImportPage);
+    window->rbEmailImport(1)->setChecked(true);
+    ASSERT_TRUE(window->bImportEmail()->isEnabled());
+    choosers.openAnswers = {path("site/mbox")};
+    window->bImportEmail()->click();
+
+    const auto& entries = window->pool().poolEntries();
+    ASSERT_EQ(entries.size(), 3);
+    const EntryClass& dee = *entries[2];
+    EXPECT_EQ(dee.name, QStringLiteral("Dee"));
+    EXPECT_EQ(dee.email, QStringLiteral("dee@example.com"));
+    EXPECT_EQ(dee.tie, QStringLiteral("140"));
+    for (int game = 1; game <= 67; ++game)
+        EXPECT_EQ(dee.picks(game), picks[game - 1].toInt()) << "game " << game;
+    EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
+    const TypeSelectListbox* list = window->findChild<ccBracketControl*>()->eLb();
+    QStringList selected;
+    for (int row = 0; row < list->ListCount(); ++row)
+        if (list->Selected(row))
+            selected.append(list->Cell(row, 2));
+    EXPECT_EQ(selected, QStringList{"Dee"});
+}

@@ -1,0 +1,122 @@
+#pragma once
+// php-cli for the tests that run generated PHP: the linter, and a development server on
+// 127.0.0.1 serving a folder, whose mail is captured into a mailbox file in that folder.
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+// php-cli, or empty when it is not installed.
+inline QString phpExecutable()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("php"));
+}
+
+#define HV_SKIP_WITHOUT_PHP(variable)                                                              \
+    variable = phpExecutable();                                                                    \
+    if (variable.isEmpty())                                                                        \
+    GTEST_SKIP() << "php-cli is not installed on this machine: the PHP files were not run"
+
+// php -l on the file: empty when it passes, else what php said.
+inline QString phpLint(const QString& php, const QString& file)
+{
+    QProcess lint;
+    lint.start(php, {QStringLiteral("-l"), file});
+    if (!lint.waitForFinished(30000))
+        return QStringLiteral("php -l did not finish");
+    return lint.exitCode() == 0 ? QString()
+                                : QString::fromUtf8(lint.readAllStandardOutput() + lint.readAllStandardError());
+}
+
+// A PHP development server on 127.0.0.1 serving the folder, its mail captured into "mbox" there.
+class PhpServer
+{
+public:
+    PhpServer(const QString& php, const QString& root) : m_root(root)
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return;
+        const quint16 port = probe.serverPort();
+        probe.close();
+        const QString capture = QStringLiteral("(echo 'From capture@localhost'; cat; echo) >> '%1/mbox'").arg(root);
+        m_process.setWorkingDirectory(root);
+        m_process.start(php, {QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, QStringLiteral("-d"),
+                              QStringLiteral("display_errors=stderr"), QStringLiteral("-S"),
+                              QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root});
+        if (!m_process.waitForStarted(5000))
+            return;
+        // Ready once it accepts a connection.
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (socket.waitForConnected(200)) {
+                m_port = port;
+                return;
+            }
+            QThread::msleep(50);
+        }
+    }
+    ~PhpServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    int port() const { return m_port; }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path); }
+    QString mailbox() const
+    {
+        QFile in(m_root + QStringLiteral("/mbox"));
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    }
+    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+
+    struct Answer
+    {
+        int status = 0;
+        QString location;
+        QString body;
+    };
+    // A GET, or a POST of the form when one is given, waited for at most 20 seconds.
+    Answer fetch(const QString& path, const QByteArray& form = {}) const
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request{QUrl(url(path))};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* reply = nullptr;
+        if (form.isNull()) {
+            reply = network.get(request);
+        } else {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+            reply = network.post(request, form);
+        }
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        Answer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.location = QString::fromUtf8(reply->rawHeader("Location"));
+        answer.body = QString::fromUtf8(reply->readAll());
+        reply->deleteLater();
+        return answer;
+    }
+
+private:
+    QString m_root;
+    QProcess m_process;
+    int m_port = 0;
+};
