@@ -7,7 +7,7 @@
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cButton.h"
 #include "mainwindow/PoolWindowServices.h"
-#include "model/DataServer.h"
+#include "webform/WebEntryFormBuilder.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
@@ -30,6 +30,7 @@ ccWebEntryForm::ccWebEntryForm(QWidget* parent, WebEntryFormHooks hooks) : QWidg
     CreateControls();
     ResolveControls();
     WireControls();
+    WireGenerators();
     cHelp_Open();
     PagePanel1_Change();
 }
@@ -134,7 +135,7 @@ void ccWebEntryForm::Initialize(PoolWindowServices& window)
     // The data server's root page while the pool names no redirect of its own.
     const QString redirect = pool.HasSetting(PoolKeys::WebEntryRedirectURL)
                                  ? text(PoolKeys::WebEntryRedirectURL)
-                                 : DataServer::Address() + QLatin1Char('/');
+                                 : WebEntryFormBuilder::DataServerRoot();
     m_simple_email->setText(email);
     m_simple_title->setText(text(PoolKeys::WebEntryTitle));
     m_efTitle->setText(m_simple_title->text());

@@ -27,6 +27,7 @@ class StaticText_URL;
 class WindowLayout;
 class cButton;
 struct WebEntryFormChoices;
+struct WebEntryFormPool;
 
 // What the pane asks of other subsystems; the composition fills it, tests give stand-ins.
 struct WebEntryFormHooks
@@ -158,10 +159,14 @@ private:
     void cHelp_Open();
     void cHelp_Action();
 
-    // The form files of the chosen method, written where the manager chooses, and the Simple
-    // method's link (ccWebEntryFormCreate.cpp: the generators' side).
+    // The generators' side (ccWebEntryFormCreate.cpp): the form files of the chosen method,
+    // written where the manager chooses, the Simple method's link and its buttons, and the
+    // shared forms.
     void Create_Web_Entry_Files();
     QString Get_Simple_URL() const;
+    void WireGenerators();
+    WebEntryFormPool FormPool() const;
+    QObject* MessageParent();
     void message(const QString& text);
     void showPage(int number);
     void setPanelTitles(const QString& title);

@@ -29,7 +29,7 @@ bool isWebAddress(const QString& address)
 
 void ccWebEntryForm::message(const QString& text)
 {
-    MessageSeam::inform(text, m_wb ? static_cast<QObject*>(m_wb->dialogParent()) : this);
+    MessageSeam::inform(text, MessageParent());
 }
 
 void ccWebEntryForm::showPage(int number)

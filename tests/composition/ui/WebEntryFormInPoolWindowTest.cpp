@@ -1,8 +1,10 @@
 // The web entry form wizard on real pool windows composed as the application composes them:
 // File > Create Web Entry Form... and the toolbar's Web Form show the notice when the pool's
-// teams are last year's, then the wizard on page 4; a contact sheet of its pages is kept in the
-// build folder (artifacts/webform/).
+// teams are last year's, then the wizard on page 4, whose walk writes a working form; a contact
+// sheet of its pages is kept in the build folder (artifacts/webform/).
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../reports/engine/HeadlessChromium.h"
+#include "../../webform/PhpServer.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
 
@@ -19,8 +21,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -150,4 +157,67 @@ TEST_F(WebEntryFormInPoolWindowTest, ContactSheetOfTheTenPagesAndTheNotice)
         EXPECT_NE(pages[page], pages[page - 1]) << page;
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("artifacts/webform")));
     EXPECT_TRUE(sheet.save(QStringLiteral("artifacts/webform/web-entry-form-wizard.png")));
+}
+
+// The whole road: the notice, then an Advanced PHP walk to "Create", the script and the page
+// saved where the manager says; the script passes php -l and the page, served beside it by
+// php -S, draws the pool's 68 teams in their regions in headless Chromium.
+TEST_F(WebEntryFormInPoolWindowTest, AnAdvancedPHPWalkWritesAFormThatDrawsThePoolsTeams)
+{
+    QString php;
+    HV_SKIP_WITHOUT_PHP(php);
+    const QString chromium = HeadlessChromium::executable();
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium is not installed on this machine: the form was not opened in a browser";
+
+    PoolFileBuilder file;
+    file.addEntry(QStringLiteral("Ann"));
+    const QStringList regions = {"Northfield", "Southport", "Eastbay", "Westgate", "Final Four"};
+    file.store.SetArrayString(PoolKeys::RegionNames.name, regions);
+    messages.setDefaultAnswer(MessageDialog::Button::Cancel);
+    QPointer<wMainWin> window = wMainWin::Constructor(parts, file.write(path(QStringLiteral("form.hvl"))));
+    messages.setDefaultAnswer(MessageDialog::Button::Action);
+    ASSERT_TRUE(window);
+    window->show();
+
+    modals.then<wMessage>([](wMessage& notice) { notice.PushButton1()->click(); });
+    window->RunMenuHandler(QStringLiteral("FileCreateWebEntryForm"));
+    ASSERT_EQ(modals.shown, QStringList{QStringLiteral("wMessage")});
+    ccWebEntryForm* wizard = wizardOf(window);
+    ASSERT_TRUE(wizard && window->ppWindow()->currentIndex() == wMainWin::kWebFormPage);
+
+    QDir().mkpath(path(QStringLiteral("site")));
+    const QString script = path(QStringLiteral("site/SendMail_WebEntry.php"));
+    const QString page = path(QStringLiteral("site/WebEntry_Form.htm"));
+    choosers.saveAnswers = {script, page};
+    wizard->bNext()->click();
+    wizard->rbWebType(ccWebEntryForm::kAdvanced)->click();
+    wizard->bNext()->click();
+    wizard->efEmail()->setFocus();
+    QTest::keyClicks(wizard->efEmail(), QStringLiteral("boss@example.com"));
+    for (int press = 0; press < 4; ++press)
+        wizard->bNext()->click();
+    ASSERT_EQ(wizard->PagePanel1()->currentIndex(), 9);
+    EXPECT_EQ(wizard->bNext()->text(), QStringLiteral("Create"));
+    ASSERT_EQ(choosers.saveDialogs.size(), 2) << messages.messages().join(", ").toStdString();
+    EXPECT_EQ(phpLint(php, script), QString());
+
+    PhpServer server(php, path(QStringLiteral("site")));
+    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+    QTemporaryDir profile;
+    QString dom = QString::fromUtf8(
+        HeadlessChromium::run(chromium, profile.path(), {"--dump-dom", server.url(QStringLiteral("WebEntry_Form.htm"))}));
+    EXPECT_TRUE(dom.contains(QStringLiteral("SendMail_WebEntry.php")));
+    // What the page drew, without the data its scripts drew it from.
+    dom.remove(QRegularExpression(QStringLiteral("<script[^>]*>.*?</script>"),
+                                  QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption));
+    QSet<int> teams;
+    const QRegularExpression team(QStringLiteral("Team (\\d+)\\b"));
+    for (auto match = team.globalMatch(dom); match.hasNext();)
+        teams.insert(match.next().captured(1).toInt());
+    EXPECT_EQ(teams.size(), 68);
+    EXPECT_TRUE(teams.contains(1) && teams.contains(68));
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(dom.contains(regions[r], Qt::CaseInsensitive)) << regions[r].toStdString();
+    window->close();
 }

@@ -3,6 +3,7 @@
 // services over it with a real window as the parent of sheets, and the pane bound to them; the
 // messages, modal windows and the database settings answered by script.
 #include "../../pool/PoolDocumentFixture.h"
+#include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
 
 #include "mainwindow/PoolWindowServices.h"
@@ -86,6 +87,8 @@ protected:
 
     PoolFileBuilder builder;
     ScriptedModals modals;
+    ScriptedChoosers choosers;
+    RecordingUrls urls;
     std::unique_ptr<WebFormServices> services;
     std::unique_ptr<ccWebEntryForm> pane;
     bool databaseSettingsSaved = false;

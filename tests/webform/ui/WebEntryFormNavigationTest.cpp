@@ -2,6 +2,10 @@
 // a page with their messages as sheets on the pool window, and the state of the two buttons.
 #include "WebEntryFormFixture.h"
 
+#include "webform/WebEntryFormBuilder.h"
+#include "webform/WebEntryFormFiles.h"
+
+#include <QFile>
 #include <QLabel>
 
 namespace {
@@ -159,7 +163,7 @@ TEST_F(WebEntryFormNavigationTest, ADatabaseOptionWithoutCredentialsOpensTheSett
 
 TEST_F(WebEntryFormNavigationTest, AnEmptyAddressOrTitleStopsTheSettingsPagesButBlanksCount)
 {
-    ccWebEntryForm& form = bind();
+    ccWebEntryForm& form = bind({{PoolKeys::WebEntryFormSharedURL.name, QStringLiteral("WebEntryForm.php")}});
     struct Case
     {
         int page;
@@ -243,5 +247,49 @@ TEST_F(WebEntryFormNavigationTest, TheScriptPagesNeedTheirSetting)
         next();
         EXPECT_EQ(page(), c.page);
         EXPECT_EQ(messages.messages().contains(kScriptSetup), !c.passes) << c.page << " " << c.redirect.toStdString();
+        // Passing writes: the script's save dialog comes first (cancelled here), then the page's.
+        EXPECT_EQ(choosers.saveDialogs.size(), c.passes ? 2 : 0);
+        choosers.saveDialogs.clear();
     }
+}
+
+TEST_F(WebEntryFormNavigationTest, AModerateWalkWritesThePageTheGeneratorsGiveAndNextAgainWritesAgain)
+{
+    ccWebEntryForm& form = bind({{PoolKeys::DatabaseManagerKey.name, QStringLiteral("key")},
+                                 {PoolKeys::DatabaseManagerID.name, QStringLiteral("7")}});
+    fillAddresses();
+    form.cbInclude(2)->click();
+    form.cbFillForm()->click();
+    choosers.saveAnswers = {path(QStringLiteral("first.htm")), path(QStringLiteral("second.htm"))};
+    EXPECT_EQ(walk(ccWebEntryForm::kModerate), (QList<int>{0, 1, 2, 5, 6, 7}));
+    EXPECT_EQ(form.bNext()->text(), QStringLiteral("Create"));
+    next();
+    EXPECT_EQ(page(), 7);
+    ASSERT_EQ(choosers.saveDialogs.size(), 2);
+    EXPECT_EQ(choosers.saveDialogs.first().suggestedName, QStringLiteral("WebEntry_Form.htm"));
+    EXPECT_EQ(choosers.saveDialogs.first().parent, &services->window);
+
+    const WebEntryFormBuilder builder(WebEntryFormPool::Of(pool()), form.Choices());
+    const QByteArray expected = WebEntryFormFiles::ForWebHost(builder.WebEntryFormContents(WebEntryFormBuilder::kOwnPage));
+    ASSERT_FALSE(expected.isEmpty());
+    for (const QString& name : {QStringLiteral("first.htm"), QStringLiteral("second.htm")}) {
+        QFile written(path(name));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(written.readAll(), expected);
+    }
+    EXPECT_TRUE(form.Choices().include[2]);
+    EXPECT_TRUE(form.Choices().fillForm);
+    EXPECT_EQ(form.Choices().email, QStringLiteral("manager@example.com"));
+}
+
+TEST_F(WebEntryFormNavigationTest, TheSimpleLinkPageShowsTheGeneratorsLink)
+{
+    ccWebEntryForm& form = bind({{PoolKeys::WebEntryFormSharedURL.name, QStringLiteral("WebEntryForm.php")}});
+    fillAddresses();
+    EXPECT_EQ(walk(ccWebEntryForm::kSimple), (QList<int>{0, 1, 3, 4}));
+    const QString link = WebEntryFormBuilder(WebEntryFormPool::Of(pool()), form.Choices()).Get_Simple_URL();
+    EXPECT_FALSE(link.isEmpty());
+    EXPECT_EQ(form.simple_URL()->text(), link);
+    form.bOpenLink()->click();
+    EXPECT_EQ(urls.opened(), QStringList{link});
 }

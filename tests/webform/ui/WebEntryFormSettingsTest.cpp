@@ -4,7 +4,7 @@
 #include "WebEntryFormFixture.h"
 
 #include "controls/ui/cButton.h"
-#include "model/DataServer.h"
+#include "webform/WebEntryFormBuilder.h"
 #include "reports/web/ui/wTemplateEdit.h"
 #include "windows/ui/wTips.h"
 
@@ -31,7 +31,7 @@ TEST_F(WebEntryFormTest, APoolWithNoneOfTheKeysBindsToTheDefaultsAndStoresNothin
     pane->Initialize(*services);
     ccWebEntryForm& form = *pane;
 
-    const QString root = DataServer::Address() + QLatin1Char('/');
+    const QString root = WebEntryFormBuilder::DataServerRoot();
     EXPECT_EQ(form.SelectedMethod(), ccWebEntryForm::kModerate);
     EXPECT_EQ(form.SelectedDatabaseOption(), 2);
     EXPECT_TRUE(form.rbScriptType(1)->isChecked());
