@@ -54,6 +54,13 @@ QList<double> Percentages(const QStringList& cells)
     return values;
 }
 
+QString PercentageProblem(int place, const QString& cell)
+{
+    TypedNumbers::NumberField field{QStringLiteral("Pct of %1 place").arg(PlaceCaption(place)), 0, 100};
+    field.mayBeEmpty = true;
+    return TypedNumbers::NumberProblem(field, cell);
+}
+
 QList<double> Load(PoolDocument& pool)
 {
     pool.StoreDefault(PoolKeys::PayoutPercentages);

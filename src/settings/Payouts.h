@@ -22,6 +22,9 @@ int RowsFor(const QString& placesText);
 double Sum(const QStringList& cells);
 // The cells as stored: each read as a number, 0 without one.
 QList<double> Percentages(const QStringList& cells);
+// Why the cell of a place (1 for the first) cannot be stored as its percentage, a number from 0
+// to 100, naming the place; empty when it can. An empty cell stands for 0.
+QString PercentageProblem(int place, const QString& cell);
 
 // The percentages the page opens with. A pool that stores none gets the defaults stored at once,
 // and a stored place count that differs from the number of percentages is replaced by it.

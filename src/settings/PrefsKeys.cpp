@@ -6,9 +6,6 @@
 #include "pool/PoolDocument.h"
 #include "reports/styles/XMLStyledText.h"
 
-#include <QRegularExpression>
-
-#include <cmath>
 #include <stdexcept>
 
 namespace PrefsKeys {
@@ -159,33 +156,13 @@ QString PayoutPlacesProblem(const QString& text)
     const int places = IntegerOf(text);
     if (places == 0)
         return kPlacesBlankOrZero;
-    // "7abc" and "1e2" would be stored as 7 and 100 while the field shows the text.
-    if (places < 0 || places > kMostPayoutPlaces ||
-        !TypedNumber({QString(), 0, double(kMostPayoutPlaces), false}, text))
+    // "7abc" and "1e2" would be stored as 7 and 100 while the field shows the text: the field
+    // takes digits and a point only.
+    NumberField field{QString(), 0, double(kMostPayoutPlaces)};
+    field.digitsOnly = true;
+    if (places < 0 || places > kMostPayoutPlaces || !TypedNumber(field, text))
         return kPlacesOutOfRange;
     return QString();
-}
-
-std::optional<double> TypedNumber(const NumberField& field, const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+(\.\d*)?|\.\d+)\s*$)"));
-    static const QRegularExpression whole(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
-    if (!(field.whole ? whole : number).match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < field.low || value > field.high)
-        return std::nullopt;
-    return value;
-}
-
-QString NumberProblem(const NumberField& field, const QString& text)
-{
-    if (TypedNumber(field, text))
-        return QString();
-    return QStringLiteral("%1 must be %2 from %3 to %4.")
-        .arg(field.name, field.whole ? QStringLiteral("a whole number") : QStringLiteral("a number"),
-             QString::number(field.low, 'g', 12), QString::number(field.high, 'g', 12));
 }
 
 QString ExtensionProblem(const QString& text)

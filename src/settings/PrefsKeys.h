@@ -4,6 +4,7 @@
 // The keys and their defaults are declared once, in PoolKeys.
 
 #include "model/PoolKeys.h"
+#include "model/TypedNumber.h"
 #include "reports/styles/StyledText.h"
 
 #include <QList>
@@ -71,14 +72,10 @@ QString MarginText(double inches);
 double MarginOf(const QString& text);
 
 // ---- Typed numbers ----------------------------------------------------------------------------------
-// A number field of the settings: its name in messages and the numbers it takes.
-struct NumberField
-{
-    QString name;
-    double low = 0;
-    double high = 0;
-    bool whole = false;
-};
+// The settings' number fields, read as every number field is (model/TypedNumber.h).
+using TypedNumbers::NumberField;
+using TypedNumbers::NumberProblem;
+using TypedNumbers::TypedNumber;
 inline const NumberField kTableRowsField{QStringLiteral("Rows Per Page for Web Reports"), 0, 1000000, true};
 inline const NumberField kHeaderMarginField{QStringLiteral("Header Margin"), 0, PoolKeys::kMostPrintMargin,
                                             false};
@@ -86,11 +83,6 @@ inline const NumberField kFooterMarginField{QStringLiteral("Footer Margin"), 0, 
                                             false};
 inline const NumberField kPopupWidthField{QStringLiteral("Bracket Window Width"), 1, 99999, true};
 inline const NumberField kPopupHeightField{QStringLiteral("Bracket Window Height"), 1, 99999, true};
-// The number a field's whole text gives ("12", "-0.5", " 3 "), when it is a finite number in the
-// field's range; "", "abc", "7abc", "1e2" and a number out of range give none.
-std::optional<double> TypedNumber(const NumberField& field, const QString& text);
-// Why the text is no number of the field, naming the field and its range; empty when it is one.
-QString NumberProblem(const NumberField& field, const QString& text);
 
 // ---- The web report extension --------------------------------------------------------------------
 inline const QString kExtensionRefused = QStringLiteral(

@@ -61,6 +61,18 @@ QString SeedProblem(const QString& text)
         {QStringLiteral("Seed"), TeamClass::kLowestSeed, TeamClass::kHighestSeed, true}, text);
 }
 
+QString RecordProblem(const QString& wins, const QString& losses)
+{
+    const auto problem = [](const QString& name, const QString& text) {
+        TypedNumbers::NumberField field{name, 0, 99, true};
+        field.mayBeEmpty = true;
+        field.digitsOnly = true;
+        return TypedNumbers::NumberProblem(field, text);
+    };
+    const QString winsProblem = problem(QStringLiteral("Record (wins)"), wins);
+    return winsProblem.isEmpty() ? problem(QStringLiteral("Record (losses)"), losses) : winsProblem;
+}
+
 QList<std::shared_ptr<TeamClass>> WorkingCopy(const QList<std::shared_ptr<TeamClass>>& teams)
 {
     QList<std::shared_ptr<TeamClass>> copies;

@@ -40,6 +40,9 @@ QString JoinRecord(const QString& wins, const QString& losses);
 int SeedOf(const QString& text);
 // Why the Seed field's text is no seed (a whole number from 1 to 16); empty when it is one.
 QString SeedProblem(const QString& text);
+// Why a record field's text (wins or losses) cannot be stored, naming the field: it is empty or
+// a whole number from 0 to 99, as two digits hold. Empty when both fields can be stored.
+QString RecordProblem(const QString& wins, const QString& losses);
 
 // Deep copies of the teams, element for element (an empty element stays empty): the page edits
 // these until the window is confirmed.

@@ -48,6 +48,23 @@ TEST(Payouts, TheTotalAndTheStoredPercentagesReadEveryCellAsANumber)
     EXPECT_EQ(Payouts::Percentages(cells), QList<double>({50, 20.5, 0, 0, 9.5}));
 }
 
+TEST(Payouts, APercentageIsEmptyOrANumberFromZeroToAHundredNamingItsPlace)
+{
+    const QString third = "Pct of 3rd place must be a number from 0 to 100.";
+    const struct
+    {
+        const char* cell;
+        const QString said;
+    } cases[] = {
+        {"", {}},         {"abc", third},         {"-5", third},   {"0.5", {}},
+        {"1e400", third}, {"99999999999", third}, {"7abc", third}, {"100", {}},
+        {"100.5", third}, {"9.5%", third},        {" 12.5 ", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Payouts::PercentageProblem(3, QLatin1String(c.cell)), c.said) << c.cell;
+    EXPECT_EQ(Payouts::PercentageProblem(11, "abc"), "Pct of 11th place must be a number from 0 to 100.");
+}
+
 TEST(Payouts, APoolWithoutPercentagesGetsTheDefaultsStoredAtOnceAsNoChange)
 {
     FakePoolView view;

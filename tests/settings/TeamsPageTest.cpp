@@ -75,6 +75,27 @@ TEST(TeamsPage, TheSeedIsTheWholeNumberAtTheStartOfItsText)
     EXPECT_EQ(TeamsPage::SeedOf(QStringLiteral("seed")), 0);
 }
 
+TEST(TeamsPage, WinsAndLossesAreEmptyOrWholeNumbersToNinetyNine)
+{
+    const QString wins = "Record (wins) must be a whole number from 0 to 99.";
+    const QString losses = "Record (losses) must be a whole number from 0 to 99.";
+    const struct
+    {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"", true},       {"abc", false},         {"-5", false},   {"0.5", false},
+        {"1e400", false}, {"99999999999", false}, {"7abc", false}, {"0", true},
+        {"99", true},     {"100", false},         {"1e1", false},  {"+7", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QLatin1String(c.text);
+        EXPECT_EQ(TeamsPage::RecordProblem(text, "7"), c.taken ? QString() : wins) << c.text;
+        EXPECT_EQ(TeamsPage::RecordProblem("25", text), c.taken ? QString() : losses) << c.text;
+    }
+    EXPECT_EQ(TeamsPage::RecordProblem("x", "y"), wins) << "the first field first";
+}
+
 TEST(TeamsPage, TheWorkingCopyIsEditedApartFromThePoolsTeams)
 {
     QList<std::shared_ptr<TeamClass>> teams{std::make_shared<TeamClass>(), nullptr,

@@ -1,5 +1,7 @@
 #include "reports/pane/FieldWidth.h"
 
+#include "model/TypedNumber.h"
+
 namespace FieldWidth {
 
 QString Unit(const QString& width)
@@ -22,6 +24,14 @@ QString Shown(const QString& width)
 QString Stored(const QString& entered, const QString& previous)
 {
     return entered + Unit(previous);
+}
+
+QString Problem(const QString& entered)
+{
+    TypedNumbers::NumberField field{QStringLiteral("Column Width"), 0, 1000000};
+    field.mayBeEmpty = true;
+    field.digitsOnly = true;
+    return TypedNumbers::NumberProblem(field, entered);
 }
 
 } // namespace FieldWidth

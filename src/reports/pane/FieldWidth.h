@@ -15,5 +15,8 @@ QString Shown(const QString& width);
 // The entered number with the unit of the width it replaces: "3" over "2*" gives "3*", "" over
 // "2*" gives "*", "30" over "25%" gives "30%".
 QString Stored(const QString& entered, const QString& previous);
+// Why the entered number cannot be a width: it is empty or digits with a point, from 0 to the
+// most the print layout takes (1,000,000). Empty when it can be one.
+QString Problem(const QString& entered);
 
 } // namespace FieldWidth

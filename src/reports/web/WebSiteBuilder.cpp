@@ -328,9 +328,10 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
     const QString extension = rc.PageExtension();
     QObject* parent = w.dialogParent();
     if (w.fc().GetBoolean(PoolKeys::ScriptBrackets)) {
-        QString failure;
-        if (!BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)), &failure))
-            MessageSeam::inform(kBracketMessage, parent, failure);
+        const ScriptPageResult page =
+            BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)));
+        if (!page.written)
+            MessageSeam::inform(page.title, parent, page.failure);
         return true;
     }
 
@@ -371,8 +372,8 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
             // An entry whose page cannot be made keeps the page an earlier build wrote.
             // One page's wait for the disk would cost more than making it: the folder is synced
             // once at the end.
-            if (const auto cause = pageFailure(
-                    [&] { writeFile(path, pages->EntryPage(entry), Globals::WriteSync::Later); }))
+            if (const auto cause =
+                    pageFailure([&] { writeFile(path, pages->EntryPage(entry), Globals::WriteSync::Later); }))
                 failed.append(entry.name + QStringLiteral(": ") + *cause);
         } catch (const FileNotWritten& notWritten) {
             progress->close();
@@ -411,16 +412,15 @@ QString WebSiteBuilder::BuildBracket(const EntryClass& entry)
     return page;
 }
 
-bool WebSiteBuilder::BuildBracketJAVA(const FolderItem& file, QString* failure)
+WebSiteBuilder::ScriptPageResult WebSiteBuilder::BuildBracketJAVA(const FolderItem& file)
 {
-    std::optional<QString> cause;
     try {
         // Made whole before the file is touched, so a failure leaves an earlier page as it was.
-        cause = pageFailure([&] { writeFile(file.absoluteFilePath(), BracketPage::ScriptPage(w, rc)); });
+        if (const auto cause =
+                pageFailure([&] { writeFile(file.absoluteFilePath(), BracketPage::ScriptPage(w, rc)); }))
+            return {false, kBracketMessage, *cause};
     } catch (const FileNotWritten& notWritten) {
-        cause = notWritten.Said();
+        return {false, notWritten.BracketTitle(), notWritten.Said()};
     }
-    if (cause && failure)
-        *failure = *cause;
-    return !cause;
+    return {true, {}, {}};
 }

@@ -59,9 +59,17 @@ public:
     // The entry's static bracket page; the empty text after a failure, which is shown.
     QString BuildBracket(const EntryClass& entry);
 
-    // Writes the script-driven page into the file. False when it could not be made or written;
-    // failure then tells why, and an earlier page of that name stays as it was.
-    bool BuildBracketJAVA(const FolderItem& file, QString* failure = nullptr);
+    // What writing the script-driven page came to. After a failure: the message's title, which
+    // names the cause where it is known (as the static pages' message does), and what went wrong.
+    struct ScriptPageResult
+    {
+        bool written = false;
+        QString title;
+        QString failure;
+    };
+    // Writes the script-driven page into the file. An earlier page of that name stays as it was
+    // when the new one could not be made or written.
+    ScriptPageResult BuildBracketJAVA(const FolderItem& file);
 
 private:
     class SiteRun;

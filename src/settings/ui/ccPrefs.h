@@ -116,8 +116,9 @@ public:
     // Shows the page of that toolbar item (letter case ignored) and animates the host window to
     // the page's height; an unknown name changes nothing.
     void GoToPanel(const QString& name);
-    // Why a typed number or the page extension of the Reports and Printing pages cannot be
-    // stored, naming the field and what it takes, and the field's page; empty when every one can.
+    // Why a typed number (a payout percentage, a field of the Reports and Printing pages) or the
+    // page extension cannot be stored, naming the field and what it takes, and the field's page;
+    // empty when every one can.
     QString TypedValuesProblem(int& page) const;
     // Applies every page to the pool. A failing step ends it with an ApplyFailure naming the step.
     void SavePreferences();

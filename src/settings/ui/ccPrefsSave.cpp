@@ -62,6 +62,13 @@ QString ccPrefs::TypedValuesProblem(int& page) const
             return problem;
         }
     }
+    for (int row = 0; row < lbPayoutPct()->ListCount(); ++row) {
+        const QString cell = lbPayoutPct()->CurrentText(row, kPctColumn);
+        if (QString problem = Payouts::PercentageProblem(row + 1, cell); !problem.isEmpty()) {
+            page = PrefsPages::kPayouts;
+            return problem;
+        }
+    }
     page = PrefsPages::kReports;
     return ExtensionProblem(m_cBoxWebReportExtension->currentText());
 }

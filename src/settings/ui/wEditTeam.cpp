@@ -93,7 +93,9 @@ wEditTeam::wEditTeam(QWidget* parent) : PrefsSheet(parent, QStringLiteral("Edit 
 
 QString wEditTeam::Problem() const
 {
-    return TeamsPage::SeedProblem(efSeed()->text());
+    if (QString problem = TeamsPage::SeedProblem(efSeed()->text()); !problem.isEmpty())
+        return problem;
+    return TeamsPage::RecordProblem(efRecordW()->text(), efRecordL()->text());
 }
 
 bool wEditTeam::efTeam_KeyDown(const QString& key)

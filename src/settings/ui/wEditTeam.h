@@ -27,6 +27,6 @@ public:
     static bool efTeam_KeyDown(const QString& key);
 
 protected:
-    // A seed is a whole number from 1 to 16.
+    // A seed is a whole number from 1 to 16; wins and losses are empty or whole numbers to 99.
     QString Problem() const override;
 };

@@ -364,6 +364,12 @@ void wWizard::bBack_Action()
 
 void wWizard::bFinish_Action()
 {
+    // Points the panel cannot store keep the wizard open on its page, and nothing is stored.
+    if (const QString problem = ccScorePrefs()->TypedValuesProblem(); !problem.isEmpty()) {
+        MessageSeam::inform(problem, this);
+        ShowPage(kScoring);
+        return;
+    }
     try {
         SaveSettings();
     } catch (...) {

@@ -24,3 +24,19 @@ TEST(FieldWidthTest, ShowsTheNumberAndKeepsTheUnit)
             << c.stored << " with " << c.entered;
     }
 }
+
+TEST(FieldWidthTest, AWidthIsEmptyOrDigitsFromZeroToAMillion)
+{
+    const QString refused = "Column Width must be a number from 0 to 1000000.";
+    const struct
+    {
+        const char* entered;
+        bool taken;
+    } cases[] = {
+        {"", true},         {"abc", false},         {"-5", false},   {"0.5", true},
+        {"1e400", false},   {"99999999999", false}, {"7abc", false}, {"1000000", true},
+        {"1000001", false}, {"1e2", false},         {"0", true},     {"2*", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldWidth::Problem(QLatin1String(c.entered)), c.taken ? QString() : refused) << c.entered;
+}

@@ -176,5 +176,6 @@ TEST_F(BracketPagesTest, AFolderThatTakesNoPageEndsTheJobAndSaysWhichFile)
     pool.SetSetting(PoolKeys::ScriptBrackets, true);
     site.BuildBrackets(gone);
     ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, "Could not create the 'Bracket' file: its folder does not exist.");
     EXPECT_TRUE(messages.shown()[0].explanation.contains(path("gone/Bracket.htm")));
 }

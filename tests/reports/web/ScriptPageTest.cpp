@@ -32,9 +32,8 @@ protected:
     // Builds the page into "Bracket.htm" and answers its text.
     QString build()
     {
-        QString failure;
-        EXPECT_TRUE(site.BuildBracketJAVA(FolderItem(path("Bracket.htm")), &failure))
-            << failure.toStdString();
+        const auto result = site.BuildBracketJAVA(FolderItem(path("Bracket.htm")));
+        EXPECT_TRUE(result.written) << result.failure.toStdString();
         return read(path("Bracket.htm"));
     }
 };
@@ -109,9 +108,11 @@ TEST_F(ScriptPageTest, APageThatCannotBeMadeLeavesTheEarlierOne)
     write(path("Bracket.htm"), "the page of an earlier build");
     // A result that names a team the pool does not have.
     pool.poolEntries()[0]->setPicks(5, 99);
-    QString failure;
-    EXPECT_FALSE(site.BuildBracketJAVA(FolderItem(path("Bracket.htm")), &failure));
-    EXPECT_TRUE(failure.contains("team 99")) << failure.toStdString();
+    const auto result = site.BuildBracketJAVA(FolderItem(path("Bracket.htm")));
+    EXPECT_FALSE(result.written);
+    // No write failed: the page could not be made.
+    EXPECT_EQ(result.title, "Could not create the 'Bracket' file as it appears to be in use.");
+    EXPECT_TRUE(result.failure.contains("team 99")) << result.failure.toStdString();
     EXPECT_EQ(read(path("Bracket.htm")), "the page of an earlier build");
 }
 

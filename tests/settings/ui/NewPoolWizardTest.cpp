@@ -91,6 +91,36 @@ TEST_F(NewPoolWizardTest, FinishOnTheFirstPageKeepsEveryDefault)
     EXPECT_FALSE(window->pool().Saved());
 }
 
+TEST_F(NewPoolWizardTest, PointsThatAreNoFiniteNumberKeepTheWizardOpenOnTheScoringPage)
+{
+    QStringList said;
+    bool storedMeanwhile = true;
+    newPool([&](wWizard& wizard) {
+        numberTextField* sweet16 = wizard.ccScorePrefs()->efScoring(2);
+        for (const char* typed : {"abc", "1e400", "99999999999", "7abc"}) {
+            messages.clear();
+            sweet16->setText(QLatin1String(typed));
+            wizard.bFinish()->click();
+            for (const MessageDialog& shown : messages.shown())
+                said.append(shown.message);
+            EXPECT_TRUE(wizard.isVisible()) << typed;
+            EXPECT_FALSE(wizard.WizardCompleted);
+            EXPECT_EQ(wizard.PageWizard()->currentIndex(), 3);
+            EXPECT_EQ(sweet16->text(), QLatin1String(typed));
+        }
+        storedMeanwhile = wizardStore->HasKey(QStringLiteral("Entry Field Mult Lines 5"));
+        // An empty field is no points.
+        sweet16->setText(QString());
+        wizard.bFinish()->click();
+        EXPECT_TRUE(wizard.WizardCompleted);
+    });
+    EXPECT_EQ(said,
+              QStringList(4, QStringLiteral("Basic (Sweet 16) must be a number from -1000000 to 1000000.")));
+    EXPECT_FALSE(storedMeanwhile) << "a refused Finish stores nothing";
+    ASSERT_EQ(outcome, PoolDocument::WizardOutcome::Opened);
+    EXPECT_EQ(wizardKey(QStringLiteral("Scoring: Basic(2)")), QStringLiteral("0"));
+}
+
 TEST_F(NewPoolWizardTest, BackAndNextFollowThePage)
 {
     newPool([](wWizard& wizard) {

@@ -3,6 +3,7 @@
 #include "PrefsFixture.h"
 
 #include "controls/ui/numberTextField.h"
+#include "settings/PrefsPages.h"
 #include "settings/ui/PayoutLB.h"
 
 #include <QHeaderView>
@@ -109,7 +110,8 @@ TEST_F(PayoutsPageTest, ThePercentagesAreEditedInPlaceAndStoredAsNumbersWhatever
     EXPECT_EQ(column(list, 0), QStringList({"1st", "2nd", "3rd", "4th", "5th"}));
     EXPECT_EQ(list->SortedColumn(), -1);
 
-    list->setCell(4, 1, QStringLiteral("abc"));
+    // An empty cell pays nothing.
+    list->setCell(4, 1, QString());
     // The total follows what is typed into a cell.
     list->EditCell(0, 1);
     ASSERT_TRUE(list->ActiveCell());
@@ -121,6 +123,35 @@ TEST_F(PayoutsPageTest, ThePercentagesAreEditedInPlaceAndStoredAsNumbersWhatever
     EXPECT_TRUE(messages.shown().isEmpty()) << "a total other than 100 is accepted";
     EXPECT_EQ(storedPercentages(window), QList<double>({40, 20, 15, 10, 0}));
     EXPECT_EQ(store(window).GetInteger(QStringLiteral("Payout Places"), 0), 5);
+}
+
+TEST_F(PayoutsPageTest, APercentageThatIsNoNumberFromZeroToAHundredKeepsTheWindowOpen)
+{
+    FakePoolWindow* window = openPool();
+    auto prefs = openPrefs(window);
+    PayoutLB* list = prefs->cclPrefs()->lbPayoutPct();
+    const QList<double> stored = storedPercentages(window);
+    for (const char* typed : {"abc", "-5", "1e400", "99999999999", "7abc", "100.5"}) {
+        messages.clear();
+        prefs->cclPrefs()->GoToPanel(QStringLiteral("tbTeams"));
+        list->setCell(2, 1, QLatin1String(typed));
+        prefs->bOK()->click();
+        ASSERT_EQ(messages.shown().size(), 1) << typed;
+        EXPECT_EQ(messages.shown()[0].message,
+                  QStringLiteral("Pct of 3rd place must be a number from 0 to 100."));
+        EXPECT_TRUE(prefs->isVisible());
+        EXPECT_EQ(page(*prefs), PrefsPages::kPayouts);
+        EXPECT_EQ(list->Cell(2, 1), QLatin1String(typed)) << "the cell keeps what was typed";
+        EXPECT_EQ(storedPercentages(window), stored);
+    }
+    EXPECT_TRUE(window->pool().Saved());
+
+    list->setCell(2, 1, QStringLiteral("0.5"));
+    messages.clear();
+    prefs->bOK()->click();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_EQ(storedPercentages(window), QList<double>({50, 20, 0.5, 10, 5}));
 }
 
 TEST_F(PayoutsPageTest, AShorterListRemovesTheStaleKeysOnOk)

@@ -180,6 +180,35 @@ TEST_F(TeamsPageTest, ASeedOutsideOneToSixteenKeepsTheSheetOpenWithAMessage)
     EXPECT_FALSE(editor->teamsDidChange);
 }
 
+TEST_F(TeamsPageTest, WinsOrLossesThatAreNoWholeNumberToNinetyNineKeepTheSheetOpen)
+{
+    PoolFileBuilder pool = namedPool();
+    FakePoolWindow* window = openPool(pool);
+    auto prefs = openPrefs(window);
+    ccPrefs* editor = prefs->cclPrefs();
+    const QString record = editor->workingTeams[1]->record;
+    // Pasted, since the fields take only digits and points as typed keys.
+    for (const char* typed : {"abc", "-5", "0.5", "1e400", "99999999999", "7abc", "100"}) {
+        for (const bool wins : {true, false}) {
+            messages.clear();
+            bool open = false;
+            editTeam(*editor, 0, 0, [&](wEditTeam& sheet) {
+                (wins ? sheet.efRecordW() : sheet.efRecordL())->setText(QLatin1String(typed));
+                sheet.bOK()->click();
+                open = !sheet.saved;
+                sheet.bCancel()->click();
+            });
+            EXPECT_TRUE(open) << typed;
+            ASSERT_EQ(messages.shown().size(), 1) << typed;
+            EXPECT_EQ(messages.shown()[0].message,
+                      wins ? QStringLiteral("Record (wins) must be a whole number from 0 to 99.")
+                           : QStringLiteral("Record (losses) must be a whole number from 0 to 99."));
+            EXPECT_EQ(editor->workingTeams[1]->record, record) << typed;
+        }
+    }
+    EXPECT_FALSE(editor->teamsDidChange);
+}
+
 TEST_F(TeamsPageTest, CancelInTheSheetAndADoubleClickWithoutATeamChangeNothing)
 {
     PoolFileBuilder pool = namedPool();
@@ -442,7 +471,8 @@ TEST_F(TeamsPageTest, ANewOpponentMovesThePlayInGameAndTheScoresFollow)
     EXPECT_EQ(picksOf(*doc.poolEntries()[0], games), QList<int>({0, 6, 0, 0, 0}));
     EXPECT_EQ(picksOf(*doc.poolEntries()[1], games), QList<int>({0, 6, 0, 0, 0}));
     EXPECT_EQ(picksOf(*doc.poolEntries()[2], games), QList<int>({0, -6, 0, 0, 0}));
-    EXPECT_EQ(picksOf(*doc.poolEntries()[3], games), QList<int>({0, 0, 0, 66, 68})) << "other pairs untouched";
+    EXPECT_EQ(picksOf(*doc.poolEntries()[3], games), QList<int>({0, 0, 0, 66, 68}))
+        << "other pairs untouched";
     // The bracket model plays the pair against team 7 now.
     EXPECT_EQ(doc.bTeam().kGameIndexMap(64), 7);
     EXPECT_EQ(doc.bTeam().slot(BracketTopology::kFirstFourSlot).nextTeamIdx, 7);

@@ -13,6 +13,7 @@
 #include "model/FileClass.h"
 #include "reports/pane/ReportsEnabling.h"
 #include "reports/pane/ui/ListboxTableView.h"
+#include "reports/web/WebSiteBuilder.h"
 
 #include <QList>
 #include <QMargins>
@@ -163,7 +164,7 @@ public:
     // The whole site into the folder, or one the user chooses; true when it was built.
     bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
     // The script-driven bracket page into the file.
-    bool BuildBracketJAVA(const FolderItem& file, QString* failure = nullptr);
+    WebSiteBuilder::ScriptPageResult BuildBracketJAVA(const FolderItem& file);
 
     // ---- Report and field editing ------------------------------------------------------------
     void EditReport(int reportIndex);

@@ -37,8 +37,11 @@ QString ccReports::ResultsBracketPage()
     return results ? BuildBracket(*results) : QString();
 }
 
-bool ccReports::BuildBracketJAVA(const FolderItem& file, QString* failure)
+WebSiteBuilder::ScriptPageResult ccReports::BuildBracketJAVA(const FolderItem& file)
 {
     ReportBuild* reports = build();
-    return reports && reports->site().BuildBracketJAVA(file, failure);
+    if (!reports)
+        return {
+            false, QStringLiteral("Could not create the 'Bracket' file: the Reports page has no pool."), {}};
+    return reports->site().BuildBracketJAVA(file);
 }

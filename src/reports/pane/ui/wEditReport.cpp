@@ -3,6 +3,8 @@
 #include "controls/ui/ModalRun.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
+#include "model/MessageSeam.h"
+#include "reports/pane/FieldWidth.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -143,6 +145,14 @@ void wEditReport::reject()
 
 void wEditReport::bOK_Action()
 {
+    // A width the layout cannot take is refused; the sheet stays open on it.
+    if (!efColumnWidth()->isHidden()) {
+        if (const QString problem = FieldWidth::Problem(efColumnWidth()->text()); !problem.isEmpty()) {
+            MessageSeam::inform(problem, this);
+            efColumnWidth()->setFocus();
+            return;
+        }
+    }
     action = 1;
     hide();
 }

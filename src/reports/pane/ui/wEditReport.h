@@ -1,8 +1,9 @@
 #pragma once
 // wEditReport: the small sheet "Edit Report Attributes" with a name and a title field, an
-// optional column width row and an optional alignment row, and OK and Cancel. It only records
-// which button closed it and whether the alignment changed; each caller labels and fills the
-// rows it needs, shows it on its own window, reads it back and closes it.
+// optional column width row and an optional alignment row, and OK and Cancel. OK refuses a shown
+// width that is no width, and the sheet stays open; otherwise the sheet only records which button
+// closed it and whether the alignment changed; each caller labels and fills the rows it needs,
+// shows it on its own window, reads it back and closes it.
 
 #include <QDialog>
 #include <QList>

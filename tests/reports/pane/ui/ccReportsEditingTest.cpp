@@ -24,6 +24,8 @@ struct SheetAnswer
     QString shownWidth;
     QString selectedName;
     bool widthRowShown = false;
+    // OK closed the sheet (a refused OK leaves it open, and the user then cancels).
+    bool okClosed = false;
 };
 
 } // namespace
@@ -51,6 +53,9 @@ protected:
             if (with.alignment)
                 sheet->pmAlign()->setCurrentIndex(*with.alignment);
             (with.ok ? sheet->bOK() : sheet->bCancel())->click();
+            with.okClosed = sheet->action == 1;
+            if (with.ok && !with.okClosed)
+                sheet->bCancel()->click();
         };
     }
 
@@ -122,6 +127,29 @@ TEST_F(EditReportTest, AWidthShowsWithoutItsUnitAndKeepsIt)
     EXPECT_EQ(field(movement).width, QStringLiteral("4*"));
     EXPECT_EQ(fieldList().Cell(fieldList().ListIndex(), 4), QStringLiteral("4*"));
     EXPECT_EQ(tableWidget(0).ColumnWidthText(field(movement).order), QStringLiteral("0"));
+}
+
+TEST_F(EditReportTest, AWidthThatIsNoNumberKeepsTheSheetOpenAndChangesNothing)
+{
+    ASSERT_TRUE(openSmall());
+    const int score = selectField(QStringLiteral("Score"));
+    const int row = fieldList().ListIndex();
+    // Pasted, since the field takes only digits and points as typed keys.
+    for (const char* entered : {"abc", "-5", "1e400", "99999999999", "7abc", "1.2.3"}) {
+        messages.clear();
+        SheetAnswer typed;
+        typed.width = QLatin1String(entered);
+        typed.title = QStringLiteral("Not stored");
+        editField(score, typed);
+        EXPECT_FALSE(typed.okClosed) << entered;
+        ASSERT_EQ(messages.shown().size(), 1) << entered;
+        EXPECT_EQ(messages.shown()[0].message,
+                  QStringLiteral("Column Width must be a number from 0 to 1000000."));
+        EXPECT_EQ(field(score).width, QStringLiteral("2*")) << entered;
+        EXPECT_NE(field(score).webName, QStringLiteral("Not stored"));
+        EXPECT_EQ(fieldList().Cell(row, 4), QStringLiteral("2*"));
+        EXPECT_EQ(tableWidget(0).ColumnWidthText(field(score).order), QStringLiteral("2*"));
+    }
 }
 
 TEST_F(EditReportTest, OnlyAChangedAlignmentReloadsTheTable)
