@@ -288,6 +288,37 @@ inline const PoolKey& DatabasePassword   = Checked("DB password", SettingType::T
 inline const PoolKey& SmtpPassword       = Checked("SMTP Password", SettingType::Text, QString(), Saved, NoSecret);
 inline const PoolKey& FtpPassword        = Checked("FTP Login Password", SettingType::Text, QString(), Saved, NoSecret);
 
+// ---- The web entry form wizard's options ------------------------------------------------------------------
+// Written by the SMTP settings; the wizard offers it as the address its forms send to.
+inline const PoolKey& SmtpEmailAddress   = Text("SMTP Email Address", QString(), Saved);
+inline const PoolKey& WebEntryMethod     = Integer("WebEntry Method", 1, Saved); // 0 Simple, 1 Moderate, 2 Advanced, 3 Just the Form
+inline const PoolKey& WebEntryDatabaseOption = Integer("WebEntry Database Option 2016", 2, Saved);
+// Empty: the SMTP sender address (SmtpEmailAddress).
+inline const PoolKey& WebEntryEmail      = Text("WebEntry Email", QString(), Saved);
+inline const PoolKey& WebEntryTieText    = Text("WebEntry Tie Text", QStringLiteral("(Total Points, final game)"), Saved);
+inline const PoolKey& WebEntryRules      = Text("WebEntry Rules", QStringLiteral("<p><b>Important Rules to follow</b></p><ol><li>Enter in your <b>name</b> and <b>e-mail address</b></li><li>Fill out the bracket by <b>picking the teams</b> you think will win.</li><li><b>Print</b> the Bracket for future reference.</li><li>Send your pool manager your picks by <b>hitting the Submit Entry button below.</b></li><li>An email will be sent to the Pool Manager and also to the address specified below.</li></ol>"), Saved);
+inline const PoolKey& WebEntryRulesNoSubmit = Text("WebEntry Rules No Submit", QStringLiteral(
+    "<p><b>Important Rules to follow</b></p><ol><li>Enter in your <b>name</b> and <b>e-mail address</b></li><li>Fill out the bracket by <b>picking the teams</b> you think will win.</li><li><b>Print</b> the Bracket for future reference.</li>\r"
+    "<li>Generate code required by your pool manager  by selecting the<b> Generate Bracket </b>button below<b>.</b></li>\r"
+    "<li>Copy the code and deliver it to your pool manager (e.g., paste it into an email or send it via Instant Message).</li>\r"
+    "<li>If you make any changes, simple re-select the &quot;Generate Bracket&quot; button to update the code.</li>\r"
+    "</ol>\r"), Saved);
+inline const PoolKey& WebEntryMailServer = Text("WebEntry Mail Server", QString(), Saved);
+inline const PoolKey& WebEntryASPScriptURL = Text("Web Entry Advanced ASP Script URL", QStringLiteral("SendMail_WebEntry.asp"), Saved);
+inline const PoolKey& WebEntryPHPActionURL = Text("WebEntry PHP Action URL", QStringLiteral("SendMail_WebEntry.php"), Saved);
+inline const PoolKey& WebEntryScriptType = Integer("WebEntry Script Type Index", 1, Saved); // 0 ASP, 1 PHP
+inline const PoolKey& WebEntryHorizontalLayout = Boolean("Web Entry Form Template Horizontal", false, Saved);
+inline const PoolKey& WebEntryShowSubmit1 = Boolean("Web Entry Form Show Submit Button1", true, Saved);
+inline const PoolKey& WebEntryShowSubmit2 = Boolean("Web Entry Form Show Submit Button2", true, Saved);
+inline const PoolKey& WebEntryShowFavorites = Boolean("Web Entry Form Show Favorites Button", true, Saved);
+inline const PoolKey& WebEntryFillToResults = Boolean("Web Entry Form Fill to The Results", false, Saved);
+inline const PoolKey& WebEntryLimitGames = Integer("Web Entry Form Limit Games Number", 63, Saved);
+// Fields 2 to 6 (fields 0 and 1, the name and the e-mail address, are always on the form).
+inline const PoolKeyFamily& WebEntryIncludeField = DeclareFamily({QStringLiteral("WebEntry Include Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved});
+inline const PoolKeyFamily& WebEntryRequiredField = DeclareFamily({QStringLiteral("WebEntry Required Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved});
+inline const PoolKey& WebEntryConfirmEmail = Boolean("WebEntry Confirm Email", false, Saved);
+inline const PoolKey& WebEntryValidateEmail = Boolean("WebEntry Validate Email", true, Saved);
+
 // ---- The web entry form: what its pages, scripts and link are built from -------------------------------
 inline const PoolKey& WebEntryTitle      = Text("WebEntry Title", QStringLiteral("Harborvale 2016"), Saved);
 // Empty: a page of the data server (its address is an application preference).

@@ -437,6 +437,11 @@ private:
     std::unique_ptr<PoolReportBuild> m_reportBuild;
 
 public:
+    // ---- The web entry form ----
+    // The manager changed a choice of the web entry form wizard, stored or not (a method the
+    // wizard stores only when its page is left, a game limit it refused): the pool is unsaved.
+    void WebEntryFormEdited();
+
     // ---- Passwords --------------------------------------------------------------------------
     // The pool's password in the secret store, filed under the server and user its keys hold now
     // (set those first); empty when none is known, as after a restart without a keyring.

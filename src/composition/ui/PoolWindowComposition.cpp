@@ -13,6 +13,7 @@
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wPrefsWin.h"
 #include "settings/ui/wWizard.h"
+#include "webform/ui/ccWebEntryForm.h"
 #include "windows/ui/wBrowser.h"
 #include "windows/ui/wTips.h"
 
@@ -32,6 +33,8 @@ PoolWindowParts ApplicationPoolWindowParts()
         return pane;
     };
     parts.NewFtpPane = [](QWidget* parent) { return new ccFTP(parent); };
+    // The database settings are not part of this build yet: the wizard's hook stays empty.
+    parts.NewWebEntryFormPane = [](QWidget* parent) { return new ccWebEntryForm(parent); };
     PrintingParts::install(parts);
     parts.Interchange = std::make_shared<InterchangeCommands>();
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {

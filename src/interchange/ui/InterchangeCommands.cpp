@@ -1,10 +1,12 @@
 // InterchangeCommands: the commands of the pool data interchange on the pool window.
 #include "interchange/ui/InterchangeCommands.h"
 
+#include "controls/ui/ModalRun.h"
 #include "interchange/BracketText.h"
 #include "interchange/PoolFileEntries.h"
 #include "interchange/WebEntries.h"
 #include "interchange/XmlBracketExport.h"
+#include "interchange/ui/wMessage.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/FolderDialogSeam.h"
 #include "model/Globals.h"
@@ -112,10 +114,10 @@ bool InterchangeCommands::Offers(Operation operation) const
     case Operation::UpdateFromText:
     case Operation::ExportText:
     case Operation::ImportWebEntries:
+    case Operation::YearWarning:
         return true;
     case Operation::TournamentTeams:
     case Operation::DownloadResults:
-    case Operation::YearWarning:
         return false;
     }
     return false;
@@ -424,4 +426,13 @@ void InterchangeCommands::bImportContents_Action(PoolWindowServices& window)
     }
     Import_Java_File(window, text);
     ShowEntriesAdded(window, previousUpperBound);
+}
+
+// ---- The notice before the web entry form ---------------------------------------------------------
+
+void InterchangeCommands::ShowYearWarning(PoolWindowServices& window)
+{
+    wMessage notice(window);
+    ModalRun::exec(notice);
+    notice.close();
 }

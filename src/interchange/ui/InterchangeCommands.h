@@ -5,8 +5,8 @@
 // choosers and message seam over the window, reads everything before the pool changes, and has
 // the pool document make the change as one announcement.
 //
-// The results download, the tournament teams and the year warning belong to the data server and
-// web form work: Offers() withholds them, so the window leaves their commands disabled.
+// The results download and the tournament teams belong to the data server work: Offers()
+// withholds them, so the window leaves their commands disabled.
 
 #include "mainwindow/PoolInterchange.h"
 #include "model/FileClass.h"
@@ -29,7 +29,8 @@ public:
     // Not offered here (see Offers): they do nothing.
     void GetTournamentTeams(PoolWindowServices&) override {}
     bool Download_Results_Action(PoolWindowServices&, bool) override { return false; }
-    void ShowYearWarning(PoolWindowServices&) override {}
+    // The notice before the web entry form wizard (wMessage), shown modally and closed.
+    void ShowYearWarning(PoolWindowServices& window) override;
 
     // Every participant as XML into a file the user names. No command of the window calls it.
     static void ExportXMLFile(PoolWindowServices& window);

@@ -1,0 +1,6 @@
+#include "pool/PoolDocument.h"
+
+void PoolDocument::WebEntryFormEdited()
+{
+    Edited(PoolEdit::Setting);
+}
