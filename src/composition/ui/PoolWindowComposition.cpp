@@ -2,6 +2,7 @@
 
 #include "bracket/ui/ccBracketControl.h"
 #include "interchange/ui/InterchangeCommands.h"
+#include "mail/ui/MailParts.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
 #include "printing/ui/PrintingParts.h"
@@ -26,6 +27,7 @@ PoolWindowParts ApplicationPoolWindowParts()
     };
     PrintingParts::install(parts);
     parts.Interchange = std::make_shared<InterchangeCommands>();
+    MailParts::install(parts);
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };
