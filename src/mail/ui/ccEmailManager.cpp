@@ -159,7 +159,12 @@ ccEmailManager::ccEmailManager(QWidget* parent) : QWidget(parent), m_socket(std:
     connect(m_socket.get(), &SmtpTransport::Finished, this, &ccEmailManager::SocketEmailSSL_Finished);
 }
 
-ccEmailManager::~ccEmailManager() = default;
+ccEmailManager::~ccEmailManager()
+{
+    // The transfer under way ends before the pages it reads go.
+    m_socket.reset();
+    m_send.reset();
+}
 
 void ccEmailManager::SplitterEmail_Open()
 {
@@ -327,21 +332,29 @@ void ccEmailManager::DisplayChanged()
     if (!m_pool)
         return;
     const int filter = std::max(0, m_pmDisplay->currentIndex());
-    m_pool->SetSetting(PoolKeys::EmailListFilter, filter);
+    // Showing the page is no change of the pool.
+    if (m_pool->Setting(PoolKeys::EmailListFilter).toInt() != filter)
+        m_pool->SetSetting(PoolKeys::EmailListFilter, filter);
     m_lb_entries->DeleteAllRows();
     const auto& entries = m_pool->poolEntries();
+    QList<int> listed;
+    QList<QStringList> rows;
     for (int index = 1; index < entries.size(); ++index) {
-        const bool paid = entries.at(index)->paid;
-        if (filter == 0 || (filter == 1 && paid) || (filter == 2 && !paid))
-            pmAddListboxEntry(index);
+        const EntryClass& entry = *entries.at(index);
+        if (filter == 0 || (filter == 1 && entry.paid) || (filter == 2 && !entry.paid)) {
+            listed.append(index);
+            rows.append({QString::number(index), entry.name, QString(), entry.email});
+        }
     }
+    // Thousands of rows in one step; then each row's marks.
+    m_lb_entries->AddRows(rows);
+    for (int row = 0; row < listed.size(); ++row)
+        StyleRow(row, *entries.at(listed.at(row)));
     lb_entries_Change();
 }
 
-void ccEmailManager::pmAddListboxEntry(int index)
+void ccEmailManager::StyleRow(int row, const EntryClass& entry)
 {
-    const EntryClass& entry = *m_pool->poolEntries().at(index);
-    const int row = m_lb_entries->AddRow({QString::number(index), entry.name, QString(), entry.email});
     if (entry.bogus) {
         for (int column = 1; column <= 3; ++column)
             m_lb_entries->setCellItalic(row, column, true);

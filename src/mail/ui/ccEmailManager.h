@@ -13,6 +13,7 @@
 #include <memory>
 
 class EmailSend;
+class EntryClass;
 class Listbox;
 class PoolDocument;
 class QCheckBox;
@@ -74,6 +75,8 @@ public:
     QToolButton* bdisconnect() const { return m_bdisconnect; }
     // The page's SMTP client.
     SmtpTransport& SocketEmailSSL() const { return *m_socket; }
+    // The send under way; none between sends.
+    const EmailSend* sendUnderWay() const { return m_send.get(); }
 
     // The handlers.
     void cbAppend_Action();
@@ -107,7 +110,7 @@ protected:
 
 private:
     void SplitterEmail_Open();
-    void pmAddListboxEntry(int index);
+    void StyleRow(int row, const EntryClass& entry);
     void ShowPaidState(int row, bool paid);
     QString pmTransfer_Email_Addresses(bool requireAt) const;
     QList<int> SelectedEntries() const;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,12 +51,14 @@ TEST_F(EmailPageTest, APoolWithoutThePagesKeysOpensWithItsDefaults)
     EXPECT_FALSE(page->bdisconnect()->isVisible());
     EXPECT_EQ(page->SplitterEmail()->position(), 239);
     EXPECT_EQ(listedEntries(page), QList<int>({1, 2, 3, 4, 5})) << "The Results are never listed";
-    EXPECT_TRUE(window->pool().Saved()) << "showing the page is no change";
+    // Turning to the page stores the page shown; rebuilding the list changes nothing.
+    ASSERT_TRUE(window->pool().SaveFile(window->pool().fc().theFile));
+    page->DisplayChanged();
+    EXPECT_TRUE(window->pool().Saved());
 
     // The keys keep the spellings pool files hold.
     page->mailToFld()->setPlainText(QStringLiteral("a@x"));
     EXPECT_EQ(window->pool().fc().GetString(QStringLiteral("Manage Email Addreses"), QString()), QStringLiteral("a@x"));
-    EXPECT_EQ(window->pool().fc().GetString(QStringLiteral("Manage PU Display"), QString()), QStringLiteral("0"));
 }
 
 TEST_F(EmailPageTest, EverySettingOfThePageMarksThePoolUnsaved)
@@ -121,7 +124,11 @@ TEST_F(EmailPageTest, TheCountLabelCountsAtTheStoredDelimiterAndLineKeysOnlyBeep
     page->mailToFld()->moveCursor(QTextCursor::End);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(page->mailToFld(), key);
-    QTest::keyClick(page->mailToFld(), Qt::Key_J, Qt::ControlModifier); // a line feed
+    // A line feed and Enter as their characters (codes 10 and 3).
+    for (const QChar code : {QChar(10), QChar(3)}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(code));
+        QApplication::sendEvent(page->mailToFld(), &press);
+    }
     EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("a@x;b@y;c@z"));
     QTest::keyClick(page->mailToFld(), Qt::Key_Semicolon);
     EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("a@x;b@y;c@z;")) << "other keys type";
