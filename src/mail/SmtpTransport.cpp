@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QHash>
 #include <QThread>
 #include <QUrl>
 
@@ -78,6 +77,7 @@ struct SmtpTransport::Transfer
     int lastReplyCode = 0;
     bool greeted = false;
     std::function<void()> onGreeting;
+    QByteArray authority; // taken on the GUI thread, where tests set it
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     void Perform();
@@ -153,7 +153,6 @@ void SmtpTransport::Transfer::Perform()
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray authority = trustedAuthority().toLocal8Bit();
     if (!authority.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, authority.constData());
     const QByteArray user = connection.username.toUtf8();
@@ -275,6 +274,7 @@ void SmtpTransport::StartNext()
     transfer->message = std::move(*message);
     transfer->connection = m_connection;
     transfer->greeted = m_greeted;
+    transfer->authority = trustedAuthority().toLocal8Bit();
     std::weak_ptr<Transfer> weak = transfer;
     transfer->onGreeting = [this, weak] {
         QMetaObject::invokeMethod(this, [this, weak] {

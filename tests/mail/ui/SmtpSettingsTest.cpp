@@ -97,7 +97,7 @@ TEST_F(EmailPageTest, SavingRefusesWhatCannotBeSentAndStoresNothingThen)
         panel.Initialize(*window);
         fill(panel, c.fill);
         QString message = QStringLiteral("untouched");
-        const bool saved = panel.SaveValues(message);
+        const bool saved = panel.Store(message);
         EXPECT_EQ(saved, c.refusal.isEmpty()) << c.name;
         EXPECT_EQ(message, saved ? QStringLiteral("untouched") : c.refusal) << c.name;
         if (!saved) {
@@ -121,7 +121,7 @@ TEST_F(EmailPageTest, ThePasswordGoesToTheKeyringAndAuthenticationOffEmptiesTheA
                      QStringLiteral("manager"), QStringLiteral("s3cret pass")});
         panel.pmConnectionType()->setCurrentIndex(5);
         QString message;
-        ASSERT_TRUE(panel.SaveValues(message)) << message.toStdString();
+        ASSERT_TRUE(panel.Store(message)) << message.toStdString();
     }
     EXPECT_EQ(pool.Secret(PoolSecret::Smtp), QStringLiteral("s3cret pass"));
     EXPECT_EQ(pool.Setting(PoolKeys::SmtpConnectionType).toInt(), 5);
@@ -139,6 +139,7 @@ TEST_F(EmailPageTest, ThePasswordGoesToTheKeyringAndAuthenticationOffEmptiesTheA
         panel.cbUseAuthentication()->click();
         QString message;
         ASSERT_TRUE(panel.SaveValues(message));
+        EXPECT_TRUE(panel.Edited());
         EXPECT_EQ(panel.usernameFld()->text(), QString());
         EXPECT_EQ(panel.passwordFld()->text(), QString());
     }
@@ -208,6 +209,19 @@ TEST_F(EmailPageTest, TheSettingsWindowsEmailPageShowsThePanelAndAsksToFixARefus
     EXPECT_EQ(pageAfterRefusal, PrefsPages::kEmail);
     EXPECT_EQ(messages.messages().value(0), QStringLiteral("Incorrect Email Settings"));
     EXPECT_EQ(pool.Setting(PoolKeys::SmtpEmailAddress).toString(), QStringLiteral("j@x.com"));
+}
+
+TEST_F(EmailPageTest, AnUntouchedPanelAsksNothingAtTheSettingsWindowsOk)
+{
+    wMainWin* window = open(fivePeople(), QStringLiteral("untouched.hvl"));
+    ASSERT_TRUE(window);
+    ccEmailSettings panel;
+    panel.Initialize(*window);
+    QString message;
+    EXPECT_TRUE(panel.SaveValues(message));
+    EXPECT_FALSE(window->pool().HasSetting(PoolKeys::SmtpServer)) << "nothing stored";
+    EXPECT_FALSE(panel.Store(message)) << "the dialog's Save still checks";
+    EXPECT_EQ(message, QStringLiteral("Email field is not vaild. Please enter a valid email address."));
 }
 
 TEST_F(EmailPageTest, TheWizardsEmailAccountButtonStoresIntoTheNewPool)
