@@ -40,7 +40,9 @@ EmailSend::EmailSend(PoolDocument& pool, MailForm form)
 
 bool EmailSend::CanAttach(const PoolDocument& pool)
 {
-    return reportManager(pool) && reportBuild(pool);
+    // The pages are made with the reports pane's lists.
+    const ReportManager* manager = reportManager(pool);
+    return manager && manager->ccl && reportBuild(pool);
 }
 
 SmtpConnection EmailSend::Connection(const PoolDocument& pool)

@@ -198,13 +198,7 @@ void ccEmailManager::Initialize(PoolWindowServices& window)
     wb = &window;
     m_pool = &window.pool();
     PoolDocument& pool = *m_pool;
-    // Without the report engine there are no pages to attach.
-    if (!EmailSend::CanAttach(pool)) {
-        if (auto* rows = qobject_cast<QStandardItemModel*>(m_pmAttach->model())) {
-            rows->item(MailForm::Standings)->setEnabled(false);
-            rows->item(MailForm::Brackets)->setEnabled(false);
-        }
-    }
+    OfferAttachments();
     m_SplitterEmail->setPosition(pool.HasSetting(PoolKeys::EmailSplitter)
                                      ? pool.Setting(PoolKeys::EmailSplitter).toInt()
                                      : m_SplitterEmail->position());
@@ -223,6 +217,16 @@ void ccEmailManager::Initialize(PoolWindowServices& window)
     m_subjectFld->setText(pool.Setting(PoolKeys::EmailSubject).toString());
     mailToFld_TextChange();
     connect(&pool, &PoolDocument::aboutToSave, this, &ccEmailManager::SaveReportPrefs);
+}
+
+void ccEmailManager::OfferAttachments()
+{
+    // Without the report engine and its pane there are no pages to attach.
+    const bool offered = EmailSend::CanAttach(*m_pool);
+    if (auto* rows = qobject_cast<QStandardItemModel*>(m_pmAttach->model())) {
+        rows->item(MailForm::Standings)->setEnabled(offered);
+        rows->item(MailForm::Brackets)->setEnabled(offered);
+    }
 }
 
 void ccEmailManager::SaveReportPrefs()
@@ -331,6 +335,7 @@ void ccEmailManager::DisplayChanged()
 {
     if (!m_pool)
         return;
+    OfferAttachments();
     const int filter = std::max(0, m_pmDisplay->currentIndex());
     // Showing the page is no change of the pool.
     if (m_pool->Setting(PoolKeys::EmailListFilter).toInt() != filter)

@@ -111,6 +111,7 @@ protected:
 private:
     void SplitterEmail_Open();
     void StyleRow(int row, const EntryClass& entry);
+    void OfferAttachments();
     void ShowPaidState(int row, bool paid);
     QString pmTransfer_Email_Addresses(bool requireAt) const;
     QList<int> SelectedEntries() const;
