@@ -333,6 +333,30 @@ inline const PoolKey& FtpAnonymous       = Boolean("FTP Anonymous", false, Saved
 // Explicit TLS on the control and data connections.
 inline const PoolKey& FtpSecure          = Boolean("FTP Secure", false, Saved);
 
+// ---- E-mail: the e-mail page's message and list, and the SMTP account (its password is a secret) ----
+inline const PoolKey& EmailSplitter      = Integer("Splitter Email Position", 239, Kept);
+// 0 all entries, 1 the paid ones, 2 the unpaid ones.
+inline const PoolKey& EmailListFilter    = Checked("Manage PU Display", SettingType::Integer, 0, Saved, Within(0, 2));
+inline const PoolKey& EmailUseMailApp    = Boolean("Manage Use Email App", false, Saved);
+// 0 none, 1 the overall standings, 2 each participant's brackets.
+inline const PoolKey& EmailAttachment    = Checked("Email Attachment State", SettingType::Integer, 0, Saved, Within(0, 2));
+inline const PoolKey& EmailBody          = Text("Manage Email Body", QString(), Saved);
+inline const PoolKey& EmailBcc           = Boolean("Manage BCC", true, Saved);
+inline const PoolKey& EmailAppend        = Boolean("Manage Append", false, Saved);
+inline const PoolKey& EmailShowAddresses = Boolean("Show Email Addresses", false, Saved);
+inline const PoolKey& EmailTo            = Text("Manage Email Addreses", QString(), Saved);
+inline const PoolKey& EmailStandingsTop  = Text("Manage Email Standings Top", QStringLiteral("25"), Saved);
+inline const PoolKey& EmailSubject       = Text("Manage Email Subject", QStringLiteral("Message From Harborvale 2016"), Saved);
+inline const PoolKey& EmailDelimiter     = Text("Email Delimiter Character", QStringLiteral(","), Saved);
+inline const PoolKey& EmailUseHTML       = Boolean("Manage Use HTML", true, Saved);
+inline const PoolKey& SmtpEmailName      = Text("SMTP Email Name", QString(), Saved);
+inline const PoolKey& SmtpPort           = Integer("SMTP Port", 25, Saved);
+// The row of the connection type; every row now means TLS 1.2 or later.
+inline const PoolKey& SmtpConnectionType = Checked("SMTP Connection Type", SettingType::Integer, 3, Saved, Within(0, 5));
+// On: the connection is TLS from the start; off: STARTTLS whenever the server offers it.
+inline const PoolKey& SmtpUseSSL         = Boolean("SMTP Use SLL", false, Saved);
+inline const PoolKey& SmtpAuthentication = Boolean("SMTP Authentication", false, Saved);
+
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
 // The page shown, 0 to 5.

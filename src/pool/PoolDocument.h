@@ -220,6 +220,11 @@ public:
     // file cannot be written; an older file then stays whole.
     bool ExportEntries(const QList<int>& indexes, const FolderItem& file) const;
 
+    // ---- Mail ----
+    // Clears the paid mark of the participants' entries, as one change of the entries
+    // (MarkPaid sets it).
+    void MarkUnpaid(const QList<int>& indexes);
+
     // ---- Interchange ----
     // How entries brought in from outside the pool take their IDs.
     enum class ImportIDs {

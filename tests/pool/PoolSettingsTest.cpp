@@ -35,7 +35,8 @@ QVariant otherValue(const PoolKey& key, const QVariant& current, const QString& 
     case SettingType::Boolean:
         return !current.toBool();
     case SettingType::Integer:
-        return fallback.toInt() + 7;
+        // Keys of a few values (a menu's rows) get the next one.
+        return key.Accepts(fallback.toInt() + 7) ? fallback.toInt() + 7 : fallback.toInt() + 1;
     case SettingType::Double:
         return fallback.toDouble() + 1.25;
     case SettingType::Color:

@@ -3,6 +3,7 @@
 #include "bracket/ui/ccBracketControl.h"
 #include "ftpmanager/ui/ccFTP.h"
 #include "interchange/ui/InterchangeCommands.h"
+#include "mail/ui/MailParts.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
 #include "printing/ui/PrintingParts.h"
@@ -37,6 +38,7 @@ PoolWindowParts ApplicationPoolWindowParts()
     parts.NewWebEntryFormPane = [](QWidget* parent) { return new ccWebEntryForm(parent); };
     PrintingParts::install(parts);
     parts.Interchange = std::make_shared<InterchangeCommands>();
+    MailParts::install(parts);
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };

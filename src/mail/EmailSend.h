@@ -1,0 +1,77 @@
+#pragma once
+// EmailSend: one press of "Send Email" on the SMTP road: the connection from the pool's SMTP
+// settings and its password, and the messages of that press, made one at a time as the transport
+// asks for them: the single message to every address of the To text (with the standings pages
+// when asked), or one message per participant carrying that participant's bracket pages. The
+// pages are written into a private temporary folder that goes with the send.
+
+#include "mail/MailMessage.h"
+#include "mail/SmtpTransport.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+class PoolDocument;
+
+// What the page holds when Send is pressed.
+struct MailForm
+{
+    enum Attachment { None = 0, Standings = 1, Brackets = 2 };
+    QString to;
+    QString subject;
+    QString body;
+    bool html = true;
+    bool bcc = true;
+    int attachment = None;
+};
+
+class EmailSend
+{
+public:
+    EmailSend(PoolDocument& pool, MailForm form);
+
+    // Whether the pool can make report and bracket pages to attach (it has the report engine's
+    // report manager and report build, and a reports pane is bound to it).
+    static bool CanAttach(const PoolDocument& pool);
+    // The connection the pool's SMTP settings and its stored password give.
+    static SmtpConnection Connection(const PoolDocument& pool);
+
+    // Why nothing may be sent, told before anything is: an address that no message may carry;
+    // empty when the send may start.
+    QString Problem() const;
+
+    // The messages of this press, one per call; none when they are all made or a page could not
+    // be written (Failure then says why).
+    std::optional<MailMessage> Next();
+    QString Failure() const { return m_failure; }
+    // The To addresses of the bracket road that no entry has, in the order of the To text.
+    const QStringList& Unmatched() const { return m_unmatched; }
+    // The private folder the pages go into; removed with this object.
+    QString TemporaryFolder() const { return m_folder ? m_folder->path() : QString(); }
+
+private:
+    std::optional<MailMessage> SingleMessage();
+    std::optional<MailMessage> BracketMessage();
+    MailMessage Blank() const;
+    bool EnsureFolder();
+    QString WritePage(const QString& name, const QString& text);
+    // The standings page of report 0 or 1 when that report is listed; empty otherwise.
+    std::optional<QString> StandingsPage(int reportIndex);
+
+    PoolDocument& m_pool;
+    MailForm m_form;
+    QStringList m_addresses;
+    int m_nextAddress = 0;
+    bool m_singleDone = false;
+    QHash<QString, QList<int>> m_entriesByAddress;
+    QStringList m_unmatched;
+    QStringList m_lastPages;
+    QString m_failure;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// MailMessage: one e-mail as the e-mail page composes it, before the transport writes it out:
+// sender, subject, body and its kind, recipients (ordinary or blind copies), extra headers and
+// the files it carries.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+struct MailMessage
+{
+    QString fromName;    // may be empty: the sender is then the bare address
+    QString fromAddress;
+    QString subject;
+    QString body;
+    bool html = false;   // the body is the HTML body; otherwise the plain-text body
+    QStringList to;      // ordinary recipients, named in the To header
+    QStringList bcc;     // blind copies: in the envelope only
+    QList<QPair<QString, QString>> headers; // appended as they are (name, value)
+    QStringList attachments;                // files, each sent under its own name
+
+    // Every address of the envelope, ordinary recipients first.
+    QStringList Recipients() const { return to + bcc; }
+    // The From header's value: "Name <address>", or the address alone without a name.
+    QString Sender() const;
+
+    // A header value with CR and LF removed and, when it holds other than printable ASCII,
+    // encoded as RFC 2047 words in UTF-8.
+    static QString HeaderValue(const QString& text);
+    // The mailbox for a header: the display name encoded as above (quoted where it needs to be).
+    static QString Mailbox(const QString& name, const QString& address);
+};

@@ -1,0 +1,282 @@
+// Sending from the e-mail page of a real pool window: the hand-over to the mail application (the
+// mailto: address read back with Python's urllib.parse, the body on the clipboard), the help, and
+// sends through a local aiosmtpd server: the single message with the standings, the bracket road,
+// refusals and failures, and "X".
+#include "../SmtpTestServer.h"
+#include "EmailPageFixture.h"
+
+#include "controls/ui/Listbox.h"
+#include "reports/engine/ReportManager.h"
+#include "mail/EmailSend.h"
+#include "mail/SmtpTransport.h"
+#include "mail/ui/dSMTP_Server.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// The address and subject of a mailto: URL as Python's urllib.parse reads them, and any other
+// parameter names, one a line.
+QStringList decodedByPython(const QString& url)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, urllib.parse as p\n"
+                                 "u = p.urlsplit(sys.argv[1])\n"
+                                 "q = p.parse_qs(u.query, keep_blank_values=True)\n"
+                                 "print(p.unquote(u.path))\n"
+                                 "for k in sorted(q): print(k + '=' + q[k][0])\n"),
+                  url});
+    python.waitForFinished(10000);
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class SendingTest : public EmailPageTest
+{
+protected:
+    // A page on a pool with the SMTP settings of the local server.
+    ccEmailManager* pageFor(PoolFileBuilder file, const QString& name)
+    {
+        window = open(file, name);
+        return window ? showPage(window) : nullptr;
+    }
+
+    // Presses Send and waits (bounded) for the send to end.
+    void sendAndWait(ccEmailManager* page)
+    {
+        QSignalSpy finished(&page->SocketEmailSSL(), &SmtpTransport::Finished);
+        page->bSend()->click();
+        ASSERT_FALSE(page->bSend()->isEnabled()) << "Send waits while a send runs";
+        ASSERT_TRUE(finished.wait(30000));
+    }
+
+    wMainWin* window = nullptr;
+    RecordingUrls urls;
+};
+
+TEST_F(SendingTest, TheMailApplicationModeTurnsHtmlOffAndShowsTheDelimiter)
+{
+    ccEmailManager* page = pageFor(fivePeople(), QStringLiteral("mode.hvl"));
+    ASSERT_TRUE(page);
+    PoolDocument& pool = window->pool();
+    page->cbUse_Email_App()->click();
+    EXPECT_FALSE(page->cbHTML()->isChecked());
+    EXPECT_FALSE(page->cbHTML()->isEnabled());
+    EXPECT_FALSE(pool.Setting(PoolKeys::EmailUseHTML).toBool());
+    EXPECT_TRUE(page->efEmailDelimiter()->isVisible());
+    EXPECT_EQ(page->efEmailDelimiter()->text(), QStringLiteral(","));
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Message will be copied to clipboard"));
+    EXPECT_TRUE(pool.Setting(PoolKeys::EmailUseMailApp).toBool());
+
+    page->efEmailDelimiter()->setText(QStringLiteral(";"));
+    EXPECT_EQ(pool.Setting(PoolKeys::EmailDelimiter).toString(), QStringLiteral(";"));
+    page->cbUse_Email_App()->click();
+    EXPECT_EQ(pool.Setting(PoolKeys::EmailDelimiter).toString(), QStringLiteral(","));
+    EXPECT_FALSE(page->efEmailDelimiter()->isVisible());
+    EXPECT_TRUE(page->cbHTML()->isEnabled());
+    EXPECT_FALSE(page->cbHTML()->isChecked()) << "switching on stored false";
+    EXPECT_EQ(page->Content()->text(), QString());
+}
+
+TEST_F(SendingTest, TheHandOverEscapesTheToTextAndSubjectAndPutsTheBodyOnTheClipboard)
+{
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, 25);
+    ccEmailManager* page = pageFor(file, QStringLiteral("handover.hvl"));
+    ASSERT_TRUE(page);
+    const QString to = QStringLiteral("a@x.com;b&c@y.com, d?e#f%g@z.com");
+    const QString subject = QStringLiteral("Week 2 & more?bcc=spy@evil.com&attach=/etc/passwd #1 100% Zürich");
+    page->mailToFld()->setPlainText(to);
+    page->subjectFld()->setText(subject);
+    page->messageFld()->setPlainText(QStringLiteral("<b>Hello</b> all"));
+    page->cbUse_Email_App()->click();
+
+    page->cbSend_bcc()->setChecked(false);
+    page->bSend()->click();
+    ASSERT_EQ(urls.opened().size(), 1);
+    EXPECT_EQ(decodedByPython(urls.opened()[0]), QStringList({to, QStringLiteral("subject=") + subject}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("<b>Hello</b> all"));
+    EXPECT_FALSE(urls.opened()[0].contains(QStringLiteral("Hello")));
+
+    page->cbSend_bcc()->setChecked(true);
+    page->bSend()->click();
+    ASSERT_EQ(urls.opened().size(), 2);
+    EXPECT_EQ(decodedByPython(urls.opened()[1]),
+              QStringList({"pool@example.com", QStringLiteral("bcc=") + to, QStringLiteral("subject=") + subject}));
+
+    page->subjectFld()->clear();
+    page->bSend()->click();
+    ASSERT_EQ(urls.opened().size(), 3);
+    EXPECT_TRUE(urls.opened()[2].endsWith(QStringLiteral("&subject="))) << urls.opened()[2].toStdString();
+
+    page->pmAttach()->setCurrentIndex(1);
+    page->bSend()->click();
+    EXPECT_EQ(urls.opened().size(), 3) << "nothing is handed over with an attachment row";
+    EXPECT_EQ(messages.messages().last(),
+              QStringLiteral("Can not use Attach feature when using external E-Mail Application."));
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Message will be copied to clipboard")) << "sends never change it";
+}
+
+TEST_F(SendingTest, SendWithoutServerOpensTheDialogAndWithoutRecipientsAsksForOne)
+{
+    ccEmailManager* page = pageFor(fivePeople(), QStringLiteral("nosettings.hvl"));
+    ASSERT_TRUE(page);
+    modals.then<dSMTP_Server>([](dSMTP_Server& dialog) { dialog.bCancel()->click(); });
+    page->bSend()->click();
+    EXPECT_EQ(modals.shown, QStringList({"dSMTP_Server"}));
+    window->pool().SetSetting(PoolKeys::SmtpServer, QStringLiteral("127.0.0.1"));
+    window->pool().SetSetting(PoolKeys::SmtpEmailAddress, QStringLiteral("pool@example.com"));
+    page->mailToFld()->clear();
+    page->bSend()->click();
+    EXPECT_EQ(messages.messages().value(0), QStringLiteral("Please enter a recipient in the To: field."));
+    EXPECT_TRUE(urls.opened().isEmpty());
+}
+
+TEST_F(SendingTest, TheUnpaidParticipantsGetOneMessageWithTheStandingsPage)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port(), QStringLiteral("Pool Manager"));
+    ccEmailManager* page = pageFor(file, QStringLiteral("unpaid.hvl"));
+    ASSERT_TRUE(page);
+    page->pmDisplay()->setCurrentIndex(2);
+    page->bEmails()->click();
+    EXPECT_EQ(page->bEmails()->text(), QStringLiteral("All emails >>"));
+    page->pmAttach()->setCurrentIndex(1);
+    page->subjectFld()->setText(QStringLiteral("Standings"));
+    page->messageFld()->setPlainText(QStringLiteral("<p>See the standings.</p>"));
+
+    QSignalSpy finished(&page->SocketEmailSSL(), &SmtpTransport::Finished);
+    page->bSend()->click();
+    ASSERT_TRUE(page->sendUnderWay());
+    const QString pages = page->sendUnderWay()->TemporaryFolder();
+    EXPECT_TRUE(QDir(pages).exists()) << "the standings pages are written before they are sent";
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(QDir(pages).exists()) << "and removed with their folder when the send ends";
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    EXPECT_FALSE(page->ProgressBar1()->isVisible());
+    EXPECT_TRUE(page->bSend()->isEnabled());
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_EQ(received.size(), 1);
+    const QJsonObject mail = received[0];
+    EXPECT_EQ(SmtpTestServer::strings(mail["rcpt_tos"]), QStringList({"bob@x.com", "dee@x.com", "eve@x.com"}));
+    EXPECT_EQ(mail["headers"].toObject()["from"].toString(), QStringLiteral("Pool Manager <pool@example.com>"));
+    EXPECT_FALSE(mail["headers"].toObject()["to"].toString().contains(QStringLiteral("bob")));
+    EXPECT_EQ(mail["headers"].toObject()["x-mailer"].toString(), QStringLiteral("Harborvale Application"));
+    EXPECT_EQ(mail["bodies"].toArray()[0].toObject()["type"].toString(), QStringLiteral("text/html"));
+    const QJsonArray attachments = mail["attachments"].toArray();
+    ASSERT_GE(attachments.size(), 1);
+    auto* manager = dynamic_cast<ReportManager*>(&window->pool().rc());
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(attachments[0].toObject()["filename"].toString(), manager->GetReportLinkName(0, 1, -1, QString()));
+    const QString standings = attachments[0].toObject()["content"].toString();
+    EXPECT_TRUE(standings.contains(QStringLiteral("<html"), Qt::CaseInsensitive));
+    for (const char* name : {"Ann", "Bob", "Eve"})
+        EXPECT_TRUE(standings.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(attachments.size(), manager->Reports.at(1)->lbOrder == -1 ? 1 : 2);
+}
+
+TEST_F(SendingTest, TheBracketRoadMailsEachParticipantTheirOwnPagesAndNamesTheUnknown)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file;
+    setSmtp(file, server.port(), QStringLiteral("Pool Manager"));
+    file.entries[0]->email = QStringLiteral("a@x.com");
+    for (int id = 0; id < 14; ++id) {
+        EntryClass& entry = file.addEntry(QStringLiteral("Player %1").arg(id));
+        entry.ID = id;
+        entry.email = id == 7 ? QStringLiteral("A@x.com") : id == 12 ? QStringLiteral(" a@X.com ") : QString();
+    }
+    ccEmailManager* page = pageFor(file, QStringLiteral("brackets.hvl"));
+    ASSERT_TRUE(page);
+    page->pmAttach()->setCurrentIndex(2);
+    page->cbSend_bcc()->setChecked(true);
+    page->mailToFld()->setPlainText(QStringLiteral("a@x.com, nobody@y,,"));
+    page->messageFld()->setPlainText(QStringLiteral("Your bracket"));
+    sendAndWait(page);
+
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_EQ(received.size(), 1) << "no message for the unknown address nor the empty fields";
+    const QJsonObject mail = received[0];
+    EXPECT_EQ(SmtpTestServer::strings(mail["rcpt_tos"]), QStringList({"a@x.com"}));
+    EXPECT_EQ(mail["headers"].toObject()["to"].toString(), QStringLiteral("a@x.com"));
+    EXPECT_EQ(mail["headers"].toObject()["from"].toString(), QStringLiteral("pool@example.com"));
+    EXPECT_EQ(mail["bodies"].toArray()[0].toObject()["text"].toString(), QStringLiteral("Your bracket\r\n"));
+    const QJsonArray attachments = mail["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 2) << "The Results are never attached";
+    EXPECT_EQ(attachments[0].toObject()["filename"].toString(), QStringLiteral("bracket7.htm"));
+    EXPECT_EQ(attachments[1].toObject()["filename"].toString(), QStringLiteral("bracket12.htm"));
+    EXPECT_TRUE(attachments[0].toObject()["content"].toString().contains(QStringLiteral("Player 7")));
+    EXPECT_TRUE(attachments[1].toObject()["content"].toString().contains(QStringLiteral("Player 12")));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().explanation, QStringLiteral("nobody@y"));
+}
+
+TEST_F(SendingTest, ARefusedRecipientAndAClosedPortAreReportedNotSent)
+{
+    {
+        SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--refuse"), QStringLiteral("bob@x.com")});
+        ASSERT_GT(server.port(), 0);
+        PoolFileBuilder file = fivePeople();
+        setSmtp(file, server.port());
+        ccEmailManager* page = pageFor(file, QStringLiteral("refused.hvl"));
+        ASSERT_TRUE(page);
+        page->mailToFld()->setPlainText(QStringLiteral("bob@x.com"));
+        sendAndWait(page);
+        EXPECT_TRUE(messages.messages().value(0).startsWith(QStringLiteral("Error: 550"))) << messages.messages().value(0).toStdString();
+        EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occured"));
+        EXPECT_FALSE(page->ProgressBar1()->isVisible());
+        window->pool().SaveFile(window->pool().fc().theFile);
+    }
+    // The server has gone: nothing listens on its port.
+    ccEmailManager* page = pageOf(window);
+    sendAndWait(page);
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occurred: 7"));
+    EXPECT_FALSE(page->bdisconnect()->isVisible());
+}
+
+TEST_F(SendingTest, XEndsASendAndTheNextSendSendsOnlyItsOwnMessage)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0);
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    ccEmailManager* page = pageFor(file, QStringLiteral("x.hvl"));
+    ASSERT_TRUE(page);
+    page->pmAttach()->setCurrentIndex(1);
+    page->mailToFld()->setPlainText(QStringLiteral("first@x.com"));
+    page->bSend()->click();
+    EXPECT_TRUE(page->bdisconnect()->isVisible());
+    page->bdisconnect()->click();
+    EXPECT_FALSE(page->ProgressBar1()->isVisible());
+    EXPECT_TRUE(page->bSend()->isEnabled());
+
+    page->pmAttach()->setCurrentIndex(0);
+    page->mailToFld()->setPlainText(QStringLiteral("second@x.com"));
+    sendAndWait(page);
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(SmtpTestServer::strings(received.last()["rcpt_tos"]), QStringList({"second@x.com"}));
+    EXPECT_LE(received.size(), 2);
+}
+
+} // namespace
