@@ -2,6 +2,7 @@
 
 #include "bracket/ui/ccBracketControl.h"
 #include "interchange/ui/InterchangeCommands.h"
+#include "interchange/ui/ccDatabase.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
 #include "printing/ui/PrintingParts.h"
@@ -21,11 +22,18 @@ PoolWindowParts ApplicationPoolWindowParts()
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
-    parts.NewReportsPane = [](QWidget* parent) {
-        return new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
+    // ---- Data server: the interchange's results download serves the automatic update ----
+    const auto interchange = std::make_shared<InterchangeCommands>();
+    parts.NewReportsPane = [interchange](QWidget* parent) {
+        auto* pane = new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
+        pane->DownloadResultsNow = [pane, interchange] {
+            return pane->w && interchange->Download_Results_Action(*pane->w, false);
+        };
+        return pane;
     };
+    parts.NewDatabasePane = [](QWidget* parent) { return new ccDatabase(parent); };
     PrintingParts::install(parts);
-    parts.Interchange = std::make_shared<InterchangeCommands>();
+    parts.Interchange = interchange;
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);
     };

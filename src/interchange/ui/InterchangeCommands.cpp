@@ -112,9 +112,9 @@ bool InterchangeCommands::Offers(Operation operation) const
     case Operation::UpdateFromText:
     case Operation::ExportText:
     case Operation::ImportWebEntries:
-        return true;
     case Operation::TournamentTeams:
     case Operation::DownloadResults:
+        return true;
     case Operation::YearWarning:
         return false;
     }
