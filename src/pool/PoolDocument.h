@@ -443,13 +443,14 @@ public:
     // entered by hand, however the download ends.
     void ResultsDownloadStarted();
     // The downloaded winners of games 1 to winners.size() (64 or 67; checked against the teams
-    // by the reader), as one change of the results; the panes showing entries show The Results
-    // again. Eliminated teams do not follow: SetEliminatedForTeams.
+    // by the reader), as one change of the results. The panes showing entries let go of theirs
+    // first; the caller then shows The Results. Eliminated teams do not follow:
+    // SetEliminatedForTeams.
     void StoreDownloadedResults(const QList<int>& winners);
     // A team list in place of the pool's teams (importPoolTeams), with every result cleared and
     // the eliminated teams found again, as one change that leaves scores, reports and counted
-    // outcomes stale; the bracket redraws its teams and shows the empty results. False (after
-    // the reader's message) when the text is no team list: nothing changed.
+    // outcomes stale; the bracket redraws its teams, and the caller shows the empty results.
+    // False (after the reader's message) when the text is no team list: nothing changed.
     bool ReplaceTeams(const QString& text);
 
 public:

@@ -129,7 +129,7 @@ void InterchangeCommands::Save_Results_For_Upload(PoolWindowServices& window)
         return;
     SaveFileDialog dialog;
     dialog.parent = window.dialogParent();
-    dialog.filter = QStringLiteral("text");
+    dialog.filter = QStringLiteral("Text (Tab delimited)");
     dialog.suggestedName = QStringLiteral("results.txt");
     dialog.defaultSuffix = QStringLiteral("txt");
     const FolderItem file = SaveFileSeam::choose(dialog);
