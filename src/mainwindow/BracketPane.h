@@ -27,4 +27,7 @@ public:
     // Shows no entry, so nothing of the pane refers to an entry that a change of the teams may
     // replace; the entry list keeps its selection.
     virtual void ResetEntry() = 0;
+    // The download's status text (socket_status) and its busy bar (socket_pb).
+    virtual void SetDownloadStatus(const QString&) {}
+    virtual void ShowDownloadProgress(bool) {}
 };

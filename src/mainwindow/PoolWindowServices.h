@@ -79,4 +79,12 @@ public:
     // (its answer arrives later).
     virtual bool CanDownloadResults() const = 0;
     virtual void DownloadResults() = 0;
+
+    // ---- Data server ----
+    // The connection settings dialog over the window, shown modally and closed: true when the
+    // user saved the settings, false after Cancel or without one installed.
+    virtual bool ShowConnectionSettings() { return false; }
+    // The bracket pane's download status text, and its bar that shows a download runs.
+    virtual void SetDownloadStatus(const QString&) {}
+    virtual void ShowDownloadProgress(bool) {}
 };

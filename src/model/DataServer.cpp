@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -76,52 +77,137 @@ QByteArray FormData(const FormFields& fields)
     return pairs.join('&');
 }
 
-Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs)
+namespace {
+
+std::function<bool()>& networkTest()
 {
-    Reply reply;
-    reply.failure = ProxyProblem(poolStore);
-    if (!reply.failure.isEmpty()) {
-        reply.outcome = Reply::Outcome::Refused;
-        return reply;
+    static std::function<bool()> test;
+    return test;
+}
+
+// Who did not answer, in words for the user.
+QString serverName(const QUrl& url)
+{
+    const QString address = Address();
+    if (url.toString().startsWith(address))
+        return QStringLiteral("The data server (") + address + QLatin1Char(')');
+    return QStringLiteral("The server (") + url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo) +
+           QLatin1Char(')');
+}
+
+} // namespace
+
+bool IsOnline()
+{
+    if (networkTest())
+        return networkTest()();
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation* information = QNetworkInformation::instance();
+    // A platform that cannot tell lets the request try.
+    if (!information || information->reachability() == QNetworkInformation::Reachability::Unknown)
+        return true;
+    return information->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+void SetNetworkTest(std::function<bool()> test)
+{
+    networkTest() = std::move(test);
+}
+
+Request::Request(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+    m_limit.setSingleShot(true);
+    connect(&m_limit, &QTimer::timeout, this, [this] { Finished(Reply::Outcome::TimedOut); });
+}
+
+Request::~Request()
+{
+    abort();
+}
+
+void Request::abort()
+{
+    m_limit.stop();
+    if (QNetworkReply* reply = m_reply.data()) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
     }
-    QNetworkAccessManager manager;
-    manager.setProxy(Proxy(poolStore));
-    QNetworkRequest request(Url(path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+}
+
+bool Request::Prepare(const FileClass& poolStore, const QUrl& url)
+{
+    abort();
+    m_server = serverName(url);
+    const QString problem = ProxyProblem(poolStore);
+    if (problem.isEmpty()) {
+        m_manager->setProxy(Proxy(poolStore));
+        return true;
+    }
+    Reply refused;
+    refused.outcome = Reply::Outcome::Refused;
+    refused.failure = problem;
+    refused.code = int(QNetworkReply::ProxyNotFoundError);
+    // Answered later, as every exchange is.
+    QTimer::singleShot(0, this, [this, refused] { Report(refused); });
+    return false;
+}
+
+void Request::Post(const FileClass& poolStore, const QUrl& url, const FormFields& fields)
+{
+    if (!Prepare(poolStore, url))
+        return;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     // A redirect to another host would post the form, or report a success, elsewhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* answer = manager.post(request, FormData(fields));
+    Started(m_manager->post(request, FormData(fields)));
+}
 
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    bool tooLarge = false;
-    QObject::connect(answer, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(answer, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (received > kMostAnswerBytes || total > kMostAnswerBytes) {
-            tooLarge = true;
-            loop.quit();
-        }
+void Request::Get(const FileClass& poolStore, const QUrl& url)
+{
+    if (!Prepare(poolStore, url))
+        return;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    Started(m_manager->get(request));
+}
+
+void Request::Started(QNetworkReply* reply)
+{
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this] { Finished(Reply::Outcome::Answered); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > kMostAnswerBytes || total > kMostAnswerBytes)
+            Finished(Reply::Outcome::TooLarge);
+        else
+            emit ReceiveProgress(received, total);
     });
-    limit.start(timeoutMs);
-    if (!answer->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (m_timeoutMs > 0)
+        m_limit.start(m_timeoutMs);
+}
 
-    const QString server = QStringLiteral("The data server (") + Address() + QStringLiteral(")");
+// forced: TooLarge or TimedOut while the answer is still coming; Answered once it has come.
+void Request::Finished(Reply::Outcome forced)
+{
+    QNetworkReply* answer = m_reply.data();
+    if (!answer)
+        return;
+    m_limit.stop();
+    m_reply = nullptr;
+    answer->disconnect(this);
+    Reply reply;
     reply.status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLarge) {
-        answer->abort();
+    if (forced == Reply::Outcome::TooLarge) {
         reply.outcome = Reply::Outcome::TooLarge;
-        reply.failure = server + QStringLiteral(" sent an answer of more than ") +
-                        QString::number(kMostAnswerBytes / (1024 * 1024)) +
-                        QStringLiteral(" MB, which was not read.");
-    } else if (!answer->isFinished()) {
-        answer->abort();
+        reply.failure = m_server + QStringLiteral(" sent an answer of more than ") +
+                        QString::number(kMostAnswerBytes / (1024 * 1024)) + QStringLiteral(" MB, which was not read.");
+    } else if (forced == Reply::Outcome::TimedOut) {
         reply.outcome = Reply::Outcome::TimedOut;
-        reply.failure =
-            server + QStringLiteral(" did not answer within ") + seconds(timeoutMs) + QLatin1Char('.');
+        reply.code = kCouldNotConnect;
+        reply.failure = m_server + QStringLiteral(" did not answer within ") + seconds(m_timeoutMs) + QLatin1Char('.');
     } else {
         reply.text = QString::fromUtf8(answer->read(kMostAnswerBytes));
         const bool success = reply.status >= 200 && reply.status < 300;
@@ -129,23 +215,60 @@ Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields
             reply.outcome = Reply::Outcome::Answered;
         } else if (reply.status >= 300 && reply.status < 400) {
             reply.outcome = Reply::Outcome::HttpError;
-            reply.failure = server + QStringLiteral(" sent the request on to another address (HTTP ") +
+            reply.failure = m_server + QStringLiteral(" sent the request on to another address (HTTP ") +
                             QString::number(reply.status) + QStringLiteral("), which was not followed.");
         } else if (reply.status != 0) {
             reply.outcome = Reply::Outcome::HttpError;
             const QString phrase = answer->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            reply.failure =
-                server + QStringLiteral(" answered with HTTP error ") + QString::number(reply.status) +
-                (phrase.isEmpty() ? QString() : QStringLiteral(" (") + phrase + QLatin1Char(')')) +
-                QLatin1Char('.');
+            reply.failure = m_server + QStringLiteral(" answered with HTTP error ") + QString::number(reply.status) +
+                            (phrase.isEmpty() ? QString() : QStringLiteral(" (") + phrase + QLatin1Char(')')) +
+                            QLatin1Char('.');
         } else {
             reply.outcome = Reply::Outcome::NoAnswer;
-            reply.failure =
-                server + QStringLiteral(" could not be reached: ") + answer->errorString() + QLatin1Char('.');
+            const QNetworkReply::NetworkError error = answer->error();
+            const bool unreachable = error == QNetworkReply::HostNotFoundError ||
+                                     error == QNetworkReply::ConnectionRefusedError ||
+                                     error == QNetworkReply::TimeoutError;
+            reply.code = unreachable ? kCouldNotConnect : int(error);
+            reply.failure = m_server + QStringLiteral(" could not be reached: ") + answer->errorString() + QLatin1Char('.');
         }
     }
-    delete answer;
-    return reply;
+    if (!answer->isFinished())
+        answer->abort();
+    answer->deleteLater();
+    Report(reply);
+}
+
+void Request::Report(const Reply& reply)
+{
+    if (reply.page())
+        emit PageReceived(reply);
+    else
+        emit Error(reply.code, reply);
+}
+
+Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs)
+{
+    return PostFormTo(poolStore, Url(path), fields, timeoutMs);
+}
+
+Reply PostFormTo(const FileClass& poolStore, const QUrl& url, const FormFields& fields, int timeoutMs)
+{
+    Request request;
+    request.setTimeout(timeoutMs);
+    Reply answer;
+    QEventLoop loop;
+    QObject::connect(&request, &Request::PageReceived, &loop, [&](const Reply& reply) {
+        answer = reply;
+        loop.quit();
+    });
+    QObject::connect(&request, &Request::Error, &loop, [&](int, const Reply& reply) {
+        answer = reply;
+        loop.quit();
+    });
+    request.Post(poolStore, url, fields);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return answer;
 }
 
 } // namespace DataServer

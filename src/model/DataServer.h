@@ -1,16 +1,24 @@
 #pragma once
 // DataServer: the maker's data server as every request to it sees it: its address (one
 // application setting, HTTPS unless the user changes it), the pool's connection settings (direct
-// or through an HTTP proxy) and a form posted synchronously with a time-out, whose failures come
-// back described for the user.
+// or through an HTTP proxy), whether the machine is online, and the one HTTP client: a form
+// posted or a page fetched, either answered later as events or waited for with a time-out, whose
+// failures come back described for the user.
 
 #include <QList>
 #include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 class FileClass;
+class QNetworkAccessManager;
 
 namespace DataServer {
 
@@ -44,12 +52,69 @@ struct Reply
     int status = 0;  // the HTTP status, 0 when none came
     QString text;    // the page the server sent
     QString failure; // what went wrong, in words for the user; empty when answered
+    // For TimedOut, NoAnswer and Refused: kCouldNotConnect when the server could not be reached
+    // or did not answer in time, otherwise the network's own error number.
+    int code = 0;
     bool ok() const { return outcome == Outcome::Answered; }
+    // A page came back (a success, an error page, or one too large to read): its reader judges it.
+    bool page() const
+    {
+        return outcome == Outcome::Answered || outcome == Outcome::HttpError || outcome == Outcome::TooLarge;
+    }
+};
+
+// The error code of a server that could not be reached (no such host, connection refused, no
+// answer in time).
+inline constexpr int kCouldNotConnect = 103;
+
+// Whether the machine has a network connection, as the platform reports it; true while the
+// platform cannot tell. Tests replace the test (an empty one puts the platform's back).
+bool IsOnline();
+void SetNetworkTest(std::function<bool()> test);
+
+// One exchange with a server at a time, answered later as events on this thread: a page
+// (PageReceived, for every reply whose page() holds), or Error with the reply's code; progress
+// while the answer comes in. A new exchange, abort() and the object's end drop the one before,
+// which then reports nothing. A time-out of 0 waits as long as the network does.
+class Request : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Request(QObject* parent = nullptr);
+    ~Request() override;
+
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // The form to the address (the data server's Url(path), or a server of the pool's own),
+    // through the pool's proxy. Nothing is sent when the connection settings cannot be used.
+    void Post(const FileClass& poolStore, const QUrl& url, const FormFields& fields);
+    void Get(const FileClass& poolStore, const QUrl& url);
+    void abort();
+    bool running() const { return m_reply; }
+
+signals:
+    void PageReceived(const DataServer::Reply& reply);
+    void Error(int code, const DataServer::Reply& reply);
+    void ReceiveProgress(qint64 received, qint64 total);
+
+private:
+    bool Prepare(const FileClass& poolStore, const QUrl& url);
+    void Started(QNetworkReply* reply);
+    void Finished(Reply::Outcome forced);
+    void Report(const Reply& reply);
+
+    QNetworkAccessManager* m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_limit;
+    QString m_server;
+    int m_timeoutMs = 0;
 };
 
 // Posts the form to the path and waits for the answer, at most timeoutMs milliseconds. The
 // event loop runs meanwhile, without user input. Redirects are followed only on the same host
 // (scheme and port included); nothing is posted when the connection settings cannot be used.
 Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs);
+// The same to any address.
+Reply PostFormTo(const FileClass& poolStore, const QUrl& url, const FormFields& fields, int timeoutMs);
 
 } // namespace DataServer

@@ -60,8 +60,9 @@ inline const QString kTeamListLineEnd = QStringLiteral("\n");
 // the line end. CR LF lists keep their empty lines; two LFs or two CRs in a row become one.
 QString FormatPoolTeams(const QString& text);
 // The teams a normalised list holds: 68 when it has 78 lines and its fifth line holds the First
-// Four indexes (a comma), 65 when it has 75 lines and no comma there; 0 for any other text, and
-// for one without the heading, which is no team list.
+// Four indexes (a comma), 65 when it has 75 lines and no comma there; 0 for any other text, for
+// one without the heading, which is no team list, for First Four indexes that are not four fields
+// each empty or a team 0 to 64 (no team twice), and for a team line whose ID is not its place.
 int PoolTeamsCount(const QString& text);
 // True when the normalised list is a team list: PoolTeamsCount gives its teams.
 bool Check_Pool_Teams_Content(const QString& text);

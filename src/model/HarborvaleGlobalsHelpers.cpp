@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,6 +107,16 @@ QImage Draw_Picture(int width, int height)
     return picture;
 }
 
+namespace {
+
+bool isWholeNumber(const QString& text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+}
+
+} // namespace
+
 QString FormatPoolTeams(const QString& text)
 {
     QString result = text;
@@ -122,11 +133,37 @@ int PoolTeamsCount(const QString& text)
     const qsizetype lines = text.count(kTeamListLineEnd) + 1;
     if (lines != 75 && lines != 78)
         return 0;
+    const QStringList rows = text.split(kTeamListLineEnd);
     // The First Four indexes on line 5 and the three more team lines always come together.
-    const bool firstFour = text.section(kTeamListLineEnd, 4, 4).contains(QLatin1Char(','));
+    const QString firstFourLine = QString(rows.at(4)).remove(Globals::kTab);
+    const bool firstFour = firstFourLine.contains(QLatin1Char(','));
     if (firstFour != (lines == 78))
         return 0;
-    return firstFour ? 68 : 65;
+    // The indexes reach the bracket, the scoring, the reports' links and the web form's script:
+    // four fields, each empty or a first-round slot's team 0 to 64, no team twice.
+    if (firstFour) {
+        const QStringList indexes = firstFourLine.split(QLatin1Char(','));
+        if (indexes.size() != 4)
+            return 0;
+        QList<int> seen;
+        for (const QString& index : indexes) {
+            if (index.isEmpty())
+                continue;
+            if (!isWholeNumber(index) || index.size() > 2 || index.toInt() > 64)
+                return 0;
+            const int team = index.toInt();
+            if (team != 0 && seen.contains(team))
+                return 0;
+            seen.append(team);
+        }
+    }
+    // A team's ID is its index in the pool's team array.
+    const int teams = firstFour ? 68 : 65;
+    for (int i = 1; i <= teams; ++i) {
+        if (rows.at(5 + i).section(Globals::kTab, 3, 3) != QString::number(i))
+            return 0;
+    }
+    return teams;
 }
 
 bool Check_Pool_Teams_Content(const QString& text)

@@ -385,6 +385,13 @@ inline const PoolKey& StylesColorPicker  = Boolean("CSS Use Color Picker", true,
 inline const PoolKey& TemplateEditWindow = Of("wTemplateEdit Window", SettingType::Window, QRect(), Kept);
 inline const PoolKey& TemplateEditRow    = Integer("wTemplateEdit pmTemplate Index", 0, Kept);
 
+
+// ---- The data server: the Import Pool Teams window and the online entry database panel ----------------------
+inline const PoolKey& ImportTeamsWindow  = Of("Import Teams Window", SettingType::Window, QRect(), Kept);
+// The "Import New Only" box, and the highest row of the online database imported so far.
+inline const PoolKey& DatabaseImportNewOnly = Boolean("cbImportNew Value", false, Saved);
+inline const PoolKey& DatabaseLastRowImported = Integer("lastRowIDImported2016", 0, Saved);
+
 // clang-format on
 
 } // namespace PoolKeys

@@ -56,6 +56,7 @@ enum class PoolEdit {
     FirstFourCorrected, // picks of entries made to match the First Four results
     QuickPicksAdded,    // a batch of quick picks
     Imported,           // entries brought in or updated from a file, an e-mail or the online database
+    TeamsReplaced,      // the tournament's teams replaced from a team list, the results cleared
 };
 
 class PoolDocument : public QObject
@@ -447,6 +448,22 @@ public:
     // wizard stores only when its page is left, a game limit it refused): the pool is unsaved.
     void WebEntryFormEdited();
 
+    // ---- Data server ----
+    // A results download has begun: the pool is unsaved and its scores stale, as for results
+    // entered by hand, however the download ends.
+    void ResultsDownloadStarted();
+    // The downloaded winners of games 1 to winners.size() (64 or 67; checked against the teams
+    // by the reader), as one change of the results. The panes showing entries let go of theirs
+    // first; the caller then shows The Results. Eliminated teams do not follow:
+    // SetEliminatedForTeams.
+    void StoreDownloadedResults(const QList<int>& winners);
+    // A team list in place of the pool's teams (importPoolTeams), with every result cleared and
+    // the eliminated teams found again, as one change that leaves scores, reports and counted
+    // outcomes stale; the bracket redraws its teams, and the caller shows the empty results.
+    // False (after the reader's message) when the text is no team list: nothing changed.
+    bool ReplaceTeams(const QString& text);
+
+public:
     // ---- Passwords --------------------------------------------------------------------------
     // The pool's password in the secret store, filed under the server and user its keys hold now
     // (set those first); empty when none is known, as after a restart without a keyring.

@@ -86,14 +86,16 @@ bool PoolDocument::importPoolTeams(const QString& text)
         return false;
     }
     try {
+        // Read whole before the pool changes: a list refused halfway leaves the pool as it was.
         const QStringList lines = normalised.split(HarborvaleGlobals::kTeamListLineEnd);
         const bool playsFirstFour = teamCount == BracketTopology::kNumberOfTeams;
         const QString firstFour = playsFirstFour ? withoutTabs(lines.at(4)) : QStringLiteral(",,,,");
-        m_fc->SetString(PoolKeys::FirstFourIndexes.name, firstFour);
+        QList<QString> regions = m_regionName;
         for (int region = 0; region < 4; ++region)
-            m_regionName[region] = withoutTabs(lines.at(region));
+            regions[region] = withoutTabs(lines.at(region));
+        regions[4] = QStringLiteral("FINAL FOUR");
 
-        m_poolTeams.resize(1);
+        QList<std::shared_ptr<TeamClass>> teams{m_poolTeams.value(0) ? m_poolTeams.at(0) : std::make_shared<TeamClass>()};
         constexpr int kFirstTeamLine = 6;
         for (int i = 1; i <= teamCount; ++i) {
             const QStringList fields = lines.at(kFirstTeamLine + i - 1).split(Globals::kTab);
@@ -103,24 +105,28 @@ bool PoolDocument::importPoolTeams(const QString& text)
             team->seed = TeamClass::ReadSeed(Globals::ValInt(fields.value(2)));
             team->ID = Globals::ValInt(fields.value(3));
             team->abbr = fields.value(4);
-            m_poolTeams.append(team);
+            teams.append(team);
         }
-        while (m_poolTeams.size() <= BracketTopology::kNumberOfTeams)
-            m_poolTeams.append(std::make_shared<TeamClass>());
+        while (teams.size() <= BracketTopology::kNumberOfTeams)
+            teams.append(std::make_shared<TeamClass>());
 
         const int after = kFirstTeamLine + teamCount;
-        m_fc->SetString(PoolKeys::PoolTeamsFileYear.name, withoutTabs(lines.at(after)));
-        m_fc->SetString(PoolKeys::WebEntryFormSharedURL.name, withoutTabs(lines.at(after + 1)));
+        const QString year = withoutTabs(lines.at(after));
+        const QString sharedForm = withoutTabs(lines.at(after + 1));
         QString resultsName = withoutTabs(lines.at(after + 3));
         const qsizetype txt = resultsName.indexOf(QLatin1String(".txt"));
         if (txt >= 0)
             resultsName.truncate(txt);
+
+        m_fc->SetString(PoolKeys::FirstFourIndexes.name, firstFour);
+        m_regionName = regions;
+        m_poolTeams = teams;
+        m_fc->SetString(PoolKeys::PoolTeamsFileYear.name, year);
+        m_fc->SetString(PoolKeys::WebEntryFormSharedURL.name, sharedForm);
         m_fc->SetString(PoolKeys::ResultsDBName.name, resultsName);
         m_fc->SetString(PoolKeys::TheResultsURL.name,
-                      DataServer::Address() + QStringLiteral("/TournamentResults/") + resultsName);
-
+                        DataServer::Address() + QStringLiteral("/TournamentResults/") + resultsName);
         m_fc->Set_HV_Array_Team(PoolKeys::PoolTeams.name, m_poolTeams);
-        m_regionName[4] = QStringLiteral("FINAL FOUR");
         m_fc->SetArrayString(PoolKeys::RegionNames.name, m_regionName);
         return true;
     } catch (...) {

@@ -37,6 +37,7 @@ constexpr Rule kRules[] = {
     {PoolEdit::FirstFourCorrected,   true,  true,   true,    Rule::Entries},
     {PoolEdit::QuickPicksAdded,      true,  true,   true,    Rule::Entries},
     {PoolEdit::Imported,             true,  true,   true,    Rule::Entries},
+    {PoolEdit::TeamsReplaced,        true,  true,   true,    Rule::Entries},
 };
 // clang-format on
 

@@ -179,11 +179,16 @@ TEST(TeamLists, FormatPoolTeamsNormalisesLineEnds)
 
 TEST(TeamLists, ContentNeedsTheHeadingAndSeventyFiveOrSeventyEightLinesOfTheirShape)
 {
-    // Lines ended by a line end, so one more, empty line follows; line 5 as given.
+    // Lines ended by a line end, so one more, empty line follows; line 5 as given; every later
+    // line a team whose ID is its place.
     auto list = [](int lines, const QString& heading, const QString& line5 = QString()) {
         QString text;
         for (int i = 0; i < lines; ++i)
-            text += (i == 5 ? heading : i == 4 ? line5 : QStringLiteral("line %1").arg(i)) + HG::kTeamListLineEnd;
+            text += (i == 5   ? heading
+                     : i == 4 ? line5
+                     : i > 5  ? QStringLiteral("Team\t\t1\t%1\tT").arg(i - 5)
+                              : QStringLiteral("line %1").arg(i)) +
+                    HG::kTeamListLineEnd;
         return text;
     };
     const QString heading = HG::kTeamListHeading;

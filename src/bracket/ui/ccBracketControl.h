@@ -118,6 +118,8 @@ public:
     // Shows no entry: the slots that take picks, the fields and the score are emptied and the
     // bracket takes no clicks.
     void ResetEntry() override;
+    void SetDownloadStatus(const QString& text) override;
+    void ShowDownloadProgress(bool shown) override;
     // Empties every pick of the shown entry and its tie-breaker answer.
     void ClearPicks();
     // Enables and captions the bracket menu items from the entry list's selection.

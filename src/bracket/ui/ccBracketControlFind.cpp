@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScopedValueRollback>
 
 // The module, apart from the pane's command of the same name.
@@ -122,6 +124,16 @@ void ccBracketControl::bUploadResults_Action()
     const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*m_pool);
     QApplication::restoreOverrideCursor();
     HarborvaleGlobals::MsgBoxPC(outcome.message, parentWindow(), outcome.explanation);
+}
+
+void ccBracketControl::SetDownloadStatus(const QString& text)
+{
+    socket_status()->setText(text);
+}
+
+void ccBracketControl::ShowDownloadProgress(bool shown)
+{
+    socket_pb()->setVisible(shown);
 }
 
 void ccBracketControl::bbUpdate_Action()

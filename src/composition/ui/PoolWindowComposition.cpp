@@ -3,6 +3,7 @@
 #include "bracket/ui/ccBracketControl.h"
 #include "ftpmanager/ui/ccFTP.h"
 #include "interchange/ui/InterchangeCommands.h"
+#include "interchange/ui/ccDatabase.h"
 #include "mail/ui/MailParts.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
@@ -24,9 +25,14 @@ PoolWindowParts ApplicationPoolWindowParts()
     parts.NewReportManager = [](PoolDocument& pool) { return std::make_unique<ReportManager>(pool); };
     parts.NewReportBuild = [](PoolDocument& pool) { return std::make_unique<ReportBuild>(pool); };
     parts.NewBracketPane = [](QWidget* parent) { return new ccBracketControl(parent); };
-    parts.NewReportsPane = [](QWidget* parent) {
+    // The automatic update: the interchange's results download, then the upload by the FTP page
+    // of the same pool window.
+    const auto interchange = std::make_shared<InterchangeCommands>();
+    parts.NewReportsPane = [interchange](QWidget* parent) {
         auto* pane = new ccReports(parent, [](QWidget* area) { return new PrintingTextArea(area); });
-        // The automatic update's upload: the FTP page of the same pool window.
+        pane->DownloadResultsNow = [pane, interchange] {
+            return pane->w && interchange->Download_Results_Action(*pane->w, false);
+        };
         pane->StartFtpSession = [pane] {
             if (auto* ftp = pane->window()->findChild<ccFTP*>())
                 ftp->StartSession(true);
@@ -34,10 +40,14 @@ PoolWindowParts ApplicationPoolWindowParts()
         return pane;
     };
     parts.NewFtpPane = [](QWidget* parent) { return new ccFTP(parent); };
-    // The database settings are not part of this build yet: the wizard's hook stays empty.
-    parts.NewWebEntryFormPane = [](QWidget* parent) { return new ccWebEntryForm(parent); };
+    parts.NewDatabasePane = [](QWidget* parent) { return new ccDatabase(parent); };
+    parts.NewWebEntryFormPane = [](QWidget* parent) {
+        return new ccWebEntryForm(parent, {[](PoolWindowServices& window) {
+                                      return InterchangeCommands::SetDatabaseSettings(window);
+                                  }});
+    };
     PrintingParts::install(parts);
-    parts.Interchange = std::make_shared<InterchangeCommands>();
+    parts.Interchange = interchange;
     MailParts::install(parts);
     parts.ShowPreferences = [](PoolWindowServices& window, const QString& page) {
         wPrefsWin::Edit(window, page);

@@ -115,10 +115,9 @@ bool InterchangeCommands::Offers(Operation operation) const
     case Operation::ExportText:
     case Operation::ImportWebEntries:
     case Operation::YearWarning:
-        return true;
     case Operation::TournamentTeams:
     case Operation::DownloadResults:
-        return false;
+        return true;
     }
     return false;
 }

@@ -5,8 +5,8 @@
 // choosers and message seam over the window, reads everything before the pool changes, and has
 // the pool document make the change as one announcement.
 //
-// The results download and the tournament teams belong to the data server work: Offers()
-// withholds them, so the window leaves their commands disabled.
+// The data server's share (InterchangeDataServer.cpp): the results download and the results file,
+// the tournament teams and the team-file import.
 
 #include "mainwindow/PoolInterchange.h"
 #include "model/FileClass.h"
@@ -26,11 +26,30 @@ public:
     void ExportFileToText(PoolWindowServices& window) override;
     void bImportEmail_Action(PoolWindowServices& window) override;
     void bImportContents_Action(PoolWindowServices& window) override;
-    // Not offered here (see Offers): they do nothing.
-    void GetTournamentTeams(PoolWindowServices&) override {}
-    bool Download_Results_Action(PoolWindowServices&, bool) override { return false; }
     // The notice before the web entry form wizard (wMessage), shown modally and closed.
     void ShowYearWarning(PoolWindowServices& window) override;
+
+    // ---- Data server ----
+    // "Get Tournament Teams...": asks first when the pool has participants, then the Import Pool
+    // Teams window; the pool is unsaved afterwards, whatever was done in it.
+    void GetTournamentTeams(PoolWindowServices& window) override;
+    // The results download: with async the window's own request answers later (the results
+    // stored, or the status and message of a failure); without, it waits at most
+    // resultsTimeoutMs and answers whether the results were stored, showing nothing.
+    bool Download_Results_Action(PoolWindowServices& window, bool async) override;
+    int resultsTimeoutMs = 15000;
+    // Before the first exchange with a server: a pool that never chose its connection settings
+    // shows the dialog; false when it was cancelled.
+    static bool CheckHTTPSettings(PoolWindowServices& window);
+    // Stores a reply's winners in The Results and shows them; false, changing nothing, for a
+    // reply the reader refuses.
+    static bool Save_Results_From_Download(PoolWindowServices& window, const QString& reply);
+    // The results file, "results.txt" by default, where the user chooses.
+    static void Save_Results_For_Upload(PoolWindowServices& window);
+    // A team file the user chooses, in place of the pool's teams; the empty results shown.
+    static void File_Import_Teams(PoolWindowServices& window);
+    // The online entry database's settings (wDatabaseSettings) over the window: true when saved.
+    static bool SetDatabaseSettings(PoolWindowServices& window);
 
     // Every participant as XML into a file the user names. No command of the window calls it.
     static void ExportXMLFile(PoolWindowServices& window);

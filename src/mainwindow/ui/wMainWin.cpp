@@ -486,6 +486,23 @@ void wMainWin::DownloadResults()
         m_parts.Interchange->Download_Results_Action(*this, true);
 }
 
+bool wMainWin::ShowConnectionSettings()
+{
+    return m_parts.ShowConnectionSettings && m_parts.ShowConnectionSettings(*this);
+}
+
+void wMainWin::SetDownloadStatus(const QString& text)
+{
+    if (m_bracketPane)
+        m_bracketPane->SetDownloadStatus(text);
+}
+
+void wMainWin::ShowDownloadProgress(bool shown)
+{
+    if (m_bracketPane)
+        m_bracketPane->ShowDownloadProgress(shown);
+}
+
 void wMainWin::ShowWindow()
 {
     show();

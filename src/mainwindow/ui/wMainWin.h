@@ -71,6 +71,9 @@ public:
     void PrintBracket(int kind) override;
     bool CanDownloadResults() const override;
     void DownloadResults() override;
+    bool ShowConnectionSettings() override;
+    void SetDownloadStatus(const QString& text) override;
+    void ShowDownloadProgress(bool shown) override;
 
     // The pages of the page panel.
     enum Page { kBracketPage, kReportsPage, kPoolManagerPage, kImportPage, kWebFormPage, kFtpPage };

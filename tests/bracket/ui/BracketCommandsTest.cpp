@@ -2,7 +2,7 @@
 // step, duplicate removal with its question, the bogus mark and the lock, quick picks through
 // their sheet, favourites and the most-picked bracket, the First Four correction, find through
 // its dialog, the export through the save dialog and the results upload.
-#include "../LocalDataServer.h"
+#include "LocalDataServer.h"
 #include "BracketPaneFixture.h"
 #include "ScriptedChoosers.h"
 

@@ -1,7 +1,7 @@
 // The connection settings: the pane as it shows a pool's settings, the dialog's Save and Cancel,
 // and the results upload going through a real local proxy or straight to the data server as
 // the stored settings say.
-#include "../../bracket/LocalDataServer.h"
+#include "LocalDataServer.h"
 #include "LocalProxy.h"
 #include "PrefsFixture.h"
 

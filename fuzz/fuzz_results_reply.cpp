@@ -1,0 +1,41 @@
+// A results download's reply over any text: stored whole into The Results or refused with the
+// results unchanged; every winner stored indexes the team array.
+#include "FuzzSupport.h"
+
+#include "pool/HiddenPoolWindow.h"
+
+#include "app/ShippedResources.h"
+#include "interchange/ResultsDownload.h"
+#include "pool/PoolDocument.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    PrepareFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const QString teams = ShippedResources::TeamLists().first().accessor();
+    HiddenPoolWindow window;
+    PoolDocument pool(window);
+    pool.importPoolTeams(teams);
+    pool.AddEntry(false); // the results' place
+    const QList<int> before = pool.poolEntries()[0]->picksArray;
+    const auto winners = ResultsDownload::ReadReply(FuzzText(data, size), int(pool.poolTeams().size()) - 1);
+    if (!winners) {
+        if (pool.poolEntries()[0]->picksArray != before)
+            __builtin_trap();
+        return 0;
+    }
+    if (winners->size() != 64 && winners->size() != 67)
+        __builtin_trap();
+    pool.StoreDownloadedResults(*winners);
+    const QList<int>& stored = pool.poolEntries()[0]->picksArray;
+    for (qsizetype game = 1; game < stored.size(); ++game) {
+        const int expected = game <= winners->size() ? winners->at(game - 1) : before.at(game);
+        if (stored.at(game) != expected || stored.at(game) < 0 || stored.at(game) >= pool.poolTeams().size())
+            __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// OnlineDatabase: the online entry database on the data server (or on the pool manager's own
+// server): the requests of the panel, how its replies are judged and read into rows, which rows
+// an import takes, and the Database Settings window's password request and reply.
+
+#include "model/DataServer.h"
+#include "model/EntryClass.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FileClass;
+
+namespace OnlineDatabase {
+
+// How long each request waits for its reply.
+inline constexpr int kTimeoutMs = 15000;
+inline const QString kListScript = QStringLiteral("getHarborvaleBrackets.php");
+inline const QString kDeleteScript = QStringLiteral("deleteBrackets.php");
+inline const QString kPasswordPath = QStringLiteral("/php/database/setPoolMgrPassword.php");
+
+// The list's columns, as the reply's tags name them.
+inline const QStringList kTags{QStringLiteral("rowID"),        QStringLiteral("poolMgrID"),
+                               QStringLiteral("poolFileID"),   QStringLiteral("bracketName"),
+                               QStringLiteral("bracketEmail"), QStringLiteral("bracketData"),
+                               QStringLiteral("time")};
+inline constexpr int kIdColumn = 0;
+inline constexpr int kDataColumn = 5;
+
+// Where the panel's scripts are: the data server's "/php/database/", or "DB Server Path" while
+// "DB Store Files on my Server" is set.
+QUrl ScriptUrl(const FileClass& poolStore, const QString& script);
+// The four credentials, in this order; the password is the one the secret store holds.
+DataServer::FormFields Credentials(const FileClass& poolStore, const QString& password);
+
+// What a listing reply says, tested in this order, without regard to letter case.
+enum class Verdict {
+    AccessDenied, // "Database Access denied"
+    Rows,         // the marker "Harborvale Brackets Query" and at least one "</row>"
+    NoRows,       // the marker alone
+    Invalid,      // anything else, the empty reply of a failed request too
+};
+Verdict Judge(const QString& reply);
+
+// The rows of a reply, each the seven cells of kTags (empty where a tag is missing), read with
+// one pass over the reply; columns is the tag count of the first record, at most 7.
+QList<QStringList> ReadRows(const QString& reply, int* columns = nullptr);
+
+// An import's rows, in list order: each row's ID cell and bracket data.
+struct ImportRow
+{
+    QString id;
+    QString data;
+};
+struct Import
+{
+    QList<std::shared_ptr<EntryClass>> entries; // in row order, without IDs
+    int added = 0;                              // rows that gave entries
+    int invalid = 0;                            // rows that are no web entry, or could not be read
+    int highestRow = 0;                         // the highest ID among the rows added
+};
+// Reads a row's blocks into entries; throws when it cannot.
+using BlockReader = std::function<QList<std::shared_ptr<EntryClass>>(const QString& data)>;
+// Reads every row that is a web entry with the block reader (WebEntries::ReadBlocks unless
+// given); with newOnly only those whose ID is above lastImported. A row the reader cannot read,
+// or that gives no entry, counts as invalid.
+Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, const BlockReader& reader = {});
+
+// "rowsToDelete": the IDs of the selected rows from the last in list order to the first.
+QString RowsToDelete(const QStringList& selectedIds);
+
+// The escapes of a text the database sent back, undone: \' \" \t \\ \_ \r \n.
+QString SQLEscapeString(const QString& text);
+
+// The Pool Manager ID a password reply holds; nothing when the reply is not accepted (no
+// "</Pool Manager ID>").
+std::optional<QString> ManagerID(const QString& reply);
+
+} // namespace OnlineDatabase

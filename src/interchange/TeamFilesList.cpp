@@ -1,0 +1,19 @@
+#include "interchange/TeamFilesList.h"
+
+namespace TeamFilesList {
+
+std::optional<QList<QStringList>> Read(const QString& text)
+{
+    if (!text.contains(QLatin1String(" Men's Bracket")) || !text.contains(QLatin1String(" Women's Bracket")))
+        return std::nullopt;
+    QString fields = text;
+    fields.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QStringList parts = fields.split(QLatin1Char(','));
+    QList<QStringList> rows;
+    rows.reserve(parts.size() / 2 + 1);
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        rows.append({parts.at(i), parts.value(i + 1)});
+    return rows;
+}
+
+} // namespace TeamFilesList

@@ -1,0 +1,141 @@
+// The online entry database's replies and rows: how a listing is judged and read, which rows an
+// import takes, the rows a delete names, the password reply and the escapes undone.
+#include "interchange/OnlineDatabase.h"
+#include "model/FileClass.h"
+#include "model/PoolKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+QString entry(const QString& name)
+{
+    return QStringLiteral("JavaName:%1:END JavaEmail:%1@example.com:END JavaData:1,2,3:END").arg(name);
+}
+
+QString record(int id, const QString& name, const QString& data)
+{
+    // Tags in an order of their own, as the server may send them.
+    return QStringLiteral("<row><time>2016-03-14</time><bracketData>%3</bracketData><rowID>%1</rowID>"
+                          "<bracketName>%2</bracketName><poolFileID>4</poolFileID><bracketEmail>%2@example.com"
+                          "</bracketEmail><poolMgrID>77</poolMgrID></row>")
+        .arg(id)
+        .arg(name, data);
+}
+
+} // namespace
+
+TEST(OnlineDatabaseTest, RepliesAreJudgedInOrder)
+{
+    const QString marker = QStringLiteral("Harborvale Brackets Query");
+    const struct
+    {
+        const char* name;
+        QString reply;
+        OnlineDatabase::Verdict verdict;
+    } cases[] = {
+        {"access denied in any case", marker + "database ACCESS denied" + record(1, "A", "x"),
+         OnlineDatabase::Verdict::AccessDenied},
+        {"marker and rows", marker + record(1, "A", "x"), OnlineDatabase::Verdict::Rows},
+        {"marker in another case", "harborvale brackets query" + record(1, "A", "x"), OnlineDatabase::Verdict::Rows},
+        {"marker only", marker, OnlineDatabase::Verdict::NoRows},
+        {"rows without marker", record(1, "A", "x"), OnlineDatabase::Verdict::Invalid},
+        {"empty", QString(), OnlineDatabase::Verdict::Invalid},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OnlineDatabase::Judge(c.reply), c.verdict) << c.name;
+}
+
+TEST(OnlineDatabaseTest, RowsAreReadByTheirTags)
+{
+    int columns = 0;
+    const auto rows = OnlineDatabase::ReadRows(
+        "Harborvale Brackets Query" + record(3, "Ann", entry("Ann")) + record(5, "Bob", "b") + record(8, "Cy", "c"),
+        &columns);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(columns, 7);
+    EXPECT_EQ(rows[0], (QStringList{"3", "77", "4", "Ann", "Ann@example.com", entry("Ann"), "2016-03-14"}));
+    EXPECT_EQ(rows[2].value(0), QStringLiteral("8"));
+    // A record without some tags keeps seven cells, empty where a tag is missing.
+    const auto partial = OnlineDatabase::ReadRows("<row><rowID>9</rowID><bracketData>d</bracketData></row>", &columns);
+    ASSERT_EQ(partial.size(), 1);
+    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(partial[0], (QStringList{"9", "", "", "", "", "d", ""}));
+}
+
+TEST(OnlineDatabaseTest, ImportNewOnlyTakesRowsAboveTheLastImported)
+{
+    const QList<OnlineDatabase::ImportRow> rows{{"8", entry("A")}, {"10", entry("B")}, {"11", entry("C")}};
+    const auto newOnly = OnlineDatabase::ReadImport(rows, true, 10);
+    EXPECT_EQ(newOnly.added, 1);
+    EXPECT_EQ(newOnly.highestRow, 11);
+    ASSERT_EQ(newOnly.entries.size(), 1);
+    EXPECT_EQ(newOnly.entries[0]->name, QStringLiteral("C"));
+
+    const auto both = OnlineDatabase::ReadImport({{"11", entry("C")}, {"12", entry("D")}}, true, 10);
+    EXPECT_EQ(both.added, 2);
+    EXPECT_EQ(both.highestRow, 12);
+
+    const auto all = OnlineDatabase::ReadImport(rows, false, 10);
+    EXPECT_EQ(all.added, 3);
+}
+
+TEST(OnlineDatabaseTest, RowsThatAreNoWebEntryCountAsInvalid)
+{
+    const QList<OnlineDatabase::ImportRow> rows{
+        {"1", entry("A")},
+        {"2", "JavaName:B:END JavaEmail:b:END"},                // no JavaData:
+        {"3", "javaname:C:END JavaEmail:c:END JavaData:1:END"}, // JavaName: has its case
+        {"4", "JavaName:D:END javaemail:d:END JavaData:1:END"}, // JavaEmail: in any case
+    };
+    const auto import = OnlineDatabase::ReadImport(rows, false, 0);
+    EXPECT_EQ(import.added, 2);
+    EXPECT_EQ(import.invalid, 2);
+    EXPECT_EQ(import.highestRow, 4);
+}
+
+TEST(OnlineDatabaseTest, ARowTheReaderCannotReadIsInvalidAndStaysToBeImported)
+{
+    const OnlineDatabase::BlockReader reader = [](const QString& data) -> QList<std::shared_ptr<EntryClass>> {
+        if (data.contains(QLatin1String("broken")))
+            throw std::runtime_error("unreadable");
+        return {std::make_shared<EntryClass>()};
+    };
+    const auto import =
+        OnlineDatabase::ReadImport({{"5", entry("A")}, {"20", entry("broken")}}, true, 0, reader);
+    EXPECT_EQ(import.added, 1);
+    EXPECT_EQ(import.invalid, 1);
+    EXPECT_EQ(import.highestRow, 5);
+}
+
+TEST(OnlineDatabaseTest, DeletesNameTheRowsLastFirst)
+{
+    EXPECT_EQ(OnlineDatabase::RowsToDelete({"7", "10", "12"}), QStringLiteral("12,10,7"));
+}
+
+TEST(OnlineDatabaseTest, ThePasswordReplyGivesTheManagerID)
+{
+    EXPECT_EQ(OnlineDatabase::ManagerID("ok <Pool Manager ID>4711</Pool Manager ID>"), QStringLiteral("4711"));
+    EXPECT_EQ(OnlineDatabase::ManagerID("</pool manager id>"), QString());
+    EXPECT_FALSE(OnlineDatabase::ManagerID("<Pool Manager ID>4711"));
+    EXPECT_FALSE(OnlineDatabase::ManagerID(QString()));
+}
+
+TEST(OnlineDatabaseTest, EscapesAreUndone)
+{
+    EXPECT_EQ(OnlineDatabase::SQLEscapeString("a\\nb"), QStringLiteral("a b"));
+    EXPECT_EQ(OnlineDatabase::SQLEscapeString("\\\\\\_"), QStringLiteral("\\_"));
+    EXPECT_EQ(OnlineDatabase::SQLEscapeString("O\\'Neil \\\"Q\\\"\\t\\r"), QStringLiteral("O'Neil \"Q\"  "));
+}
+
+TEST(OnlineDatabaseTest, TheScriptsAreOnTheDataServerOrTheManagersOwn)
+{
+    FileClass store;
+    EXPECT_TRUE(OnlineDatabase::ScriptUrl(store, "deleteBrackets.php").toString().endsWith("/php/database/deleteBrackets.php"));
+    store.SetString(PoolKeys::DatabaseServerPath.name, QStringLiteral("https://own.example/db/"));
+    EXPECT_FALSE(OnlineDatabase::ScriptUrl(store, "x.php").toString().startsWith("https://own.example"));
+    store.SetBoolean(PoolKeys::DatabaseOnOwnServer.name, true);
+    EXPECT_EQ(OnlineDatabase::ScriptUrl(store, "x.php").toString(), QStringLiteral("https://own.example/db/x.php"));
+}
