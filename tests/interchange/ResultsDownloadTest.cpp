@@ -53,8 +53,9 @@ TEST(ResultsDownloadTest, OnlyListsOfTeamsAreTaken)
         SCOPED_TRACE(c.name);
         const auto winners = ResultsDownload::ReadReply(c.reply, 68);
         ASSERT_EQ(winners.has_value(), c.fields != 0);
-        if (winners)
+        if (winners) {
             EXPECT_EQ(winners->size(), c.fields);
+        }
     }
     EXPECT_EQ(ResultsDownload::ReadReply(blanks.join(','), 68)->last(), 0);
     EXPECT_EQ(ResultsDownload::ReadReply(ids(67, "68"), 68)->first(), 68);
