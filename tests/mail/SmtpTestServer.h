@@ -20,7 +20,7 @@ public:
     {
         QStringList arguments = options;
         if (tls != Tls::None) {
-            const QString maker = here() + QStringLiteral("/../ftp/test_certificates.py");
+            const QString maker = here() + QStringLiteral("/../common/test_certificates.py");
             QProcess::execute(QStringLiteral("/usr/bin/python3"), {maker, m_certificates.path()});
             SmtpTransport::TrustCertificateAuthority(m_certificates.filePath(QStringLiteral("ca.pem")));
             arguments << QStringLiteral("--tls") << m_certificates.filePath(QStringLiteral("server.pem"));

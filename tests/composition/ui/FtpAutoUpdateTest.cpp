@@ -129,11 +129,10 @@ TEST_F(FtpAutoUpdateTest, AutoUpdateUploadsTheRebuiltSite)
     ASSERT_GT(server.port(), 0) << server.errors().toStdString();
     ASSERT_TRUE(open(server.port()));
     MenuCommands::Refresh({&Menu::Instance()}, {window.data()});
-    EXPECT_FALSE(MenuItems::Lookup(QStringLiteral("ReportsAutoUpdate"))->isEnabled())
-        << "the FTP page alone does not make the automatic update";
+    EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("ReportsAutoUpdate"))->isEnabled())
+        << "the application's parts fill both the download and the upload";
+    // The download from the data server stands in here; the FTP step is the real one.
     standInDownload(true);
-    MenuCommands::Refresh({&Menu::Instance()}, {window.data()});
-    EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("ReportsAutoUpdate"))->isEnabled());
 
     runDue();
     EXPECT_EQ(downloads, 1);

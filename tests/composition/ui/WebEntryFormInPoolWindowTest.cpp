@@ -9,6 +9,7 @@
 #include "ScriptedModals.h"
 
 #include "composition/ui/PoolWindowComposition.h"
+#include "interchange/ui/wDatabaseSettings.h"
 #include "interchange/ui/wMessage.h"
 #include "mainwindow/ui/MainToolbar.h"
 #include "mainwindow/ui/wMainWin.h"
@@ -123,6 +124,22 @@ TEST_F(WebEntryFormInPoolWindowTest, ThisSeasonsTeamsGoStraightToTheWizardAndDon
     EXPECT_EQ(modals.runs(), 0);
     EXPECT_EQ(silenced->ppWindow()->currentIndex(), wMainWin::kWebFormPage);
     EXPECT_FALSE(silenced->pool().Saved());
+}
+
+TEST_F(WebEntryFormInPoolWindowTest, TheDatabaseSettingsButtonOpensThePoolsDatabaseSettings)
+{
+    wMainWin* window = open(QStringLiteral("2016"));
+    ASSERT_TRUE(window);
+    // A pool that has chosen its connection (a direct one), so the database settings come first.
+    window->pool().SetSetting(PoolKeys::ProxyType, 0);
+    window->GoToPanel(wMainWin::kWebFormPage);
+    ccWebEntryForm* wizard = wizardOf(window);
+    wizard->rbDatabase(2)->setChecked(true);
+    modals.then<wDatabaseSettings>([](wDatabaseSettings& settings) { settings.bCancel()->click(); });
+    wizard->bbSettings()->click();
+    EXPECT_EQ(modals.shown, QStringList{QStringLiteral("wDatabaseSettings")});
+    // Left without saving: the form will not use the database.
+    EXPECT_TRUE(wizard->rbDatabase(0)->isChecked());
 }
 
 TEST_F(WebEntryFormInPoolWindowTest, ContactSheetOfTheTenPagesAndTheNotice)
