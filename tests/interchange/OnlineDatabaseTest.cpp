@@ -63,6 +63,11 @@ TEST(OnlineDatabaseTest, RowsAreReadByTheirTags)
     ASSERT_EQ(partial.size(), 1);
     EXPECT_EQ(columns, 2);
     EXPECT_EQ(partial[0], (QStringList{"9", "", "", "", "", "d", ""}));
+    // A record end before any record start is an empty record with no columns.
+    const auto stray = OnlineDatabase::ReadRows("<rowID>3</rowID></ROW><row><bracketData>", &columns);
+    ASSERT_EQ(stray.size(), 1);
+    EXPECT_EQ(columns, 0);
+    EXPECT_EQ(stray[0], QStringList(7, QString()));
 }
 
 TEST(OnlineDatabaseTest, ImportNewOnlyTakesRowsAboveTheLastImported)
