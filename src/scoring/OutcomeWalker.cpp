@@ -35,9 +35,22 @@ OutcomeWalker::Update OutcomeWalker::updated(const Rows& rows, int group, double
     return next;
 }
 
-OutcomeWalker::OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking)
-    : m_plan(plan), m_ranking(ranking), m_counts(size_t(ranking.groups) * size_t(ranking.places + 1), 0)
+void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking)
 {
+    m_plan = &plan;
+    m_ranking = &ranking;
+    m_counts.assign(size_t(ranking.groups) * size_t(ranking.places + 1), 0);
+    const size_t groups = size_t(ranking.groups);
+    for (OutcomeNode& node : m_nodes) {
+        node.first = -1;
+        node.size = 0;
+    }
+    // Node 0 is the ranking's root, and the last game is scored straight from its parent.
+    for (int depth = 1; depth < plan.levels; ++depth)
+        m_nodes[size_t(depth)].reserve(groups, plan.negativePoints);
+    m_leafScores.reserve(groups);
+    m_winner.fill(0);
+    m_changed.fill(0);
     for (int code = 0; code < 256; ++code)
         setDefault(code);
 }
@@ -55,16 +68,16 @@ void OutcomeWalker::setDefault(int code)
 void OutcomeWalker::walk(qint64 begin, qint64 end)
 {
     // Without a paying place nothing is counted.
-    if (m_ranking.groups > 0 && m_ranking.places > 0 && begin < end)
+    if (m_ranking->groups > 0 && m_ranking->places > 0 && begin < end)
         visit(0, begin, end);
 }
 
 void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
 {
     const qint64 first = nodeAt(depth).first;
-    const qint64 below = m_plan.outcomesBelow[size_t(depth) + 1];
-    const int options = m_plan.level[size_t(depth)].decided ? 1 : 2;
-    const bool last = depth + 1 == m_plan.levels;
+    const qint64 below = m_plan->outcomesBelow[size_t(depth) + 1];
+    const int options = m_plan->level[size_t(depth)].decided ? 1 : 2;
+    const bool last = depth + 1 == m_plan->levels;
     for (int side = 0; side < options; ++side) {
         const qint64 childFirst = first + side * below;
         if (childFirst + below <= begin || childFirst >= end)
@@ -74,7 +87,7 @@ void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
             continue;
         }
         if (m_nodes[size_t(depth) + 1].first != childFirst) {
-            if (m_plan.negativePoints)
+            if (m_plan->negativePoints)
                 Calculate_Possibles<true>(depth, side);
             else
                 Calculate_Possibles<false>(depth, side);
@@ -89,9 +102,9 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
         setDefault(code);
     int loser = -1;
     double points = 0;
-    const int winner = m_plan.decide(depth, side, m_winner, loser, points);
+    const int winner = m_plan->decide(depth, side, m_winner, loser, points);
     m_winner[size_t(depth)] = winner;
-    const OutcomePlan::Level& level = m_plan.level[size_t(depth)];
+    const OutcomePlan::Level& level = m_plan->level[size_t(depth)];
     // A recorded result has no loser; and picks there never count, so no group's pick is its
     // winner. The winner is set last, for a damaged results entry whose game a team plays itself.
     const int lost = loser >= 0 ? loser : winner;
@@ -105,11 +118,11 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
         m_table.leastGiven[size_t(code)] = bitsOf(points - level.least[size_t(winner)]);
         m_table.fails[size_t(code)] = 0;
     }
-    const size_t row = size_t(depth) * size_t(m_ranking.groups);
+    const size_t row = size_t(depth) * size_t(m_ranking->groups);
     Rows rows;
-    rows.pick = m_ranking.pick.data() + row;
-    rows.lossMost = m_ranking.lossMost.data() + row;
-    rows.lossLeast = m_ranking.lossLeast.empty() ? nullptr : m_ranking.lossLeast.data() + row;
+    rows.pick = m_ranking->pick.data() + row;
+    rows.lossMost = m_ranking->lossMost.data() + row;
+    rows.lossLeast = m_ranking->lossLeast.empty() ? nullptr : m_ranking->lossLeast.data() + row;
     return rows;
 }
 
@@ -119,11 +132,11 @@ template <bool kLeast> void OutcomeWalker::Calculate_Possibles(int depth, int si
 {
     const OutcomeNode& parent = nodeAt(depth);
     OutcomeNode& child = m_nodes[size_t(depth) + 1];
-    for (int deeper = depth + 2; deeper <= m_plan.levels; ++deeper)
+    for (int deeper = depth + 2; deeper <= m_plan->levels; ++deeper)
         m_nodes[size_t(deeper)].first = -1;
     const Rows rows = play(depth, side);
-    child.first = parent.first + side * m_plan.outcomesBelow[size_t(depth) + 1];
-    const int* weight = m_ranking.weight.data();
+    child.first = parent.first + side * m_plan->outcomesBelow[size_t(depth) + 1];
+    const int* weight = m_ranking->weight.data();
 
     // First the scores after the game, and the groups with the highest certain ones: whatever the
     // others do, `places` copies end at least as high as the lowest of those here. A group whose
@@ -141,7 +154,7 @@ template <bool kLeast> void OutcomeWalker::Calculate_Possibles(int depth, int si
     double* childLeast = child.least.data();
     // Scores only grow (with negative points, the lowest scores the groups can end with), so the
     // parent's threshold is where the child's starts; only the groups above it need looking at.
-    m_top.reset(m_ranking.places);
+    m_top.reset(m_ranking->places);
     double leading = parent.threshold;
     for (size_t i = 0; i < count; ++i) {
         const int at = group[i];
@@ -161,7 +174,7 @@ template <bool kLeast> void OutcomeWalker::Calculate_Possibles(int depth, int si
     }
     child.threshold = leading;
     // With negative points the certain values are sums with rounding of their own.
-    const double cut = leading - (kLeast ? 2 : 1) * m_ranking.margin;
+    const double cut = leading - (kLeast ? 2 : 1) * m_ranking->margin;
 
     // Then the groups still in.
     size_t kept = 0;
@@ -185,16 +198,14 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     const OutcomeNode& parent = nodeAt(depth);
     const Rows rows = play(depth, side);
     const size_t count = parent.size;
-    if (m_leafScores.size() < count)
-        m_leafScores.resize(count);
     double* leafScore = m_leafScores.data();
     const int* group = parent.group.data();
     const double* score = parent.score.data();
-    const int* weight = m_ranking.weight.data();
+    const int* weight = m_ranking->weight.data();
     // The parent's threshold is below every score that can take a place; with negative points it
     // is of sums that were rounded apart from the scores.
-    m_top.reset(m_ranking.places);
-    double threshold = parent.threshold - (m_plan.negativePoints ? 2 * m_ranking.margin : 0.0);
+    m_top.reset(m_ranking->places);
+    double threshold = parent.threshold - (m_plan->negativePoints ? 2 * m_ranking->margin : 0.0);
     for (size_t i = 0; i < count; ++i) {
         const int at = group[i];
         leafScore[i] = score[i] + m_table.points[rows.pick[at]];
@@ -205,7 +216,7 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     }
     // Competition places: one more than the number of copies strictly higher, all of which are
     // among the top ones.
-    const size_t stride = size_t(m_ranking.places) + 1;
+    const size_t stride = size_t(m_ranking->places) + 1;
     for (size_t i = 0; i < count; ++i) {
         if (leafScore[i] >= threshold)
             ++m_counts[size_t(group[i]) * stride + size_t(m_top.above(leafScore[i])) + 1];

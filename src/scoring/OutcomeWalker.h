@@ -17,7 +17,12 @@
 class OutcomeWalker
 {
 public:
-    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking);
+    OutcomeWalker() = default;
+    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking) { start(plan, ranking); }
+
+    // Starts over on a ranking with no counts. The room for the nodes is made once for every
+    // group the ranking holds, and kept for the next start on a ranking as large or smaller.
+    void start(const OutcomePlan& plan, const OutcomeRanking& ranking);
 
     // Adds the places of the outcomes from begin to end - 1 to the counts.
     void walk(qint64 begin, qint64 end);
@@ -55,7 +60,7 @@ private:
 
     const OutcomeNode& nodeAt(int depth) const
     {
-        return depth == 0 ? m_ranking.root : m_nodes[size_t(depth)];
+        return depth == 0 ? m_ranking->root : m_nodes[size_t(depth)];
     }
     void visit(int depth, qint64 begin, qint64 end);
     // Sets the code table for the game's result on the path; returns the game's rows.
@@ -70,13 +75,13 @@ private:
     // strictly higher.
     void Determine_Finishes(int depth, int side);
 
-    const OutcomePlan& m_plan;
-    const OutcomeRanking& m_ranking;
+    const OutcomePlan* m_plan = nullptr;
+    const OutcomeRanking* m_ranking = nullptr;
     std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes; // 0 unused: the ranking's root
     std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
     CodeTable m_table;
     std::array<int, 4> m_changed{}; // the table entries play() set
     WeightedTop m_top;
-    std::vector<double> m_leafScores;
+    OutcomeBuffer<double> m_leafScores;
     std::vector<int> m_counts;
 };

@@ -1,0 +1,143 @@
+#pragma once
+// PieceRun: work cut into numbered pieces, run on a few threads that each take the next piece
+// whenever they are free, and ParallelRanges, a loop cut into ranges the same way.
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Runs work(piece, thread) for pieces 0 to pieces - 1, each piece once, on up to `threads`
+// threads that take the next piece whenever they are free; pieces are handed out in order. The
+// calling thread is thread 0 and calls between() after each of its pieces and while it waits for
+// the others; between()'s false stops the handing out. The first failure stops it too and is
+// passed on once all threads have stopped. Returns the number of pieces handed out.
+class PieceRun
+{
+public:
+    PieceRun(qint64 pieces, int threads)
+        : m_pieces(pieces), m_threads(std::max(1, threads)), m_done(size_t(pieces))
+    {}
+
+    qint64 run(const std::function<void(qint64 piece, int thread)>& work,
+               const std::function<bool()>& between)
+    {
+        {
+            std::vector<std::jthread> helpers;
+            // Declared after the helpers, so it stops them before they are joined, however this
+            // thread leaves.
+            struct Stop
+            {
+                PieceRun& run;
+                ~Stop() { run.stop(); }
+            } stopOnExit{*this};
+            for (int index = 1; index < m_threads && index < m_pieces; ++index)
+                helpers.emplace_back([this, &work, index] { take(work, index, {}); });
+            take(work, 0, between);
+            waitForAll(between);
+        }
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        return std::min(m_next.load(), m_pieces);
+    }
+
+    // The pieces from 0 on that are all done.
+    qint64 donePrefix()
+    {
+        while (m_prefix < m_pieces && m_done[size_t(m_prefix)].load(std::memory_order_acquire))
+            ++m_prefix;
+        return m_prefix;
+    }
+
+private:
+    void take(const std::function<void(qint64, int)>& work, int thread, const std::function<bool()>& between)
+    {
+        try {
+            while (!m_stopped.load()) {
+                const qint64 piece = m_next++;
+                if (piece >= m_pieces)
+                    return;
+                work(piece, thread);
+                m_done[size_t(piece)].store(true, std::memory_order_release);
+                notify();
+                if (between && !m_stopped.load() && !between())
+                    stop();
+            }
+        } catch (...) {
+            {
+                const std::lock_guard lock(m_mutex);
+                if (!m_failure)
+                    m_failure = std::current_exception();
+            }
+            stop();
+        }
+    }
+
+    // Calls between() once more after the last piece is done, even when the others did them all.
+    void waitForAll(const std::function<bool()>& between)
+    {
+        for (;;) {
+            if (m_stopped.load())
+                return;
+            if (between && !between())
+                stop();
+            if (m_stopped.load() || donePrefix() >= m_pieces)
+                return;
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] {
+                return m_stopped.load() || m_done[size_t(m_prefix)].load(std::memory_order_acquire);
+            });
+        }
+    }
+
+    void notify()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+        }
+        m_changed.notify_all();
+    }
+
+    void stop()
+    {
+        m_stopped = true;
+        notify();
+    }
+
+    const qint64 m_pieces;
+    const int m_threads;
+    std::vector<std::atomic<bool>> m_done;
+    std::atomic<qint64> m_next{0};
+    std::atomic<bool> m_stopped{false};
+    qint64 m_prefix = 0; // read by the calling thread only
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::exception_ptr m_failure;
+};
+
+
+// Runs work(begin, end) over ranges that together cover 0 to count - 1, on up to `threads`
+// threads; ranges hold at least `grain` items, so a short loop stays on the calling thread.
+// The first failure is passed on once every thread has stopped.
+inline void ParallelRanges(qint64 count, int threads, qint64 grain,
+                           const std::function<void(qint64 begin, qint64 end)>& work)
+{
+    if (count <= 0)
+        return;
+    const qint64 most = std::max<qint64>(1, count / std::max<qint64>(1, grain));
+    const qint64 parts = std::min<qint64>(most, qint64(std::max(1, threads)) * 4);
+    PieceRun(parts, int(std::min<qint64>(parts, std::max(1, threads))))
+        .run([&](qint64 part, int) { work(count * part / parts, count * (part + 1) / parts); }, {});
+}
+
+// One thread per core, at least one.
+inline int CoreCount()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
