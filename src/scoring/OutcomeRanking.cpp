@@ -1,6 +1,7 @@
 #include "scoring/OutcomeRanking.h"
 
 #include "model/EntryClass.h"
+#include "scoring/PieceRun.h"
 #include "scoring/WeightedTop.h"
 
 #include <algorithm>
@@ -51,23 +52,29 @@ bool before(const GroupKey& a, const GroupKey& b)
 
 static_assert(OutcomeTree::kMaxLevels <= 16);
 
+// Copies (or groups) per range when the work on them is shared out.
+constexpr qint64 kCopiesPerRange = 1024;
+
 } // namespace
 
-OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places)
+OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
+                               int threads)
     : copies(copies), places(std::clamp(places, 0, int(copies.size())))
 {
     std::vector<GroupKey> keys(size_t(copies.size()));
-    for (int copy = 0; copy < copies.size(); ++copy) {
-        const EntryClass* entry = copies[copy];
-        if (!entry)
-            throw std::invalid_argument("a working copy is missing");
-        GroupKey& key = keys[size_t(copy)];
-        key.score = entry->score;
-        key.copy = copy;
-        for (int depth = 0; depth < plan.levels; ++depth)
-            key.teams[size_t(depth)] =
-                std::uint8_t(plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
-    }
+    ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
+        for (qint64 copy = begin; copy < end; ++copy) {
+            const EntryClass* entry = copies[copy];
+            if (!entry)
+                throw std::invalid_argument("a working copy is missing");
+            GroupKey& key = keys[size_t(copy)];
+            key.score = entry->score;
+            key.copy = int(copy);
+            for (int depth = 0; depth < plan.levels; ++depth)
+                key.teams[size_t(depth)] = std::uint8_t(
+                    plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
+        }
+    });
     std::sort(keys.begin(), keys.end(), before);
 
     std::vector<std::uint8_t> teams; // by group, then level
@@ -83,7 +90,7 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
         groupOf[size_t(key.copy)] = groups - 1;
         ++weight.back();
     }
-    addRows(plan, teams);
+    addRows(plan, teams, threads);
 
     exactSums = true;
     for (const auto& level : plan.level)
@@ -101,7 +108,7 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
 
 // Walks each group's picks from the final back: the most (least) a pick can still earn is its own
 // game's plus that of the run of later games the same team is picked to win in a row.
-void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams)
+void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads)
 {
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
@@ -110,42 +117,46 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uin
     if (plan.negativePoints)
         lossLeast.assign(levels * count, 0.0);
     root.resize(count, true);
-    for (size_t group = 0; group < count; ++group) {
-        const std::uint8_t* team = &teams[group * levels];
-        double most = score[group];
-        double least = score[group];
-        std::array<double, OutcomeTree::kMaxLevels> runMost{};
-        std::array<double, OutcomeTree::kMaxLevels> runLeast{};
-        for (int depth = plan.levels - 1; depth >= 0; --depth) {
-            const OutcomePlan::Level& level = plan.level[size_t(depth)];
-            const int picked = team[depth];
-            if (picked == plan.noTeam)
-                continue;
-            const int next = level.next;
-            // Once a team is out, a run of picks of it dies with it; without distinct teams no run
-            // is followed.
-            const bool runsOn = plan.teamsAreDistinct && next >= 0 && team[next] == picked;
-            runMost[size_t(depth)] = level.most[size_t(picked)] + (runsOn ? runMost[size_t(next)] : 0.0);
-            runLeast[size_t(depth)] = level.least[size_t(picked)] + (runsOn ? runLeast[size_t(next)] : 0.0);
-            most += level.most[size_t(picked)];
-            least += level.least[size_t(picked)];
+    ParallelRanges(qint64(count), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
+        for (size_t group = size_t(begin); group < size_t(end); ++group) {
+            const std::uint8_t* team = &teams[group * levels];
+            double most = score[group];
+            double least = score[group];
+            std::array<double, OutcomeTree::kMaxLevels> runMost{};
+            std::array<double, OutcomeTree::kMaxLevels> runLeast{};
+            for (int depth = plan.levels - 1; depth >= 0; --depth) {
+                const OutcomePlan::Level& level = plan.level[size_t(depth)];
+                const int picked = team[depth];
+                if (picked == plan.noTeam)
+                    continue;
+                const int next = level.next;
+                // Once a team is out, a run of picks of it dies with it; without distinct teams no run
+                // is followed.
+                const bool runsOn = plan.teamsAreDistinct && next >= 0 && team[next] == picked;
+                runMost[size_t(depth)] = level.most[size_t(picked)] + (runsOn ? runMost[size_t(next)] : 0.0);
+                runLeast[size_t(depth)] =
+                    level.least[size_t(picked)] + (runsOn ? runLeast[size_t(next)] : 0.0);
+                most += level.most[size_t(picked)];
+                least += level.least[size_t(picked)];
 
-            bool chained = false;
-            if (plan.teamsAreDistinct && level.upper >= 0) {
-                const int from = plan.level[size_t(level.upper)].winnable(picked) ? level.upper : level.lower;
-                chained = team[from] == picked;
+                bool chained = false;
+                if (plan.teamsAreDistinct && level.upper >= 0) {
+                    const int from =
+                        plan.level[size_t(level.upper)].winnable(picked) ? level.upper : level.lower;
+                    chained = team[from] == picked;
+                }
+                const size_t row = size_t(depth) * count + group;
+                pick[row] = std::uint8_t(picked | (chained ? kChained : 0));
+                lossMost[row] = runMost[size_t(depth)];
+                if (plan.negativePoints)
+                    lossLeast[row] = runLeast[size_t(depth)];
             }
-            const size_t row = size_t(depth) * count + group;
-            pick[row] = std::uint8_t(picked | (chained ? kChained : 0));
-            lossMost[row] = runMost[size_t(depth)];
-            if (plan.negativePoints)
-                lossLeast[row] = runLeast[size_t(depth)];
+            root.group[group] = int(group);
+            root.score[group] = score[group];
+            root.most[group] = most;
+            root.least[group] = least;
         }
-        root.group[group] = int(group);
-        root.score[group] = score[group];
-        root.most[group] = most;
-        root.least[group] = least;
-    }
+    });
     root.first = 0;
     WeightedTop top;
     top.reset(places);

@@ -21,8 +21,9 @@ public:
     static constexpr std::uint8_t kChained = 0x80;
     static constexpr std::uint8_t kTeam = 0x7f;
 
-    // copies: each copy's score its actual score. places: the paying places.
-    OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places);
+    // copies: each copy's score its actual score. places: the paying places. threads: those the
+    // work on the copies may be shared out to.
+    OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads = 1);
 
     // The group's pick at the level, as in the rows.
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
@@ -50,5 +51,5 @@ public:
 
 private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
-    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams);
+    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads);
 };

@@ -56,7 +56,7 @@ OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>
 {
     m_rankings.reserve(size_t(rankings.size()));
     for (const auto& copies : rankings) {
-        m_rankings.emplace_back(*m_plan, copies, places);
+        m_rankings.emplace_back(*m_plan, copies, places, m_threads);
         m_members += copies.size();
     }
     {
@@ -148,40 +148,45 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
         walker.walk(stoppedAt, std::min(handedOut * size, outcomes));
 }
 
+// Each thread's counts are summed, and the best scores found, group by group on all threads; then
+// each copy takes its group's, copy by copy on all threads.
 void OutcomeWalk::WriteResults()
 {
-    const int threads = m_threads;
     for (size_t r = 0; r < m_rankings.size(); ++r) {
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
-        std::vector<int> counts(size_t(ranking.groups) * stride, 0);
+        std::vector<int> counts(size_t(ranking.groups) * stride);
+        std::vector<double> best(size_t(ranking.groups));
+        std::vector<const int*> added;
         for (int thread = 0; thread < m_usedThreads; ++thread)
-            std::transform(counts.begin(), counts.end(), m_workspace->threads[size_t(thread)][r].counts().begin(),
-                           counts.begin(), std::plus<>());
-        if (m_overrun)
-            std::transform(counts.begin(), counts.end(), m_workspace->overrun[r].counts().begin(), counts.begin(),
-                           std::minus<>());
-
-        std::vector<double> best(size_t(ranking.groups), 0.0);
+            added.push_back(m_workspace->threads[size_t(thread)][r].counts().data());
+        const int* takenOff = m_overrun ? m_workspace->overrun[r].counts().data() : nullptr;
         const qint64 groups = ranking.groups;
-        const qint64 parts = groups * m_walked < kParallelWork ? 1 : std::min(groups, qint64(threads) * 16);
-        PieceRun(parts, parts == 1 ? 1 : threads)
-            .run(
-                [&](qint64 part, int) {
-                    for (qint64 group = groups * part / parts; group < groups * (part + 1) / parts; ++group)
-                        best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
-                },
-                {});
-
-        for (int member = 0; member < ranking.copies.size(); ++member) {
-            EntryClass& copy = *ranking.copies[member];
-            const size_t group = size_t(ranking.groupOf[size_t(member)]);
-            for (int place = 1; place <= ranking.places; ++place) {
-                if (place >= copy.finish.size())
-                    throw std::out_of_range("a copy's finish counts stop short of the last place");
-                copy.finish[place] += counts[group * stride + size_t(place)];
+        const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
+        ParallelRanges(groups, m_threads, grain, [&](qint64 begin, qint64 end) {
+            const size_t from = size_t(begin) * stride;
+            const size_t to = size_t(end) * stride;
+            for (size_t at = from; at < to; ++at) {
+                int sum = 0;
+                for (const int* thread : added)
+                    sum += thread[at];
+                counts[at] = sum - (takenOff ? takenOff[at] : 0);
             }
-            copy.bestPossScore = std::max(copy.bestPossScore, best[group]);
-        }
+            for (qint64 group = begin; group < end; ++group)
+                best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
+        });
+
+        ParallelRanges(ranking.copies.size(), m_threads, 1024, [&](qint64 begin, qint64 end) {
+            for (qint64 member = begin; member < end; ++member) {
+                EntryClass& copy = *ranking.copies[member];
+                const size_t group = size_t(ranking.groupOf[size_t(member)]);
+                for (int place = 1; place <= ranking.places; ++place) {
+                    if (place >= copy.finish.size())
+                        throw std::out_of_range("a copy's finish counts stop short of the last place");
+                    copy.finish[place] += counts[group * stride + size_t(place)];
+                }
+                copy.bestPossScore = std::max(copy.bestPossScore, best[group]);
+            }
+        });
     }
 }

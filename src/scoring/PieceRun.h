@@ -121,7 +121,6 @@ private:
     std::exception_ptr m_failure;
 };
 
-
 // Runs work(begin, end) over ranges that together cover 0 to count - 1, on up to `threads`
 // threads; ranges hold at least `grain` items, so a short loop stays on the calling thread.
 // The first failure is passed on once every thread has stopped.
