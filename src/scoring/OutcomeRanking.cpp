@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <stdexcept>
@@ -91,6 +92,7 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
         ++weight.back();
     }
     addRows(plan, teams, threads);
+    addKinds(plan, threads);
 
     exactSums = true;
     for (const auto& level : plan.level)
@@ -163,4 +165,51 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uin
     for (size_t group = 0; group < count; ++group)
         top.offer(plan.negativePoints ? root.least[group] : root.score[group], weight[group]);
     root.threshold = top.threshold();
+}
+
+// Picks and losses are compared by their bits: a kind stands for exactly the values it replaces.
+void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
+{
+    const size_t levels = size_t(plan.levels);
+    const size_t count = size_t(groups);
+    kind.assign(levels * count, 0);
+    kinds.assign(levels, {});
+    kindsFrom.assign(levels, {});
+    const auto same = [](const Kind& a, double most, double least) {
+        return std::bit_cast<std::uint64_t>(a.lossMost) == std::bit_cast<std::uint64_t>(most) &&
+               std::bit_cast<std::uint64_t>(a.lossLeast) == std::bit_cast<std::uint64_t>(least);
+    };
+    ParallelRanges(qint64(levels), threads, 1, [&](qint64 begin, qint64 end) {
+        for (size_t depth = size_t(begin); depth < size_t(end); ++depth) {
+            const size_t first = depth * count;
+            const auto lossesAt = [&](size_t row) {
+                return std::pair{lossMost[row], lossLeast.empty() ? 0.0 : lossLeast[row]};
+            };
+            // The kinds of each pick as they are met, then numbered pick by pick.
+            std::array<std::vector<Kind>, 256> byPick;
+            for (size_t row = first; row < first + count; ++row) {
+                const auto [most, least] = lossesAt(row);
+                auto& found = byPick[pick[row]];
+                if (std::none_of(found.begin(), found.end(),
+                                 [&](const Kind& k) { return same(k, most, least); }))
+                    found.push_back({pick[row], most, least});
+            }
+            auto& numbered = kinds[depth];
+            auto& from = kindsFrom[depth];
+            for (size_t code = 0; code < 256; ++code) {
+                from[code] = std::uint16_t(numbered.size());
+                numbered.insert(numbered.end(), byPick[code].begin(), byPick[code].end());
+            }
+            from[256] = std::uint16_t(numbered.size());
+            if (numbered.size() > 256)
+                throw std::logic_error("too many kinds of picks at one game for the walk");
+            for (size_t row = first; row < first + count; ++row) {
+                const auto [most, least] = lossesAt(row);
+                const auto& found = byPick[pick[row]];
+                const auto at = std::find_if(found.begin(), found.end(),
+                                             [&](const Kind& k) { return same(k, most, least); });
+                kind[row] = std::uint8_t(from[pick[row]] + (at - found.begin()));
+            }
+        }
+    });
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,20 @@ public:
     std::vector<std::uint8_t> pick;
     std::vector<double> lossMost;
     std::vector<double> lossLeast;
+    // A pick with what it loses, as one of few kinds per level: the walk looks up one byte per
+    // group and game, and what the result does to each kind once per game.
+    struct Kind
+    {
+        std::uint8_t pick = 0;
+        double lossMost = 0;
+        double lossLeast = 0;
+    };
+    // By level, then group: the index of the group's kind in the level's kinds.
+    std::vector<std::uint8_t> kind;
+    // By level: its kinds in order of their picks, and where each pick's kinds start (the next
+    // pick's start is where they end).
+    std::vector<std::vector<Kind>> kinds;
+    std::vector<std::array<std::uint16_t, 257>> kindsFrom;
     // Every group, as the walk starts.
     OutcomeNode root;
     // Added to bounds: far beyond the rounding of the few additions behind any of them.
@@ -52,4 +67,5 @@ public:
 private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
     void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads);
+    void addKinds(const OutcomePlan& plan, int threads);
 };
