@@ -13,6 +13,43 @@
 #include <thread>
 #include <vector>
 
+// Threads kept for the whole process, so that work shared out does not start threads each time.
+// A batch runs task(1) to task(helpers) on them; finish() takes back the tasks no thread has
+// started yet and waits for the others, so a batch started while the threads are busy (a run
+// inside another) never waits for work that is not its own.
+class WorkerPool
+{
+public:
+    struct Batch
+    {
+        std::function<void(int index)> task;
+        int outstanding = 0; // guarded by the pool's mutex
+    };
+
+    static WorkerPool& shared();
+    ~WorkerPool();
+
+    void start(Batch& batch, int helpers);
+    void finish(Batch& batch);
+
+private:
+    struct Queued
+    {
+        Batch* batch;
+        int index;
+    };
+
+    void serve();
+
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::condition_variable m_finished;
+    std::vector<Queued> m_queue;
+    std::vector<std::thread> m_threads;
+    int m_free = 0; // threads running no task
+    bool m_closing = false;
+};
+
 // Runs work(piece, thread) for pieces 0 to pieces - 1, each piece once, on up to `threads`
 // threads that take the next piece whenever they are free; pieces are handed out in order. The
 // calling thread is thread 0 and calls between() after each of its pieces and while it waits for
@@ -29,16 +66,19 @@ public:
                const std::function<bool()>& between)
     {
         {
-            std::vector<std::jthread> helpers;
-            // Declared after the helpers, so it stops them before they are joined, however this
-            // thread leaves.
+            WorkerPool::Batch helpers{[this, &work](int index) { take(work, index, {}); }};
+            // Stops the helpers and waits for them, however this thread leaves.
             struct Stop
             {
                 PieceRun& run;
-                ~Stop() { run.stop(); }
-            } stopOnExit{*this};
-            for (int index = 1; index < m_threads && index < m_pieces; ++index)
-                helpers.emplace_back([this, &work, index] { take(work, index, {}); });
+                WorkerPool::Batch& helpers;
+                ~Stop()
+                {
+                    run.stop();
+                    WorkerPool::shared().finish(helpers);
+                }
+            } stopOnExit{*this, helpers};
+            WorkerPool::shared().start(helpers, int(std::min<qint64>(m_threads, m_pieces)) - 1);
             take(work, 0, between);
             waitForAll(between);
         }
