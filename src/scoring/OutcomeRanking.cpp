@@ -76,7 +76,7 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
                     plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
         }
     });
-    std::sort(keys.begin(), keys.end(), before);
+    ParallelSort(keys.begin(), keys.end(), before, threads);
 
     std::vector<std::uint8_t> teams; // by group, then level
     groupOf.resize(size_t(copies.size()));

@@ -175,6 +175,30 @@ inline void ParallelRanges(qint64 count, int threads, qint64 grain,
         .run([&](qint64 part, int) { work(count * part / parts, count * (part + 1) / parts); }, {});
 }
 
+// Sorts as std::sort does, in parts on up to `threads` threads that are then merged pairwise.
+template <typename Iterator, typename Compare>
+void ParallelSort(Iterator first, Iterator last, Compare compare, int threads)
+{
+    const qint64 count = qint64(last - first);
+    qint64 parts = 1;
+    while (parts * 2 <= threads && count / (parts * 2) >= 4096)
+        parts *= 2;
+    const auto bound = [&](qint64 part) { return first + count * part / parts; };
+    ParallelRanges(parts, int(parts), 1, [&](qint64 begin, qint64 end) {
+        for (qint64 part = begin; part < end; ++part)
+            std::sort(bound(part), bound(part + 1), compare);
+    });
+    for (qint64 width = 1; width < parts; width *= 2) {
+        const qint64 merges = parts / (2 * width);
+        ParallelRanges(merges, int(merges), 1, [&](qint64 begin, qint64 end) {
+            for (qint64 merge = begin; merge < end; ++merge) {
+                const qint64 part = merge * 2 * width;
+                std::inplace_merge(bound(part), bound(part + width), bound(part + 2 * width), compare);
+            }
+        });
+    }
+}
+
 // One thread per core, at least one.
 inline int CoreCount()
 {

@@ -34,6 +34,18 @@ EntryClass& entryAt(const QList<std::shared_ptr<EntryClass>>& entries, qsizetype
 // a small share of its work.
 constexpr qint64 kEntriesPerRange = 512;
 
+// What HarborvaleGlobals::CopyEntry makes of the entry, sharing its lists instead of copying
+// them: element 0 of the finish counts and of the rank history is the copy's own.
+std::shared_ptr<EntryClass> workingCopy(const EntryClass& source)
+{
+    auto copy = std::make_shared<EntryClass>(source);
+    if (!copy->finish.isEmpty() && copy->finish.constFirst() != 0)
+        copy->finish.first() = 0;
+    if (!copy->base.isEmpty() && !copy->base.constFirst().isNull())
+        copy->base.first() = QString();
+    return copy;
+}
+
 int threadsToUse()
 {
     return WorkerThreads > 0 ? WorkerThreads : CoreCount();
@@ -119,11 +131,13 @@ void Run::makeWorkingCopies()
     ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             const EntryClass& source = *poolEntries[k];
-            auto copy = std::make_shared<EntryClass>();
-            if (source.bogus)
+            std::shared_ptr<EntryClass> copy;
+            if (source.bogus) {
+                copy = std::make_shared<EntryClass>();
                 Copy_Blank_Entry(source, *copy);
-            else
-                HarborvaleGlobals::CopyEntry(source, *copy);
+            } else {
+                copy = workingCopy(source);
+            }
             // The actual score, to which every outcome's running total returns.
             copy->bestScore = copy->score;
             copySlots[position[size_t(k)]] = std::move(copy);

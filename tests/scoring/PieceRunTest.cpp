@@ -87,3 +87,22 @@ TEST(PieceRun, ARunInsideABusyRunDoesNotWaitForItsWork)
     for (const auto& count : innerSeen)
         EXPECT_EQ(count.load(), 1);
 }
+
+TEST(PieceRun, ASortInPartsGivesWhatOneSortGives)
+{
+    // Sizes that make one part, several, and parts of unequal length; many equal values.
+    for (const int count : {0, 10, 5000, 40000, 70001}) {
+        for (const int threads : {1, 3, 8}) {
+            std::vector<int> values(static_cast<size_t>(count));
+            quint32 state = 7;
+            for (int& value : values) {
+                state = state * 1664525u + 1013904223u;
+                value = int(state >> 20) % 1000;
+            }
+            std::vector<int> wanted = values;
+            std::sort(wanted.begin(), wanted.end(), std::greater<>());
+            ParallelSort(values.begin(), values.end(), std::greater<>(), threads);
+            EXPECT_EQ(values, wanted) << count << " values, " << threads << " threads";
+        }
+    }
+}
