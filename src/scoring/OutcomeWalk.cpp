@@ -5,7 +5,6 @@
 #include "scoring/OutcomePlan.h"
 #include "scoring/OutcomeRanking.h"
 #include "scoring/OutcomeWalker.h"
-
 #include "scoring/PieceRun.h"
 
 #include <algorithm>
