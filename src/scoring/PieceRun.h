@@ -125,13 +125,16 @@ private:
         for (;;) {
             if (m_stopped.load())
                 return;
+            // Seen before between() is called: pieces that end while it runs get one more call.
+            const bool allDone = donePrefix() >= m_pieces;
             if (between && !between())
                 stop();
-            if (m_stopped.load() || donePrefix() >= m_pieces)
+            if (m_stopped.load() || allDone)
                 return;
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] {
-                return m_stopped.load() || m_done[size_t(m_prefix)].load(std::memory_order_acquire);
+                return m_stopped.load() || m_prefix >= m_pieces ||
+                       m_done[size_t(m_prefix)].load(std::memory_order_acquire);
             });
         }
     }

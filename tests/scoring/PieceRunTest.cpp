@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include <future>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 TEST(PieceRun, RangesCoverEveryItemOnce)
@@ -105,4 +108,42 @@ TEST(PieceRun, ASortInPartsGivesWhatOneSortGives)
             EXPECT_EQ(values, wanted) << count << " values, " << threads << " threads";
         }
     }
+}
+
+TEST(PieceRun, TheLastCallBetweenPiecesComesAfterEveryPieceIsDone)
+{
+    // The helper holds its piece until the calling thread, waiting for it, is inside between();
+    // the piece then ends while between() runs, and between() must be called once more.
+    PieceRun run(2, 2);
+    std::atomic<bool> helperHolding{false};
+    std::atomic<bool> released{false};
+    int calls = 0;
+    int callsWhenOwnPieceEnded = -1;
+    QList<qint64> seen;
+    run.run(
+        [&](qint64, int thread) {
+            if (thread == 0) {
+                while (!helperHolding)
+                    std::this_thread::yield();
+                callsWhenOwnPieceEnded = calls;
+                return;
+            }
+            helperHolding = true;
+            while (!released)
+                std::this_thread::yield();
+        },
+        [&] {
+            ++calls;
+            seen.append(run.donePrefix());
+            // The first call after the one that follows the calling thread's own piece: it is
+            // waiting for the helper.
+            if (!released && callsWhenOwnPieceEnded >= 0 && calls > callsWhenOwnPieceEnded + 1) {
+                released = true;
+                while (run.donePrefix() < 2)
+                    std::this_thread::yield();
+            }
+            return true;
+        });
+    ASSERT_TRUE(released.load());
+    EXPECT_EQ(seen.last(), 2) << "between() saw " << seen.size() << " times";
 }
