@@ -160,12 +160,15 @@ void Run::walkForTeamsLeft(int teamsLeft)
 
 void Run::endRun()
 {
-    // The copies are freed on all threads too.
-    std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
-    ParallelRanges(tempEntries.size(), threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
-        for (qint64 k = begin; k < end; ++k)
-            copySlots[k].reset();
-    });
+    // The copies are freed on all threads too; should the threads fail, clear() frees the rest.
+    try {
+        std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
+        ParallelRanges(tempEntries.size(), threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+            for (qint64 k = begin; k < end; ++k)
+                copySlots[k].reset();
+        });
+    } catch (const std::exception&) {
+    }
     tempEntries.clear();
     qp_entries.clear();
     try {
