@@ -3,8 +3,14 @@
 // eight; with one negative point value; with every entry tied (nothing can be left out). Before
 // it is timed, each run's counts and best scores are compared once with the plain reference run
 // kept in the tests (for 100,000 entries, whose reference run takes hours, the eight-thread run
-// with the one-thread run), and a difference fails the benchmark and the program. The summary
-// prints each case's time and the peak memory.
+// with the one-thread run), and a difference fails the benchmark and the program.
+//
+// Each case also runs in a fresh process: the program starts itself again with --fresh for that
+// case, times the whole first run there, and hands back the counts' digest, which must equal the
+// one of the counts checked here. And the machine's own ceiling: a trivial loop over memory as
+// large as the walk's, on one thread and on eight, at the same time as the cases. The summary
+// prints each case's time (warm and fresh, wall and CPU), the count's speed-up on eight threads
+// beside the ceiling's, and the peak memory.
 #include "OutcomePool.h"
 #include "PossibilitiesReference.h"
 
@@ -14,12 +20,20 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <barrier>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -61,6 +75,29 @@ struct Counts
     bool operator==(const Counts&) const = default;
 };
 
+// FNV-1a over every count and the bits of every best score, in the entries' order.
+quint64 digestOf(const Counts& counts)
+{
+    quint64 hash = 1469598103934665603ull;
+    const auto add = [&hash](quint64 value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= (value >> (8 * byte)) & 0xff;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const auto& finish : counts.finishes) {
+        add(quint64(finish.size()));
+        for (const int count : finish)
+            add(quint64(qint64(count)));
+    }
+    for (const double best : counts.best) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &best, sizeof bits);
+        add(bits);
+    }
+    return hash;
+}
+
 Counts countsOf(const OutcomePool& pool)
 {
     Counts counts;
@@ -94,10 +131,25 @@ const Counts& expected(Pool kind, int entries)
 
 bool g_mismatch = false;
 
-// Seconds per run, by pool, entries and threads, for the summary.
-std::map<std::tuple<Pool, int, int>, double>& timings()
+double processCpuSeconds()
 {
-    static std::map<std::tuple<Pool, int, int>, double> seconds;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+struct Timing
+{
+    double wall = 0; // seconds per run
+    double cpu = 0;  // the process's CPU seconds per run, all threads
+};
+
+using Case = std::tuple<Pool, int, int>; // pool, entries, threads
+
+// Per run, by case, for the summary.
+std::map<Case, Timing>& timings()
+{
+    static std::map<Case, Timing> seconds;
     return seconds;
 }
 
@@ -119,28 +171,178 @@ void countOutcomes(benchmark::State& state, Pool kind)
         g_mismatch = true;
         state.SkipWithError("the counts differ");
     }
-    double seconds = 0;
+    Timing total;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuSeconds();
         runReal(*pool, threads);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total.cpu += processCpuSeconds() - cpuStart;
+        total.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(pool->entries[1]->finish[1]);
     }
     MessageSeam::install(previousPresenter);
+    if (state.iterations() > 0) {
+        const double runs = double(state.iterations());
+        timings()[{kind, entries, threads}] = {total.wall / runs, total.cpu / runs};
+        state.counters["cpu_s"] = total.cpu / runs;
+    }
+}
+
+// ---- The machine's ceiling ----
+
+// Seconds of a trivial loop on `threads` threads over memory laid out as the walk's: rows shared
+// by all threads (per level a value for each entry) and a node of its own per thread (a value
+// for each entry), each pass adding every level's row into the node. The passes, as many as
+// make a fixed amount of work, are shared out among the threads.
+double ceilingSeconds(int entries, int threads)
+{
+    constexpr size_t kLevels = 15;
+    constexpr double kAdditions = 3e8;
+    const size_t count = size_t(entries);
+    const int passes = std::max(1, int(kAdditions / double(kLevels * count)));
+    const std::vector<double> rows(kLevels * count, 1.0);
+    std::vector<std::unique_ptr<double[]>> nodes(static_cast<size_t>(threads));
+    std::barrier ready(threads);
+    std::chrono::steady_clock::time_point start;
+    const auto loop = [&](int thread) {
+        // Each thread's node is its own and touched before the clock starts.
+        nodes[size_t(thread)].reset(new double[count]());
+        double* node = nodes[size_t(thread)].get();
+        ready.arrive_and_wait();
+        if (thread == 0)
+            start = std::chrono::steady_clock::now();
+        const int mine = passes / threads + (thread < passes % threads ? 1 : 0);
+        for (int pass = 0; pass < mine; ++pass)
+            for (size_t level = 0; level < kLevels; ++level) {
+                const double* row = rows.data() + level * count;
+                for (size_t at = 0; at < count; ++at)
+                    node[at] += row[at];
+            }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int thread = 1; thread < threads; ++thread)
+            helpers.emplace_back(loop, thread);
+        loop(0);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const auto& node : nodes)
+        benchmark::DoNotOptimize(node[0]);
+    return seconds;
+}
+
+std::map<std::pair<int, int>, double>& ceilings()
+{
+    static std::map<std::pair<int, int>, double> seconds;
+    return seconds;
+}
+
+void ceiling(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    const int threads = int(state.range(1));
+    double seconds = 0;
+    for (auto _ : state)
+        seconds += ceilingSeconds(entries, threads);
     if (state.iterations() > 0)
-        timings()[{kind, entries, threads}] = seconds / double(state.iterations());
+        ceilings()[{entries, threads}] = seconds / double(state.iterations());
+}
+
+// ---- A fresh process ----
+
+// The case's first run in this process, which started for it alone: prints the wall and CPU
+// seconds and the digest of the counts.
+int freshRun(const char* argument)
+{
+    int kind = 0;
+    int entries = 0;
+    int threads = 0;
+    if (std::sscanf(argument, "%d,%d,%d", &kind, &entries, &threads) != 3)
+        return 2;
+    MessageSeam::install([](const MessageDialog& dialog) {
+        std::fprintf(stderr, "a message was shown: %s\n", qPrintable(dialog.message));
+        return MessageAnswer{MessageDialog::Button::Action};
+    });
+    auto pool = makePool(Pool(kind), entries);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    runReal(*pool, threads);
+    const double cpu = processCpuSeconds() - cpuStart;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.6f %.6f %llx\n", wall, cpu, static_cast<unsigned long long>(digestOf(countsOf(*pool))));
+    return 0;
+}
+
+// The case run once in each of a few fresh processes: the median of their times. A digest that
+// differs from the checked counts' is a mismatch.
+Timing freshTiming(Pool kind, int entries, int threads, int processes)
+{
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return {};
+    const std::string command = std::string(self) + " --fresh=" + std::to_string(int(kind)) + "," +
+                                std::to_string(entries) + "," + std::to_string(threads);
+    const quint64 wanted = digestOf(expected(kind, entries));
+    std::vector<Timing> runs;
+    for (int process = 0; process < processes; ++process) {
+        std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+        Timing timing;
+        unsigned long long digest = 0;
+        if (!child || std::fscanf(child.get(), "%lf %lf %llx", &timing.wall, &timing.cpu, &digest) != 3) {
+            std::fprintf(stderr, "the fresh process for %s, %d entries, %d threads gave no result\n",
+                         poolName(kind), entries, threads);
+            g_mismatch = true;
+            return {};
+        }
+        if (digest != wanted) {
+            std::fprintf(stderr, "MISMATCH: %s, %d entries, %d threads, fresh process: the counts differ\n",
+                         poolName(kind), entries, threads);
+            g_mismatch = true;
+        }
+        runs.push_back(timing);
+    }
+    std::sort(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.wall < b.wall; });
+    return runs[runs.size() / 2];
 }
 
 void printSummary()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("\n%-20s %8s %8s %10s\n", "pool", "entries", "threads", "seconds");
-    for (const auto& [key, seconds] : timings()) {
+    const double peak = double(usage.ru_maxrss) / 1024.0;
+    std::map<Case, Timing> fresh;
+    for (const auto& [key, timing] : timings()) {
         const auto& [kind, entries, threads] = key;
-        std::printf("%-20s %8d %8d %10.4f\n", poolName(kind), entries, threads, seconds);
+        fresh[key] = freshTiming(kind, entries, threads, entries >= 100000 ? 1 : 3);
     }
-    std::printf("peak memory of the process: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+    std::printf("\n%-20s %8s %8s %10s %10s %10s %10s\n", "pool", "entries", "threads", "warm s", "warm cpu",
+                "fresh s", "fresh cpu");
+    for (const auto& [key, timing] : timings()) {
+        const auto& [kind, entries, threads] = key;
+        std::printf("%-20s %8d %8d %10.4f %10.4f %10.4f %10.4f\n", poolName(kind), entries, threads,
+                    timing.wall, timing.cpu, fresh[key].wall, fresh[key].cpu);
+    }
+    std::printf("\nspeed-up on 8 threads (warm, wall), beside the machine's ceiling at that size\n");
+    std::printf("%-20s %8s %10s %10s %10s\n", "pool", "entries", "count", "ceiling", "share");
+    for (const auto& [key, timing] : timings()) {
+        const auto& [kind, entries, threads] = key;
+        if (threads != 8)
+            continue;
+        const auto one = timings().find({kind, entries, 1});
+        const auto ceilingOne = ceilings().find({entries, 1});
+        const auto ceilingEight = ceilings().find({entries, 8});
+        if (one == timings().end() || ceilingOne == ceilings().end() || ceilingEight == ceilings().end())
+            continue;
+        const double count = one->second.wall / timing.wall;
+        const double machine = ceilingOne->second / ceilingEight->second;
+        std::printf("%-20s %8d %9.2fx %9.2fx %9.0f%%\n", poolName(kind), entries, count, machine,
+                    100.0 * count / machine);
+    }
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average at the end: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    std::printf("peak memory of the process: %.1f MB\n", peak);
 }
 
 // Three runs each, timed by the clock on the wall, as a user waits for them.
@@ -158,9 +360,13 @@ BENCHMARK_CAPTURE(countOutcomes, OneNegativeValue, Pool::OneNegativeValue)
     ->ArgsProduct({{10000}, {1, 8}})
     ->Apply(timedRuns);
 BENCHMARK_CAPTURE(countOutcomes, AllTied, Pool::AllTied)->ArgsProduct({{10000}, {1, 8}})->Apply(timedRuns);
+BENCHMARK(ceiling)->ArgsProduct({{1000, 10000, 100000}, {1, 8}})->Apply(timedRuns);
 
 int main(int argc, char** argv)
 {
+    for (int at = 1; at < argc; ++at)
+        if (std::strncmp(argv[at], "--fresh=", 8) == 0)
+            return freshRun(argv[at] + 8);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,21 +5,48 @@
 
 #include <QtGlobal>
 
-#include <vector>
+#include <cstddef>
+#include <memory>
+
+// Room for a number of values, left uninitialised: the walk writes every value before it reads
+// it, and memory that is never written is never touched.
+template <typename T> class OutcomeBuffer
+{
+public:
+    // At least `count` values; what was held is not kept when the room grows.
+    void reserve(size_t count)
+    {
+        if (count <= m_capacity)
+            return;
+        m_values.reset(new T[count]);
+        m_capacity = count;
+    }
+    size_t capacity() const { return m_capacity; }
+    T* data() { return m_values.get(); }
+    const T* data() const { return m_values.get(); }
+    T& operator[](size_t at) { return m_values[at]; }
+    const T& operator[](size_t at) const { return m_values[at]; }
+
+private:
+    std::unique_ptr<T[]> m_values;
+    size_t m_capacity = 0;
+};
 
 struct OutcomeNode
 {
-    // Room for `count` groups; least only where it is kept.
+    // Room for `count` groups (their values not kept); least only where it is kept.
     void resize(size_t count, bool withLeast)
     {
         size = count;
-        if (group.size() < count) {
-            group.resize(count);
-            score.resize(count);
-            most.resize(count);
-        }
-        if (withLeast && least.size() < count)
-            least.resize(count);
+        reserve(count, withLeast);
+    }
+    void reserve(size_t count, bool withLeast)
+    {
+        group.reserve(count);
+        score.reserve(count);
+        most.reserve(count);
+        if (withLeast)
+            least.reserve(count);
     }
 
     qint64 first = -1; // the first outcome below the node; -1: not computed
@@ -27,8 +54,8 @@ struct OutcomeNode
     // The lowest of the highest certain scores (least with negative points) that `places` copies
     // reach here, -inf before there are that many: no group whose most is below it takes a place.
     double threshold = 0;
-    std::vector<int> group;
-    std::vector<double> score;
-    std::vector<double> most;  // the highest score the group can still end with
-    std::vector<double> least; // the lowest; kept only where points can be negative
+    OutcomeBuffer<int> group;
+    OutcomeBuffer<double> score;
+    OutcomeBuffer<double> most;  // the highest score the group can still end with
+    OutcomeBuffer<double> least; // the lowest; kept only where points can be negative
 };

@@ -1,10 +1,12 @@
 #include "scoring/OutcomeRanking.h"
 
 #include "model/EntryClass.h"
+#include "scoring/PieceRun.h"
 #include "scoring/WeightedTop.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <stdexcept>
@@ -51,24 +53,30 @@ bool before(const GroupKey& a, const GroupKey& b)
 
 static_assert(OutcomeTree::kMaxLevels <= 16);
 
+// Copies (or groups) per range when the work on them is shared out.
+constexpr qint64 kCopiesPerRange = 1024;
+
 } // namespace
 
-OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places)
+OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
+                               int threads)
     : copies(copies), places(std::clamp(places, 0, int(copies.size())))
 {
     std::vector<GroupKey> keys(size_t(copies.size()));
-    for (int copy = 0; copy < copies.size(); ++copy) {
-        const EntryClass* entry = copies[copy];
-        if (!entry)
-            throw std::invalid_argument("a working copy is missing");
-        GroupKey& key = keys[size_t(copy)];
-        key.score = entry->score;
-        key.copy = copy;
-        for (int depth = 0; depth < plan.levels; ++depth)
-            key.teams[size_t(depth)] =
-                std::uint8_t(plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
-    }
-    std::sort(keys.begin(), keys.end(), before);
+    ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
+        for (qint64 copy = begin; copy < end; ++copy) {
+            const EntryClass* entry = copies[copy];
+            if (!entry)
+                throw std::invalid_argument("a working copy is missing");
+            GroupKey& key = keys[size_t(copy)];
+            key.score = entry->score;
+            key.copy = int(copy);
+            for (int depth = 0; depth < plan.levels; ++depth)
+                key.teams[size_t(depth)] = std::uint8_t(
+                    plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
+        }
+    });
+    ParallelSort(keys.begin(), keys.end(), before, threads);
 
     std::vector<std::uint8_t> teams; // by group, then level
     groupOf.resize(size_t(copies.size()));
@@ -83,7 +91,8 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
         groupOf[size_t(key.copy)] = groups - 1;
         ++weight.back();
     }
-    addRows(plan, teams);
+    addRows(plan, teams, threads);
+    addKinds(plan, threads);
 
     exactSums = true;
     for (const auto& level : plan.level)
@@ -101,7 +110,7 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
 
 // Walks each group's picks from the final back: the most (least) a pick can still earn is its own
 // game's plus that of the run of later games the same team is picked to win in a row.
-void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams)
+void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads)
 {
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
@@ -110,46 +119,97 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uin
     if (plan.negativePoints)
         lossLeast.assign(levels * count, 0.0);
     root.resize(count, true);
-    for (size_t group = 0; group < count; ++group) {
-        const std::uint8_t* team = &teams[group * levels];
-        double most = score[group];
-        double least = score[group];
-        std::array<double, OutcomeTree::kMaxLevels> runMost{};
-        std::array<double, OutcomeTree::kMaxLevels> runLeast{};
-        for (int depth = plan.levels - 1; depth >= 0; --depth) {
-            const OutcomePlan::Level& level = plan.level[size_t(depth)];
-            const int picked = team[depth];
-            if (picked == plan.noTeam)
-                continue;
-            const int next = level.next;
-            // Once a team is out, a run of picks of it dies with it; without distinct teams no run
-            // is followed.
-            const bool runsOn = plan.teamsAreDistinct && next >= 0 && team[next] == picked;
-            runMost[size_t(depth)] = level.most[size_t(picked)] + (runsOn ? runMost[size_t(next)] : 0.0);
-            runLeast[size_t(depth)] = level.least[size_t(picked)] + (runsOn ? runLeast[size_t(next)] : 0.0);
-            most += level.most[size_t(picked)];
-            least += level.least[size_t(picked)];
+    ParallelRanges(qint64(count), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
+        for (size_t group = size_t(begin); group < size_t(end); ++group) {
+            const std::uint8_t* team = &teams[group * levels];
+            double most = score[group];
+            double least = score[group];
+            std::array<double, OutcomeTree::kMaxLevels> runMost{};
+            std::array<double, OutcomeTree::kMaxLevels> runLeast{};
+            for (int depth = plan.levels - 1; depth >= 0; --depth) {
+                const OutcomePlan::Level& level = plan.level[size_t(depth)];
+                const int picked = team[depth];
+                if (picked == plan.noTeam)
+                    continue;
+                const int next = level.next;
+                // Once a team is out, a run of picks of it dies with it; without distinct teams no run
+                // is followed.
+                const bool runsOn = plan.teamsAreDistinct && next >= 0 && team[next] == picked;
+                runMost[size_t(depth)] = level.most[size_t(picked)] + (runsOn ? runMost[size_t(next)] : 0.0);
+                runLeast[size_t(depth)] =
+                    level.least[size_t(picked)] + (runsOn ? runLeast[size_t(next)] : 0.0);
+                most += level.most[size_t(picked)];
+                least += level.least[size_t(picked)];
 
-            bool chained = false;
-            if (plan.teamsAreDistinct && level.upper >= 0) {
-                const int from = plan.level[size_t(level.upper)].winnable(picked) ? level.upper : level.lower;
-                chained = team[from] == picked;
+                bool chained = false;
+                if (plan.teamsAreDistinct && level.upper >= 0) {
+                    const int from =
+                        plan.level[size_t(level.upper)].winnable(picked) ? level.upper : level.lower;
+                    chained = team[from] == picked;
+                }
+                const size_t row = size_t(depth) * count + group;
+                pick[row] = std::uint8_t(picked | (chained ? kChained : 0));
+                lossMost[row] = runMost[size_t(depth)];
+                if (plan.negativePoints)
+                    lossLeast[row] = runLeast[size_t(depth)];
             }
-            const size_t row = size_t(depth) * count + group;
-            pick[row] = std::uint8_t(picked | (chained ? kChained : 0));
-            lossMost[row] = runMost[size_t(depth)];
-            if (plan.negativePoints)
-                lossLeast[row] = runLeast[size_t(depth)];
+            root.group[group] = int(group);
+            root.score[group] = score[group];
+            root.most[group] = most;
+            root.least[group] = least;
         }
-        root.group[group] = int(group);
-        root.score[group] = score[group];
-        root.most[group] = most;
-        root.least[group] = least;
-    }
+    });
     root.first = 0;
     WeightedTop top;
     top.reset(places);
     for (size_t group = 0; group < count; ++group)
         top.offer(plan.negativePoints ? root.least[group] : root.score[group], weight[group]);
     root.threshold = top.threshold();
+}
+
+// Picks and losses are compared by their bits: a kind stands for exactly the values it replaces.
+void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
+{
+    const size_t levels = size_t(plan.levels);
+    const size_t count = size_t(groups);
+    kind.assign(levels * count, 0);
+    kinds.assign(levels, {});
+    kindsFrom.assign(levels, {});
+    const auto same = [](const Kind& a, double most, double least) {
+        return std::bit_cast<std::uint64_t>(a.lossMost) == std::bit_cast<std::uint64_t>(most) &&
+               std::bit_cast<std::uint64_t>(a.lossLeast) == std::bit_cast<std::uint64_t>(least);
+    };
+    ParallelRanges(qint64(levels), threads, 1, [&](qint64 begin, qint64 end) {
+        for (size_t depth = size_t(begin); depth < size_t(end); ++depth) {
+            const size_t first = depth * count;
+            const auto lossesAt = [&](size_t row) {
+                return std::pair{lossMost[row], lossLeast.empty() ? 0.0 : lossLeast[row]};
+            };
+            // The kinds of each pick as they are met, then numbered pick by pick.
+            std::array<std::vector<Kind>, 256> byPick;
+            for (size_t row = first; row < first + count; ++row) {
+                const auto [most, least] = lossesAt(row);
+                auto& found = byPick[pick[row]];
+                if (std::none_of(found.begin(), found.end(),
+                                 [&](const Kind& k) { return same(k, most, least); }))
+                    found.push_back({pick[row], most, least});
+            }
+            auto& numbered = kinds[depth];
+            auto& from = kindsFrom[depth];
+            for (size_t code = 0; code < 256; ++code) {
+                from[code] = std::uint16_t(numbered.size());
+                numbered.insert(numbered.end(), byPick[code].begin(), byPick[code].end());
+            }
+            from[256] = std::uint16_t(numbered.size());
+            if (numbered.size() > 256)
+                throw std::logic_error("too many kinds of picks at one game for the walk");
+            for (size_t row = first; row < first + count; ++row) {
+                const auto [most, least] = lossesAt(row);
+                const auto& found = byPick[pick[row]];
+                const auto at = std::find_if(found.begin(), found.end(),
+                                             [&](const Kind& k) { return same(k, most, least); });
+                kind[row] = std::uint8_t(from[pick[row]] + (at - found.begin()));
+            }
+        }
+    });
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
     static constexpr std::uint8_t kChained = 0x80;
     static constexpr std::uint8_t kTeam = 0x7f;
 
-    // copies: each copy's score its actual score. places: the paying places.
-    OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places);
+    // copies: each copy's score its actual score. places: the paying places. threads: those the
+    // work on the copies may be shared out to.
+    OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads = 1);
 
     // The group's pick at the level, as in the rows.
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
@@ -40,6 +42,20 @@ public:
     std::vector<std::uint8_t> pick;
     std::vector<double> lossMost;
     std::vector<double> lossLeast;
+    // A pick with what it loses, as one of few kinds per level: the walk looks up one byte per
+    // group and game, and what the result does to each kind once per game.
+    struct Kind
+    {
+        std::uint8_t pick = 0;
+        double lossMost = 0;
+        double lossLeast = 0;
+    };
+    // By level, then group: the index of the group's kind in the level's kinds.
+    std::vector<std::uint8_t> kind;
+    // By level: its kinds in order of their picks, and where each pick's kinds start (the next
+    // pick's start is where they end).
+    std::vector<std::vector<Kind>> kinds;
+    std::vector<std::array<std::uint16_t, 257>> kindsFrom;
     // Every group, as the walk starts.
     OutcomeNode root;
     // Added to bounds: far beyond the rounding of the few additions behind any of them.
@@ -50,5 +66,6 @@ public:
 
 private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
-    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams);
+    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads);
+    void addKinds(const OutcomePlan& plan, int threads);
 };

@@ -5,14 +5,11 @@
 #include "scoring/OutcomePlan.h"
 #include "scoring/OutcomeRanking.h"
 #include "scoring/OutcomeWalker.h"
+#include "scoring/PieceRun.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <exception>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -24,146 +21,70 @@ constexpr qint64 kPiecesPerThread = 32;
 // Pieces on one thread: only the calling thread's hand-backs between them.
 constexpr qint64 kPiecesAlone = 64;
 
-// Runs work(piece, thread) for pieces 0 to pieces - 1, each piece once, on up to `threads`
-// threads that take the next piece whenever they are free; pieces are handed out in order. The
-// calling thread is thread 0 and calls between() after each of its pieces and while it waits for
-// the others; between()'s false stops the handing out. The first failure stops it too and is
-// passed on once all threads have stopped. Returns the number of pieces handed out.
-class PieceRun
-{
-public:
-    PieceRun(qint64 pieces, int threads)
-        : m_pieces(pieces), m_threads(std::max(1, threads)), m_done(size_t(pieces))
-    {}
-
-    qint64 run(const std::function<void(qint64 piece, int thread)>& work,
-               const std::function<bool()>& between)
-    {
-        {
-            std::vector<std::jthread> helpers;
-            // Declared after the helpers, so it stops them before they are joined, however this
-            // thread leaves.
-            struct Stop
-            {
-                PieceRun& run;
-                ~Stop() { run.stop(); }
-            } stopOnExit{*this};
-            for (int index = 1; index < m_threads && index < m_pieces; ++index)
-                helpers.emplace_back([this, &work, index] { take(work, index, {}); });
-            take(work, 0, between);
-            waitForAll(between);
-        }
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        return std::min(m_next.load(), m_pieces);
-    }
-
-    // The pieces from 0 on that are all done.
-    qint64 donePrefix()
-    {
-        while (m_prefix < m_pieces && m_done[size_t(m_prefix)].load(std::memory_order_acquire))
-            ++m_prefix;
-        return m_prefix;
-    }
-
-private:
-    void take(const std::function<void(qint64, int)>& work, int thread, const std::function<bool()>& between)
-    {
-        try {
-            while (!m_stopped.load()) {
-                const qint64 piece = m_next++;
-                if (piece >= m_pieces)
-                    return;
-                work(piece, thread);
-                m_done[size_t(piece)].store(true, std::memory_order_release);
-                notify();
-                if (between && !m_stopped.load() && !between())
-                    stop();
-            }
-        } catch (...) {
-            {
-                const std::lock_guard lock(m_mutex);
-                if (!m_failure)
-                    m_failure = std::current_exception();
-            }
-            stop();
-        }
-    }
-
-    // Calls between() once more after the last piece is done, even when the others did them all.
-    void waitForAll(const std::function<bool()>& between)
-    {
-        for (;;) {
-            if (m_stopped.load())
-                return;
-            if (between && !between())
-                stop();
-            if (m_stopped.load() || donePrefix() >= m_pieces)
-                return;
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] {
-                return m_stopped.load() || m_done[size_t(m_prefix)].load(std::memory_order_acquire);
-            });
-        }
-    }
-
-    void notify()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-        }
-        m_changed.notify_all();
-    }
-
-    void stop()
-    {
-        m_stopped = true;
-        notify();
-    }
-
-    const qint64 m_pieces;
-    const int m_threads;
-    std::vector<std::atomic<bool>> m_done;
-    std::atomic<qint64> m_next{0};
-    std::atomic<bool> m_stopped{false};
-    qint64 m_prefix = 0; // read by the calling thread only
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::exception_ptr m_failure;
-};
-
 } // namespace
+
+std::mutex& OutcomeWalk::keptMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The workspaces of the walks that ended, ready for the next.
+std::vector<std::unique_ptr<OutcomeWalk::Workspace>>& OutcomeWalk::kept()
+{
+    static std::vector<std::unique_ptr<Workspace>> workspaces;
+    return workspaces;
+}
+
+int OutcomeWalk::KeptWorkspaces()
+{
+    const std::lock_guard lock(keptMutex());
+    return int(kept().size());
+}
+
+void OutcomeWalk::FreeKeptWorkspaces()
+{
+    std::vector<std::unique_ptr<Workspace>> freed;
+    const std::lock_guard lock(keptMutex());
+    freed.swap(kept());
+}
 
 OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>>& rankings, int places,
                          int threads)
-    : m_plan(std::make_unique<OutcomePlan>(tree))
+    : m_plan(std::make_unique<OutcomePlan>(tree)), m_threads(threads > 0 ? threads : CoreCount())
 {
     m_rankings.reserve(size_t(rankings.size()));
     for (const auto& copies : rankings) {
-        m_rankings.emplace_back(*m_plan, copies, places);
+        m_rankings.emplace_back(*m_plan, copies, places, m_threads);
         m_members += copies.size();
     }
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    m_workers.resize(size_t(threads > 0 ? threads : cores));
+    {
+        const std::lock_guard lock(keptMutex());
+        if (!kept().empty()) {
+            m_workspace = std::move(kept().back());
+            kept().pop_back();
+        }
+    }
+    if (!m_workspace)
+        m_workspace = std::make_unique<Workspace>();
 }
 
-OutcomeWalk::~OutcomeWalk() = default;
-
-OutcomeWalk::Walkers OutcomeWalk::newWalkers() const
+OutcomeWalk::~OutcomeWalk()
 {
-    Walkers walkers;
-    walkers.reserve(m_rankings.size());
-    for (const OutcomeRanking& ranking : m_rankings)
-        walkers.emplace_back(*m_plan, ranking);
+    try {
+        const std::lock_guard lock(keptMutex());
+        kept().push_back(std::move(m_workspace));
+    } catch (...) {
+        // Not kept: the next walk makes its own.
+    }
+}
+
+OutcomeWalk::Walkers& OutcomeWalk::startWalkers(Walkers& walkers) const
+{
+    walkers.resize(m_rankings.size());
+    for (size_t r = 0; r < m_rankings.size(); ++r)
+        walkers[r].start(*m_plan, m_rankings[r]);
     return walkers;
-}
-
-OutcomeWalk::Walkers& OutcomeWalk::worker(int index)
-{
-    auto& slot = m_workers[size_t(index)];
-    if (!slot)
-        slot = std::make_unique<Walkers>(newWalkers());
-    return *slot;
 }
 
 qint64 OutcomeWalk::pieceSize(int threads) const
@@ -179,9 +100,14 @@ qint64 OutcomeWalk::pieceSize(int threads) const
 void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<bool(qint64)>& afterCheckpoint)
 {
     const qint64 outcomes = m_plan->outcomesBelow.front();
-    const int threads = outcomes * m_members < kParallelWork ? 1 : int(m_workers.size());
+    const int threads = outcomes * m_members < kParallelWork ? 1 : m_threads;
+    auto& workers = m_workspace->threads;
+    if (int(workers.size()) < threads)
+        workers.resize(size_t(threads));
     for (int index = 0; index < threads; ++index)
-        worker(index); // made here, not on the threads
+        startWalkers(workers[size_t(index)]); // here, not on the threads
+    m_usedThreads = threads;
+    m_overrun = false;
     const qint64 size = pieceSize(threads);
     const qint64 pieces = (outcomes + size - 1) / size;
     PieceRun run(pieces, threads);
@@ -206,7 +132,7 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
     };
     const qint64 handedOut = run.run(
         [&](qint64 piece, int thread) {
-            for (OutcomeWalker& walker : *m_workers[size_t(thread)])
+            for (OutcomeWalker& walker : workers[size_t(thread)])
                 walker.walk(piece * size, std::min((piece + 1) * size, outcomes));
         },
         between);
@@ -216,46 +142,50 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
         return;
     }
     // The pieces handed out are all counted; what lies past the checkpoint is taken off again.
-    m_overrun = std::make_unique<Walkers>(newWalkers());
-    for (OutcomeWalker& walker : *m_overrun)
+    m_overrun = true;
+    for (OutcomeWalker& walker : startWalkers(m_workspace->overrun))
         walker.walk(stoppedAt, std::min(handedOut * size, outcomes));
 }
 
+// Each thread's counts are summed, and the best scores found, group by group on all threads; then
+// each copy takes its group's, copy by copy on all threads.
 void OutcomeWalk::WriteResults()
 {
-    const int threads = int(m_workers.size());
     for (size_t r = 0; r < m_rankings.size(); ++r) {
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
-        std::vector<int> counts(size_t(ranking.groups) * stride, 0);
-        for (const auto& walkers : m_workers)
-            if (walkers)
-                std::transform(counts.begin(), counts.end(), (*walkers)[r].counts().begin(), counts.begin(),
-                               std::plus<>());
-        if (m_overrun)
-            std::transform(counts.begin(), counts.end(), (*m_overrun)[r].counts().begin(), counts.begin(),
-                           std::minus<>());
-
-        std::vector<double> best(size_t(ranking.groups), 0.0);
+        std::vector<int> counts(size_t(ranking.groups) * stride);
+        std::vector<double> best(size_t(ranking.groups));
+        std::vector<const int*> added;
+        for (int thread = 0; thread < m_usedThreads; ++thread)
+            added.push_back(m_workspace->threads[size_t(thread)][r].counts().data());
+        const int* takenOff = m_overrun ? m_workspace->overrun[r].counts().data() : nullptr;
         const qint64 groups = ranking.groups;
-        const qint64 parts = groups * m_walked < kParallelWork ? 1 : std::min(groups, qint64(threads) * 16);
-        PieceRun(parts, parts == 1 ? 1 : threads)
-            .run(
-                [&](qint64 part, int) {
-                    for (qint64 group = groups * part / parts; group < groups * (part + 1) / parts; ++group)
-                        best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
-                },
-                {});
-
-        for (int member = 0; member < ranking.copies.size(); ++member) {
-            EntryClass& copy = *ranking.copies[member];
-            const size_t group = size_t(ranking.groupOf[size_t(member)]);
-            for (int place = 1; place <= ranking.places; ++place) {
-                if (place >= copy.finish.size())
-                    throw std::out_of_range("a copy's finish counts stop short of the last place");
-                copy.finish[place] += counts[group * stride + size_t(place)];
+        const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
+        ParallelRanges(groups, m_threads, grain, [&](qint64 begin, qint64 end) {
+            const size_t from = size_t(begin) * stride;
+            const size_t to = size_t(end) * stride;
+            for (size_t at = from; at < to; ++at) {
+                int sum = 0;
+                for (const int* thread : added)
+                    sum += thread[at];
+                counts[at] = sum - (takenOff ? takenOff[at] : 0);
             }
-            copy.bestPossScore = std::max(copy.bestPossScore, best[group]);
-        }
+            for (qint64 group = begin; group < end; ++group)
+                best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
+        });
+
+        ParallelRanges(ranking.copies.size(), m_threads, 1024, [&](qint64 begin, qint64 end) {
+            for (qint64 member = begin; member < end; ++member) {
+                EntryClass& copy = *ranking.copies[member];
+                const size_t group = size_t(ranking.groupOf[size_t(member)]);
+                for (int place = 1; place <= ranking.places; ++place) {
+                    if (place >= copy.finish.size())
+                        throw std::out_of_range("a copy's finish counts stop short of the last place");
+                    copy.finish[place] += counts[group * stride + size_t(place)];
+                }
+                copy.bestPossScore = std::max(copy.bestPossScore, best[group]);
+            }
+        });
     }
 }

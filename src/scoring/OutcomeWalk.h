@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class EntryClass;
@@ -39,19 +40,37 @@ public:
     // (std::out_of_range otherwise).
     void WriteResults();
 
+    // The working memory that walks keep for the next walk, over every pool: how many sets are
+    // held (one per walk running at the time, at most), and frees them.
+    static int KeptWorkspaces();
+    static void FreeKeptWorkspaces();
+
 private:
     using Walkers = std::vector<OutcomeWalker>;
+    // One walk's walkers, one set per thread and one for the overrun, with the room they made;
+    // taken from the kept ones when a walk starts and given back when it ends, so a walk never
+    // shares one with another walk running at the same time (on another pool, or nested).
+    struct Workspace
+    {
+        std::vector<Walkers> threads;
+        Walkers overrun;
+    };
 
-    Walkers& worker(int index);
-    Walkers newWalkers() const;
+    static std::mutex& keptMutex();
+    static std::vector<std::unique_ptr<Workspace>>& kept();
+
+    // The walkers of a set started on this walk's rankings, with no counts.
+    Walkers& startWalkers(Walkers& walkers) const;
     // Outcomes per piece: whole subtrees, many more of them than threads.
     qint64 pieceSize(int threads) const;
 
     std::unique_ptr<OutcomePlan> m_plan;
     std::vector<OutcomeRanking> m_rankings;
-    std::vector<std::unique_ptr<Walkers>> m_workers;
+    std::unique_ptr<Workspace> m_workspace;
+    int m_threads = 1;     // the threads this walk may use
+    int m_usedThreads = 0; // the threads whose walkers hold counts
     // Counted past the checkpoint where the walk stopped; taken off again.
-    std::unique_ptr<Walkers> m_overrun;
+    bool m_overrun = false;
     qint64 m_members = 0;
     qint64 m_walked = 0;
 };

@@ -18,28 +18,45 @@ std::uint64_t bitsOf(double value)
 
 } // namespace
 
-// Chosen by table look-ups and masks rather than branches: the walk's loops then run without
-// jumps whatever the picks. Points are added only on a correct pick, in game order, exactly as
-// the outcome's own scoring does; otherwise +0 is added, which changes no score's value.
-template <bool kLeast>
-OutcomeWalker::Update OutcomeWalker::updated(const Rows& rows, int group, double score, double most,
-                                             double least) const
+// Chosen by table look-ups and masks rather than branches. Points are added only on a correct
+// pick, in game order, exactly as the outcome's own scoring does; otherwise +0 is added, which
+// changes no score's value.
+void OutcomeWalker::refreshKinds(int depth, int code)
 {
-    const std::uint8_t code = rows.pick[group];
-    const std::uint64_t fails = m_table.fails[code];
-    Update next{};
-    next.score = score + m_table.points[code];
-    next.most = most + bits(m_table.mostGiven[code] | (bitsOf(-rows.lossMost[group]) & fails));
-    if constexpr (kLeast)
-        next.least = least + bits(m_table.leastGiven[code] | (bitsOf(-rows.lossLeast[group]) & fails));
-    return next;
+    const auto& kinds = m_ranking->kinds[size_t(depth)];
+    const auto& from = m_ranking->kindsFrom[size_t(depth)];
+    KindTable& table = m_kindTables[size_t(depth)];
+    const std::uint64_t fails = m_table.fails[size_t(code)];
+    for (size_t k = from[size_t(code)]; k < from[size_t(code) + 1]; ++k) {
+        table.score[k] = m_table.points[size_t(code)];
+        table.most[k] = bits(m_table.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
+        table.least[k] = bits(m_table.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
+    }
 }
 
-OutcomeWalker::OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking)
-    : m_plan(plan), m_ranking(ranking), m_counts(size_t(ranking.groups) * size_t(ranking.places + 1), 0)
+void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking)
 {
+    m_plan = &plan;
+    m_ranking = &ranking;
+    m_counts.assign(size_t(ranking.groups) * size_t(ranking.places + 1), 0);
+    const size_t groups = size_t(ranking.groups);
+    for (OutcomeNode& node : m_nodes) {
+        node.first = -1;
+        node.size = 0;
+    }
+    // Node 0 is the ranking's root, and the last game is scored straight from its parent.
+    for (int depth = 1; depth < plan.levels; ++depth)
+        m_nodes[size_t(depth)].reserve(groups, plan.negativePoints);
+    m_leafScores.reserve(groups);
+    m_winner.fill(0);
+    m_changed.fill(0);
     for (int code = 0; code < 256; ++code)
         setDefault(code);
+    for (auto& codes : m_changedAt)
+        codes.fill(0);
+    for (int depth = 0; depth < plan.levels; ++depth)
+        for (int code = 0; code < 256; ++code)
+            refreshKinds(depth, code);
 }
 
 // A pick that does not win loses what it could still earn, unless it went out with its team at
@@ -55,16 +72,16 @@ void OutcomeWalker::setDefault(int code)
 void OutcomeWalker::walk(qint64 begin, qint64 end)
 {
     // Without a paying place nothing is counted.
-    if (m_ranking.groups > 0 && m_ranking.places > 0 && begin < end)
+    if (m_ranking->groups > 0 && m_ranking->places > 0 && begin < end)
         visit(0, begin, end);
 }
 
 void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
 {
     const qint64 first = nodeAt(depth).first;
-    const qint64 below = m_plan.outcomesBelow[size_t(depth) + 1];
-    const int options = m_plan.level[size_t(depth)].decided ? 1 : 2;
-    const bool last = depth + 1 == m_plan.levels;
+    const qint64 below = m_plan->outcomesBelow[size_t(depth) + 1];
+    const int options = m_plan->level[size_t(depth)].decided ? 1 : 2;
+    const bool last = depth + 1 == m_plan->levels;
     for (int side = 0; side < options; ++side) {
         const qint64 childFirst = first + side * below;
         if (childFirst + below <= begin || childFirst >= end)
@@ -74,7 +91,7 @@ void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
             continue;
         }
         if (m_nodes[size_t(depth) + 1].first != childFirst) {
-            if (m_plan.negativePoints)
+            if (m_plan->negativePoints)
                 Calculate_Possibles<true>(depth, side);
             else
                 Calculate_Possibles<false>(depth, side);
@@ -89,9 +106,9 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
         setDefault(code);
     int loser = -1;
     double points = 0;
-    const int winner = m_plan.decide(depth, side, m_winner, loser, points);
+    const int winner = m_plan->decide(depth, side, m_winner, loser, points);
     m_winner[size_t(depth)] = winner;
-    const OutcomePlan::Level& level = m_plan.level[size_t(depth)];
+    const OutcomePlan::Level& level = m_plan->level[size_t(depth)];
     // A recorded result has no loser; and picks there never count, so no group's pick is its
     // winner. The winner is set last, for a damaged results entry whose game a team plays itself.
     const int lost = loser >= 0 ? loser : winner;
@@ -105,11 +122,16 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
         m_table.leastGiven[size_t(code)] = bitsOf(points - level.least[size_t(winner)]);
         m_table.fails[size_t(code)] = 0;
     }
-    const size_t row = size_t(depth) * size_t(m_ranking.groups);
+    // The kinds the last result here changed go back to what the table now says, and those of
+    // this result take its values.
+    for (const int code : m_changedAt[size_t(depth)])
+        refreshKinds(depth, code);
+    for (const int code : m_changed)
+        refreshKinds(depth, code);
+    m_changedAt[size_t(depth)] = m_changed;
     Rows rows;
-    rows.pick = m_ranking.pick.data() + row;
-    rows.lossMost = m_ranking.lossMost.data() + row;
-    rows.lossLeast = m_ranking.lossLeast.empty() ? nullptr : m_ranking.lossLeast.data() + row;
+    rows.kind = m_ranking->kind.data() + size_t(depth) * size_t(m_ranking->groups);
+    rows.table = &m_kindTables[size_t(depth)];
     return rows;
 }
 
@@ -119,16 +141,19 @@ template <bool kLeast> void OutcomeWalker::Calculate_Possibles(int depth, int si
 {
     const OutcomeNode& parent = nodeAt(depth);
     OutcomeNode& child = m_nodes[size_t(depth) + 1];
-    for (int deeper = depth + 2; deeper <= m_plan.levels; ++deeper)
+    for (int deeper = depth + 2; deeper <= m_plan->levels; ++deeper)
         m_nodes[size_t(deeper)].first = -1;
     const Rows rows = play(depth, side);
-    child.first = parent.first + side * m_plan.outcomesBelow[size_t(depth) + 1];
-    const int* weight = m_ranking.weight.data();
+    const KindTable& table = *rows.table;
+    child.first = parent.first + side * m_plan->outcomesBelow[size_t(depth) + 1];
+    const int* weight = m_ranking->weight.data();
 
-    // First the scores after the game, and the groups with the highest certain ones: whatever the
-    // others do, `places` copies end at least as high as the lowest of those here. A group whose
-    // most is below it always has that many copies strictly above it below this branch: it can
-    // take no paying place, and is above no copy that can.
+    // In one pass: the scores after the game, and the groups with the highest certain ones:
+    // whatever the others do, `places` copies end at least as high as the lowest of those here.
+    // A group whose most is below it always has that many copies strictly above it below this
+    // branch: it can take no paying place, and is above no copy that can. The lowest rises as the
+    // pass goes, so a group is kept on what is known when it is met; a few too many may stay in,
+    // never one too few. Groups come highest score first, so it rises early.
     const size_t count = parent.size;
     child.resize(count, kLeast);
     const int* group = parent.group.data();
@@ -139,45 +164,43 @@ template <bool kLeast> void OutcomeWalker::Calculate_Possibles(int depth, int si
     double* childScore = child.score.data();
     double* childMost = child.most.data();
     double* childLeast = child.least.data();
+    // With negative points the certain values are sums with rounding of their own.
+    const double margin = (kLeast ? 2 : 1) * m_ranking->margin;
     // Scores only grow (with negative points, the lowest scores the groups can end with), so the
     // parent's threshold is where the child's starts; only the groups above it need looking at.
-    m_top.reset(m_ranking.places);
+    m_top.reset(m_ranking->places);
     double leading = parent.threshold;
-    for (size_t i = 0; i < count; ++i) {
-        const int at = group[i];
-        double certain = 0;
-        if constexpr (kLeast) {
-            const Update next = updated<true>(rows, at, score[i], most[i], least[i]);
-            childScore[i] = next.score;
-            childMost[i] = next.most;
-            childLeast[i] = certain = next.least;
-        } else {
-            childScore[i] = certain = score[i] + m_table.points[rows.pick[at]];
-        }
-        if (certain > leading) {
-            m_top.offer(certain, weight[at]);
-            leading = std::max(leading, m_top.threshold());
-        }
-    }
-    child.threshold = leading;
-    // With negative points the certain values are sums with rounding of their own.
-    const double cut = leading - (kLeast ? 2 : 1) * m_ranking.margin;
-
-    // Then the groups still in.
+    double cut = leading - margin;
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const int at = group[i];
-        double nextMost = childMost[i];
-        if constexpr (!kLeast)
-            nextMost = updated<false>(rows, at, score[i], most[i], 0.0).most;
+        const std::uint8_t kind = rows.kind[at];
+        const double nextScore = score[i] + table.score[kind];
+        const double nextMost = most[i] + table.most[kind];
+        double nextLeast = 0;
+        if constexpr (kLeast)
+            nextLeast = least[i] + table.least[kind];
+        const double certain = kLeast ? nextLeast : nextScore;
+        if (certain > leading) [[unlikely]] {
+            leading = raise(leading, certain, weight[at]);
+            cut = leading - margin;
+        }
         childGroup[kept] = at;
-        childScore[kept] = childScore[i];
+        childScore[kept] = nextScore;
         childMost[kept] = nextMost;
         if constexpr (kLeast)
-            childLeast[kept] = childLeast[i];
+            childLeast[kept] = nextLeast;
         kept += nextMost >= cut ? 1 : 0;
     }
+    child.threshold = leading;
     child.size = kept;
+}
+
+// Out of the walk's loops, which then keep their pointers in registers: it is seldom called.
+[[gnu::noinline]] double OutcomeWalker::raise(double threshold, double value, int weight)
+{
+    m_top.offer(value, weight);
+    return std::max(threshold, m_top.threshold());
 }
 
 void OutcomeWalker::Determine_Finishes(int depth, int side)
@@ -185,27 +208,23 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     const OutcomeNode& parent = nodeAt(depth);
     const Rows rows = play(depth, side);
     const size_t count = parent.size;
-    if (m_leafScores.size() < count)
-        m_leafScores.resize(count);
     double* leafScore = m_leafScores.data();
     const int* group = parent.group.data();
     const double* score = parent.score.data();
-    const int* weight = m_ranking.weight.data();
+    const int* weight = m_ranking->weight.data();
     // The parent's threshold is below every score that can take a place; with negative points it
     // is of sums that were rounded apart from the scores.
-    m_top.reset(m_ranking.places);
-    double threshold = parent.threshold - (m_plan.negativePoints ? 2 * m_ranking.margin : 0.0);
+    m_top.reset(m_ranking->places);
+    double threshold = parent.threshold - (m_plan->negativePoints ? 2 * m_ranking->margin : 0.0);
     for (size_t i = 0; i < count; ++i) {
         const int at = group[i];
-        leafScore[i] = score[i] + m_table.points[rows.pick[at]];
-        if (leafScore[i] > threshold) {
-            m_top.offer(leafScore[i], weight[at]);
-            threshold = std::max(threshold, m_top.threshold());
-        }
+        leafScore[i] = score[i] + rows.table->score[rows.kind[at]];
+        if (leafScore[i] > threshold) [[unlikely]]
+            threshold = raise(threshold, leafScore[i], weight[at]);
     }
     // Competition places: one more than the number of copies strictly higher, all of which are
     // among the top ones.
-    const size_t stride = size_t(m_ranking.places) + 1;
+    const size_t stride = size_t(m_ranking->places) + 1;
     for (size_t i = 0; i < count; ++i) {
         if (leafScore[i] >= threshold)
             ++m_counts[size_t(group[i]) * stride + size_t(m_top.above(leafScore[i])) + 1];

@@ -17,7 +17,12 @@
 class OutcomeWalker
 {
 public:
-    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking);
+    OutcomeWalker() = default;
+    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking) { start(plan, ranking); }
+
+    // Starts over on a ranking with no counts. The room for the nodes is made once for every
+    // group the ranking holds, and kept for the next start on a ranking as large or smaller.
+    void start(const OutcomePlan& plan, const OutcomeRanking& ranking);
 
     // Adds the places of the outcomes from begin to end - 1 to the counts.
     void walk(qint64 begin, qint64 end);
@@ -37,46 +42,51 @@ private:
         std::array<std::uint64_t, 256> leastGiven;
         std::array<std::uint64_t, 256> fails;
     };
-    // The game's rows of the ranking, by group.
+    // What a game's result adds to the score, the most and the least of each of its level's
+    // kinds of pick (see OutcomeRanking), worked out from the code table.
+    struct KindTable
+    {
+        std::array<double, 256> score;
+        std::array<double, 256> most;
+        std::array<double, 256> least;
+    };
+    // The game's kinds by group, and what the result on the path adds to each.
     struct Rows
     {
-        const std::uint8_t* pick = nullptr;
-        const double* lossMost = nullptr;
-        const double* lossLeast = nullptr;
-    };
-
-    // A group's score and bounds after the game.
-    struct Update
-    {
-        double score;
-        double most;
-        double least;
+        const std::uint8_t* kind = nullptr;
+        const KindTable* table = nullptr;
     };
 
     const OutcomeNode& nodeAt(int depth) const
     {
-        return depth == 0 ? m_ranking.root : m_nodes[size_t(depth)];
+        return depth == 0 ? m_ranking->root : m_nodes[size_t(depth)];
     }
     void visit(int depth, qint64 begin, qint64 end);
-    // Sets the code table for the game's result on the path; returns the game's rows.
+    // Sets the code table and the level's kind table for the game's result on the path; returns
+    // the game's rows.
     Rows play(int depth, int side);
     void setDefault(int code);
-    template <bool kLeast>
-    Update updated(const Rows& rows, int group, double score, double most, double least) const;
+    // The level's kinds of the pick code, from the code table as it stands.
+    void refreshKinds(int depth, int code);
     // Scores the game of the level for every group still in the branch, in one go for all the
     // outcomes below it, and leaves out the groups that can no longer take a paying place.
     template <bool kLeast> void Calculate_Possibles(int depth, int side);
+    // Offers a value above the threshold to the top ones; the threshold after it.
+    double raise(double threshold, double value, int weight);
     // Scores the last game and counts the places of the outcome from how many copies score
     // strictly higher.
     void Determine_Finishes(int depth, int side);
 
-    const OutcomePlan& m_plan;
-    const OutcomeRanking& m_ranking;
+    const OutcomePlan* m_plan = nullptr;
+    const OutcomeRanking* m_ranking = nullptr;
     std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes; // 0 unused: the ranking's root
     std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
     CodeTable m_table;
     std::array<int, 4> m_changed{}; // the table entries play() set
+    std::array<KindTable, OutcomeTree::kMaxLevels> m_kindTables;
+    // By level, the codes whose kinds the last result there changed.
+    std::array<std::array<int, 4>, OutcomeTree::kMaxLevels> m_changedAt{};
     WeightedTop m_top;
-    std::vector<double> m_leafScores;
+    OutcomeBuffer<double> m_leafScores;
     std::vector<int> m_counts;
 };

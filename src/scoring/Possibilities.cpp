@@ -8,10 +8,13 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
+#include "scoring/PieceRun.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace Possibilities {
 
@@ -25,6 +28,27 @@ EntryClass& entryAt(const QList<std::shared_ptr<EntryClass>>& entries, qsizetype
     if (position < 0 || position >= entries.size() || !entries[position])
         throw std::out_of_range("no entry at the position");
     return *entries[position];
+}
+
+// Entries per range when the work on them is shared out: enough that a thread's start-up stays
+// a small share of its work.
+constexpr qint64 kEntriesPerRange = 512;
+
+// What HarborvaleGlobals::CopyEntry makes of the entry, sharing its lists instead of copying
+// them: element 0 of the finish counts and of the rank history is the copy's own.
+std::shared_ptr<EntryClass> workingCopy(const EntryClass& source)
+{
+    auto copy = std::make_shared<EntryClass>(source);
+    if (!copy->finish.isEmpty() && copy->finish.constFirst() != 0)
+        copy->finish.first() = 0;
+    if (!copy->base.isEmpty() && !copy->base.constFirst().isNull())
+        copy->base.first() = QString();
+    return copy;
+}
+
+int threadsToUse()
+{
+    return WorkerThreads > 0 ? WorkerThreads : CoreCount();
 }
 
 int& placeCount(EntryClass& entry, int place)
@@ -82,33 +106,44 @@ void Run::Calculate()
     endRun();
 }
 
-// Ordinary entries' copies go straight into the working list, the quick picks' copies after them.
+// Ordinary entries' copies first, the quick picks' copies after them, each kind in the pool's
+// order; the copies are made on all threads.
 void Run::makeWorkingCopies()
 {
     const auto& poolEntries = wb.poolEntries();
     tempEntries.clear();
     qp_entries.clear();
-    tempEntries.append(std::make_shared<EntryClass>());
-    qp_entries.append(std::make_shared<EntryClass>());
-    for (qsizetype k = 1; k < poolEntries.size(); ++k) {
-        const EntryClass& source = entryAt(poolEntries, k);
-        auto copy = std::make_shared<EntryClass>();
-        (source.viriRiv ? qp_entries : tempEntries).append(copy);
-        if (source.bogus)
-            Copy_Blank_Entry(source, *copy);
-        else
-            HarborvaleGlobals::CopyEntry(source, *copy);
-        // The actual score, to which every outcome's running total returns.
-        copy->bestScore = copy->score;
-    }
-    Seperator = int(tempEntries.size());
-    for (qsizetype q = 1; q < qp_entries.size(); ++q) {
-        auto copy = std::make_shared<EntryClass>();
-        HarborvaleGlobals::CopyEntry(*qp_entries[q], *copy);
-        tempEntries.append(copy);
-    }
-    Two_Pools = qp_entries.size() > 1;
-    qp_entries.clear();
+    const qsizetype count = poolEntries.size();
+    std::vector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
+    qsizetype next = 1;
+    for (const bool quickPicks : {false, true})
+        for (qsizetype k = 1; k < count; ++k)
+            if (entryAt(poolEntries, k).viriRiv == quickPicks)
+                position[size_t(k)] = next++;
+    const qsizetype quickPicks =
+        std::count_if(poolEntries.begin() + std::min<qsizetype>(1, count), poolEntries.end(),
+                      [](const auto& entry) { return entry->viriRiv; });
+    Seperator = int(std::max<qsizetype>(count, 1) - quickPicks);
+
+    tempEntries.resize(std::max<qsizetype>(count, 1));
+    std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
+    copySlots[0] = std::make_shared<EntryClass>();
+    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        for (qsizetype k = begin + 1; k < end + 1; ++k) {
+            const EntryClass& source = *poolEntries[k];
+            std::shared_ptr<EntryClass> copy;
+            if (source.bogus) {
+                copy = std::make_shared<EntryClass>();
+                Copy_Blank_Entry(source, *copy);
+            } else {
+                copy = workingCopy(source);
+            }
+            // The actual score, to which every outcome's running total returns.
+            copy->bestScore = copy->score;
+            copySlots[position[size_t(k)]] = std::move(copy);
+        }
+    });
+    Two_Pools = quickPicks > 0;
 }
 
 void Run::walkForTeamsLeft(int teamsLeft)
@@ -125,6 +160,15 @@ void Run::walkForTeamsLeft(int teamsLeft)
 
 void Run::endRun()
 {
+    // The copies are freed on all threads too; should the threads fail, clear() frees the rest.
+    try {
+        std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
+        ParallelRanges(tempEntries.size(), threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+            for (qint64 k = begin; k < end; ++k)
+                copySlots[k].reset();
+        });
+    } catch (const std::exception&) {
+    }
     tempEntries.clear();
     qp_entries.clear();
     try {
@@ -142,12 +186,15 @@ void Run::endRun()
 void Run::Reset_Temp_Finishes()
 {
     const int places = PayoutPlaces(wb.fc());
-    for (qsizetype k = 1; k < tempEntries.size(); ++k) {
-        EntryClass& copy = entryAt(tempEntries, k);
-        for (int place = 1; place <= places; ++place)
-            placeCount(copy, place) = 0;
-        copy.bestPossScore = 0;
-    }
+    const auto& copies = std::as_const(tempEntries);
+    ParallelRanges(copies.size() - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        for (qsizetype k = begin + 1; k < end + 1; ++k) {
+            EntryClass& copy = entryAt(copies, k);
+            for (int place = 1; place <= places; ++place)
+                placeCount(copy, place) = 0;
+            copy.bestPossScore = 0;
+        }
+    });
 }
 
 void Copy_Blank_Entry(const EntryClass& source, EntryClass& target)
@@ -181,23 +228,30 @@ void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, 
         return;
     for (int k = first; k <= last; ++k)
         entryAt(entries, k);
+    const auto byId = [](const auto& a, const auto& b) { return a->ID < b->ID; };
+    // Entries left in order by the last run stay as they are.
+    if (std::is_sorted(entries.cbegin() + first, entries.cbegin() + last + 1, byId))
+        return;
     // Stable, so that entries of a damaged pool sharing an ID stay paired with their copies.
-    std::stable_sort(entries.begin() + first, entries.begin() + last + 1,
-                     [](const auto& a, const auto& b) { return a->ID < b->ID; });
+    std::stable_sort(entries.begin() + first, entries.begin() + last + 1, byId);
 }
 
 void Run::Copy_Finishes()
 {
     try {
         const int places = PayoutPlaces(wb.fc());
-        const auto& poolEntries = wb.poolEntries();
-        for (qsizetype k = 1; k < poolEntries.size(); ++k) {
-            EntryClass& entry = entryAt(poolEntries, k);
-            EntryClass& copy = entryAt(tempEntries, k);
-            for (int place = 1; place <= places; ++place)
-                placeCount(entry, place) = placeCount(copy, place);
-            entry.bestPossScore = copy.bestPossScore;
-        }
+        const auto& poolEntries = std::as_const(wb.poolEntries());
+        const auto& copies = std::as_const(tempEntries);
+        ParallelRanges(poolEntries.size() - 1, threadsToUse(), kEntriesPerRange,
+                       [&](qint64 begin, qint64 end) {
+                           for (qsizetype k = begin + 1; k < end + 1; ++k) {
+                               EntryClass& entry = entryAt(poolEntries, k);
+                               EntryClass& copy = entryAt(copies, k);
+                               for (int place = 1; place <= places; ++place)
+                                   placeCount(entry, place) = placeCount(copy, place);
+                               entry.bestPossScore = copy.bestPossScore;
+                           }
+                       });
     } catch (const std::exception&) {
         MessageSeam::inform(kCopyFailed, wb.window());
     }

@@ -3,6 +3,7 @@
 // decide the paying places: the threshold below which no copy can take one, how many copies are
 // strictly above a value.
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -14,7 +15,11 @@ public:
     {
         m_places = places;
         m_weight = 0;
-        m_entries.clear();
+        m_count = 0;
+        // Every copy weighs at least one, so no more than `places` values are held before an
+        // offer, one more during it: the room is made once.
+        if (m_entries.size() < size_t(std::max(places, 0)) + 1)
+            m_entries.resize(size_t(std::max(places, 0)) + 1);
         m_threshold = places <= 0 ? kInfinity : -kInfinity;
     }
 
@@ -23,19 +28,17 @@ public:
     {
         if (!(value > m_threshold))
             return;
-        std::size_t at = m_entries.size();
-        m_entries.push_back({value, weight});
-        for (; at > 0 && m_entries[at - 1].value < value; --at)
-            m_entries[at] = m_entries[at - 1];
-        m_entries[at] = {value, weight};
+        Entry* entries = m_entries.data();
+        std::size_t at = m_count++;
+        for (; at > 0 && entries[at - 1].value < value; --at)
+            entries[at] = entries[at - 1];
+        entries[at] = {value, weight};
         m_weight += weight;
         // Values below the lowest that still has `places` copies at or above it are not needed.
-        while (m_weight - m_entries.back().weight >= m_places) {
-            m_weight -= m_entries.back().weight;
-            m_entries.pop_back();
-        }
+        while (m_weight - entries[m_count - 1].weight >= m_places)
+            m_weight -= entries[--m_count].weight;
         if (m_weight >= m_places)
-            m_threshold = m_entries.back().value;
+            m_threshold = entries[m_count - 1].value;
     }
 
     // No copy below it can take a paying place: the lowest value with `places` copies at or above
@@ -46,10 +49,10 @@ public:
     int above(double value) const
     {
         int copies = 0;
-        for (const Entry& entry : m_entries) {
-            if (!(entry.value > value))
+        for (std::size_t at = 0; at < m_count; ++at) {
+            if (!(m_entries[at].value > value))
                 break;
-            copies += entry.weight;
+            copies += m_entries[at].weight;
         }
         return copies;
     }
@@ -66,5 +69,6 @@ private:
     int m_places = 0;
     int m_weight = 0;
     double m_threshold = kInfinity;
-    std::vector<Entry> m_entries;
+    std::vector<Entry> m_entries; // the first m_count held, highest first
+    std::size_t m_count = 0;
 };

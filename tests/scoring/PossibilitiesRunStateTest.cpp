@@ -327,3 +327,52 @@ TEST(PossibilitiesCopies, ResettingTheCountsLeavesPlaceZeroAndChecksTheLastPlace
     copy->finish = {9, 1};
     EXPECT_THROW(run.Reset_Temp_Finishes(), std::out_of_range);
 }
+
+TEST(PossibilitiesCopies, WorkingCopiesAreTheEntriesCopiedQuickPicksLastAndLeaveTheEntriesAlone)
+{
+    PoolShape shape;
+    shape.teamsLeft = 9;
+    shape.entries = 40;
+    shape.bogusShare = 0.2;
+    shape.viriRivShare = 0.3;
+    auto pool = GeneratePool(shape);
+    for (const auto& entry : pool->entries) {
+        entry->finish[0] = 77;
+        entry->finish[2] = 5;
+        entry->base = {QStringLiteral("old"), QStringLiteral("4")};
+        entry->rank = QStringLiteral("9");
+    }
+    const QMap<int, QString> before = snapshot(*pool, 0);
+
+    Possibilities::Run run(*pool);
+    run.makeWorkingCopies();
+
+    QList<std::shared_ptr<EntryClass>> ordinary;
+    QList<std::shared_ptr<EntryClass>> quickPicks;
+    for (int k = 1; k < pool->entries.size(); ++k)
+        (pool->entries[k]->viriRiv ? quickPicks : ordinary).append(pool->entries[k]);
+    ASSERT_FALSE(quickPicks.isEmpty());
+    ASSERT_EQ(run.tempEntries.size(), pool->entries.size());
+    EXPECT_EQ(run.Seperator, ordinary.size() + 1);
+    EXPECT_TRUE(run.Two_Pools);
+    const QList<std::shared_ptr<EntryClass>> sources = ordinary + quickPicks;
+    for (int k = 1; k < run.tempEntries.size(); ++k) {
+        const EntryClass& source = *sources[k - 1];
+        const EntryClass& copy = *run.tempEntries[k];
+        EntryClass wanted;
+        if (source.bogus)
+            Possibilities::Copy_Blank_Entry(source, wanted);
+        else
+            HarborvaleGlobals::CopyEntry(source, wanted);
+        wanted.bestScore = wanted.score;
+        EXPECT_NE(&copy, &source);
+        EXPECT_EQ(withoutResults(copy, 0), withoutResults(wanted, 0)) << "copy " << k;
+        EXPECT_EQ(copy.finish, wanted.finish) << "copy " << k;
+        EXPECT_EQ(copy.bestPossScore, wanted.bestPossScore) << "copy " << k;
+    }
+    // Counting into a copy leaves its entry as it was.
+    run.Reset_Temp_Finishes();
+    EXPECT_EQ(snapshot(*pool, 0), before);
+    for (int k = 1; k < pool->entries.size(); ++k)
+        EXPECT_EQ(pool->entries[k]->finish[2], 5);
+}
