@@ -182,13 +182,13 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
     ParallelRanges(qint64(levels), threads, 1, [&](qint64 begin, qint64 end) {
         for (size_t depth = size_t(begin); depth < size_t(end); ++depth) {
             const size_t first = depth * count;
-            const auto lossesAt = [&](size_t row) {
-                return std::pair{lossMost[row], lossLeast.empty() ? 0.0 : lossLeast[row]};
-            };
+            // Plain names, not a structured binding: older clang cannot capture those.
+            const auto leastAt = [&](size_t row) { return lossLeast.empty() ? 0.0 : lossLeast[row]; };
             // The kinds of each pick as they are met, then numbered pick by pick.
             std::array<std::vector<Kind>, 256> byPick;
             for (size_t row = first; row < first + count; ++row) {
-                const auto [most, least] = lossesAt(row);
+                const double most = lossMost[row];
+                const double least = leastAt(row);
                 auto& found = byPick[pick[row]];
                 if (std::none_of(found.begin(), found.end(),
                                  [&](const Kind& k) { return same(k, most, least); }))
@@ -204,7 +204,8 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             if (numbered.size() > 256)
                 throw std::logic_error("too many kinds of picks at one game for the walk");
             for (size_t row = first; row < first + count; ++row) {
-                const auto [most, least] = lossesAt(row);
+                const double most = lossMost[row];
+                const double least = leastAt(row);
                 const auto& found = byPick[pick[row]];
                 const auto at = std::find_if(found.begin(), found.end(),
                                              [&](const Kind& k) { return same(k, most, least); });
