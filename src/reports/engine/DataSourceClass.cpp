@@ -19,14 +19,51 @@ void showMessage(const QString& message)
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
 }
 
+// Whether the marker (lower-case ASCII) starts at that place of the text in any letter case, as
+// a case-insensitive comparison folds them; the common ASCII case without the folding tables.
+bool markerAt(QStringView text, qsizetype at, QStringView marker)
+{
+    if (text.size() - at < marker.size())
+        return false;
+    for (qsizetype i = 0; i < marker.size(); ++i) {
+        const char16_t c = text[at + i].unicode();
+        const char16_t m = marker[i].unicode();
+        if (c == m)
+            continue;
+        if (c < 128) {
+            if (c < u'A' || c > u'Z' || c + (u'a' - u'A') != m)
+                return false;
+        } else if (QChar::toCaseFolded(c) != m) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Where the marker occurs in the text in any letter case, when it occurs exactly once (overlaps
-// counted); -1 otherwise.
+// counted); -1 otherwise. The cell markers start with "#", so only the places of "#" are tried.
 qsizetype onlyAt(const QString& text, const QString& marker)
 {
-    const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
-    if (at < 0 || text.indexOf(marker, at + 1, Qt::CaseInsensitive) >= 0)
-        return -1;
-    return at;
+    const bool cellMarker = marker.startsWith(QLatin1Char('#')) &&
+                            std::all_of(marker.cbegin(), marker.cend(), [](QChar c) {
+                                return c.unicode() < 128 && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+                            });
+    if (!cellMarker) {
+        const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
+        if (at < 0 || text.indexOf(marker, at + 1, Qt::CaseInsensitive) >= 0)
+            return -1;
+        return at;
+    }
+    const QStringView view(text);
+    qsizetype found = -1;
+    for (qsizetype at = view.indexOf(QLatin1Char('#')); at >= 0; at = view.indexOf(QLatin1Char('#'), at + 1)) {
+        if (!markerAt(view, at, marker))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = at;
+    }
+    return found;
 }
 
 } // namespace
@@ -57,7 +94,7 @@ void DataSourceClass::SetColumnArrays(int count)
 
 void DataSourceClass::SetDefaults()
 {
-    DataRecord = std::make_shared<const QStringList>();
+    DataRecord = std::make_shared<const ReportRows>();
     CellPadding = 2;
     LineWidth = 0.5f;
     TextFont = QStringLiteral("Arial");
@@ -111,13 +148,26 @@ void DataSourceClass::setCellItalic(int row, int column, bool italic)
 QString DataSourceClass::CellTag(int row, int column) const
 {
     const TableCell* cell = cellAt(row, column);
-    return cell ? cell->tag : QString();
+    return cell && cell->tag >= 0 ? m_tags[size_t(cell->tag)] : QString();
+}
+
+void DataSourceClass::setTag(TableCell& cell, const QString& tag)
+{
+    if (tag.isEmpty()) {
+        cell.tag = -1;
+    } else if (cell.tag >= 0) {
+        m_tags[size_t(cell.tag)] = tag;
+    } else {
+        cell.tag = qint32(m_tags.size());
+        m_tags.push_back(tag);
+    }
 }
 
 void DataSourceClass::ResetRows(int lastRow)
 {
     m_rowCount = std::max(lastRow + 1, 0);
     m_cells.assign(size_t(m_rowCount) * size_t(m_columnCount), TableCell());
+    m_tags.clear();
 }
 
 void DataSourceClass::SetColumnCount(int lastColumn)
@@ -135,10 +185,33 @@ void DataSourceClass::SetColumnCount(int lastColumn)
     m_columnCount = columns;
 }
 
-void DataSourceClass::AddContent(std::shared_ptr<const QStringList> rows)
+void DataSourceClass::AddContent(std::shared_ptr<const ReportRows> rows)
 {
-    DataRecord = rows ? std::move(rows) : std::make_shared<const QStringList>();
+    DataRecord = rows ? std::move(rows) : std::make_shared<const ReportRows>();
     LoadDataSource();
+}
+
+void DataSourceClass::AddContent(const std::shared_ptr<const QStringList>& lines)
+{
+    AddContent(std::make_shared<const ReportRows>(lines ? RowsOfLines(*lines) : ReportRows()));
+}
+
+ReportRows DataSourceClass::RowsOfLines(const QStringList& lines)
+{
+    ReportRows rows;
+    rows.reserve(lines.size());
+    for (const QString& line : lines)
+        rows.append(line.split(Globals::kTab));
+    return rows;
+}
+
+QStringList DataSourceClass::DataRecordLines() const
+{
+    QStringList lines;
+    lines.reserve(DataRecord->size());
+    for (const QStringList& row : *DataRecord)
+        lines.append(row.join(Globals::kTab));
+    return lines;
 }
 
 void DataSourceClass::LoadReport(const ReportClass& report)
@@ -172,25 +245,12 @@ void DataSourceClass::LoadReport(const ReportClass& report)
 
 void DataSourceClass::LoadDataSource()
 {
-    const QStringList& rows = *DataRecord;
+    const ReportRows& rows = *DataRecord;
     ResetRows(int(rows.size()) - 1);
     const int fields = int(DsCol.size());
-    // Where each cell of a row starts and ends: the row is read in place, and only the cells the
-    // fields show become texts.
-    std::vector<std::pair<qsizetype, qsizetype>> bounds;
     for (int r = 0; r < m_rowCount; ++r) {
-        const QString& row = rows[r];
-        bounds.clear();
-        for (qsizetype from = 0;;) {
-            const qsizetype tab = row.indexOf(Globals::kTab, from);
-            if (tab < 0) {
-                bounds.emplace_back(from, row.size() - from);
-                break;
-            }
-            bounds.emplace_back(from, tab - from);
-            from = tab + 1;
-        }
-        const int cellCount = int(bounds.size());
+        const QStringList& row = rows[r];
+        const int cellCount = int(row.size());
         // A short row fills only the columns of the first fields.
         const int last = std::min(cellCount - 1, fields - 1);
         for (int i = 0; i <= last; ++i) {
@@ -200,13 +260,12 @@ void DataSourceClass::LoadDataSource()
                 showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
                 return;
             }
-            const auto [start, length] = bounds[size_t(source)];
-            // A row of one cell is its own text, shared rather than copied.
-            QString value = cellCount == 1 ? row : row.mid(start, length);
+            // The cell's text is shared with the raw row until a marker is cut from it.
+            QString value = row[source];
             if (value.contains(QLatin1Char('#'))) {
                 QString tag;
                 if (CellTagAssigned(value, tag))
-                    cell->tag = tag;
+                    setTag(*cell, tag);
                 cell->italic = CellStyle(value, kItalicMarker);
             }
             cell->text = value;
@@ -286,8 +345,8 @@ void DataSourceClass::LoadListbox(ReportTableView& list) const
             const TableCell& cell = *cellAt(r, c);
             if (cell.italic)
                 list.setCellItalic(r, c, true);
-            if (!cell.tag.isEmpty())
-                list.setCellTag(r, c, cell.tag);
+            if (cell.tag >= 0)
+                list.setCellTag(r, c, m_tags[size_t(cell.tag)]);
         }
     }
 }
@@ -303,7 +362,7 @@ void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
             TableCell& cell = *cellAt(r, c);
             cell.text = list.Cell(r, c);
             cell.italic = list.CellItalic(r, c);
-            cell.tag = list.CellTag(r, c).toString();
+            setTag(cell, list.CellTag(r, c).toString());
         }
     }
     for (int c = 0; c < m_columnCount && c < Heading.size(); ++c) {
