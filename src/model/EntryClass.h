@@ -28,8 +28,10 @@ struct MovementImages
 class StandingsTexts
 {
 public:
-    StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks, const QString& numberFormat,
-                   const MovementImages& movement);
+    // The number texts go into numbers when given, to serve later tables of the same format.
+    StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks,
+                   const QString& numberFormat, const MovementImages& movement,
+                   QHash<double, QString>* numbers = nullptr);
 
     // The value in the number format.
     const QString& Number(double value);
@@ -44,7 +46,8 @@ private:
     bool m_markPicks;
     QString m_numberFormat;
     MovementImages m_movement;
-    QHash<double, QString> m_numbers;
+    QHash<double, QString> m_ownNumbers;
+    QHash<double, QString>& m_numbers;
     QString m_notANumber;
     QHash<qint64, QString> m_picks;
 };

@@ -81,8 +81,10 @@ constexpr int kTieCell = 26;
 } // namespace
 
 StandingsTexts::StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks,
-                               const QString& numberFormat, const MovementImages& movement)
-    : m_teams(teams), m_markPicks(markPicks), m_numberFormat(numberFormat), m_movement(movement)
+                               const QString& numberFormat, const MovementImages& movement,
+                               QHash<double, QString>* numbers)
+    : m_teams(teams), m_markPicks(markPicks), m_numberFormat(numberFormat), m_movement(movement),
+      m_numbers(numbers ? *numbers : m_ownNumbers)
 {}
 
 const QString& StandingsTexts::Number(double value)
@@ -116,8 +118,9 @@ const QString& StandingsTexts::Pick(int pick, bool correct)
 }
 
 QStringList EntryClass::GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
-                                               bool showPossibilities, bool markPicks, const QString& nameSuffix,
-                                               bool compactFinalFour, const QString& numberFormat,
+                                               bool showPossibilities, bool markPicks,
+                                               const QString& nameSuffix, bool compactFinalFour,
+                                               const QString& numberFormat,
                                                const MovementImages& movement) const
 {
     StandingsTexts texts(teams, markPicks, numberFormat, movement);

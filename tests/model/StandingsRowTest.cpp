@@ -21,7 +21,7 @@ QList<std::shared_ptr<TeamClass>> teams()
 }
 
 QStringList row(const EntryClass& entry, int teamsLeft = 20, bool possibilities = true, bool compact = true,
-            bool markPicks = true, const QList<std::shared_ptr<TeamClass>>& pool = teams())
+                bool markPicks = true, const QList<std::shared_ptr<TeamClass>>& pool = teams())
 {
     return entry.GetDataSourceStandings(pool, teamsLeft, possibilities, markPicks, "#lnk#b1.html", compact,
                                         "0", {});
@@ -77,8 +77,7 @@ TEST(StandingsRow, ScoresInTheNumberFormat)
     entry.score = 12.5;
     entry.bestScore = 20;
     entry.bestPossScore = 0;
-    const QStringList row =
-        entry.GetDataSourceStandings(teams(), 20, false, true, "", true, "0.00", {});
+    const QStringList row = entry.GetDataSourceStandings(teams(), 20, false, true, "", true, "0.00", {});
     EXPECT_EQ(row.mid(9, 4), QStringList({"12.50", "0.00", "20.00", "0.00"}));
 }
 

@@ -8,11 +8,11 @@
 #include "reports/styles/ColorText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 const QString kTotals = QStringLiteral("*****   TOTALS   *****");
-const QString kItalicMarker = QStringLiteral("#cellitalic#");
 
 void showMessage(const QString& message)
 {
@@ -44,10 +44,10 @@ bool markerAt(QStringView text, qsizetype at, QStringView marker)
 // counted); -1 otherwise. The cell markers start with "#", so only the places of "#" are tried.
 qsizetype onlyAt(const QString& text, const QString& marker)
 {
-    const bool cellMarker = marker.startsWith(QLatin1Char('#')) &&
-                            std::all_of(marker.cbegin(), marker.cend(), [](QChar c) {
-                                return c.unicode() < 128 && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-                            });
+    const bool cellMarker =
+        marker.startsWith(QLatin1Char('#')) && std::all_of(marker.cbegin(), marker.cend(), [](QChar c) {
+            return c.unicode() < 128 && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        });
     if (!cellMarker) {
         const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
         if (at < 0 || text.indexOf(marker, at + 1, Qt::CaseInsensitive) >= 0)
@@ -56,7 +56,8 @@ qsizetype onlyAt(const QString& text, const QString& marker)
     }
     const QStringView view(text);
     qsizetype found = -1;
-    for (qsizetype at = view.indexOf(QLatin1Char('#')); at >= 0; at = view.indexOf(QLatin1Char('#'), at + 1)) {
+    for (qsizetype at = view.indexOf(QLatin1Char('#')); at >= 0;
+         at = view.indexOf(QLatin1Char('#'), at + 1)) {
         if (!markerAt(view, at, marker))
             continue;
         if (found >= 0)
@@ -65,6 +66,37 @@ qsizetype onlyAt(const QString& text, const QString& marker)
     }
     return found;
 }
+
+// The first two places of each cell marker in a text, found in one pass over its "#"s.
+struct CellMarkers
+{
+    static constexpr int kItalic = 4;
+    // The first two places of each marker, -1 for none.
+    std::array<std::array<qsizetype, 2>, 5> at{};
+
+    CellMarkers(QStringView text, const std::array<const QString*, 5>& markers)
+    {
+        for (auto& places : at)
+            places = {-1, -1};
+        const char16_t* data = text.utf16();
+        const qsizetype size = text.size();
+        for (qsizetype p = 0; p < size; ++p) {
+            if (data[p] != u'#')
+                continue;
+            for (size_t m = 0; m < markers.size(); ++m) {
+                if (at[m][1] >= 0 || !markerAt(text, p, *markers[m]))
+                    continue;
+                at[m][at[m][0] < 0 ? 0 : 1] = p;
+            }
+        }
+    }
+    // Where the marker occurs exactly once among the places that end by the limit; -1 otherwise.
+    qsizetype once(size_t m, qsizetype limit, qsizetype length) const
+    {
+        const auto fits = [&](qsizetype p) { return p >= 0 && p + length <= limit; };
+        return fits(at[m][0]) && !fits(at[m][1]) ? at[m][0] : -1;
+    }
+};
 
 } // namespace
 
@@ -261,42 +293,36 @@ void DataSourceClass::LoadDataSource()
                 return;
             }
             // The cell's text is shared with the raw row until a marker is cut from it.
-            QString value = row[source];
-            if (value.contains(QLatin1Char('#'))) {
-                QString tag;
-                if (CellTagAssigned(value, tag))
-                    setTag(*cell, tag);
-                cell->italic = CellStyle(value, kItalicMarker);
-            }
-            cell->text = value;
+            const QString& value = row[source];
+            ReadMarkers(value, *cell);
         }
     }
 }
 
-bool DataSourceClass::CellTagAssigned(QString& text, QString& tag)
+void DataSourceClass::ReadMarkers(const QString& raw, TableCell& cell)
 {
-    // The markers in the order they are tried, and whether the part after the marker becomes the
-    // tag (links and images) or is dropped (the correct and incorrect marks).
-    struct TagMarker
-    {
-        const QString& marker;
-        bool keepsAfter;
-    };
-    const TagMarker markers[] = {
-        {kLinkMarker, true},
-        {kCorrectMarker, false},
-        {kStrikethruMarker, false},
-        {kImageMarker, true},
-    };
-    for (const TagMarker& m : markers) {
-        const qsizetype at = onlyAt(text, m.marker);
+    if (!raw.contains(QLatin1Char('#'))) {
+        cell.text = raw;
+        return;
+    }
+    static const std::array<const QString*, 5> markers = {&kLinkMarker, &kCorrectMarker, &kStrikethruMarker,
+                                                          &kImageMarker, &kItalicMarker};
+    static const std::array<bool, 4> keepsAfter = {true, false, false, true};
+    const CellMarkers places(raw, markers);
+    qsizetype cut = raw.size();
+    for (size_t m = 0; m < keepsAfter.size(); ++m) {
+        const qsizetype at = places.once(m, raw.size(), markers[m]->size());
         if (at < 0)
             continue;
-        tag = m.keepsAfter ? text.mid(at + m.marker.size()) + m.marker : m.marker;
-        text.truncate(at);
-        return true;
+        setTag(cell, keepsAfter[m] ? raw.mid(at + markers[m]->size()) + *markers[m] : *markers[m]);
+        cut = at;
+        break;
     }
-    return false;
+    const qsizetype italicAt = places.once(CellMarkers::kItalic, cut, kItalicMarker.size());
+    cell.italic = italicAt >= 0;
+    if (italicAt >= 0)
+        cut = italicAt;
+    cell.text = cut < raw.size() ? raw.left(cut) : raw;
 }
 
 bool DataSourceClass::CellStyle(QString& text, const QString& marker)

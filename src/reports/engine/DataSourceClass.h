@@ -116,6 +116,7 @@ protected:
     static inline const QString kCorrectMarker = QStringLiteral("#correct#");
     static inline const QString kStrikethruMarker = QStringLiteral("#strikethru#");
     static inline const QString kImageMarker = QStringLiteral("#image#");
+    static inline const QString kItalicMarker = QStringLiteral("#cellitalic#");
 
     // A row whose first or second cell reads "*****   TOTALS   *****" in any letter case.
     bool TotalsRow(int row) const;
@@ -163,9 +164,12 @@ private:
         bool italic = false;
     };
     void setTag(TableCell& cell, const QString& tag);
+    // The cell from a raw cell: the first of the link, correct, strikethru and image markers that
+    // occurs exactly once (in any letter case) cuts the text and gives the tag; then the italic
+    // marker, when it occurs exactly once in what is left, cuts it again and makes it italic.
+    void ReadMarkers(const QString& raw, TableCell& cell);
 
     void SetDefaults();
-    static bool CellTagAssigned(QString& text, QString& tag);
     void ResetRows(int lastRow);
     void SetColumnCount(int lastColumn);
     // Per-column arrays of that many columns, all empty, and the grids with as many columns.

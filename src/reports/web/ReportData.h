@@ -8,6 +8,7 @@
 // 4 the comparison, then the what-if tables of report 5 and of report 6. Every step adds exactly
 // its tables, so a later table never lands in an earlier one's place.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -134,6 +135,7 @@ private:
         explicit BuildMemory(LinkSettings settings) : links(std::move(settings)) {}
         LinkSettings links;
         std::unordered_map<const EntryClass*, KeptRow> rows;
+        QHash<double, QString> numbers; // the scores' texts
     };
     std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
 

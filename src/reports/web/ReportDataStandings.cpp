@@ -116,7 +116,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         BuildMemory& memory = m_memory ? *m_memory : *ownMemory;
 
         StandingsTexts texts(w.poolTeams(), fc.GetBoolean(PoolKeys::ShowEliminated),
-                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures());
+                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers);
         const QString linkMarker = QStringLiteral("#lnk#");
         QStringList linkWarnings;
         rows.reserve(tempEntries.size());
@@ -128,18 +128,21 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                 if (link.warned)
                     linkWarnings.append(copy->name);
                 rows.append(copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
-                                                         linkMarker + link.Text(copy->score), compactFinalFour));
+                                                         linkMarker + link.Text(copy->score),
+                                                         compactFinalFour));
             } else {
                 auto kept = memory.rows.find(poolEntry);
                 if (kept == memory.rows.end())
-                    kept = memory.rows.emplace(poolEntry, KeptRow{BracketWebLink(memory.links, *copy, false), {}, {}})
-                               .first;
+                    kept =
+                        memory.rows
+                            .emplace(poolEntry, KeptRow{BracketWebLink(memory.links, *copy, false), {}, {}})
+                            .first;
                 KeptRow& row = kept->second;
                 if (row.link.warned)
                     linkWarnings.append(copy->name);
                 if (showPossibilities || row.whatIfRow.isEmpty()) {
-                    QStringList cells =
-                        copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities, linkMarker, compactFinalFour);
+                    QStringList cells = copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                                                                     linkMarker, compactFinalFour);
                     row.nameHead = cells.value(2);
                     cells[2] = row.nameHead + row.link.Text(copy->score);
                     if (!showPossibilities)
