@@ -20,7 +20,7 @@ class QPainter;
 class QTextDocument;
 class ReportTableView;
 
-// One raw report row: its cells in source order, markers and all.
+// Raw report rows: each row its cells in source order, markers and all.
 using ReportRows = QList<QStringList>;
 
 class DataSourceClass
