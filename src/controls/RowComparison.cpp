@@ -183,7 +183,9 @@ bool RowComparison::TotalsRow(int row, int columnCount)
 {
     auto scan = [&] {
         for (int c = 0; c < columnCount; ++c) {
-            if (m_cell(row, c).compare(TotalsText(), Qt::CaseInsensitive) == 0)
+            // Texts equal in any letter case have the same length.
+            const QString text = m_cell(row, c);
+            if (text.size() == TotalsText().size() && text.compare(TotalsText(), Qt::CaseInsensitive) == 0)
                 return true;
         }
         return false;

@@ -4,8 +4,10 @@
 
 #include "model/BracketTopology.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +20,36 @@ struct MovementImages
 {
     QString imgMoveUp;
     QString imgMoveDown;
+};
+
+// What every row of one standings table shares, made once for the table rather than once per
+// cell: the number texts in the table's format, the teams' pick cells with their marks as the
+// teams stand, and the movement pictures.
+class StandingsTexts
+{
+public:
+    // The number texts go into numbers when given, to serve later tables of the same format.
+    StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks,
+                   const QString& numberFormat, const MovementImages& movement,
+                   QHash<double, QString>* numbers = nullptr);
+
+    // The value in the number format.
+    const QString& Number(double value);
+    // A final-four or First Four cell: the picked team's abbreviation, marked as a correct pick
+    // or, failing that, as a pick of a team already out. A pick beyond the team array throws
+    // std::out_of_range.
+    const QString& Pick(int pick, bool correct);
+    const MovementImages& Movement() const { return m_movement; }
+
+private:
+    const QList<std::shared_ptr<TeamClass>>& m_teams;
+    bool m_markPicks;
+    QString m_numberFormat;
+    MovementImages m_movement;
+    QHash<double, QString> m_ownNumbers;
+    QHash<double, QString>& m_numbers;
+    QString m_notANumber;
+    QHash<qint64, QString> m_picks;
 };
 
 class EntryClass
@@ -75,15 +107,21 @@ public:
     // the pick percentage. A failure shows a message and keeps what was computed so far.
     void UpdateScores(const ScoringTables& system);
 
-    // The entry's row of the standings table, TAB-separated cells 0 to 27 (rank, movement,
-    // name with the suffix, e-mail, five information cells, scores, round scores, seven
-    // final-four cells, tie-breaker, paid) and, with possibilities, the finish cells and the pick
-    // percentage. Participant text cannot add cells, lines or markers. A pick beyond the team
-    // array throws std::out_of_range.
-    QString GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
-                                   bool showPossibilities, bool markPicks, const QString& nameSuffix,
-                                   bool compactFinalFour, const QString& numberFormat,
-                                   const MovementImages& movement) const;
+    // The entry's row of the standings table, cells 0 to 27 (rank, movement, name with the
+    // suffix, e-mail, five information cells, scores, round scores, seven final-four cells,
+    // tie-breaker, paid), then, with possibilities, the finish cells 28 to 32 and the pick
+    // percentage, else one empty cell. Participant text cannot add cells, lines or markers. A
+    // pick beyond the team array throws std::out_of_range.
+    QStringList GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
+                                       bool showPossibilities, bool markPicks, const QString& nameSuffix,
+                                       bool compactFinalFour, const QString& numberFormat,
+                                       const MovementImages& movement) const;
+    // The same with the texts the rows of one table share.
+    QStringList GetDataSourceStandings(StandingsTexts& texts, int teamsLeft, bool showPossibilities,
+                                       const QString& nameSuffix, bool compactFinalFour) const;
+    // Rewrites the cells of a row of this entry that follow from the results, when the entry
+    // was scored again: the rank, the scores and round scores, the final-four cells.
+    void UpdateStandingsCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour) const;
     // The move between the last two baselines: "--", "n/c", or "[+n] " / "[-n] " with the
     // marker and picture of the direction.
     QString GetMovement(const MovementImages& movement) const;

@@ -1,4 +1,4 @@
-// An entry's row of the standings table: TAB-separated cells with the markers the report table
+// An entry's row of the standings table: cells with the markers the report table
 // reads ("#cellitalic#", "#lnk#", "#correct#", "#strikethru#", "#image#").
 #include "model/EntryClass.h"
 
@@ -49,71 +49,148 @@ bool isRankNumber(const QString& text)
     return i < trimmed.size() && trimmed[i].isDigit();
 }
 
-// A final-four or First Four cell: the picked team's abbreviation, marked as a correct pick or,
-// failing that, as a pick of a team already out.
-QString pickCell(const QList<std::shared_ptr<TeamClass>>& teams, int pick, bool correct, bool markPicks)
+// The seven final-four cells of the compact form: First Four games 67, 66, 65, then champion,
+// runner-up, third and fourth team, each marked by the game the entry picked it to win last.
+template <typename Cell> void eachCompactFinalFourPick(const EntryClass& entry, Cell&& cell)
 {
-    const TeamClass& team = teamAt(teams, pick);
+    for (int game = 67; game >= 65; --game)
+        cell(game, entry.picks(game));
+
+    const int champion = entry.picks(63);
+    const int runnerUpGame = entry.picks(62) == champion ? 61 : 62;
+    const int runnerUp = entry.picks(runnerUpGame);
+    int thirdGame = 57;
+    while (thirdGame < 63 && (entry.picks(thirdGame) == champion || entry.picks(thirdGame) == runnerUp))
+        ++thirdGame;
+    const int third = entry.picks(thirdGame);
+    int fourthGame = 57;
+    while (fourthGame < 63 && (entry.picks(fourthGame) == champion || entry.picks(fourthGame) == runnerUp ||
+                               entry.picks(fourthGame) == third))
+        ++fourthGame;
+
+    cell(63, champion);
+    cell(runnerUpGame, runnerUp);
+    cell(thirdGame, third);
+    cell(fourthGame, entry.picks(fourthGame));
+}
+
+constexpr int kRankCell = 0;
+constexpr int kFirstScoreCell = 9;
+constexpr int kTieCell = 26;
+
+} // namespace
+
+StandingsTexts::StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks,
+                               const QString& numberFormat, const MovementImages& movement,
+                               QHash<double, QString>* numbers)
+    : m_teams(teams), m_markPicks(markPicks), m_numberFormat(numberFormat), m_movement(movement),
+      m_numbers(numbers ? *numbers : m_ownNumbers)
+{}
+
+const QString& StandingsTexts::Number(double value)
+{
+    // NaN never equals itself: it would never be found again.
+    if (std::isnan(value)) {
+        m_notANumber = Globals::FormatNumber(value, m_numberFormat);
+        return m_notANumber;
+    }
+    auto found = m_numbers.find(value);
+    if (found == m_numbers.end())
+        found = m_numbers.insert(value, Globals::FormatNumber(value, m_numberFormat));
+    return *found;
+}
+
+const QString& StandingsTexts::Pick(int pick, bool correct)
+{
+    const qint64 key = qint64(pick) * 2 + (correct ? 1 : 0);
+    auto found = m_picks.find(key);
+    if (found != m_picks.end())
+        return *found;
+    const TeamClass& team = teamAt(m_teams, pick);
     QString cell = Globals::PlainCellText(team.abbr);
-    if (markPicks) {
+    if (m_markPicks) {
         if (correct)
             cell += QLatin1String("#correct#");
         else if (team.eliminated)
             cell += QLatin1String("#strikethru#");
     }
-    return cell + Globals::kTab;
+    return *m_picks.insert(key, cell);
 }
 
-} // namespace
-
-QString EntryClass::GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
-                                           bool showPossibilities, bool markPicks, const QString& nameSuffix,
-                                           bool compactFinalFour, const QString& numberFormat,
-                                           const MovementImages& movement) const
+QStringList EntryClass::GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
+                                               bool showPossibilities, bool markPicks,
+                                               const QString& nameSuffix, bool compactFinalFour,
+                                               const QString& numberFormat,
+                                               const MovementImages& movement) const
 {
-    const QChar tab = Globals::kTab;
-    QString row = rank + tab + GetMovement(movement) + tab;
+    StandingsTexts texts(teams, markPicks, numberFormat, movement);
+    return GetDataSourceStandings(texts, teamsLeft, showPossibilities, nameSuffix, compactFinalFour);
+}
 
-    row += plainCell(name);
+QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsLeft, bool showPossibilities,
+                                               const QString& nameSuffix, bool compactFinalFour) const
+{
+    // The cells that follow from the results are left empty here and written by
+    // UpdateStandingsCells, so that both make them alike.
+    QStringList cells(kTieCell);
+    cells[1] = GetMovement(texts.Movement());
+    QString& nameCell = cells[2];
+    nameCell = plainCell(name);
     if (bogus)
-        row += QLatin1String("#cellitalic#");
-    row += nameSuffix + tab;
-    row += plainCell(email) + tab;
+        nameCell += QLatin1String("#cellitalic#");
+    nameCell += nameSuffix;
+    cells[3] = plainCell(email);
     for (int i = 0; i < 5; ++i)
-        row += infoCell(info.value(i)) + tab;
+        cells[4 + i] = infoCell(info.value(i));
+    UpdateStandingsCells(cells, texts, compactFinalFour);
 
-    for (double value : {score, upsetsScore, std::max(bestScore, bestPossScore)})
-        row += Globals::FormatNumber(value, numberFormat) + tab;
-    for (int round = 0; round <= 6; ++round)
-        row += Globals::FormatNumber(scores.value(round), numberFormat) + tab;
-
-    if (compactFinalFour) {
-        row += GetNewFinalFourFormat(teams, markPicks);
-    } else {
-        for (int game = 63; game >= 57; --game)
-            row += pickCell(teams, picks(game), correctPicks.value(game), markPicks);
+    cells.append(plainCell(tie));
+    cells.append(paid ? QStringLiteral("Paid") : QStringLiteral("Not Paid"));
+    if (!showPossibilities) {
+        // The row as it was once written, each cell ended by a TAB: an empty last cell.
+        cells.append(QString());
+        return cells;
     }
-
-    row += plainCell(tie) + tab;
-    row += (paid ? QLatin1String("Paid") : QLatin1String("Not Paid")) + tab;
-    if (!showPossibilities)
-        return row;
 
     // With no team left there is no outcome to count; the cells stay empty as with many teams.
     if (teamsLeft > 16 || teamsLeft < 1) {
-        row += QString(4, tab);
+        for (int i = 0; i < 5; ++i)
+            cells.append(QString());
     } else {
         const double outcomes = std::ldexp(1.0, teamsLeft - 1);
         const int best = GetBestFinish();
         const int first = GetFirstPoss();
         const int money = GetMoneyPoss();
-        row += (best == 0 ? QStringLiteral("--") : QString::number(best)) + tab;
-        row += QString::number(first) + tab;
-        row += Globals::FormatNumber(first / outcomes, kPercentPicture) + tab;
-        row += QString::number(money) + tab;
-        row += Globals::FormatNumber(money / outcomes, kPercentPicture);
+        cells.append(best == 0 ? QStringLiteral("--") : QString::number(best));
+        cells.append(QString::number(first));
+        cells.append(Globals::FormatNumber(first / outcomes, kPercentPicture));
+        cells.append(QString::number(money));
+        cells.append(Globals::FormatNumber(money / outcomes, kPercentPicture));
     }
-    return row + tab + correctPicksPct;
+    cells.append(correctPicksPct);
+    return cells;
+}
+
+void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour) const
+{
+    if (cells.size() < kTieCell)
+        cells.resize(kTieCell);
+    cells[kRankCell] = rank;
+    int at = kFirstScoreCell;
+    for (double value : {score, upsetsScore, std::max(bestScore, bestPossScore)})
+        cells[at++] = texts.Number(value);
+    for (int round = 0; round <= 6; ++round)
+        cells[at++] = texts.Number(scores.value(round));
+
+    const auto pickCell = [&](int game, int pick) {
+        cells[at++] = texts.Pick(pick, correctPicks.value(game));
+    };
+    if (compactFinalFour) {
+        eachCompactFinalFourPick(*this, pickCell);
+    } else {
+        for (int game = 63; game >= 57; --game)
+            pickCell(game, picks(game));
+    }
 }
 
 QString EntryClass::GetMovement(const MovementImages& movement) const
@@ -138,27 +215,10 @@ QString EntryClass::GetMovement(const MovementImages& movement) const
 QString EntryClass::GetNewFinalFourFormat(const QList<std::shared_ptr<TeamClass>>& teams,
                                           bool markPicks) const
 {
+    StandingsTexts texts(teams, markPicks, QString(), {});
     QString cells;
-    for (int game = 67; game >= 65; --game)
-        cells += pickCell(teams, picks(game), correctPicks.value(game), markPicks);
-
-    // Champion, runner-up, then the other two final-four teams, each marked by the game that
-    // the entry picked it to win last.
-    const int champion = picks(63);
-    const int runnerUpGame = picks(62) == champion ? 61 : 62;
-    const int runnerUp = picks(runnerUpGame);
-    int thirdGame = 57;
-    while (thirdGame < 63 && (picks(thirdGame) == champion || picks(thirdGame) == runnerUp))
-        ++thirdGame;
-    const int third = picks(thirdGame);
-    int fourthGame = 57;
-    while (fourthGame < 63 &&
-           (picks(fourthGame) == champion || picks(fourthGame) == runnerUp || picks(fourthGame) == third))
-        ++fourthGame;
-
-    cells += pickCell(teams, champion, correctPicks.value(63), markPicks);
-    cells += pickCell(teams, runnerUp, correctPicks.value(runnerUpGame), markPicks);
-    cells += pickCell(teams, third, correctPicks.value(thirdGame), markPicks);
-    cells += pickCell(teams, picks(fourthGame), correctPicks.value(fourthGame), markPicks);
+    eachCompactFinalFourPick(*this, [&](int game, int pick) {
+        cells += texts.Pick(pick, correctPicks.value(game)) + Globals::kTab;
+    });
     return cells;
 }

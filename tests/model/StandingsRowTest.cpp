@@ -20,13 +20,8 @@ QList<std::shared_ptr<TeamClass>> teams()
     return list;
 }
 
-QStringList cells(const QString& row)
-{
-    return row.split(Globals::kTab);
-}
-
-QString row(const EntryClass& entry, int teamsLeft = 20, bool possibilities = true, bool compact = true,
-            bool markPicks = true, const QList<std::shared_ptr<TeamClass>>& pool = teams())
+QStringList row(const EntryClass& entry, int teamsLeft = 20, bool possibilities = true, bool compact = true,
+                bool markPicks = true, const QList<std::shared_ptr<TeamClass>>& pool = teams())
 {
     return entry.GetDataSourceStandings(pool, teamsLeft, possibilities, markPicks, "#lnk#b1.html", compact,
                                         "0", {});
@@ -50,7 +45,7 @@ TEST(StandingsRow, CellsWithAndWithoutPossibilities)
     entry.correctPicksPct = "66.7%";
 
     // What-if tables: cells 0 to 27 each ended by a TAB, so an empty last cell.
-    const QStringList whatIf = cells(row(entry, 20, false));
+    const QStringList whatIf = row(entry, 20, false);
     ASSERT_EQ(whatIf.size(), 29);
     EXPECT_EQ(whatIf[27], "Paid");
     EXPECT_EQ(whatIf[28], "");
@@ -59,21 +54,21 @@ TEST(StandingsRow, CellsWithAndWithoutPossibilities)
     EXPECT_EQ(whatIf[26], "141");
 
     // More than 16 teams left: the possibility cells are empty.
-    const QStringList many = cells(row(entry, 20));
+    const QStringList many = row(entry, 20);
     ASSERT_EQ(many.size(), 34);
     EXPECT_EQ(many.mid(28, 5), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(many[33], "66.7%");
 
     // Four teams left: eight outcomes.
     entry.finish = {0, 3, 2, 0, 0, 0};
-    const QStringList four = cells(row(entry, 4));
+    const QStringList four = row(entry, 4);
     ASSERT_EQ(four.size(), 34);
     EXPECT_EQ(four.mid(28, 6), QStringList({"1", "3", "37.5%", "5", "62.5%", "66.7%"}));
     entry.finish = {0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(cells(row(entry, 4))[28], "--");
+    EXPECT_EQ(row(entry, 4)[28], "--");
 
     // No team left: no outcome to count, the cells stay empty.
-    EXPECT_EQ(cells(row(entry, 0)).mid(28, 6), QStringList({"", "", "", "", "", "66.7%"}));
+    EXPECT_EQ(row(entry, 0).mid(28, 6), QStringList({"", "", "", "", "", "66.7%"}));
 }
 
 TEST(StandingsRow, ScoresInTheNumberFormat)
@@ -82,8 +77,7 @@ TEST(StandingsRow, ScoresInTheNumberFormat)
     entry.score = 12.5;
     entry.bestScore = 20;
     entry.bestPossScore = 0;
-    const QStringList row =
-        cells(entry.GetDataSourceStandings(teams(), 20, false, true, "", true, "0.00", {}));
+    const QStringList row = entry.GetDataSourceStandings(teams(), 20, false, true, "", true, "0.00", {});
     EXPECT_EQ(row.mid(9, 4), QStringList({"12.50", "0.00", "20.00", "0.00"}));
 }
 
@@ -138,12 +132,12 @@ TEST(StandingsRow, CompactFinalFour)
     EXPECT_EQ(entry.GetNewFinalFourFormat(pool, true),
               "T68#strikethru#\tT66#correct#\tT11\tT1#correct#\tT17#strikethru#\tT33#correct#\tT49\t");
     EXPECT_EQ(entry.GetNewFinalFourFormat(pool, false), "T68\tT66\tT11\tT1\tT17\tT33\tT49\t");
-    EXPECT_EQ(cells(row(entry, 20, true, true, true, pool)).mid(19, 7),
+    EXPECT_EQ(row(entry, 20, true, true, true, pool).mid(19, 7),
               QStringList({"T68#strikethru#", "T66#correct#", "T11", "T1#correct#", "T17#strikethru#",
                            "T33#correct#", "T49"}));
 
     // The full form: games 63 down to 57.
-    EXPECT_EQ(cells(row(entry, 20, true, false, true, pool)).mid(19, 7),
+    EXPECT_EQ(row(entry, 20, true, false, true, pool).mid(19, 7),
               QStringList(
                   {"T1#correct#", "T1", "T17#strikethru#", "T49", "T33#correct#", "T17#strikethru#", "T1"}));
 }
@@ -151,8 +145,8 @@ TEST(StandingsRow, CompactFinalFour)
 TEST(StandingsRow, NoPicksGiveTheEmptyTeamInEveryFinalFourCell)
 {
     EntryClass entry;
-    const QStringList compact = cells(row(entry));
-    const QStringList full = cells(row(entry, 20, true, false));
+    const QStringList compact = row(entry);
+    const QStringList full = row(entry, 20, true, false);
     ASSERT_EQ(compact.size(), 34);
     ASSERT_EQ(full.size(), 34);
     EXPECT_EQ(compact.mid(19, 7), QStringList(7, ""));
@@ -164,7 +158,7 @@ TEST(StandingsRow, BogusNameIsItalicAndLinked)
     EntryClass entry;
     entry.name = "Ann";
     entry.bogus = true;
-    EXPECT_EQ(cells(row(entry))[2], "Ann#cellitalic##lnk#b1.html");
+    EXPECT_EQ(row(entry)[2], "Ann#cellitalic##lnk#b1.html");
 }
 
 TEST(StandingsRow, ParticipantTextCannotChangeTheRow)
@@ -176,7 +170,7 @@ TEST(StandingsRow, ParticipantTextCannotChangeTheRow)
     entry.info[0] = "line one\nline two";
     entry.info[1] = "one\r\ntwo\rthree";
     entry.info[2] = "tab\there #corr#correct#ect#";
-    const QStringList rowCells = cells(row(entry));
+    const QStringList rowCells = row(entry);
     ASSERT_EQ(rowCells.size(), 34);
     EXPECT_EQ(rowCells[2], "An n  x#lnk#b1.html");
     EXPECT_EQ(rowCells[3], "a@b c");

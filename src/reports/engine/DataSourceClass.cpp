@@ -8,26 +8,95 @@
 #include "reports/styles/ColorText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 const QString kTotals = QStringLiteral("*****   TOTALS   *****");
-const QString kItalicMarker = QStringLiteral("#cellitalic#");
 
 void showMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
 }
 
+// Whether the marker (lower-case ASCII) starts at that place of the text in any letter case, as
+// a case-insensitive comparison folds them; the common ASCII case without the folding tables.
+bool markerAt(QStringView text, qsizetype at, QStringView marker)
+{
+    if (text.size() - at < marker.size())
+        return false;
+    for (qsizetype i = 0; i < marker.size(); ++i) {
+        const char16_t c = text[at + i].unicode();
+        const char16_t m = marker[i].unicode();
+        if (c == m)
+            continue;
+        if (c < 128) {
+            if (c < u'A' || c > u'Z' || c + (u'a' - u'A') != m)
+                return false;
+        } else if (QChar::toCaseFolded(c) != m) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Where the marker occurs in the text in any letter case, when it occurs exactly once (overlaps
-// counted); -1 otherwise.
+// counted); -1 otherwise. The cell markers start with "#", so only the places of "#" are tried.
 qsizetype onlyAt(const QString& text, const QString& marker)
 {
-    const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
-    if (at < 0 || text.indexOf(marker, at + 1, Qt::CaseInsensitive) >= 0)
-        return -1;
-    return at;
+    const bool cellMarker =
+        marker.startsWith(QLatin1Char('#')) && std::all_of(marker.cbegin(), marker.cend(), [](QChar c) {
+            return c.unicode() < 128 && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        });
+    if (!cellMarker) {
+        const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
+        if (at < 0 || text.indexOf(marker, at + 1, Qt::CaseInsensitive) >= 0)
+            return -1;
+        return at;
+    }
+    const QStringView view(text);
+    qsizetype found = -1;
+    for (qsizetype at = view.indexOf(QLatin1Char('#')); at >= 0;
+         at = view.indexOf(QLatin1Char('#'), at + 1)) {
+        if (!markerAt(view, at, marker))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = at;
+    }
+    return found;
 }
+
+// The first two places of each cell marker in a text, found in one pass over its "#"s.
+struct CellMarkers
+{
+    static constexpr int kItalic = 4;
+    // The first two places of each marker, -1 for none.
+    std::array<std::array<qsizetype, 2>, 5> at{};
+
+    CellMarkers(QStringView text, const std::array<const QString*, 5>& markers)
+    {
+        for (auto& places : at)
+            places = {-1, -1};
+        const char16_t* data = text.utf16();
+        const qsizetype size = text.size();
+        for (qsizetype p = 0; p < size; ++p) {
+            if (data[p] != u'#')
+                continue;
+            for (size_t m = 0; m < markers.size(); ++m) {
+                if (at[m][1] >= 0 || !markerAt(text, p, *markers[m]))
+                    continue;
+                at[m][at[m][0] < 0 ? 0 : 1] = p;
+            }
+        }
+    }
+    // Where the marker occurs exactly once among the places that end by the limit; -1 otherwise.
+    qsizetype once(size_t m, qsizetype limit, qsizetype length) const
+    {
+        const auto fits = [&](qsizetype p) { return p >= 0 && p + length <= limit; };
+        return fits(at[m][0]) && !fits(at[m][1]) ? at[m][0] : -1;
+    }
+};
 
 } // namespace
 
@@ -57,7 +126,7 @@ void DataSourceClass::SetColumnArrays(int count)
 
 void DataSourceClass::SetDefaults()
 {
-    DataRecord = std::make_shared<const QStringList>();
+    DataRecord = std::make_shared<const ReportRows>();
     CellPadding = 2;
     LineWidth = 0.5f;
     TextFont = QStringLiteral("Arial");
@@ -111,13 +180,26 @@ void DataSourceClass::setCellItalic(int row, int column, bool italic)
 QString DataSourceClass::CellTag(int row, int column) const
 {
     const TableCell* cell = cellAt(row, column);
-    return cell ? cell->tag : QString();
+    return cell && cell->tag >= 0 ? m_tags[size_t(cell->tag)] : QString();
+}
+
+void DataSourceClass::setTag(TableCell& cell, const QString& tag)
+{
+    if (tag.isEmpty()) {
+        cell.tag = -1;
+    } else if (cell.tag >= 0) {
+        m_tags[size_t(cell.tag)] = tag;
+    } else {
+        cell.tag = qint32(m_tags.size());
+        m_tags.push_back(tag);
+    }
 }
 
 void DataSourceClass::ResetRows(int lastRow)
 {
     m_rowCount = std::max(lastRow + 1, 0);
     m_cells.assign(size_t(m_rowCount) * size_t(m_columnCount), TableCell());
+    m_tags.clear();
 }
 
 void DataSourceClass::SetColumnCount(int lastColumn)
@@ -135,10 +217,33 @@ void DataSourceClass::SetColumnCount(int lastColumn)
     m_columnCount = columns;
 }
 
-void DataSourceClass::AddContent(std::shared_ptr<const QStringList> rows)
+void DataSourceClass::AddContent(std::shared_ptr<const ReportRows> rows)
 {
-    DataRecord = rows ? std::move(rows) : std::make_shared<const QStringList>();
+    DataRecord = rows ? std::move(rows) : std::make_shared<const ReportRows>();
     LoadDataSource();
+}
+
+void DataSourceClass::AddContent(const std::shared_ptr<const QStringList>& lines)
+{
+    AddContent(std::make_shared<const ReportRows>(lines ? RowsOfLines(*lines) : ReportRows()));
+}
+
+ReportRows DataSourceClass::RowsOfLines(const QStringList& lines)
+{
+    ReportRows rows;
+    rows.reserve(lines.size());
+    for (const QString& line : lines)
+        rows.append(line.split(Globals::kTab));
+    return rows;
+}
+
+QStringList DataSourceClass::DataRecordLines() const
+{
+    QStringList lines;
+    lines.reserve(DataRecord->size());
+    for (const QStringList& row : *DataRecord)
+        lines.append(row.join(Globals::kTab));
+    return lines;
 }
 
 void DataSourceClass::LoadReport(const ReportClass& report)
@@ -172,25 +277,12 @@ void DataSourceClass::LoadReport(const ReportClass& report)
 
 void DataSourceClass::LoadDataSource()
 {
-    const QStringList& rows = *DataRecord;
+    const ReportRows& rows = *DataRecord;
     ResetRows(int(rows.size()) - 1);
     const int fields = int(DsCol.size());
-    // Where each cell of a row starts and ends: the row is read in place, and only the cells the
-    // fields show become texts.
-    std::vector<std::pair<qsizetype, qsizetype>> bounds;
     for (int r = 0; r < m_rowCount; ++r) {
-        const QString& row = rows[r];
-        bounds.clear();
-        for (qsizetype from = 0;;) {
-            const qsizetype tab = row.indexOf(Globals::kTab, from);
-            if (tab < 0) {
-                bounds.emplace_back(from, row.size() - from);
-                break;
-            }
-            bounds.emplace_back(from, tab - from);
-            from = tab + 1;
-        }
-        const int cellCount = int(bounds.size());
+        const QStringList& row = rows[r];
+        const int cellCount = int(row.size());
         // A short row fills only the columns of the first fields.
         const int last = std::min(cellCount - 1, fields - 1);
         for (int i = 0; i <= last; ++i) {
@@ -200,44 +292,37 @@ void DataSourceClass::LoadDataSource()
                 showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
                 return;
             }
-            const auto [start, length] = bounds[size_t(source)];
-            // A row of one cell is its own text, shared rather than copied.
-            QString value = cellCount == 1 ? row : row.mid(start, length);
-            if (value.contains(QLatin1Char('#'))) {
-                QString tag;
-                if (CellTagAssigned(value, tag))
-                    cell->tag = tag;
-                cell->italic = CellStyle(value, kItalicMarker);
-            }
-            cell->text = value;
+            // The cell's text is shared with the raw row until a marker is cut from it.
+            const QString& value = row[source];
+            ReadMarkers(value, *cell);
         }
     }
 }
 
-bool DataSourceClass::CellTagAssigned(QString& text, QString& tag)
+void DataSourceClass::ReadMarkers(const QString& raw, TableCell& cell)
 {
-    // The markers in the order they are tried, and whether the part after the marker becomes the
-    // tag (links and images) or is dropped (the correct and incorrect marks).
-    struct TagMarker
-    {
-        const QString& marker;
-        bool keepsAfter;
-    };
-    const TagMarker markers[] = {
-        {kLinkMarker, true},
-        {kCorrectMarker, false},
-        {kStrikethruMarker, false},
-        {kImageMarker, true},
-    };
-    for (const TagMarker& m : markers) {
-        const qsizetype at = onlyAt(text, m.marker);
+    if (!raw.contains(QLatin1Char('#'))) {
+        cell.text = raw;
+        return;
+    }
+    static const std::array<const QString*, 5> markers = {&kLinkMarker, &kCorrectMarker, &kStrikethruMarker,
+                                                          &kImageMarker, &kItalicMarker};
+    static const std::array<bool, 4> keepsAfter = {true, false, false, true};
+    const CellMarkers places(raw, markers);
+    qsizetype cut = raw.size();
+    for (size_t m = 0; m < keepsAfter.size(); ++m) {
+        const qsizetype at = places.once(m, raw.size(), markers[m]->size());
         if (at < 0)
             continue;
-        tag = m.keepsAfter ? text.mid(at + m.marker.size()) + m.marker : m.marker;
-        text.truncate(at);
-        return true;
+        setTag(cell, keepsAfter[m] ? raw.mid(at + markers[m]->size()) + *markers[m] : *markers[m]);
+        cut = at;
+        break;
     }
-    return false;
+    const qsizetype italicAt = places.once(CellMarkers::kItalic, cut, kItalicMarker.size());
+    cell.italic = italicAt >= 0;
+    if (italicAt >= 0)
+        cut = italicAt;
+    cell.text = cut < raw.size() ? raw.left(cut) : raw;
 }
 
 bool DataSourceClass::CellStyle(QString& text, const QString& marker)
@@ -286,8 +371,8 @@ void DataSourceClass::LoadListbox(ReportTableView& list) const
             const TableCell& cell = *cellAt(r, c);
             if (cell.italic)
                 list.setCellItalic(r, c, true);
-            if (!cell.tag.isEmpty())
-                list.setCellTag(r, c, cell.tag);
+            if (cell.tag >= 0)
+                list.setCellTag(r, c, m_tags[size_t(cell.tag)]);
         }
     }
 }
@@ -303,7 +388,7 @@ void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
             TableCell& cell = *cellAt(r, c);
             cell.text = list.Cell(r, c);
             cell.italic = list.CellItalic(r, c);
-            cell.tag = list.CellTag(r, c).toString();
+            setTag(cell, list.CellTag(r, c).toString());
         }
     }
     for (int c = 0; c < m_columnCount && c < Heading.size(); ++c) {

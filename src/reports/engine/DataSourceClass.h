@@ -1,6 +1,6 @@
 #pragma once
-// DataSourceClass: the table of one report or sub-report. It turns the report rows (TAB-separated
-// cells with their markers) into a grid of cells in output order through the report's definition,
+// DataSourceClass: the table of one report or sub-report. It turns the report rows (cells with
+// their markers) into a grid of cells in output order through the report's definition,
 // fills the report's list box, takes the list's order back after a sort, and prints itself page
 // by page.
 
@@ -19,6 +19,9 @@
 class QPainter;
 class QTextDocument;
 class ReportTableView;
+
+// Raw report rows: each row its cells in source order, markers and all.
+using ReportRows = QList<QStringList>;
 
 class DataSourceClass
 {
@@ -44,9 +47,9 @@ public:
     // Width entries of all columns in output order, joined with ",": "n*" a share, "n%" per cent
     // of the table, a plain number pixels (points when printed), "0" hidden.
     QString ColumnWidths;
-    // The raw report rows, one TAB-separated line each; the very list handed to AddContent,
-    // shared with the tables of copied reports and never changed by a table.
-    std::shared_ptr<const QStringList> DataRecord;
+    // The raw report rows, each cut into its cells; the very list handed to AddContent, shared
+    // with the tables of copied reports and never changed by a table.
+    std::shared_ptr<const ReportRows> DataRecord;
     int DefaultRowHeight = 0; // points; -1 follows the text size
     int DSReportIndex = 0;    // the report whose definition built the table
     int LastRowAdded = 0;
@@ -67,7 +70,12 @@ public:
     QString CellTag(int row, int column) const;
 
     // Keeps the rows (shared, not copied) and builds the cells from them.
-    void AddContent(std::shared_ptr<const QStringList> rows);
+    void AddContent(std::shared_ptr<const ReportRows> rows);
+    // The same for rows given as lines of TAB-separated cells.
+    void AddContent(const std::shared_ptr<const QStringList>& lines);
+    // Lines of TAB-separated cells cut into rows of cells, and the raw rows joined back.
+    static ReportRows RowsOfLines(const QStringList& lines);
+    QStringList DataRecordLines() const;
     // Takes the column map of the definition; the cells keep their rows until LoadDataSource.
     void LoadReport(const ReportClass& report);
     // Rebuilds every cell from DataRecord, in its order.
@@ -108,6 +116,7 @@ protected:
     static inline const QString kCorrectMarker = QStringLiteral("#correct#");
     static inline const QString kStrikethruMarker = QStringLiteral("#strikethru#");
     static inline const QString kImageMarker = QStringLiteral("#image#");
+    static inline const QString kItalicMarker = QStringLiteral("#cellitalic#");
 
     // A row whose first or second cell reads "*****   TOTALS   *****" in any letter case.
     bool TotalsRow(int row) const;
@@ -147,15 +156,20 @@ protected:
     int RowsPerPage = 0;
 
 private:
+    // Few cells have a tag: a cell holds the place of its tag in m_tags, or -1.
     struct TableCell
     {
         QString text;
-        QString tag;
+        qint32 tag = -1;
         bool italic = false;
     };
+    void setTag(TableCell& cell, const QString& tag);
+    // The cell from a raw cell: the first of the link, correct, strikethru and image markers that
+    // occurs exactly once (in any letter case) cuts the text and gives the tag; then the italic
+    // marker, when it occurs exactly once in what is left, cuts it again and makes it italic.
+    void ReadMarkers(const QString& raw, TableCell& cell);
 
     void SetDefaults();
-    static bool CellTagAssigned(QString& text, QString& tag);
     void ResetRows(int lastRow);
     void SetColumnCount(int lastColumn);
     // Per-column arrays of that many columns, all empty, and the grids with as many columns.
@@ -184,6 +198,7 @@ private:
     void DrawString(QPainter& g, const QString& text, double x, double baseline);
 
     std::vector<TableCell> m_cells; // row after row
+    std::vector<QString> m_tags;
     int m_rowCount = 0;
     int m_columnCount = 0;
 

@@ -131,10 +131,15 @@ int ReportManager::GetNextDataSourceIndex() const
 
 void ReportManager::AddDataSource(const QStringList& rows, int reportIndex)
 {
-    AddTable(std::make_shared<const QStringList>(rows), reportIndex);
+    AddTable(std::make_shared<const ReportRows>(DataSourceClass::RowsOfLines(rows)), reportIndex);
 }
 
-void ReportManager::AddTable(std::shared_ptr<const QStringList> rows, int reportIndex)
+void ReportManager::AddDataSourceCells(ReportRows rows, int reportIndex)
+{
+    AddTable(std::make_shared<const ReportRows>(std::move(rows)), reportIndex);
+}
+
+void ReportManager::AddTable(std::shared_ptr<const ReportRows> rows, int reportIndex)
 {
     auto added = std::make_shared<HTMLDataSource>(report(reportIndex));
     const int position = GetNextDataSourceIndex();
@@ -143,10 +148,10 @@ void ReportManager::AddTable(std::shared_ptr<const QStringList> rows, int report
     UpdateReportLoadedStatus(position);
 }
 
-std::shared_ptr<const QStringList> ReportManager::RowsOfTable(int position) const
+std::shared_ptr<const ReportRows> ReportManager::RowsOfTable(int position) const
 {
     if (position < 0 || position >= DataSource.size())
-        return std::make_shared<const QStringList>();
+        return std::make_shared<const ReportRows>();
     return table(position).DataRecord;
 }
 
@@ -177,7 +182,7 @@ void ReportManager::ChangeDataSource(const QStringList& rows, int reportIndex)
     ReportClass& definition = report(reportIndex);
     table(definition.index); // the table to replace must exist
     auto replacement = std::make_shared<HTMLDataSource>(definition);
-    replacement->AddContent(std::make_shared<const QStringList>(rows));
+    replacement->AddContent(std::make_shared<const ReportRows>(DataSourceClass::RowsOfLines(rows)));
     DataSource[definition.index] = replacement;
     UpdateReport(definition);
 }

@@ -72,6 +72,8 @@ public:
     // Appends a table built from the report's definition and holding the rows (TAB-separated
     // cells each); the reports shown from that position have their table to load again.
     void AddDataSource(const QStringList& rows, int reportIndex);
+    // The same for rows handed over already cut into their cells.
+    void AddDataSourceCells(ReportRows rows, int reportIndex);
     // Names the table added last: every cell of its last column, and the table itself.
     void SetLastDSColumn(const QString& text);
     // Replaces the table at the report's index with one of these rows, and shows it.
@@ -213,10 +215,10 @@ protected:
 
 private:
     // AddDataSource over rows shared with other tables (a copy's table shares its report's).
-    void AddTable(std::shared_ptr<const QStringList> rows, int reportIndex);
+    void AddTable(std::shared_ptr<const ReportRows> rows, int reportIndex);
     void UpdateReportLoadedStatus(int position);
     // The raw rows of the table at that position; none when there is no such table.
-    std::shared_ptr<const QStringList> RowsOfTable(int position) const;
+    std::shared_ptr<const ReportRows> RowsOfTable(int position) const;
     // Loads a table into the report's list box, sorted, and takes the sorted order back.
     void LoadSortedTable(int position, int reportIndex);
     // Whether the report's list box would sort the whole table and give it back: there is a list

@@ -11,6 +11,7 @@
 #include "reports/engine/ReportManager.h"
 #include "scoring/Possibilities.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <functional>
@@ -115,6 +116,9 @@ void ReportData::CreateDataSources()
         progress->updateNow();
 
         rc.RemoveDataSources();
+        // Each entry's link and the cells of its row that no outcome changes are made once.
+        m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
+        const auto forget = qScopeGuard([this] { m_memory.reset(); });
         int done = 0;
         for (const auto& [name, run] : tableSteps) {
             step = name;

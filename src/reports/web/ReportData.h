@@ -8,11 +8,14 @@
 // 4 the comparison, then the what-if tables of report 5 and of report 6. Every step adds exactly
 // its tables, so a later table never lands in an earlier one's place.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 
 class EntryClass;
 class FileClass;
@@ -104,10 +107,37 @@ private:
         std::array<int, 69> teamIds{}; // 1 to 68: the team in each slot, 0 for none
     };
     LinkSettings CurrentLinkSettings() const;
-    QString BracketWebLink(const LinkSettings& settings, const EntryClass& entry, QStringList& linkWarnings,
-                           bool resultsRow) const;
-    QString BracketJavaLink(const LinkSettings& settings, const EntryClass& entry,
-                            QStringList& linkWarnings) const;
+    // A link in two pieces, around the entry's score when the link carries it (the script-driven
+    // page's link), else whole in the head; with whether the entry's picks gave a warning.
+    struct LinkParts
+    {
+        QString head;
+        QString tail;
+        bool scored = false;
+        bool warned = false;
+        QString Text(double score) const;
+    };
+    LinkParts BracketWebLink(const LinkSettings& settings, const EntryClass& entry, bool resultsRow) const;
+    LinkParts BracketJavaLink(const LinkSettings& settings, const EntryClass& entry) const;
+
+    // What one build keeps between its tables: the link settings, and of each entry (by the
+    // pool's own entry) its link and its last what-if row, whose cells that do not follow from
+    // the results the next what-if table takes over. The results' row is never kept: its picks
+    // change from one outcome to the next.
+    struct KeptRow
+    {
+        LinkParts link;
+        QString nameHead; // the name cell up to its link
+        QStringList whatIfRow;
+    };
+    struct BuildMemory
+    {
+        explicit BuildMemory(LinkSettings settings) : links(std::move(settings)) {}
+        LinkSettings links;
+        std::unordered_map<const EntryClass*, KeptRow> rows;
+        QHash<double, QString> numbers; // the scores' texts
+    };
+    std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
 
     // Asks (while the window shows the Reports page, unless the pool says not to) and counts the
     // outcomes of the games left, with 2 to 16 teams left.

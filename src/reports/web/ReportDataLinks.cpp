@@ -82,36 +82,56 @@ ReportData::LinkSettings ReportData::CurrentLinkSettings() const
     return settings;
 }
 
+QString ReportData::LinkParts::Text(double score) const
+{
+    if (!scored)
+        return head;
+    return head + Globals::Strip_All(Globals::Str(score)) + tail;
+}
+
 QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
                                       bool resultsRow) const
 {
-    return BracketWebLink(CurrentLinkSettings(), entry, linkWarnings, resultsRow);
+    const LinkParts link = BracketWebLink(CurrentLinkSettings(), entry, resultsRow);
+    if (link.warned)
+        linkWarnings.append(entry.name);
+    return link.Text(entry.score);
 }
 
-QString ReportData::BracketWebLink(const LinkSettings& settings, const EntryClass& entry,
-                                   QStringList& linkWarnings, bool resultsRow) const
+ReportData::LinkParts ReportData::BracketWebLink(const LinkSettings& settings, const EntryClass& entry,
+                                                 bool resultsRow) const
 {
-    QString link;
+    LinkParts link;
     if (settings.script)
-        link = BracketJavaLink(settings, entry, linkWarnings);
+        link = BracketJavaLink(settings, entry);
     else if (resultsRow)
         // The results' page is that of the results bracket report; no "bracket0" page is written.
-        link = rc.GetReportLinkName(kResultsReport, 1, -1, QString());
+        link.head = rc.GetReportLinkName(kResultsReport, 1, -1, QString());
     else
-        link = QStringLiteral("bracket") + QString::number(entry.ID) + settings.extension;
+        link.head = QStringLiteral("bracket") + QString::number(entry.ID) + settings.extension;
 
     if (!settings.newWindow)
         return link;
-    return kPopupLink.arg(link, settings.width, settings.height, QString::number(entry.ID));
+    // The pop-up's text around the link, its other places filled as one pass would fill them.
+    const qsizetype at = kPopupLink.indexOf(QLatin1String("%1"));
+    link.head.prepend(kPopupLink.left(at));
+    link.tail += kPopupLink.mid(at + 2).arg(settings.width, settings.height, QString::number(entry.ID));
+    if (!link.scored) {
+        link.head += link.tail;
+        link.tail.clear();
+    }
+    return link;
 }
 
 QString ReportData::GetBracketJavaLink(const EntryClass& entry, QStringList& linkWarnings) const
 {
-    return BracketJavaLink(CurrentLinkSettings(), entry, linkWarnings);
+    const LinkParts link = BracketJavaLink(CurrentLinkSettings(), entry);
+    if (link.warned)
+        linkWarnings.append(entry.name);
+    return link.Text(entry.score);
 }
 
-QString ReportData::BracketJavaLink(const LinkSettings& settings, const EntryClass& entry,
-                                    QStringList& linkWarnings) const
+ReportData::LinkParts ReportData::BracketJavaLink(const LinkSettings& settings, const EntryClass& entry) const
 {
     // Slots 1 to 64 the first round, 65 to 68 the First Four teams until the first-round picks
     // take them, 64 + g the pick of game g.
@@ -146,21 +166,24 @@ QString ReportData::BracketJavaLink(const LinkSettings& settings, const EntryCla
     // Padding to the last digit.
     picks.add(false);
     notMade.add(false);
-    if (picks.digits.size() != kCodeDigits)
-        linkWarnings.append(entry.name);
 
-    QString link = QStringLiteral("Bracket") + settings.extension + QStringLiteral("?picks=") + picks.digits;
-    link += QStringLiteral("&name=") + Globals::ConvertURLencodings(entry.name);
-    link += QStringLiteral("&email=");
+    LinkParts link;
+    link.warned = picks.digits.size() != kCodeDigits;
+    link.scored = true;
+    QString head = QStringLiteral("Bracket") + settings.extension + QStringLiteral("?picks=") + picks.digits;
+    head += QStringLiteral("&name=") + Globals::ConvertURLencodings(entry.name);
+    head += QStringLiteral("&email=");
     if (settings.email)
-        link += Globals::ConvertURLencodings(entry.email);
+        head += Globals::ConvertURLencodings(entry.email);
     for (int i = 0; i < 5; ++i) {
         if (settings.info[size_t(i)])
-            link += QStringLiteral("&i%1=").arg(i + 1) + Globals::ConvertURLencodings(entry.info.value(i));
+            head += QStringLiteral("&i%1=").arg(i + 1) + Globals::ConvertURLencodings(entry.info.value(i));
     }
     if (settings.tiebreaker)
-        link += QStringLiteral("&tie=") + Globals::ConvertURLencodings(entry.tie);
-    link += QStringLiteral("&score=") + Globals::Str(entry.score);
-    link += QStringLiteral("&picksNotMade=") + notMade.digits;
-    return Globals::Strip_All(link);
+        head += QStringLiteral("&tie=") + Globals::ConvertURLencodings(entry.tie);
+    head += QStringLiteral("&score=");
+    // Taken apart where the score goes, the link is stripped as it would be whole.
+    link.head = Globals::Strip_All(head);
+    link.tail = Globals::Strip_All(QStringLiteral("&picksNotMade=") + notMade.digits);
+    return link;
 }

@@ -12,6 +12,8 @@
 #include "reports/engine/ReportManager.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
+#include <QHash>
+
 #include <array>
 #include <stdexcept>
 
@@ -87,8 +89,15 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
     HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), tempEntries, viriRivEntries, includeKey);
     // The results' copy comes last, and only after at least one entry of the kind.
     const EntryClass* keyRow = includeKey && !tempEntries.isEmpty() ? tempEntries.last().get() : nullptr;
+    // Each copy's entry of the pool, in the order CopyBracketTypes copied them.
+    QHash<const EntryClass*, const EntryClass*> poolEntryOf;
+    for (qsizetype i = 1, k = 0; i < w.poolEntries().size() && k < tempEntries.size(); ++i) {
+        const EntryClass* entry = w.poolEntries()[i].get();
+        if (entry && entry->viriRiv == viriRivEntries && tempEntries[k].get() != keyRow)
+            poolEntryOf.insert(tempEntries[k++].get(), entry);
+    }
 
-    QStringList rows;
+    ReportRows rows;
     const int last = int(tempEntries.size()) - 1;
     if (last >= 0) {
         HarborvaleGlobals::SortEntriesByScore(tempEntries, 0, last);
@@ -100,17 +109,55 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             MessageSeam::inform(QStringLiteral("ERROR: Set Rankings"), w.dialogParent());
         }
 
-        const bool markPicks = fc.GetBoolean(PoolKeys::ShowEliminated);
-        const QString numberFormat = fc.GetString(PoolKeys::ScoreFormat);
-        const MovementImages movement = MovementPictures();
-        const LinkSettings links = CurrentLinkSettings();
+        // Outside a build (a table made on its own) nothing is kept for the next table.
+        std::unique_ptr<BuildMemory> ownMemory;
+        if (!m_memory)
+            ownMemory = std::make_unique<BuildMemory>(CurrentLinkSettings());
+        BuildMemory& memory = m_memory ? *m_memory : *ownMemory;
+
+        StandingsTexts texts(w.poolTeams(), fc.GetBoolean(PoolKeys::ShowEliminated),
+                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers);
+        const QString linkMarker = QStringLiteral("#lnk#");
         QStringList linkWarnings;
         rows.reserve(tempEntries.size());
         for (const auto& copy : tempEntries) {
-            const QString link = BracketWebLink(links, *copy, linkWarnings, copy.get() == keyRow);
-            rows.append(copy->GetDataSourceStandings(w.poolTeams(), w.Teams_Left(), showPossibilities, markPicks,
-                                                     QStringLiteral("#lnk#") + link, compactFinalFour,
-                                                     numberFormat, movement));
+            const EntryClass* poolEntry = poolEntryOf.value(copy.get());
+            if (!poolEntry) {
+                // The results' row: its link follows the picks of the outcome being shown.
+                const LinkParts link = BracketWebLink(memory.links, *copy, copy.get() == keyRow);
+                if (link.warned)
+                    linkWarnings.append(copy->name);
+                rows.append(copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                                                         linkMarker + link.Text(copy->score),
+                                                         compactFinalFour));
+            } else {
+                auto kept = memory.rows.find(poolEntry);
+                if (kept == memory.rows.end())
+                    kept =
+                        memory.rows
+                            .emplace(poolEntry, KeptRow{BracketWebLink(memory.links, *copy, false), {}, {}})
+                            .first;
+                KeptRow& row = kept->second;
+                if (row.link.warned)
+                    linkWarnings.append(copy->name);
+                if (showPossibilities || row.whatIfRow.isEmpty()) {
+                    QStringList cells = copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                                                                     linkMarker, compactFinalFour);
+                    row.nameHead = cells.value(2);
+                    cells[2] = row.nameHead + row.link.Text(copy->score);
+                    if (!showPossibilities)
+                        row.whatIfRow = cells;
+                    rows.append(std::move(cells));
+                } else {
+                    // Another outcome: only the cells that follow from the results are new.
+                    QStringList cells = row.whatIfRow;
+                    copy->UpdateStandingsCells(cells, texts, compactFinalFour);
+                    if (row.link.scored)
+                        cells[2] = row.nameHead + row.link.Text(copy->score);
+                    row.whatIfRow = cells;
+                    rows.append(std::move(cells));
+                }
+            }
             if (progress)
                 progress->updateNow();
         }
@@ -120,5 +167,5 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                                     kLinkWarningCause);
         }
     }
-    rc.AddDataSource(rows, reportIndex);
+    rc.AddDataSourceCells(std::move(rows), reportIndex);
 }

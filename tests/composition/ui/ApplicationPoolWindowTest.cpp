@@ -100,7 +100,7 @@ protected:
     static QStringList standings(wMainWin* window)
     {
         QStringList scores;
-        for (const QString& row : *reportsOf(window)->rc->DataSource.at(0)->DataRecord) {
+        for (const QString& row : reportsOf(window)->rc->DataSource.at(0)->DataRecordLines()) {
             const QStringList cells = row.split(QLatin1Char('\t'));
             scores.append(cells.value(2).section(QLatin1Char('#'), 0, 0) + QLatin1Char(' ') + cells.value(9));
         }

@@ -100,6 +100,11 @@ TEST(ReportTable, CellMarkersGiveTextTagAndItalics)
         {"#cellitalic#Bob", "", "", true},
         {"a#cellitalic#b#cellitalic#", "a#cellitalic#b#cellitalic#", "", false},
         {"plain # text", "plain # text", "", false},
+        // Markers overlapping, and letters that fold to the marker's.
+        {"a#lnk#lnk#b", "a#lnk#lnk#b", "", false},
+        {"Bob#cellitalic#lnk#p.htm", "Bob#cellitalic", "p.htm#lnk#", false},
+        {QString::fromUtf16(u"Duke#\u017FtrikeThru#"), "Duke", "#strikethru#", false},
+        {"Up#ImAgE#<i>", "Up", "<i>#image#", false},
     };
     QStringList lines;
     for (const Case& c : cases)

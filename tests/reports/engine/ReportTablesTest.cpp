@@ -177,7 +177,8 @@ TEST_F(ReportTablesTest, TheTableStoreCountsAndNamesOnlyWhatIsThere)
     rc().SetLastDSColumn("C over D");
     EXPECT_EQ(rc().DataSource[2]->SubreportName, "C over D");
     EXPECT_EQ(rc().DataSource[2]->Cell(1, 33), "C over D");
-    EXPECT_EQ(*rc().DataSource[2]->DataRecord, standingsTable(2, true)) << "the raw rows keep what was given";
+    EXPECT_EQ(rc().DataSource[2]->DataRecordLines(), standingsTable(2, true))
+        << "the raw rows keep what was given";
 
     rc().RemoveDataSources();
     EXPECT_EQ(rc().GetNextDataSourceIndex(), 0);

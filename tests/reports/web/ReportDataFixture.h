@@ -141,7 +141,7 @@ struct HandBuiltPool
 inline QList<QStringList> cellsOf(const HTMLDataSource& table)
 {
     QList<QStringList> rows;
-    for (const QString& row : *table.DataRecord)
+    for (const QString& row : table.DataRecordLines())
         rows.append(row.split(QLatin1Char('\t')));
     return rows;
 }

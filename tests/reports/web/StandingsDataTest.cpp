@@ -90,12 +90,12 @@ TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
     EXPECT_EQ(rows[1].mid(27, 6), QStringList({"Not Paid", "--", "0", "0.0%", "0", "0.0%"}));
 
     // Rows reach the report table without a line end.
-    for (const QString& row : *rc().DataSource.last()->DataRecord)
+    for (const QString& row : rc().DataSource.last()->DataRecordLines())
         EXPECT_FALSE(row.contains(QLatin1Char('\r')) || row.contains(QLatin1Char('\n')));
 
     // Without the finish cells (the what-ifs) a row ends with a TAB after the paid cell.
     data().CreateDSstandings(rc().GetNextDataSourceIndex(), false, false);
-    for (const QString& row : *rc().DataSource.last()->DataRecord) {
+    for (const QString& row : rc().DataSource.last()->DataRecordLines()) {
         EXPECT_EQ(row.count(QLatin1Char('\t')), 28);
         EXPECT_TRUE(row.endsWith("Paid\t")) << row.toStdString();
     }

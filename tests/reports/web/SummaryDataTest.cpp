@@ -107,7 +107,7 @@ TEST_F(SummaryDataTest, FirstFourTeamsHaveRowsOnlyWhereTheirGameIsInUse)
                 << c.indexes << " " << team;
         // Teams in ascending order, no empty row after the last.
         EXPECT_EQ(rows.first().first(), "Team 1");
-        EXPECT_FALSE(rc().DataSource.last()->DataRecord->last().isEmpty());
+        EXPECT_FALSE(rc().DataSource.last()->DataRecordLines().last().isEmpty());
     }
 }
 

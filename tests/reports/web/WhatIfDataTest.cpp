@@ -142,3 +142,32 @@ TEST_F(WhatIfDataTest, AFailingScenarioStillLeavesTheTrueResults)
     EXPECT_EQ(rc().DataSource.size(), 4);
     expectResultsAsBefore();
 }
+
+TEST_F(WhatIfDataTest, TheBuildsWhatIfRowsEqualThoseOfTablesMadeOnTheirOwn)
+{
+    // The build keeps each entry's row from one outcome to the next and writes only the cells
+    // the outcome changes: the rank, the scores, the final-four marks and the score in the link.
+    for (const bool newWindow : {false, true}) {
+        SCOPED_TRACE(newWindow);
+        openWithTeamsLeft(4);
+        pool().SetSetting(PoolKeys::BracketLinkNewWindow, newWindow);
+        data().CreateDataSources();
+        ASSERT_EQ(rc().DataSource.size(), 21);
+        QList<QStringList> built;
+        for (int t = 5; t <= 20; ++t)
+            built.append(rc().DataSource[t]->DataRecordLines());
+
+        rc().RemoveDataSources();
+        data().CreateDSwhatIfs(false);
+        data().CreateDSwhatIfs(true);
+        ASSERT_EQ(rc().DataSource.size(), 16);
+        for (int t = 0; t < 16; ++t)
+            EXPECT_EQ(built[t], rc().DataSource[t]->DataRecordLines()) << t;
+
+        // The links carry the score, which differs from one outcome to another.
+        const QStringList first = cellsOf(*rc().DataSource[0]).value(0);
+        ASSERT_GT(first.size(), 2);
+        EXPECT_TRUE(first[2].contains("&score=")) << first[2].toStdString();
+        EXPECT_NE(built[0], built[4]);
+    }
+}

@@ -32,7 +32,7 @@ protected:
     QMap<QString, QString> standingsScores()
     {
         QMap<QString, QString> scores;
-        for (const QString& row : *rc().DataSource.at(0)->DataRecord) {
+        for (const QString& row : rc().DataSource.at(0)->DataRecordLines()) {
             const QStringList cells = row.split(QLatin1Char('\t'));
             scores.insert(cells.value(2).section(QLatin1Char('#'), 0, 0), cells.value(9));
         }

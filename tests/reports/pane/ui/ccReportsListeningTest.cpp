@@ -16,7 +16,7 @@ protected:
     QStringList standingsNames()
     {
         QStringList names;
-        for (const QString& row : *rc().DataSource.at(0)->DataRecord)
+        for (const QString& row : rc().DataSource.at(0)->DataRecordLines())
             names.append(row.section(QLatin1Char('\t'), 2, 2).section(QLatin1Char('#'), 0, 0));
         return names;
     }
@@ -24,7 +24,7 @@ protected:
     QMap<QString, QString> standingsScores()
     {
         QMap<QString, QString> scores;
-        for (const QString& row : *rc().DataSource.at(0)->DataRecord) {
+        for (const QString& row : rc().DataSource.at(0)->DataRecordLines()) {
             const QStringList cells = row.split(QLatin1Char('\t'));
             scores.insert(cells.value(2).section(QLatin1Char('#'), 0, 0), cells.value(9));
         }
