@@ -8,6 +8,27 @@
 #include "model/TeamClass.h"
 
 #include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The share of picks correct, as the standings show it. Every rescoring of every entry asks for
+// it and it depends on the two counts alone, so each pair is formatted once per thread.
+QString PicksPercent(int correct, int counted)
+{
+    constexpr int kMost = BracketTopology::kNumberOfGames;
+    if (correct < 0 || counted <= 0 || correct > kMost || counted > kMost)
+        return Globals::FormatNumber(double(correct) / counted, QStringLiteral("#0.0%"));
+    thread_local std::vector<QString> texts;
+    if (texts.empty())
+        texts.resize(size_t(kMost + 1) * size_t(kMost + 1));
+    QString& text = texts[size_t(correct) * size_t(kMost + 1) + size_t(counted)];
+    if (text.isNull())
+        text = Globals::FormatNumber(double(correct) / counted, QStringLiteral("#0.0%"));
+    return text;
+}
+
+} // namespace
 
 void EntryClass::UpdateScores(const ScoringTables& system)
 {
@@ -60,9 +81,7 @@ void EntryClass::UpdateScores(const ScoringTables& system)
             }
         }
 
-        correctPicksPct = counted != 0
-                              ? Globals::FormatNumber(double(correct) / counted, QStringLiteral("#0.0%"))
-                              : QStringLiteral("--");
+        correctPicksPct = counted != 0 ? PicksPercent(correct, counted) : QStringLiteral("--");
     } catch (const std::exception&) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem occured when calclulating score"));
     }

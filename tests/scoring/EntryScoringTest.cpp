@@ -42,6 +42,26 @@ TEST(EntryScoring, PickPercentage)
     }
 }
 
+// The texts are kept per pair of counts: every pair, asked after all the others, still reads
+// as its own share.
+TEST(EntryScoring, PickPercentageOfEveryPairOfCounts)
+{
+    for (int counted = 1; counted <= BracketTopology::kNumberOfGames; ++counted) {
+        ScoringPool pool;
+        for (int game = 1; game <= counted; ++game)
+            pool.results().setPicks(game, 1);
+        EntryClass& entry = pool.addEntry("Ann");
+        const ScoringSystemClass system(pool.entries[0], pool.teams, pool.bracket, pool.store);
+        for (int correct = counted; correct >= 0; --correct) {
+            for (int game = 1; game <= counted; ++game)
+                entry.setPicks(game, game <= correct ? 1 : 2);
+            entry.UpdateScores(system);
+            const QString expected = QString::number(100.0 * correct / counted, 'f', 1) + "%";
+            ASSERT_EQ(entry.correctPicksPct, expected) << correct << " of " << counted;
+        }
+    }
+}
+
 TEST(EntryScoring, DontCountPicksAndMissingPicks)
 {
     struct Case
