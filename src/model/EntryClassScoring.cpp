@@ -35,7 +35,7 @@ void EntryClass::UpdateScores(const ScoringTables& system)
     score = 0;
     upsetsScore = 0;
     bestScore = 0;
-    scores = QList<double>(7, 0.0);
+    scores.fill(0.0, 7); // in place: no new list at every rescoring
     correctPicks.fill(false);
     correctPicksPct.clear();
 
