@@ -31,6 +31,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <array>
 #include <memory>
 
 struct ListBoxContents;
@@ -491,6 +492,8 @@ public:
     // Reads a team list into the pool's teams, regions and team-list keys; false (after a
     // message) when the text is no team list.
     bool importPoolTeams(const QString& text);
+    // Every setting importPoolTeams writes, so a replacement of the teams can announce them all.
+    static const std::array<const PoolKey*, 7>& TeamListSettings();
 
     // The window kept within the main screen's usable area: after opening (78 pixels below its
     // top) and for a new pool (50 pixels).

@@ -39,10 +39,10 @@ bool PoolDocument::ReplaceTeams(const QString& text)
         }
         Edited(PoolEdit::TeamsReplaced);
         Edited(PoolEdit::Results, 0);
-        // The bracket pane redraws its teams and regions on these.
-        SettingEdited(PoolKeys::PoolTeams);
-        SettingEdited(PoolKeys::RegionNames);
-        SettingEdited(PoolKeys::FirstFourIndexes);
+        // The bracket pane redraws its teams and regions on these; the team list's year, shared
+        // form and results address are new too.
+        for (const PoolKey* key : TeamListSettings())
+            SettingEdited(*key);
     }
     SetEliminatedForTeams();
     return true;

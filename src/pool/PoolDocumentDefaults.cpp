@@ -76,6 +76,15 @@ void PoolDocument::CopyDefaultPreferences() const
     QGuiApplication::clipboard()->setText(DefaultPreferencesText());
 }
 
+const std::array<const PoolKey*, 7>& PoolDocument::TeamListSettings()
+{
+    static const std::array<const PoolKey*, 7> keys{
+        &PoolKeys::PoolTeams,         &PoolKeys::RegionNames,           &PoolKeys::FirstFourIndexes,
+        &PoolKeys::PoolTeamsFileYear, &PoolKeys::WebEntryFormSharedURL, &PoolKeys::ResultsDBName,
+        &PoolKeys::TheResultsURL};
+    return keys;
+}
+
 bool PoolDocument::importPoolTeams(const QString& text)
 {
     const QString normalised = HarborvaleGlobals::FormatPoolTeams(text);

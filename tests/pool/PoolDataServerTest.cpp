@@ -99,8 +99,10 @@ TEST_F(PoolDataServerTest, ATeamListNamesTheResultsAndClearsThemAsOneChange)
     EXPECT_EQ(pool.poolEntries()[0]->picksArray, QList<int>(68, 0));
     EXPECT_EQ(staleness(pool), (QList<bool>{true, true, true, true}));
     EXPECT_EQ(entriesAnnounced, 1);
-    EXPECT_TRUE(keys.contains(PoolKeys::PoolTeams.name));
-    EXPECT_TRUE(keys.contains(PoolKeys::RegionNames.name));
+    for (const PoolKey* key : {&PoolKeys::PoolTeams, &PoolKeys::RegionNames, &PoolKeys::FirstFourIndexes,
+                               &PoolKeys::PoolTeamsFileYear, &PoolKeys::WebEntryFormSharedURL,
+                               &PoolKeys::ResultsDBName, &PoolKeys::TheResultsURL})
+        EXPECT_TRUE(keys.contains(key->name)) << key->name.toStdString();
     // The participants keep their picks.
     EXPECT_EQ(pool.poolEntries().size(), 2);
 }
