@@ -1,10 +1,8 @@
 // A results download's reply over any text: stored whole into The Results or refused with the
 // results unchanged; every winner stored indexes the team array.
+#include "FuzzPool.h"
 #include "FuzzSupport.h"
 
-#include "pool/HiddenPoolWindow.h"
-
-#include "app/ShippedResources.h"
 #include "interchange/ResultsDownload.h"
 #include "pool/PoolDocument.h"
 
@@ -16,11 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString teams = ShippedResources::TeamLists().first().accessor();
-    HiddenPoolWindow window;
-    PoolDocument pool(window);
-    pool.importPoolTeams(teams);
-    pool.AddEntry(false); // the results' place
+    FuzzPool fuzz;
+    PoolDocument& pool = fuzz.pool;
     const QList<int> before = pool.poolEntries()[0]->picksArray;
     const auto winners = ResultsDownload::ReadReply(FuzzText(data, size), int(pool.poolTeams().size()) - 1);
     if (!winners) {

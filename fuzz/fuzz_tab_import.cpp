@@ -1,10 +1,8 @@
 // The tab-delimited bracket import and update over any bytes: the pool is changed whole or not at
 // all, no two entries share an ID and every pick indexes the team array.
+#include "FuzzPool.h"
 #include "FuzzSupport.h"
 
-#include "pool/HiddenPoolWindow.h"
-
-#include "app/ShippedResources.h"
 #include "interchange/BracketText.h"
 #include "pool/PoolDocument.h"
 
@@ -48,11 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const QString teams = ShippedResources::TeamLists().first().accessor();
-    HiddenPoolWindow window;
-    PoolDocument pool(window);
-    pool.importPoolTeams(teams);
-    pool.AddEntry(false); // the results' place
+    FuzzPool fuzz;
+    PoolDocument& pool = fuzz.pool;
     pool.AddEntry(false);
     const QString text = FuzzText(data + 1, size - 1);
     const QString header = BracketText::CreateImportExportHeader(pool.fc(), *pool.poolEntries()[0]);

@@ -1,11 +1,9 @@
 // Returned web entries over any text, as the e-mail import reads them: the encodings stripped,
 // then the blocks read into a pool; no two entries share an ID and every pick indexes the team
 // array.
+#include "FuzzPool.h"
 #include "FuzzSupport.h"
 
-#include "pool/HiddenPoolWindow.h"
-
-#include "app/ShippedResources.h"
 #include "interchange/WebEntries.h"
 #include "model/Globals.h"
 #include "pool/PoolDocument.h"
@@ -22,11 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString teams = ShippedResources::TeamLists().first().accessor();
-    HiddenPoolWindow window;
-    PoolDocument pool(window);
-    pool.importPoolTeams(teams);
-    pool.AddEntry(false); // the results' place
+    FuzzPool fuzz;
+    PoolDocument& pool = fuzz.pool;
     const QString text = Globals::StripEmailEncodings(FuzzText(data, size));
     if (!WebEntries::Valid_Pool_File(text))
         return 0;
