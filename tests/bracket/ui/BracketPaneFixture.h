@@ -4,6 +4,7 @@
 // a few plug the pane into a real pool window, as the application does.
 
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "ScriptedModals.h"
 
 #include "bracket/ui/CanvasClass.h"
@@ -179,13 +180,7 @@ protected:
 
     void TearDown() override
     {
-        // Pools left unsaved are closed without saving.
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top))
-                pool->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closePoolWindows(messages);
     }
 
     PoolWindowParts parts;

@@ -3,6 +3,7 @@
 // them, a setting changed in one window reaches the pool's reports and the other open pools, and a
 // new user's first pool is set up, filled in, saved and opened again.
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
 
@@ -42,13 +43,7 @@ class ApplicationPoolWindowTest : public PoolDocumentTest
 protected:
     void TearDown() override
     {
-        // Pools left unsaved close without saving.
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top))
-                pool->close();
-        }
-        flushDeletes();
+        closePoolWindows(messages);
         EXPECT_EQ(modals.unanswered, 0) << modals.shown.join(", ").toStdString();
         EXPECT_EQ(modals.leftOpen, 0) << modals.shown.join(", ").toStdString();
     }

@@ -3,6 +3,7 @@
 // automatic update's download, the tournament teams, and the online entry database on page 3.
 // Pictures of page 3 and of the two windows are kept under artifacts/dataserver/.
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "FakeSecretStore.h"
 #include "LocalDataServer.h"
 #include "ScriptedChoosers.h"
@@ -69,12 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top))
-                pool->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closePoolWindows(messages);
         DataServer::SetNetworkTest({});
         EXPECT_EQ(modals.unanswered, 0) << modals.shown.join(", ").toStdString();
     }

@@ -3,6 +3,7 @@
 // run due while the upload holds its job is skipped, and a failed download uploads nothing. The
 // results download is a stand-in here. A screenshot of the connected page is kept.
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "FakeSecretStore.h"
 #include "LocalFtpServer.h"
 #include "ScriptedChoosers.h"
@@ -45,14 +46,11 @@ protected:
     }
     void TearDown() override
     {
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top))
-                pool->close();
-            else if (auto* sheet = qobject_cast<ErrorWin*>(top))
+            if (auto* sheet = qobject_cast<ErrorWin*>(top))
                 sheet->close();
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closePoolWindows(messages);
     }
 
     // A window on a small pool whose FTP settings name the server, shown on its Reports page.

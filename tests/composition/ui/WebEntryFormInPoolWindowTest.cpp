@@ -3,6 +3,7 @@
 // teams are last year's, then the wizard on page 4, whose walk writes a working form; a contact
 // sheet of its pages is kept in the build folder (artifacts/webform/).
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "../../reports/engine/HeadlessChromium.h"
 #include "../../webform/PhpServer.h"
 #include "ScriptedChoosers.h"
@@ -37,12 +38,7 @@ class WebEntryFormInPoolWindowTest : public PoolDocumentTest
 protected:
     void TearDown() override
     {
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top))
-                pool->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closePoolWindows(messages);
         EXPECT_EQ(modals.unanswered, 0) << modals.shown.join(", ").toStdString();
         EXPECT_EQ(modals.leftOpen, 0) << modals.shown.join(", ").toStdString();
     }

@@ -4,6 +4,7 @@
 // recorded URLs.
 
 #include "../../pool/PoolDocumentFixture.h"
+#include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "FakeSecretStore.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
@@ -21,12 +22,7 @@ class EmailPageTest : public PoolDocumentTest
 protected:
     void TearDown() override
     {
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(top))
-                pool->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closePoolWindows(messages);
         EXPECT_EQ(modals.unanswered, 0) << modals.shown.join(", ").toStdString();
         EXPECT_EQ(modals.leftOpen, 0) << modals.shown.join(", ").toStdString();
     }

@@ -5,6 +5,7 @@
 
 #include "../../pool/PoolDocumentFixture.h"
 
+#include "ClosePoolWindows.h"
 #include "ScriptedModals.h"
 
 #include "controls/ui/Listbox.h"
@@ -346,15 +347,7 @@ protected:
     }
 
     // Closes every pool window, answering "Don't Save" for the pools left unsaved.
-    static void closeWindows(ScriptedMessages& messages)
-    {
-        messages.setDefaultAnswer(MessageDialog::Button::Alternate);
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* pool = qobject_cast<wMainWin*>(window))
-                pool->close();
-        }
-        flushDeletes();
-    }
+    static void closeWindows(ScriptedMessages& messages) { closePoolWindows(messages); }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
