@@ -6,6 +6,10 @@
 #include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
 
+#include <QSet>
+
+#include <cstdlib>
+
 struct FuzzPool
 {
     FuzzPool()
@@ -18,3 +22,18 @@ struct FuzzPool
     HiddenPoolWindow window;
     PoolDocument pool{window};
 };
+
+// What every import must leave: entries with IDs of their own and picks within the team array.
+inline void CheckEntries(const PoolDocument& pool)
+{
+    QSet<int> ids;
+    for (const auto& entry : pool.poolEntries()) {
+        if (ids.contains(entry->ID))
+            __builtin_trap(); // two entries share an ID
+        ids.insert(entry->ID);
+        for (int pick : entry->picksArray) {
+            if (std::abs(pick) >= pool.poolTeams().size())
+                __builtin_trap(); // a pick beyond the team array
+        }
+    }
+}

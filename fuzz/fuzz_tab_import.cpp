@@ -6,10 +6,6 @@
 #include "interchange/BracketText.h"
 #include "pool/PoolDocument.h"
 
-#include <QSet>
-
-#include <cstdlib>
-
 namespace {
 
 QList<int> idsOf(const PoolDocument& pool)
@@ -18,20 +14,6 @@ QList<int> idsOf(const PoolDocument& pool)
     for (const auto& entry : pool.poolEntries())
         ids.append(entry->ID);
     return ids;
-}
-
-void check(const PoolDocument& pool)
-{
-    QSet<int> ids;
-    for (const auto& entry : pool.poolEntries()) {
-        if (ids.contains(entry->ID))
-            __builtin_trap(); // two entries share an ID
-        ids.insert(entry->ID);
-        for (int pick : entry->picksArray) {
-            if (std::abs(pick) >= pool.poolTeams().size())
-                __builtin_trap(); // a pick beyond the team array
-        }
-    }
 }
 
 } // namespace
@@ -75,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap(); // an update never adds, removes or renumbers
         break;
     }
-    check(pool);
+    CheckEntries(pool);
     return 0;
 }

@@ -8,10 +8,6 @@
 #include "model/Globals.h"
 #include "pool/PoolDocument.h"
 
-#include <QSet>
-
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     PrepareFuzzing();
@@ -29,15 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pool.ImportEntries(entries, false, PoolDocument::ImportIDs::New);
     if (pool.poolEntries().size() != entries.size() + 1)
         __builtin_trap();
-    QSet<int> ids;
-    for (const auto& entry : pool.poolEntries()) {
-        if (ids.contains(entry->ID))
-            __builtin_trap(); // two entries share an ID
-        ids.insert(entry->ID);
-        for (int pick : entry->picksArray) {
-            if (std::abs(pick) >= pool.poolTeams().size())
-                __builtin_trap(); // a pick beyond the team array
-        }
-    }
+    CheckEntries(pool);
     return 0;
 }

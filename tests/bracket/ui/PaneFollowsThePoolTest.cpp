@@ -2,6 +2,7 @@
 // entered and settings changed through the pool document, as any other part of the program
 // changes them, show in a real pool window's bracket pane without the pane being told.
 #include "BracketPaneFixture.h"
+#include "Inked.h"
 
 #include "bracket/ui/ccBracketInfo.h"
 #include "controls/ui/TypeSelectListbox.h"
@@ -44,20 +45,6 @@ protected:
     // Shows the entry of that row, as a click on the row does.
     void show(int row) { pane->eLb()->setListIndex(row); }
 
-    // Pixels of the slot within a small distance of the colour.
-    static int inked(CanvasClass* slot, const QColor& colour)
-    {
-        const QImage image = slot->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                             std::abs(c.blue() - colour.blue()) <
-                         60;
-            }
-        return count;
-    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Two pools open at once, each in its own pool window with its bracket pane, as the application
 // has them: nothing one pool does reaches the other, whichever opened first.
 #include "BracketPaneFixture.h"
+#include "Inked.h"
 
 #include "app/MenuItems.h"
 #include "controls/ui/Canvas.h"
@@ -209,19 +210,6 @@ TEST_F(TwoPoolsTest, EachPoolDrawsItsPicksInItsOwnColours)
     greenPool.store.SetColor(QStringLiteral("kCorrectPickColor"), green);
     PoolFileBuilder plainPool = markedPool();
 
-    // Pixels of the slot in (about) the colour.
-    const auto inked = [](CanvasClass* slot, const QColor& colour) {
-        const QImage image = slot->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                             std::abs(c.blue() - colour.blue()) <
-                         60;
-            }
-        return count;
-    };
     for (const bool greenFirst : {true, false}) {
         const auto [inGreen, plain] = openBoth(greenPool, QStringLiteral("green.hvl"), plainPool,
                                                QStringLiteral("plain.hvl"), greenFirst);

@@ -4,6 +4,7 @@
 // new user's first pool is set up, filled in, saved and opened again.
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
+#include "Inked.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
 
@@ -103,20 +104,6 @@ protected:
         return scores;
     }
 
-    // Pixels of the slot within a small distance of the colour.
-    static int inked(QWidget* slot, const QColor& colour)
-    {
-        const QImage image = slot->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                             std::abs(c.blue() - colour.blue()) <
-                         60;
-            }
-        return count;
-    }
 
     PoolWindowParts parts = ApplicationPoolWindowParts();
     ScriptedModals modals;
