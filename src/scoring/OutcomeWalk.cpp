@@ -4,6 +4,7 @@
 #include "scoring/OutcomeBestScores.h"
 #include "scoring/OutcomePlan.h"
 #include "scoring/OutcomeRanking.h"
+#include "scoring/OutcomeSharedTop.h"
 #include "scoring/OutcomeWalker.h"
 #include "scoring/PieceRun.h"
 
@@ -79,36 +80,55 @@ OutcomeWalk::~OutcomeWalk()
     }
 }
 
-OutcomeWalk::Walkers& OutcomeWalk::startWalkers(Walkers& walkers) const
+OutcomeWalk::Walkers& OutcomeWalk::startWalkers(Walkers& walkers, bool shared) const
 {
     walkers.resize(m_rankings.size());
     for (size_t r = 0; r < m_rankings.size(); ++r)
-        walkers[r].start(*m_plan, m_rankings[r]);
+        walkers[r].start(*m_plan, m_rankings[r], shared ? m_workspace->tops[r].get() : nullptr);
     return walkers;
 }
 
-qint64 OutcomeWalk::pieceSize(int threads) const
+int OutcomeWalk::pieceDepth(int threads) const
 {
     const qint64 outcomes = m_plan->outcomesBelow.front();
     const qint64 wanted = threads > 1 ? kPiecesPerThread * threads : kPiecesAlone;
     int depth = 0;
     while (depth < m_plan->levels && outcomes / m_plan->outcomesBelow[size_t(depth)] < wanted)
         ++depth;
-    return m_plan->outcomesBelow[size_t(depth)];
+    return depth;
+}
+
+qint64 OutcomeWalk::SharedNodesFilled() const
+{
+    qint64 nodes = 0;
+    if (m_sharedDepths > 0)
+        for (size_t r = 0; r < m_rankings.size(); ++r)
+            nodes += m_workspace->tops[r]->nodesFilled();
+    return nodes;
 }
 
 void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<bool(qint64)>& afterCheckpoint)
 {
     const qint64 outcomes = m_plan->outcomesBelow.front();
     const int threads = outcomes * m_members < kParallelWork ? 1 : m_threads;
+    const int depth = pieceDepth(threads);
+    // The nodes above the pieces' roots are shared: each is worked out once, not once per piece
+    // below it. A piece's root serves that piece alone, and the last game has no node.
+    m_sharedDepths = threads > 1 ? std::min(depth - 1, m_plan->levels - 1) : 0;
+    auto& tops = m_workspace->tops;
+    while (tops.size() < m_rankings.size())
+        tops.push_back(std::make_unique<OutcomeSharedTop>());
+    if (m_sharedDepths > 0)
+        for (size_t r = 0; r < m_rankings.size(); ++r)
+            tops[r]->start(m_sharedDepths, threads + 2, size_t(m_rankings[r].groups), m_plan->negativePoints);
     auto& workers = m_workspace->threads;
     if (int(workers.size()) < threads)
         workers.resize(size_t(threads));
     for (int index = 0; index < threads; ++index)
-        startWalkers(workers[size_t(index)]); // here, not on the threads
+        startWalkers(workers[size_t(index)], m_sharedDepths > 0); // here, not on the threads
     m_usedThreads = threads;
     m_overrun = false;
-    const qint64 size = pieceSize(threads);
+    const qint64 size = m_plan->outcomesBelow[size_t(depth)];
     const qint64 pieces = (outcomes + size - 1) / size;
     PieceRun run(pieces, threads);
 
@@ -143,7 +163,7 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
     }
     // The pieces handed out are all counted; what lies past the checkpoint is taken off again.
     m_overrun = true;
-    for (OutcomeWalker& walker : startWalkers(m_workspace->overrun))
+    for (OutcomeWalker& walker : startWalkers(m_workspace->overrun, false))
         walker.walk(stoppedAt, std::min(handedOut * size, outcomes));
 }
 

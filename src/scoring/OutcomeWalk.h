@@ -16,6 +16,7 @@
 class EntryClass;
 class OutcomePlan;
 class OutcomeRanking;
+class OutcomeSharedTop;
 class OutcomeWalker;
 
 class OutcomeWalk
@@ -54,15 +55,17 @@ private:
     {
         std::vector<Walkers> threads;
         Walkers overrun;
+        std::vector<std::unique_ptr<OutcomeSharedTop>> tops; // by ranking
     };
 
     static std::mutex& keptMutex();
     static std::vector<std::unique_ptr<Workspace>>& kept();
 
-    // The walkers of a set started on this walk's rankings, with no counts.
-    Walkers& startWalkers(Walkers& walkers) const;
-    // Outcomes per piece: whole subtrees, many more of them than threads.
-    qint64 pieceSize(int threads) const;
+    // The walkers of a set started on this walk's rankings, with no counts; shared: taking the
+    // top nodes from the workspace's shared tops.
+    Walkers& startWalkers(Walkers& walkers, bool shared) const;
+    // The depth of the pieces' roots: whole subtrees, many more of them than threads.
+    int pieceDepth(int threads) const;
 
     std::unique_ptr<OutcomePlan> m_plan;
     std::vector<OutcomeRanking> m_rankings;
@@ -73,4 +76,13 @@ private:
     bool m_overrun = false;
     qint64 m_members = 0;
     qint64 m_walked = 0;
+
+public:
+    // For tests: the depths the last walk shared between its threads (0: none), and the nodes
+    // worked out there.
+    int SharedDepths() const { return m_sharedDepths; }
+    qint64 SharedNodesFilled() const;
+
+private:
+    int m_sharedDepths = 0;
 };

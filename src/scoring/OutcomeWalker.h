@@ -8,6 +8,7 @@
 #include "scoring/OutcomeNode.h"
 #include "scoring/OutcomePlan.h"
 #include "scoring/OutcomeRanking.h"
+#include "scoring/OutcomeSharedTop.h"
 #include "scoring/WeightedTop.h"
 
 #include <array>
@@ -18,13 +19,18 @@ class OutcomeWalker
 {
 public:
     OutcomeWalker() = default;
-    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking) { start(plan, ranking); }
+    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking, OutcomeSharedTop* top = nullptr)
+    {
+        start(plan, ranking, top);
+    }
 
     // Starts over on a ranking with no counts. The room for the nodes is made once for every
     // group the ranking holds, and kept for the next start on a ranking as large or smaller.
-    void start(const OutcomePlan& plan, const OutcomeRanking& ranking);
+    // top: the nodes at its depths are taken from there, shared with the walk's other threads.
+    void start(const OutcomePlan& plan, const OutcomeRanking& ranking, OutcomeSharedTop* top = nullptr);
 
-    // Adds the places of the outcomes from begin to end - 1 to the counts.
+    // Adds the places of the outcomes from begin to end - 1 to the counts. The shared nodes on
+    // the path are let go at the end.
     void walk(qint64 begin, qint64 end);
 
     // Per group, places 0 to the last.
@@ -57,11 +63,13 @@ private:
         const KindTable* table = nullptr;
     };
 
-    const OutcomeNode& nodeAt(int depth) const
-    {
-        return depth == 0 ? m_ranking->root : m_nodes[size_t(depth)];
-    }
+    const OutcomeNode& nodeAt(int depth) const { return *m_path[size_t(depth)]; }
     void visit(int depth, qint64 begin, qint64 end);
+    // Puts on the path the node below the level's result on the given side, shared or its own.
+    void enter(int depth, int side, qint64 childFirst);
+    // Takes the nodes from the depth down off the path, letting the shared ones go.
+    void leave(int depth);
+    void computeChild(int depth, int side, OutcomeNode& child, qint64 childFirst);
     // Sets the code table and the level's kind table for the game's result on the path; returns
     // the game's rows.
     Rows play(int depth, int side);
@@ -70,7 +78,7 @@ private:
     void refreshKinds(int depth, int code);
     // Scores the game of the level for every group still in the branch, in one go for all the
     // outcomes below it, and leaves out the groups that can no longer take a paying place.
-    template <bool kLeast> void Calculate_Possibles(int depth, int side);
+    template <bool kLeast> void Calculate_Possibles(int depth, int side, OutcomeNode& child, qint64 childFirst);
     // Offers a value above the threshold to the top ones; the threshold after it.
     double raise(double threshold, double value, int weight);
     // Scores the last game and counts the places of the outcome from how many copies score
@@ -79,7 +87,12 @@ private:
 
     const OutcomePlan* m_plan = nullptr;
     const OutcomeRanking* m_ranking = nullptr;
+    OutcomeSharedTop* m_sharedTop = nullptr;
     std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes; // 0 unused: the ranking's root
+    // The nodes on the path to the last outcome walked (null: none yet), 0 the ranking's root; and
+    // the rooms of those taken from the shared top (-1: the walker's own).
+    std::array<const OutcomeNode*, OutcomeTree::kMaxLevels + 1> m_path{};
+    std::array<int, OutcomeTree::kMaxLevels + 1> m_shared{};
     std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
     CodeTable m_table;
     std::array<int, 4> m_changed{}; // the table entries play() set
