@@ -62,7 +62,8 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
                                int threads)
     : copies(copies), places(std::clamp(places, 0, int(copies.size())))
 {
-    std::vector<GroupKey> keys(size_t(copies.size()));
+    std::vector<GroupKey> keys;
+    AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (qint64 copy = begin; copy < end; ++copy) {
             const EntryClass* entry = copies[copy];
@@ -79,7 +80,9 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
     ParallelSort(keys.begin(), keys.end(), before, threads);
 
     std::vector<std::uint8_t> teams; // by group, then level
-    groupOf.resize(size_t(copies.size()));
+    teams.reserve(keys.size() * size_t(plan.levels));
+    PrepareMemory(teams.data(), teams.capacity());
+    AssignPrepared(groupOf, size_t(copies.size()), 0);
     for (size_t at = 0; at < keys.size(); ++at) {
         const GroupKey& key = keys[at];
         if (at == 0 || !key.sameAs(keys[at - 1])) {
@@ -114,10 +117,10 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uin
 {
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
-    pick.assign(levels * count, std::uint8_t(plan.noTeam));
-    lossMost.assign(levels * count, 0.0);
+    AssignPrepared(pick, levels * count, std::uint8_t(plan.noTeam));
+    AssignPrepared(lossMost, levels * count, 0.0);
     if (plan.negativePoints)
-        lossLeast.assign(levels * count, 0.0);
+        AssignPrepared(lossLeast, levels * count, 0.0);
     root.resize(count, true);
     ParallelRanges(qint64(count), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (size_t group = size_t(begin); group < size_t(end); ++group) {
@@ -172,7 +175,7 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
 {
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
-    kind.assign(levels * count, 0);
+    AssignPrepared(kind, levels * count, std::uint8_t(0));
     kinds.assign(levels, {});
     kindsFrom.assign(levels, {});
     const auto same = [](const Kind& a, double most, double least) {

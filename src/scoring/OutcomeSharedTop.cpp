@@ -44,11 +44,21 @@ OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
         }
         m_ready.wait(lock);
     }
-    // The room of the node least recently used that no thread holds.
+    // A room no thread holds, the first in order, so that the memory touched stays that of the
+    // few nodes in use at once; but not the node used last, whose pieces may not all be handed
+    // out yet, unless it is the only one.
+    Slot* newest = nullptr;
     Slot* room = nullptr;
     for (Slot& slot : slots)
-        if (slot.holders == 0 && slot.state != State::Filling && (!room || slot.used < room->used))
+        if (slot.holders == 0 && slot.state != State::Filling && slot.used > 0 && (!newest || slot.used > newest->used))
+            newest = &slot;
+    for (Slot& slot : slots)
+        if (slot.holders == 0 && slot.state != State::Filling && &slot != newest) {
             room = &slot;
+            break;
+        }
+    if (!room)
+        room = newest;
     if (!room)
         return {};
     room->state = State::Filling;

@@ -47,7 +47,7 @@ private:
         OutcomeNode node;
         State state = State::Empty;
         int holders = 0;
-        std::uint64_t used = 0; // when last acquired: the least recently used room is taken first
+        std::uint64_t used = 0; // when last acquired, 0 never
     };
 
     Slot& slotAt(int depth, int slot) { return m_slots[size_t(depth) - 1][size_t(slot)]; }

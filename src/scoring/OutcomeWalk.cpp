@@ -124,8 +124,11 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
     auto& workers = m_workspace->threads;
     if (int(workers.size()) < threads)
         workers.resize(size_t(threads));
-    for (int index = 0; index < threads; ++index)
-        startWalkers(workers[size_t(index)], m_sharedDepths > 0); // here, not on the threads
+    // Every thread's walkers are started here, whether or not the thread takes a piece.
+    ParallelRanges(threads, threads, 1, [&](qint64 begin, qint64 end) {
+        for (qint64 index = begin; index < end; ++index)
+            startWalkers(workers[size_t(index)], m_sharedDepths > 0);
+    });
     m_usedThreads = threads;
     m_overrun = false;
     const qint64 size = m_plan->outcomesBelow[size_t(depth)];

@@ -42,7 +42,13 @@ void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking
     m_path.fill(nullptr);
     m_path[0] = &ranking.root;
     m_shared.fill(-1);
-    m_counts.assign(size_t(ranking.groups) * size_t(ranking.places + 1), 0);
+    const size_t counts = size_t(ranking.groups) * size_t(ranking.places + 1);
+    if (m_counts.capacity() < counts) {
+        m_counts.clear();
+        m_counts.reserve(counts);
+        PrepareMemory(m_counts.data(), counts * sizeof(int));
+    }
+    m_counts.assign(counts, 0);
     const size_t groups = size_t(ranking.groups);
     for (OutcomeNode& node : m_nodes) {
         node.first = -1;
@@ -266,6 +272,7 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     const OutcomeNode& parent = nodeAt(depth);
     const Rows rows = play(depth, side);
     const size_t count = parent.size;
+    m_leafScores.prepare(count);
     double* leafScore = m_leafScores.data();
     const int* group = parent.group.data();
     const double* score = parent.score.data();

@@ -143,6 +143,26 @@ TEST(OutcomeSharedTop, AThreadFillsANodeOnceAndTheOthersReadIt)
     EXPECT_TRUE(retried.fill);
 }
 
+TEST(OutcomeSharedTop, NodesOneAfterAnotherTakeTheFirstFreeRoomsButNeverTheLastNodeUsed)
+{
+    // Of four rooms two serve: the memory touched is that of the nodes in use, and the node used
+    // last, whose later pieces may still come, stays.
+    OutcomeSharedTop top;
+    top.start(1, 4, 10, false);
+    std::vector<OutcomeNode*> rooms;
+    for (const qint64 first : {0, 64, 128, 192}) {
+        const auto lease = top.acquire(1, first);
+        ASSERT_TRUE(lease.fill);
+        top.filled(1, lease.slot);
+        top.release(1, lease.slot);
+        rooms.push_back(lease.node);
+    }
+    EXPECT_EQ(rooms[2], rooms[0]);
+    EXPECT_EQ(rooms[3], rooms[1]);
+    const auto last = top.acquire(1, 192);
+    EXPECT_FALSE(last.fill);
+}
+
 TEST(OutcomeSharedTop, ThreadsTakingPiecesInTurnWorkOutEachTopNodeOnceAndCountAlike)
 {
     // Walkers taking the pieces in turn, as threads do, each piece held and let go in order: every
