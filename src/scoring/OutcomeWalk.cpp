@@ -170,30 +170,37 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
         walker.walk(stoppedAt, std::min(handedOut * size, outcomes));
 }
 
-// Each thread's counts are summed, and the best scores found, group by group on all threads; then
-// each copy takes its group's, copy by copy on all threads.
+// Each thread's counts are summed over the few groups that took a place; the best scores are
+// found group by group on all threads; then each copy takes its group's, copy by copy on all
+// threads.
 void OutcomeWalk::WriteResults()
 {
     for (size_t r = 0; r < m_rankings.size(); ++r) {
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
-        std::vector<int> counts(size_t(ranking.groups) * stride);
-        std::vector<double> best(size_t(ranking.groups));
-        std::vector<const int*> added;
-        for (int thread = 0; thread < m_usedThreads; ++thread)
-            added.push_back(m_workspace->threads[size_t(thread)][r].counts().data());
-        const int* takenOff = m_overrun ? m_workspace->overrun[r].counts().data() : nullptr;
-        const qint64 groups = ranking.groups;
-        const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
-        ParallelRanges(groups, m_threads, grain, [&](qint64 begin, qint64 end) {
-            const size_t from = size_t(begin) * stride;
-            const size_t to = size_t(end) * stride;
-            for (size_t at = from; at < to; ++at) {
-                int sum = 0;
-                for (const int* thread : added)
-                    sum += thread[at];
-                counts[at] = sum - (takenOff ? takenOff[at] : 0);
+        std::vector<int> rowOf;
+        AssignPrepared(rowOf, size_t(ranking.groups), -1);
+        std::vector<int> counts;
+        const auto add = [&](const OutcomeWalker& walker, int sign) {
+            for (const int group : walker.countedGroups()) {
+                int& row = rowOf[size_t(group)];
+                if (row < 0) {
+                    row = int(counts.size() / stride);
+                    counts.resize(counts.size() + stride, 0);
+                }
+                const int* from = walker.countsOf(group);
+                for (size_t place = 0; place < stride; ++place)
+                    counts[size_t(row) * stride + place] += sign * from[place];
             }
+        };
+        for (int thread = 0; thread < m_usedThreads; ++thread)
+            add(m_workspace->threads[size_t(thread)][r], 1);
+        if (m_overrun)
+            add(m_workspace->overrun[r], -1);
+
+        std::vector<double> best(size_t(ranking.groups));
+        const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
+        ParallelRanges(ranking.groups, m_threads, grain, [&](qint64 begin, qint64 end) {
             for (qint64 group = begin; group < end; ++group)
                 best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
         });
@@ -202,11 +209,11 @@ void OutcomeWalk::WriteResults()
             for (qint64 member = begin; member < end; ++member) {
                 EntryClass& copy = *ranking.copies[member];
                 const size_t group = size_t(ranking.groupOf[size_t(member)]);
-                for (int place = 1; place <= ranking.places; ++place) {
-                    if (place >= copy.finish.size())
-                        throw std::out_of_range("a copy's finish counts stop short of the last place");
-                    copy.finish[place] += counts[group * stride + size_t(place)];
-                }
+                if (ranking.places >= copy.finish.size())
+                    throw std::out_of_range("a copy's finish counts stop short of the last place");
+                if (const int row = rowOf[group]; row >= 0)
+                    for (int place = 1; place <= ranking.places; ++place)
+                        copy.finish[place] += counts[size_t(row) * stride + size_t(place)];
                 copy.bestPossScore = std::max(copy.bestPossScore, best[group]);
             }
         });

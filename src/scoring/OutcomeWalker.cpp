@@ -42,13 +42,16 @@ void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking
     m_path.fill(nullptr);
     m_path[0] = &ranking.root;
     m_shared.fill(-1);
-    const size_t counts = size_t(ranking.groups) * size_t(ranking.places + 1);
-    if (m_counts.capacity() < counts) {
-        m_counts.clear();
-        m_counts.reserve(counts);
-        PrepareMemory(m_counts.data(), counts * sizeof(int));
+    // Only the rows the last ranking used are cleared.
+    for (const int group : m_counted)
+        m_rowOf[size_t(group)] = -1;
+    m_counted.clear();
+    m_rows.clear();
+    if (m_rowOf.size() < size_t(ranking.groups)) {
+        m_rowOf.reserve(size_t(ranking.groups));
+        PrepareMemory(m_rowOf.data(), size_t(ranking.groups) * sizeof(int));
+        m_rowOf.resize(size_t(ranking.groups), -1);
     }
-    m_counts.assign(counts, 0);
     const size_t groups = size_t(ranking.groups);
     for (OutcomeNode& node : m_nodes) {
         node.first = -1;
@@ -289,9 +292,24 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     }
     // Competition places: one more than the number of copies strictly higher, all of which are
     // among the top ones.
-    const size_t stride = size_t(m_ranking->places) + 1;
+    const size_t stride = this->stride();
     for (size_t i = 0; i < count; ++i) {
-        if (leafScore[i] >= threshold)
-            ++m_counts[size_t(group[i]) * stride + size_t(m_top.above(leafScore[i])) + 1];
+        if (leafScore[i] >= threshold) {
+            int& row = m_rowOf[size_t(group[i])];
+            if (row < 0) [[unlikely]] {
+                row = int(m_counted.size());
+                m_counted.push_back(group[i]);
+                m_rows.resize(m_rows.size() + stride, 0);
+            }
+            ++m_rows[size_t(row) * stride + size_t(m_top.above(leafScore[i])) + 1];
+        }
     }
+}
+
+std::vector<int> OutcomeWalker::counts() const
+{
+    std::vector<int> all(size_t(m_ranking->groups) * stride(), 0);
+    for (const int group : m_counted)
+        std::copy_n(countsOf(group), stride(), all.begin() + std::ptrdiff_t(size_t(group) * stride()));
+    return all;
 }

@@ -33,8 +33,17 @@ public:
     // the path are let go at the end.
     void walk(qint64 begin, qint64 end);
 
-    // Per group, places 0 to the last.
-    const std::vector<int>& counts() const { return m_counts; }
+    // The groups that took a place in the outcomes walked, in the order met, and the counts of
+    // one of them, places 0 to the last (null for a group that took none). Few groups ever take
+    // a paying place, so only theirs are held.
+    const std::vector<int>& countedGroups() const { return m_counted; }
+    const int* countsOf(int group) const
+    {
+        const int row = m_rowOf[size_t(group)];
+        return row < 0 ? nullptr : m_rows.data() + size_t(row) * stride();
+    }
+    // Per group, places 0 to the last, every group's.
+    std::vector<int> counts() const;
 
 private:
     // One game's result as it reaches the groups, looked up by the code of a group's pick (see
@@ -84,6 +93,7 @@ private:
     // Scores the last game and counts the places of the outcome from how many copies score
     // strictly higher.
     void Determine_Finishes(int depth, int side);
+    size_t stride() const { return size_t(m_ranking->places) + 1; }
 
     const OutcomePlan* m_plan = nullptr;
     const OutcomeRanking* m_ranking = nullptr;
@@ -101,5 +111,7 @@ private:
     std::array<std::array<int, 4>, OutcomeTree::kMaxLevels> m_changedAt{};
     WeightedTop m_top;
     OutcomeBuffer<double> m_leafScores;
-    std::vector<int> m_counts;
+    std::vector<int> m_rowOf;   // by group: its row of counts, -1 none
+    std::vector<int> m_counted; // the groups with a row, in the order of their rows
+    std::vector<int> m_rows;
 };
