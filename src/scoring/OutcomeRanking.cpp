@@ -60,8 +60,20 @@ constexpr qint64 kCopiesPerRange = 1024;
 
 OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
                                int threads)
-    : copies(copies), places(std::clamp(places, 0, int(copies.size())))
 {
+    build(plan, copies, places, threads);
+}
+
+void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads)
+{
+    this->copies = copies;
+    this->places = std::clamp(places, 0, int(copies.size()));
+    groups = 0;
+    weight.clear();
+    score.clear();
+    lossLeast.clear();
+    margin = 0;
+    exactSums = false;
     std::vector<GroupKey> keys;
     AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {

@@ -54,11 +54,6 @@ OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>
                          int threads)
     : m_plan(std::make_unique<OutcomePlan>(tree)), m_threads(threads > 0 ? threads : CoreCount())
 {
-    m_rankings.reserve(size_t(rankings.size()));
-    for (const auto& copies : rankings) {
-        m_rankings.emplace_back(*m_plan, copies, places, m_threads);
-        m_members += copies.size();
-    }
     {
         const std::lock_guard lock(keptMutex());
         if (!kept().empty()) {
@@ -68,11 +63,20 @@ OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>
     }
     if (!m_workspace)
         m_workspace = std::make_unique<Workspace>();
+    m_rankings = std::move(m_workspace->rankings);
+    m_rankings.resize(size_t(rankings.size()));
+    for (qsizetype r = 0; r < rankings.size(); ++r) {
+        m_rankings[size_t(r)].build(*m_plan, rankings[r], places, m_threads);
+        m_members += rankings[r].size();
+    }
 }
 
 OutcomeWalk::~OutcomeWalk()
 {
     try {
+        for (OutcomeRanking& ranking : m_rankings)
+            ranking.copies.clear(); // the copies go when the run ends; the room stays
+        m_workspace->rankings = std::move(m_rankings);
         const std::lock_guard lock(keptMutex());
         kept().push_back(std::move(m_workspace));
     } catch (...) {

@@ -4,6 +4,7 @@
 // into many more pieces than threads, taken in order by whichever thread is free; each thread
 // keeps its own counts, summed at the end, so the result never depends on the number of threads.
 
+#include "scoring/OutcomeRanking.h"
 #include "scoring/OutcomeTree.h"
 
 #include <QList>
@@ -56,6 +57,7 @@ private:
         std::vector<Walkers> threads;
         Walkers overrun;
         std::vector<std::unique_ptr<OutcomeSharedTop>> tops; // by ranking
+        std::vector<OutcomeRanking> rankings;                // their arrays' room, for the next walk
     };
 
     static std::mutex& keptMutex();
