@@ -199,15 +199,23 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             const size_t first = depth * count;
             // Plain names, not a structured binding: older clang cannot capture those.
             const auto leastAt = [&](size_t row) { return lossLeast.empty() ? 0.0 : lossLeast[row]; };
-            // The kinds of each pick as they are met, then numbered pick by pick.
+            // The kinds of each pick as they are met, each row holding its place among its pick's;
+            // then numbered pick by pick.
             std::array<std::vector<Kind>, 256> byPick;
+            const auto tooMany = [] { throw std::logic_error("too many kinds of picks at one game for the walk"); };
             for (size_t row = first; row < first + count; ++row) {
                 const double most = lossMost[row];
                 const double least = leastAt(row);
                 auto& found = byPick[pick[row]];
-                if (std::none_of(found.begin(), found.end(),
-                                 [&](const Kind& k) { return same(k, most, least); }))
+                const auto at =
+                    std::find_if(found.begin(), found.end(), [&](const Kind& k) { return same(k, most, least); });
+                const auto place = at - found.begin();
+                if (at == found.end()) {
+                    if (found.size() >= 256)
+                        tooMany();
                     found.push_back({pick[row], most, least});
+                }
+                kind[row] = std::uint8_t(place);
             }
             auto& numbered = kinds[depth];
             auto& from = kindsFrom[depth];
@@ -217,15 +225,9 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             }
             from[256] = std::uint16_t(numbered.size());
             if (numbered.size() > 256)
-                throw std::logic_error("too many kinds of picks at one game for the walk");
-            for (size_t row = first; row < first + count; ++row) {
-                const double most = lossMost[row];
-                const double least = leastAt(row);
-                const auto& found = byPick[pick[row]];
-                const auto at = std::find_if(found.begin(), found.end(),
-                                             [&](const Kind& k) { return same(k, most, least); });
-                kind[row] = std::uint8_t(from[pick[row]] + (at - found.begin()));
-            }
+                tooMany();
+            for (size_t row = first; row < first + count; ++row)
+                kind[row] = std::uint8_t(from[pick[row]] + kind[row]);
         }
     });
 }
