@@ -102,15 +102,6 @@ int OutcomeWalk::pieceDepth(int threads) const
     return depth;
 }
 
-qint64 OutcomeWalk::SharedNodesFilled() const
-{
-    qint64 nodes = 0;
-    if (m_sharedDepths > 0)
-        for (size_t r = 0; r < m_rankings.size(); ++r)
-            nodes += m_workspace->tops[r]->nodesFilled();
-    return nodes;
-}
-
 void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<bool(qint64)>& afterCheckpoint)
 {
     const qint64 outcomes = m_plan->outcomesBelow.front();

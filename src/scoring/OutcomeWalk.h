@@ -16,7 +16,6 @@
 
 class EntryClass;
 class OutcomePlan;
-class OutcomeRanking;
 class OutcomeSharedTop;
 class OutcomeWalker;
 
@@ -46,6 +45,9 @@ public:
     // held (one per walk running at the time, at most), and frees them.
     static int KeptWorkspaces();
     static void FreeKeptWorkspaces();
+
+    // The depths of the tree's top the last walk shared between its threads (0: none).
+    int SharedDepths() const { return m_sharedDepths; }
 
 private:
     using Walkers = std::vector<OutcomeWalker>;
@@ -78,13 +80,5 @@ private:
     bool m_overrun = false;
     qint64 m_members = 0;
     qint64 m_walked = 0;
-
-public:
-    // For tests: the depths the last walk shared between its threads (0: none), and the nodes
-    // worked out there.
-    int SharedDepths() const { return m_sharedDepths; }
-    qint64 SharedNodesFilled() const;
-
-private:
-    int m_sharedDepths = 0;
+    int m_sharedDepths = 0; // of the tree's top, shared between the threads in the last walk
 };
