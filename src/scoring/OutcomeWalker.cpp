@@ -293,17 +293,27 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     // Competition places: one more than the number of copies strictly higher, all of which are
     // among the top ones.
     const size_t stride = this->stride();
+    int* rowOf = m_rowOf.data();
+    int* counts = m_rows.data();
     for (size_t i = 0; i < count; ++i) {
         if (leafScore[i] >= threshold) {
-            int& row = m_rowOf[size_t(group[i])];
+            int row = rowOf[group[i]];
             if (row < 0) [[unlikely]] {
-                row = int(m_counted.size());
-                m_counted.push_back(group[i]);
-                m_rows.resize(m_rows.size() + stride, 0);
+                row = addRow(group[i]);
+                counts = m_rows.data();
             }
-            ++m_rows[size_t(row) * stride + size_t(m_top.above(leafScore[i])) + 1];
+            ++counts[size_t(row) * stride + size_t(m_top.above(leafScore[i])) + 1];
         }
     }
+}
+
+int OutcomeWalker::addRow(int group)
+{
+    const int row = int(m_counted.size());
+    m_rowOf[size_t(group)] = row;
+    m_counted.push_back(group);
+    m_rows.resize(m_rows.size() + stride(), 0);
+    return row;
 }
 
 std::vector<int> OutcomeWalker::counts() const

@@ -94,6 +94,8 @@ private:
     // strictly higher.
     void Determine_Finishes(int depth, int side);
     size_t stride() const { return size_t(m_ranking->places) + 1; }
+    // A row of counts for a group that had none; its index.
+    [[gnu::noinline]] int addRow(int group);
 
     const OutcomePlan* m_plan = nullptr;
     const OutcomeRanking* m_ranking = nullptr;
