@@ -5,8 +5,25 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+
+// Brings the pages of a range of memory in one go, as far as the system allows: on a virtual
+// machine a page met for the first time costs ten times more than one asked for ahead. The pages
+// at the edges that the range shares with other memory are left to be met as usual.
+void PrepareMemory(void* data, size_t bytes);
+
+// Fills a vector with `count` copies of a value, bringing in the pages of new room in one go.
+template <typename Vector> void AssignPrepared(Vector& values, size_t count, const typename Vector::value_type& value)
+{
+    if (values.capacity() < count) {
+        values.clear();
+        values.reserve(count);
+        PrepareMemory(values.data(), count * sizeof(typename Vector::value_type));
+    }
+    values.assign(count, value);
+}
 
 // Room for a number of values, left uninitialised: the walk writes every value before it reads
 // it, and memory that is never written is never touched.
@@ -20,6 +37,16 @@ public:
             return;
         m_values.reset(new T[count]);
         m_capacity = count;
+        m_prepared = 0;
+    }
+    // Brings in the pages of the first `count` values (within the room) that are not yet in.
+    void prepare(size_t count)
+    {
+        count = std::min(count, m_capacity);
+        if (count <= m_prepared)
+            return;
+        PrepareMemory(m_values.get() + m_prepared, (count - m_prepared) * sizeof(T));
+        m_prepared = count;
     }
     size_t capacity() const { return m_capacity; }
     T* data() { return m_values.get(); }
@@ -30,15 +57,22 @@ public:
 private:
     std::unique_ptr<T[]> m_values;
     size_t m_capacity = 0;
+    size_t m_prepared = 0; // values whose pages were brought in
 };
 
 struct OutcomeNode
 {
-    // Room for `count` groups (their values not kept); least only where it is kept.
+    // Room for `count` groups (their values not kept), its pages brought in; least only where it
+    // is kept.
     void resize(size_t count, bool withLeast)
     {
         size = count;
         reserve(count, withLeast);
+        group.prepare(count);
+        score.prepare(count);
+        most.prepare(count);
+        if (withLeast)
+            least.prepare(count);
     }
     void reserve(size_t count, bool withLeast)
     {

@@ -60,9 +60,22 @@ constexpr qint64 kCopiesPerRange = 1024;
 
 OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
                                int threads)
-    : copies(copies), places(std::clamp(places, 0, int(copies.size())))
 {
-    std::vector<GroupKey> keys(size_t(copies.size()));
+    build(plan, copies, places, threads);
+}
+
+void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads)
+{
+    this->copies = copies;
+    this->places = std::clamp(places, 0, int(copies.size()));
+    groups = 0;
+    weight.clear();
+    score.clear();
+    lossLeast.clear();
+    margin = 0;
+    exactSums = false;
+    std::vector<GroupKey> keys;
+    AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (qint64 copy = begin; copy < end; ++copy) {
             const EntryClass* entry = copies[copy];
@@ -79,7 +92,9 @@ OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>
     ParallelSort(keys.begin(), keys.end(), before, threads);
 
     std::vector<std::uint8_t> teams; // by group, then level
-    groupOf.resize(size_t(copies.size()));
+    teams.reserve(keys.size() * size_t(plan.levels));
+    PrepareMemory(teams.data(), teams.capacity());
+    AssignPrepared(groupOf, size_t(copies.size()), 0);
     for (size_t at = 0; at < keys.size(); ++at) {
         const GroupKey& key = keys[at];
         if (at == 0 || !key.sameAs(keys[at - 1])) {
@@ -114,10 +129,10 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uin
 {
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
-    pick.assign(levels * count, std::uint8_t(plan.noTeam));
-    lossMost.assign(levels * count, 0.0);
+    AssignPrepared(pick, levels * count, std::uint8_t(plan.noTeam));
+    AssignPrepared(lossMost, levels * count, 0.0);
     if (plan.negativePoints)
-        lossLeast.assign(levels * count, 0.0);
+        AssignPrepared(lossLeast, levels * count, 0.0);
     root.resize(count, true);
     ParallelRanges(qint64(count), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (size_t group = size_t(begin); group < size_t(end); ++group) {
@@ -172,7 +187,7 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
 {
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
-    kind.assign(levels * count, 0);
+    AssignPrepared(kind, levels * count, std::uint8_t(0));
     kinds.assign(levels, {});
     kindsFrom.assign(levels, {});
     const auto same = [](const Kind& a, double most, double least) {
@@ -184,15 +199,23 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             const size_t first = depth * count;
             // Plain names, not a structured binding: older clang cannot capture those.
             const auto leastAt = [&](size_t row) { return lossLeast.empty() ? 0.0 : lossLeast[row]; };
-            // The kinds of each pick as they are met, then numbered pick by pick.
+            // The kinds of each pick as they are met, each row holding its place among its pick's;
+            // then numbered pick by pick.
             std::array<std::vector<Kind>, 256> byPick;
+            const auto tooMany = [] { throw std::logic_error("too many kinds of picks at one game for the walk"); };
             for (size_t row = first; row < first + count; ++row) {
                 const double most = lossMost[row];
                 const double least = leastAt(row);
                 auto& found = byPick[pick[row]];
-                if (std::none_of(found.begin(), found.end(),
-                                 [&](const Kind& k) { return same(k, most, least); }))
+                const auto at =
+                    std::find_if(found.begin(), found.end(), [&](const Kind& k) { return same(k, most, least); });
+                const auto place = at - found.begin();
+                if (at == found.end()) {
+                    if (found.size() >= 256)
+                        tooMany();
                     found.push_back({pick[row], most, least});
+                }
+                kind[row] = std::uint8_t(place);
             }
             auto& numbered = kinds[depth];
             auto& from = kindsFrom[depth];
@@ -202,15 +225,9 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             }
             from[256] = std::uint16_t(numbered.size());
             if (numbered.size() > 256)
-                throw std::logic_error("too many kinds of picks at one game for the walk");
-            for (size_t row = first; row < first + count; ++row) {
-                const double most = lossMost[row];
-                const double least = leastAt(row);
-                const auto& found = byPick[pick[row]];
-                const auto at = std::find_if(found.begin(), found.end(),
-                                             [&](const Kind& k) { return same(k, most, least); });
-                kind[row] = std::uint8_t(from[pick[row]] + (at - found.begin()));
-            }
+                tooMany();
+            for (size_t row = first; row < first + count; ++row)
+                kind[row] = std::uint8_t(from[pick[row]] + kind[row]);
         }
     });
 }

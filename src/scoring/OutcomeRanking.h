@@ -25,6 +25,10 @@ public:
     // copies: each copy's score its actual score. places: the paying places. threads: those the
     // work on the copies may be shared out to.
     OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads = 1);
+    // None yet: build() makes it.
+    OutcomeRanking() = default;
+    // Ranks the copies anew, reusing the room of the arrays made before.
+    void build(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads = 1);
 
     // The group's pick at the level, as in the rows.
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }

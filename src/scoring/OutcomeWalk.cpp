@@ -4,6 +4,7 @@
 #include "scoring/OutcomeBestScores.h"
 #include "scoring/OutcomePlan.h"
 #include "scoring/OutcomeRanking.h"
+#include "scoring/OutcomeSharedTop.h"
 #include "scoring/OutcomeWalker.h"
 #include "scoring/PieceRun.h"
 
@@ -53,11 +54,6 @@ OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>
                          int threads)
     : m_plan(std::make_unique<OutcomePlan>(tree)), m_threads(threads > 0 ? threads : CoreCount())
 {
-    m_rankings.reserve(size_t(rankings.size()));
-    for (const auto& copies : rankings) {
-        m_rankings.emplace_back(*m_plan, copies, places, m_threads);
-        m_members += copies.size();
-    }
     {
         const std::lock_guard lock(keptMutex());
         if (!kept().empty()) {
@@ -67,11 +63,20 @@ OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>
     }
     if (!m_workspace)
         m_workspace = std::make_unique<Workspace>();
+    m_rankings = std::move(m_workspace->rankings);
+    m_rankings.resize(size_t(rankings.size()));
+    for (qsizetype r = 0; r < rankings.size(); ++r) {
+        m_rankings[size_t(r)].build(*m_plan, rankings[r], places, m_threads);
+        m_members += rankings[r].size();
+    }
 }
 
 OutcomeWalk::~OutcomeWalk()
 {
     try {
+        for (OutcomeRanking& ranking : m_rankings)
+            ranking.copies.clear(); // the copies go when the run ends; the room stays
+        m_workspace->rankings = std::move(m_rankings);
         const std::lock_guard lock(keptMutex());
         kept().push_back(std::move(m_workspace));
     } catch (...) {
@@ -79,36 +84,49 @@ OutcomeWalk::~OutcomeWalk()
     }
 }
 
-OutcomeWalk::Walkers& OutcomeWalk::startWalkers(Walkers& walkers) const
+OutcomeWalk::Walkers& OutcomeWalk::startWalkers(Walkers& walkers, bool shared) const
 {
     walkers.resize(m_rankings.size());
     for (size_t r = 0; r < m_rankings.size(); ++r)
-        walkers[r].start(*m_plan, m_rankings[r]);
+        walkers[r].start(*m_plan, m_rankings[r], shared ? m_workspace->tops[r].get() : nullptr);
     return walkers;
 }
 
-qint64 OutcomeWalk::pieceSize(int threads) const
+int OutcomeWalk::pieceDepth(int threads) const
 {
     const qint64 outcomes = m_plan->outcomesBelow.front();
     const qint64 wanted = threads > 1 ? kPiecesPerThread * threads : kPiecesAlone;
     int depth = 0;
     while (depth < m_plan->levels && outcomes / m_plan->outcomesBelow[size_t(depth)] < wanted)
         ++depth;
-    return m_plan->outcomesBelow[size_t(depth)];
+    return depth;
 }
 
 void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<bool(qint64)>& afterCheckpoint)
 {
     const qint64 outcomes = m_plan->outcomesBelow.front();
     const int threads = outcomes * m_members < kParallelWork ? 1 : m_threads;
+    const int depth = pieceDepth(threads);
+    // The nodes above the pieces' roots are shared: each is worked out once, not once per piece
+    // below it. A piece's root serves that piece alone, and the last game has no node.
+    m_sharedDepths = threads > 1 ? std::min(depth - 1, m_plan->levels - 1) : 0;
+    auto& tops = m_workspace->tops;
+    while (tops.size() < m_rankings.size())
+        tops.push_back(std::make_unique<OutcomeSharedTop>());
+    if (m_sharedDepths > 0)
+        for (size_t r = 0; r < m_rankings.size(); ++r)
+            tops[r]->start(m_sharedDepths, threads + 2, size_t(m_rankings[r].groups), m_plan->negativePoints);
     auto& workers = m_workspace->threads;
     if (int(workers.size()) < threads)
         workers.resize(size_t(threads));
-    for (int index = 0; index < threads; ++index)
-        startWalkers(workers[size_t(index)]); // here, not on the threads
+    // Every thread's walkers are started here, whether or not the thread takes a piece.
+    ParallelRanges(threads, threads, 1, [&](qint64 begin, qint64 end) {
+        for (qint64 index = begin; index < end; ++index)
+            startWalkers(workers[size_t(index)], m_sharedDepths > 0);
+    });
     m_usedThreads = threads;
     m_overrun = false;
-    const qint64 size = pieceSize(threads);
+    const qint64 size = m_plan->outcomesBelow[size_t(depth)];
     const qint64 pieces = (outcomes + size - 1) / size;
     PieceRun run(pieces, threads);
 
@@ -143,34 +161,41 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
     }
     // The pieces handed out are all counted; what lies past the checkpoint is taken off again.
     m_overrun = true;
-    for (OutcomeWalker& walker : startWalkers(m_workspace->overrun))
+    for (OutcomeWalker& walker : startWalkers(m_workspace->overrun, false))
         walker.walk(stoppedAt, std::min(handedOut * size, outcomes));
 }
 
-// Each thread's counts are summed, and the best scores found, group by group on all threads; then
-// each copy takes its group's, copy by copy on all threads.
+// Each thread's counts are summed over the few groups that took a place; the best scores are
+// found group by group on all threads; then each copy takes its group's, copy by copy on all
+// threads.
 void OutcomeWalk::WriteResults()
 {
     for (size_t r = 0; r < m_rankings.size(); ++r) {
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
-        std::vector<int> counts(size_t(ranking.groups) * stride);
-        std::vector<double> best(size_t(ranking.groups));
-        std::vector<const int*> added;
-        for (int thread = 0; thread < m_usedThreads; ++thread)
-            added.push_back(m_workspace->threads[size_t(thread)][r].counts().data());
-        const int* takenOff = m_overrun ? m_workspace->overrun[r].counts().data() : nullptr;
-        const qint64 groups = ranking.groups;
-        const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
-        ParallelRanges(groups, m_threads, grain, [&](qint64 begin, qint64 end) {
-            const size_t from = size_t(begin) * stride;
-            const size_t to = size_t(end) * stride;
-            for (size_t at = from; at < to; ++at) {
-                int sum = 0;
-                for (const int* thread : added)
-                    sum += thread[at];
-                counts[at] = sum - (takenOff ? takenOff[at] : 0);
+        std::vector<int> rowOf;
+        AssignPrepared(rowOf, size_t(ranking.groups), -1);
+        std::vector<int> counts;
+        const auto add = [&](const OutcomeWalker& walker, int sign) {
+            for (const int group : walker.countedGroups()) {
+                int& row = rowOf[size_t(group)];
+                if (row < 0) {
+                    row = int(counts.size() / stride);
+                    counts.resize(counts.size() + stride, 0);
+                }
+                const int* from = walker.countsOf(group);
+                for (size_t place = 0; place < stride; ++place)
+                    counts[size_t(row) * stride + place] += sign * from[place];
             }
+        };
+        for (int thread = 0; thread < m_usedThreads; ++thread)
+            add(m_workspace->threads[size_t(thread)][r], 1);
+        if (m_overrun)
+            add(m_workspace->overrun[r], -1);
+
+        std::vector<double> best(size_t(ranking.groups));
+        const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
+        ParallelRanges(ranking.groups, m_threads, grain, [&](qint64 begin, qint64 end) {
             for (qint64 group = begin; group < end; ++group)
                 best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
         });
@@ -179,11 +204,11 @@ void OutcomeWalk::WriteResults()
             for (qint64 member = begin; member < end; ++member) {
                 EntryClass& copy = *ranking.copies[member];
                 const size_t group = size_t(ranking.groupOf[size_t(member)]);
-                for (int place = 1; place <= ranking.places; ++place) {
-                    if (place >= copy.finish.size())
-                        throw std::out_of_range("a copy's finish counts stop short of the last place");
-                    copy.finish[place] += counts[group * stride + size_t(place)];
-                }
+                if (ranking.places >= copy.finish.size())
+                    throw std::out_of_range("a copy's finish counts stop short of the last place");
+                if (const int row = rowOf[group]; row >= 0)
+                    for (int place = 1; place <= ranking.places; ++place)
+                        copy.finish[place] += counts[size_t(row) * stride + size_t(place)];
                 copy.bestPossScore = std::max(copy.bestPossScore, best[group]);
             }
         });

@@ -4,6 +4,7 @@
 // into many more pieces than threads, taken in order by whichever thread is free; each thread
 // keeps its own counts, summed at the end, so the result never depends on the number of threads.
 
+#include "scoring/OutcomeRanking.h"
 #include "scoring/OutcomeTree.h"
 
 #include <QList>
@@ -15,7 +16,7 @@
 
 class EntryClass;
 class OutcomePlan;
-class OutcomeRanking;
+class OutcomeSharedTop;
 class OutcomeWalker;
 
 class OutcomeWalk
@@ -45,6 +46,9 @@ public:
     static int KeptWorkspaces();
     static void FreeKeptWorkspaces();
 
+    // The depths of the tree's top the last walk shared between its threads (0: none).
+    int SharedDepths() const { return m_sharedDepths; }
+
 private:
     using Walkers = std::vector<OutcomeWalker>;
     // One walk's walkers, one set per thread and one for the overrun, with the room they made;
@@ -54,15 +58,18 @@ private:
     {
         std::vector<Walkers> threads;
         Walkers overrun;
+        std::vector<std::unique_ptr<OutcomeSharedTop>> tops; // by ranking
+        std::vector<OutcomeRanking> rankings;                // their arrays' room, for the next walk
     };
 
     static std::mutex& keptMutex();
     static std::vector<std::unique_ptr<Workspace>>& kept();
 
-    // The walkers of a set started on this walk's rankings, with no counts.
-    Walkers& startWalkers(Walkers& walkers) const;
-    // Outcomes per piece: whole subtrees, many more of them than threads.
-    qint64 pieceSize(int threads) const;
+    // The walkers of a set started on this walk's rankings, with no counts; shared: taking the
+    // top nodes from the workspace's shared tops.
+    Walkers& startWalkers(Walkers& walkers, bool shared) const;
+    // The depth of the pieces' roots: whole subtrees, many more of them than threads.
+    int pieceDepth(int threads) const;
 
     std::unique_ptr<OutcomePlan> m_plan;
     std::vector<OutcomeRanking> m_rankings;
@@ -73,4 +80,5 @@ private:
     bool m_overrun = false;
     qint64 m_members = 0;
     qint64 m_walked = 0;
+    int m_sharedDepths = 0; // of the tree's top, shared between the threads in the last walk
 };

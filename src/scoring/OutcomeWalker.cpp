@@ -34,17 +34,31 @@ void OutcomeWalker::refreshKinds(int depth, int code)
     }
 }
 
-void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking)
+void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking, OutcomeSharedTop* top)
 {
     m_plan = &plan;
     m_ranking = &ranking;
-    m_counts.assign(size_t(ranking.groups) * size_t(ranking.places + 1), 0);
+    m_sharedTop = top;
+    m_path.fill(nullptr);
+    m_path[0] = &ranking.root;
+    m_shared.fill(-1);
+    // Only the rows the last ranking used are cleared.
+    for (const int group : m_counted)
+        m_rowOf[size_t(group)] = -1;
+    m_counted.clear();
+    m_rows.clear();
+    if (m_rowOf.size() < size_t(ranking.groups)) {
+        m_rowOf.reserve(size_t(ranking.groups));
+        PrepareMemory(m_rowOf.data(), size_t(ranking.groups) * sizeof(int));
+        m_rowOf.resize(size_t(ranking.groups), -1);
+    }
     const size_t groups = size_t(ranking.groups);
     for (OutcomeNode& node : m_nodes) {
         node.first = -1;
         node.size = 0;
     }
-    // Node 0 is the ranking's root, and the last game is scored straight from its parent.
+    // Node 0 is the ranking's root, and the last game is scored straight from its parent; the
+    // shared top's depths need no room of the walker's own unless every shared room is held.
     for (int depth = 1; depth < plan.levels; ++depth)
         m_nodes[size_t(depth)].reserve(groups, plan.negativePoints);
     m_leafScores.reserve(groups);
@@ -72,8 +86,66 @@ void OutcomeWalker::setDefault(int code)
 void OutcomeWalker::walk(qint64 begin, qint64 end)
 {
     // Without a paying place nothing is counted.
-    if (m_ranking->groups > 0 && m_ranking->places > 0 && begin < end)
-        visit(0, begin, end);
+    if (m_ranking->groups > 0 && m_ranking->places > 0 && begin < end) {
+        try {
+            visit(0, begin, end);
+        } catch (...) {
+            leave(1);
+            throw;
+        }
+    }
+    // Held no longer than the piece: another thread may want the room.
+    if (m_sharedTop)
+        leave(1);
+}
+
+void OutcomeWalker::leave(int depth)
+{
+    for (int at = depth; at <= m_plan->levels; ++at) {
+        if (m_shared[size_t(at)] >= 0)
+            m_sharedTop->release(at, m_shared[size_t(at)]);
+        m_shared[size_t(at)] = -1;
+        m_path[size_t(at)] = nullptr;
+    }
+}
+
+void OutcomeWalker::enter(int depth, int side, qint64 childFirst)
+{
+    const int childDepth = depth + 1;
+    leave(childDepth);
+    if (m_sharedTop && childDepth <= m_sharedTop->depths()) {
+        const OutcomeSharedTop::Lease lease = m_sharedTop->acquire(childDepth, childFirst);
+        if (lease.node && !lease.fill) {
+            // Worked out by another thread: only the winner on the path is needed here.
+            int loser = -1;
+            double points = 0;
+            m_winner[size_t(depth)] = m_plan->decide(depth, side, m_winner, loser, points);
+        } else if (lease.node) {
+            try {
+                computeChild(depth, side, *lease.node, childFirst);
+            } catch (...) {
+                m_sharedTop->abandon(childDepth, lease.slot);
+                throw;
+            }
+            m_sharedTop->filled(childDepth, lease.slot);
+        }
+        if (lease.node) {
+            m_path[size_t(childDepth)] = lease.node;
+            m_shared[size_t(childDepth)] = lease.slot;
+            return;
+        }
+    }
+    OutcomeNode& own = m_nodes[size_t(childDepth)];
+    computeChild(depth, side, own, childFirst);
+    m_path[size_t(childDepth)] = &own;
+}
+
+void OutcomeWalker::computeChild(int depth, int side, OutcomeNode& child, qint64 childFirst)
+{
+    if (m_plan->negativePoints)
+        Calculate_Possibles<true>(depth, side, child, childFirst);
+    else
+        Calculate_Possibles<false>(depth, side, child, childFirst);
 }
 
 void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
@@ -90,12 +162,9 @@ void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
             Determine_Finishes(depth, side);
             continue;
         }
-        if (m_nodes[size_t(depth) + 1].first != childFirst) {
-            if (m_plan->negativePoints)
-                Calculate_Possibles<true>(depth, side);
-            else
-                Calculate_Possibles<false>(depth, side);
-        }
+        const OutcomeNode* child = m_path[size_t(depth) + 1];
+        if (!child || child->first != childFirst)
+            enter(depth, side, childFirst);
         visit(depth + 1, begin, end);
     }
 }
@@ -137,15 +206,13 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
 
 // kLeast: with negative points the lowest score a group can end with is tracked too and decides
 // which groups certainly finish above others; otherwise that is the score so far.
-template <bool kLeast> void OutcomeWalker::Calculate_Possibles(int depth, int side)
+template <bool kLeast>
+void OutcomeWalker::Calculate_Possibles(int depth, int side, OutcomeNode& child, qint64 childFirst)
 {
     const OutcomeNode& parent = nodeAt(depth);
-    OutcomeNode& child = m_nodes[size_t(depth) + 1];
-    for (int deeper = depth + 2; deeper <= m_plan->levels; ++deeper)
-        m_nodes[size_t(deeper)].first = -1;
     const Rows rows = play(depth, side);
     const KindTable& table = *rows.table;
-    child.first = parent.first + side * m_plan->outcomesBelow[size_t(depth) + 1];
+    child.first = childFirst;
     const int* weight = m_ranking->weight.data();
 
     // In one pass: the scores after the game, and the groups with the highest certain ones:
@@ -208,6 +275,7 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     const OutcomeNode& parent = nodeAt(depth);
     const Rows rows = play(depth, side);
     const size_t count = parent.size;
+    m_leafScores.prepare(count);
     double* leafScore = m_leafScores.data();
     const int* group = parent.group.data();
     const double* score = parent.score.data();
@@ -224,9 +292,34 @@ void OutcomeWalker::Determine_Finishes(int depth, int side)
     }
     // Competition places: one more than the number of copies strictly higher, all of which are
     // among the top ones.
-    const size_t stride = size_t(m_ranking->places) + 1;
+    const size_t stride = this->stride();
+    int* rowOf = m_rowOf.data();
+    int* counts = m_rows.data();
     for (size_t i = 0; i < count; ++i) {
-        if (leafScore[i] >= threshold)
-            ++m_counts[size_t(group[i]) * stride + size_t(m_top.above(leafScore[i])) + 1];
+        if (leafScore[i] >= threshold) {
+            int row = rowOf[group[i]];
+            if (row < 0) [[unlikely]] {
+                row = addRow(group[i]);
+                counts = m_rows.data();
+            }
+            ++counts[size_t(row) * stride + size_t(m_top.above(leafScore[i])) + 1];
+        }
     }
+}
+
+int OutcomeWalker::addRow(int group)
+{
+    const int row = int(m_counted.size());
+    m_rowOf[size_t(group)] = row;
+    m_counted.push_back(group);
+    m_rows.resize(m_rows.size() + stride(), 0);
+    return row;
+}
+
+std::vector<int> OutcomeWalker::counts() const
+{
+    std::vector<int> all(size_t(m_ranking->groups) * stride(), 0);
+    for (const int group : m_counted)
+        std::copy_n(countsOf(group), stride(), all.begin() + std::ptrdiff_t(size_t(group) * stride()));
+    return all;
 }

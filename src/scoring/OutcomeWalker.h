@@ -8,6 +8,7 @@
 #include "scoring/OutcomeNode.h"
 #include "scoring/OutcomePlan.h"
 #include "scoring/OutcomeRanking.h"
+#include "scoring/OutcomeSharedTop.h"
 #include "scoring/WeightedTop.h"
 
 #include <array>
@@ -18,17 +19,31 @@ class OutcomeWalker
 {
 public:
     OutcomeWalker() = default;
-    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking) { start(plan, ranking); }
+    OutcomeWalker(const OutcomePlan& plan, const OutcomeRanking& ranking, OutcomeSharedTop* top = nullptr)
+    {
+        start(plan, ranking, top);
+    }
 
     // Starts over on a ranking with no counts. The room for the nodes is made once for every
     // group the ranking holds, and kept for the next start on a ranking as large or smaller.
-    void start(const OutcomePlan& plan, const OutcomeRanking& ranking);
+    // top: the nodes at its depths are taken from there, shared with the walk's other threads.
+    void start(const OutcomePlan& plan, const OutcomeRanking& ranking, OutcomeSharedTop* top = nullptr);
 
-    // Adds the places of the outcomes from begin to end - 1 to the counts.
+    // Adds the places of the outcomes from begin to end - 1 to the counts. The shared nodes on
+    // the path are let go at the end.
     void walk(qint64 begin, qint64 end);
 
-    // Per group, places 0 to the last.
-    const std::vector<int>& counts() const { return m_counts; }
+    // The groups that took a place in the outcomes walked, in the order met, and the counts of
+    // one of them, places 0 to the last (null for a group that took none). Few groups ever take
+    // a paying place, so only theirs are held.
+    const std::vector<int>& countedGroups() const { return m_counted; }
+    const int* countsOf(int group) const
+    {
+        const int row = m_rowOf[size_t(group)];
+        return row < 0 ? nullptr : m_rows.data() + size_t(row) * stride();
+    }
+    // Per group, places 0 to the last, every group's.
+    std::vector<int> counts() const;
 
 private:
     // One game's result as it reaches the groups, looked up by the code of a group's pick (see
@@ -57,11 +72,13 @@ private:
         const KindTable* table = nullptr;
     };
 
-    const OutcomeNode& nodeAt(int depth) const
-    {
-        return depth == 0 ? m_ranking->root : m_nodes[size_t(depth)];
-    }
+    const OutcomeNode& nodeAt(int depth) const { return *m_path[size_t(depth)]; }
     void visit(int depth, qint64 begin, qint64 end);
+    // Puts on the path the node below the level's result on the given side, shared or its own.
+    void enter(int depth, int side, qint64 childFirst);
+    // Takes the nodes from the depth down off the path, letting the shared ones go.
+    void leave(int depth);
+    void computeChild(int depth, int side, OutcomeNode& child, qint64 childFirst);
     // Sets the code table and the level's kind table for the game's result on the path; returns
     // the game's rows.
     Rows play(int depth, int side);
@@ -70,16 +87,24 @@ private:
     void refreshKinds(int depth, int code);
     // Scores the game of the level for every group still in the branch, in one go for all the
     // outcomes below it, and leaves out the groups that can no longer take a paying place.
-    template <bool kLeast> void Calculate_Possibles(int depth, int side);
+    template <bool kLeast> void Calculate_Possibles(int depth, int side, OutcomeNode& child, qint64 childFirst);
     // Offers a value above the threshold to the top ones; the threshold after it.
     double raise(double threshold, double value, int weight);
     // Scores the last game and counts the places of the outcome from how many copies score
     // strictly higher.
     void Determine_Finishes(int depth, int side);
+    size_t stride() const { return size_t(m_ranking->places) + 1; }
+    // A row of counts for a group that had none; its index.
+    [[gnu::noinline]] int addRow(int group);
 
     const OutcomePlan* m_plan = nullptr;
     const OutcomeRanking* m_ranking = nullptr;
+    OutcomeSharedTop* m_sharedTop = nullptr;
     std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes; // 0 unused: the ranking's root
+    // The nodes on the path to the last outcome walked (null: none yet), 0 the ranking's root; and
+    // the rooms of those taken from the shared top (-1: the walker's own).
+    std::array<const OutcomeNode*, OutcomeTree::kMaxLevels + 1> m_path{};
+    std::array<int, OutcomeTree::kMaxLevels + 1> m_shared{};
     std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
     CodeTable m_table;
     std::array<int, 4> m_changed{}; // the table entries play() set
@@ -88,5 +113,7 @@ private:
     std::array<std::array<int, 4>, OutcomeTree::kMaxLevels> m_changedAt{};
     WeightedTop m_top;
     OutcomeBuffer<double> m_leafScores;
-    std::vector<int> m_counts;
+    std::vector<int> m_rowOf;   // by group: its row of counts, -1 none
+    std::vector<int> m_counted; // the groups with a row, in the order of their rows
+    std::vector<int> m_rows;
 };
