@@ -212,7 +212,10 @@ void OutcomeWalker::Calculate_Possibles(int depth, int side, OutcomeNode& child,
     const OutcomeNode& parent = nodeAt(depth);
     const Rows rows = play(depth, side);
     const KindTable& table = *rows.table;
-    child.first = childFirst;
+    // A shared node was given its place under the top's lock, where other threads look for it
+    // while it is filled: only a walker's own node takes it here.
+    if (child.first != childFirst)
+        child.first = childFirst;
     const int* weight = m_ranking->weight.data();
 
     // In one pass: the scores after the game, and the groups with the highest certain ones:
