@@ -13,6 +13,8 @@
 #include "scoring/HarborvaleGlobalsRanking.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +68,12 @@ void labelFinalFourFields(ReportClass& report, bool compact)
         if (field->webName == other[size_t(k)].heading)
             field->webName = wanted[size_t(k)].heading;
     }
+}
+
+// The same number, bit for bit: -0 and 0 may read differently, and NaN is never the same.
+bool sameNumber(double a, double b)
+{
+    return !std::isnan(a) && std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
 }
 
 } // namespace
@@ -131,7 +139,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             } else {
                 auto kept = memory.rows.find(&entry);
                 if (kept == memory.rows.end())
-                    kept = memory.rows.emplace(&entry, KeptRow{BracketWebLink(memory.links, entry, false), {}, {}})
+                    kept = memory.rows.emplace(&entry, KeptRow{BracketWebLink(memory.links, entry, false), {}, {}, 0})
                                .first;
                 KeptRow& row = kept->second;
                 if (row.link.warned)
@@ -142,16 +150,21 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     cells[0] = record.rank; // the rank of this table, not the entry's own
                     row.nameHead = cells.value(2);
                     cells[2] = row.nameHead + row.link.Text(entry.score);
-                    if (!showPossibilities)
+                    if (!showPossibilities) {
                         row.whatIfRow = cells;
+                        row.linkScore = entry.score;
+                    }
                     rows.append(std::move(cells));
                 } else {
                     // Another outcome: only the cells that follow from the results are new.
                     QStringList cells = row.whatIfRow;
                     entry.UpdateStandingsCells(cells, texts, compactFinalFour);
                     cells[0] = record.rank;
-                    if (row.link.scored)
+                    // The name cell is made again only when the score its link carries changed.
+                    if (row.link.scored && !sameNumber(entry.score, row.linkScore)) {
                         cells[2] = row.nameHead + row.link.Text(entry.score);
+                        row.linkScore = entry.score;
+                    }
                     row.whatIfRow = cells;
                     rows.append(std::move(cells));
                 }
