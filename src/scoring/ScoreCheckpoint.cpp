@@ -41,11 +41,14 @@ ScoreCheckpoint::Inputs ScoreCheckpoint::Read(const ScoringTables& system) const
 
 void ScoreCheckpoint::Begin(const ScoringTables& system, const QList<std::shared_ptr<EntryClass>>& entries)
 {
+    m_resumes = false;
+    if (m_fromGame <= 1)
+        return; // nothing to keep: every scoring scores every game
     Inputs now = Read(system);
     bool sameEntries = m_entries.size() == size_t(entries.size());
     for (size_t i = 0; sameEntries && i < m_entries.size(); ++i)
         sameEntries = m_entries[i] == entries[qsizetype(i)].get();
-    m_resumes = m_fromGame > 1 && now.known && sameEntries && now == m_kept;
+    m_resumes = now.known && sameEntries && now == m_kept;
     if (m_resumes)
         return;
     m_kept = std::move(now);
@@ -59,8 +62,9 @@ void ScoreCheckpoint::Begin(const ScoringTables& system, const QList<std::shared
 
 void ScoreCheckpoint::Score(const ScoringTables& system, qsizetype position, EntryClass& entry)
 {
-    const bool known = position >= 0 && size_t(position) < m_tallies.size() && m_entries[size_t(position)] == &entry;
-    if (!known || m_fromGame <= 1) {
+    const bool known = m_fromGame > 1 && position >= 0 && size_t(position) < m_tallies.size() &&
+                       m_entries[size_t(position)] == &entry;
+    if (!known) {
         entry.UpdateScores(system);
         return;
     }
