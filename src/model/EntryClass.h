@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class ScoringTables;
@@ -50,6 +51,21 @@ private:
     QHash<double, QString>& m_numbers;
     QString m_notANumber;
     QHash<qint64, QString> m_picks;
+};
+
+// The running totals of scoring an entry game by game, over the games before game next: where
+// a later scoring whose results and tables agree on those games can start, adding the same
+// points in the same order. next 0 marks a scoring that failed before it got there.
+struct ScoreTally
+{
+    int next = 1;
+    double score = 0;
+    double upsetsScore = 0;
+    double bestScore = 0;
+    std::array<double, 7> scores{};
+    int counted = 0;
+    int correct = 0;
+    std::array<bool, BracketTopology::kNumberOfGames + 1> correctPicks{};
 };
 
 class EntryClass
@@ -106,6 +122,11 @@ public:
     // total, round and upset scores, the best score still reachable, the correct-pick flags and
     // the pick percentage. A failure shows a message and keeps what was computed so far.
     void UpdateScores(const ScoringTables& system);
+    // The same, starting from the tally of an earlier scoring of this entry instead of game 1
+    // (the results and tables of the games before from.next must be those it was made with),
+    // and keeping in kept, when given, the totals before game kept->next (past the last game:
+    // all of them; next 0 when the scoring failed before that game).
+    void UpdateScores(const ScoringTables& system, const ScoreTally& from, ScoreTally* kept);
 
     // The entry's row of the standings table, cells 0 to 27 (rank, movement, name with the
     // suffix, e-mail, five information cells, scores, round scores, seven final-four cells,

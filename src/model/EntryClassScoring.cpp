@@ -7,6 +7,7 @@
 #include "model/ScoringTables.h"
 #include "model/TeamClass.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -32,6 +33,11 @@ QString PicksPercent(int correct, int counted)
 
 void EntryClass::UpdateScores(const ScoringTables& system)
 {
+    UpdateScores(system, ScoreTally{}, nullptr);
+}
+
+void EntryClass::UpdateScores(const ScoringTables& system, const ScoreTally& from, ScoreTally* kept)
+{
     score = 0;
     upsetsScore = 0;
     bestScore = 0;
@@ -39,17 +45,46 @@ void EntryClass::UpdateScores(const ScoringTables& system)
     correctPicks.fill(false);
     correctPicksPct.clear();
 
+    const int games = BracketTopology::kNumberOfGames;
+    int counted = 0;
+    int correct = 0;
+    bool keptTotals = false;
+    const auto keepTotals = [&](int next) {
+        kept->score = score;
+        kept->upsetsScore = upsetsScore;
+        kept->bestScore = bestScore;
+        for (int round = 0; round < int(kept->scores.size()); ++round)
+            kept->scores[size_t(round)] = scores[round];
+        kept->counted = counted;
+        kept->correct = correct;
+        kept->correctPicks.fill(false);
+        std::copy(correctPicks.cbegin() + 1, correctPicks.cbegin() + next, kept->correctPicks.begin() + 1);
+        keptTotals = true;
+    };
+
     try {
         if (!system.Key)
             throw std::invalid_argument("no results to score against");
         const EntryClass& results = *system.Key;
-        const int games = BracketTopology::kNumberOfGames;
         if (picksArray.size() <= games || correctPicks.size() <= games)
             throw std::out_of_range("the entry has fewer games than the pool");
-        int counted = 0;
-        int correct = 0;
 
-        for (int game = 1; game <= games; ++game) {
+        const int first = std::clamp(from.next, 1, games + 1);
+        if (first > 1) {
+            // What the games before first gave, as an earlier scoring added it up.
+            score = from.score;
+            upsetsScore = from.upsetsScore;
+            bestScore = from.bestScore;
+            for (int round = 0; round < int(from.scores.size()); ++round)
+                scores[round] = from.scores[size_t(round)];
+            counted = from.counted;
+            correct = from.correct;
+            std::copy(from.correctPicks.begin() + 1, from.correctPicks.begin() + first, correctPicks.begin() + 1);
+        }
+
+        for (int game = first; game <= games; ++game) {
+            if (kept && game == kept->next)
+                keepTotals(game);
             const int winner = results.picks(game);
             const int stored = picksArray[game];
             if (winner != 0) {
@@ -80,9 +115,13 @@ void EntryClass::UpdateScores(const ScoringTables& system)
                     bestScore += ScoringTables::GameValue(system.ScoreForGame, game);
             }
         }
+        if (kept && kept->next > games)
+            keepTotals(games + 1);
 
         correctPicksPct = counted != 0 ? PicksPercent(correct, counted) : QStringLiteral("--");
     } catch (const std::exception&) {
         MessageSeam::inform(QStringLiteral("ERROR: Problem occured when calclulating score"));
     }
+    if (kept && !keptTotals)
+        kept->next = 0;
 }

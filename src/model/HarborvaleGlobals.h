@@ -102,6 +102,20 @@ void CopyEntry(const EntryClass& source, EntryClass& target);
 // the results (element 0) marked bogus.
 void CopyBracketTypes(const QList<std::shared_ptr<EntryClass>>& source,
                       QList<std::shared_ptr<EntryClass>>& target, bool viriRiv, bool appendResults);
+// An entry as a standings table ranks it, without a copy of it: the entry (read, never written),
+// its score and whether it takes no place as the ranking reads them, and the rank it gives.
+struct RankedEntry
+{
+    const EntryClass* entry = nullptr;
+    double score = 0;
+    bool bogus = false;
+    QString rank;
+};
+// The same choice of entries as ranked records of the source's own participants, then, when
+// results is given and something was appended, a bogus record of results (the caller's copy of
+// the results, which the caller marks bogus too when its row shows it).
+void CopyBracketTypes(const QList<std::shared_ptr<EntryClass>>& source, QList<RankedEntry>& target,
+                      bool viriRiv, const EntryClass* results);
 // The number of participants (elements 1 on) whose quick-pick flag equals viriRiv.
 int BracketCountType(bool viriRiv, const QList<std::shared_ptr<EntryClass>>& entries);
 // The next entry ID from the pool's counter (PoolKeys::NextID), which it advances.

@@ -65,6 +65,22 @@ void CopyBracketTypes(const QList<std::shared_ptr<EntryClass>>& source,
     }
 }
 
+void CopyBracketTypes(const QList<std::shared_ptr<EntryClass>>& source, QList<RankedEntry>& target,
+                      bool viriRiv, const EntryClass* results)
+{
+    target.reserve(target.size() + source.size());
+    bool appended = false;
+    for (qsizetype i = 1; i < source.size(); ++i) {
+        const EntryClass* entry = source[i].get();
+        if (!entry || entry->viriRiv != viriRiv)
+            continue;
+        target.append({entry, entry->score, entry->bogus, QString()});
+        appended = true;
+    }
+    if (results && appended)
+        target.append({results, results->score, true, QString()});
+}
+
 int BracketCountType(bool viriRiv, const QList<std::shared_ptr<EntryClass>>& entries)
 {
     return int(std::count_if(entries.begin() + std::min<qsizetype>(1, entries.size()), entries.end(),

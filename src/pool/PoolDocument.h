@@ -37,6 +37,7 @@
 struct ListBoxContents;
 struct PoolKey;
 class PoolWindowView;
+class ScoreCheckpoint;
 class ScoringSystemClass;
 
 // What an edit changed. Every kind marks the pool unsaved; what else it makes stale and which
@@ -479,6 +480,12 @@ public:
     // Sets the slot pictures behind empty and filled slots from the places the application
     // preferences store, kept within the pictures loaded with the pool.
     void SetBracketPictures();
+
+    // ---- Scoring from a checkpoint ------------------------------------------------------------
+    // CalculateAllScores with each entry scored through the checkpoint: from what the games
+    // before its game gave the entry, when the results and rules of those games are unchanged.
+    // The scores are those of CalculateAllScores().
+    void CalculateAllScores(ScoreCheckpoint& checkpoint);
 
     // ---- Default preferences and teams ------------------------------------------------------
     // Applies the shipped reports and style sheets to the pool.

@@ -7,9 +7,11 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
+#include "scoring/ScoreCheckpoint.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -49,10 +51,17 @@ void PoolDocument::ScoreScenarios(const QList<QList<std::pair<int, int>>>& scena
     RequestNoEntry();
     EntryClass truth;
     HarborvaleGlobals::CopyEntry(*results, truth);
+    // The scenarios change their games and no earlier one: what the earlier games give each
+    // entry is added up once and kept for every scenario and for the putting back.
+    int firstChanged = BracketTopology::kNumberOfGames + 1;
+    for (const auto& scenario : scenarios)
+        for (const auto& winner : scenario)
+            firstChanged = std::min(firstChanged, winner.first);
+    ScoreCheckpoint checkpoint(firstChanged);
     const auto putBack = qScopeGuard([&] {
         HarborvaleGlobals::CopyEntry(truth, *results);
         try {
-            CalculateAllScores();
+            CalculateAllScores(checkpoint);
         } catch (...) {
             MessageSeam::inform(QStringLiteral("ERROR: Problem occured when calculating all scores"));
         }
@@ -60,7 +69,7 @@ void PoolDocument::ScoreScenarios(const QList<QList<std::pair<int, int>>>& scena
     for (int scenario = 0; scenario < scenarios.size(); ++scenario) {
         for (const auto& [game, team] : scenarios[scenario])
             results->setPicks(game, team);
-        CalculateAllScores();
+        CalculateAllScores(checkpoint);
         step(scenario);
     }
 }

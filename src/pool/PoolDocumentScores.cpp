@@ -7,6 +7,7 @@
 #include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/PoolScoring.h"
+#include "scoring/ScoreCheckpoint.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <stdexcept>
@@ -14,16 +15,8 @@
 
 void PoolDocument::CalculateAllScores()
 {
-    // Before the window has opened there is no scoring system, and nothing is shown yet.
-    if (!m_scoringSystem)
-        return;
-    JobScope job(*this);
-    if (std::exchange(m_scoringRulesChanged, false))
-        m_scoringSystem->SetPrefs(*m_fc);
-    if (PoolScoring::CalculateAllScores(*m_scoringSystem, m_poolEntries, parentWindow())) {
-        m_scoresNeedUpdating = false;
-        m_reportsNeedUpdating = true;
-    }
+    ScoreCheckpoint everyGame(1);
+    CalculateAllScores(everyGame);
 }
 
 void PoolDocument::CheckReportStatus()

@@ -14,18 +14,33 @@ namespace HarborvaleGlobals {
 namespace {
 
 using Entries = QList<std::shared_ptr<EntryClass>>;
+using Ranked = QList<RankedEntry>;
 
+// The two kinds of list rank alike: a list of entries (copies) writes the rank into each entry,
+// a list of ranked records into the record, and reads the score and bogus flag it holds.
 EntryClass& entryAt(const Entries& entries, qsizetype position)
 {
     if (position < 0 || position >= entries.size() || !entries[position])
         throw std::invalid_argument("no entry at this position of the list");
     return *entries[position];
 }
+const RankedEntry& entryAt(const Ranked& entries, qsizetype position)
+{
+    if (position < 0 || position >= entries.size() || !entries[position].entry)
+        throw std::invalid_argument("no entry at this position of the list");
+    return entries[position];
+}
+double scoreOf(const std::shared_ptr<EntryClass>& entry) { return entry->score; }
+double scoreOf(const RankedEntry& entry) { return entry.score; }
+const EntryClass& entryOf(const std::shared_ptr<EntryClass>& entry) { return *entry; }
+const EntryClass& entryOf(const RankedEntry& entry) { return *entry.entry; }
+QString& rankOf(const std::shared_ptr<EntryClass>& entry) { return entry->rank; }
+QString& rankOf(RankedEntry& entry) { return entry.rank; }
 
 // Hoare's partition around the middle entry's score: afterwards first..j score at least the
 // pivot and i..last at most. Both scans stop at an entry equal to the pivot, so runs of equal
 // scores are split between the two sides.
-void partition(Entries& entries, qsizetype first, qsizetype last, qsizetype& i, qsizetype& j)
+template <typename List> void partition(List& entries, qsizetype first, qsizetype last, qsizetype& i, qsizetype& j)
 {
     const double pivot = entryAt(entries, (first + last) / 2).score;
     i = first;
@@ -45,7 +60,7 @@ void partition(Entries& entries, qsizetype first, qsizetype last, qsizetype& i, 
 }
 
 // A failure ends the splitting of this stretch only; the stretches split before it stay sorted.
-void sortStretch(Entries& entries, qsizetype first, qsizetype last)
+template <typename List> void sortStretch(List& entries, qsizetype first, qsizetype last)
 {
     while (first < last) {
         qsizetype i = 0;
@@ -77,21 +92,14 @@ bool closerFirst(double a, double b)
     return a < b;
 }
 
-} // namespace
-
-void SortEntriesByScore(Entries& tempEntries, double first, double last)
-{
-    sortStretch(tempEntries, Globals::ToInt32(first), Globals::ToInt32(last));
-}
-
-void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, int teamsLeft,
-                  const EntryClass& results, const FileClass& poolStore)
+template <typename List>
+void rankList(List& entries, int tiebreaker, int teamsLeft, const EntryClass& results, const FileClass& poolStore)
 {
     const qsizetype count = entries.size();
     CompetitionRanks(
         count, [&](qsizetype i) { return entryAt(entries, i).bogus; },
         [&](qsizetype i) { return entryAt(entries, i).score == entryAt(entries, i + 1).score; },
-        [&](qsizetype i, const QString& rank) { entries[i]->rank = rank; });
+        [&](qsizetype i, const QString& rank) { rankOf(entries[i]) = rank; });
 
     const double resultsAnswer = Globals::Val(results.tie);
     const bool closest = tiebreaker == kTiebreakerClosestToNumber && resultsAnswer != 0;
@@ -105,17 +113,18 @@ void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, i
     {
         int group;
         double distance;
-        std::shared_ptr<EntryClass> entry;
+        typename List::value_type entry;
     };
     QList<Keyed> keyed;
     keyed.reserve(count);
     int group = 1;
     for (qsizetype i = 0; i < count; ++i) {
-        const EntryClass& entry = entryAt(entries, i);
+        entryAt(entries, i); // a position holding no entry throws
+        const EntryClass& entry = entryOf(entries[i]);
         const double distance = closest ? std::abs(resultsAnswer - Globals::Val(entry.tie))
                                         : 100 - Globals::Val(entry.correctPicksPct);
         keyed.append({group, distance, entries[i]});
-        if (i + 1 < count && entryAt(entries, i + 1).score != entry.score)
+        if (i + 1 < count && entryAt(entries, i + 1).score != scoreOf(entries[i]))
             ++group;
     }
     // Equal keys keep their order in the list.
@@ -123,33 +132,56 @@ void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, i
         return a.group != b.group ? a.group < b.group : closerFirst(a.distance, b.distance);
     });
     for (qsizetype i = 0; i < count; ++i)
-        entries[i] = keyed[i].entry;
+        entries[i] = std::move(keyed[i].entry);
 
     // The pass ends at the first entry whose first-pass rank lies beyond the bound.
     const double bound = poolStore.GetBoolean(PoolKeys::TiebreakerFirstPlace) ? 1 : double(count - 1);
     int rank = 1;
     int place = 1;
     for (qsizetype j = 0; j < count; ++j) {
-        EntryClass& entry = *entries[j];
-        if (Globals::Val(entry.rank) > bound)
+        QString& entryRank = rankOf(entries[j]);
+        if (Globals::Val(entryRank) > bound)
             break;
-        if (entry.rank == kNoRank)
+        if (entryRank == kNoRank)
             continue;
-        entry.rank = QString::number(rank);
+        entryRank = QString::number(rank);
         ++place;
         // The tie is tested against the next entry that takes a place: a bogus entry between
         // two others must not carry the first one's rank over to the third.
         qsizetype next = j + 1;
-        while (next < count && entries[next]->rank == kNoRank)
+        while (next < count && rankOf(entries[next]) == kNoRank)
             ++next;
         if (next == count)
             continue;
-        const EntryClass& other = *entries[next];
-        const bool tied =
-            other.score == entry.score && other.tie.compare(entry.tie, Qt::CaseInsensitive) == 0;
+        const bool tied = scoreOf(entries[next]) == scoreOf(entries[j]) &&
+                          entryOf(entries[next]).tie.compare(entryOf(entries[j]).tie, Qt::CaseInsensitive) == 0;
         if (!tied)
             rank = place;
     }
+}
+
+} // namespace
+
+void SortEntriesByScore(Entries& tempEntries, double first, double last)
+{
+    sortStretch(tempEntries, Globals::ToInt32(first), Globals::ToInt32(last));
+}
+
+void SortEntriesByScore(Ranked& entries, double first, double last)
+{
+    sortStretch(entries, Globals::ToInt32(first), Globals::ToInt32(last));
+}
+
+void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, int teamsLeft,
+                  const EntryClass& results, const FileClass& poolStore)
+{
+    rankList(entries, tiebreaker, teamsLeft, results, poolStore);
+}
+
+void SetRankings2(QList<RankedEntry>& entries, int tiebreaker, int teamsLeft, const EntryClass& results,
+                  const FileClass& poolStore)
+{
+    rankList(entries, tiebreaker, teamsLeft, results, poolStore);
 }
 
 } // namespace HarborvaleGlobals

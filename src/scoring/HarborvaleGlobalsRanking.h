@@ -4,6 +4,7 @@
 
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
+#include "model/HarborvaleGlobals.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,9 @@ inline const QString kNoRank = QStringLiteral("--");
 // ends the splitting of that stretch with the message "ERROR: Sort Entries by score"; the other
 // stretches are still sorted, and nothing reaches the caller.
 void SortEntriesByScore(QList<std::shared_ptr<EntryClass>>& tempEntries, double first, double last);
+// The same order for ranked records (CopyBracketTypes), by the scores they hold: records of the
+// same scores end in the order their entries' copies would.
+void SortEntriesByScore(QList<RankedEntry>& entries, double first, double last);
 
 // Gives every entry of a list sorted by score its rank text: competition ranks (1, 2, 2, 4),
 // bogus entries "--" and no place. With one team left and a tie-breaker that can decide
@@ -40,6 +44,10 @@ void SortEntriesByScore(QList<std::shared_ptr<EntryClass>>& tempEntries, double 
 // entry throws std::invalid_argument; ranks written before it stay.
 void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, int teamsLeft,
                   const EntryClass& results, const FileClass& poolStore);
+// The same ranks, and order, for ranked records: the ranks go into the records, the entries are
+// only read (their tie-breaker answers and pick percentages).
+void SetRankings2(QList<RankedEntry>& entries, int tiebreaker, int teamsLeft, const EntryClass& results,
+                  const FileClass& poolStore);
 
 // Competition ranks for count items in score order: items of equal score share a place and the
 // next place skips the shared ones; a bogus item gets "--" and takes no place. sameScoreAsNext(i)

@@ -5,6 +5,7 @@
 #include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
 #include "model/TeamClass.h"
+#include "scoring/ScoreCheckpoint.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>
@@ -38,16 +39,24 @@ void SetEliminated(const BracketTopology& bracket, TeamClass& team, int slot)
 bool CalculateAllScores(ScoringSystemClass& system, const QList<std::shared_ptr<EntryClass>>& entries,
                         QObject* parent)
 {
+    ScoreCheckpoint everyGame(1);
+    return CalculateAllScores(system, entries, everyGame, parent);
+}
+
+bool CalculateAllScores(ScoringSystemClass& system, const QList<std::shared_ptr<EntryClass>>& entries,
+                        ScoreCheckpoint& checkpoint, QObject* parent)
+{
     const auto progress = ProgressWindow::open(parent);
     progress->setLabel(QStringLiteral("Calculating Scores..."));
     progress->setMaximum(int(entries.size()));
     progress->show();
     try {
         system.UpdateScoringParameters(1);
+        checkpoint.Begin(system, entries);
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (!entries[i])
                 throw std::invalid_argument("a missing entry");
-            entries[i]->UpdateScores(system);
+            checkpoint.Score(system, i, *entries[i]);
             progress->setValue(int(i + 1));
             progress->updateNow();
         }

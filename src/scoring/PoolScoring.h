@@ -10,6 +10,7 @@
 class BracketTopology;
 class EntryClass;
 class QObject;
+class ScoreCheckpoint;
 class ScoringSystemClass;
 class TeamClass;
 
@@ -21,6 +22,9 @@ namespace PoolScoring {
 // new scores. The caller clears its stale-scores flag only on true.
 bool CalculateAllScores(ScoringSystemClass& system, const QList<std::shared_ptr<EntryClass>>& entries,
                         QObject* parent = nullptr);
+// The same, each entry scored through the checkpoint: from its kept totals when they serve.
+bool CalculateAllScores(ScoringSystemClass& system, const QList<std::shared_ptr<EntryClass>>& entries,
+                        ScoreCheckpoint& checkpoint, QObject* parent = nullptr);
 
 // Sets every placed team's eliminated flag from the results: a team is out when, along its
 // path from its starting slot, a game won by another team comes before any undecided game.

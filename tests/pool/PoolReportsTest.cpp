@@ -5,6 +5,7 @@
 
 #include "model/PoolKeys.h"
 #include "pool/PoolReportBuild.h"
+#include "scoring/ScoringSystemClass.h"
 
 #include <stdexcept>
 
@@ -173,3 +174,47 @@ TEST_F(PoolReportsTest, ScenariosAreScoredOneAfterTheOtherAndEverythingIsPutBack
     EXPECT_EQ(ann.score, 0);
 }
 
+
+// The scenarios change later games only, so what the earlier games give is kept between them:
+// each step, and the pool after them, still has the scores of scoring every game.
+TEST_F(PoolReportsTest, EveryScenarioHasTheScoresOfScoringEveryGame)
+{
+    PoolFileBuilder file;
+    file.store.SetBoolean(QStringLiteral("Using Upset Seeds"), true);
+    file.store.SetArrayDouble(QStringLiteral("Scoring: Upset Seed Differential"), {0, -1, 0.5, 1, 1, 1, 1});
+    file.win(4, 33); // the 9 seed over the 8 seed, then over the 1 seed
+    file.win(4, 49, &file.addEntry(QStringLiteral("Ann")));
+    file.win(3, 33, &file.addEntry(QStringLiteral("Bob")));
+    file.win(1, 57, &file.addEntry(QStringLiteral("Cy")));
+    PoolDocument& pool = open(file);
+    pool.CalculateAllScores();
+    QList<double> before;
+    for (const auto& entry : pool.poolEntries())
+        before.append(entry->score);
+
+    int steps = 0;
+    const auto expectEveryGameScored = [&](const QString& when) {
+        SCOPED_TRACE(when.toStdString());
+        for (const auto& entry : pool.poolEntries()) {
+            EntryClass alone;
+            HarborvaleGlobals::CopyEntry(*entry, alone);
+            alone.UpdateScores(*pool.ScoringSystem());
+            EXPECT_EQ(entry->score, alone.score) << entry->name.toStdString();
+            EXPECT_EQ(entry->upsetsScore, alone.upsetsScore) << entry->name.toStdString();
+            EXPECT_EQ(entry->bestScore, alone.bestScore) << entry->name.toStdString();
+            EXPECT_EQ(entry->scores, alone.scores) << entry->name.toStdString();
+            EXPECT_EQ(entry->correctPicksPct, alone.correctPicksPct) << entry->name.toStdString();
+        }
+    };
+    pool.ScoreScenarios({{{49, 4}}, {{49, 1}, {57, 1}}, {{57, 4}, {49, 4}}}, [&](int scenario) {
+        ++steps;
+        expectEveryGameScored(QStringLiteral("scenario %1").arg(scenario));
+    });
+    EXPECT_EQ(steps, 3);
+    expectEveryGameScored(QStringLiteral("put back"));
+    QList<double> after;
+    for (const auto& entry : pool.poolEntries())
+        after.append(entry->score);
+    EXPECT_EQ(after, before);
+    EXPECT_GT(entry(1).score, 0);
+}

@@ -129,6 +129,7 @@ private:
         LinkParts link;
         QString nameHead; // the name cell up to its link
         QStringList whatIfRow;
+        double linkScore = 0; // the score in whatIfRow's name cell, when its link carries one
     };
     struct BuildMemory
     {

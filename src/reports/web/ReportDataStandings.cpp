@@ -12,9 +12,9 @@
 #include "reports/engine/ReportManager.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
-#include <QHash>
-
 #include <array>
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -70,6 +70,12 @@ void labelFinalFourFields(ReportClass& report, bool compact)
     }
 }
 
+// The same number, bit for bit: -0 and 0 may read differently, and NaN is never the same.
+bool sameNumber(double a, double b)
+{
+    return !std::isnan(a) && std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
 } // namespace
 
 void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool showPossibilities,
@@ -84,26 +90,25 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             labelFinalFourFields(*report, compactFinalFour);
     }
 
-    QList<std::shared_ptr<EntryClass>> tempEntries;
+    // The entries are ranked as records of themselves; only the results' row, bogus and with the
+    // outcome's picks, is a copy.
+    QList<HarborvaleGlobals::RankedEntry> ranked;
     const bool includeKey = fc.GetBoolean(PoolKeys::IncludeKeyOnReports);
-    HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), tempEntries, viriRivEntries, includeKey);
-    // The results' copy comes last, and only after at least one entry of the kind.
-    const EntryClass* keyRow = includeKey && !tempEntries.isEmpty() ? tempEntries.last().get() : nullptr;
-    // Each copy's entry of the pool, in the order CopyBracketTypes copied them.
-    QHash<const EntryClass*, const EntryClass*> poolEntryOf;
-    for (qsizetype i = 1, k = 0; i < w.poolEntries().size() && k < tempEntries.size(); ++i) {
-        const EntryClass* entry = w.poolEntries()[i].get();
-        if (entry && entry->viriRiv == viriRivEntries && tempEntries[k].get() != keyRow)
-            poolEntryOf.insert(tempEntries[k++].get(), entry);
+    EntryClass keyCopy;
+    const EntryClass* keyRow = nullptr;
+    if (includeKey && !w.poolEntries().isEmpty() && w.poolEntries()[0]) {
+        HarborvaleGlobals::CopyEntry(*w.poolEntries()[0], keyCopy);
+        keyCopy.bogus = true;
+        keyRow = &keyCopy;
     }
+    HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), ranked, viriRivEntries, keyRow);
 
     ReportRows rows;
-    const int last = int(tempEntries.size()) - 1;
+    const int last = int(ranked.size()) - 1;
     if (last >= 0) {
-        HarborvaleGlobals::SortEntriesByScore(tempEntries, 0, last);
+        HarborvaleGlobals::SortEntriesByScore(ranked, 0, last);
         try {
-            HarborvaleGlobals::SetRankings2(tempEntries, w.tiebreaker(), w.Teams_Left(), *w.poolEntries().at(0),
-                                            fc);
+            HarborvaleGlobals::SetRankings2(ranked, w.tiebreaker(), w.Teams_Left(), *w.poolEntries().at(0), fc);
         } catch (const std::invalid_argument&) {
             // As after a failed sort, the table is still built, with the ranks given so far.
             MessageSeam::inform(QStringLiteral("ERROR: Set Rankings"), w.dialogParent());
@@ -119,41 +124,47 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                              fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers);
         const QString linkMarker = QStringLiteral("#lnk#");
         QStringList linkWarnings;
-        rows.reserve(tempEntries.size());
-        for (const auto& copy : tempEntries) {
-            const EntryClass* poolEntry = poolEntryOf.value(copy.get());
-            if (!poolEntry) {
+        rows.reserve(ranked.size());
+        for (const HarborvaleGlobals::RankedEntry& record : ranked) {
+            const EntryClass& entry = *record.entry;
+            if (&entry == keyRow) {
                 // The results' row: its link follows the picks of the outcome being shown.
-                const LinkParts link = BracketWebLink(memory.links, *copy, copy.get() == keyRow);
+                keyCopy.rank = record.rank;
+                const LinkParts link = BracketWebLink(memory.links, keyCopy, true);
                 if (link.warned)
-                    linkWarnings.append(copy->name);
-                rows.append(copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
-                                                         linkMarker + link.Text(copy->score),
-                                                         compactFinalFour));
+                    linkWarnings.append(keyCopy.name);
+                rows.append(keyCopy.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                                                           linkMarker + link.Text(keyCopy.score),
+                                                           compactFinalFour));
             } else {
-                auto kept = memory.rows.find(poolEntry);
+                auto kept = memory.rows.find(&entry);
                 if (kept == memory.rows.end())
-                    kept =
-                        memory.rows
-                            .emplace(poolEntry, KeptRow{BracketWebLink(memory.links, *copy, false), {}, {}})
-                            .first;
+                    kept = memory.rows.emplace(&entry, KeptRow{BracketWebLink(memory.links, entry, false), {}, {}, 0})
+                               .first;
                 KeptRow& row = kept->second;
                 if (row.link.warned)
-                    linkWarnings.append(copy->name);
+                    linkWarnings.append(entry.name);
                 if (showPossibilities || row.whatIfRow.isEmpty()) {
-                    QStringList cells = copy->GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                    QStringList cells = entry.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
                                                                      linkMarker, compactFinalFour);
+                    cells[0] = record.rank; // the rank of this table, not the entry's own
                     row.nameHead = cells.value(2);
-                    cells[2] = row.nameHead + row.link.Text(copy->score);
-                    if (!showPossibilities)
+                    cells[2] = row.nameHead + row.link.Text(entry.score);
+                    if (!showPossibilities) {
                         row.whatIfRow = cells;
+                        row.linkScore = entry.score;
+                    }
                     rows.append(std::move(cells));
                 } else {
                     // Another outcome: only the cells that follow from the results are new.
                     QStringList cells = row.whatIfRow;
-                    copy->UpdateStandingsCells(cells, texts, compactFinalFour);
-                    if (row.link.scored)
-                        cells[2] = row.nameHead + row.link.Text(copy->score);
+                    entry.UpdateStandingsCells(cells, texts, compactFinalFour);
+                    cells[0] = record.rank;
+                    // The name cell is made again only when the score its link carries changed.
+                    if (row.link.scored && !sameNumber(entry.score, row.linkScore)) {
+                        cells[2] = row.nameHead + row.link.Text(entry.score);
+                        row.linkScore = entry.score;
+                    }
                     row.whatIfRow = cells;
                     rows.append(std::move(cells));
                 }
