@@ -480,6 +480,12 @@ public:
     // preferences store, kept within the pictures loaded with the pool.
     void SetBracketPictures();
 
+    // ---- Tables made when first shown ----
+    // ScoreScenarios for a table made after its build (a what-if outcome shown later): the
+    // reports stay as current, or as stale, as they were before, since nothing stays changed.
+    void ScoreScenariosForShownTable(const QList<QList<std::pair<int, int>>>& scenarios,
+                                     const std::function<void(int scenario)>& step);
+
     // ---- Default preferences and teams ------------------------------------------------------
     // Applies the shipped reports and style sheets to the pool.
     void GetDefaultPreferences();

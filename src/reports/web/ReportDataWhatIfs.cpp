@@ -4,11 +4,16 @@
 
 #include "model/EntryClass.h"
 #include "model/Globals.h"
+#include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
 #include "model/ReportClass.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "scoring/Possibilities.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <array>
 #include <stdexcept>
@@ -90,17 +95,83 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
     }
     report->subreportCount = (1 << (teamsLeft - 1)) - 1;
 
-    const QList<Scenario> outcomes = scenarios(*w.poolEntries().at(0), teamsLeft);
+    const EntryClass& results = *w.poolEntries().at(0);
+    const QList<Scenario> outcomes = scenarios(results, teamsLeft);
     QList<QList<std::pair<int, int>>> winners;
-    for (const Scenario& scenario : outcomes)
+    QStringList titles;
+    for (const Scenario& scenario : outcomes) {
         winners.append(scenario.Winners());
-    w.ScoreScenarios(winners, [&](int i) {
-        const Scenario& scenario = outcomes[i];
-        const QString title = abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
-                              abbreviation(w, scenario.runnerUp);
+        titles.append(abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
+                      abbreviation(w, scenario.runnerUp));
+    }
+    // The first outcome's table is made now; the others when they are first read (the pane shows
+    // one at a time, the web site reads them all).
+    const int first = rc.GetNextDataSourceIndex();
+    w.ScoreScenarios({winners.first()}, [&](int) {
         CreateDSstandings(n, viriRiv, false, progress);
-        rc.SetLastDSColumn(title);
+        rc.SetLastDSColumn(titles.first());
         if (progress)
             progress->updateNow();
     });
+    QList<int> decided;
+    for (int game = 1; game <= 67; ++game)
+        decided.append(results.picks(game));
+    auto maker = std::make_shared<const ReportManager::TableMaker>(
+        [this, alive = std::weak_ptr<const bool>(m_alive), n, viriRiv, first, winners,
+         decided](const QList<int>& positions) -> std::optional<QList<ReportRows>> {
+            if (alive.expired())
+                return std::nullopt;
+            return WhatIfRows(n, viriRiv, first, winners, decided, positions);
+        });
+    for (qsizetype i = 1; i < outcomes.size(); ++i)
+        rc.AddPendingTable(n, titles[i], maker);
+}
+
+std::optional<QList<ReportRows>> ReportData::WhatIfRows(int reportIndex, bool viriRiv, int first,
+                                                        const QList<QList<std::pair<int, int>>>& winners,
+                                                        const QList<int>& decided, const QList<int>& positions)
+{
+    // Not while the pool is being counted or built, nor once its results moved on from the
+    // outcomes these tables were made for: the next build makes them again.
+    if (m_building || w.possibilities().RunInProgress() || w.poolEntries().isEmpty())
+        return std::nullopt;
+    const EntryClass& results = *w.poolEntries().at(0);
+    for (int game = 1; game <= 67; ++game) {
+        if (results.picks(game) != decided.value(game - 1))
+            return std::nullopt;
+    }
+    QList<QList<std::pair<int, int>>> chosen;
+    for (const int position : positions) {
+        const int k = position - first;
+        if (k < 0 || k >= winners.size())
+            return std::nullopt;
+        chosen.append(winners[k]);
+    }
+
+    const QScopedValueRollback building(m_building, true);
+    const PoolDocument::JobScope job(w);
+    m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
+    // The standings table is made at the end of the list and taken off it again.
+    const int end = rc.GetNextDataSourceIndex();
+    const auto restore = qScopeGuard([&] {
+        m_memory.reset();
+        while (rc.DataSource.size() > end)
+            rc.DataSource.removeLast();
+    });
+    QList<ReportRows> tables;
+    try {
+        w.ScoreScenariosForShownTable(chosen, [&](int) {
+            CreateDSstandings(reportIndex, viriRiv, false, nullptr);
+            if (rc.DataSource.size() != end + 1)
+                throw std::logic_error("the what-if table was not made");
+            tables.append(*rc.DataSource.takeLast()->DataRecord);
+        });
+    } catch (const std::exception& failure) {
+        // As a failure of the build: said once, and the tables stay empty until the next build.
+        MessageSeam::inform(QStringLiteral("ERROR: Problem occured in CreateDSwhatIfs while building the "
+                                           "reports. Please report this error."),
+                            w.dialogParent(), QString::fromLocal8Bit(failure.what()));
+        tables = QList<ReportRows>(positions.size());
+    }
+    return tables;
 }
