@@ -157,6 +157,10 @@ private:
     MovementImages MovementPictures() const;
 
     bool m_building = false;
+    // A standings table's rows: a new table of the report, or while what-if tables are made
+    // after the build, the next of their rows.
+    void AddStandingsRows(ReportRows rows, int reportIndex);
+    QList<ReportRows>* m_whatIfRows = nullptr;
     // Gone with this build: a table planned by it and read later is no longer made.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

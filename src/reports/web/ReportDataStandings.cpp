@@ -167,5 +167,5 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                                     kLinkWarningCause);
         }
     }
-    rc.AddDataSourceCells(std::move(rows), reportIndex);
+    AddStandingsRows(std::move(rows), reportIndex);
 }

@@ -150,21 +150,19 @@ std::optional<QList<ReportRows>> ReportData::WhatIfRows(int reportIndex, bool vi
 
     const QScopedValueRollback building(m_building, true);
     const PoolDocument::JobScope job(w);
+    QList<ReportRows> tables;
+    // Each outcome's standings rows come here rather than into a table of their own.
     m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
-    // The standings table is made at the end of the list and taken off it again.
-    const int end = rc.GetNextDataSourceIndex();
+    m_whatIfRows = &tables;
     const auto restore = qScopeGuard([&] {
         m_memory.reset();
-        while (rc.DataSource.size() > end)
-            rc.DataSource.removeLast();
+        m_whatIfRows = nullptr;
     });
-    QList<ReportRows> tables;
     try {
-        w.ScoreScenariosForShownTable(chosen, [&](int) {
+        w.ScoreScenariosForShownTable(chosen, [&](int scenario) {
             CreateDSstandings(reportIndex, viriRiv, false, nullptr);
-            if (rc.DataSource.size() != end + 1)
+            if (tables.size() != scenario + 1)
                 throw std::logic_error("the what-if table was not made");
-            tables.append(*rc.DataSource.takeLast()->DataRecord);
         });
     } catch (const std::exception& failure) {
         // As a failure of the build: said once, and the tables stay empty until the next build.
@@ -174,4 +172,12 @@ std::optional<QList<ReportRows>> ReportData::WhatIfRows(int reportIndex, bool vi
         tables = QList<ReportRows>(positions.size());
     }
     return tables;
+}
+
+void ReportData::AddStandingsRows(ReportRows rows, int reportIndex)
+{
+    if (m_whatIfRows)
+        m_whatIfRows->append(std::move(rows));
+    else
+        rc.AddDataSourceCells(std::move(rows), reportIndex);
 }
