@@ -141,6 +141,8 @@ private:
         QHash<double, QString> numbers; // the scores' texts
     };
     std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
+    // What the last build kept, for the what-if tables made after it while nothing changed.
+    std::unique_ptr<BuildMemory> m_keptMemory;
 
     // The rows of the what-if tables at these positions (the first outcome's at first), each
     // outcome scored afresh; none while the pool is counted or built or once its results differ

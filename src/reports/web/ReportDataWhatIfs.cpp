@@ -104,6 +104,9 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
         titles.append(abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
                       abbreviation(w, scenario.runnerUp));
     }
+    // Tables planned outside a build are made later from nothing an earlier build kept.
+    if (!m_memory)
+        m_keptMemory.reset();
     // The first outcome's table is made now; the others when they are first read (the pane shows
     // one at a time, the web site reads them all).
     const int first = rc.GetNextDataSourceIndex();
@@ -151,11 +154,16 @@ std::optional<QList<ReportRows>> ReportData::WhatIfRows(int reportIndex, bool vi
     const QScopedValueRollback building(m_building, true);
     const PoolDocument::JobScope job(w);
     QList<ReportRows> tables;
-    // Each outcome's standings rows come here rather than into a table of their own.
-    m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
+    // Each outcome's standings rows come here rather than into a table of their own. The links
+    // and rows the build kept serve while the pool is as the build left it.
+    if (m_keptMemory && !w.reportsNeedUpdating())
+        m_memory = std::move(m_keptMemory);
+    else
+        m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
+    m_keptMemory.reset();
     m_whatIfRows = &tables;
     const auto restore = qScopeGuard([&] {
-        m_memory.reset();
+        m_keptMemory = std::move(m_memory);
         m_whatIfRows = nullptr;
     });
     try {
