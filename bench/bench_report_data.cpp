@@ -2,11 +2,15 @@
 // loaded into its list, on generated pools of 1,000, 10,000 and 100,000 entries opened from their
 // pool file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
 // outcomes counted, and eight what-if tables for each kind of entry: 18 rescorings of the pool).
+// The pane makes a what-if outcome's table when it shows it (everyTable 0: the build makes the
+// first); the web site makes them all (everyTable 1).
 // Each case first checks its tables, cell for cell, against the digest of the build before the
 // tables were held once; then it is timed, with the peak memory of the process during the case.
 // Then the static bracket pages of every entry written into a folder (BuildBrackets), one file
 // per entry. The cost of both should grow with the entries, no faster.
 #include "BenchReportPool.h"
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -33,6 +37,8 @@ void CreateDataSources(benchmark::State& state)
         return;
     }
     opened.data().CreateDataSources();
+    // The what-if outcomes the pane has not shown are made when read; the site reads them all.
+    opened.rc().BuildPendingTables();
     const QByteArray digest = TablesDigest(opened.rc());
     const auto expected = kExpectedTables.find({entries, teamsLeft});
     if (expected == kExpectedTables.end()) {
@@ -42,9 +48,16 @@ void CreateDataSources(benchmark::State& state)
         return;
     }
 
+    // Timed as the pane builds (what-ifs when shown), or as the web site (every table), from
+    // the state a build of the pane leaves, with the memory freed since given back.
+    const bool everyTable = state.range(2) != 0;
+    opened.data().CreateDataSources();
+    malloc_trim(0);
     ResetPeakMemory();
     for (auto _ : state) {
         opened.data().CreateDataSources();
+        if (everyTable)
+            opened.rc().BuildPendingTables();
         if (opened.pool.reportsNeedUpdating()) {
             state.SkipWithError("the build did not finish");
             return;
@@ -83,15 +96,15 @@ BENCHMARK(BuildBrackets)
     ->UseRealTime();
 
 BENCHMARK(CreateDataSources)
-    ->ArgNames({"entries", "teamsLeft"})
-    ->ArgsProduct({{1000, 10000}, {17, 4}})
+    ->ArgNames({"entries", "teamsLeft", "everyTable"})
+    ->ArgsProduct({{1000, 10000}, {17, 4}, {0, 1}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 BENCHMARK(CreateDataSources)
-    ->ArgNames({"entries", "teamsLeft"})
-    ->ArgsProduct({{100000}, {17, 4}})
+    ->ArgNames({"entries", "teamsLeft", "everyTable"})
+    ->ArgsProduct({{100000}, {17, 4}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

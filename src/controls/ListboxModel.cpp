@@ -9,7 +9,7 @@ ListboxModel::ListboxModel(QObject* parent) : QAbstractTableModel(parent)
 
 int ListboxModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : ListCount();
 }
 
 int ListboxModel::columnCount(const QModelIndex& parent) const
@@ -110,6 +110,7 @@ void ListboxModel::setColumnCount(int count)
     }
     beginRemoveColumns({}, count, m_columns - 1);
     m_columns = count;
+    m_shownColumns = std::min(m_shownColumns, count);
     m_columnData.resize(count);
     for (RowData& row : m_rows) {
         if (row.cells.size() > size_t(count))
@@ -139,6 +140,7 @@ void ListboxModel::AddRows(const QList<QStringList>& rows)
 {
     if (rows.isEmpty())
         return;
+    detach();
     const int first = ListCount();
     beginInsertRows({}, first, first + int(rows.size()) - 1);
     m_rows.reserve(m_rows.size() + rows.size());
@@ -149,6 +151,7 @@ void ListboxModel::AddRows(const QList<QStringList>& rows)
 
 void ListboxModel::InsertRow(int row, const QStringList& cells)
 {
+    detach();
     row = std::clamp(row, 0, ListCount());
     beginInsertRows({}, row, row);
     m_rows.insert(m_rows.begin() + row, makeRow(cells));
@@ -159,6 +162,7 @@ void ListboxModel::RemoveRow(int row)
 {
     if (row < 0 || row >= ListCount())
         return;
+    detach();
     beginRemoveRows({}, row, row);
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
@@ -166,11 +170,69 @@ void ListboxModel::RemoveRow(int row)
 
 void ListboxModel::DeleteAllRows()
 {
-    if (m_rows.empty())
+    if (ListCount() == 0) {
+        m_shown.reset();
+        m_order.clear();
         return;
+    }
     beginRemoveRows({}, 0, ListCount() - 1);
     m_rows.clear();
+    m_shown.reset();
+    m_order.clear();
     endRemoveRows();
+}
+
+void ListboxModel::ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_shown = std::move(cells);
+    m_order.clear();
+    m_shownColumns = m_columns;
+    if (m_shown) {
+        const int n = std::max(m_shown->RowCount(), 0);
+        bool permutation = order.size() == size_t(n);
+        std::vector<char> seen(permutation ? size_t(n) : 0, 0);
+        for (size_t i = 0; permutation && i < order.size(); ++i) {
+            const int row = order[i];
+            permutation = row >= 0 && row < n && !seen[size_t(row)];
+            if (permutation)
+                seen[size_t(row)] = 1;
+        }
+        if (!permutation) {
+            order.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                order[size_t(i)] = i;
+        }
+        m_order = std::move(order);
+    }
+    endResetModel();
+}
+
+void ListboxModel::detach()
+{
+    if (!m_shown)
+        return;
+    std::vector<RowData> rows(m_order.size());
+    const int used = std::min({m_columns, m_shownColumns, m_shown->ColumnCount()});
+    for (size_t r = 0; r < m_order.size(); ++r) {
+        const int from = m_order[r];
+        std::vector<CellData>& cells = rows[r].cells;
+        cells.resize(size_t(std::max(used, 0)));
+        for (int c = 0; c < used; ++c) {
+            cells[size_t(c)].text = m_shown->Text(from, c);
+            cells[size_t(c)].tag = m_shown->Tag(from, c);
+            cells[size_t(c)].italic = m_shown->Italic(from, c);
+        }
+    }
+    m_rows.swap(rows);
+    m_shown.reset();
+    m_order.clear();
+}
+
+bool ListboxModel::shownCell(int row, int column) const
+{
+    return m_shown && validCell(row, column) && column < m_shownColumns;
 }
 
 bool ListboxModel::validCell(int row, int column) const
@@ -180,7 +242,7 @@ bool ListboxModel::validCell(int row, int column) const
 
 const ListboxModel::CellData* ListboxModel::cellAt(int row, int column) const
 {
-    if (!validCell(row, column))
+    if (m_shown || !validCell(row, column))
         return nullptr;
     const RowData& data = m_rows[row];
     return size_t(column) < data.cells.size() ? &data.cells[column] : nullptr;
@@ -190,6 +252,7 @@ ListboxModel::CellData* ListboxModel::cellFor(int row, int column)
 {
     if (!validCell(row, column))
         return nullptr;
+    detach();
     RowData& data = m_rows[row];
     if (data.cells.size() <= size_t(column))
         data.cells.resize(column + 1);
@@ -204,6 +267,8 @@ void ListboxModel::cellChanged(int row, int column, int role)
 
 QString ListboxModel::Cell(int row, int column) const
 {
+    if (m_shown)
+        return shownCell(row, column) ? m_shown->Text(m_order[size_t(row)], column) : QString();
     const CellData* cell = cellAt(row, column);
     return cell ? cell->text : QString();
 }
@@ -218,6 +283,8 @@ void ListboxModel::setCell(int row, int column, const QString& text)
 
 QVariant ListboxModel::CellTag(int row, int column) const
 {
+    if (m_shown)
+        return shownCell(row, column) ? m_shown->Tag(m_order[size_t(row)], column) : QVariant();
     const CellData* cell = cellAt(row, column);
     return cell ? cell->tag : QVariant();
 }
@@ -230,13 +297,15 @@ void ListboxModel::setCellTag(int row, int column, const QVariant& tag)
 
 QVariant ListboxModel::RowTag(int row) const
 {
-    return row >= 0 && row < ListCount() ? m_rows[row].tag : QVariant();
+    return !m_shown && row >= 0 && row < ListCount() ? m_rows[row].tag : QVariant();
 }
 
 void ListboxModel::setRowTag(int row, const QVariant& tag)
 {
-    if (row >= 0 && row < ListCount())
-        m_rows[row].tag = tag;
+    if (row < 0 || row >= ListCount())
+        return;
+    detach();
+    m_rows[row].tag = tag;
 }
 
 Qt::CheckState ListboxModel::CellState(int row, int column) const
@@ -274,6 +343,8 @@ void ListboxModel::setCellBold(int row, int column, bool bold)
 
 bool ListboxModel::CellItalic(int row, int column) const
 {
+    if (m_shown)
+        return shownCell(row, column) && m_shown->Italic(m_order[size_t(row)], column);
     const CellData* cell = cellAt(row, column);
     return cell && cell->italic;
 }
@@ -375,13 +446,21 @@ void ListboxModel::Sort(int column, bool ascending, const Comparison& comparison
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRowOf(n);
-    std::vector<RowData> sorted;
-    sorted.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         newRowOf[order[i]] = i;
-        sorted.push_back(std::move(m_rows[order[i]]));
+    if (m_shown) {
+        // Only the view's order moves; the cells stay where they are.
+        std::vector<int> sorted(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            sorted[size_t(i)] = m_order[size_t(order[i])];
+        m_order.swap(sorted);
+    } else {
+        std::vector<RowData> sorted;
+        sorted.reserve(n);
+        for (int i = 0; i < n; ++i)
+            sorted.push_back(std::move(m_rows[order[i]]));
+        m_rows.swap(sorted);
     }
-    m_rows.swap(sorted);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

@@ -7,6 +7,12 @@
 // (check box cells only), Qt::TextAlignmentRole the column's alignment, and the roles below the
 // rest. Edits through setData (the view's cell editor and check boxes) raise cellEdited and
 // cellToggled; the programmatic setters raise only dataChanged.
+//
+// A list either holds rows of its own or shows a table's cells where they stand (ShowCells),
+// through a row order of its own: filling it then copies no cell, and sorting it reorders only
+// that order.
+
+#include "controls/ListboxCells.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -14,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ListboxModel : public QAbstractTableModel
@@ -47,7 +54,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    int ListCount() const { return int(m_rows.size()); }
+    int ListCount() const { return m_shown ? int(m_order.size()) : int(m_rows.size()); }
     int ColumnCount() const { return m_columns; }
     // Fewer columns drop the cells beyond; more add empty ones.
     void setColumnCount(int count);
@@ -59,6 +66,17 @@ public:
     void InsertRow(int row, const QStringList& cells = {});
     void RemoveRow(int row);
     void DeleteAllRows();
+
+    // Shows the cells in place of the list's rows: row i of the list is row order[i] of the
+    // cells (an order that is not a permutation of their rows gives their own order). The list
+    // reads the cells as they stand at each call; their owner changes no row or column count of
+    // them while they are shown. Writing to a cell or changing the rows makes the shown rows the
+    // list's own first; bold, check boxes, cell types and row tags of shown rows read as unset.
+    void ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order = {});
+    // The cells shown; none while the list holds rows of its own.
+    const ListboxCells* ShownCells() const { return m_shown.get(); }
+    // The row of the shown cells at each row of the list; empty while none are shown.
+    const std::vector<int>& RowOrder() const { return m_order; }
 
     // Cells outside the rows and columns read as empty and ignore writes.
     QString Cell(int row, int column) const;
@@ -129,10 +147,17 @@ private:
     const CellData* cellAt(int row, int column) const;
     RowData makeRow(const QStringList& cells) const;
     void cellChanged(int row, int column, int role);
+    // The shown cells become the list's own rows.
+    void detach();
+    bool shownCell(int row, int column) const;
 
     std::vector<RowData> m_rows;
     QList<ColumnData> m_columnData;
     int m_columns = 1;
+    std::shared_ptr<const ListboxCells> m_shown;
+    std::vector<int> m_order;
+    // Columns of the shown cells dropped by a smaller column count stay dropped.
+    int m_shownColumns = 0;
 };
 
 template <typename Compare> std::vector<int> ListboxModel::StableOrder(int count, Compare&& compare)

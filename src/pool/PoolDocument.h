@@ -487,6 +487,12 @@ public:
     // The scores are those of CalculateAllScores().
     void CalculateAllScores(ScoreCheckpoint& checkpoint);
 
+    // ---- Tables made when first shown -----------------------------------------------------------
+    // ScoreScenarios for a table made after its build (a what-if outcome shown later): the
+    // reports stay as current, or as stale, as they were before, since nothing stays changed.
+    void ScoreScenariosForShownTable(const QList<QList<std::pair<int, int>>>& scenarios,
+                                     const std::function<void(int scenario)>& step);
+
     // ---- Default preferences and teams ------------------------------------------------------
     // Applies the shipped reports and style sheets to the pool.
     void GetDefaultPreferences();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList column(const ListboxModel& model, int c)
@@ -173,4 +175,141 @@ TEST(ListboxModel, BulkFillAddsAllRowsInOneNotification)
     EXPECT_EQ(model.ListCount(), 10000);
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(model.Cell(9999, 1), "name 9999");
+}
+
+namespace {
+
+// A table's cells as a list box is given them to show: texts, italics and tags, read in place.
+class GridCells : public ListboxCells
+{
+public:
+    explicit GridCells(QList<QStringList> rows) : m_rows(std::move(rows)) {}
+    int RowCount() const override { return int(m_rows.size()); }
+    int ColumnCount() const override { return m_rows.isEmpty() ? 0 : int(m_rows[0].size()); }
+    QString Text(int row, int column) const override { return m_rows.value(row).value(column); }
+    bool Italic(int row, int column) const override { return Text(row, column).startsWith('*'); }
+    QVariant Tag(int row, int column) const override
+    {
+        return column == 0 ? QVariant(QStringLiteral("tag %1").arg(row)) : QVariant();
+    }
+
+private:
+    QList<QStringList> m_rows;
+};
+
+QList<QStringList> cellsOf(const ListboxModel& model)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < model.ListCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model.ColumnCount(); ++c)
+            row.append(model.Cell(r, c) + '|' + model.CellTag(r, c).toString() + (model.CellItalic(r, c) ? "|i" : "|"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// A list showing a table's cells reads them in place through its own order: the same cells as a
+// list holding a copy, sorted into the same order by the same comparison in either direction,
+// while the cells themselves never move.
+TEST(ListboxModel, AShownTableSortsItsOrderAsACopyWouldSortItsRows)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.append({QString::number((i * 37) % 23), (i % 3 ? "b" : "B") + QString::number(i % 7), "*x"});
+    auto grid = std::make_shared<GridCells>(rows);
+    const auto byNumber = [](const ListboxModel& m) {
+        return [&m](int a, int b, int column, int& result) {
+            if (column != 0)
+                return false;
+            result = m.Cell(a, 0).toInt() - m.Cell(b, 0).toInt();
+            return true;
+        };
+    };
+
+    for (const int column : {0, 1}) {
+        for (const bool ascending : {true, false}) {
+            ListboxModel copy;
+            copy.setColumnCount(3);
+            copy.AddRows(rows);
+            for (int r = 0; r < copy.ListCount(); ++r) {
+                copy.setCellTag(r, 0, grid->Tag(r, 0));
+                copy.setCellItalic(r, 2, true);
+            }
+            ListboxModel shown;
+            shown.setColumnCount(3);
+            shown.ShowCells(grid);
+            EXPECT_EQ(cellsOf(shown), cellsOf(copy));
+
+            copy.Sort(column, ascending, byNumber(copy));
+            shown.Sort(column, ascending, byNumber(shown));
+
+            EXPECT_EQ(cellsOf(shown), cellsOf(copy)) << column << ascending;
+            EXPECT_EQ(shown.ShownCells(), grid.get());
+            std::vector<int> sortedOrder = shown.RowOrder();
+            std::sort(sortedOrder.begin(), sortedOrder.end());
+            for (int i = 0; i < 200; ++i)
+                ASSERT_EQ(sortedOrder[size_t(i)], i);
+            EXPECT_EQ(grid->Text(5, 1), rows[5][1]); // the cells stay where they were
+        }
+    }
+}
+
+TEST(ListboxModel, AShownTableTakesTheGivenOrderOrElseItsOwn)
+{
+    auto grid = std::make_shared<GridCells>(QList<QStringList>{{"a"}, {"b"}, {"c"}});
+    ListboxModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.ShowCells(grid, {2, 0, 1});
+    EXPECT_EQ(column(model, 0), QStringList({"c", "a", "b"}));
+    EXPECT_EQ(resets.count(), 1);
+    for (const std::vector<int>& wrong : {std::vector<int>{0, 1}, {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}}) {
+        model.ShowCells(grid, wrong);
+        EXPECT_EQ(column(model, 0), QStringList({"a", "b", "c"}));
+    }
+    EXPECT_EQ(model.Cell(3, 0), "");
+    EXPECT_EQ(model.Cell(0, 1), ""); // beyond the list's columns
+    EXPECT_FALSE(model.CellTag(0, 1).isValid());
+}
+
+// Writing to a shown row or changing the rows makes the shown rows the list's own, as they
+// were on screen; the table's cells are never written.
+TEST(ListboxModel, WritingToAShownTableTakesItsRowsAsTheListsOwn)
+{
+    auto grid = std::make_shared<GridCells>(QList<QStringList>{{"3", "*c"}, {"1", "a"}, {"2", "b"}});
+    ListboxModel model;
+    model.setColumnCount(2);
+    model.ShowCells(grid);
+    model.Sort(0, true, {});
+    QItemSelectionModel selection(&model);
+    selection.select(model.index(2, 0), QItemSelectionModel::Select);
+
+    model.setCell(0, 1, "edited");
+
+    EXPECT_EQ(model.ShownCells(), nullptr);
+    EXPECT_TRUE(model.RowOrder().empty());
+    EXPECT_EQ(column(model, 0), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(column(model, 1), QStringList({"edited", "b", "*c"}));
+    EXPECT_TRUE(model.CellItalic(2, 1));
+    EXPECT_EQ(model.CellTag(2, 0).toString(), "tag 0");
+    EXPECT_TRUE(selection.isSelected(model.index(2, 0)));
+    EXPECT_EQ(grid->Text(1, 1), "a");
+
+    model.ShowCells(grid);
+    model.AddRow({"4", "d"});
+    EXPECT_EQ(column(model, 0), QStringList({"3", "1", "2", "4"}));
+    model.ShowCells(grid);
+    model.RemoveRow(0);
+    EXPECT_EQ(column(model, 0), QStringList({"1", "2"}));
+
+    // A smaller column count drops the shown columns beyond it, as it drops a row's own cells.
+    model.ShowCells(grid);
+    model.setColumnCount(1);
+    model.setColumnCount(2);
+    EXPECT_EQ(model.Cell(0, 1), "");
+    model.DeleteAllRows();
+    EXPECT_EQ(model.ListCount(), 0);
+    EXPECT_EQ(model.ShownCells(), nullptr);
 }

@@ -218,3 +218,30 @@ TEST_F(PoolReportsTest, EveryScenarioHasTheScoresOfScoringEveryGame)
     EXPECT_EQ(after, before);
     EXPECT_GT(entry(1).score, 0);
 }
+
+// A what-if table made after the build scores its outcome as the build does, but the reports
+// stay as current, or as stale, as they were: nothing stays changed, so nothing is to rebuild.
+TEST_F(PoolReportsTest, ATableMadeAfterTheBuildLeavesTheReportsAsTheyWere)
+{
+    PoolDocument& pool = openWithAnn();
+    EntryClass& ann = entry(1);
+    pool.SetReportBuild([](PoolDocument& document) { return std::make_unique<CountingBuild>(document); });
+    pool.CheckReportStatus();
+    ASSERT_FALSE(pool.reportsNeedUpdating());
+    Announcements announced(pool);
+
+    QList<double> scores;
+    pool.ScoreScenariosForShownTable({{{2, 3}}}, [&](int) { scores.append(ann.score); });
+    EXPECT_EQ(scores, QList<double>({1}));
+    EXPECT_EQ(ann.score, 0);
+    EXPECT_FALSE(pool.reportsNeedUpdating());
+    EXPECT_TRUE(announced.heard.isEmpty());
+
+    pool.SetSetting(PoolKeys::IncludeKeyOnReports, !pool.Setting(PoolKeys::IncludeKeyOnReports).toBool());
+    ASSERT_TRUE(pool.reportsNeedUpdating());
+    EXPECT_THROW(pool.ScoreScenariosForShownTable(
+                     {{{2, 3}}}, [](int) -> void { throw std::runtime_error("a failure made by the test"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(pool.reportsNeedUpdating());
+    EXPECT_EQ(ann.score, 0);
+}

@@ -70,6 +70,13 @@ void Listbox::AddRows(const QList<QStringList>& rows)
         m_lastIndex = ListCount() - 1;
 }
 
+void Listbox::ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order)
+{
+    m_model->ShowCells(std::move(cells), std::move(order));
+    if (ListCount() > 0)
+        m_lastIndex = ListCount() - 1;
+}
+
 void Listbox::InsertRow(int row, const QStringList& cells)
 {
     row = std::clamp(row, 0, ListCount());

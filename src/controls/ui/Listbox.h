@@ -6,7 +6,8 @@
 //
 // Rows, columns and cells
 //   ListCount, LastIndex (the row added or inserted last), ColumnCount / setColumnCount,
-//   AddRow, AddRows (thousands of rows in one step), InsertRow, RemoveRow, DeleteAllRows,
+//   AddRow, AddRows (thousands of rows in one step), ShowCells (a table's cells shown where they
+//   stand, no copy), InsertRow, RemoveRow, DeleteAllRows,
 //   Cell, CellTag, RowTag, CellCheck / CellState, CellBold, CellItalic, CellType and ColumnType
 //   (ListboxModel::TypeNormal, TypeCheckBox, TypeEditable; a cell of TypeDefault takes its
 //   column's type). Cells outside the list read as empty and ignore writes.
@@ -84,6 +85,10 @@ public:
     int AddRow(const QStringList& cells = {});
     void AddRows(const QList<QStringList>& rows);
     void InsertRow(int row, const QStringList& cells = {});
+    // Shows a table's cells where they stand, in that order of their rows (ListboxModel::ShowCells).
+    void ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order = {});
+    const ListboxCells* ShownCells() const { return m_model->ShownCells(); }
+    const std::vector<int>& RowOrder() const { return m_model->RowOrder(); }
     void RemoveRow(int row) { m_model->RemoveRow(row); }
     void DeleteAllRows() { m_model->DeleteAllRows(); }
     QString Cell(int row, int column) const { return m_model->Cell(row, column); }

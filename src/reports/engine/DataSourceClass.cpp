@@ -141,16 +141,52 @@ void DataSourceClass::SetDefaults()
     DefaultRowHeight = 15;
 }
 
+const DataSourceClass::TableCell* DataSourceClass::Cells::at(int row, int column) const
+{
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        return nullptr;
+    return &cells[size_t(row) * size_t(columns) + size_t(column)];
+}
+
+QString DataSourceClass::Cells::Text(int row, int column) const
+{
+    const TableCell* cell = at(row, column);
+    return cell ? cell->text : QString();
+}
+
+bool DataSourceClass::Cells::Italic(int row, int column) const
+{
+    const TableCell* cell = at(row, column);
+    return cell && cell->italic;
+}
+
+QVariant DataSourceClass::Cells::Tag(int row, int column) const
+{
+    const TableCell* cell = at(row, column);
+    return cell && cell->tag >= 0 ? QVariant(tags[size_t(cell->tag)]) : QVariant();
+}
+
+DataSourceClass::Cells& DataSourceClass::ownCells()
+{
+    if (m_store.use_count() > 1)
+        m_store = std::make_shared<Cells>(*m_store);
+    return *m_store;
+}
+
 DataSourceClass::TableCell* DataSourceClass::cellAt(int row, int column)
 {
-    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columnCount)
+    if (row < 0 || row >= ListCount() || column < 0 || column >= m_store->columns)
         return nullptr;
-    return &m_cells[size_t(row) * size_t(m_columnCount) + size_t(column)];
+    // A grid that a list box (or a copy of the table) shows is never written to.
+    Cells& grid = ownCells();
+    return &grid.cells[size_t(m_order[size_t(row)]) * size_t(grid.columns) + size_t(column)];
 }
 
 const DataSourceClass::TableCell* DataSourceClass::cellAt(int row, int column) const
 {
-    return const_cast<DataSourceClass*>(this)->cellAt(row, column);
+    if (row < 0 || row >= ListCount())
+        return nullptr;
+    return m_store->at(m_order[size_t(row)], column);
 }
 
 QString DataSourceClass::Cell(int row, int column) const
@@ -180,7 +216,7 @@ void DataSourceClass::setCellItalic(int row, int column, bool italic)
 QString DataSourceClass::CellTag(int row, int column) const
 {
     const TableCell* cell = cellAt(row, column);
-    return cell && cell->tag >= 0 ? m_tags[size_t(cell->tag)] : QString();
+    return cell && cell->tag >= 0 ? m_store->tags[size_t(cell->tag)] : QString();
 }
 
 void DataSourceClass::setTag(TableCell& cell, const QString& tag)
@@ -188,33 +224,46 @@ void DataSourceClass::setTag(TableCell& cell, const QString& tag)
     if (tag.isEmpty()) {
         cell.tag = -1;
     } else if (cell.tag >= 0) {
-        m_tags[size_t(cell.tag)] = tag;
+        m_store->tags[size_t(cell.tag)] = tag;
     } else {
-        cell.tag = qint32(m_tags.size());
-        m_tags.push_back(tag);
+        cell.tag = qint32(m_store->tags.size());
+        m_store->tags.push_back(tag);
     }
 }
 
 void DataSourceClass::ResetRows(int lastRow)
 {
-    m_rowCount = std::max(lastRow + 1, 0);
-    m_cells.assign(size_t(m_rowCount) * size_t(m_columnCount), TableCell());
-    m_tags.clear();
+    // A new grid: a list box may still show the old one.
+    auto fresh = std::make_shared<Cells>();
+    fresh->rows = std::max(lastRow + 1, 0);
+    fresh->columns = m_store->columns;
+    fresh->cells.assign(size_t(fresh->rows) * size_t(fresh->columns), TableCell());
+    m_store = std::move(fresh);
+    m_order.resize(size_t(m_store->rows));
+    for (int r = 0; r < m_store->rows; ++r)
+        m_order[size_t(r)] = r;
 }
 
 void DataSourceClass::SetColumnCount(int lastColumn)
 {
     const int columns = std::max(lastColumn + 1, 0);
-    if (columns == m_columnCount)
+    if (columns == m_store->columns)
         return;
-    std::vector<TableCell> cells(size_t(m_rowCount) * size_t(columns));
-    const int kept = std::min(columns, m_columnCount);
-    for (int r = 0; r < m_rowCount; ++r) {
-        for (int c = 0; c < kept; ++c)
-            cells[size_t(r) * size_t(columns) + size_t(c)] = std::move(*cellAt(r, c));
+    const bool shared = m_store.use_count() > 1;
+    auto resized = std::make_shared<Cells>();
+    resized->rows = m_store->rows;
+    resized->columns = columns;
+    resized->tags = m_store->tags;
+    resized->cells.resize(size_t(resized->rows) * size_t(columns));
+    const int kept = std::min(columns, m_store->columns);
+    for (int r = 0; r < resized->rows; ++r) {
+        for (int c = 0; c < kept; ++c) {
+            TableCell& from = m_store->cells[size_t(r) * size_t(m_store->columns) + size_t(c)];
+            TableCell& to = resized->cells[size_t(r) * size_t(columns) + size_t(c)];
+            to = shared ? from : std::move(from);
+        }
     }
-    m_cells.swap(cells);
-    m_columnCount = columns;
+    m_store = std::move(resized);
 }
 
 void DataSourceClass::AddContent(std::shared_ptr<const ReportRows> rows)
@@ -280,7 +329,7 @@ void DataSourceClass::LoadDataSource()
     const ReportRows& rows = *DataRecord;
     ResetRows(int(rows.size()) - 1);
     const int fields = int(DsCol.size());
-    for (int r = 0; r < m_rowCount; ++r) {
+    for (int r = 0; r < ListCount(); ++r) {
         const QStringList& row = rows[r];
         const int cellCount = int(row.size());
         // A short row fills only the columns of the first fields.
@@ -355,43 +404,37 @@ void DataSourceClass::LoadListbox(ReportTableView& list) const
         list.setColumnSortType(c, ColType.value(c));
     }
     list.setColumnWidths(ColumnWidths);
-
-    QList<QStringList> rows;
-    rows.reserve(m_rowCount);
-    for (int r = 0; r < m_rowCount; ++r) {
-        QStringList texts;
-        texts.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            texts.append(cellAt(r, c)->text);
-        rows.append(std::move(texts));
-    }
-    list.AddRows(rows);
-    for (int r = 0; r < m_rowCount; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const TableCell& cell = *cellAt(r, c);
-            if (cell.italic)
-                list.setCellItalic(r, c, true);
-            if (cell.tag >= 0)
-                list.setCellTag(r, c, m_tags[size_t(cell.tag)]);
-        }
-    }
+    list.ShowCells(m_store, m_order);
 }
 
 void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
 {
     // A list that shows only part of the table (its column limit) cannot reorder the rest of
     // each row, so the table keeps its own order rather than tear its rows apart.
-    if (list.ColumnCount() < m_columnCount || list.ListCount() != m_rowCount)
+    const int columns = ColumnCount();
+    if (list.ColumnCount() < columns || list.ListCount() != ListCount())
         return;
-    for (int r = 0; r < m_rowCount; ++r) {
-        for (int c = 0; c < m_columnCount; ++c) {
-            TableCell& cell = *cellAt(r, c);
-            cell.text = list.Cell(r, c);
-            cell.italic = list.CellItalic(r, c);
-            setTag(cell, list.CellTag(r, c).toString());
+    if (list.ShownCells() == m_store.get()) {
+        m_order = list.RowOrder();
+    } else {
+        // Cells of another list replace these; a list box showing them keeps what it shows.
+        if (m_store.use_count() > 1) {
+            auto own = std::make_shared<Cells>();
+            own->rows = m_store->rows;
+            own->columns = columns;
+            own->cells.resize(m_store->cells.size());
+            m_store = std::move(own);
+        }
+        for (int r = 0; r < ListCount(); ++r) {
+            for (int c = 0; c < columns; ++c) {
+                TableCell& cell = *cellAt(r, c);
+                cell.text = list.Cell(r, c);
+                cell.italic = list.CellItalic(r, c);
+                setTag(cell, list.CellTag(r, c).toString());
+            }
         }
     }
-    for (int c = 0; c < m_columnCount && c < Heading.size(); ++c) {
+    for (int c = 0; c < columns && c < Heading.size(); ++c) {
         Heading[c] = list.Heading(c);
         ColumnAlignment[c] = list.ColumnAlignment(c);
         ColType[c] = list.ColumnSortType(c);
@@ -401,20 +444,21 @@ void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
 
 void DataSourceClass::SortRowsAsList(int column, int direction, const DataSourceClass& listed)
 {
-    const int n = m_rowCount;
-    if (column >= 0 && column < m_columnCount && n >= 2) {
+    const int n = ListCount();
+    const int columns = ColumnCount();
+    if (column >= 0 && column < columns && n >= 2) {
         // What the list holds after LoadListbox: every column typed as the table's, ties by the
         // text of column 0.
-        QList<int> types(m_columnCount);
-        for (int c = 0; c < m_columnCount; ++c)
+        QList<int> types(columns);
+        for (int c = 0; c < columns; ++c)
             types[c] = ColType.value(c);
-        const QList<int> tieBreaker(m_columnCount, 0);
+        const QList<int> tieBreaker(columns, 0);
         RowComparison comparison(types, tieBreaker, [this](int row, int c) { return Cell(row, c); });
         const bool ascending = direction >= 0;
         comparison.BeginSort(n);
         const std::vector<int> order = ListboxModel::StableOrder(n, [&](int a, int b) {
             int result = 0;
-            if (comparison.CompareReport(a, b, column, m_columnCount, ascending ? 1 : -1, result))
+            if (comparison.CompareReport(a, b, column, columns, ascending ? 1 : -1, result))
                 result = result < 0 ? -1 : (result > 0 ? 1 : 0);
             else
                 result = ListboxModel::CompareText(Cell(a, column), Cell(b, column));
@@ -422,31 +466,11 @@ void DataSourceClass::SortRowsAsList(int column, int direction, const DataSource
         });
         comparison.EndSort();
 
-        // Row i takes the row that was at order[i], cycle by cycle with one row held aside, so
-        // that a large table is never held twice.
-        const auto moveRow = [this](TableCell* to, TableCell* from) {
-            std::move(from, from + m_columnCount, to);
-        };
-        std::vector<TableCell> held(static_cast<size_t>(m_columnCount));
-        std::vector<char> placed(static_cast<size_t>(n), 0);
-        for (int start = 0; start < n; ++start) {
-            if (placed[size_t(start)])
-                continue;
-            placed[size_t(start)] = 1;
-            if (order[size_t(start)] == start)
-                continue;
-            moveRow(held.data(), cellAt(start, 0));
-            for (int i = start;;) {
-                const int from = order[size_t(i)];
-                placed[size_t(i)] = 1;
-                if (from == start) {
-                    moveRow(cellAt(i, 0), held.data());
-                    break;
-                }
-                moveRow(cellAt(i, 0), cellAt(from, 0));
-                i = from;
-            }
-        }
+        // Only the order moves: row i reads the grid's row that row order[i] read.
+        std::vector<int> sorted(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            sorted[size_t(i)] = m_order[size_t(order[size_t(i)])];
+        m_order.swap(sorted);
     }
     Heading = listed.Heading;
     ColumnAlignment = listed.ColumnAlignment;
@@ -463,19 +487,20 @@ bool DataSourceClass::TotalsRow(int row) const
 QStringList DataSourceClass::WidthEntries() const
 {
     QStringList entries = ColumnWidths.split(QLatin1Char(','));
-    while (entries.size() < m_columnCount)
+    while (entries.size() < ColumnCount())
         entries.append(QStringLiteral("*"));
     return entries;
 }
 
 void DataSourceClass::AddRow(const QString& text)
 {
-    if (m_columnCount == 0)
+    if (ColumnCount() == 0)
         SetColumnCount(0);
-    m_cells.resize(m_cells.size() + size_t(m_columnCount));
-    ++m_rowCount;
-    LastRowAdded = m_rowCount - 1;
-    setCell(LastRowAdded, m_columnCount - 1, text);
+    Cells& grid = ownCells();
+    grid.cells.resize(grid.cells.size() + size_t(grid.columns));
+    m_order.push_back(grid.rows++);
+    LastRowAdded = ListCount() - 1;
+    setCell(LastRowAdded, ColumnCount() - 1, text);
 }
 
 void DataSourceClass::SetProperties(int textSize, const QString& textFont, float lineWidth, int cellPadding)

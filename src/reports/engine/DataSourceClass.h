@@ -1,9 +1,13 @@
 #pragma once
 // DataSourceClass: the table of one report or sub-report. It turns the report rows (cells with
 // their markers) into a grid of cells in output order through the report's definition,
-// fills the report's list box, takes the list's order back after a sort, and prints itself page
-// by page.
+// shows them in the report's list box, takes the list's order back after a sort, and prints
+// itself page by page.
+//
+// The grid is held once: the table reads it through its row order, and a list box showing the
+// table reads the same cells through an order of its own. Sorting moves only the orders.
 
+#include "controls/ListboxCells.h"
 #include "model/ReportClass.h"
 #include "model/PrintSetup.h"
 
@@ -59,8 +63,8 @@ public:
     QString TableWidthStr; // printed width: empty or 0 the page, "n%" of the page, else points
     int VPosition = 0;     // after Print: the bottom of the last printed row, in device pixels
 
-    int ColumnCount() const { return m_columnCount; }
-    int ListCount() const { return m_rowCount; }
+    int ColumnCount() const { return m_store->columns; }
+    int ListCount() const { return int(m_order.size()); }
 
     // Cells outside the grid read as empty and ignore writes.
     QString Cell(int row, int column) const;
@@ -80,9 +84,11 @@ public:
     void LoadReport(const ReportClass& report);
     // Rebuilds every cell from DataRecord, in its order.
     void LoadDataSource();
-    // Copies the table into the list, all rows in one step; the list is not sorted.
+    // Shows the table in the list: its columns' settings, and its cells where they stand in the
+    // table's order (no copy); the list is not sorted.
     void LoadListbox(ReportTableView& list) const;
-    // Takes the list's cells, headings, alignments, sort types and widths back after a sort.
+    // Takes the list's order of the rows (or, from a list holding rows of its own, its cells),
+    // headings, alignments, sort types and widths back after a sort.
     void SyncListboxToDataSource(const ReportTableView& list);
     // Sorts the rows where they stand, in the order a report list box given the whole table
     // (LoadListbox) puts them by the column, direction 1 ascending and -1 descending; then takes
@@ -156,13 +162,32 @@ protected:
     int RowsPerPage = 0;
 
 private:
-    // Few cells have a tag: a cell holds the place of its tag in m_tags, or -1.
+    // Few cells have a tag: a cell holds the place of its tag in the tags, or -1.
     struct TableCell
     {
         QString text;
         qint32 tag = -1;
         bool italic = false;
     };
+    // The grid, row after row in the order the rows were built, shared with the list boxes that
+    // show the table. A shared grid is never written to: the table's writes go to a copy.
+    class Cells final : public ListboxCells
+    {
+    public:
+        std::vector<TableCell> cells;
+        std::vector<QString> tags;
+        int rows = 0;
+        int columns = 0;
+
+        const TableCell* at(int row, int column) const;
+        int RowCount() const override { return rows; }
+        int ColumnCount() const override { return columns; }
+        QString Text(int row, int column) const override;
+        bool Italic(int row, int column) const override;
+        QVariant Tag(int row, int column) const override;
+    };
+    // The grid, no longer shared with any list box.
+    Cells& ownCells();
     void setTag(TableCell& cell, const QString& tag);
     // The cell from a raw cell: the first of the link, correct, strikethru and image markers that
     // occurs exactly once (in any letter case) cuts the text and gives the tag; then the italic
@@ -197,10 +222,8 @@ private:
     void OutlineRect(QPainter& g, int x, int y, int width, int height);
     void DrawString(QPainter& g, const QString& text, double x, double baseline);
 
-    std::vector<TableCell> m_cells; // row after row
-    std::vector<QString> m_tags;
-    int m_rowCount = 0;
-    int m_columnCount = 0;
+    std::shared_ptr<Cells> m_store = std::make_shared<Cells>();
+    std::vector<int> m_order; // the grid's row at each row of the table
 
     // Printing state.
     QString ReportTitle;

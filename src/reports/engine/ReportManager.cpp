@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -50,6 +51,8 @@ HTMLDataSource& ReportManager::table(int position) const
 {
     if (position < 0 || position >= DataSource.size() || !DataSource[position])
         throw std::out_of_range("no report table at that position");
+    if (m_pending.contains(position))
+        BuildTables({position});
     return *DataSource[position];
 }
 
@@ -121,7 +124,19 @@ void ReportManager::SetDefaultReports()
 
 void ReportManager::RemoveDataSources()
 {
+    // The list boxes let go of the cells they show too, so that a rebuild never holds the old
+    // tables beside the new ones; InitializeReports fills them again.
+    for (ReportTableView* list : std::as_const(lbReports)) {
+        if (list)
+            list->DeleteAllRows();
+    }
+    for (const auto& r : std::as_const(Reports)) {
+        if (r)
+            r->ReportLoaded = false;
+    }
     DataSource.clear();
+    m_pending.clear();
+    m_listedTable.clear();
 }
 
 int ReportManager::GetNextDataSourceIndex() const
@@ -167,14 +182,85 @@ void ReportManager::SetLastDSColumn(const QString& text)
 {
     if (DataSource.isEmpty())
         return;
-    HTMLDataSource& last = *DataSource.last();
-    if (last.ListCount() == 0)
+    NameTable(*DataSource.last(), text);
+}
+
+void ReportManager::NameTable(HTMLDataSource& named, const QString& text)
+{
+    if (named.ListCount() == 0)
         return;
     // The raw rows keep what the builder gave; a rebuild of the cells loses these writes, so the
     // table keeps the name too.
-    for (int row = 0; row < last.ListCount(); ++row)
-        last.setCell(row, last.ColumnCount() - 1, text);
-    last.SubreportName = text;
+    for (int row = 0; row < named.ListCount(); ++row)
+        named.setCell(row, named.ColumnCount() - 1, text);
+    named.SubreportName = text;
+}
+
+void ReportManager::AddPendingTable(int reportIndex, const QString& subreportName,
+                                    std::shared_ptr<const TableMaker> maker)
+{
+    auto added = std::make_shared<HTMLDataSource>(report(reportIndex));
+    added->SubreportName = subreportName;
+    const int position = GetNextDataSourceIndex();
+    DataSource.append(added);
+    if (maker)
+        m_pending.insert(position, std::move(maker));
+    UpdateReportLoadedStatus(position);
+}
+
+void ReportManager::BuildPendingTables() const
+{
+    QList<int> positions = m_pending.keys();
+    std::sort(positions.begin(), positions.end());
+    BuildTables(positions);
+}
+
+void ReportManager::BuildTables(const QList<int>& positions) const
+{
+    // Each maker once, for its tables in the order asked.
+    QList<std::pair<std::shared_ptr<const TableMaker>, QList<int>>> batches;
+    for (const int position : positions) {
+        const std::shared_ptr<const TableMaker> maker = m_pending.value(position);
+        if (!maker)
+            continue;
+        auto batch = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.first == maker; });
+        if (batch == batches.end())
+            batches.append({maker, {position}});
+        else
+            batch->second.append(position);
+    }
+    for (const auto& [maker, batch] : batches) {
+        // Taken off first: a maker reading its own tables finds them empty, not pending again.
+        for (const int position : batch)
+            m_pending.remove(position);
+        std::optional<QList<ReportRows>> rows;
+        try {
+            rows = (*maker)(batch);
+        } catch (...) {
+            for (const int position : batch)
+                m_pending.insert(position, maker);
+            throw;
+        }
+        if (!rows || rows->size() != batch.size()) {
+            for (const int position : batch)
+                m_pending.insert(position, maker);
+            continue;
+        }
+        for (qsizetype i = 0; i < batch.size(); ++i) {
+            const int position = batch[i];
+            HTMLDataSource& made = *DataSource[position];
+            made.AddContent(std::make_shared<const ReportRows>(std::move((*rows)[i])));
+            NameTable(made, made.SubreportName);
+            // Sorted as InitializeReports sorts a table that does not go through its list box;
+            // a table its list box could not sort whole keeps the order it was made in.
+            const int listed = m_listedTable.value(made.DSReportIndex, -1);
+            if (listed >= 0 && listed != position && !m_pending.contains(listed) &&
+                SortsWithoutTheList(position, made.DSReportIndex)) {
+                const ReportClass& definition = report(made.DSReportIndex);
+                made.SortRowsAsList(definition.sortcolumn, definition.sortdirection, table(listed));
+            }
+        }
+    }
 }
 
 void ReportManager::ChangeDataSource(const QStringList& rows, int reportIndex)
@@ -184,6 +270,7 @@ void ReportManager::ChangeDataSource(const QStringList& rows, int reportIndex)
     auto replacement = std::make_shared<HTMLDataSource>(definition);
     replacement->AddContent(std::make_shared<const ReportRows>(DataSourceClass::RowsOfLines(rows)));
     DataSource[definition.index] = replacement;
+    m_pending.remove(definition.index);
     UpdateReport(definition);
 }
 
@@ -220,12 +307,18 @@ void ReportManager::InitializeReports()
     // A report's list box ends up holding the last of the report's tables (a what-if report has
     // one per outcome). The tables before it only passed through to be sorted: they are sorted
     // where they stand, the same way, once the last one has been through the list.
+    // Tables made only when first read are sorted then.
     const int lastTable = int(DataSource.size()) - 1;
     QHash<int, int> lastOfReport;
-    for (int t = 0; t <= lastTable; ++t)
-        lastOfReport[table(t).DSReportIndex] = t;
+    for (int t = 0; t <= lastTable; ++t) {
+        if (!m_pending.contains(t))
+            lastOfReport[table(t).DSReportIndex] = t;
+    }
+    m_listedTable = lastOfReport;
     QList<int> sortedInPlace;
     for (int t = 0; t <= lastTable; ++t) {
+        if (m_pending.contains(t))
+            continue;
         DSIndex = t;
         ReportIndex = table(t).DSReportIndex;
         if (lastOfReport.value(ReportIndex) != t && SortsWithoutTheList(t, ReportIndex))

@@ -15,11 +15,14 @@
 #include "pool/PoolReportManager.h"
 #include "reports/engine/HTMLDataSource.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class PoolDocument;
 class QPainter;
@@ -76,6 +79,18 @@ public:
     void AddDataSourceCells(ReportRows rows, int reportIndex);
     // Names the table added last: every cell of its last column, and the table itself.
     void SetLastDSColumn(const QString& text);
+    // Makes the rows of tables that are built only when first read (a what-if outcome's table,
+    // while the pane shows another): the rows of each position asked, in that order; none
+    // when they cannot be made now (the table then stays empty and is asked for again).
+    using TableMaker = std::function<std::optional<QList<ReportRows>>(const QList<int>& positions)>;
+    // Appends an empty table of the report, named as a sub-report, whose rows the maker makes
+    // when the table is first read through the manager (shown, printed, written as a page) or
+    // by BuildPendingTables; it is then named and sorted as InitializeReports would have.
+    void AddPendingTable(int reportIndex, const QString& subreportName, std::shared_ptr<const TableMaker> maker);
+    bool TablePending(int position) const { return m_pending.contains(position); }
+    // Makes every table still pending, each maker once for all of its tables, as the web site
+    // needs them all.
+    void BuildPendingTables() const;
     // Replaces the table at the report's index with one of these rows, and shows it.
     void ChangeDataSource(const QStringList& rows, int reportIndex);
     // Applies the report's definition again to its table and loads the selected report's list box.
@@ -217,6 +232,13 @@ private:
     // AddDataSource over rows shared with other tables (a copy's table shares its report's).
     void AddTable(std::shared_ptr<const ReportRows> rows, int reportIndex);
     void UpdateReportLoadedStatus(int position);
+    // Makes the pending tables among these positions.
+    void BuildTables(const QList<int>& positions) const;
+    static void NameTable(HTMLDataSource& named, const QString& text);
+    // The tables waiting for their rows, and for each report the table that went through its
+    // list box in InitializeReports, whose column settings a table made later takes.
+    mutable QHash<int, std::shared_ptr<const TableMaker>> m_pending;
+    QHash<int, int> m_listedTable;
     // The raw rows of the table at that position; none when there is no such table.
     std::shared_ptr<const ReportRows> RowsOfTable(int position) const;
     // Loads a table into the report's list box, sorted, and takes the sorted order back.

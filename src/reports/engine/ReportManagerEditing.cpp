@@ -244,8 +244,14 @@ void ReportManager::ChangeReportColumnWidth(int fieldRow, int column, const Repo
     // The tables keep the widths for the next time they fill the list box.
     const QString applied = list.ColumnWidths();
     const int lastSub = selected.subreport >= 0 ? selected.subreportCount : 0;
-    for (int s = 0; s <= lastSub; ++s)
-        table(selected.sourceIndex + s).ColumnWidths = applied;
+    for (int s = 0; s <= lastSub; ++s) {
+        // A table not made yet keeps them too, without being made for it.
+        const int position = selected.sourceIndex + s;
+        if (TablePending(position))
+            DataSource[position]->ColumnWidths = applied;
+        else
+            table(position).ColumnWidths = applied;
+    }
 }
 
 int ReportManager::GetReportIndex(int row, const ReportTableView& list)

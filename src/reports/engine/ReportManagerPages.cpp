@@ -216,7 +216,13 @@ QString ReportManager::GetSubreportLinkName(int reportIndex, int subreportIndex)
 
 QString ReportManager::GetSubreportName(int reportIndex, int subreportIndex) const
 {
-    return SubreportTable(report(reportIndex), subreportIndex).SubreportName;
+    const ReportClass& definition = report(reportIndex);
+    // A table made when first read is named already: the pop-up does not make it.
+    const int position = definition.sourceIndex + subreportIndex;
+    if (definition.subreport >= 0 && subreportIndex >= 0 && subreportIndex <= definition.subreportCount &&
+        TablePending(position))
+        return DataSource[position]->SubreportName;
+    return SubreportTable(definition, subreportIndex).SubreportName;
 }
 
 QString ReportManager::CreatePageLinks(int page, int pageCount, const QString& base,

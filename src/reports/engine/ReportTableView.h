@@ -6,10 +6,15 @@
 // Cells outside the rows and columns read as empty and ignore writes. A cell's tag is a text
 // (an invalid QVariant for none).
 
+#include "controls/ListboxCells.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
+#include <vector>
 
 class ReportTableView
 {
@@ -23,6 +28,13 @@ public:
     virtual int ListCount() const = 0;
     virtual void DeleteAllRows() = 0;
     virtual void AddRows(const QList<QStringList>& rows) = 0;
+    // Shows a table's cells where they stand, without a copy: row i of the list is row order[i]
+    // of the cells (see ListboxModel::ShowCells). Sorting then reorders only the list's order.
+    virtual void ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order) = 0;
+    // The cells shown (none while the list holds rows of its own) and the row of them at each
+    // row of the list.
+    virtual const ListboxCells* ShownCells() const = 0;
+    virtual std::vector<int> RowOrder() const = 0;
     // A row that does not exist is not removed.
     virtual void RemoveRow(int row) = 0;
     // The selected row; -1 when none is selected.

@@ -118,7 +118,9 @@ void ReportData::CreateDataSources()
         rc.RemoveDataSources();
         // Each entry's link and the cells of its row that no outcome changes are made once.
         m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
-        const auto forget = qScopeGuard([this] { m_memory.reset(); });
+        m_keptMemory.reset();
+        // The what-if tables made later go on from what this build kept, while it is current.
+        const auto forget = qScopeGuard([this] { m_keptMemory = std::move(m_memory); });
         int done = 0;
         for (const auto& [name, run] : tableSteps) {
             step = name;

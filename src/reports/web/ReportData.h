@@ -8,6 +8,8 @@
 // 4 the comparison, then the what-if tables of report 5 and of report 6. Every step adds exactly
 // its tables, so a later table never lands in an earlier one's place.
 
+#include "reports/engine/DataSourceClass.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class EntryClass;
@@ -139,6 +142,15 @@ private:
         QHash<double, QString> numbers; // the scores' texts
     };
     std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
+    // What the last build kept, for the what-if tables made after it while nothing changed.
+    std::unique_ptr<BuildMemory> m_keptMemory;
+
+    // The rows of the what-if tables at these positions (the first outcome's at first), each
+    // outcome scored afresh; none while the pool is counted or built or once its results differ
+    // from those decided (games 1 to 67) when the tables were planned.
+    std::optional<QList<ReportRows>> WhatIfRows(int reportIndex, bool viriRiv, int first,
+                                                const QList<QList<std::pair<int, int>>>& winners,
+                                                const QList<int>& decided, const QList<int>& positions);
 
     // Asks (while the window shows the Reports page, unless the pool says not to) and counts the
     // outcomes of the games left, with 2 to 16 teams left.
@@ -148,4 +160,10 @@ private:
     MovementImages MovementPictures() const;
 
     bool m_building = false;
+    // A standings table's rows: a new table of the report, or while what-if tables are made
+    // after the build, the next of their rows.
+    void AddStandingsRows(ReportRows rows, int reportIndex);
+    QList<ReportRows>* m_whatIfRows = nullptr;
+    // Gone with this build: a table planned by it and read later is no longer made.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

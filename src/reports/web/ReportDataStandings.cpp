@@ -178,5 +178,5 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                                     kLinkWarningCause);
         }
     }
-    rc.AddDataSourceCells(std::move(rows), reportIndex);
+    AddStandingsRows(std::move(rows), reportIndex);
 }

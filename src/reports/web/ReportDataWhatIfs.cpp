@@ -4,11 +4,16 @@
 
 #include "model/EntryClass.h"
 #include "model/Globals.h"
+#include "model/MessageSeam.h"
 #include "model/ProgressSeam.h"
 #include "model/ReportClass.h"
 #include "model/TeamClass.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "scoring/Possibilities.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <array>
 #include <stdexcept>
@@ -90,17 +95,97 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
     }
     report->subreportCount = (1 << (teamsLeft - 1)) - 1;
 
-    const QList<Scenario> outcomes = scenarios(*w.poolEntries().at(0), teamsLeft);
+    const EntryClass& results = *w.poolEntries().at(0);
+    const QList<Scenario> outcomes = scenarios(results, teamsLeft);
     QList<QList<std::pair<int, int>>> winners;
-    for (const Scenario& scenario : outcomes)
+    QStringList titles;
+    for (const Scenario& scenario : outcomes) {
         winners.append(scenario.Winners());
-    w.ScoreScenarios(winners, [&](int i) {
-        const Scenario& scenario = outcomes[i];
-        const QString title = abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
-                              abbreviation(w, scenario.runnerUp);
+        titles.append(abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
+                      abbreviation(w, scenario.runnerUp));
+    }
+    // Tables planned outside a build are made later from nothing an earlier build kept.
+    if (!m_memory)
+        m_keptMemory.reset();
+    // The first outcome's table is made now; the others when they are first read (the pane shows
+    // one at a time, the web site reads them all).
+    const int first = rc.GetNextDataSourceIndex();
+    w.ScoreScenarios({winners.first()}, [&](int) {
         CreateDSstandings(n, viriRiv, false, progress);
-        rc.SetLastDSColumn(title);
+        rc.SetLastDSColumn(titles.first());
         if (progress)
             progress->updateNow();
     });
+    QList<int> decided;
+    for (int game = 1; game <= 67; ++game)
+        decided.append(results.picks(game));
+    auto maker = std::make_shared<const ReportManager::TableMaker>(
+        [this, alive = std::weak_ptr<const bool>(m_alive), n, viriRiv, first, winners,
+         decided](const QList<int>& positions) -> std::optional<QList<ReportRows>> {
+            if (alive.expired())
+                return std::nullopt;
+            return WhatIfRows(n, viriRiv, first, winners, decided, positions);
+        });
+    for (qsizetype i = 1; i < outcomes.size(); ++i)
+        rc.AddPendingTable(n, titles[i], maker);
+}
+
+std::optional<QList<ReportRows>> ReportData::WhatIfRows(int reportIndex, bool viriRiv, int first,
+                                                        const QList<QList<std::pair<int, int>>>& winners,
+                                                        const QList<int>& decided, const QList<int>& positions)
+{
+    // Not while the pool is being counted or built, nor once its results moved on from the
+    // outcomes these tables were made for: the next build makes them again.
+    if (m_building || w.possibilities().RunInProgress() || w.poolEntries().isEmpty())
+        return std::nullopt;
+    const EntryClass& results = *w.poolEntries().at(0);
+    for (int game = 1; game <= 67; ++game) {
+        if (results.picks(game) != decided.value(game - 1))
+            return std::nullopt;
+    }
+    QList<QList<std::pair<int, int>>> chosen;
+    for (const int position : positions) {
+        const int k = position - first;
+        if (k < 0 || k >= winners.size())
+            return std::nullopt;
+        chosen.append(winners[k]);
+    }
+
+    const QScopedValueRollback building(m_building, true);
+    const PoolDocument::JobScope job(w);
+    QList<ReportRows> tables;
+    // Each outcome's standings rows come here rather than into a table of their own. The links
+    // and rows the build kept serve while the pool is as the build left it.
+    if (m_keptMemory && !w.reportsNeedUpdating())
+        m_memory = std::move(m_keptMemory);
+    else
+        m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
+    m_keptMemory.reset();
+    m_whatIfRows = &tables;
+    const auto restore = qScopeGuard([&] {
+        m_keptMemory = std::move(m_memory);
+        m_whatIfRows = nullptr;
+    });
+    try {
+        w.ScoreScenariosForShownTable(chosen, [&](int scenario) {
+            CreateDSstandings(reportIndex, viriRiv, false, nullptr);
+            if (tables.size() != scenario + 1)
+                throw std::logic_error("the what-if table was not made");
+        });
+    } catch (const std::exception& failure) {
+        // As a failure of the build: said once, and the tables stay empty until the next build.
+        MessageSeam::inform(QStringLiteral("ERROR: Problem occured in CreateDSwhatIfs while building the "
+                                           "reports. Please report this error."),
+                            w.dialogParent(), QString::fromLocal8Bit(failure.what()));
+        tables = QList<ReportRows>(positions.size());
+    }
+    return tables;
+}
+
+void ReportData::AddStandingsRows(ReportRows rows, int reportIndex)
+{
+    if (m_whatIfRows)
+        m_whatIfRows->append(std::move(rows));
+    else
+        rc.AddDataSourceCells(std::move(rows), reportIndex);
 }

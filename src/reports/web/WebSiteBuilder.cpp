@@ -295,6 +295,8 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     };
     SiteRun run(*this, QDir(target.absoluteFilePath()), *progress);
     try {
+        // The site shows every what-if outcome: those the pane has not shown yet are made now.
+        rc.BuildPendingTables();
         run.WriteReportPages();
     } catch (const FileNotWritten& notWritten) {
         finish();

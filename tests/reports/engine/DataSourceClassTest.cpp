@@ -19,6 +19,57 @@ ReportClass abDefinition(int sourceA = 0, int sourceB = 2)
     return definition({{"A", 1, sourceA, "2*", 0, true}, {"B", 0, sourceB, "40", 0, false}});
 }
 
+// Ranks with ties and "--", names differing in letter case, italic or linked, points, dates and
+// text that is none, and a totals row: every way a report list box orders rows.
+ReportClass mixedDefinition()
+{
+    return definition({{"Rank", 0, 0, "1*", 2, true, 1},
+                       {"Name", 1, 1, "2*", 0, true, 0},
+                       {"Pts", 2, 2, "40", 3, true, 1},
+                       {"Date", 3, 3, "1*", 0, false, 2}});
+}
+
+QStringList mixedLines()
+{
+    std::mt19937 random(2016);
+    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        const QString rank = pick(10) == 0 ? QStringLiteral("--") : QString::number(pick(40) + 1);
+        QString name = QStringLiteral("Entry %1").arg(pick(60));
+        if (pick(3) == 0)
+            name = name.toUpper() + QStringLiteral("#cellitalic#");
+        else if (pick(4) == 0)
+            name += QStringLiteral("#lnk#bracket%1.htm").arg(i);
+        const QString points = QString::number(pick(500) / 4.0);
+        const QString date = pick(5) == 0 ? QStringLiteral("soon") : QStringLiteral("3/%1/2016").arg(pick(28) + 1);
+        lines.append(QStringList({rank, name, points, date}).join(QLatin1Char('\t')));
+        if (i == 150)
+            lines.append(QStringLiteral("*****   TOTALS   *****\t\t999\t"));
+    }
+    return lines;
+}
+
+// The table copied into a list holding rows of its own, as report list boxes were once filled.
+void copyInto(const DataSourceClass& t, MemoryTableView& list)
+{
+    list.setColumnCount(t.ColumnCount());
+    list.InitSort();
+    for (int c = 0; c < t.ColumnCount(); ++c)
+        list.setColumnSortType(c, t.ColType.value(c));
+    QList<QStringList> rows;
+    for (int r = 0; r < t.ListCount(); ++r)
+        rows.append(rowOf(t, r));
+    list.AddRows(rows);
+    for (int r = 0; r < t.ListCount(); ++r) {
+        for (int c = 0; c < t.ColumnCount(); ++c) {
+            list.setCellItalic(r, c, t.CellItalic(r, c));
+            if (!t.CellTag(r, c).isEmpty())
+                list.setCellTag(r, c, t.CellTag(r, c));
+        }
+    }
+}
+
 } // namespace
 
 TEST(ReportTable, TakesTheColumnMapOfTheDefinition)
@@ -214,26 +265,8 @@ TEST(ReportTable, SortedListSyncsBackUntilTheNextLoad)
 // ranks with ties and "--", names differing in letter case, dates and text that is none, totals.
 TEST(ReportTable, SortingWithoutTheListGivesWhatTheListGives)
 {
-    const ReportClass report = definition({{"Rank", 0, 0, "1*", 2, true, 1},
-                                           {"Name", 1, 1, "2*", 0, true, 0},
-                                           {"Pts", 2, 2, "40", 3, true, 1},
-                                           {"Date", 3, 3, "1*", 0, false, 2}});
-    std::mt19937 random(2016);
-    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
-    QStringList lines;
-    for (int i = 0; i < 300; ++i) {
-        const QString rank = pick(10) == 0 ? QStringLiteral("--") : QString::number(pick(40) + 1);
-        QString name = QStringLiteral("Entry %1").arg(pick(60));
-        if (pick(3) == 0)
-            name = name.toUpper() + QStringLiteral("#cellitalic#");
-        else if (pick(4) == 0)
-            name += QStringLiteral("#lnk#bracket%1.htm").arg(i);
-        const QString points = QString::number(pick(500) / 4.0);
-        const QString date = pick(5) == 0 ? QStringLiteral("soon") : QStringLiteral("3/%1/2016").arg(pick(28) + 1);
-        lines.append(QStringList({rank, name, points, date}).join(QLatin1Char('\t')));
-        if (i == 150)
-            lines.append(QStringLiteral("*****   TOTALS   *****\t\t999\t"));
-    }
+    const ReportClass report = mixedDefinition();
+    const QStringList lines = mixedLines();
 
     for (int column = -1; column <= 3; ++column) {
         for (const int direction : {1, -1}) {
@@ -261,6 +294,65 @@ TEST(ReportTable, SortingWithoutTheListGivesWhatTheListGives)
             EXPECT_EQ(spared->CreateHTML(0, -1), listed->CreateHTML(0, -1));
         }
     }
+}
+
+// The list box shows the table's own cells through an order of its own, and sorting it sorts
+// only that order: the list and then the table end with the very rows, tags and marks that a
+// list holding a copy of the cells gives, whatever the column and direction.
+TEST(ReportTable, AListShowingTheTableSortsAsAListHoldingACopy)
+{
+    const ReportClass report = mixedDefinition();
+    const QStringList lines = mixedLines();
+    for (int column = 0; column <= 3; ++column) {
+        for (const int direction : {1, -1}) {
+            SCOPED_TRACE(QStringLiteral("column %1, direction %2").arg(column).arg(direction).toStdString());
+            auto shown = table(report, lines);
+            MemoryTableView view;
+            shown->LoadListbox(view);
+            ASSERT_NE(view.ShownCells(), nullptr);
+            MemoryTableView copy;
+            copyInto(*shown, copy);
+            for (MemoryTableView* list : {&view, &copy}) {
+                list->setSortedColumn(column);
+                list->setColumnSortDirection(column, direction);
+                list->Sort();
+            }
+            shown->SyncListboxToDataSource(view);
+
+            ASSERT_EQ(view.ListCount(), copy.ListCount());
+            for (int r = 0; r < copy.ListCount(); ++r) {
+                ASSERT_EQ(rowOf(view, r), rowOf(copy, r)) << r;
+                ASSERT_EQ(rowOf(*shown, r), rowOf(copy, r)) << r;
+                for (int c = 0; c < copy.ColumnCount(); ++c) {
+                    EXPECT_EQ(view.CellTag(r, c), copy.CellTag(r, c));
+                    EXPECT_EQ(shown->CellTag(r, c), copy.CellTag(r, c).toString());
+                    EXPECT_EQ(shown->CellItalic(r, c), copy.CellItalic(r, c));
+                }
+            }
+        }
+    }
+}
+
+// The cells a list shows are never written: the table's own writes and rebuilds go to cells of
+// its own, and the list keeps what it showed until the table is loaded into it again.
+TEST(ReportTable, ATablesWritesNeverReachTheCellsAListShows)
+{
+    auto t = table(straightDefinition(2), {"1\ta", "2\tb"});
+    MemoryTableView list;
+    t->LoadListbox(list);
+
+    t->setCell(0, 1, "written");
+    t->AddRow("added");
+    EXPECT_EQ(rowOf(list, 0), QStringList({"1", "a"}));
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(t->Cell(0, 1), "written");
+    EXPECT_EQ(t->ListCount(), 3);
+
+    t->LoadListbox(list);
+    EXPECT_EQ(rowOf(list, 0), QStringList({"1", "written"}));
+    t->LoadDataSource();
+    EXPECT_EQ(rowOf(list, 0), QStringList({"1", "written"}));
+    EXPECT_EQ(t->Cell(0, 1), "a");
 }
 
 TEST(ReportTable, ACopiedReportsTableSharesTheRawRows)

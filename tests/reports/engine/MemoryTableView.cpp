@@ -20,6 +20,12 @@ void MemoryTableView::AddRows(const QList<QStringList>& rows)
     m_model.AddRows(rows);
 }
 
+void MemoryTableView::ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order)
+{
+    ++addRowsCalls;
+    m_model.ShowCells(std::move(cells), std::move(order));
+}
+
 void MemoryTableView::setColumnCount(int count)
 {
     m_model.setColumnCount(m_limit > 0 ? std::min(count, m_limit) : count);

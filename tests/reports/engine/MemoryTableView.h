@@ -15,7 +15,7 @@ public:
     bool visible = true;
     bool enabled = true;
     int hiddenCount = 0; // times the list was made invisible
-    int addRowsCalls = 0;
+    int addRowsCalls = 0; // fillings of the list: AddRows and ShowCells
     int listIndex = -1;
 
     void setVisible(bool shown) override;
@@ -23,6 +23,9 @@ public:
     int ListCount() const override { return m_model.ListCount(); }
     void DeleteAllRows() override { m_model.DeleteAllRows(); }
     void AddRows(const QList<QStringList>& rows) override;
+    void ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order) override;
+    const ListboxCells* ShownCells() const override { return m_model.ShownCells(); }
+    std::vector<int> RowOrder() const override { return m_model.RowOrder(); }
     void RemoveRow(int row) override { m_model.RemoveRow(row); }
     int ListIndex() const override { return listIndex; }
     int ColumnCount() const override { return m_model.ColumnCount(); }

@@ -93,6 +93,10 @@ TEST_F(ReportDataInBrowser, TheStandingsPageRanksTheEntriesAndLinksEachToItsPick
     pool().CheckReportStatus();
     ASSERT_FALSE(pool().reportsNeedUpdating());
     ASSERT_EQ(rc().DataSource.size(), 21);
+    // The what-if outcomes after the first of each kind are made when first read.
+    for (int t = 0; t <= 20; ++t)
+        EXPECT_EQ(rc().TablePending(t), t > 5 && t != 13) << "table " << t;
+    rc().BuildPendingTables();
     // The key row joins each standings table.
     QList<int> expectedRows = {regular + 1, quickPicks + 1, 68, 68, 63};
     for (int t = 5; t <= 20; ++t)

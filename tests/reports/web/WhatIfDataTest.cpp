@@ -70,6 +70,10 @@ TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
 
     data().CreateDSwhatIfs(false);
     data().CreateDSwhatIfs(true);
+    // The first outcome of each kind is made with the build, the others when first read.
+    for (int t = 0; t < 16; ++t)
+        EXPECT_EQ(rc().TablePending(t), t % 8 != 0) << t;
+    EXPECT_EQ(rescores() - before, 4);
 
     const ReportClass& regular = *rc().Reports[5];
     const ReportClass& quick = *rc().Reports[6];
@@ -85,6 +89,7 @@ TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
         EXPECT_EQ(rc().GetSubreportName(5, sub), titles[sub]);
         EXPECT_EQ(rc().GetSubreportName(6, sub), titles[sub]);
     }
+    rc().BuildPendingTables();
 
     // The first participant's semi-final (round 5) and final (round 6) points, outcome by outcome.
     const QString name = pool().poolEntries()[1]->name;
@@ -101,8 +106,9 @@ TEST_F(WhatIfDataTest, FourTeamsLeftGiveEightOutcomesScoredAsIfPlayed)
         }
     }
 
-    // Eight outcomes and the true results again, for each kind of entry.
-    EXPECT_EQ(rescores() - before, 18);
+    // For each kind of entry: the first outcome and the true results again with the build, then
+    // the other seven and the true results when they were made.
+    EXPECT_EQ(rescores() - before, 20);
     expectResultsAsBefore();
 }
 
@@ -135,11 +141,32 @@ TEST_F(WhatIfDataTest, AnyOtherNumberOfTeamsLeftGivesOneEmptyTableAndTouchesNoth
 
 TEST_F(WhatIfDataTest, AFailingScenarioStillLeavesTheTrueResults)
 {
+    // The first outcome fails within the build, which the failure ends.
+    openWithTeamsLeft(4);
+    data().failIn = QStringLiteral("CreateDSstandings");
+    data().failAtCall = 1;
+    EXPECT_THROW(data().CreateDSwhatIfs(false), std::runtime_error);
+    EXPECT_EQ(rc().DataSource.size(), 0);
+    expectResultsAsBefore();
+
+    // The fourth outcome fails when the later ones are made: said once, those tables stay empty
+    // (not made again at every read) until the next build.
     openWithTeamsLeft(4);
     data().failIn = QStringLiteral("CreateDSstandings");
     data().failAtCall = 5;
-    EXPECT_THROW(data().CreateDSwhatIfs(false), std::runtime_error);
-    EXPECT_EQ(rc().DataSource.size(), 4);
+    data().CreateDSwhatIfs(false);
+    ASSERT_EQ(rc().DataSource.size(), 8);
+    const QStringList before = messages.messages();
+    rc().BuildPendingTables();
+    const QString failure = QStringLiteral(
+        "ERROR: Problem occured in CreateDSwhatIfs while building the reports. Please report this error.");
+    EXPECT_EQ(messages.messages(), before + QStringList({failure}));
+    for (int t = 1; t < 8; ++t) {
+        EXPECT_FALSE(rc().TablePending(t)) << t;
+        EXPECT_EQ(rc().DataSource[t]->ListCount(), 0) << t;
+    }
+    rc().BuildPendingTables();
+    EXPECT_EQ(messages.messages(), before + QStringList({failure}));
     expectResultsAsBefore();
 }
 
@@ -152,15 +179,25 @@ TEST_F(WhatIfDataTest, TheBuildsWhatIfRowsEqualThoseOfTablesMadeOnTheirOwn)
         openWithTeamsLeft(4);
         pool().SetSetting(PoolKeys::BracketLinkNewWindow, newWindow);
         data().CreateDataSources();
+        // As the web site has them: every outcome's table made.
+        rc().BuildPendingTables();
         ASSERT_EQ(rc().DataSource.size(), 21);
         QList<QStringList> built;
         for (int t = 5; t <= 20; ++t)
             built.append(rc().DataSource[t]->DataRecordLines());
 
+        // Each outcome's table made on its own, the later ones one at a time as they are read.
         rc().RemoveDataSources();
         data().CreateDSwhatIfs(false);
         data().CreateDSwhatIfs(true);
         ASSERT_EQ(rc().DataSource.size(), 16);
+        for (int t = 0; t < 16; ++t) {
+            if (!rc().TablePending(t))
+                continue;
+            const int report = t < 8 ? ReportData::kWhatIfReport : ReportData::kViriRivWhatIfReport;
+            EXPECT_FALSE(rc().CreateWebReportOnePage(report, 0, 0, t % 8).isEmpty());
+            EXPECT_FALSE(rc().TablePending(t));
+        }
         for (int t = 0; t < 16; ++t)
             EXPECT_EQ(built[t], rc().DataSource[t]->DataRecordLines()) << t;
 
@@ -170,4 +207,102 @@ TEST_F(WhatIfDataTest, TheBuildsWhatIfRowsEqualThoseOfTablesMadeOnTheirOwn)
         EXPECT_TRUE(first[2].contains("&score=")) << first[2].toStdString();
         EXPECT_NE(built[0], built[4]);
     }
+}
+
+namespace {
+
+// A table as its pages and list box read it: every row in the table's order, each cell with its
+// tag and italic mark.
+QList<QStringList> tableCells(const DataSourceClass& table)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < table.ListCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table.ColumnCount(); ++c)
+            row.append(table.Cell(r, c) + '|' + table.CellTag(r, c) + (table.CellItalic(r, c) ? "|i" : "|"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<QStringList> listCells(const ReportTableView& list)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < list.ListCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < list.ColumnCount(); ++c)
+            row.append(list.Cell(r, c) + '|' + list.CellTag(r, c).toString() + (list.CellItalic(r, c) ? "|i" : "|"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The build makes the first outcome's table of each kind; the pane makes another when it shows
+// it, and the web site makes the rest at once. Shown one at a time, in any order, each is the
+// table made with all the others: the same rows, cells, marks, name and order; and the pool's
+// scores and report status are as the build left them.
+TEST_F(WhatIfDataTest, AnOutcomeShownLaterEqualsTheOneMadeWithTheOthers)
+{
+    openWithTeamsLeft(4);
+    data().CreateDataSources();
+    ASSERT_EQ(rc().DataSource.size(), 21);
+    for (int t = 0; t <= 20; ++t)
+        EXPECT_EQ(rc().TablePending(t), t > 5 && t != 13) << t;
+    rc().BuildPendingTables();
+    QList<QList<QStringList>> together;
+    QStringList names;
+    for (int t = 0; t <= 20; ++t) {
+        EXPECT_FALSE(rc().TablePending(t));
+        together.append(tableCells(*rc().DataSource[t]));
+        names.append(rc().DataSource[t]->SubreportName);
+    }
+    EXPECT_EQ(together[6].size(), together[5].size());
+    EXPECT_NE(together[6], together[5]);
+    const QList<QList<double>> scores = scoresOf(pool());
+
+    data().CreateDataSources();
+    ASSERT_TRUE(rc().TablePending(12));
+    pane().reportList.listIndex = pane().listedReports().indexOf(ReportData::kWhatIfReport);
+    ASSERT_NE(pane().reportList.listIndex, -1);
+    rc().lbReportListChangeEvent();
+    // Filling the pop-up names every outcome without making its table.
+    EXPECT_EQ(pane().subReports, names.mid(5, 8));
+    EXPECT_TRUE(rc().TablePending(12));
+    for (int k = 7; k >= 1; --k) {
+        SCOPED_TRACE(k);
+        pane().setSubReportListIndex(k);
+        EXPECT_FALSE(rc().TablePending(5 + k));
+        EXPECT_TRUE(rc().TablePending(5 + k - 1) || k == 1);
+        EXPECT_EQ(tableCells(*rc().DataSource[5 + k]), together[5 + k]);
+        EXPECT_EQ(listCells(pane().box(ReportData::kWhatIfReport)), together[5 + k]);
+        EXPECT_EQ(rc().DataSource[5 + k]->SubreportName, names[5 + k]);
+    }
+    EXPECT_TRUE(rc().TablePending(14));
+    rc().BuildPendingTables();
+    for (int t = 0; t <= 20; ++t)
+        EXPECT_EQ(tableCells(*rc().DataSource[t]), together[t]) << t;
+    EXPECT_EQ(scoresOf(pool()), scores);
+    EXPECT_FALSE(pool().reportsNeedUpdating());
+    expectResultsAsBefore();
+}
+
+// Once the results move on from the outcomes the build planned for, a table not yet made stays
+// empty rather than show an outcome that can no longer happen; the next build makes it again.
+TEST_F(WhatIfDataTest, AnOutcomeIsNotMadeOnceTheResultsMovedOn)
+{
+    openWithTeamsLeft(4);
+    data().CreateDataSources();
+    ASSERT_TRUE(rc().TablePending(6));
+    pool().SetPick(0, 61, results().picks(57));
+
+    rc().BuildPendingTables();
+    EXPECT_TRUE(rc().TablePending(6));
+    EXPECT_EQ(rc().DataSource[6]->ListCount(), 0);
+
+    data().CreateDataSources();
+    rc().BuildPendingTables();
+    for (int t = 0; t < rc().DataSource.size(); ++t)
+        EXPECT_FALSE(rc().TablePending(t)) << t;
 }

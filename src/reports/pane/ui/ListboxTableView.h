@@ -19,6 +19,12 @@ public:
     int ListCount() const override { return ListboxClass::ListCount(); }
     void DeleteAllRows() override { ListboxClass::DeleteAllRows(); }
     void AddRows(const QList<QStringList>& rows) override { ListboxClass::AddRows(rows); }
+    void ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order) override
+    {
+        ListboxClass::ShowCells(std::move(cells), std::move(order));
+    }
+    const ListboxCells* ShownCells() const override { return ListboxClass::ShownCells(); }
+    std::vector<int> RowOrder() const override { return ListboxClass::RowOrder(); }
     void RemoveRow(int row) override
     {
         if (row >= 0 && row < ListCount())

@@ -2,6 +2,7 @@
 // reordering reports and fields by dragging, checking reports and fields, and sorting a table.
 #include "ReportsPaneFixture.h"
 
+#include "reports/engine/HTMLDataSource.h"
 #include "reports/styles/StyledText.h"
 
 #include <QHeaderView>
@@ -223,6 +224,67 @@ TEST_F(ReportsPaneTest, AHeadingPressSortsTheTableAndIsKeptButTheListsNeverSort)
     EXPECT_EQ(column(reportList()), reports);
     EXPECT_EQ(column(fieldList()), fields);
     EXPECT_TRUE(window->pool().Saved());
+}
+
+// The table's list box shows the table's own cells, read where they stand through an order of
+// its own: it shows the table cell for cell, a heading press reorders the table that the pages
+// read with it, and after an entry is renamed and the tables rebuilt it shows the new rows.
+TEST_F(ReportsPaneTest, TheTableListShowsTheTablesOwnCellsThroughEachSortAndRebuild)
+{
+    ASSERT_TRUE(openSmall());
+    select(0);
+    constexpr int kName = 2;
+    Listbox& standings = tableWidget(0);
+    const auto showsTheTable = [&] {
+        const HTMLDataSource& shown = *rc().DataSource.at(rc().Reports[0]->sourceIndex);
+        EXPECT_NE(standings.ShownCells(), nullptr) << "a copy in place of the table's cells";
+        ASSERT_EQ(standings.ListCount(), shown.ListCount());
+        ASSERT_EQ(standings.ColumnCount(), shown.ColumnCount());
+        for (int r = 0; r < shown.ListCount(); ++r) {
+            for (int c = 0; c < shown.ColumnCount(); ++c) {
+                ASSERT_EQ(standings.Cell(r, c), shown.Cell(r, c)) << r << ", " << c;
+                ASSERT_EQ(standings.CellTag(r, c).toString(), shown.CellTag(r, c)) << r << ", " << c;
+                ASSERT_EQ(standings.CellItalic(r, c), shown.CellItalic(r, c)) << r << ", " << c;
+            }
+        }
+    };
+    const auto names = [&] {
+        QStringList column;
+        for (int r = 0; r < standings.ListCount(); ++r)
+            column.append(standings.Cell(r, kName));
+        return column;
+    };
+    const auto descending = [](const QStringList& texts) {
+        for (qsizetype i = 1; i < texts.size(); ++i) {
+            if (ListboxModel::CompareText(texts[i - 1], texts[i]) < 0)
+                return false;
+        }
+        return true;
+    };
+    showsTheTable();
+    ASSERT_GE(standings.ListCount(), 3);
+
+    clickHeading(standings, kName);
+    if (standings.ColumnSortDirection(kName) > 0)
+        clickHeading(standings, kName);
+    ASSERT_EQ(standings.ColumnSortDirection(kName), -1);
+    EXPECT_TRUE(descending(names())) << names().join(", ").toStdString();
+    showsTheTable();
+
+    int renamed = 1;
+    while (renamed < pool().poolEntries().size() && pool().poolEntries().at(renamed)->viriRiv)
+        ++renamed;
+    ASSERT_LT(renamed, pool().poolEntries().size());
+    const QString oldName = pool().poolEntries().at(renamed)->name;
+    ASSERT_TRUE(names().contains(oldName));
+    pool().SetEntryName(renamed, QStringLiteral("Zz Renamed"));
+    ASSERT_TRUE(pane->tablesStale());
+    window->RefreshPage();
+
+    EXPECT_FALSE(names().contains(oldName));
+    EXPECT_EQ(names().value(0), QStringLiteral("Zz Renamed")) << names().join(", ").toStdString();
+    EXPECT_TRUE(descending(names())) << names().join(", ").toStdString();
+    showsTheTable();
 }
 
 TEST_F(ReportsPaneTest, CheckBoxesPutReportsIntoTheSiteAndShowColumns)
