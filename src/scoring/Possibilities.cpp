@@ -13,6 +13,7 @@
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -159,16 +160,19 @@ void Run::makeWorkingCopies()
     tempEntries.clear();
     qp_entries.clear();
     const qsizetype count = poolEntries.size();
-    std::vector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
-    qsizetype next = 1;
-    for (const bool quickPicks : {false, true})
-        for (qsizetype k = 1; k < count; ++k)
-            if (entryAt(poolEntries, k).viriRiv == quickPicks)
-                position[size_t(k)] = next++;
-    const qsizetype quickPicks =
-        std::count_if(poolEntries.begin() + std::min<qsizetype>(1, count), poolEntries.end(),
-                      [](const auto& entry) { return entry->viriRiv; });
+    // Each entry is read once for its kind, on all threads: the entries lie apart in memory.
+    std::vector<std::uint8_t> quickPick(size_t(std::max<qsizetype>(count, 1)), 0);
+    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        for (qsizetype k = begin + 1; k < end + 1; ++k)
+            quickPick[size_t(k)] = entryAt(poolEntries, k).viriRiv ? 1 : 0;
+    });
+    const qsizetype quickPicks = std::count(quickPick.begin() + 1, quickPick.end(), std::uint8_t(1));
     Seperator = int(std::max<qsizetype>(count, 1) - quickPicks);
+    std::vector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
+    qsizetype nextOrdinary = 1;
+    qsizetype nextQuickPick = Seperator;
+    for (qsizetype k = 1; k < count; ++k)
+        position[size_t(k)] = quickPick[size_t(k)] ? nextQuickPick++ : nextOrdinary++;
 
     tempEntries.resize(std::max<qsizetype>(count, 1));
     std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
