@@ -45,7 +45,10 @@ size_t TakenBytes();
 } // namespace OutcomeMemory
 
 // Room for a number of values, left uninitialised: the walk writes every value before it reads
-// it, and memory that is never written is never touched.
+// it, and memory that is never written is never touched. The room is taken when it is first
+// prepared or written through, not when it is reserved: room a walk never uses (a thread's own
+// nodes at the depths its threads share, rooms of the shared top no node needed) takes none, and
+// the rooms taken lie together in the order they are used, so that huge pages are used whole.
 template <typename T> class OutcomeBuffer
 {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -73,11 +76,8 @@ public:
     {
         if (count <= m_capacity)
             return;
-        T* values = static_cast<T*>(OutcomeMemory::Take(count * sizeof(T)));
         free();
-        m_values = values;
         m_capacity = count;
-        m_prepared = 0;
     }
     // Brings in the pages of the first `count` values (within the room) that are not yet in.
     void prepare(size_t count)
@@ -85,16 +85,23 @@ public:
         count = std::min(count, m_capacity);
         if (count <= m_prepared)
             return;
-        PrepareMemory(m_values + m_prepared, (count - m_prepared) * sizeof(T));
+        PrepareMemory(room() + m_prepared, (count - m_prepared) * sizeof(T));
         m_prepared = count;
     }
     size_t capacity() const { return m_capacity; }
-    T* data() { return m_values; }
+    T* data() { return room(); }
+    // Null while no room was taken.
     const T* data() const { return m_values; }
-    T& operator[](size_t at) { return m_values[at]; }
+    T& operator[](size_t at) { return room()[at]; }
     const T& operator[](size_t at) const { return m_values[at]; }
 
 private:
+    T* room()
+    {
+        if (!m_values && m_capacity > 0)
+            m_values = static_cast<T*>(OutcomeMemory::Take(m_capacity * sizeof(T)));
+        return m_values;
+    }
     void free()
     {
         if (m_values)

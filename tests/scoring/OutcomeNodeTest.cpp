@@ -109,7 +109,7 @@ TEST(OutcomeMemory, OnlyBlocksOfWhichNothingIsTakenGoBackToTheSystem)
     EXPECT_LE(OutcomeMemory::HeldBytes(), heldBefore);
 }
 
-TEST(OutcomeMemory, ABufferKeepsItsValuesWhenMovedAndGivesItsRoomBackWhenItGrows)
+TEST(OutcomeMemory, ABufferTakesItsRoomWhenFirstUsedKeepsItsValuesWhenMovedAndGivesItBack)
 {
     const size_t takenBefore = OutcomeMemory::TakenBytes();
     {
@@ -124,8 +124,11 @@ TEST(OutcomeMemory, ABufferKeepsItsValuesWhenMovedAndGivesItsRoomBackWhenItGrows
         EXPECT_EQ(moved[999], 999.0 / 4);
         moved.reserve(500); // room enough: kept
         EXPECT_EQ(moved[10], 2.5);
+        // Room reserved is taken only once it is used.
         moved.reserve(200000);
         EXPECT_EQ(moved.capacity(), 200000u);
+        EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
+        moved.prepare(10);
         EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + 200000 * sizeof(double));
         buffer = std::move(moved);
         EXPECT_EQ(buffer.capacity(), 200000u);
