@@ -9,8 +9,8 @@
 // case, times the whole first run there, and hands back the counts' digest, which must equal the
 // one of the counts checked here. And the machine's own ceiling: a trivial loop over memory as
 // large as the walk's, on one thread and on eight, at the same time as the cases. The summary
-// prints each case's time (warm and fresh, wall and CPU), the count's speed-up on eight threads
-// beside the ceiling's, and the peak memory.
+// prints each case's time (warm and fresh, wall and CPU), the fresh run's page faults, the
+// count's speed-up on eight threads beside the ceiling's, and the peak memory.
 #include "OutcomePool.h"
 #include "PossibilitiesReference.h"
 
@@ -142,7 +142,17 @@ struct Timing
 {
     double wall = 0; // seconds per run
     double cpu = 0;  // the process's CPU seconds per run, all threads
+    long faults = 0; // in a fresh process: page faults in the run, pages asked for ahead included
 };
+
+// The process's page faults so far: each page met for the first time, or asked for ahead (a
+// huge page counts once). Unlike the times, the load does not change them.
+long processFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 using Case = std::tuple<Pool, int, int>; // pool, entries, threads
 
@@ -251,7 +261,7 @@ void ceiling(benchmark::State& state)
 // ---- A fresh process ----
 
 // The case's first run in this process, which started for it alone: prints the wall and CPU
-// seconds and the digest of the counts.
+// seconds, the digest of the counts and the run's page faults.
 int freshRun(const char* argument)
 {
     int kind = 0;
@@ -264,12 +274,15 @@ int freshRun(const char* argument)
         return MessageAnswer{MessageDialog::Button::Action};
     });
     auto pool = makePool(Pool(kind), entries);
+    const long faultsStart = processFaults();
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = processCpuSeconds();
     runReal(*pool, threads);
     const double cpu = processCpuSeconds() - cpuStart;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.6f %.6f %llx\n", wall, cpu, static_cast<unsigned long long>(digestOf(countsOf(*pool))));
+    const long faults = processFaults() - faultsStart;
+    std::printf("%.6f %.6f %llx %ld\n", wall, cpu, static_cast<unsigned long long>(digestOf(countsOf(*pool))),
+                faults);
     return 0;
 }
 
@@ -289,7 +302,8 @@ Timing freshTiming(Pool kind, int entries, int threads, int processes)
         std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
         Timing timing;
         unsigned long long digest = 0;
-        if (!child || std::fscanf(child.get(), "%lf %lf %llx", &timing.wall, &timing.cpu, &digest) != 3) {
+        if (!child ||
+            std::fscanf(child.get(), "%lf %lf %llx %ld", &timing.wall, &timing.cpu, &digest, &timing.faults) != 4) {
             std::fprintf(stderr, "the fresh process for %s, %d entries, %d threads gave no result\n",
                          poolName(kind), entries, threads);
             g_mismatch = true;
@@ -316,12 +330,12 @@ void printSummary()
         const auto& [kind, entries, threads] = key;
         fresh[key] = freshTiming(kind, entries, threads, entries >= 100000 ? 1 : 3);
     }
-    std::printf("\n%-20s %8s %8s %10s %10s %10s %10s\n", "pool", "entries", "threads", "warm s", "warm cpu",
-                "fresh s", "fresh cpu");
+    std::printf("\n%-20s %8s %8s %10s %10s %10s %10s %12s\n", "pool", "entries", "threads", "warm s", "warm cpu",
+                "fresh s", "fresh cpu", "fresh faults");
     for (const auto& [key, timing] : timings()) {
         const auto& [kind, entries, threads] = key;
-        std::printf("%-20s %8d %8d %10.4f %10.4f %10.4f %10.4f\n", poolName(kind), entries, threads,
-                    timing.wall, timing.cpu, fresh[key].wall, fresh[key].cpu);
+        std::printf("%-20s %8d %8d %10.4f %10.4f %10.4f %10.4f %12ld\n", poolName(kind), entries, threads,
+                    timing.wall, timing.cpu, fresh[key].wall, fresh[key].cpu, fresh[key].faults);
     }
     std::printf("\nspeed-up on 8 threads (warm, wall), beside the machine's ceiling at that size\n");
     std::printf("%-20s %8s %10s %10s %10s\n", "pool", "entries", "count", "ceiling", "share");

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 // Brings the pages of a range of memory in one go, as far as the system allows: on a virtual
 // machine a page met for the first time costs ten times more than one asked for ahead. The pages
-// at the edges that the range shares with other memory are left to be met as usual.
+// at the edges that the range shares with other memory are left to be met as usual. The whole
+// 2 MiB stretches inside a large range may come in as huge pages, one fault each instead of 512.
 void PrepareMemory(void* data, size_t bytes);
 
 // Fills a vector with `count` copies of a value, bringing in the pages of new room in one go.
@@ -25,19 +28,56 @@ template <typename Vector> void AssignPrepared(Vector& values, size_t count, con
     values.assign(count, value);
 }
 
+// Room for the outcome run's large arrays, cut from blocks of 2 MiB-aligned memory that the
+// system may back with huge pages: on this kind of machine a 4 KiB page met for the first time
+// costs about 13 us, and a run's many arrays of a few hundred KiB each would each meet their
+// own. Room given back is kept for the next run, in the process and for every pool.
+namespace OutcomeMemory {
+// At least `bytes`, aligned to 64 bytes, its content undefined; throws std::bad_alloc.
+void* Take(size_t bytes);
+// Room taken with the same size.
+void Give(void* data, size_t bytes);
+// Returns to the system the blocks of which nothing is taken.
+void ReleaseUnused();
+// Bytes in blocks, and bytes taken (for tests).
+size_t HeldBytes();
+size_t TakenBytes();
+} // namespace OutcomeMemory
+
 // Room for a number of values, left uninitialised: the walk writes every value before it reads
-// it, and memory that is never written is never touched.
+// it, and memory that is never written is never touched. The room is taken when it is first
+// prepared or written through, not when it is reserved: room a walk never uses (a thread's own
+// nodes at the depths its threads share, rooms of the shared top no node needed) takes none, and
+// the rooms taken lie together in the order they are used, so that huge pages are used whole.
 template <typename T> class OutcomeBuffer
 {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
+    OutcomeBuffer() = default;
+    ~OutcomeBuffer() { free(); }
+    OutcomeBuffer(OutcomeBuffer&& other) noexcept
+        : m_values(std::exchange(other.m_values, nullptr)), m_capacity(std::exchange(other.m_capacity, 0)),
+          m_prepared(std::exchange(other.m_prepared, 0))
+    {}
+    OutcomeBuffer& operator=(OutcomeBuffer&& other) noexcept
+    {
+        if (this != &other) {
+            free();
+            m_values = std::exchange(other.m_values, nullptr);
+            m_capacity = std::exchange(other.m_capacity, 0);
+            m_prepared = std::exchange(other.m_prepared, 0);
+        }
+        return *this;
+    }
+
     // At least `count` values; what was held is not kept when the room grows.
     void reserve(size_t count)
     {
         if (count <= m_capacity)
             return;
-        m_values.reset(new T[count]);
+        free();
         m_capacity = count;
-        m_prepared = 0;
     }
     // Brings in the pages of the first `count` values (within the room) that are not yet in.
     void prepare(size_t count)
@@ -45,17 +85,33 @@ public:
         count = std::min(count, m_capacity);
         if (count <= m_prepared)
             return;
-        PrepareMemory(m_values.get() + m_prepared, (count - m_prepared) * sizeof(T));
+        PrepareMemory(room() + m_prepared, (count - m_prepared) * sizeof(T));
         m_prepared = count;
     }
     size_t capacity() const { return m_capacity; }
-    T* data() { return m_values.get(); }
-    const T* data() const { return m_values.get(); }
-    T& operator[](size_t at) { return m_values[at]; }
+    T* data() { return room(); }
+    // Null while no room was taken.
+    const T* data() const { return m_values; }
+    T& operator[](size_t at) { return room()[at]; }
     const T& operator[](size_t at) const { return m_values[at]; }
 
 private:
-    std::unique_ptr<T[]> m_values;
+    T* room()
+    {
+        if (!m_values && m_capacity > 0)
+            m_values = static_cast<T*>(OutcomeMemory::Take(m_capacity * sizeof(T)));
+        return m_values;
+    }
+    void free()
+    {
+        if (m_values)
+            OutcomeMemory::Give(m_values, m_capacity * sizeof(T));
+        m_values = nullptr;
+        m_capacity = 0;
+        m_prepared = 0;
+    }
+
+    T* m_values = nullptr;
     size_t m_capacity = 0;
     size_t m_prepared = 0; // values whose pages were brought in
 };

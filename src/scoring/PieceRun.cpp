@@ -1,5 +1,7 @@
 #include "scoring/PieceRun.h"
 
+#include <exception>
+
 WorkerPool& WorkerPool::shared()
 {
     static WorkerPool pool;
@@ -13,26 +15,59 @@ WorkerPool::~WorkerPool()
         m_closing = true;
     }
     m_queued.notify_all();
-    for (std::thread& thread : m_threads)
-        thread.join();
+    // A thread may have started another just before the pool closed.
+    for (;;) {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(m_mutex);
+            threads.swap(m_threads);
+        }
+        if (threads.empty())
+            return;
+        for (std::thread& thread : threads)
+            thread.join();
+    }
 }
 
 void WorkerPool::start(Batch& batch, int helpers)
 {
     if (helpers <= 0)
         return;
+    int missing = 0;
     {
         const std::lock_guard lock(m_mutex);
         for (int index = 1; index <= helpers; ++index)
             m_queue.push_back({&batch, index});
         batch.outstanding += helpers;
         // Enough threads that every queued task can start at once.
-        while (m_free < int(m_queue.size())) {
-            m_threads.emplace_back([this] { serve(); });
-            ++m_free;
-        }
+        missing = std::max(0, int(m_queue.size()) - m_free);
+        m_free += missing;
     }
     m_queued.notify_all();
+    if (missing > 0)
+        spawn(missing);
+}
+
+// Under the lock, as the new thread cannot take a task before that; the threads already serving
+// hold their task meanwhile.
+void WorkerPool::spawn(int count)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_closing) {
+        m_free -= count;
+        return;
+    }
+    try {
+        m_threads.emplace_back([this, count] {
+            if (count > 1)
+                spawn(count - 1);
+            serve();
+        });
+    } catch (const std::exception&) {
+        // No more threads: the tasks left are done by the caller of the batch, which takes them
+        // back in finish().
+        m_free -= count;
+    }
 }
 
 void WorkerPool::finish(Batch& batch)

@@ -16,7 +16,9 @@
 // Threads kept for the whole process, so that work shared out does not start threads each time.
 // A batch runs task(1) to task(helpers) on them; finish() takes back the tasks no thread has
 // started yet and waits for the others, so a batch started while the threads are busy (a run
-// inside another) never waits for work that is not its own.
+// inside another) never waits for work that is not its own. Missing threads are started one
+// after another by the threads themselves, so the caller goes on with its own share meanwhile
+// (starting a thread takes about half a millisecond on a virtual machine).
 class WorkerPool
 {
 public:
@@ -39,6 +41,8 @@ private:
         int index;
     };
 
+    // Starts `count` threads, each starting the next before it serves.
+    void spawn(int count);
     void serve();
 
     std::mutex m_mutex;
@@ -46,7 +50,7 @@ private:
     std::condition_variable m_finished;
     std::vector<Queued> m_queue;
     std::vector<std::thread> m_threads;
-    int m_free = 0; // threads running no task
+    int m_free = 0; // threads running no task, or being started
     bool m_closing = false;
 };
 

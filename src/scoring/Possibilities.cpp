@@ -8,10 +8,13 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
+#include "scoring/OutcomeNode.h"
 #include "scoring/PieceRun.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -34,16 +37,51 @@ EntryClass& entryAt(const QList<std::shared_ptr<EntryClass>>& entries, qsizetype
 // a small share of its work.
 constexpr qint64 kEntriesPerRange = 512;
 
-// What HarborvaleGlobals::CopyEntry makes of the entry, sharing its lists instead of copying
-// them: element 0 of the finish counts and of the rank history is the copy's own.
-std::shared_ptr<EntryClass> workingCopy(const EntryClass& source)
+// The working copies of one range of entries, made side by side in one piece of room instead of
+// one allocation each: a copy's pointer shares the block's ownership, so the room goes when the
+// last copy of the range goes, and is kept by OutcomeMemory for the next run.
+class CopyBlock
 {
-    auto copy = std::make_shared<EntryClass>(source);
-    if (!copy->finish.isEmpty() && copy->finish.constFirst() != 0)
-        copy->finish.first() = 0;
-    if (!copy->base.isEmpty() && !copy->base.constFirst().isNull())
-        copy->base.first() = QString();
-    return copy;
+public:
+    explicit CopyBlock(size_t capacity)
+        : m_room(static_cast<EntryClass*>(OutcomeMemory::Take(capacity * sizeof(EntryClass)))),
+          m_capacity(capacity)
+    {
+        PrepareMemory(m_room, capacity * sizeof(EntryClass));
+    }
+    ~CopyBlock()
+    {
+        while (m_count > 0)
+            m_room[--m_count].~EntryClass();
+        OutcomeMemory::Give(m_room, m_capacity * sizeof(EntryClass));
+    }
+    CopyBlock(const CopyBlock&) = delete;
+    CopyBlock& operator=(const CopyBlock&) = delete;
+
+    // Constructs the next copy in the room (at most `capacity` of them).
+    template <typename... Args> EntryClass& make(Args&&... args)
+    {
+        if (m_count >= m_capacity)
+            throw std::length_error("the copy block is full");
+        EntryClass* made = new (m_room + m_count) EntryClass(std::forward<Args>(args)...);
+        ++m_count;
+        return *made;
+    }
+
+private:
+    EntryClass* m_room;
+    size_t m_capacity;
+    size_t m_count = 0;
+};
+
+// A copy of an entry, which shares the entry's lists, made what HarborvaleGlobals::CopyEntry
+// makes: element 0 of the finish counts and of the rank history is the copy's own.
+void clearFirstElements(EntryClass& copy)
+{
+    if (!copy.finish.isEmpty() && copy.finish.constFirst() != 0)
+        copy.finish.first() = 0;
+    if (!copy.base.isEmpty() && !copy.base.constFirst().isNull())
+        copy.base.first() = QString();
 }
 
 int threadsToUse()
@@ -56,6 +94,14 @@ int& placeCount(EntryClass& entry, int place)
     if (place < 0 || place >= entry.finish.size())
         throw std::out_of_range("the finish counts stop short of the place");
     return entry.finish[place];
+}
+
+// The same, read without taking the list apart from a copy that shares it.
+int countAt(const EntryClass& entry, int place)
+{
+    if (place < 0 || place >= entry.finish.size())
+        throw std::out_of_range("the finish counts stop short of the place");
+    return entry.finish.at(place);
 }
 
 } // namespace
@@ -114,33 +160,38 @@ void Run::makeWorkingCopies()
     tempEntries.clear();
     qp_entries.clear();
     const qsizetype count = poolEntries.size();
-    std::vector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
-    qsizetype next = 1;
-    for (const bool quickPicks : {false, true})
-        for (qsizetype k = 1; k < count; ++k)
-            if (entryAt(poolEntries, k).viriRiv == quickPicks)
-                position[size_t(k)] = next++;
-    const qsizetype quickPicks =
-        std::count_if(poolEntries.begin() + std::min<qsizetype>(1, count), poolEntries.end(),
-                      [](const auto& entry) { return entry->viriRiv; });
+    // Each entry is read once for its kind, on all threads: the entries lie apart in memory.
+    std::vector<std::uint8_t> quickPick(size_t(std::max<qsizetype>(count, 1)), 0);
+    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        for (qsizetype k = begin + 1; k < end + 1; ++k)
+            quickPick[size_t(k)] = entryAt(poolEntries, k).viriRiv ? 1 : 0;
+    });
+    const qsizetype quickPicks = std::count(quickPick.begin() + 1, quickPick.end(), std::uint8_t(1));
     Seperator = int(std::max<qsizetype>(count, 1) - quickPicks);
+    std::vector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
+    qsizetype nextOrdinary = 1;
+    qsizetype nextQuickPick = Seperator;
+    for (qsizetype k = 1; k < count; ++k)
+        position[size_t(k)] = quickPick[size_t(k)] ? nextQuickPick++ : nextOrdinary++;
 
     tempEntries.resize(std::max<qsizetype>(count, 1));
     std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
     copySlots[0] = std::make_shared<EntryClass>();
     ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        const auto block = std::make_shared<CopyBlock>(size_t(end - begin));
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             const EntryClass& source = *poolEntries[k];
-            std::shared_ptr<EntryClass> copy;
+            EntryClass* copy = nullptr;
             if (source.bogus) {
-                copy = std::make_shared<EntryClass>();
+                copy = &block->make();
                 Copy_Blank_Entry(source, *copy);
             } else {
-                copy = workingCopy(source);
+                copy = &block->make(source);
+                clearFirstElements(*copy);
             }
             // The actual score, to which every outcome's running total returns.
             copy->bestScore = copy->score;
-            copySlots[position[size_t(k)]] = std::move(copy);
+            copySlots[position[size_t(k)]] = std::shared_ptr<EntryClass>(block, copy);
         }
     });
     Two_Pools = quickPicks > 0;
@@ -190,8 +241,11 @@ void Run::Reset_Temp_Finishes()
     ParallelRanges(copies.size() - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             EntryClass& copy = entryAt(copies, k);
+            // Written only where a count stands: a copy whose counts are all 0 keeps sharing them
+            // with its entry.
             for (int place = 1; place <= places; ++place)
-                placeCount(copy, place) = 0;
+                if (countAt(copy, place) != 0)
+                    placeCount(copy, place) = 0;
             copy.bestPossScore = 0;
         }
     });
@@ -246,9 +300,11 @@ void Run::Copy_Finishes()
                        [&](qint64 begin, qint64 end) {
                            for (qsizetype k = begin + 1; k < end + 1; ++k) {
                                EntryClass& entry = entryAt(poolEntries, k);
-                               EntryClass& copy = entryAt(copies, k);
+                               const EntryClass& copy = entryAt(copies, k);
+                               // Equal counts are not written: the two may share them.
                                for (int place = 1; place <= places; ++place)
-                                   placeCount(entry, place) = placeCount(copy, place);
+                                   if (countAt(entry, place) != countAt(copy, place))
+                                       placeCount(entry, place) = countAt(copy, place);
                                entry.bestPossScore = copy.bestPossScore;
                            }
                        });

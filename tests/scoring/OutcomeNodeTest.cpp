@@ -1,5 +1,6 @@
 // Memory for the outcome walk brought in ahead, in one go: only the whole pages inside the range
-// asked for, and values written as they would be without it.
+// asked for, and values written as they would be without it. The room the run's arrays are cut
+// from: taken apart, joined again when given back, returned to the system only when unused.
 #include "scoring/OutcomeNode.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -53,4 +56,82 @@ TEST(PrepareMemory, AVectorFilledWithRoomBroughtInHoldsTheValues)
     EXPECT_EQ(values, std::vector<double>(100000, 0.5));
     AssignPrepared(values, 3, -1.0);
     EXPECT_EQ(values, std::vector<double>(3, -1.0));
+}
+
+// Room far larger than any block the walks of the other tests make, so that it comes from a
+// block of its own.
+constexpr size_t kLarge = size_t(96) << 20;
+
+TEST(OutcomeMemory, RoomTakenIsAlignedApartAndGivenBackRoomJoinsItsNeighbours)
+{
+    std::vector<char*> taken;
+    for (const size_t bytes : {size_t(1), size_t(100), size_t(4096), size_t(70000)}) {
+        char* room = static_cast<char*>(OutcomeMemory::Take(bytes));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(room) % 64, 0u) << bytes;
+        std::memset(room, int(bytes & 0x7f), bytes);
+        taken.push_back(room);
+    }
+    // No two overlap: each still holds what was written into it.
+    EXPECT_EQ(taken[0][0], 1);
+    EXPECT_EQ(taken[1][99], 100);
+    EXPECT_EQ(taken[2][4095], 0);
+    EXPECT_EQ(taken[3][69999], int(70000 & 0x7f));
+    for (const size_t at : {0, 1, 2, 3})
+        OutcomeMemory::Give(taken[at], std::vector<size_t>{1, 100, 4096, 70000}[at]);
+
+    // Two halves of a block of its own, given back, make the whole block again.
+    char* whole = static_cast<char*>(OutcomeMemory::Take(kLarge));
+    OutcomeMemory::Give(whole, kLarge);
+    char* first = static_cast<char*>(OutcomeMemory::Take(kLarge / 2));
+    char* second = static_cast<char*>(OutcomeMemory::Take(kLarge / 2));
+    EXPECT_EQ(first, whole);
+    EXPECT_EQ(second, whole + kLarge / 2);
+    OutcomeMemory::Give(first, kLarge / 2);
+    OutcomeMemory::Give(second, kLarge / 2);
+    EXPECT_EQ(OutcomeMemory::Take(kLarge), whole);
+    OutcomeMemory::Give(whole, kLarge);
+}
+
+TEST(OutcomeMemory, OnlyBlocksOfWhichNothingIsTakenGoBackToTheSystem)
+{
+    OutcomeMemory::ReleaseUnused();
+    const size_t heldBefore = OutcomeMemory::HeldBytes();
+    const size_t takenBefore = OutcomeMemory::TakenBytes();
+    void* large = OutcomeMemory::Take(kLarge);
+    EXPECT_GE(OutcomeMemory::HeldBytes(), heldBefore + kLarge);
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + kLarge);
+    // Still taken: its block stays.
+    OutcomeMemory::ReleaseUnused();
+    EXPECT_GE(OutcomeMemory::HeldBytes(), kLarge);
+    OutcomeMemory::Give(large, kLarge);
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
+    OutcomeMemory::ReleaseUnused();
+    EXPECT_LE(OutcomeMemory::HeldBytes(), heldBefore);
+}
+
+TEST(OutcomeMemory, ABufferTakesItsRoomWhenFirstUsedKeepsItsValuesWhenMovedAndGivesItBack)
+{
+    const size_t takenBefore = OutcomeMemory::TakenBytes();
+    {
+        OutcomeBuffer<double> buffer;
+        buffer.reserve(1000);
+        buffer.prepare(1000);
+        for (size_t at = 0; at < 1000; ++at)
+            buffer[at] = double(at) / 4;
+        OutcomeBuffer<double> moved(std::move(buffer));
+        EXPECT_EQ(buffer.capacity(), 0u);
+        EXPECT_EQ(moved.capacity(), 1000u);
+        EXPECT_EQ(moved[999], 999.0 / 4);
+        moved.reserve(500); // room enough: kept
+        EXPECT_EQ(moved[10], 2.5);
+        // Room reserved is taken only once it is used.
+        moved.reserve(200000);
+        EXPECT_EQ(moved.capacity(), 200000u);
+        EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
+        moved.prepare(10);
+        EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + 200000 * sizeof(double));
+        buffer = std::move(moved);
+        EXPECT_EQ(buffer.capacity(), 200000u);
+    }
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
 }

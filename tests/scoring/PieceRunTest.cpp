@@ -7,6 +7,9 @@
 #include <QList>
 
 #include <future>
+#include <latch>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -146,4 +149,33 @@ TEST(PieceRun, TheLastCallBetweenPiecesComesAfterEveryPieceIsDone)
         });
     ASSERT_TRUE(released.load());
     EXPECT_EQ(seen.last(), 2) << "between() saw " << seen.size() << " times";
+}
+
+TEST(PieceRun, APoolStartsEveryThreadABatchNeedsAndKeepsThem)
+{
+    constexpr int kHelpers = 7;
+    WorkerPool pool;
+    // The threads of a batch whose tasks each wait for all the others: they run at once, on
+    // threads of their own.
+    const auto threadsOfABatch = [&] {
+        std::latch together(kHelpers + 1);
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        WorkerPool::Batch batch{[&](int) {
+            {
+                const std::lock_guard lock(mutex);
+                threads.insert(std::this_thread::get_id());
+            }
+            together.arrive_and_wait();
+        }};
+        pool.start(batch, kHelpers);
+        together.arrive_and_wait();
+        pool.finish(batch);
+        return threads;
+    };
+    const std::set<std::thread::id> first = threadsOfABatch();
+    EXPECT_EQ(first.size(), size_t(kHelpers));
+    EXPECT_FALSE(first.contains(std::this_thread::get_id()));
+    // The next batch runs on the same threads.
+    EXPECT_EQ(threadsOfABatch(), first);
 }
