@@ -168,6 +168,47 @@ TEST(ReportTable, CellMarkersGiveTextTagAndItalics)
         EXPECT_EQ(t->CellTag(r, 0), cases[r].tag);
         EXPECT_EQ(t->CellItalic(r, 0), cases[r].italic);
     }
+    // The rows are held only as cells; they give back every raw cell as it was handed over.
+    EXPECT_EQ(t->DataRecordLines(), lines);
+}
+
+// The table keeps the cells of every raw cell, shown through the definition: an edited
+// definition shows cells no field showed before, and every rebuild shows the rows again.
+TEST(ReportTable, AnEditedDefinitionShowsTheSameRowsThroughItsNewColumnMap)
+{
+    ScriptedMessages messages;
+    auto t = table(abDefinition(0, 1), {"Ann#lnk#a.htm\tx\t1#correct#", "Bob\ty", "Cy\tz\t3"});
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"x", "Ann"}));
+
+    t->LoadReport(definition({{"A", 2, 0}, {"B", 0, 1}, {"C", 1, 2}}));
+    t->LoadDataSource();
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"x", "1", "Ann"}));
+    EXPECT_EQ(t->CellTag(0, 1), "#correct#");
+    EXPECT_EQ(t->CellTag(0, 2), "a.htm#lnk#");
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "", "Bob"})); // short of field C's cell
+    EXPECT_EQ(rowOf(*t, 2), QStringList({"z", "3", "Cy"}));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A written column reads its text until the next rebuild.
+    t->SetColumnText(1, "named");
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "named", "Bob"}));
+    EXPECT_EQ(t->CellTag(0, 1), "#correct#");
+    t->LoadDataSource();
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "", "Bob"}));
+}
+
+// Two fields into one column: the later one writes its text over the earlier, and its italic
+// mark and tag when its raw cell held markers.
+TEST(ReportTable, TwoFieldsIntoOneColumnReadLikeTheLaterWritingOverTheEarlier)
+{
+    auto t = table(definition({{"A", 0, 0}, {"B", 0, 1}}), {"Ann#lnk#a.htm\tAl", "Bob#cellitalic#\tBo#correct#", "Cy"});
+
+    EXPECT_EQ(t->Cell(0, 0), "Al");
+    EXPECT_EQ(t->CellTag(0, 0), "a.htm#lnk#");
+    EXPECT_EQ(t->Cell(1, 0), "Bo");
+    EXPECT_EQ(t->CellTag(1, 0), "#correct#");
+    EXPECT_FALSE(t->CellItalic(1, 0));
+    EXPECT_EQ(t->Cell(2, 0), "Cy"); // the later field is beyond the row
 }
 
 TEST(ReportTable, TotalsRowIsReadInTheFirstTwoCellsOnly)
