@@ -110,16 +110,93 @@ TableSource::TableSource(ReportRows rows)
         total += size_t(row.size());
     m_cells.reserve(total);
     m_rowStart.reserve(size_t(rows.size()) + 1);
+    QString text;
+    QString tag;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         // Taken out of the list, so that the row is let go as soon as it is read.
         const QStringList row = std::exchange(rows[r], QStringList());
-        for (const QString& raw : row) {
+        const size_t tagKinds = size_t(row.size());
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const QString& raw = row[c];
             Cell& cell = m_cells.emplace_back();
-            if (!DataSourceClass::ReadMarkers(raw, m_tags, cell))
+            if (!raw.contains(QLatin1Char('#'))) {
+                cell.text = place(raw, size_t(c));
+                continue;
+            }
+            bool italic = false;
+            const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
+            cell.marked = 1;
+            cell.italic = italic ? 1 : 0;
+            cell.text = place(text, size_t(c));
+            cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
+            if (!followsBack)
                 m_rawOf.emplace(m_cells.size() - 1, raw);
         }
         m_rowStart.push_back(m_cells.size());
     }
+    m_shared = {};
+    m_kinds = {};
+    m_texts.shrink_to_fit();
+}
+
+quint32 TableSource::place(const QString& text, size_t kind)
+{
+    if (text.isEmpty())
+        return 0;
+    const QChar* data = text.constData();
+    if (kind >= m_kinds.size())
+        m_kinds.resize(kind + 1);
+    Kind& seen = m_kinds[kind];
+    if (seen.last.data == data && seen.last.size == quint32(text.size()))
+        return seen.last.place;
+    // Names, links and the like are seldom shared: those are held without a lookup.
+    if (seen.looked >= 256 && seen.found * 8 < seen.looked) {
+        m_texts.push_back(text);
+        return quint32(m_texts.size() - 1);
+    }
+    ++seen.looked;
+    const size_t before = m_texts.size();
+    seen.last = {data, quint32(text.size()), sharedPlace(text)};
+    if (m_texts.size() == before)
+        ++seen.found;
+    return seen.last.place;
+}
+
+quint32 TableSource::sharedPlace(const QString& text)
+{
+    // Open addressing on the characters' address: the builder hands over equal texts as one.
+    if ((m_sharedCount + 1) * 2 > m_shared.size()) {
+        std::vector<Shared> grown(std::max<size_t>(1024, m_shared.size() * 2));
+        for (const Shared& s : m_shared) {
+            if (!s.data)
+                continue;
+            size_t at = (quintptr(s.data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;
+            while (grown[at & (grown.size() - 1)].data)
+                ++at;
+            grown[at & (grown.size() - 1)] = s;
+        }
+        m_shared.swap(grown);
+    }
+    const QChar* const data = text.constData();
+    const size_t mask = m_shared.size() - 1;
+    for (size_t at = (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;; ++at) {
+        Shared& s = m_shared[at & mask];
+        if (!s.data) {
+            s = {data, quint32(text.size()), quint32(m_texts.size())};
+            ++m_sharedCount;
+            m_texts.push_back(text);
+            return s.place;
+        }
+        if (s.data == data && s.size == quint32(text.size()))
+            return s.place;
+    }
+}
+
+QString TableSource::RawText(const Cell& cell) const
+{
+    if (!cell.marked)
+        return text(cell.text);
+    return DataSourceClass::RawText(text(cell.text), text(cell.tag), cell.italic != 0);
 }
 
 QStringList TableSource::RawRow(int row) const
@@ -130,7 +207,7 @@ QStringList TableSource::RawRow(int row) const
     raw.reserve(CellCount(row));
     for (size_t i = m_rowStart[size_t(row)]; i < m_rowStart[size_t(row) + 1]; ++i) {
         const auto kept = m_rawOf.find(i);
-        raw.append(kept != m_rawOf.end() ? kept->second : DataSourceClass::RawText(m_cells[i], m_tags));
+        raw.append(kept != m_rawOf.end() ? kept->second : RawText(m_cells[i]));
     }
     return raw;
 }
@@ -146,13 +223,9 @@ bool TableSource::operator==(const TableSource& other) const
     return true;
 }
 
-bool DataSourceClass::ReadMarkers(const QString& raw, std::vector<QString>& tags, TableCell& cell)
+bool DataSourceClass::ReadMarkers(const QString& raw, QString& text, QString& tag, bool& italic)
 {
-    if (!raw.contains(QLatin1Char('#'))) {
-        cell.text = raw;
-        return true;
-    }
-    cell.marked = true;
+    tag.clear();
     static const std::array<const QString*, 5> markers = {&kLinkMarker, &kCorrectMarker, &kStrikethruMarker,
                                                           &kImageMarker, &kItalicMarker};
     static const std::array<bool, 4> keepsAfter = {true, false, false, true};
@@ -165,33 +238,29 @@ bool DataSourceClass::ReadMarkers(const QString& raw, std::vector<QString>& tags
         const qsizetype at = places.once(m, raw.size(), length);
         if (at < 0)
             continue;
-        cell.tag = qint32(tags.size());
-        tags.push_back(keepsAfter[m] ? raw.mid(at + length) + *markers[m] : *markers[m]);
+        tag = keepsAfter[m] ? raw.mid(at + length) + *markers[m] : *markers[m];
         cut = at;
         followsBack = view.mid(at, length) == *markers[m] && (keepsAfter[m] || at + length == raw.size());
         break;
     }
     const qsizetype italicAt = places.once(CellMarkers::kItalic, cut, kItalicMarker.size());
-    cell.italic = italicAt >= 0;
+    italic = italicAt >= 0;
     if (italicAt >= 0) {
         followsBack = followsBack && view.mid(italicAt, kItalicMarker.size()) == kItalicMarker &&
                       italicAt + kItalicMarker.size() == cut;
         cut = italicAt;
     }
-    cell.text = cut < raw.size() ? raw.left(cut) : raw;
+    text = cut < raw.size() ? raw.left(cut) : raw;
     return followsBack;
 }
 
-QString DataSourceClass::RawText(const TableCell& cell, const std::vector<QString>& tags)
+QString DataSourceClass::RawText(const QString& text, const QString& tag, bool italic)
 {
-    if (!cell.marked)
-        return cell.text;
-    QString raw = cell.text;
-    if (cell.italic)
+    QString raw = text;
+    if (italic)
         raw += kItalicMarker;
-    if (cell.tag >= 0) {
+    if (!tag.isEmpty()) {
         // A tag ends with its marker; a link and an image carry what followed the marker before it.
-        const QString& tag = tags[size_t(cell.tag)];
         for (const QString* marker : {&kLinkMarker, &kImageMarker}) {
             if (tag.endsWith(*marker))
                 return raw + *marker + tag.chopped(marker->size());
@@ -262,8 +331,8 @@ DataSourceClass::CellRead DataSourceClass::Cells::read(int row, int column) cons
     const qint32 field = columnField[size_t(column)];
     if (field >= 0) {
         if (filled(field)) {
-            const TableCell& held = source->at(row, columnSource[size_t(column)]);
-            cell = {&held.text, held.tag >= 0 ? &source->m_tags[size_t(held.tag)] : nullptr, held.italic};
+            const TableSource::Cell& held = source->at(row, columnSource[size_t(column)]);
+            cell = {&source->text(held.text), held.tag ? &source->text(held.tag) : nullptr, held.italic != 0};
         }
     } else if (field == -2) {
         // Several fields into one column: each later one writes its text over the one before,
@@ -271,12 +340,12 @@ DataSourceClass::CellRead DataSourceClass::Cells::read(int row, int column) cons
         for (const auto& [each, sourceColumn] : columnFields[size_t(column)]) {
             if (!filled(each))
                 continue;
-            const TableCell& held = source->at(row, sourceColumn);
-            cell.text = &held.text;
+            const TableSource::Cell& held = source->at(row, sourceColumn);
+            cell.text = &source->text(held.text);
             if (held.marked) {
-                cell.italic = held.italic;
-                if (held.tag >= 0)
-                    cell.tag = &source->m_tags[size_t(held.tag)];
+                cell.italic = held.italic != 0;
+                if (held.tag)
+                    cell.tag = &source->text(held.tag);
             }
         }
     }

@@ -49,21 +49,47 @@ public:
 
 private:
     friend class DataSourceClass;
+    // A cell: its text and tag as places in the texts (a tag 0 for none), whether it is italic,
+    // and whether the raw cell held a "#" (a later field into the same column then takes over
+    // its italic and, when it has one, its tag).
     struct Cell
     {
-        QString text;
-        qint32 tag = -1;     // the place of its tag in the tags, or -1
-        bool italic = false;
-        bool marked = false; // the raw cell held a "#": a later field into the same column takes
-                             // over its italic and, when it has one, its tag
+        quint32 text = 0;
+        quint32 tag : 30 = 0;
+        quint32 italic : 1 = 0;
+        quint32 marked : 1 = 0;
     };
     const Cell& at(int row, int sourceColumn) const
     {
         return m_cells[m_rowStart[size_t(row)] + size_t(sourceColumn)];
     }
+    const QString& text(quint32 place) const { return m_texts[place]; }
+    // The place of a text among the texts: texts that share their characters are held once.
+    // The kind is the cell's place in its row (tags after the cells): a kind whose texts are
+    // seldom shared is not looked up any more.
+    quint32 place(const QString& text, size_t kind);
+    quint32 sharedPlace(const QString& text);
+    QString RawText(const Cell& cell) const;
+
     std::vector<Cell> m_cells;
     std::vector<size_t> m_rowStart{0};
-    std::vector<QString> m_tags;
+    std::vector<QString> m_texts{QString()}; // 0: the empty text
+    // While the rows are cut: the place of each text by its characters' address and length.
+    struct Shared
+    {
+        const QChar* data = nullptr;
+        quint32 size = 0;
+        quint32 place = 0;
+    };
+    std::vector<Shared> m_shared;
+    size_t m_sharedCount = 0;
+    struct Kind
+    {
+        Shared last;         // the last text of this kind
+        quint32 looked = 0;  // lookups
+        quint32 found = 0;   // of them, texts held already
+    };
+    std::vector<Kind> m_kinds;
     // The raw text of the few cells whose text, italic mark and tag do not give it back.
     std::unordered_map<size_t, QString> m_rawOf;
 };
@@ -207,7 +233,13 @@ protected:
     int RowsPerPage = 0;
 
 private:
-    using TableCell = TableSource::Cell;
+    // A cell of a table's own grid (once the table wrote one).
+    struct TableCell
+    {
+        QString text;
+        qint32 tag = -1; // the place of its tag in the tags, or -1
+        bool italic = false;
+    };
     // One cell as read: its text, its tag (none: nullptr) and whether it is italic.
     struct CellRead
     {
@@ -255,9 +287,9 @@ private:
     // marker, when it occurs exactly once in what is left, cuts it again and makes it italic.
     // The answer: whether the raw text follows back from the cell (RawText).
     friend class TableSource;
-    static bool ReadMarkers(const QString& raw, std::vector<QString>& tags, TableCell& cell);
+    static bool ReadMarkers(const QString& raw, QString& text, QString& tag, bool& italic);
     // The raw text a cell was read from, when it follows back from the cell.
-    static QString RawText(const TableCell& cell, const std::vector<QString>& tags);
+    static QString RawText(const QString& text, const QString& tag, bool italic);
 
     void SetDefaults();
     void ResetRows(int lastRow);

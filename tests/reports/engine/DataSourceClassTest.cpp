@@ -197,6 +197,33 @@ TEST(ReportTable, AnEditedDefinitionShowsTheSameRowsThroughItsNewColumnMap)
     EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "", "Bob"}));
 }
 
+// Texts handed over as one (shared) and texts of their own, over enough rows that a cell kind
+// seldom shared is held without looking it up: every cell reads as handed over.
+TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
+{
+    const QStringList shared = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("T5#correct#")};
+    ReportRows handed;
+    QStringList lines;
+    for (int r = 0; r < 1000; ++r) {
+        const QStringList row = {shared[r % 2], QStringLiteral("Entry %1#lnk#b%1.htm").arg(r),
+                                 r % 7 == 0 ? shared[2] : QStringLiteral("T%1#strikethru#").arg(r % 3),
+                                 QString::number(r % 5)};
+        handed.append(row);
+        lines.append(row.join(QLatin1Char('\t')));
+    }
+    HTMLDataSource t(straightDefinition(4));
+    t.AddContent(handed);
+
+    ASSERT_EQ(t.ListCount(), 1000);
+    for (int r = 0; r < 1000; r += 37) {
+        EXPECT_EQ(rowOf(t, r), QStringList({shared[r % 2], QStringLiteral("Entry %1").arg(r),
+                                            QStringLiteral("T%1").arg(r % 7 == 0 ? 5 : r % 3), QString::number(r % 5)}));
+        EXPECT_EQ(t.CellTag(r, 1), QStringLiteral("b%1.htm#lnk#").arg(r));
+        EXPECT_EQ(t.CellTag(r, 2), r % 7 == 0 ? "#correct#" : "#strikethru#");
+    }
+    EXPECT_EQ(t.DataRecordLines(), lines);
+}
+
 // Two fields into one column: the later one writes its text over the earlier, and its italic
 // mark and tag when its raw cell held markers.
 TEST(ReportTable, TwoFieldsIntoOneColumnReadLikeTheLaterWritingOverTheEarlier)
