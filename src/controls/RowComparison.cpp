@@ -204,7 +204,16 @@ bool RowComparison::CompareReport(int row1, int row2, int column, int columnCoun
     auto rank = [&](int row) {
         if (TotalsRow(row, columnCount))
             return 2;
-        return isDashes(m_cell(row, column)) ? 1 : 0;
+        if (!m_sorting || row < 0 || row >= m_rowCount)
+            return isDashes(m_cell(row, column)) ? 1 : 0;
+        if (column != m_dashesColumn) {
+            m_dashesColumn = column;
+            m_dashes.assign(size_t(m_rowCount), -1);
+        }
+        signed char& dashes = m_dashes[size_t(row)];
+        if (dashes < 0)
+            dashes = isDashes(m_cell(row, column)) ? 1 : 0;
+        return int(dashes);
     };
     const int rank1 = rank(row1);
     const int rank2 = rank(row2);
@@ -241,6 +250,8 @@ void RowComparison::BeginSort(int rowCount)
     m_keys.clear();
     m_keyKnown.clear();
     m_totals.assign(rowCount, -1);
+    m_dashes.clear();
+    m_dashesColumn = -1;
 }
 
 void RowComparison::EndSort()
@@ -249,4 +260,6 @@ void RowComparison::EndSort()
     m_keys.clear();
     m_keyKnown.clear();
     m_totals.clear();
+    m_dashes.clear();
+    m_dashesColumn = -1;
 }

@@ -61,11 +61,14 @@ private:
     const QList<int>& m_tieBreaker;
     CellText m_cell;
 
-    // Sort-time memo: converted cells per column, totals marks per row.
+    // Sort-time memo: converted cells per column, totals marks per row, and per row whether its
+    // cell of the sort column reads "--".
     bool m_sorting = false;
     qint64 m_sortStart = 0;
     int m_rowCount = 0;
     std::vector<std::vector<double>> m_keys;
     std::vector<std::vector<char>> m_keyKnown;
     std::vector<signed char> m_totals;
+    std::vector<signed char> m_dashes;
+    int m_dashesColumn = -1;
 };

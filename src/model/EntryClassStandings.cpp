@@ -133,6 +133,8 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     // The cells that follow from the results are left empty here and written by
     // UpdateStandingsCells, so that both make them alike.
     QStringList cells(kTieCell);
+    // Room for the whole row at once: a kept what-if row holds no slack.
+    cells.reserve(kTieCell + (showPossibilities ? 8 : 3));
     cells[1] = GetMovement(texts.Movement());
     QString& nameCell = cells[2];
     nameCell = plainCell(name);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,177 @@ struct CellMarkers
 
 } // namespace
 
+// ---- The raw rows, cut at their markers -------------------------------------------------------
+
+TableSource::TableSource(ReportRows rows)
+{
+    size_t total = 0;
+    for (const QStringList& row : std::as_const(rows))
+        total += size_t(row.size());
+    m_cells.reserve(total);
+    m_rowStart.reserve(size_t(rows.size()) + 1);
+    QString text;
+    QString tag;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        // Taken out of the list, so that the row is let go as soon as it is read.
+        const QStringList row = std::exchange(rows[r], QStringList());
+        const size_t tagKinds = size_t(row.size());
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const QString& raw = row[c];
+            Cell& cell = m_cells.emplace_back();
+            if (!raw.contains(QLatin1Char('#'))) {
+                cell.text = place(raw, size_t(c));
+                continue;
+            }
+            bool italic = false;
+            const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
+            cell.marked = 1;
+            cell.italic = italic ? 1 : 0;
+            cell.text = place(text, size_t(c));
+            cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
+            if (!followsBack)
+                m_rawOf.emplace(m_cells.size() - 1, raw);
+        }
+        m_rowStart.push_back(m_cells.size());
+    }
+    m_shared = {};
+    m_kinds = {};
+    m_texts.shrink_to_fit();
+}
+
+quint32 TableSource::place(const QString& text, size_t kind)
+{
+    if (text.isEmpty())
+        return 0;
+    const QChar* data = text.constData();
+    if (kind >= m_kinds.size())
+        m_kinds.resize(kind + 1);
+    Kind& seen = m_kinds[kind];
+    if (seen.last.data == data && seen.last.size == quint32(text.size()))
+        return seen.last.place;
+    // Names, links and the like are seldom shared: those are held without a lookup.
+    if (seen.looked >= 256 && seen.found * 8 < seen.looked) {
+        m_texts.push_back(text);
+        return quint32(m_texts.size() - 1);
+    }
+    ++seen.looked;
+    const size_t before = m_texts.size();
+    seen.last = {data, quint32(text.size()), sharedPlace(text)};
+    if (m_texts.size() == before)
+        ++seen.found;
+    return seen.last.place;
+}
+
+quint32 TableSource::sharedPlace(const QString& text)
+{
+    // Open addressing on the characters' address: the builder hands over equal texts as one.
+    if ((m_sharedCount + 1) * 2 > m_shared.size()) {
+        std::vector<Shared> grown(std::max<size_t>(1024, m_shared.size() * 2));
+        for (const Shared& s : m_shared) {
+            if (!s.data)
+                continue;
+            size_t at = (quintptr(s.data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;
+            while (grown[at & (grown.size() - 1)].data)
+                ++at;
+            grown[at & (grown.size() - 1)] = s;
+        }
+        m_shared.swap(grown);
+    }
+    const QChar* const data = text.constData();
+    const size_t mask = m_shared.size() - 1;
+    for (size_t at = (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;; ++at) {
+        Shared& s = m_shared[at & mask];
+        if (!s.data) {
+            s = {data, quint32(text.size()), quint32(m_texts.size())};
+            ++m_sharedCount;
+            m_texts.push_back(text);
+            return s.place;
+        }
+        if (s.data == data && s.size == quint32(text.size()))
+            return s.place;
+    }
+}
+
+QString TableSource::RawText(const Cell& cell) const
+{
+    if (!cell.marked)
+        return text(cell.text);
+    return DataSourceClass::RawText(text(cell.text), text(cell.tag), cell.italic != 0);
+}
+
+QStringList TableSource::RawRow(int row) const
+{
+    QStringList raw;
+    if (row < 0 || row >= RowCount())
+        return raw;
+    raw.reserve(CellCount(row));
+    for (size_t i = m_rowStart[size_t(row)]; i < m_rowStart[size_t(row) + 1]; ++i) {
+        const auto kept = m_rawOf.find(i);
+        raw.append(kept != m_rawOf.end() ? kept->second : RawText(m_cells[i]));
+    }
+    return raw;
+}
+
+bool TableSource::operator==(const TableSource& other) const
+{
+    if (RowCount() != other.RowCount())
+        return false;
+    for (int r = 0; r < RowCount(); ++r) {
+        if (RawRow(r) != other.RawRow(r))
+            return false;
+    }
+    return true;
+}
+
+bool DataSourceClass::ReadMarkers(const QString& raw, QString& text, QString& tag, bool& italic)
+{
+    tag.clear();
+    static const std::array<const QString*, 5> markers = {&kLinkMarker, &kCorrectMarker, &kStrikethruMarker,
+                                                          &kImageMarker, &kItalicMarker};
+    static const std::array<bool, 4> keepsAfter = {true, false, false, true};
+    const CellMarkers places(raw, markers);
+    const QStringView view(raw);
+    qsizetype cut = raw.size();
+    bool followsBack = true;
+    for (size_t m = 0; m < keepsAfter.size(); ++m) {
+        const qsizetype length = markers[m]->size();
+        const qsizetype at = places.once(m, raw.size(), length);
+        if (at < 0)
+            continue;
+        tag = keepsAfter[m] ? raw.mid(at + length) + *markers[m] : *markers[m];
+        cut = at;
+        followsBack = view.mid(at, length) == *markers[m] && (keepsAfter[m] || at + length == raw.size());
+        break;
+    }
+    const qsizetype italicAt = places.once(CellMarkers::kItalic, cut, kItalicMarker.size());
+    italic = italicAt >= 0;
+    if (italicAt >= 0) {
+        followsBack = followsBack && view.mid(italicAt, kItalicMarker.size()) == kItalicMarker &&
+                      italicAt + kItalicMarker.size() == cut;
+        cut = italicAt;
+    }
+    text = cut < raw.size() ? raw.left(cut) : raw;
+    return followsBack;
+}
+
+QString DataSourceClass::RawText(const QString& text, const QString& tag, bool italic)
+{
+    QString raw = text;
+    if (italic)
+        raw += kItalicMarker;
+    if (!tag.isEmpty()) {
+        // A tag ends with its marker; a link and an image carry what followed the marker before it.
+        for (const QString* marker : {&kLinkMarker, &kImageMarker}) {
+            if (tag.endsWith(*marker))
+                return raw + *marker + tag.chopped(marker->size());
+        }
+        raw += tag;
+    }
+    return raw;
+}
+
+// ---- The table ----------------------------------------------------------------------------------
+
 DataSourceClass::DataSourceClass(const ReportClass& report)
 {
     SetDefaults();
@@ -126,7 +298,7 @@ void DataSourceClass::SetColumnArrays(int count)
 
 void DataSourceClass::SetDefaults()
 {
-    DataRecord = std::make_shared<const ReportRows>();
+    DataRecord = std::make_shared<const TableSource>();
     CellPadding = 2;
     LineWidth = 0.5f;
     TextFont = QStringLiteral("Arial");
@@ -141,58 +313,124 @@ void DataSourceClass::SetDefaults()
     DefaultRowHeight = 15;
 }
 
-const DataSourceClass::TableCell* DataSourceClass::Cells::at(int row, int column) const
+DataSourceClass::CellRead DataSourceClass::Cells::read(int row, int column) const
 {
+    CellRead cell;
     if (row < 0 || row >= rows || column < 0 || column >= columns)
-        return nullptr;
-    return &cells[size_t(row) * size_t(columns) + size_t(column)];
+        return cell;
+    if (own) {
+        const TableCell& held = cells[size_t(row) * size_t(columns) + size_t(column)];
+        return {&held.text, held.tag >= 0 ? &tags[size_t(held.tag)] : nullptr, held.italic};
+    }
+    // A field fills its column in rows that have as many cells as fields before it, up to the
+    // first place the rows could not be read.
+    const int count = source->CellCount(row);
+    const auto filled = [&](int field) {
+        return field < count && (row < errorRow || (row == errorRow && field < errorField));
+    };
+    const qint32 field = columnField[size_t(column)];
+    if (field >= 0) {
+        if (filled(field)) {
+            const TableSource::Cell& held = source->at(row, columnSource[size_t(column)]);
+            cell = {&source->text(held.text), held.tag ? &source->text(held.tag) : nullptr, held.italic != 0};
+        }
+    } else if (field == -2) {
+        // Several fields into one column: each later one writes its text over the one before,
+        // and its italic mark and tag when its raw cell held markers.
+        for (const auto& [each, sourceColumn] : columnFields[size_t(column)]) {
+            if (!filled(each))
+                continue;
+            const TableSource::Cell& held = source->at(row, sourceColumn);
+            cell.text = &source->text(held.text);
+            if (held.marked) {
+                cell.italic = held.italic != 0;
+                if (held.tag)
+                    cell.tag = &source->text(held.tag);
+            }
+        }
+    }
+    if (column == namedColumn)
+        cell.text = &name;
+    return cell;
 }
 
 QString DataSourceClass::Cells::Text(int row, int column) const
 {
-    const TableCell* cell = at(row, column);
-    return cell ? cell->text : QString();
+    const CellRead cell = read(row, column);
+    return cell.text ? *cell.text : QString();
 }
 
 bool DataSourceClass::Cells::Italic(int row, int column) const
 {
-    const TableCell* cell = at(row, column);
-    return cell && cell->italic;
+    return read(row, column).italic;
 }
 
 QVariant DataSourceClass::Cells::Tag(int row, int column) const
 {
-    const TableCell* cell = at(row, column);
-    return cell && cell->tag >= 0 ? QVariant(tags[size_t(cell->tag)]) : QVariant();
+    const CellRead cell = read(row, column);
+    return cell.tag ? QVariant(*cell.tag) : QVariant();
 }
 
-DataSourceClass::Cells& DataSourceClass::ownCells()
+DataSourceClass::Cells& DataSourceClass::unshared()
 {
     if (m_store.use_count() > 1)
         m_store = std::make_shared<Cells>(*m_store);
     return *m_store;
 }
 
+DataSourceClass::Cells& DataSourceClass::ownCells()
+{
+    Cells& grid = unshared();
+    if (grid.own)
+        return grid;
+    // The cells the column map shows become the table's own, in output order.
+    std::vector<TableCell> cells(size_t(grid.rows) * size_t(grid.columns));
+    std::vector<QString> tags;
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.columns; ++c) {
+            const CellRead read = grid.read(r, c);
+            TableCell& cell = cells[size_t(r) * size_t(grid.columns) + size_t(c)];
+            if (read.text)
+                cell.text = *read.text;
+            cell.italic = read.italic;
+            if (read.tag) {
+                cell.tag = qint32(tags.size());
+                tags.push_back(*read.tag);
+            }
+        }
+    }
+    grid.cells = std::move(cells);
+    grid.tags = std::move(tags);
+    grid.own = true;
+    grid.source.reset();
+    grid.columnField.clear();
+    grid.columnSource.clear();
+    grid.columnFields.clear();
+    grid.namedColumn = -1;
+    grid.name.clear();
+    return grid;
+}
+
 DataSourceClass::TableCell* DataSourceClass::cellAt(int row, int column)
 {
     if (row < 0 || row >= ListCount() || column < 0 || column >= m_store->columns)
         return nullptr;
-    // A grid that a list box (or a copy of the table) shows is never written to.
+    // Cells that a list box (or a copy of the table) shows are never written to.
     Cells& grid = ownCells();
     return &grid.cells[size_t(m_order[size_t(row)]) * size_t(grid.columns) + size_t(column)];
 }
 
-const DataSourceClass::TableCell* DataSourceClass::cellAt(int row, int column) const
+DataSourceClass::CellRead DataSourceClass::readAt(int row, int column) const
 {
     if (row < 0 || row >= ListCount())
-        return nullptr;
-    return m_store->at(m_order[size_t(row)], column);
+        return {};
+    return m_store->read(m_order[size_t(row)], column);
 }
 
 QString DataSourceClass::Cell(int row, int column) const
 {
-    const TableCell* cell = cellAt(row, column);
-    return cell ? cell->text : QString();
+    const CellRead cell = readAt(row, column);
+    return cell.text ? *cell.text : QString();
 }
 
 void DataSourceClass::setCell(int row, int column, const QString& text)
@@ -203,8 +441,7 @@ void DataSourceClass::setCell(int row, int column, const QString& text)
 
 bool DataSourceClass::CellItalic(int row, int column) const
 {
-    const TableCell* cell = cellAt(row, column);
-    return cell && cell->italic;
+    return readAt(row, column).italic;
 }
 
 void DataSourceClass::setCellItalic(int row, int column, bool italic)
@@ -215,19 +452,33 @@ void DataSourceClass::setCellItalic(int row, int column, bool italic)
 
 QString DataSourceClass::CellTag(int row, int column) const
 {
-    const TableCell* cell = cellAt(row, column);
-    return cell && cell->tag >= 0 ? m_store->tags[size_t(cell->tag)] : QString();
+    const CellRead cell = readAt(row, column);
+    return cell.tag ? *cell.tag : QString();
 }
 
-void DataSourceClass::setTag(TableCell& cell, const QString& tag)
+void DataSourceClass::SetColumnText(int column, const QString& text)
+{
+    if (ListCount() == 0 || column < 0 || column >= ColumnCount())
+        return;
+    Cells& shown = unshared();
+    if (!shown.own && (shown.namedColumn < 0 || shown.namedColumn == column)) {
+        shown.namedColumn = column;
+        shown.name = text;
+        return;
+    }
+    for (int row = 0; row < ListCount(); ++row)
+        setCell(row, column, text);
+}
+
+void DataSourceClass::setTag(Cells& grid, TableCell& cell, const QString& tag)
 {
     if (tag.isEmpty()) {
         cell.tag = -1;
     } else if (cell.tag >= 0) {
-        m_store->tags[size_t(cell.tag)] = tag;
+        grid.tags[size_t(cell.tag)] = tag;
     } else {
-        cell.tag = qint32(m_store->tags.size());
-        m_store->tags.push_back(tag);
+        cell.tag = qint32(grid.tags.size());
+        grid.tags.push_back(tag);
     }
 }
 
@@ -235,6 +486,7 @@ void DataSourceClass::ResetRows(int lastRow)
 {
     // A new grid: a list box may still show the old one.
     auto fresh = std::make_shared<Cells>();
+    fresh->own = true;
     fresh->rows = std::max(lastRow + 1, 0);
     fresh->columns = m_store->columns;
     fresh->cells.assign(size_t(fresh->rows) * size_t(fresh->columns), TableCell());
@@ -249,32 +501,44 @@ void DataSourceClass::SetColumnCount(int lastColumn)
     const int columns = std::max(lastColumn + 1, 0);
     if (columns == m_store->columns)
         return;
-    const bool shared = m_store.use_count() > 1;
-    auto resized = std::make_shared<Cells>();
-    resized->rows = m_store->rows;
-    resized->columns = columns;
-    resized->tags = m_store->tags;
-    resized->cells.resize(size_t(resized->rows) * size_t(columns));
-    const int kept = std::min(columns, m_store->columns);
-    for (int r = 0; r < resized->rows; ++r) {
+    Cells& grid = unshared();
+    if (!grid.own) {
+        // Columns past the map read as empty; those kept show what they showed.
+        grid.columns = columns;
+        grid.columnField.resize(size_t(columns), -1);
+        grid.columnSource.resize(size_t(columns), 0);
+        grid.columnFields.resize(size_t(columns));
+        if (grid.namedColumn >= columns)
+            grid.namedColumn = -1;
+        return;
+    }
+    std::vector<TableCell> cells(size_t(grid.rows) * size_t(columns));
+    const int kept = std::min(columns, grid.columns);
+    for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < kept; ++c) {
-            TableCell& from = m_store->cells[size_t(r) * size_t(m_store->columns) + size_t(c)];
-            TableCell& to = resized->cells[size_t(r) * size_t(columns) + size_t(c)];
-            to = shared ? from : std::move(from);
+            cells[size_t(r) * size_t(columns) + size_t(c)] =
+                std::move(grid.cells[size_t(r) * size_t(grid.columns) + size_t(c)]);
         }
     }
-    m_store = std::move(resized);
+    grid.cells = std::move(cells);
+    grid.columns = columns;
 }
 
-void DataSourceClass::AddContent(std::shared_ptr<const ReportRows> rows)
+void DataSourceClass::AddContent(ReportRows rows)
 {
-    DataRecord = rows ? std::move(rows) : std::make_shared<const ReportRows>();
+    DataRecord = std::make_shared<const TableSource>(std::move(rows));
     LoadDataSource();
 }
 
 void DataSourceClass::AddContent(const std::shared_ptr<const QStringList>& lines)
 {
-    AddContent(std::make_shared<const ReportRows>(lines ? RowsOfLines(*lines) : ReportRows()));
+    AddContent(lines ? RowsOfLines(*lines) : ReportRows());
+}
+
+void DataSourceClass::AddContent(std::shared_ptr<const TableSource> rows)
+{
+    DataRecord = rows ? std::move(rows) : std::make_shared<const TableSource>();
+    LoadDataSource();
 }
 
 ReportRows DataSourceClass::RowsOfLines(const QStringList& lines)
@@ -289,9 +553,9 @@ ReportRows DataSourceClass::RowsOfLines(const QStringList& lines)
 QStringList DataSourceClass::DataRecordLines() const
 {
     QStringList lines;
-    lines.reserve(DataRecord->size());
-    for (const QStringList& row : *DataRecord)
-        lines.append(row.join(Globals::kTab));
+    lines.reserve(DataRecord->RowCount());
+    for (int r = 0; r < DataRecord->RowCount(); ++r)
+        lines.append(DataRecord->RawRow(r).join(Globals::kTab));
     return lines;
 }
 
@@ -326,52 +590,59 @@ void DataSourceClass::LoadReport(const ReportClass& report)
 
 void DataSourceClass::LoadDataSource()
 {
-    const ReportRows& rows = *DataRecord;
-    ResetRows(int(rows.size()) - 1);
+    const TableSource& source = *DataRecord;
+    auto shown = std::make_shared<Cells>();
+    shown->rows = source.RowCount();
+    shown->columns = m_store->columns;
+    shown->source = DataRecord;
+    const int columns = shown->columns;
     const int fields = int(DsCol.size());
-    for (int r = 0; r < ListCount(); ++r) {
-        const QStringList& row = rows[r];
-        const int cellCount = int(row.size());
-        // A short row fills only the columns of the first fields.
-        const int last = std::min(cellCount - 1, fields - 1);
-        for (int i = 0; i <= last; ++i) {
-            const int source = DsCol[i];
-            TableCell* cell = cellAt(r, ColOrder.value(i, -1));
-            if (source < 0 || source >= cellCount || !cell) {
-                showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
-                return;
-            }
-            // The cell's text is shared with the raw row until a marker is cut from it.
-            const QString& value = row[source];
-            ReadMarkers(value, *cell);
-        }
-    }
-}
-
-void DataSourceClass::ReadMarkers(const QString& raw, TableCell& cell)
-{
-    if (!raw.contains(QLatin1Char('#'))) {
-        cell.text = raw;
-        return;
-    }
-    static const std::array<const QString*, 5> markers = {&kLinkMarker, &kCorrectMarker, &kStrikethruMarker,
-                                                          &kImageMarker, &kItalicMarker};
-    static const std::array<bool, 4> keepsAfter = {true, false, false, true};
-    const CellMarkers places(raw, markers);
-    qsizetype cut = raw.size();
-    for (size_t m = 0; m < keepsAfter.size(); ++m) {
-        const qsizetype at = places.once(m, raw.size(), markers[m]->size());
-        if (at < 0)
+    shown->columnField.assign(size_t(columns), -1);
+    shown->columnSource.assign(size_t(columns), 0);
+    shown->columnFields.resize(size_t(columns));
+    // The first field that can never be read (its column or source cell outside the table), and
+    // the highest source cell of the fields up to each.
+    int firstUnread = fields;
+    std::vector<int> highestSource(size_t(fields), 0);
+    for (int i = 0; i < fields; ++i) {
+        const int c = ColOrder.value(i, -1);
+        const int from = DsCol[i];
+        highestSource[size_t(i)] = std::max(from, i > 0 ? highestSource[size_t(i) - 1] : 0);
+        if (c < 0 || c >= columns || from < 0) {
+            firstUnread = std::min(firstUnread, i);
             continue;
-        setTag(cell, keepsAfter[m] ? raw.mid(at + markers[m]->size()) + *markers[m] : *markers[m]);
-        cut = at;
+        }
+        qint32& field = shown->columnField[size_t(c)];
+        if (field == -1) {
+            field = i;
+            shown->columnSource[size_t(c)] = from;
+            continue;
+        }
+        auto& several = shown->columnFields[size_t(c)];
+        if (field >= 0)
+            several.emplace_back(field, shown->columnSource[size_t(c)]);
+        several.emplace_back(i, from);
+        field = -2;
+    }
+    // A short row fills only the columns of the first fields; the first field whose source cell
+    // a row lacks ends the load there.
+    for (int r = 0; r < shown->rows; ++r) {
+        const int cellCount = source.CellCount(r);
+        const int last = std::min(cellCount - 1, fields - 1);
+        if (last < 0 || (firstUnread > last && highestSource[size_t(last)] < cellCount))
+            continue;
+        int unread = 0;
+        while (unread < firstUnread && DsCol[unread] < cellCount)
+            ++unread;
+        shown->errorRow = r;
+        shown->errorField = unread;
+        showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
         break;
     }
-    const qsizetype italicAt = places.once(CellMarkers::kItalic, cut, kItalicMarker.size());
-    cell.italic = italicAt >= 0;
-    if (italicAt >= 0)
-        cut = italicAt;
-    cell.text = cut < raw.size() ? raw.left(cut) : raw;
+    m_store = std::move(shown);
+    m_order.resize(size_t(m_store->rows));
+    for (int r = 0; r < m_store->rows; ++r)
+        m_order[size_t(r)] = r;
 }
 
 bool DataSourceClass::CellStyle(QString& text, const QString& marker)
@@ -418,19 +689,18 @@ void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
         m_order = list.RowOrder();
     } else {
         // Cells of another list replace these; a list box showing them keeps what it shows.
-        if (m_store.use_count() > 1) {
-            auto own = std::make_shared<Cells>();
-            own->rows = m_store->rows;
-            own->columns = columns;
-            own->cells.resize(m_store->cells.size());
-            m_store = std::move(own);
-        }
+        auto own = std::make_shared<Cells>();
+        own->own = true;
+        own->rows = m_store->rows;
+        own->columns = columns;
+        own->cells.resize(size_t(own->rows) * size_t(columns));
+        m_store = std::move(own);
         for (int r = 0; r < ListCount(); ++r) {
             for (int c = 0; c < columns; ++c) {
                 TableCell& cell = *cellAt(r, c);
                 cell.text = list.Cell(r, c);
                 cell.italic = list.CellItalic(r, c);
-                setTag(cell, list.CellTag(r, c).toString());
+                setTag(*m_store, cell, list.CellTag(r, c).toString());
             }
         }
     }

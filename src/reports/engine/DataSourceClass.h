@@ -4,8 +4,11 @@
 // shows them in the report's list box, takes the list's order back after a sort, and prints
 // itself page by page.
 //
-// The grid is held once: the table reads it through its row order, and a list box showing the
-// table reads the same cells through an order of its own. Sorting moves only the orders.
+// The cells are held once: the raw rows are cut at their markers as they come (TableSource) and
+// the rows handed over are let go; the table shows those cells through its definition's column
+// map, so a rebuild after a definition edit, and the table of a copied report, map the same
+// cells again. The table reads them through its row order, and a list box showing the table
+// reads them through an order of its own. Sorting moves only the orders.
 
 #include "controls/ListboxCells.h"
 #include "model/ReportClass.h"
@@ -17,7 +20,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -26,6 +31,68 @@ class ReportTableView;
 
 // Raw report rows: each row its cells in source order, markers and all.
 using ReportRows = QList<QStringList>;
+
+// The raw rows of a table, each cell cut at its markers once: its text, its tag and whether it
+// is italic, in source order. Shared by the tables of copied reports and never changed.
+class TableSource
+{
+public:
+    TableSource() = default;
+    // Cuts the rows, letting go of each row once it is read (the rows are taken whole).
+    explicit TableSource(ReportRows rows);
+
+    int RowCount() const { return int(m_rowStart.size()) - 1; }
+    int CellCount(int row) const { return int(m_rowStart[size_t(row) + 1] - m_rowStart[size_t(row)]); }
+    // A row as it was handed over, markers and all.
+    QStringList RawRow(int row) const;
+    bool operator==(const TableSource& other) const;
+
+private:
+    friend class DataSourceClass;
+    // A cell: its text and tag as places in the texts (a tag 0 for none), whether it is italic,
+    // and whether the raw cell held a "#" (a later field into the same column then takes over
+    // its italic and, when it has one, its tag).
+    struct Cell
+    {
+        quint32 text = 0;
+        quint32 tag : 30 = 0;
+        quint32 italic : 1 = 0;
+        quint32 marked : 1 = 0;
+    };
+    const Cell& at(int row, int sourceColumn) const
+    {
+        return m_cells[m_rowStart[size_t(row)] + size_t(sourceColumn)];
+    }
+    const QString& text(quint32 place) const { return m_texts[place]; }
+    // The place of a text among the texts: texts that share their characters are held once.
+    // The kind is the cell's place in its row (tags after the cells): a kind whose texts are
+    // seldom shared is not looked up any more.
+    quint32 place(const QString& text, size_t kind);
+    quint32 sharedPlace(const QString& text);
+    QString RawText(const Cell& cell) const;
+
+    std::vector<Cell> m_cells;
+    std::vector<size_t> m_rowStart{0};
+    std::vector<QString> m_texts{QString()}; // 0: the empty text
+    // While the rows are cut: the place of each text by its characters' address and length.
+    struct Shared
+    {
+        const QChar* data = nullptr;
+        quint32 size = 0;
+        quint32 place = 0;
+    };
+    std::vector<Shared> m_shared;
+    size_t m_sharedCount = 0;
+    struct Kind
+    {
+        Shared last;         // the last text of this kind
+        quint32 looked = 0;  // lookups
+        quint32 found = 0;   // of them, texts held already
+    };
+    std::vector<Kind> m_kinds;
+    // The raw text of the few cells whose text, italic mark and tag do not give it back.
+    std::unordered_map<size_t, QString> m_rawOf;
+};
 
 class DataSourceClass
 {
@@ -51,9 +118,9 @@ public:
     // Width entries of all columns in output order, joined with ",": "n*" a share, "n%" per cent
     // of the table, a plain number pixels (points when printed), "0" hidden.
     QString ColumnWidths;
-    // The raw report rows, each cut into its cells; the very list handed to AddContent, shared
-    // with the tables of copied reports and never changed by a table.
-    std::shared_ptr<const ReportRows> DataRecord;
+    // The raw report rows, each cut at its markers, shared with the tables of copied reports and
+    // never changed by a table.
+    std::shared_ptr<const TableSource> DataRecord;
     int DefaultRowHeight = 0; // points; -1 follows the text size
     int DSReportIndex = 0;    // the report whose definition built the table
     int LastRowAdded = 0;
@@ -72,17 +139,21 @@ public:
     bool CellItalic(int row, int column) const;
     void setCellItalic(int row, int column, bool italic);
     QString CellTag(int row, int column) const;
+    // Every cell of the column reads the text (the rows keep theirs; a rebuild shows them again).
+    void SetColumnText(int column, const QString& text);
 
-    // Keeps the rows (shared, not copied) and builds the cells from them.
-    void AddContent(std::shared_ptr<const ReportRows> rows);
+    // Cuts the rows at their markers (letting go of each row as it is read) and shows the cells.
+    void AddContent(ReportRows rows);
     // The same for rows given as lines of TAB-separated cells.
     void AddContent(const std::shared_ptr<const QStringList>& lines);
+    // Shows the cells of another table's rows (shared, not copied) through this definition.
+    void AddContent(std::shared_ptr<const TableSource> rows);
     // Lines of TAB-separated cells cut into rows of cells, and the raw rows joined back.
     static ReportRows RowsOfLines(const QStringList& lines);
     QStringList DataRecordLines() const;
     // Takes the column map of the definition; the cells keep their rows until LoadDataSource.
     void LoadReport(const ReportClass& report);
-    // Rebuilds every cell from DataRecord, in its order.
+    // Shows every cell of DataRecord again, through the definition's column map, in its order.
     void LoadDataSource();
     // Shows the table in the list: its columns' settings, and its cells where they stand in the
     // table's order (no copy); the list is not sorted.
@@ -162,37 +233,63 @@ protected:
     int RowsPerPage = 0;
 
 private:
-    // Few cells have a tag: a cell holds the place of its tag in the tags, or -1.
+    // A cell of a table's own grid (once the table wrote one).
     struct TableCell
     {
         QString text;
-        qint32 tag = -1;
+        qint32 tag = -1; // the place of its tag in the tags, or -1
         bool italic = false;
     };
-    // The grid, row after row in the order the rows were built, shared with the list boxes that
-    // show the table. A shared grid is never written to: the table's writes go to a copy.
+    // One cell as read: its text, its tag (none: nullptr) and whether it is italic.
+    struct CellRead
+    {
+        const QString* text = nullptr;
+        const QString* tag = nullptr;
+        bool italic = false;
+    };
+    // The cells the table and the list boxes showing it read: the source's cells through the
+    // column map, or, once the table wrote a cell, a grid of its own in output order (row after
+    // row in the order the rows were built). Shared with the list boxes that show the table, so
+    // never changed while shared: the table's writes go to a copy.
     class Cells final : public ListboxCells
     {
     public:
-        std::vector<TableCell> cells;
-        std::vector<QString> tags;
         int rows = 0;
         int columns = 0;
+        // Through the column map.
+        std::shared_ptr<const TableSource> source;
+        std::vector<qint32> columnField;  // the one field each column shows, -1 none, -2 several
+        std::vector<qint32> columnSource; // that field's source cell
+        std::vector<std::vector<std::pair<int, int>>> columnFields; // several: (field, source cell)
+        int errorRow = std::numeric_limits<int>::max(); // from this row's errorField on, empty
+        int errorField = 0;
+        int namedColumn = -1; // every row of this column reads name
+        QString name;
+        // A grid of its own.
+        bool own = false;
+        std::vector<TableCell> cells;
+        std::vector<QString> tags;
 
-        const TableCell* at(int row, int column) const;
+        CellRead read(int row, int column) const;
         int RowCount() const override { return rows; }
         int ColumnCount() const override { return columns; }
         QString Text(int row, int column) const override;
         bool Italic(int row, int column) const override;
         QVariant Tag(int row, int column) const override;
     };
-    // The grid, no longer shared with any list box.
+    // The cells, no longer shared with any list box.
+    Cells& unshared();
+    // The cells as a grid of the table's own, to be written.
     Cells& ownCells();
-    void setTag(TableCell& cell, const QString& tag);
+    void setTag(Cells& grid, TableCell& cell, const QString& tag);
     // The cell from a raw cell: the first of the link, correct, strikethru and image markers that
     // occurs exactly once (in any letter case) cuts the text and gives the tag; then the italic
     // marker, when it occurs exactly once in what is left, cuts it again and makes it italic.
-    void ReadMarkers(const QString& raw, TableCell& cell);
+    // The answer: whether the raw text follows back from the cell (RawText).
+    friend class TableSource;
+    static bool ReadMarkers(const QString& raw, QString& text, QString& tag, bool& italic);
+    // The raw text a cell was read from, when it follows back from the cell.
+    static QString RawText(const QString& text, const QString& tag, bool italic);
 
     void SetDefaults();
     void ResetRows(int lastRow);
@@ -200,7 +297,7 @@ private:
     // Per-column arrays of that many columns, all empty, and the grids with as many columns.
     void SetColumnArrays(int count);
     TableCell* cellAt(int row, int column);
-    const TableCell* cellAt(int row, int column) const;
+    CellRead readAt(int row, int column) const;
 
     // Printing steps.
     bool PrintOneCopy(QPainter& g, const PrintSetup& setup);

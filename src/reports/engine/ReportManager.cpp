@@ -146,15 +146,15 @@ int ReportManager::GetNextDataSourceIndex() const
 
 void ReportManager::AddDataSource(const QStringList& rows, int reportIndex)
 {
-    AddTable(std::make_shared<const ReportRows>(DataSourceClass::RowsOfLines(rows)), reportIndex);
+    AddTable(DataSourceClass::RowsOfLines(rows), reportIndex);
 }
 
 void ReportManager::AddDataSourceCells(ReportRows rows, int reportIndex)
 {
-    AddTable(std::make_shared<const ReportRows>(std::move(rows)), reportIndex);
+    AddTable(std::move(rows), reportIndex);
 }
 
-void ReportManager::AddTable(std::shared_ptr<const ReportRows> rows, int reportIndex)
+void ReportManager::AddTable(ReportRows rows, int reportIndex)
 {
     auto added = std::make_shared<HTMLDataSource>(report(reportIndex));
     const int position = GetNextDataSourceIndex();
@@ -163,10 +163,19 @@ void ReportManager::AddTable(std::shared_ptr<const ReportRows> rows, int reportI
     UpdateReportLoadedStatus(position);
 }
 
-std::shared_ptr<const ReportRows> ReportManager::RowsOfTable(int position) const
+void ReportManager::AddTable(std::shared_ptr<const TableSource> rows, int reportIndex)
+{
+    auto added = std::make_shared<HTMLDataSource>(report(reportIndex));
+    const int position = GetNextDataSourceIndex();
+    DataSource.append(added);
+    added->AddContent(std::move(rows));
+    UpdateReportLoadedStatus(position);
+}
+
+std::shared_ptr<const TableSource> ReportManager::RowsOfTable(int position) const
 {
     if (position < 0 || position >= DataSource.size())
-        return std::make_shared<const ReportRows>();
+        return std::make_shared<const TableSource>();
     return table(position).DataRecord;
 }
 
@@ -191,8 +200,7 @@ void ReportManager::NameTable(HTMLDataSource& named, const QString& text)
         return;
     // The raw rows keep what the builder gave; a rebuild of the cells loses these writes, so the
     // table keeps the name too.
-    for (int row = 0; row < named.ListCount(); ++row)
-        named.setCell(row, named.ColumnCount() - 1, text);
+    named.SetColumnText(named.ColumnCount() - 1, text);
     named.SubreportName = text;
 }
 
@@ -249,7 +257,7 @@ void ReportManager::BuildTables(const QList<int>& positions) const
         for (qsizetype i = 0; i < batch.size(); ++i) {
             const int position = batch[i];
             HTMLDataSource& made = *DataSource[position];
-            made.AddContent(std::make_shared<const ReportRows>(std::move((*rows)[i])));
+            made.AddContent(std::move((*rows)[i]));
             NameTable(made, made.SubreportName);
             // Sorted as InitializeReports sorts a table that does not go through its list box;
             // a table its list box could not sort whole keeps the order it was made in.
@@ -268,7 +276,7 @@ void ReportManager::ChangeDataSource(const QStringList& rows, int reportIndex)
     ReportClass& definition = report(reportIndex);
     table(definition.index); // the table to replace must exist
     auto replacement = std::make_shared<HTMLDataSource>(definition);
-    replacement->AddContent(std::make_shared<const ReportRows>(DataSourceClass::RowsOfLines(rows)));
+    replacement->AddContent(DataSourceClass::RowsOfLines(rows));
     DataSource[definition.index] = replacement;
     m_pending.remove(definition.index);
     UpdateReport(definition);

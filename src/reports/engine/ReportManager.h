@@ -229,8 +229,10 @@ protected:
     const FileClass& poolStore() const;
 
 private:
-    // AddDataSource over rows shared with other tables (a copy's table shares its report's).
-    void AddTable(std::shared_ptr<const ReportRows> rows, int reportIndex);
+    // AddDataSource over rows cut into cells, or shared with other tables (a copy's table shares
+    // its report's).
+    void AddTable(ReportRows rows, int reportIndex);
+    void AddTable(std::shared_ptr<const TableSource> rows, int reportIndex);
     void UpdateReportLoadedStatus(int position);
     // Makes the pending tables among these positions.
     void BuildTables(const QList<int>& positions) const;
@@ -240,7 +242,7 @@ private:
     mutable QHash<int, std::shared_ptr<const TableMaker>> m_pending;
     QHash<int, int> m_listedTable;
     // The raw rows of the table at that position; none when there is no such table.
-    std::shared_ptr<const ReportRows> RowsOfTable(int position) const;
+    std::shared_ptr<const TableSource> RowsOfTable(int position) const;
     // Loads a table into the report's list box, sorted, and takes the sorted order back.
     void LoadSortedTable(int position, int reportIndex);
     // Whether the report's list box would sort the whole table and give it back: there is a list

@@ -125,6 +125,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         const QString linkMarker = QStringLiteral("#lnk#");
         QStringList linkWarnings;
         rows.reserve(ranked.size());
+        memory.rows.reserve(size_t(ranked.size()));
         for (const HarborvaleGlobals::RankedEntry& record : ranked) {
             const EntryClass& entry = *record.entry;
             if (&entry == keyRow) {

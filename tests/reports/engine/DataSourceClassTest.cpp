@@ -168,6 +168,74 @@ TEST(ReportTable, CellMarkersGiveTextTagAndItalics)
         EXPECT_EQ(t->CellTag(r, 0), cases[r].tag);
         EXPECT_EQ(t->CellItalic(r, 0), cases[r].italic);
     }
+    // The rows are held only as cells; they give back every raw cell as it was handed over.
+    EXPECT_EQ(t->DataRecordLines(), lines);
+}
+
+// The table keeps the cells of every raw cell, shown through the definition: an edited
+// definition shows cells no field showed before, and every rebuild shows the rows again.
+TEST(ReportTable, AnEditedDefinitionShowsTheSameRowsThroughItsNewColumnMap)
+{
+    ScriptedMessages messages;
+    auto t = table(abDefinition(0, 1), {"Ann#lnk#a.htm\tx\t1#correct#", "Bob\ty", "Cy\tz\t3"});
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"x", "Ann"}));
+
+    t->LoadReport(definition({{"A", 2, 0}, {"B", 0, 1}, {"C", 1, 2}}));
+    t->LoadDataSource();
+    EXPECT_EQ(rowOf(*t, 0), QStringList({"x", "1", "Ann"}));
+    EXPECT_EQ(t->CellTag(0, 1), "#correct#");
+    EXPECT_EQ(t->CellTag(0, 2), "a.htm#lnk#");
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "", "Bob"})); // short of field C's cell
+    EXPECT_EQ(rowOf(*t, 2), QStringList({"z", "3", "Cy"}));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A written column reads its text until the next rebuild.
+    t->SetColumnText(1, "named");
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "named", "Bob"}));
+    EXPECT_EQ(t->CellTag(0, 1), "#correct#");
+    t->LoadDataSource();
+    EXPECT_EQ(rowOf(*t, 1), QStringList({"y", "", "Bob"}));
+}
+
+// Texts handed over as one (shared) and texts of their own, over enough rows that a cell kind
+// seldom shared is held without looking it up: every cell reads as handed over.
+TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
+{
+    const QStringList shared = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("T5#correct#")};
+    ReportRows handed;
+    QStringList lines;
+    for (int r = 0; r < 1000; ++r) {
+        const QStringList row = {shared[r % 2], QStringLiteral("Entry %1#lnk#b%1.htm").arg(r),
+                                 r % 7 == 0 ? shared[2] : QStringLiteral("T%1#strikethru#").arg(r % 3),
+                                 QString::number(r % 5)};
+        handed.append(row);
+        lines.append(row.join(QLatin1Char('\t')));
+    }
+    HTMLDataSource t(straightDefinition(4));
+    t.AddContent(handed);
+
+    ASSERT_EQ(t.ListCount(), 1000);
+    for (int r = 0; r < 1000; r += 37) {
+        EXPECT_EQ(rowOf(t, r), QStringList({shared[r % 2], QStringLiteral("Entry %1").arg(r),
+                                            QStringLiteral("T%1").arg(r % 7 == 0 ? 5 : r % 3), QString::number(r % 5)}));
+        EXPECT_EQ(t.CellTag(r, 1), QStringLiteral("b%1.htm#lnk#").arg(r));
+        EXPECT_EQ(t.CellTag(r, 2), r % 7 == 0 ? "#correct#" : "#strikethru#");
+    }
+    EXPECT_EQ(t.DataRecordLines(), lines);
+}
+
+// Two fields into one column: the later one writes its text over the earlier, and its italic
+// mark and tag when its raw cell held markers.
+TEST(ReportTable, TwoFieldsIntoOneColumnReadLikeTheLaterWritingOverTheEarlier)
+{
+    auto t = table(definition({{"A", 0, 0}, {"B", 0, 1}}), {"Ann#lnk#a.htm\tAl", "Bob#cellitalic#\tBo#correct#", "Cy"});
+
+    EXPECT_EQ(t->Cell(0, 0), "Al");
+    EXPECT_EQ(t->CellTag(0, 0), "a.htm#lnk#");
+    EXPECT_EQ(t->Cell(1, 0), "Bo");
+    EXPECT_EQ(t->CellTag(1, 0), "#correct#");
+    EXPECT_FALSE(t->CellItalic(1, 0));
+    EXPECT_EQ(t->Cell(2, 0), "Cy"); // the later field is beyond the row
 }
 
 TEST(ReportTable, TotalsRowIsReadInTheFirstTwoCellsOnly)
