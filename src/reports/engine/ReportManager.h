@@ -91,6 +91,9 @@ public:
     // Makes every table still pending, each maker once for all of its tables, as the web site
     // needs them all.
     void BuildPendingTables() const;
+    // While set, a build makes every what-if table in its own pass and leaves none pending: the
+    // web site reads them all, and one pass rescores the pool once per outcome.
+    bool BuildEveryTable = false;
     // Replaces the table at the report's index with one of these rows, and shows it.
     void ChangeDataSource(const QStringList& rows, int reportIndex);
     // Applies the report's definition again to its table and loads the selected report's list box.

@@ -104,11 +104,21 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
         titles.append(abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
                       abbreviation(w, scenario.runnerUp));
     }
+    if (rc.BuildEveryTable) {
+        // Every outcome in this pass: one rescoring each, then the truth once.
+        w.ScoreScenarios(winners, [&](int scenario) {
+            CreateDSstandings(n, viriRiv, false, progress);
+            rc.SetLastDSColumn(titles[scenario]);
+            if (progress)
+                progress->updateNow();
+        });
+        return;
+    }
     // Tables planned outside a build are made later from nothing an earlier build kept.
     if (!m_memory)
         m_keptMemory.reset();
     // The first outcome's table is made now; the others when they are first read (the pane shows
-    // one at a time, the web site reads them all).
+    // one at a time).
     const int first = rc.GetNextDataSourceIndex();
     w.ScoreScenarios({winners.first()}, [&](int) {
         CreateDSstandings(n, viriRiv, false, progress);
