@@ -3,6 +3,7 @@
 #include "reports/engine/ReportManager.h"
 
 #include "app/ShippedResources.h"
+#include "model/FieldClass.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
@@ -206,6 +207,42 @@ void ReportManager::AddPendingTable(int reportIndex, const QString& subreportNam
     if (maker)
         m_pending.insert(position, std::move(maker));
     UpdateReportLoadedStatus(position);
+}
+
+void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const QString& subreportName)
+{
+    const ReportClass& definition = report(reportIndex);
+    // Loaded aside only when no row can make the load stop with a message (messages belong to
+    // this thread): rows of one length, and every field's cell and column within them.
+    const qsizetype length = rows.isEmpty() ? 0 : rows.first().size();
+    bool whole =
+        std::all_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) { return row.size() == length; });
+    const qsizetype fields = definition.fields.size();
+    for (qsizetype i = 0; whole && i < std::min(length, fields); ++i) {
+        const FieldClass* field = definition.fields[i].get();
+        whole = field && field->sourceCol >= 0 && field->sourceCol < length && field->order >= 0 &&
+                field->order < fields;
+    }
+    // One at a time: a second table loading beside it costs memory and gains little.
+    FinishTablesLoadedAside();
+    auto added = std::make_shared<HTMLDataSource>(definition);
+    const int position = GetNextDataSourceIndex();
+    DataSource.append(added);
+    UpdateReportLoadedStatus(position);
+    auto load = [added, rows = std::make_shared<const ReportRows>(std::move(rows)), subreportName]() mutable {
+        added->AddContent(std::move(rows));
+        NameTable(*added, subreportName);
+    };
+    if (whole)
+        m_loadingAside = std::async(std::launch::async, std::move(load));
+    else
+        load();
+}
+
+void ReportManager::FinishTablesLoadedAside()
+{
+    if (m_loadingAside.valid())
+        m_loadingAside.get();
 }
 
 void ReportManager::BuildPendingTables() const
