@@ -18,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -223,8 +224,12 @@ void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const 
         whole = field && field->sourceCol >= 0 && field->sourceCol < length && field->order >= 0 &&
                 field->order < fields;
     }
-    // One at a time: a second table loading beside it costs memory and gains little.
-    FinishTablesLoadedAside();
+    // Loading a table takes longer than making its rows: two at a time keep up with the rows.
+    while (m_loadingAside.size() >= 2) {
+        std::future<void> oldest = std::move(m_loadingAside.front());
+        m_loadingAside.pop_front();
+        oldest.get();
+    }
     auto added = std::make_shared<HTMLDataSource>(definition);
     const int position = GetNextDataSourceIndex();
     DataSource.append(added);
@@ -234,15 +239,27 @@ void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const 
         NameTable(*added, subreportName);
     };
     if (whole)
-        m_loadingAside = std::async(std::launch::async, std::move(load));
+        m_loadingAside.push_back(std::async(std::launch::async, std::move(load)));
     else
         load();
 }
 
 void ReportManager::FinishTablesLoadedAside()
 {
-    if (m_loadingAside.valid())
-        m_loadingAside.get();
+    // Every table waited for before the first failure is thrown.
+    std::exception_ptr failure;
+    while (!m_loadingAside.empty()) {
+        std::future<void> oldest = std::move(m_loadingAside.front());
+        m_loadingAside.pop_front();
+        try {
+            oldest.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ReportManager::BuildPendingTables() const
