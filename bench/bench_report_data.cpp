@@ -3,12 +3,15 @@
 // pool file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
 // outcomes counted, and eight what-if tables for each kind of entry: 18 rescorings of the pool).
 // The pane makes a what-if outcome's table when it shows it (everyTable 0: the build makes the
-// first); the web site makes them all (everyTable 1).
+// first); the web site asks the build for them all (everyTable 1: every outcome in the build's
+// own pass).
 // Each case first checks its tables, cell for cell, against the digest of the build before the
 // tables were held once; then it is timed, with the peak memory of the process during the case.
 // Then the static bracket pages of every entry written into a folder (BuildBrackets), one file
 // per entry. The cost of both should grow with the entries, no faster.
 #include "BenchReportPool.h"
+
+#include <QScopedValueRollback>
 
 #include <malloc.h>
 
@@ -36,8 +39,14 @@ void CreateDataSources(benchmark::State& state)
         state.SkipWithError("the generated pool has another number of teams left");
         return;
     }
-    opened.data().CreateDataSources();
-    // The what-if outcomes the pane has not shown are made when read; the site reads them all.
+    // Built as the case is timed: as the pane builds (the what-if outcomes not shown are made when
+    // read, here all of them), or as the web site asks for a rebuild (every outcome in one pass).
+    const bool everyTable = state.range(2) != 0;
+    const auto build = [&] {
+        const QScopedValueRollback asTheSite(opened.rc().BuildEveryTable, everyTable);
+        opened.data().CreateDataSources();
+    };
+    build();
     opened.rc().BuildPendingTables();
     const QByteArray digest = TablesDigest(opened.rc());
     const auto expected = kExpectedTables.find({entries, teamsLeft});
@@ -50,12 +59,11 @@ void CreateDataSources(benchmark::State& state)
 
     // Timed as the pane builds (what-ifs when shown), or as the web site (every table), from
     // the state a build of the pane leaves, with the memory freed since given back.
-    const bool everyTable = state.range(2) != 0;
     opened.data().CreateDataSources();
     malloc_trim(0);
     ResetPeakMemory();
     for (auto _ : state) {
-        opened.data().CreateDataSources();
+        build();
         if (everyTable)
             opened.rc().BuildPendingTables();
         if (opened.pool.reportsNeedUpdating()) {

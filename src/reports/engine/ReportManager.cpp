@@ -3,6 +3,7 @@
 #include "reports/engine/ReportManager.h"
 
 #include "app/ShippedResources.h"
+#include "model/FieldClass.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -214,6 +216,58 @@ void ReportManager::AddPendingTable(int reportIndex, const QString& subreportNam
     if (maker)
         m_pending.insert(position, std::move(maker));
     UpdateReportLoadedStatus(position);
+}
+
+void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const QString& subreportName)
+{
+    const ReportClass& definition = report(reportIndex);
+    // Loaded aside only when no row can make the load stop with a message (messages belong to
+    // this thread): rows of one length, and every field's cell and column within them.
+    const qsizetype length = rows.isEmpty() ? 0 : rows.first().size();
+    bool whole =
+        std::all_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) { return row.size() == length; });
+    const qsizetype fields = definition.fields.size();
+    for (qsizetype i = 0; whole && i < std::min(length, fields); ++i) {
+        const FieldClass* field = definition.fields[i].get();
+        whole = field && field->sourceCol >= 0 && field->sourceCol < length && field->order >= 0 &&
+                field->order < fields;
+    }
+    // Loading a table takes longer than making its rows: two at a time keep up with the rows.
+    while (m_loadingAside.size() >= 2) {
+        std::future<void> oldest = std::move(m_loadingAside.front());
+        m_loadingAside.pop_front();
+        oldest.get();
+    }
+    auto added = std::make_shared<HTMLDataSource>(definition);
+    const int position = GetNextDataSourceIndex();
+    DataSource.append(added);
+    UpdateReportLoadedStatus(position);
+    auto load = [added, rows = std::make_shared<const ReportRows>(std::move(rows)), subreportName]() mutable {
+        added->AddContent(std::move(rows));
+        NameTable(*added, subreportName);
+    };
+    if (whole)
+        m_loadingAside.push_back(std::async(std::launch::async, std::move(load)));
+    else
+        load();
+}
+
+void ReportManager::FinishTablesLoadedAside()
+{
+    // Every table waited for before the first failure is thrown.
+    std::exception_ptr failure;
+    while (!m_loadingAside.empty()) {
+        std::future<void> oldest = std::move(m_loadingAside.front());
+        m_loadingAside.pop_front();
+        try {
+            oldest.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ReportManager::BuildPendingTables() const

@@ -20,7 +20,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -91,6 +93,16 @@ public:
     // Makes every table still pending, each maker once for all of its tables, as the web site
     // needs them all.
     void BuildPendingTables() const;
+    // While set, a build makes every what-if table in its own pass and leaves none pending: the
+    // web site reads them all, and one pass rescores the pool once per outcome.
+    bool BuildEveryTable = false;
+    // Appends a table of the report, named as a sub-report, whose cells are loaded from the rows
+    // on threads of their own, two tables at a time, while the caller makes the next table's rows
+    // (a build making every what-if outcome). Rows the report's fields might not read whole are
+    // loaded here, as AddDataSourceCells would. FinishTablesLoadedAside waits for them all and
+    // throws the first failure there; every table must be finished before any is read.
+    void AddTableLoadedAside(ReportRows rows, int reportIndex, const QString& subreportName);
+    void FinishTablesLoadedAside();
     // Replaces the table at the report's index with one of these rows, and shows it.
     void ChangeDataSource(const QStringList& rows, int reportIndex);
     // Applies the report's definition again to its table and loads the selected report's list box.
@@ -241,6 +253,8 @@ private:
     // list box in InitializeReports, whose column settings a table made later takes.
     mutable QHash<int, std::shared_ptr<const TableMaker>> m_pending;
     QHash<int, int> m_listedTable;
+    // The tables being loaded aside, oldest first.
+    std::deque<std::future<void>> m_loadingAside;
     // The raw rows of the table at that position; none when there is no such table.
     std::shared_ptr<const TableSource> RowsOfTable(int position) const;
     // Loads a table into the report's list box, sorted, and takes the sorted order back.

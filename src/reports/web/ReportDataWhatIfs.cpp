@@ -104,11 +104,36 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
         titles.append(abbreviation(w, scenario.champion) + QStringLiteral(" over ") +
                       abbreviation(w, scenario.runnerUp));
     }
+    if (rc.BuildEveryTable) {
+        // Every outcome in this pass: one rescoring each, then the truth once. Each table's cells
+        // are loaded aside while the next outcome is scored and its rows made.
+        QList<ReportRows> made;
+        m_whatIfRows = &made;
+        const auto finish = qScopeGuard([&] {
+            m_whatIfRows = nullptr;
+            try {
+                rc.FinishTablesLoadedAside();
+            } catch (...) {
+                // Already on the way out with the failure that stopped the pass.
+            }
+        });
+        w.ScoreScenarios(winners, [&](int scenario) {
+            CreateDSstandings(n, viriRiv, false, progress);
+            if (made.size() != 1)
+                throw std::logic_error("the what-if table was not made");
+            rc.AddTableLoadedAside(made.takeFirst(), n, titles[scenario]);
+            if (progress)
+                progress->updateNow();
+        });
+        m_whatIfRows = nullptr;
+        rc.FinishTablesLoadedAside();
+        return;
+    }
     // Tables planned outside a build are made later from nothing an earlier build kept.
     if (!m_memory)
         m_keptMemory.reset();
     // The first outcome's table is made now; the others when they are first read (the pane shows
-    // one at a time, the web site reads them all).
+    // one at a time).
     const int first = rc.GetNextDataSourceIndex();
     w.ScoreScenarios({winners.first()}, [&](int) {
         CreateDSstandings(n, viriRiv, false, progress);

@@ -256,7 +256,11 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     if (m_building)
         return false;
     const QScopedValueRollback building(m_building, true);
-    w.CheckReportStatus();
+    {
+        // The site reads every what-if outcome: a rebuild makes them all in one pass.
+        const QScopedValueRollback everyTable(rc.BuildEveryTable, true);
+        w.CheckReportStatus();
+    }
 
     FolderItem target = folder;
     if (target.filePath().isEmpty()) {

@@ -184,6 +184,58 @@ TEST_F(ReportTablesTest, TheTableStoreCountsAndNamesOnlyWhatIsThere)
     EXPECT_EQ(rc().GetNextDataSourceIndex(), 0);
 }
 
+// A what-if table loaded on a second thread while the next one's rows are made is the table
+// loaded here, named alike; rows of unequal length, or whose cells a field cannot read, are
+// loaded here, a failure said at once as AddDataSourceCells says it.
+TEST_F(ReportTablesTest, ATableLoadedAsideIsTheTableLoadedHere)
+{
+    const auto cellsOf = [](const HTMLDataSource& t) {
+        QList<QStringList> rows;
+        for (int r = 0; r < t.ListCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < t.ColumnCount(); ++c)
+                cells << t.Cell(r, c) << t.CellTag(r, c) << QString::number(t.CellItalic(r, c));
+            rows.append(cells);
+        }
+        return rows;
+    };
+    QStringList ragged = standingsTable(3, true);
+    ragged[1] = ragged[1].section(QLatin1Char('\t'), 0, 4);
+    const struct
+    {
+        QStringList lines;
+        int firstFieldsCell;
+        QStringList said;
+    } cases[] = {
+        {standingsTable(40, true, "Linked#lnk#bracket7.html"), 0, {}},
+        {ragged, 0, {}},
+        {standingsTable(3, true), 40, {"Problem occured in LoadDataSource. Please report this error."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        rc().Reports[5]->fields[0]->sourceCol = c.firstFieldsCell;
+        rc().RemoveDataSources();
+        rc().AddDataSourceCells(DataSourceClass::RowsOfLines(c.lines), 5);
+        rc().SetLastDSColumn("A over B");
+        EXPECT_EQ(messages.messages(), c.said);
+        messages.clear();
+        rc().Reports[5]->sourceIndex = 1;
+        rc().Reports[5]->ReportLoaded = true;
+
+        rc().AddTableLoadedAside(DataSourceClass::RowsOfLines(c.lines), 5, "A over B");
+        EXPECT_EQ(messages.messages(), c.said) << "said before the caller goes on";
+        EXPECT_FALSE(rc().Reports[5]->ReportLoaded);
+        rc().AddTableLoadedAside(DataSourceClass::RowsOfLines(c.lines), 5, "C over D");
+        rc().FinishTablesLoadedAside();
+        messages.clear();
+        ASSERT_EQ(rc().DataSource.size(), 3);
+        EXPECT_EQ(cellsOf(*rc().DataSource[1]), cellsOf(*rc().DataSource[0]));
+        EXPECT_EQ(rc().DataSource[1]->SubreportName, "A over B");
+        EXPECT_EQ(rc().DataSource[2]->SubreportName, "C over D");
+        EXPECT_EQ(rc().DataSource[2]->Cell(0, 33), "C over D");
+        EXPECT_EQ(rc().DataSource[1]->DataRecordLines(), c.lines);
+    }
+}
+
 TEST_F(ReportTablesTest, ChangeDataSourceReplacesTheTableAndShowsItKeepingTheLoadedFlag)
 {
     rebuildTables(rc(), 17);

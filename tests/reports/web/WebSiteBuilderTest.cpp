@@ -292,3 +292,35 @@ TEST_F(SiteFolderTest, ChoosingTheInitialFolderStoresNothingAndAnotherIsRemember
     EXPECT_TRUE(site->CreateAllWebReports(false));
     EXPECT_EQ(stored(), QFileInfo(folder.filePath("Other")).absoluteFilePath());
 }
+
+// The site reads every what-if outcome: the rebuild it asks for makes them all in its own pass,
+// two rescorings fewer than the Reports page's build and its outcomes made afterwards.
+TEST_F(OpenedSiteTest, TheRebuildTheSiteAsksForMakesEveryWhatIfOutcomeInOnePass)
+{
+    PoolShape shape;
+    shape.teamsLeft = 4;
+    shape.entries = 6;
+    openSite(shape);
+    ASSERT_TRUE(pool().reportsNeedUpdating());
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("site")));
+    const auto rescores = [&] {
+        int count = 0;
+        for (const auto& window : progress.windows())
+            count += window->label == QStringLiteral("Calculating Scores...") ? 1 : 0;
+        return count;
+    };
+
+    int before = rescores();
+    ASSERT_TRUE(site->CreateAllWebReports(false, FolderItem(folder.filePath("site"))));
+    const int siteBuild = rescores() - before;
+    EXPECT_FALSE(rc().BuildEveryTable);
+    ASSERT_EQ(rc().DataSource.size(), 21);
+    for (int t = 0; t < rc().DataSource.size(); ++t)
+        EXPECT_FALSE(rc().TablePending(t)) << t;
+
+    before = rescores();
+    data().CreateDataSources();
+    EXPECT_TRUE(rc().TablePending(6));
+    rc().BuildPendingTables();
+    EXPECT_EQ(rescores() - before, siteBuild + 2);
+}

@@ -306,3 +306,38 @@ TEST_F(WhatIfDataTest, AnOutcomeIsNotMadeOnceTheResultsMovedOn)
     for (int t = 0; t < rc().DataSource.size(); ++t)
         EXPECT_FALSE(rc().TablePending(t)) << t;
 }
+
+// The web site reads every outcome: a build it asks for makes them all in its own pass, one
+// rescoring per outcome and the true results once for each kind of entry, and leaves none to be
+// made later. The tables are those the pane makes one at a time.
+TEST_F(WhatIfDataTest, ABuildForTheSiteMakesEveryOutcomeInItsOwnPass)
+{
+    openWithTeamsLeft(4);
+    int before = rescores();
+    data().CreateDataSources();
+    const int paneBuild = rescores() - before;
+    rc().BuildPendingTables();
+    QList<QList<QStringList>> shownLater;
+    QStringList names;
+    for (int t = 0; t < rc().DataSource.size(); ++t) {
+        shownLater.append(tableCells(*rc().DataSource[t]));
+        names.append(rc().DataSource[t]->SubreportName);
+    }
+    const QList<QList<double>> scores = scoresOf(pool());
+
+    rc().BuildEveryTable = true;
+    before = rescores();
+    data().CreateDataSources();
+    rc().BuildEveryTable = false;
+    // Seven more outcomes of each kind than the pane's build, and no second putting back.
+    EXPECT_EQ(rescores() - before, paneBuild + 14);
+    ASSERT_EQ(rc().DataSource.size(), shownLater.size());
+    for (int t = 0; t < rc().DataSource.size(); ++t) {
+        EXPECT_FALSE(rc().TablePending(t)) << t;
+        EXPECT_EQ(tableCells(*rc().DataSource[t]), shownLater[t]) << t;
+        EXPECT_EQ(rc().DataSource[t]->SubreportName, names[t]) << t;
+    }
+    EXPECT_EQ(scoresOf(pool()), scores);
+    EXPECT_FALSE(pool().reportsNeedUpdating());
+    expectResultsAsBefore();
+}
