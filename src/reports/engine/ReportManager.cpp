@@ -242,7 +242,7 @@ void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const 
     const int position = GetNextDataSourceIndex();
     DataSource.append(added);
     UpdateReportLoadedStatus(position);
-    auto load = [added, rows = std::make_shared<const ReportRows>(std::move(rows)), subreportName]() mutable {
+    auto load = [added, rows = std::move(rows), subreportName]() mutable {
         added->AddContent(std::move(rows));
         NameTable(*added, subreportName);
     };
