@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <compare>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -74,6 +75,7 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
     lossLeast.clear();
     margin = 0;
     exactSums = false;
+    narrow = false;
     std::vector<GroupKey> keys;
     AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
@@ -121,6 +123,57 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
         exactSums = exactSums && exactValue(score[group]);
     }
     margin = kBoundMargin * (1 + largestScore + 2 * largestPotential);
+    addNarrowRoot(plan);
+}
+
+// Every value the walk meets is a score so far, a most or a least (the score plus some of the
+// games' values), or what one game adds to one of them (a game's points less its most, or what a
+// pick loses): none is larger than the largest score plus twice the sum over the games of their
+// largest value. With a unit of 2^-24 times the next power of two above that, each of them is a
+// whole multiple of the unit, at most 2^24 units, when the scores and every game's values are.
+void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan)
+{
+    narrow = false;
+    double largestScore = 0;
+    for (const double value : score)
+        largestScore = std::max(largestScore, std::abs(value));
+    double gameValues = 0;
+    for (const auto& level : plan.level) {
+        double largest = 0;
+        for (const auto* values : {&level.points, &level.most, &level.least})
+            for (const double value : *values)
+                largest = std::max(largest, std::abs(value));
+        gameValues += largest;
+    }
+    const double bound = largestScore + 2 * gameValues;
+    if (!std::isfinite(bound))
+        return;
+    int exponent = 0;
+    std::frexp(bound, &exponent); // bound < 2^exponent
+    const double unit = std::ldexp(1.0, exponent - std::numeric_limits<float>::digits);
+    if (unit < std::numeric_limits<float>::min())
+        return;
+    const auto whole = [unit](double value) { return std::trunc(value / unit) == value / unit; };
+    for (const double value : score)
+        if (!whole(value))
+            return;
+    for (const auto& level : plan.level)
+        for (const auto* values : {&level.points, &level.most, &level.least})
+            for (const double value : *values)
+                if (!whole(value))
+                    return;
+    narrow = true;
+    const size_t count = size_t(groups);
+    narrowRoot.resize(count, plan.negativePoints);
+    for (size_t group = 0; group < count; ++group) {
+        narrowRoot.group[group] = root.group[group];
+        narrowRoot.score[group] = float(root.score[group]);
+        narrowRoot.most[group] = float(root.most[group]);
+        if (plan.negativePoints)
+            narrowRoot.least[group] = float(root.least[group]);
+    }
+    narrowRoot.first = root.first;
+    narrowRoot.threshold = root.threshold;
 }
 
 // Walks each group's picks from the final back: the most (least) a pick can still earn is its own
