@@ -54,6 +54,43 @@ bool before(const GroupKey& a, const GroupKey& b)
 
 static_assert(OutcomeTree::kMaxLevels <= 16);
 
+// A level's kinds by pick and losses: each entry the kind's place among its pick's. No more than
+// the walk's limit of 256 kinds a level are ever entered.
+class KindIndex
+{
+public:
+    static constexpr std::uint16_t kEmpty = 0xffff;
+
+    // The entry of the pick with these losses, or an empty one to fill; `same(place)` tells
+    // whether the kind at that place among the pick's has them.
+    template <typename Same> std::uint16_t& find(std::uint8_t pick, double most, double least, const Same& same)
+    {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(most) * 0x9e3779b97f4a7c15ull ^
+                                  std::rotl(std::bit_cast<std::uint64_t>(least), 29) * 0xc2b2ae3d27d4eb4full ^
+                                  std::uint64_t(pick) * 0x165667b19e3779f9ull;
+        for (size_t at = size_t(key >> 48) & kMask;; at = (at + 1) & kMask) {
+            Slot& slot = m_slots[at];
+            if (slot.place == kEmpty) {
+                slot.pick = pick;
+                return slot.place;
+            }
+            if (slot.pick == pick && same(slot.place))
+                return slot.place;
+        }
+    }
+
+private:
+    // At most half full.
+    static constexpr size_t kSize = 512;
+    static constexpr size_t kMask = kSize - 1;
+    struct Slot
+    {
+        std::uint16_t place = kEmpty;
+        std::uint8_t pick = 0;
+    };
+    std::vector<Slot> m_slots = std::vector<Slot>(kSize);
+};
+
 // Copies (or groups) per range when the work on them is shared out.
 constexpr qint64 kCopiesPerRange = 1024;
 
@@ -253,22 +290,26 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             // Plain names, not a structured binding: older clang cannot capture those.
             const auto leastAt = [&](size_t row) { return lossLeast.empty() ? 0.0 : lossLeast[row]; };
             // The kinds of each pick as they are met, each row holding its place among its pick's;
-            // then numbered pick by pick.
+            // then numbered pick by pick. A kind is found again through a small hash table: a
+            // level has few kinds, and many rows.
             std::array<std::vector<Kind>, 256> byPick;
             const auto tooMany = [] { throw std::logic_error("too many kinds of picks at one game for the walk"); };
+            KindIndex index;
+            size_t kindsMet = 0;
             for (size_t row = first; row < first + count; ++row) {
                 const double most = lossMost[row];
                 const double least = leastAt(row);
                 auto& found = byPick[pick[row]];
-                const auto at =
-                    std::find_if(found.begin(), found.end(), [&](const Kind& k) { return same(k, most, least); });
-                const auto place = at - found.begin();
-                if (at == found.end()) {
-                    if (found.size() >= 256)
+                std::uint16_t& entry = index.find(pick[row], most, least, [&](std::uint16_t at) {
+                    return same(found[at], most, least);
+                });
+                if (entry == KindIndex::kEmpty) {
+                    if (++kindsMet > 256)
                         tooMany();
+                    entry = std::uint16_t(found.size());
                     found.push_back({pick[row], most, least});
                 }
-                kind[row] = std::uint8_t(place);
+                kind[row] = std::uint8_t(entry);
             }
             auto& numbered = kinds[depth];
             auto& from = kindsFrom[depth];
