@@ -69,14 +69,21 @@ void OutcomeWalker::refreshKinds(int depth, int code)
     const auto& from = m_ranking->kindsFrom[size_t(depth)];
     KindTable& table = m_kindTables[size_t(depth)];
     const std::uint64_t fails = m_table.fails[size_t(code)];
+    // Only the values of the kind the walk reads are set: floats (exact) on a narrow ranking.
+    const bool narrow = m_ranking->narrow;
     for (size_t k = from[size_t(code)]; k < from[size_t(code) + 1]; ++k) {
-        table.score[k] = m_table.points[size_t(code)];
-        table.most[k] = bits(m_table.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
-        table.least[k] = bits(m_table.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
-        // Exact on a narrow ranking; never read on another.
-        table.narrowScore[k] = float(table.score[k]);
-        table.narrowMost[k] = float(table.most[k]);
-        table.narrowLeast[k] = float(table.least[k]);
+        const double score = m_table.points[size_t(code)];
+        const double most = bits(m_table.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
+        const double least = bits(m_table.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
+        if (narrow) {
+            table.narrowScore[k] = float(score);
+            table.narrowMost[k] = float(most);
+            table.narrowLeast[k] = float(least);
+        } else {
+            table.score[k] = score;
+            table.most[k] = most;
+            table.least[k] = least;
+        }
     }
 }
 
@@ -263,8 +270,10 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
     }
     // The kinds the last result here changed go back to what the table now says, and those of
     // this result take its values.
+    // The other result of the same game changed the same codes, which are set again below.
     for (const int code : m_changedAt[size_t(depth)])
-        refreshKinds(depth, code);
+        if (std::find(m_changed.begin(), m_changed.end(), code) == m_changed.end())
+            refreshKinds(depth, code);
     for (const int code : m_changed)
         refreshKinds(depth, code);
     m_changedAt[size_t(depth)] = m_changed;
