@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <compare>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -42,14 +43,29 @@ struct GroupKey
     }
 };
 
+// Eight of the teams as one number that orders as they do, byte by byte.
+std::uint64_t orderedBytes(const std::uint8_t* bytes)
+{
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    if constexpr (std::endian::native == std::endian::little)
+        value = __builtin_bswap64(value);
+    return value;
+}
+
 // Highest scores first: the walk then meets the copies that set the paying places before the
-// others, and the copies that stay in a branch longest lie together.
+// others, and the copies that stay in a branch longest lie together. The teams compare as the
+// arrays do, eight at a time.
 bool before(const GroupKey& a, const GroupKey& b)
 {
     const auto byScore = std::strong_order(b.score, a.score);
     if (byScore != 0)
         return byScore < 0;
-    return a.teams < b.teams;
+    const std::uint64_t aFirst = orderedBytes(a.teams.data());
+    const std::uint64_t bFirst = orderedBytes(b.teams.data());
+    if (aFirst != bFirst)
+        return aFirst < bFirst;
+    return orderedBytes(a.teams.data() + 8) < orderedBytes(b.teams.data() + 8);
 }
 
 static_assert(OutcomeTree::kMaxLevels <= 16);
