@@ -116,7 +116,9 @@ private:
     size_t m_prepared = 0; // values whose pages were brought in
 };
 
-struct OutcomeNode
+// Values are doubles, or floats when every value a walk meets is exact in one (see
+// OutcomeRanking::narrow): the walk then reads and writes half the memory.
+template <typename Value> struct OutcomeNodeOf
 {
     // Room for `count` groups (their values not kept), its pages brought in; least only where it
     // is kept.
@@ -145,7 +147,10 @@ struct OutcomeNode
     // reach here, -inf before there are that many: no group whose most is below it takes a place.
     double threshold = 0;
     OutcomeBuffer<int> group;
-    OutcomeBuffer<double> score;
-    OutcomeBuffer<double> most;  // the highest score the group can still end with
-    OutcomeBuffer<double> least; // the lowest; kept only where points can be negative
+    OutcomeBuffer<Value> score;
+    OutcomeBuffer<Value> most;  // the highest score the group can still end with
+    OutcomeBuffer<Value> least; // the lowest; kept only where points can be negative
 };
+
+using OutcomeNode = OutcomeNodeOf<double>;
+using OutcomeNarrowNode = OutcomeNodeOf<float>;

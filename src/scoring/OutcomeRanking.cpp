@@ -9,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <compare>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -41,17 +43,69 @@ struct GroupKey
     }
 };
 
+// Eight of the teams as one number that orders as they do, byte by byte.
+std::uint64_t orderedBytes(const std::uint8_t* bytes)
+{
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    if constexpr (std::endian::native == std::endian::little)
+        value = __builtin_bswap64(value);
+    return value;
+}
+
 // Highest scores first: the walk then meets the copies that set the paying places before the
-// others, and the copies that stay in a branch longest lie together.
+// others, and the copies that stay in a branch longest lie together. The teams compare as the
+// arrays do, eight at a time.
 bool before(const GroupKey& a, const GroupKey& b)
 {
     const auto byScore = std::strong_order(b.score, a.score);
     if (byScore != 0)
         return byScore < 0;
-    return a.teams < b.teams;
+    const std::uint64_t aFirst = orderedBytes(a.teams.data());
+    const std::uint64_t bFirst = orderedBytes(b.teams.data());
+    if (aFirst != bFirst)
+        return aFirst < bFirst;
+    return orderedBytes(a.teams.data() + 8) < orderedBytes(b.teams.data() + 8);
 }
 
 static_assert(OutcomeTree::kMaxLevels <= 16);
+
+// A level's kinds by pick and losses: each entry the kind's place among its pick's. No more than
+// the walk's limit of 256 kinds a level are ever entered.
+class KindIndex
+{
+public:
+    static constexpr std::uint16_t kEmpty = 0xffff;
+
+    // The entry of the pick with these losses, or an empty one to fill; `same(place)` tells
+    // whether the kind at that place among the pick's has them.
+    template <typename Same> std::uint16_t& find(std::uint8_t pick, double most, double least, const Same& same)
+    {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(most) * 0x9e3779b97f4a7c15ull ^
+                                  std::rotl(std::bit_cast<std::uint64_t>(least), 29) * 0xc2b2ae3d27d4eb4full ^
+                                  std::uint64_t(pick) * 0x165667b19e3779f9ull;
+        for (size_t at = size_t(key >> 48) & kMask;; at = (at + 1) & kMask) {
+            Slot& slot = m_slots[at];
+            if (slot.place == kEmpty) {
+                slot.pick = pick;
+                return slot.place;
+            }
+            if (slot.pick == pick && same(slot.place))
+                return slot.place;
+        }
+    }
+
+private:
+    // At most half full.
+    static constexpr size_t kSize = 512;
+    static constexpr size_t kMask = kSize - 1;
+    struct Slot
+    {
+        std::uint16_t place = kEmpty;
+        std::uint8_t pick = 0;
+    };
+    std::vector<Slot> m_slots = std::vector<Slot>(kSize);
+};
 
 // Copies (or groups) per range when the work on them is shared out.
 constexpr qint64 kCopiesPerRange = 1024;
@@ -74,6 +128,7 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
     lossLeast.clear();
     margin = 0;
     exactSums = false;
+    narrow = false;
     std::vector<GroupKey> keys;
     AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
@@ -121,6 +176,57 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
         exactSums = exactSums && exactValue(score[group]);
     }
     margin = kBoundMargin * (1 + largestScore + 2 * largestPotential);
+    addNarrowRoot(plan);
+}
+
+// Every value the walk meets is a score so far, a most or a least (the score plus some of the
+// games' values), or what one game adds to one of them (a game's points less its most, or what a
+// pick loses): none is larger than the largest score plus twice the sum over the games of their
+// largest value. With a unit of 2^-24 times the next power of two above that, each of them is a
+// whole multiple of the unit, at most 2^24 units, when the scores and every game's values are.
+void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan)
+{
+    narrow = false;
+    double largestScore = 0;
+    for (const double value : score)
+        largestScore = std::max(largestScore, std::abs(value));
+    double gameValues = 0;
+    for (const auto& level : plan.level) {
+        double largest = 0;
+        for (const auto* values : {&level.points, &level.most, &level.least})
+            for (const double value : *values)
+                largest = std::max(largest, std::abs(value));
+        gameValues += largest;
+    }
+    const double bound = largestScore + 2 * gameValues;
+    if (!std::isfinite(bound))
+        return;
+    int exponent = 0;
+    std::frexp(bound, &exponent); // bound < 2^exponent
+    const double unit = std::ldexp(1.0, exponent - std::numeric_limits<float>::digits);
+    if (unit < std::numeric_limits<float>::min())
+        return;
+    const auto whole = [unit](double value) { return std::trunc(value / unit) == value / unit; };
+    for (const double value : score)
+        if (!whole(value))
+            return;
+    for (const auto& level : plan.level)
+        for (const auto* values : {&level.points, &level.most, &level.least})
+            for (const double value : *values)
+                if (!whole(value))
+                    return;
+    narrow = true;
+    const size_t count = size_t(groups);
+    narrowRoot.resize(count, plan.negativePoints);
+    for (size_t group = 0; group < count; ++group) {
+        narrowRoot.group[group] = root.group[group];
+        narrowRoot.score[group] = float(root.score[group]);
+        narrowRoot.most[group] = float(root.most[group]);
+        if (plan.negativePoints)
+            narrowRoot.least[group] = float(root.least[group]);
+    }
+    narrowRoot.first = root.first;
+    narrowRoot.threshold = root.threshold;
 }
 
 // Walks each group's picks from the final back: the most (least) a pick can still earn is its own
@@ -200,22 +306,26 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
             // Plain names, not a structured binding: older clang cannot capture those.
             const auto leastAt = [&](size_t row) { return lossLeast.empty() ? 0.0 : lossLeast[row]; };
             // The kinds of each pick as they are met, each row holding its place among its pick's;
-            // then numbered pick by pick.
+            // then numbered pick by pick. A kind is found again through a small hash table: a
+            // level has few kinds, and many rows.
             std::array<std::vector<Kind>, 256> byPick;
             const auto tooMany = [] { throw std::logic_error("too many kinds of picks at one game for the walk"); };
+            KindIndex index;
+            size_t kindsMet = 0;
             for (size_t row = first; row < first + count; ++row) {
                 const double most = lossMost[row];
                 const double least = leastAt(row);
                 auto& found = byPick[pick[row]];
-                const auto at =
-                    std::find_if(found.begin(), found.end(), [&](const Kind& k) { return same(k, most, least); });
-                const auto place = at - found.begin();
-                if (at == found.end()) {
-                    if (found.size() >= 256)
+                std::uint16_t& entry = index.find(pick[row], most, least, [&](std::uint16_t at) {
+                    return same(found[at], most, least);
+                });
+                if (entry == KindIndex::kEmpty) {
+                    if (++kindsMet > 256)
                         tooMany();
+                    entry = std::uint16_t(found.size());
                     found.push_back({pick[row], most, least});
                 }
-                kind[row] = std::uint8_t(place);
+                kind[row] = std::uint8_t(entry);
             }
             auto& numbered = kinds[depth];
             auto& from = kindsFrom[depth];

@@ -67,9 +67,16 @@ public:
     // Every score and every game's points are whole multiples of a small power of two, small
     // enough that no sum of them is rounded: sums then do not depend on their order.
     bool exactSums = false;
+    // Every value the walk can meet (scores, the most and least, what a game adds to them) is a
+    // whole multiple of one power of two, at most 2^24 times it: each is then exact in a float, as
+    // every sum of them is, and the walk runs on floats with exactly the results of doubles.
+    bool narrow = false;
+    // The root with float values, made only when narrow.
+    OutcomeNarrowNode narrowRoot;
 
 private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
     void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads);
     void addKinds(const OutcomePlan& plan, int threads);
+    void addNarrowRoot(const OutcomePlan& plan);
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void OutcomeSharedTop::start(int depths, int rooms, size_t groups, bool withLeast)
+void OutcomeSharedTop::start(int depths, int rooms, size_t groups, bool withLeast, bool narrow)
 {
     const std::lock_guard lock(m_mutex);
     m_depths = std::max(depths, 0);
@@ -18,9 +18,15 @@ void OutcomeSharedTop::start(int depths, int rooms, size_t groups, bool withLeas
             slot.used = 0;
             slot.node.first = -1;
             slot.node.size = 0;
+            slot.narrowNode.first = -1;
+            slot.narrowNode.size = 0;
         }
-        for (size_t at = 0; at < size_t(rooms); ++at)
-            slots[at].node.reserve(groups, withLeast);
+        for (size_t at = 0; at < size_t(rooms); ++at) {
+            if (narrow)
+                slots[at].narrowNode.reserve(groups, withLeast);
+            else
+                slots[at].node.reserve(groups, withLeast);
+        }
     }
     m_clock = 0;
     m_filled = 0;
@@ -40,7 +46,7 @@ OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
         if (found->state == State::Ready) {
             ++found->holders;
             found->used = ++m_clock;
-            return {&found->node, int(found - slots.data()), false};
+            return {&found->node, int(found - slots.data()), false, &found->narrowNode};
         }
         m_ready.wait(lock);
     }
@@ -66,8 +72,10 @@ OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
     room->used = ++m_clock;
     room->node.first = first;
     room->node.size = 0;
+    room->narrowNode.first = first;
+    room->narrowNode.size = 0;
     ++m_filled;
-    return {&room->node, int(room - slots.data()), true};
+    return {&room->node, int(room - slots.data()), true, &room->narrowNode};
 }
 
 void OutcomeSharedTop::filled(int depth, int slot)
@@ -87,6 +95,7 @@ void OutcomeSharedTop::abandon(int depth, int slot)
         room.state = State::Empty;
         room.holders = 0;
         room.node.first = -1;
+        room.narrowNode.first = -1;
     }
     m_ready.notify_all();
 }

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 class OutcomeSharedTop
@@ -23,11 +24,21 @@ public:
         OutcomeNode* node = nullptr;
         int slot = -1;
         bool fill = false;
+        OutcomeNarrowNode* narrowNode = nullptr; // the same room's, for a narrow ranking
+
+        template <typename Value> OutcomeNodeOf<Value>* nodeOf() const
+        {
+            if constexpr (std::is_same_v<Value, float>)
+                return narrowNode;
+            else
+                return node;
+        }
     };
 
-    // Nodes at depths 1 to `depths`, room for `rooms` of them at each, each for `groups` groups.
-    // The room is kept for the next start as large or smaller; no node is kept.
-    void start(int depths, int rooms, size_t groups, bool withLeast);
+    // Nodes at depths 1 to `depths`, room for `rooms` of them at each, each for `groups` groups,
+    // of floats when narrow. The room is kept for the next start as large or smaller; no node is
+    // kept.
+    void start(int depths, int rooms, size_t groups, bool withLeast, bool narrow = false);
     int depths() const { return m_depths; }
 
     // The node at the depth whose outcomes start at `first`: waits while another thread works it
@@ -44,7 +55,9 @@ private:
     enum class State { Empty, Filling, Ready };
     struct Slot
     {
+        // Both take the place of the node; only that of the kind in use has room.
         OutcomeNode node;
+        OutcomeNarrowNode narrowNode;
         State state = State::Empty;
         int holders = 0;
         std::uint64_t used = 0; // when last acquired, 0 never

@@ -3,12 +3,15 @@
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "scoring/PieceRun.h"
 #include "scoring/Possibilities.h"
 #include "scoring/ScoringSystemClass.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -28,7 +31,7 @@ Possibilities::RunRefused undecidedFeeder(int game)
 } // namespace
 
 OutcomeTree::OutcomeTree(int feederBase, int firstRoundGames, const EntryClass& results,
-                         const ScoringSystemClass& system)
+                         const ScoringSystemClass& system, int threads)
 {
     if (!system.bTeam)
         throw std::invalid_argument("the scoring system has no bracket");
@@ -41,7 +44,7 @@ OutcomeTree::OutcomeTree(int feederBase, int firstRoundGames, const EntryClass& 
     for (qsizetype depth = m_levels.size() - 1; depth >= 0; --depth)
         m_outcomesBelow[depth] = m_outcomesBelow[depth + 1] * m_levels[depth].options();
 
-    addPoints(results, system);
+    addPoints(results, system, threads);
     checkTeamsAreDistinct();
 }
 
@@ -104,45 +107,77 @@ int OutcomeTree::levelOfGame(int game) const
     throw std::logic_error("a later game is fed by a game outside the walk");
 }
 
-void OutcomeTree::addPoints(const EntryClass& results, const ScoringSystemClass& system)
+void OutcomeTree::addPoints(const EntryClass& results, const ScoringSystemClass& system, int threads)
 {
-    // What a game earns depends only on its two teams and its winner; each case is asked of a
-    // copy of the scoring system with those teams placed, rebuilt as for a whole outcome.
-    BracketTopology bracket = *system.bTeam;
-    ScoringSystemClass scratch = system;
-    scratch.bTeam = &bracket;
-    auto key = std::make_shared<EntryClass>();
-    HarborvaleGlobals::CopyEntry(results, *key);
-    scratch.SetKey(key);
-    const int first = firstGame();
-    const auto points = [&](int game) {
-        scratch.UpdateScoringParameters(first);
-        return ScoringTables::GameValue(scratch.ScoreForGame, game);
+    // Each case: a level, and its two teams by their positions in the feeders' winners (for the
+    // first round, the side of the team that wins, and no lower team).
+    struct Case
+    {
+        int level = 0;
+        int upperAt = 0;
+        int lowerAt = -1;
     };
-
-    for (Level& level : m_levels) {
+    std::vector<Case> cases;
+    std::vector<double*> pointsOf(size_t(m_levels.size()), nullptr);
+    for (int at = 0; at < m_levels.size(); ++at) {
+        Level& level = m_levels[at];
         if (level.decided)
             continue;
         if (level.upper < 0) {
-            for (const int winner : level.winners) {
-                key->setPicks(level.game, winner);
-                level.points.append(points(level.game));
-            }
-            continue;
+            for (int side = 0; side < level.winners.size(); ++side)
+                cases.push_back({at, side, -1});
+            level.points.resize(level.winners.size());
+        } else {
+            const qsizetype uppers = m_levels[level.upper].winners.size();
+            const qsizetype lowers = m_levels[level.lower].winners.size();
+            for (int u = 0; u < uppers; ++u)
+                for (int l = 0; l < lowers; ++l)
+                    cases.push_back({at, u, l});
+            level.points.resize(uppers * lowers * 2);
         }
-        const Level& upper = m_levels[level.upper];
-        const Level& lower = m_levels[level.lower];
-        for (const int upperTeam : upper.winners) {
-            for (const int lowerTeam : lower.winners) {
-                key->setPicks(upper.game, upperTeam);
-                key->setPicks(lower.game, lowerTeam);
-                for (const int winner : {upperTeam, lowerTeam}) {
-                    key->setPicks(level.game, winner);
-                    level.points.append(points(level.game));
-                }
-            }
-        }
+        pointsOf[size_t(at)] = level.points.data();
     }
+
+    // What a game earns depends only on its two teams and its winner; each case is asked of a
+    // copy of the scoring system with those teams placed, rebuilt as for a whole outcome. Each
+    // range of cases has copies of its own, so there is one range per thread.
+    const int first = firstGame();
+    constexpr qint64 kFewestCases = 16;
+    const qint64 count = qint64(cases.size());
+    const qint64 grain = std::max(kFewestCases, (count + std::max(threads, 1) - 1) / std::max(threads, 1));
+    ParallelRanges(count, threads, grain, [&](qint64 begin, qint64 end) {
+        BracketTopology bracket = *system.bTeam;
+        ScoringSystemClass scratch = system;
+        scratch.bTeam = &bracket;
+        auto key = std::make_shared<EntryClass>();
+        HarborvaleGlobals::CopyEntry(results, *key);
+        scratch.SetKey(key);
+        const auto points = [&](int game) {
+            scratch.UpdateScoringParameters(first);
+            return ScoringTables::GameValue(scratch.ScoreForGame, game);
+        };
+        for (qint64 at = begin; at < end; ++at) {
+            const Case& one = cases[size_t(at)];
+            const Level& level = m_levels[one.level];
+            double* out = pointsOf[size_t(one.level)];
+            if (one.lowerAt < 0) {
+                key->setPicks(level.game, level.winners[one.upperAt]);
+                out[one.upperAt] = points(level.game);
+                continue;
+            }
+            const Level& upper = m_levels[level.upper];
+            const Level& lower = m_levels[level.lower];
+            const int upperTeam = upper.winners[one.upperAt];
+            const int lowerTeam = lower.winners[one.lowerAt];
+            key->setPicks(upper.game, upperTeam);
+            key->setPicks(lower.game, lowerTeam);
+            const size_t slot = size_t(one.upperAt * lower.winners.size() + one.lowerAt) * 2;
+            for (const int side : {0, 1}) {
+                key->setPicks(level.game, side == 0 ? upperTeam : lowerTeam);
+                out[slot + size_t(side)] = points(level.game);
+            }
+        }
+    });
 }
 
 void OutcomeTree::checkTeamsAreDistinct()

@@ -42,9 +42,10 @@ public:
     // feederBase + 2 * firstRoundGames, found through the bracket, then every later game up to
     // the final. The points come from a copy of the pool's scoring system on a copy of its
     // bracket, so the pool's own tables and slots are not touched. A first-round game without a
-    // recorded winner whose feeder has none throws Possibilities::RunRefused.
+    // recorded winner whose feeder has none throws Possibilities::RunRefused. threads: those the
+    // points may be worked out on, each with copies of its own.
     OutcomeTree(int feederBase, int firstRoundGames, const EntryClass& results,
-                const ScoringSystemClass& system);
+                const ScoringSystemClass& system, int threads = 1);
 
     const QList<Level>& levels() const { return m_levels; }
     int firstGame() const { return m_levels.first().game; }
@@ -63,7 +64,7 @@ private:
     void addFirstRound(int feederBase, int firstRoundGames, const EntryClass& results,
                        const ScoringSystemClass& system);
     void addLaterGames(const EntryClass& results, const ScoringSystemClass& system);
-    void addPoints(const EntryClass& results, const ScoringSystemClass& system);
+    void addPoints(const EntryClass& results, const ScoringSystemClass& system, int threads);
     void checkTeamsAreDistinct();
 
     QList<Level> m_levels;

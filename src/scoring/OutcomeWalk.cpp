@@ -115,7 +115,8 @@ void OutcomeWalk::Walk(const QList<qint64>& checkpoints, const std::function<boo
         tops.push_back(std::make_unique<OutcomeSharedTop>());
     if (m_sharedDepths > 0)
         for (size_t r = 0; r < m_rankings.size(); ++r)
-            tops[r]->start(m_sharedDepths, threads + 2, size_t(m_rankings[r].groups), m_plan->negativePoints);
+            tops[r]->start(m_sharedDepths, threads + 2, size_t(m_rankings[r].groups), m_plan->negativePoints,
+                           m_rankings[r].narrow);
     auto& workers = m_workspace->threads;
     if (int(workers.size()) < threads)
         workers.resize(size_t(threads));

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +19,45 @@ std::uint64_t bitsOf(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+constexpr float kFloatInfinity = std::numeric_limits<float>::infinity();
+
+// Bounds stay doubles; a walk on floats compares its values with the float nearest each bound on
+// the side that gives every float the answer the bound itself would.
+// At or below: for every value, value > bound exactly when value > this.
+template <typename Value> Value belowBound(double bound)
+{
+    if constexpr (std::is_same_v<Value, double>) {
+        return bound;
+    } else {
+        if (bound >= double(kFloatMax))
+            return std::isinf(bound) ? kFloatInfinity : kFloatMax;
+        if (bound < -double(kFloatMax))
+            return -kFloatInfinity;
+        float near = float(bound);
+        if (double(near) > bound)
+            near = std::nextafter(near, -kFloatInfinity);
+        return near;
+    }
+}
+
+// At or above: for every value, value >= bound exactly when value >= this.
+template <typename Value> Value aboveBound(double bound)
+{
+    if constexpr (std::is_same_v<Value, double>) {
+        return bound;
+    } else {
+        if (bound <= -double(kFloatMax))
+            return std::isinf(bound) ? -kFloatInfinity : -kFloatMax;
+        if (bound > double(kFloatMax))
+            return kFloatInfinity;
+        float near = float(bound);
+        if (double(near) < bound)
+            near = std::nextafter(near, kFloatInfinity);
+        return near;
+    }
+}
+
 } // namespace
 
 // Chosen by table look-ups and masks rather than branches. Points are added only on a correct
@@ -27,10 +69,21 @@ void OutcomeWalker::refreshKinds(int depth, int code)
     const auto& from = m_ranking->kindsFrom[size_t(depth)];
     KindTable& table = m_kindTables[size_t(depth)];
     const std::uint64_t fails = m_table.fails[size_t(code)];
+    // Only the values of the kind the walk reads are set: floats (exact) on a narrow ranking.
+    const bool narrow = m_ranking->narrow;
     for (size_t k = from[size_t(code)]; k < from[size_t(code) + 1]; ++k) {
-        table.score[k] = m_table.points[size_t(code)];
-        table.most[k] = bits(m_table.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
-        table.least[k] = bits(m_table.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
+        const double score = m_table.points[size_t(code)];
+        const double most = bits(m_table.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
+        const double least = bits(m_table.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
+        if (narrow) {
+            table.narrowScore[k] = float(score);
+            table.narrowMost[k] = float(most);
+            table.narrowLeast[k] = float(least);
+        } else {
+            table.score[k] = score;
+            table.most[k] = most;
+            table.least[k] = least;
+        }
     }
 }
 
@@ -41,6 +94,8 @@ void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking
     m_sharedTop = top;
     m_path.fill(nullptr);
     m_path[0] = &ranking.root;
+    m_narrowPath.fill(nullptr);
+    m_narrowPath[0] = &ranking.narrowRoot;
     m_shared.fill(-1);
     // Only the rows the last ranking used are cleared.
     for (const int group : m_counted)
@@ -57,11 +112,23 @@ void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking
         node.first = -1;
         node.size = 0;
     }
+    for (OutcomeNarrowNode& node : m_narrowNodes) {
+        node.first = -1;
+        node.size = 0;
+    }
     // Node 0 is the ranking's root, and the last game is scored straight from its parent; the
     // shared top's depths need no room of the walker's own unless every shared room is held.
-    for (int depth = 1; depth < plan.levels; ++depth)
-        m_nodes[size_t(depth)].reserve(groups, plan.negativePoints);
-    m_leafScores.reserve(groups);
+    for (int depth = 1; depth < plan.levels; ++depth) {
+        if (ranking.narrow)
+            m_narrowNodes[size_t(depth)].reserve(groups, plan.negativePoints);
+        else
+            m_nodes[size_t(depth)].reserve(groups, plan.negativePoints);
+    }
+    // Both results of the last game.
+    if (ranking.narrow)
+        m_narrowLeafScores.reserve(2 * groups);
+    else
+        m_leafScores.reserve(2 * groups);
     m_winner.fill(0);
     m_changed.fill(0);
     for (int code = 0; code < 256; ++code)
@@ -88,7 +155,10 @@ void OutcomeWalker::walk(qint64 begin, qint64 end)
     // Without a paying place nothing is counted.
     if (m_ranking->groups > 0 && m_ranking->places > 0 && begin < end) {
         try {
-            visit(0, begin, end);
+            if (m_ranking->narrow)
+                visit<float>(0, begin, end);
+            else
+                visit<double>(0, begin, end);
         } catch (...) {
             leave(1);
             throw;
@@ -106,66 +176,73 @@ void OutcomeWalker::leave(int depth)
             m_sharedTop->release(at, m_shared[size_t(at)]);
         m_shared[size_t(at)] = -1;
         m_path[size_t(at)] = nullptr;
+        m_narrowPath[size_t(at)] = nullptr;
     }
 }
 
-void OutcomeWalker::enter(int depth, int side, qint64 childFirst)
+template <typename Value> void OutcomeWalker::enter(int depth, int side, qint64 childFirst)
 {
     const int childDepth = depth + 1;
     leave(childDepth);
     if (m_sharedTop && childDepth <= m_sharedTop->depths()) {
         const OutcomeSharedTop::Lease lease = m_sharedTop->acquire(childDepth, childFirst);
-        if (lease.node && !lease.fill) {
+        OutcomeNodeOf<Value>* const node = lease.nodeOf<Value>();
+        if (node && !lease.fill) {
             // Worked out by another thread: only the winner on the path is needed here.
             int loser = -1;
             double points = 0;
             m_winner[size_t(depth)] = m_plan->decide(depth, side, m_winner, loser, points);
-        } else if (lease.node) {
+        } else if (node) {
             try {
-                computeChild(depth, side, *lease.node, childFirst);
+                computeChild<Value>(depth, side, *node, childFirst);
             } catch (...) {
                 m_sharedTop->abandon(childDepth, lease.slot);
                 throw;
             }
             m_sharedTop->filled(childDepth, lease.slot);
         }
-        if (lease.node) {
-            m_path[size_t(childDepth)] = lease.node;
+        if (node) {
+            path<Value>()[size_t(childDepth)] = node;
             m_shared[size_t(childDepth)] = lease.slot;
             return;
         }
     }
-    OutcomeNode& own = m_nodes[size_t(childDepth)];
-    computeChild(depth, side, own, childFirst);
-    m_path[size_t(childDepth)] = &own;
+    OutcomeNodeOf<Value>& own = ownNode<Value>(childDepth);
+    computeChild<Value>(depth, side, own, childFirst);
+    path<Value>()[size_t(childDepth)] = &own;
 }
 
-void OutcomeWalker::computeChild(int depth, int side, OutcomeNode& child, qint64 childFirst)
+template <typename Value>
+void OutcomeWalker::computeChild(int depth, int side, OutcomeNodeOf<Value>& child, qint64 childFirst)
 {
     if (m_plan->negativePoints)
-        Calculate_Possibles<true>(depth, side, child, childFirst);
+        Calculate_Possibles<Value, true>(depth, side, child, childFirst);
     else
-        Calculate_Possibles<false>(depth, side, child, childFirst);
+        Calculate_Possibles<Value, false>(depth, side, child, childFirst);
 }
 
-void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
+template <typename Value> void OutcomeWalker::visit(int depth, qint64 begin, qint64 end)
 {
-    const qint64 first = nodeAt(depth).first;
+    const qint64 first = nodeAt<Value>(depth).first;
     const qint64 below = m_plan->outcomesBelow[size_t(depth) + 1];
     const int options = m_plan->level[size_t(depth)].decided ? 1 : 2;
     const bool last = depth + 1 == m_plan->levels;
+    if (last) {
+        // The results in the range, which are next to each other.
+        const int from = first + below <= begin ? 1 : 0;
+        const int to = options == 2 && first + below < end ? 2 : 1;
+        if (from < to)
+            Determine_Finishes<Value>(depth, from, to - from);
+        return;
+    }
     for (int side = 0; side < options; ++side) {
         const qint64 childFirst = first + side * below;
         if (childFirst + below <= begin || childFirst >= end)
             continue;
-        if (last) {
-            Determine_Finishes(depth, side);
-            continue;
-        }
-        const OutcomeNode* child = m_path[size_t(depth) + 1];
+        const OutcomeNodeOf<Value>* child = path<Value>()[size_t(depth) + 1];
         if (!child || child->first != childFirst)
-            enter(depth, side, childFirst);
-        visit(depth + 1, begin, end);
+            enter<Value>(depth, side, childFirst);
+        visit<Value>(depth + 1, begin, end);
     }
 }
 
@@ -193,8 +270,10 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
     }
     // The kinds the last result here changed go back to what the table now says, and those of
     // this result take its values.
+    // The other result of the same game changed the same codes, which are set again below.
     for (const int code : m_changedAt[size_t(depth)])
-        refreshKinds(depth, code);
+        if (std::find(m_changed.begin(), m_changed.end(), code) == m_changed.end())
+            refreshKinds(depth, code);
     for (const int code : m_changed)
         refreshKinds(depth, code);
     m_changedAt[size_t(depth)] = m_changed;
@@ -206,10 +285,10 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
 
 // kLeast: with negative points the lowest score a group can end with is tracked too and decides
 // which groups certainly finish above others; otherwise that is the score so far.
-template <bool kLeast>
-void OutcomeWalker::Calculate_Possibles(int depth, int side, OutcomeNode& child, qint64 childFirst)
+template <typename Value, bool kLeast>
+void OutcomeWalker::Calculate_Possibles(int depth, int side, OutcomeNodeOf<Value>& child, qint64 childFirst)
 {
-    const OutcomeNode& parent = nodeAt(depth);
+    const OutcomeNodeOf<Value>& parent = nodeAt<Value>(depth);
     const Rows rows = play(depth, side);
     const KindTable& table = *rows.table;
     // A shared node was given its place under the top's lock, where other threads look for it
@@ -227,85 +306,137 @@ void OutcomeWalker::Calculate_Possibles(int depth, int side, OutcomeNode& child,
     const size_t count = parent.size;
     child.resize(count, kLeast);
     const int* group = parent.group.data();
-    const double* score = parent.score.data();
-    const double* most = parent.most.data();
-    const double* least = parent.least.data();
+    const Value* score = parent.score.data();
+    const Value* most = parent.most.data();
+    const Value* least = parent.least.data();
     int* childGroup = child.group.data();
-    double* childScore = child.score.data();
-    double* childMost = child.most.data();
-    double* childLeast = child.least.data();
+    Value* childScore = child.score.data();
+    Value* childMost = child.most.data();
+    Value* childLeast = child.least.data();
     // With negative points the certain values are sums with rounding of their own.
     const double margin = (kLeast ? 2 : 1) * m_ranking->margin;
     // Scores only grow (with negative points, the lowest scores the groups can end with), so the
     // parent's threshold is where the child's starts; only the groups above it need looking at.
     m_top.reset(m_ranking->places);
     double leading = parent.threshold;
-    double cut = leading - margin;
+    Value leadingAt = belowBound<Value>(leading);
+    Value cutAt = aboveBound<Value>(leading - margin);
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const int at = group[i];
         const std::uint8_t kind = rows.kind[at];
-        const double nextScore = score[i] + table.score[kind];
-        const double nextMost = most[i] + table.most[kind];
-        double nextLeast = 0;
+        const Value nextScore = score[i] + table.scoreOf<Value>(kind);
+        const Value nextMost = most[i] + table.mostOf<Value>(kind);
+        Value nextLeast = 0;
         if constexpr (kLeast)
-            nextLeast = least[i] + table.least[kind];
-        const double certain = kLeast ? nextLeast : nextScore;
-        if (certain > leading) [[unlikely]] {
-            leading = raise(leading, certain, weight[at]);
-            cut = leading - margin;
+            nextLeast = least[i] + table.leastOf<Value>(kind);
+        const Value certain = kLeast ? nextLeast : nextScore;
+        if (certain > leadingAt) [[unlikely]] {
+            leading = raise(m_top, leading, double(certain), weight[at]);
+            leadingAt = belowBound<Value>(leading);
+            cutAt = aboveBound<Value>(leading - margin);
         }
         childGroup[kept] = at;
         childScore[kept] = nextScore;
         childMost[kept] = nextMost;
         if constexpr (kLeast)
             childLeast[kept] = nextLeast;
-        kept += nextMost >= cut ? 1 : 0;
+        kept += nextMost >= cutAt ? 1 : 0;
     }
     child.threshold = leading;
     child.size = kept;
 }
 
 // Out of the walk's loops, which then keep their pointers in registers: it is seldom called.
-[[gnu::noinline]] double OutcomeWalker::raise(double threshold, double value, int weight)
+[[gnu::noinline]] double OutcomeWalker::raise(WeightedTop& top, double threshold, double value, int weight)
 {
-    m_top.offer(value, weight);
-    return std::max(threshold, m_top.threshold());
+    top.offer(value, weight);
+    return std::max(threshold, top.threshold());
 }
 
-void OutcomeWalker::Determine_Finishes(int depth, int side)
+// Both results of the last game are scored in one pass over the parent's groups, which is then
+// read once for the two outcomes.
+template <typename Value> void OutcomeWalker::Determine_Finishes(int depth, int firstSide, int sides)
 {
-    const OutcomeNode& parent = nodeAt(depth);
-    const Rows rows = play(depth, side);
+    const OutcomeNodeOf<Value>& parent = nodeAt<Value>(depth);
+    const Rows rows = play(depth, firstSide);
+    std::array<const Value*, 2> table{rows.table->scores<Value>(), nullptr};
+    if (sides == 2) {
+        // The next result's play() sets the level's table anew: the first side's values are kept.
+        auto& kept = leafTable<Value>();
+        std::copy_n(table[0], kept.size(), kept.begin());
+        table[0] = kept.data();
+        table[1] = play(depth, firstSide + 1).table->scores<Value>();
+    }
     const size_t count = parent.size;
-    m_leafScores.prepare(count);
-    double* leafScore = m_leafScores.data();
-    const int* group = parent.group.data();
-    const double* score = parent.score.data();
-    const int* weight = m_ranking->weight.data();
+    auto& leafScores = this->leafScores<Value>();
+    leafScores.prepare(count * size_t(sides));
     // The parent's threshold is below every score that can take a place; with negative points it
     // is of sums that were rounded apart from the scores.
+    const double start = parent.threshold - (m_plan->negativePoints ? 2 * m_ranking->margin : 0.0);
+    std::array<double, 2> threshold{start, start};
     m_top.reset(m_ranking->places);
-    double threshold = parent.threshold - (m_plan->negativePoints ? 2 * m_ranking->margin : 0.0);
+    if (sides == 2) {
+        m_secondTop.reset(m_ranking->places);
+        scoreLeaves<Value, 2>(parent, rows.kind, table[0], table[1], threshold);
+    } else {
+        scoreLeaves<Value, 1>(parent, rows.kind, table[0], table[0], threshold);
+    }
+    countLeaves<Value>(parent.group.data(), count, leafScores.data(), threshold[0], m_top);
+    if (sides == 2)
+        countLeaves<Value>(parent.group.data(), count, leafScores.data() + count, threshold[1], m_secondTop);
+}
+
+template <typename Value, int kSides>
+void OutcomeWalker::scoreLeaves(const OutcomeNodeOf<Value>& parent, const std::uint8_t* kind, const Value* firstTable,
+                                const Value* secondTable, std::array<double, 2>& threshold)
+{
+    const size_t count = parent.size;
+    Value* first = leafScores<Value>().data();
+    Value* second = first + count;
+    const int* group = parent.group.data();
+    const Value* score = parent.score.data();
+    const int* weight = m_ranking->weight.data();
+    Value firstAt = belowBound<Value>(threshold[0]);
+    Value secondAt = belowBound<Value>(threshold[1]);
     for (size_t i = 0; i < count; ++i) {
         const int at = group[i];
-        leafScore[i] = score[i] + rows.table->score[rows.kind[at]];
-        if (leafScore[i] > threshold) [[unlikely]]
-            threshold = raise(threshold, leafScore[i], weight[at]);
+        const std::uint8_t k = kind[at];
+        const Value value = score[i] + firstTable[k];
+        first[i] = value;
+        if (value > firstAt) [[unlikely]] {
+            threshold[0] = raise(m_top, threshold[0], double(value), weight[at]);
+            firstAt = belowBound<Value>(threshold[0]);
+        }
+        if constexpr (kSides == 2) {
+            const Value other = score[i] + secondTable[k];
+            second[i] = other;
+            if (other > secondAt) [[unlikely]] {
+                threshold[1] = raise(m_secondTop, threshold[1], double(other), weight[at]);
+                secondAt = belowBound<Value>(threshold[1]);
+            }
+        }
     }
-    // Competition places: one more than the number of copies strictly higher, all of which are
-    // among the top ones.
+}
+
+// Competition places: one more than the number of copies strictly higher, all of which are among
+// the top ones.
+template <typename Value>
+void OutcomeWalker::countLeaves(const int* group, size_t count, const Value* leafScore, double threshold,
+                                const WeightedTop& top)
+{
     const size_t stride = this->stride();
     int* rowOf = m_rowOf.data();
     int* counts = m_rows.data();
+    const Value thresholdAt = aboveBound<Value>(threshold);
     for (size_t i = 0; i < count; ++i) {
-        if (leafScore[i] >= threshold) {
+        if (leafScore[i] >= thresholdAt) {
             int row = rowOf[group[i]];
             if (row < 0) [[unlikely]] {
                 row = addRow(group[i]);
                 counts = m_rows.data();
             }
-            ++counts[size_t(row) * stride + size_t(m_top.above(leafScore[i])) + 1];
+            ++counts[size_t(row) * stride + size_t(top.above(double(leafScore[i]))) + 1];
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 class OutcomeWalker
@@ -64,6 +65,41 @@ private:
         std::array<double, 256> score;
         std::array<double, 256> most;
         std::array<double, 256> least;
+        // The same as floats, for a narrow ranking (exact there).
+        std::array<float, 256> narrowScore;
+        std::array<float, 256> narrowMost;
+        std::array<float, 256> narrowLeast;
+
+        template <typename Value> const Value* scores() const
+        {
+            if constexpr (std::is_same_v<Value, float>)
+                return narrowScore.data();
+            else
+                return score.data();
+        }
+        // Read through the table itself, so that the walk's loop addresses all three from one
+        // register.
+        template <typename Value> Value scoreOf(std::uint8_t kind) const
+        {
+            if constexpr (std::is_same_v<Value, float>)
+                return narrowScore[kind];
+            else
+                return score[kind];
+        }
+        template <typename Value> Value mostOf(std::uint8_t kind) const
+        {
+            if constexpr (std::is_same_v<Value, float>)
+                return narrowMost[kind];
+            else
+                return most[kind];
+        }
+        template <typename Value> Value leastOf(std::uint8_t kind) const
+        {
+            if constexpr (std::is_same_v<Value, float>)
+                return narrowLeast[kind];
+            else
+                return least[kind];
+        }
     };
     // The game's kinds by group, and what the result on the path adds to each.
     struct Rows
@@ -72,13 +108,28 @@ private:
         const KindTable* table = nullptr;
     };
 
-    const OutcomeNode& nodeAt(int depth) const { return *m_path[size_t(depth)]; }
-    void visit(int depth, qint64 begin, qint64 end);
+    template <typename Value> using Path = std::array<const OutcomeNodeOf<Value>*, OutcomeTree::kMaxLevels + 1>;
+    template <typename Value> Path<Value>& path()
+    {
+        if constexpr (std::is_same_v<Value, float>)
+            return m_narrowPath;
+        else
+            return m_path;
+    }
+    template <typename Value> OutcomeNodeOf<Value>& ownNode(int depth)
+    {
+        if constexpr (std::is_same_v<Value, float>)
+            return m_narrowNodes[size_t(depth)];
+        else
+            return m_nodes[size_t(depth)];
+    }
+    template <typename Value> const OutcomeNodeOf<Value>& nodeAt(int depth) { return *path<Value>()[size_t(depth)]; }
+    template <typename Value> void visit(int depth, qint64 begin, qint64 end);
     // Puts on the path the node below the level's result on the given side, shared or its own.
-    void enter(int depth, int side, qint64 childFirst);
+    template <typename Value> void enter(int depth, int side, qint64 childFirst);
     // Takes the nodes from the depth down off the path, letting the shared ones go.
     void leave(int depth);
-    void computeChild(int depth, int side, OutcomeNode& child, qint64 childFirst);
+    template <typename Value> void computeChild(int depth, int side, OutcomeNodeOf<Value>& child, qint64 childFirst);
     // Sets the code table and the level's kind table for the game's result on the path; returns
     // the game's rows.
     Rows play(int depth, int side);
@@ -87,12 +138,35 @@ private:
     void refreshKinds(int depth, int code);
     // Scores the game of the level for every group still in the branch, in one go for all the
     // outcomes below it, and leaves out the groups that can no longer take a paying place.
-    template <bool kLeast> void Calculate_Possibles(int depth, int side, OutcomeNode& child, qint64 childFirst);
+    template <typename Value, bool kLeast>
+    void Calculate_Possibles(int depth, int side, OutcomeNodeOf<Value>& child, qint64 childFirst);
     // Offers a value above the threshold to the top ones; the threshold after it.
-    double raise(double threshold, double value, int weight);
-    // Scores the last game and counts the places of the outcome from how many copies score
-    // strictly higher.
-    void Determine_Finishes(int depth, int side);
+    double raise(WeightedTop& top, double threshold, double value, int weight);
+    // Scores the last game, with the first side's result and the next one's when sides is 2,
+    // and counts the places of each outcome from how many copies score strictly higher.
+    template <typename Value> void Determine_Finishes(int depth, int firstSide, int sides);
+    // Each outcome's scores into the leaf scores (the second's after the first's), offered to its
+    // top ones; the thresholds after them.
+    template <typename Value, int kSides>
+    void scoreLeaves(const OutcomeNodeOf<Value>& parent, const std::uint8_t* kind, const Value* firstTable,
+                     const Value* secondTable, std::array<double, 2>& threshold);
+    template <typename Value>
+    void countLeaves(const int* group, size_t count, const Value* leafScore, double threshold,
+                     const WeightedTop& top);
+    template <typename Value> OutcomeBuffer<Value>& leafScores()
+    {
+        if constexpr (std::is_same_v<Value, float>)
+            return m_narrowLeafScores;
+        else
+            return m_leafScores;
+    }
+    template <typename Value> std::array<Value, 256>& leafTable()
+    {
+        if constexpr (std::is_same_v<Value, float>)
+            return m_narrowLeafTable;
+        else
+            return m_leafTable;
+    }
     size_t stride() const { return size_t(m_ranking->places) + 1; }
     // A row of counts for a group that had none; its index.
     [[gnu::noinline]] int addRow(int group);
@@ -100,10 +174,14 @@ private:
     const OutcomePlan* m_plan = nullptr;
     const OutcomeRanking* m_ranking = nullptr;
     OutcomeSharedTop* m_sharedTop = nullptr;
-    std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes; // 0 unused: the ranking's root
-    // The nodes on the path to the last outcome walked (null: none yet), 0 the ranking's root; and
-    // the rooms of those taken from the shared top (-1: the walker's own).
-    std::array<const OutcomeNode*, OutcomeTree::kMaxLevels + 1> m_path{};
+    // 0 unused: the ranking's root. Those of a narrow ranking hold floats, the others doubles;
+    // only those of the kind in use have room.
+    std::array<OutcomeNode, OutcomeTree::kMaxLevels + 1> m_nodes;
+    std::array<OutcomeNarrowNode, OutcomeTree::kMaxLevels + 1> m_narrowNodes;
+    // The nodes on the path to the last outcome walked (null: none yet), 0 the ranking's root, in
+    // the kind in use; and the rooms of those taken from the shared top (-1: the walker's own).
+    Path<double> m_path{};
+    Path<float> m_narrowPath{};
     std::array<int, OutcomeTree::kMaxLevels + 1> m_shared{};
     std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
     CodeTable m_table;
@@ -112,7 +190,12 @@ private:
     // By level, the codes whose kinds the last result there changed.
     std::array<std::array<int, 4>, OutcomeTree::kMaxLevels> m_changedAt{};
     WeightedTop m_top;
-    OutcomeBuffer<double> m_leafScores;
+    WeightedTop m_secondTop; // the last game's second result's
+    // The last game's first result's score table, while the second's is set.
+    std::array<double, 256> m_leafTable{};
+    std::array<float, 256> m_narrowLeafTable{};
+    OutcomeBuffer<double> m_leafScores; // the kind in use only
+    OutcomeBuffer<float> m_narrowLeafScores;
     std::vector<int> m_rowOf;   // by group: its row of counts, -1 none
     std::vector<int> m_counted; // the groups with a row, in the order of their rows
     std::vector<int> m_rows;

@@ -6,6 +6,7 @@
 #include "model/ProgressSeam.h"
 #include "scoring/OutcomeTree.h"
 #include "scoring/OutcomeWalk.h"
+#include "scoring/PieceRun.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,7 +106,8 @@ void Run::walkOutcomes(const WalkSettings& settings)
     tempKey = std::make_shared<EntryClass>();
     HarborvaleGlobals::CopyEntry(*poolEntries.first(), *tempKey);
 
-    const OutcomeTree tree(settings.feederBase, settings.firstRoundGames, *tempKey, wb.ScoringSystem());
+    const OutcomeTree tree(settings.feederBase, settings.firstRoundGames, *tempKey, wb.ScoringSystem(),
+                           WorkerThreads > 0 ? WorkerThreads : CoreCount());
     for (const auto& level : tree.levels())
         if (level.decided)
             Score_Calculated[level.game] = true;

@@ -67,6 +67,13 @@ void expectSame(const OutcomeRanking& built, const OutcomeRanking& fresh)
     EXPECT_EQ(built.root.threshold, fresh.root.threshold);
     EXPECT_EQ(built.margin, fresh.margin);
     EXPECT_EQ(built.exactSums, fresh.exactSums);
+    EXPECT_EQ(built.narrow, fresh.narrow);
+    if (fresh.narrow) {
+        EXPECT_EQ(built.narrowRoot.size, fresh.narrowRoot.size);
+        EXPECT_TRUE(std::equal(built.narrowRoot.most.data(), built.narrowRoot.most.data() + groups,
+                               fresh.narrowRoot.most.data()))
+            << "the narrow root's most";
+    }
 }
 
 } // namespace
