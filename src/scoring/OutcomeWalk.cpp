@@ -45,9 +45,13 @@ int OutcomeWalk::KeptWorkspaces()
 
 void OutcomeWalk::FreeKeptWorkspaces()
 {
-    std::vector<std::unique_ptr<Workspace>> freed;
-    const std::lock_guard lock(keptMutex());
-    freed.swap(kept());
+    {
+        std::vector<std::unique_ptr<Workspace>> freed;
+        const std::lock_guard lock(keptMutex());
+        freed.swap(kept());
+    }
+    // The room the workspaces gave back goes back to the system.
+    OutcomeMemory::ReleaseUnused();
 }
 
 OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>>& rankings, int places,

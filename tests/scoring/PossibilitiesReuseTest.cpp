@@ -4,6 +4,7 @@
 #include "PossibilitiesFixture.h"
 #include "TestSupport.h"
 
+#include "scoring/OutcomeNode.h"
 #include "scoring/OutcomeWalk.h"
 
 namespace {
@@ -88,6 +89,11 @@ TEST_F(PossibilitiesReuse, EachRunCountsAsIfItWereTheFirstWhateverRanBefore)
     }
     // One walk ran at a time, so one set of working memory was made and kept.
     EXPECT_EQ(OutcomeWalk::KeptWorkspaces(), 1);
+    EXPECT_GT(OutcomeMemory::HeldBytes(), 0u);
+    // Freed, the kept memory goes back to the system whole.
+    OutcomeWalk::FreeKeptWorkspaces();
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), 0u);
+    EXPECT_EQ(OutcomeMemory::HeldBytes(), 0u);
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
