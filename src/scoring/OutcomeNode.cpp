@@ -103,9 +103,15 @@ Arena& arena()
 
 } // namespace
 
-void* Take(size_t bytes)
+size_t RoomFor(size_t bytes)
 {
     const size_t size = rounded(bytes, kAlignment);
+    return (size / kAlignment) % 2 == 0 ? size + kAlignment : size;
+}
+
+void* Take(size_t bytes)
+{
+    const size_t size = RoomFor(bytes);
     Arena& a = arena();
     const std::lock_guard lock(a.mutex);
     auto fit = a.free.begin();
@@ -130,7 +136,7 @@ void Give(void* data, size_t bytes)
 {
     if (!data)
         return;
-    const size_t size = rounded(bytes, kAlignment);
+    const size_t size = RoomFor(bytes);
     Arena& a = arena();
     const std::lock_guard lock(a.mutex);
     std::uintptr_t start = std::uintptr_t(data);

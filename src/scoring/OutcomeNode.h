@@ -33,6 +33,10 @@ template <typename Vector> void AssignPrepared(Vector& values, size_t count, con
 // costs about 13 us, and a run's many arrays of a few hundred KiB each would each meet their
 // own. Room given back is kept for the next run, in the process and for every pool.
 namespace OutcomeMemory {
+// The room a Take of `bytes` takes: an odd number of 64-byte lines, so that arrays taken one
+// after another never start the same distance into a 4 KiB page (the processor would take the
+// walk's loads from one for stores to another, a third slower at 10,000 entries).
+size_t RoomFor(size_t bytes);
 // At least `bytes`, aligned to 64 bytes, its content undefined; throws std::bad_alloc.
 void* Take(size_t bytes);
 // Room taken with the same size.

@@ -85,11 +85,34 @@ TEST(OutcomeMemory, RoomTakenIsAlignedApartAndGivenBackRoomJoinsItsNeighbours)
     char* first = static_cast<char*>(OutcomeMemory::Take(kLarge / 2));
     char* second = static_cast<char*>(OutcomeMemory::Take(kLarge / 2));
     EXPECT_EQ(first, whole);
-    EXPECT_EQ(second, whole + kLarge / 2);
+    EXPECT_EQ(second, whole + OutcomeMemory::RoomFor(kLarge / 2));
     OutcomeMemory::Give(first, kLarge / 2);
     OutcomeMemory::Give(second, kLarge / 2);
     EXPECT_EQ(OutcomeMemory::Take(kLarge), whole);
     OutcomeMemory::Give(whole, kLarge);
+}
+
+TEST(OutcomeMemory, ArraysTakenOneAfterAnotherNeverStartAtTheSamePlaceInAPage)
+{
+    // Sizes of whole pages, and of whole lines, as the walk's arrays often are.
+    for (const size_t bytes : {size_t(4096), size_t(32768), size_t(40000), size_t(64), size_t(100)}) {
+        std::vector<void*> taken;
+        for (int i = 0; i < 4; ++i)
+            taken.push_back(OutcomeMemory::Take(bytes));
+        int sideBySide = 0;
+        for (size_t i = 1; i < taken.size(); ++i) {
+            const auto before = reinterpret_cast<std::uintptr_t>(taken[i - 1]);
+            const auto after = reinterpret_cast<std::uintptr_t>(taken[i]);
+            if (after == before + OutcomeMemory::RoomFor(bytes)) {
+                ++sideBySide;
+                EXPECT_NE(before % 4096, after % 4096) << bytes;
+            }
+        }
+        EXPECT_GT(sideBySide, 0) << bytes;
+        EXPECT_GE(OutcomeMemory::RoomFor(bytes), bytes);
+        for (void* room : taken)
+            OutcomeMemory::Give(room, bytes);
+    }
 }
 
 TEST(OutcomeMemory, OnlyBlocksOfWhichNothingIsTakenGoBackToTheSystem)
@@ -99,7 +122,7 @@ TEST(OutcomeMemory, OnlyBlocksOfWhichNothingIsTakenGoBackToTheSystem)
     const size_t takenBefore = OutcomeMemory::TakenBytes();
     void* large = OutcomeMemory::Take(kLarge);
     EXPECT_GE(OutcomeMemory::HeldBytes(), heldBefore + kLarge);
-    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + kLarge);
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + OutcomeMemory::RoomFor(kLarge));
     // Still taken: its block stays.
     OutcomeMemory::ReleaseUnused();
     EXPECT_GE(OutcomeMemory::HeldBytes(), kLarge);
@@ -129,7 +152,7 @@ TEST(OutcomeMemory, ABufferTakesItsRoomWhenFirstUsedKeepsItsValuesWhenMovedAndGi
         EXPECT_EQ(moved.capacity(), 200000u);
         EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
         moved.prepare(10);
-        EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + 200000 * sizeof(double));
+        EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore + OutcomeMemory::RoomFor(200000 * sizeof(double)));
         buffer = std::move(moved);
         EXPECT_EQ(buffer.capacity(), 200000u);
     }
