@@ -67,9 +67,9 @@ QList<QStringList> ReadRows(const QString& reply, int* columns)
         const QStringView piece = pieces.at(i);
         const qsizetype open = piece.indexOf(QLatin1String("<row>"), 0, Qt::CaseInsensitive);
         const QStringView record = open < 0 ? QStringView() : piece.mid(open + 5);
-        // A null view counts -1 occurrences: a piece without "<row>" has no columns.
+        // A record shorter than "</" counts -1 occurrences, as does a null one: no columns.
         if (i == 0 && columns)
-            *columns = open < 0 ? 0 : int(std::min<qsizetype>(record.count(QLatin1String("</")), kTags.size()));
+            *columns = open < 0 ? 0 : int(std::clamp<qsizetype>(record.count(QLatin1String("</")), 0, kTags.size()));
         QStringList cells;
         cells.reserve(kTags.size());
         for (const QString& tag : kTags)

@@ -68,6 +68,12 @@ TEST(OnlineDatabaseTest, RowsAreReadByTheirTags)
     ASSERT_EQ(stray.size(), 1);
     EXPECT_EQ(columns, 0);
     EXPECT_EQ(stray[0], QStringList(7, QString()));
+    // An empty record, or one shorter than a closing tag, has no columns either.
+    for (const QString& reply : {QStringLiteral("Harbtry<row></ROW>"), QStringLiteral("<row>x</row>")}) {
+        columns = -5;
+        ASSERT_EQ(OnlineDatabase::ReadRows(reply, &columns).size(), 1) << reply.toStdString();
+        EXPECT_EQ(columns, 0) << reply.toStdString();
+    }
 }
 
 TEST(OnlineDatabaseTest, ImportNewOnlyTakesRowsAboveTheLastImported)
