@@ -33,17 +33,6 @@ struct Ranked
     QList<EntryClass*> copies;
 };
 
-PoolShape shapeOf(quint32 seed, int entries, double regionalFinalUpset = 20, int teamsLeft = 16)
-{
-    PoolShape shape;
-    shape.seed = seed;
-    shape.teamsLeft = teamsLeft;
-    shape.entries = entries;
-    shape.places = 6;
-    shape.regionalFinalUpset = regionalFinalUpset;
-    return shape;
-}
-
 // The walk's counts over every outcome, in ranges of `step` outcomes (0: in one).
 std::vector<int> countsOf(const OutcomePlan& plan, const OutcomeRanking& ranking, qint64 step = 0)
 {
@@ -75,7 +64,7 @@ TEST(OutcomeRanking, NarrowWhereEveryValueTheWalkMeetsIsExactInAFloat)
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);
-        Ranked ranked(shapeOf(61, 60));
+        Ranked ranked(PoolShapeOf(61, 16, 60));
         if (one.firstScore)
             ranked.copies.first()->score = *one.firstScore;
         const OutcomeRanking ranking(ranked.plan, ranked.copies, 6);
@@ -100,11 +89,11 @@ TEST(OutcomeWalker, AWalkOnFloatsCountsAsTheWalkOnDoubles)
         PoolShape shape;
     };
     const Case cases[] = {
-        {"16 teams left", shapeOf(62, 300)},
-        {"negative points", shapeOf(63, 200, -200)},
-        {"11 teams left", shapeOf(64, 150, 20, 11)},
+        {"16 teams left", PoolShapeOf(62, 16, 300)},
+        {"negative points", PoolShapeOf(63, 16, 200, -200)},
+        {"11 teams left", PoolShapeOf(64, 11, 150)},
         {"every entry tied", [] {
-             PoolShape shape = shapeOf(65, 40);
+             PoolShape shape = PoolShapeOf(65, 16, 40);
              shape.allTied = true;
              return shape;
          }()},
@@ -127,7 +116,7 @@ TEST(OutcomeWalker, AWalkOnFloatsCountsAsTheWalkOnDoubles)
 TEST(OutcomeTree, PointsWorkedOutOnSeveralThreadsEqualOneThreads)
 {
     for (const quint32 seed : {71u, 72u, 73u}) {
-        PoolShape shape = shapeOf(seed, 20);
+        PoolShape shape = PoolShapeOf(seed, 16, 20);
         shape.randomRules = true;
         const auto pool = GeneratePool(shape);
         const OutcomeTree one(32, 8, pool->results(), pool->ScoringSystem(), 1);

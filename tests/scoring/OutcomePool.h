@@ -76,6 +76,18 @@ struct PoolShape
     bool allTied = false;           // every entry picks as the first one does
 };
 
+// The shape of the walk's tests: six paying places, seed-weighted and upset points.
+inline PoolShape PoolShapeOf(quint32 seed, int teamsLeft, int entries, double regionalFinalUpset = 20)
+{
+    PoolShape shape;
+    shape.seed = seed;
+    shape.teamsLeft = teamsLeft;
+    shape.entries = entries;
+    shape.places = 6;
+    shape.regionalFinalUpset = regionalFinalUpset;
+    return shape;
+}
+
 // A pool with random results down to the teams left (the rounds before the first open one
 // complete, later games decided at random, a regional final before a third-round game included), entries
 // picking whole brackets, favourites more often, and a score for every entry.

@@ -18,17 +18,6 @@
 
 namespace {
 
-PoolShape shapeOf(quint32 seed, int teamsLeft, int entries, double regionalFinalUpset = 20)
-{
-    PoolShape shape;
-    shape.seed = seed;
-    shape.teamsLeft = teamsLeft;
-    shape.entries = entries;
-    shape.places = 6;
-    shape.regionalFinalUpset = regionalFinalUpset;
-    return shape;
-}
-
 // A pool's open games as the run walks them (16 or fewer teams left: from the third round on), and
 // working copies of its entries, each with its counts zeroed.
 struct Walkable
@@ -168,7 +157,7 @@ TEST(OutcomeSharedTop, ThreadsTakingPiecesInTurnWorkOutEachTopNodeOnceAndCountAl
     // Walkers taking the pieces in turn, as threads do, each piece held and let go in order: every
     // node above the pieces is worked out exactly once, and the counts are those of one walker.
     for (const auto& shape :
-         {shapeOf(21, 16, 300), shapeOf(22, 16, 120, -40), shapeOf(23, 11, 200), shapeOf(24, 6, 80)}) {
+         {PoolShapeOf(21, 16, 300), PoolShapeOf(22, 16, 120, -40), PoolShapeOf(23, 11, 200), PoolShapeOf(24, 6, 80)}) {
         const Walkable walkable(shape);
         const auto copies = walkable.copies();
         const OutcomeRanking ranking(walkable.plan, pointers(copies), 6);
@@ -202,7 +191,7 @@ TEST(OutcomeSharedTop, ThreadsTakingPiecesInTurnWorkOutEachTopNodeOnceAndCountAl
 
 TEST(OutcomeSharedTop, AWalkerFindingEveryRoomHeldWorksTheNodesOutOnItsOwn)
 {
-    const Walkable walkable(shapeOf(25, 16, 150));
+    const Walkable walkable(PoolShapeOf(25, 16, 150));
     const auto copies = walkable.copies();
     const OutcomeRanking ranking(walkable.plan, pointers(copies), 6);
     const qint64 outcomes = walkable.tree.Count();
@@ -231,8 +220,8 @@ TEST(OutcomeSharedTop, WalksOnManyThreadsCountAsOneThreadDoesWhereverACancelStop
         int threads;
     };
     const Case cases[] = {
-        {shapeOf(31, 16, 400), 8},       {shapeOf(32, 16, 2000), 3}, {shapeOf(33, 16, 250, -60), 8},
-        {shapeOf(34, 12, 900), 5},       {shapeOf(35, 16, 60), 2},
+        {PoolShapeOf(31, 16, 400), 8},       {PoolShapeOf(32, 16, 2000), 3}, {PoolShapeOf(33, 16, 250, -60), 8},
+        {PoolShapeOf(34, 12, 900), 5},       {PoolShapeOf(35, 16, 60), 2},
     };
     for (const auto& [shape, threads] : cases) {
         const Walkable walkable(shape);
