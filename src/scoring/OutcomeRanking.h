@@ -34,18 +34,19 @@ public:
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
     double lossMostAt(int depth, int group) const { return lossMost[rowAt(depth, group)]; }
 
+    // The arrays by copy or by group lie in OutcomeMemory, as the walk's nodes do.
     QList<EntryClass*> copies;
     int places = 0; // paying places that can occur: never more than the copies
     int groups = 0;
-    std::vector<int> groupOf; // by copy
-    std::vector<int> weight;  // by group: its copies
-    std::vector<double> score;
+    OutcomeVector<int> groupOf; // by copy
+    OutcomeVector<int> weight;  // by group: its copies
+    OutcomeVector<double> score;
     // By level, then group: the pick, and what the group's most (least) loses when the pick fails
     // at that game: the pick's own most (least) there and at every later game the same team is
     // picked in a row. lossLeast only with negative points.
-    std::vector<std::uint8_t> pick;
-    std::vector<double> lossMost;
-    std::vector<double> lossLeast;
+    OutcomeVector<std::uint8_t> pick;
+    OutcomeVector<double> lossMost;
+    OutcomeVector<double> lossLeast;
     // A pick with what it loses, as one of few kinds per level: the walk looks up one byte per
     // group and game, and what the result does to each kind once per game.
     struct Kind
@@ -55,7 +56,7 @@ public:
         double lossLeast = 0;
     };
     // By level, then group: the index of the group's kind in the level's kinds.
-    std::vector<std::uint8_t> kind;
+    OutcomeVector<std::uint8_t> kind;
     // By level: its kinds in order of their picks, and where each pick's kinds start (the next
     // pick's start is where they end).
     std::vector<std::vector<Kind>> kinds;
@@ -76,7 +77,7 @@ public:
 
 private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
-    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads);
+    void addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads);
     void addKinds(const OutcomePlan& plan, int threads);
     void addNarrowRoot(const OutcomePlan& plan);
 };

@@ -93,3 +93,15 @@ TEST(OutcomeRanking, BuiltAgainOnEarlierRoomItHoldsWhatAFreshOneHolds)
         expectSame(kept, fresh);
     }
 }
+
+TEST(OutcomeRanking, RankedOnManyThreadsItHoldsWhatOneThreadRanks)
+{
+    // Enough copies that the sort runs in two parts, then in four, merged back into one order.
+    for (const int entries : {9000, 17000}) {
+        SCOPED_TRACE(testing::Message() << entries << " copies");
+        const Ranked many(45, entries, 20);
+        const OutcomeRanking alone(*many.plan, many.copies, 6, 1);
+        const OutcomeRanking shared(*many.plan, many.copies, 6, 8);
+        expectSame(shared, alone);
+    }
+}
