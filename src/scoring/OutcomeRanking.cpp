@@ -160,7 +160,6 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
     groups = 0;
     weight.clear();
     score.clear();
-    lossLeast.clear();
     margin = 0;
     exactSums = false;
     narrow = false;
@@ -199,8 +198,12 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
         groupOf[size_t(key.copy)] = groups - 1;
         ++weight.back();
     }
-    addRows(plan, teams, threads);
-    addKinds(plan, threads);
+    // The working arrays go as soon as they are used: the room they give back is taken again
+    // by the next ones, and by the walk, instead of new room.
+    OutcomeVector<GroupKey>().swap(keys);
+    Losses losses = addRows(plan, teams, threads);
+    OutcomeVector<std::uint8_t>().swap(teams);
+    addKinds(plan, losses, threads);
 
     exactSums = true;
     for (const auto& level : plan.level)
@@ -269,8 +272,12 @@ void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan)
 
 // Walks each group's picks from the final back: the most (least) a pick can still earn is its own
 // game's plus that of the run of later games the same team is picked to win in a row.
-void OutcomeRanking::addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads)
+OutcomeRanking::Losses OutcomeRanking::addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams,
+                                               int threads)
 {
+    Losses losses;
+    auto& lossMost = losses.most;
+    auto& lossLeast = losses.least;
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
     AssignPrepared(pick, levels * count, std::uint8_t(plan.noTeam));
@@ -324,11 +331,14 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const OutcomeVector<std::u
     for (size_t group = 0; group < count; ++group)
         top.offer(plan.negativePoints ? root.least[group] : root.score[group], weight[group]);
     root.threshold = top.threshold();
+    return losses;
 }
 
 // Picks and losses are compared by their bits: a kind stands for exactly the values it replaces.
-void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
+void OutcomeRanking::addKinds(const OutcomePlan& plan, const Losses& losses, int threads)
 {
+    const auto& lossMost = losses.most;
+    const auto& lossLeast = losses.least;
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
     AssignPrepared(kind, levels * count, std::uint8_t(0));

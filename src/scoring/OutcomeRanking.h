@@ -32,7 +32,11 @@ public:
 
     // The group's pick at the level, as in the rows.
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
-    double lossMostAt(int depth, int group) const { return lossMost[rowAt(depth, group)]; }
+    // What the group's most loses when its pick at the level fails (see Kind).
+    double lossMostAt(int depth, int group) const
+    {
+        return kinds[size_t(depth)][kind[rowAt(depth, group)]].lossMost;
+    }
 
     // The arrays by copy or by group lie in OutcomeMemory, as the walk's nodes do.
     QList<EntryClass*> copies;
@@ -41,14 +45,12 @@ public:
     OutcomeVector<int> groupOf; // by copy
     OutcomeVector<int> weight;  // by group: its copies
     OutcomeVector<double> score;
-    // By level, then group: the pick, and what the group's most (least) loses when the pick fails
-    // at that game: the pick's own most (least) there and at every later game the same team is
-    // picked in a row. lossLeast only with negative points.
+    // By level, then group: the pick.
     OutcomeVector<std::uint8_t> pick;
-    OutcomeVector<double> lossMost;
-    OutcomeVector<double> lossLeast;
     // A pick with what it loses, as one of few kinds per level: the walk looks up one byte per
-    // group and game, and what the result does to each kind once per game.
+    // group and game, and what the result does to each kind once per game. What the group's most
+    // (least) loses when the pick fails at that game: the pick's own most (least) there and at
+    // every later game the same team is picked in a row; the least only with negative points.
     struct Kind
     {
         std::uint8_t pick = 0;
@@ -76,8 +78,16 @@ public:
     OutcomeNarrowNode narrowRoot;
 
 private:
+    // By level, then group, what each group's pick loses (as in Kind): needed only until the
+    // kinds are made.
+    struct Losses
+    {
+        OutcomeVector<double> most;
+        OutcomeVector<double> least;
+    };
+
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
-    void addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads);
-    void addKinds(const OutcomePlan& plan, int threads);
+    Losses addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads);
+    void addKinds(const OutcomePlan& plan, const Losses& losses, int threads);
     void addNarrowRoot(const OutcomePlan& plan);
 };

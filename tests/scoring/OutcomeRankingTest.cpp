@@ -52,13 +52,18 @@ void expectSame(const OutcomeRanking& built, const OutcomeRanking& fresh)
     EXPECT_EQ(built.weight, fresh.weight);
     EXPECT_EQ(built.score, fresh.score);
     EXPECT_EQ(built.pick, fresh.pick);
-    EXPECT_EQ(built.lossMost, fresh.lossMost);
-    EXPECT_EQ(built.lossLeast, fresh.lossLeast);
     EXPECT_EQ(built.kind, fresh.kind);
     EXPECT_EQ(built.kindsFrom, fresh.kindsFrom);
     ASSERT_EQ(built.kinds.size(), fresh.kinds.size());
-    for (size_t level = 0; level < built.kinds.size(); ++level)
-        EXPECT_EQ(built.kinds[level].size(), fresh.kinds[level].size());
+    for (size_t level = 0; level < built.kinds.size(); ++level) {
+        ASSERT_EQ(built.kinds[level].size(), fresh.kinds[level].size()) << "level " << level;
+        for (size_t at = 0; at < fresh.kinds[level].size(); ++at) {
+            const OutcomeRanking::Kind& a = built.kinds[level][at];
+            const OutcomeRanking::Kind& b = fresh.kinds[level][at];
+            EXPECT_TRUE(a.pick == b.pick && a.lossMost == b.lossMost && a.lossLeast == b.lossLeast)
+                << "level " << level << ", kind " << at;
+        }
+    }
     const size_t groups = size_t(fresh.groups);
     EXPECT_EQ(built.root.size, fresh.root.size);
     EXPECT_TRUE(sameValues(built.root.score, fresh.root.score, groups)) << "the root's score";
