@@ -10,6 +10,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Brings the pages of a range of memory in one go, as far as the system allows: on a virtual
 // machine a page met for the first time costs ten times more than one asked for ahead. The pages
@@ -48,6 +49,22 @@ size_t HeldBytes();
 size_t TakenBytes();
 } // namespace OutcomeMemory
 
+// A standard allocator over OutcomeMemory: the run's vectors lie in its kept blocks, whose pages
+// come in as huge ones, instead of each in small pages of its own met one by one.
+template <typename T> struct OutcomeAllocator
+{
+    using value_type = T;
+
+    OutcomeAllocator() = default;
+    template <typename U> OutcomeAllocator(const OutcomeAllocator<U>&) noexcept {}
+
+    T* allocate(size_t count) { return static_cast<T*>(OutcomeMemory::Take(count * sizeof(T))); }
+    void deallocate(T* values, size_t count) noexcept { OutcomeMemory::Give(values, count * sizeof(T)); }
+    template <typename U> bool operator==(const OutcomeAllocator<U>&) const noexcept { return true; }
+};
+
+template <typename T> using OutcomeVector = std::vector<T, OutcomeAllocator<T>>;
+
 // Room for a number of values, left uninitialised: the walk writes every value before it reads
 // it, and memory that is never written is never touched. The room is taken when it is first
 // prepared or written through, not when it is reserved: room a walk never uses (a thread's own
@@ -62,7 +79,7 @@ public:
     ~OutcomeBuffer() { free(); }
     OutcomeBuffer(OutcomeBuffer&& other) noexcept
         : m_values(std::exchange(other.m_values, nullptr)), m_capacity(std::exchange(other.m_capacity, 0)),
-          m_prepared(std::exchange(other.m_prepared, 0))
+          m_room(std::exchange(other.m_room, 0)), m_prepared(std::exchange(other.m_prepared, 0))
     {}
     OutcomeBuffer& operator=(OutcomeBuffer&& other) noexcept
     {
@@ -70,6 +87,7 @@ public:
             free();
             m_values = std::exchange(other.m_values, nullptr);
             m_capacity = std::exchange(other.m_capacity, 0);
+            m_room = std::exchange(other.m_room, 0);
             m_prepared = std::exchange(other.m_prepared, 0);
         }
         return *this;
@@ -83,14 +101,33 @@ public:
         free();
         m_capacity = count;
     }
-    // Brings in the pages of the first `count` values (within the room) that are not yet in.
+    // Brings in the pages of the first `count` values (within the capacity) that are not yet in;
+    // the values held are kept.
     void prepare(size_t count)
     {
         count = std::min(count, m_capacity);
         if (count <= m_prepared)
             return;
+        if (count > m_room && m_values)
+            grow(m_capacity);
         PrepareMemory(room() + m_prepared, (count - m_prepared) * sizeof(T));
         m_prepared = count;
+    }
+    // Room for the first `count` values (within the capacity), its pages brought in; the values
+    // held are not kept. The room taken is about what is asked, not the capacity: arrays whose
+    // length varies from use to use (a node's groups) touch no more memory than they use.
+    void renew(size_t count)
+    {
+        count = std::min(count, m_capacity);
+        if (count > m_room && m_values) {
+            OutcomeMemory::Give(m_values, m_room * sizeof(T));
+            m_values = nullptr;
+            m_room = 0;
+            m_prepared = 0;
+        }
+        if (!m_values && m_capacity > 0)
+            take(std::min(m_capacity, std::max(count + count / 4, kFewest)));
+        prepare(count);
     }
     size_t capacity() const { return m_capacity; }
     T* data() { return room(); }
@@ -100,23 +137,41 @@ public:
     const T& operator[](size_t at) const { return m_values[at]; }
 
 private:
+    static constexpr size_t kFewest = 16;
+
     T* room()
     {
         if (!m_values && m_capacity > 0)
-            m_values = static_cast<T*>(OutcomeMemory::Take(m_capacity * sizeof(T)));
+            take(m_capacity);
         return m_values;
+    }
+    void take(size_t count)
+    {
+        m_values = static_cast<T*>(OutcomeMemory::Take(count * sizeof(T)));
+        m_room = count;
+    }
+    // A larger room, with the values prepared so far (whose pages the copy brings in).
+    void grow(size_t count)
+    {
+        T* const held = m_values;
+        const size_t heldRoom = m_room;
+        take(count);
+        std::copy_n(held, m_prepared, m_values);
+        OutcomeMemory::Give(held, heldRoom * sizeof(T));
     }
     void free()
     {
         if (m_values)
-            OutcomeMemory::Give(m_values, m_capacity * sizeof(T));
+            OutcomeMemory::Give(m_values, m_room * sizeof(T));
         m_values = nullptr;
         m_capacity = 0;
+        m_room = 0;
         m_prepared = 0;
     }
 
     T* m_values = nullptr;
     size_t m_capacity = 0;
+    size_t m_room = 0;     // values the room taken holds, at most the capacity
     size_t m_prepared = 0; // values whose pages were brought in
 };
 
@@ -130,11 +185,11 @@ template <typename Value> struct OutcomeNodeOf
     {
         size = count;
         reserve(count, withLeast);
-        group.prepare(count);
-        score.prepare(count);
-        most.prepare(count);
+        group.renew(count);
+        score.renew(count);
+        most.renew(count);
         if (withLeast)
-            least.prepare(count);
+            least.renew(count);
     }
     void reserve(size_t count, bool withLeast)
     {

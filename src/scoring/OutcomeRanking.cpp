@@ -110,6 +110,41 @@ private:
 // Copies (or groups) per range when the work on them is shared out.
 constexpr qint64 kCopiesPerRange = 1024;
 
+// Sorts as std::sort does, in parts on up to `threads` threads that are then merged pairwise,
+// each merge into a second array in OutcomeMemory (std::inplace_merge would take memory of its
+// own for each).
+void sortKeys(OutcomeVector<GroupKey>& keys, int threads)
+{
+    const qint64 count = qint64(keys.size());
+    qint64 parts = 1;
+    while (parts * 2 <= threads && count / (parts * 2) >= 4096)
+        parts *= 2;
+    const auto bound = [&](qint64 part) { return std::ptrdiff_t(count * part / parts); };
+    ParallelRanges(parts, int(parts), 1, [&](qint64 begin, qint64 end) {
+        for (qint64 part = begin; part < end; ++part)
+            std::sort(keys.begin() + bound(part), keys.begin() + bound(part + 1), before);
+    });
+    if (parts == 1)
+        return;
+    OutcomeVector<GroupKey> merged(keys.size());
+    OutcomeVector<GroupKey>* from = &keys;
+    OutcomeVector<GroupKey>* into = &merged;
+    for (qint64 width = 1; width < parts; width *= 2) {
+        const qint64 merges = parts / (2 * width);
+        ParallelRanges(merges, int(merges), 1, [&](qint64 begin, qint64 end) {
+            for (qint64 merge = begin; merge < end; ++merge) {
+                const qint64 part = merge * 2 * width;
+                const auto source = from->begin();
+                std::merge(source + bound(part), source + bound(part + width), source + bound(part + width),
+                           source + bound(part + 2 * width), into->begin() + bound(part), before);
+            }
+        });
+        std::swap(from, into);
+    }
+    if (from != &keys)
+        keys.swap(merged);
+}
+
 } // namespace
 
 OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
@@ -125,11 +160,10 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
     groups = 0;
     weight.clear();
     score.clear();
-    lossLeast.clear();
     margin = 0;
     exactSums = false;
     narrow = false;
-    std::vector<GroupKey> keys;
+    OutcomeVector<GroupKey> keys;
     AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (qint64 copy = begin; copy < end; ++copy) {
@@ -144,12 +178,15 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
                     plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
         }
     });
-    ParallelSort(keys.begin(), keys.end(), before, threads);
+    sortKeys(keys, threads);
 
-    std::vector<std::uint8_t> teams; // by group, then level
+    OutcomeVector<std::uint8_t> teams; // by group, then level
     teams.reserve(keys.size() * size_t(plan.levels));
     PrepareMemory(teams.data(), teams.capacity());
     AssignPrepared(groupOf, size_t(copies.size()), 0);
+    // As many groups as copies at most: the arrays by group never grow while they are filled.
+    weight.reserve(keys.size());
+    score.reserve(keys.size());
     for (size_t at = 0; at < keys.size(); ++at) {
         const GroupKey& key = keys[at];
         if (at == 0 || !key.sameAs(keys[at - 1])) {
@@ -161,8 +198,12 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
         groupOf[size_t(key.copy)] = groups - 1;
         ++weight.back();
     }
-    addRows(plan, teams, threads);
-    addKinds(plan, threads);
+    // The working arrays go as soon as they are used: the room they give back is taken again
+    // by the next ones, and by the walk, instead of new room.
+    OutcomeVector<GroupKey>().swap(keys);
+    Losses losses = addRows(plan, teams, threads);
+    OutcomeVector<std::uint8_t>().swap(teams);
+    addKinds(plan, losses, threads);
 
     exactSums = true;
     for (const auto& level : plan.level)
@@ -231,8 +272,12 @@ void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan)
 
 // Walks each group's picks from the final back: the most (least) a pick can still earn is its own
 // game's plus that of the run of later games the same team is picked to win in a row.
-void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads)
+OutcomeRanking::Losses OutcomeRanking::addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams,
+                                               int threads)
 {
+    Losses losses;
+    auto& lossMost = losses.most;
+    auto& lossLeast = losses.least;
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
     AssignPrepared(pick, levels * count, std::uint8_t(plan.noTeam));
@@ -286,11 +331,14 @@ void OutcomeRanking::addRows(const OutcomePlan& plan, const std::vector<std::uin
     for (size_t group = 0; group < count; ++group)
         top.offer(plan.negativePoints ? root.least[group] : root.score[group], weight[group]);
     root.threshold = top.threshold();
+    return losses;
 }
 
 // Picks and losses are compared by their bits: a kind stands for exactly the values it replaces.
-void OutcomeRanking::addKinds(const OutcomePlan& plan, int threads)
+void OutcomeRanking::addKinds(const OutcomePlan& plan, const Losses& losses, int threads)
 {
+    const auto& lossMost = losses.most;
+    const auto& lossLeast = losses.least;
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
     AssignPrepared(kind, levels * count, std::uint8_t(0));

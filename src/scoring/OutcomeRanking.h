@@ -32,22 +32,25 @@ public:
 
     // The group's pick at the level, as in the rows.
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
-    double lossMostAt(int depth, int group) const { return lossMost[rowAt(depth, group)]; }
+    // What the group's most loses when its pick at the level fails (see Kind).
+    double lossMostAt(int depth, int group) const
+    {
+        return kinds[size_t(depth)][kind[rowAt(depth, group)]].lossMost;
+    }
 
+    // The arrays by copy or by group lie in OutcomeMemory, as the walk's nodes do.
     QList<EntryClass*> copies;
     int places = 0; // paying places that can occur: never more than the copies
     int groups = 0;
-    std::vector<int> groupOf; // by copy
-    std::vector<int> weight;  // by group: its copies
-    std::vector<double> score;
-    // By level, then group: the pick, and what the group's most (least) loses when the pick fails
-    // at that game: the pick's own most (least) there and at every later game the same team is
-    // picked in a row. lossLeast only with negative points.
-    std::vector<std::uint8_t> pick;
-    std::vector<double> lossMost;
-    std::vector<double> lossLeast;
+    OutcomeVector<int> groupOf; // by copy
+    OutcomeVector<int> weight;  // by group: its copies
+    OutcomeVector<double> score;
+    // By level, then group: the pick.
+    OutcomeVector<std::uint8_t> pick;
     // A pick with what it loses, as one of few kinds per level: the walk looks up one byte per
-    // group and game, and what the result does to each kind once per game.
+    // group and game, and what the result does to each kind once per game. What the group's most
+    // (least) loses when the pick fails at that game: the pick's own most (least) there and at
+    // every later game the same team is picked in a row; the least only with negative points.
     struct Kind
     {
         std::uint8_t pick = 0;
@@ -55,7 +58,7 @@ public:
         double lossLeast = 0;
     };
     // By level, then group: the index of the group's kind in the level's kinds.
-    std::vector<std::uint8_t> kind;
+    OutcomeVector<std::uint8_t> kind;
     // By level: its kinds in order of their picks, and where each pick's kinds start (the next
     // pick's start is where they end).
     std::vector<std::vector<Kind>> kinds;
@@ -75,8 +78,16 @@ public:
     OutcomeNarrowNode narrowRoot;
 
 private:
+    // By level, then group, what each group's pick loses (as in Kind): needed only until the
+    // kinds are made.
+    struct Losses
+    {
+        OutcomeVector<double> most;
+        OutcomeVector<double> least;
+    };
+
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
-    void addRows(const OutcomePlan& plan, const std::vector<std::uint8_t>& teams, int threads);
-    void addKinds(const OutcomePlan& plan, int threads);
+    Losses addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads);
+    void addKinds(const OutcomePlan& plan, const Losses& losses, int threads);
     void addNarrowRoot(const OutcomePlan& plan);
 };

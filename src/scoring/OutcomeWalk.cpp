@@ -178,9 +178,9 @@ void OutcomeWalk::WriteResults()
     for (size_t r = 0; r < m_rankings.size(); ++r) {
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
-        std::vector<int> rowOf;
+        OutcomeVector<int> rowOf;
         AssignPrepared(rowOf, size_t(ranking.groups), -1);
-        std::vector<int> counts;
+        OutcomeVector<int> counts;
         const auto add = [&](const OutcomeWalker& walker, int sign) {
             for (const int group : walker.countedGroups()) {
                 int& row = rowOf[size_t(group)];
@@ -198,7 +198,7 @@ void OutcomeWalk::WriteResults()
         if (m_overrun)
             add(m_workspace->overrun[r], -1);
 
-        std::vector<double> best(size_t(ranking.groups));
+        OutcomeVector<double> best(size_t(ranking.groups));
         const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
         ParallelRanges(ranking.groups, m_threads, grain, [&](qint64 begin, qint64 end) {
             for (qint64 group = begin; group < end; ++group)

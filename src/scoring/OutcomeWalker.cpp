@@ -67,14 +67,15 @@ void OutcomeWalker::refreshKinds(int depth, int code)
 {
     const auto& kinds = m_ranking->kinds[size_t(depth)];
     const auto& from = m_ranking->kindsFrom[size_t(depth)];
-    KindTable& table = m_kindTables[size_t(depth)];
-    const std::uint64_t fails = m_table.fails[size_t(code)];
+    KindTable& table = tables().kinds[size_t(depth)];
+    const CodeTable& codes = codeTable();
+    const std::uint64_t fails = codes.fails[size_t(code)];
     // Only the values of the kind the walk reads are set: floats (exact) on a narrow ranking.
     const bool narrow = m_ranking->narrow;
     for (size_t k = from[size_t(code)]; k < from[size_t(code) + 1]; ++k) {
-        const double score = m_table.points[size_t(code)];
-        const double most = bits(m_table.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
-        const double least = bits(m_table.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
+        const double score = codes.points[size_t(code)];
+        const double most = bits(codes.mostGiven[size_t(code)] | (bitsOf(-kinds[k].lossMost) & fails));
+        const double least = bits(codes.leastGiven[size_t(code)] | (bitsOf(-kinds[k].lossLeast) & fails));
         if (narrow) {
             table.narrowScore[k] = float(score);
             table.narrowMost[k] = float(most);
@@ -102,6 +103,10 @@ void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking
         m_rowOf[size_t(group)] = -1;
     m_counted.clear();
     m_rows.clear();
+    // Room for a few rows from the start: few groups ever take a place.
+    m_rows.reserve(64 * stride());
+    m_tables.reserve(1);
+    m_tables.prepare(1);
     if (m_rowOf.size() < size_t(ranking.groups)) {
         m_rowOf.reserve(size_t(ranking.groups));
         PrepareMemory(m_rowOf.data(), size_t(ranking.groups) * sizeof(int));
@@ -144,10 +149,11 @@ void OutcomeWalker::start(const OutcomePlan& plan, const OutcomeRanking& ranking
 // an earlier game (a pick in a run of the same team).
 void OutcomeWalker::setDefault(int code)
 {
-    m_table.points[size_t(code)] = 0.0;
-    m_table.mostGiven[size_t(code)] = 0;
-    m_table.leastGiven[size_t(code)] = 0;
-    m_table.fails[size_t(code)] = (code & OutcomeRanking::kChained) ? 0 : ~std::uint64_t(0);
+    CodeTable& codes = codeTable();
+    codes.points[size_t(code)] = 0.0;
+    codes.mostGiven[size_t(code)] = 0;
+    codes.leastGiven[size_t(code)] = 0;
+    codes.fails[size_t(code)] = (code & OutcomeRanking::kChained) ? 0 : ~std::uint64_t(0);
 }
 
 void OutcomeWalker::walk(qint64 begin, qint64 end)
@@ -259,14 +265,15 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
     // winner. The winner is set last, for a damaged results entry whose game a team plays itself.
     const int lost = loser >= 0 ? loser : winner;
     m_changed = {lost, lost | OutcomeRanking::kChained, winner, winner | OutcomeRanking::kChained};
+    CodeTable& codes = codeTable();
     if (loser >= 0)
         for (const int code : {lost, lost | OutcomeRanking::kChained})
-            m_table.fails[size_t(code)] = ~std::uint64_t(0);
+            codes.fails[size_t(code)] = ~std::uint64_t(0);
     for (const int code : {winner, winner | OutcomeRanking::kChained}) {
-        m_table.points[size_t(code)] = points;
-        m_table.mostGiven[size_t(code)] = bitsOf(points - level.most[size_t(winner)]);
-        m_table.leastGiven[size_t(code)] = bitsOf(points - level.least[size_t(winner)]);
-        m_table.fails[size_t(code)] = 0;
+        codes.points[size_t(code)] = points;
+        codes.mostGiven[size_t(code)] = bitsOf(points - level.most[size_t(winner)]);
+        codes.leastGiven[size_t(code)] = bitsOf(points - level.least[size_t(winner)]);
+        codes.fails[size_t(code)] = 0;
     }
     // The kinds the last result here changed go back to what the table now says, and those of
     // this result take its values.
@@ -279,7 +286,7 @@ OutcomeWalker::Rows OutcomeWalker::play(int depth, int side)
     m_changedAt[size_t(depth)] = m_changed;
     Rows rows;
     rows.kind = m_ranking->kind.data() + size_t(depth) * size_t(m_ranking->groups);
-    rows.table = &m_kindTables[size_t(depth)];
+    rows.table = &tables().kinds[size_t(depth)];
     return rows;
 }
 
@@ -370,7 +377,7 @@ template <typename Value> void OutcomeWalker::Determine_Finishes(int depth, int 
     }
     const size_t count = parent.size;
     auto& leafScores = this->leafScores<Value>();
-    leafScores.prepare(count * size_t(sides));
+    leafScores.renew(count * size_t(sides));
     // The parent's threshold is below every score that can take a place; with negative points it
     // is of sums that were rounded apart from the scores.
     const double start = parent.threshold - (m_plan->negativePoints ? 2 * m_ranking->margin : 0.0);

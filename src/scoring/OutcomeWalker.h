@@ -37,7 +37,7 @@ public:
     // The groups that took a place in the outcomes walked, in the order met, and the counts of
     // one of them, places 0 to the last (null for a group that took none). Few groups ever take
     // a paying place, so only theirs are held.
-    const std::vector<int>& countedGroups() const { return m_counted; }
+    const OutcomeVector<int>& countedGroups() const { return m_counted; }
     const int* countsOf(int group) const
     {
         const int row = m_rowOf[size_t(group)];
@@ -62,13 +62,22 @@ private:
     // kinds of pick (see OutcomeRanking), worked out from the code table.
     struct KindTable
     {
-        std::array<double, 256> score;
-        std::array<double, 256> most;
-        std::array<double, 256> least;
-        // The same as floats, for a narrow ranking (exact there).
-        std::array<float, 256> narrowScore;
-        std::array<float, 256> narrowMost;
-        std::array<float, 256> narrowLeast;
+        // As floats for a narrow ranking (exact there), in the room of the doubles.
+        union
+        {
+            std::array<double, 256> score;
+            std::array<float, 256> narrowScore;
+        };
+        union
+        {
+            std::array<double, 256> most;
+            std::array<float, 256> narrowMost;
+        };
+        union
+        {
+            std::array<double, 256> least;
+            std::array<float, 256> narrowLeast;
+        };
 
         template <typename Value> const Value* scores() const
         {
@@ -100,6 +109,15 @@ private:
             else
                 return least[kind];
         }
+    };
+    // The walker's tables, in OutcomeMemory with the nodes rather than in the walker itself.
+    struct Tables
+    {
+        CodeTable code;
+        std::array<KindTable, OutcomeTree::kMaxLevels> kinds;
+        // The last game's first result's score table, while the second's is set.
+        std::array<double, 256> leaf;
+        std::array<float, 256> narrowLeaf;
     };
     // The game's kinds by group, and what the result on the path adds to each.
     struct Rows
@@ -163,10 +181,12 @@ private:
     template <typename Value> std::array<Value, 256>& leafTable()
     {
         if constexpr (std::is_same_v<Value, float>)
-            return m_narrowLeafTable;
+            return tables().narrowLeaf;
         else
-            return m_leafTable;
+            return tables().leaf;
     }
+    Tables& tables() { return m_tables[0]; }
+    CodeTable& codeTable() { return m_tables[0].code; }
     size_t stride() const { return size_t(m_ranking->places) + 1; }
     // A row of counts for a group that had none; its index.
     [[gnu::noinline]] int addRow(int group);
@@ -184,19 +204,15 @@ private:
     Path<float> m_narrowPath{};
     std::array<int, OutcomeTree::kMaxLevels + 1> m_shared{};
     std::array<int, OutcomeTree::kMaxLevels> m_winner{};          // of each level on the path
-    CodeTable m_table;
-    std::array<int, 4> m_changed{}; // the table entries play() set
-    std::array<KindTable, OutcomeTree::kMaxLevels> m_kindTables;
+    OutcomeBuffer<Tables> m_tables; // one
+    std::array<int, 4> m_changed{}; // the code table's entries play() set
     // By level, the codes whose kinds the last result there changed.
     std::array<std::array<int, 4>, OutcomeTree::kMaxLevels> m_changedAt{};
     WeightedTop m_top;
     WeightedTop m_secondTop; // the last game's second result's
-    // The last game's first result's score table, while the second's is set.
-    std::array<double, 256> m_leafTable{};
-    std::array<float, 256> m_narrowLeafTable{};
     OutcomeBuffer<double> m_leafScores; // the kind in use only
     OutcomeBuffer<float> m_narrowLeafScores;
-    std::vector<int> m_rowOf;   // by group: its row of counts, -1 none
-    std::vector<int> m_counted; // the groups with a row, in the order of their rows
-    std::vector<int> m_rows;
+    OutcomeVector<int> m_rowOf;   // by group: its row of counts, -1 none
+    OutcomeVector<int> m_counted; // the groups with a row, in the order of their rows
+    OutcomeVector<int> m_rows;
 };

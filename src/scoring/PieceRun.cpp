@@ -49,7 +49,7 @@ void WorkerPool::start(Batch& batch, int helpers)
 }
 
 // Under the lock, as the new thread cannot take a task before that; the threads already serving
-// hold their task meanwhile.
+// hold their task meanwhile. The new thread starts the others, `count` in all with itself.
 void WorkerPool::spawn(int count)
 {
     const std::lock_guard lock(m_mutex);
@@ -59,8 +59,13 @@ void WorkerPool::spawn(int count)
     }
     try {
         m_threads.emplace_back([this, count] {
-            if (count > 1)
-                spawn(count - 1);
+            // Half of the rest each, so that the last of eight starts after three starts rather
+            // than seven (a start is slow on a virtual machine, and slower still under load).
+            const int rest = count - 1;
+            if (rest > 0)
+                spawn(rest - rest / 2);
+            if (rest > 1)
+                spawn(rest / 2);
             serve();
         });
     } catch (const std::exception&) {

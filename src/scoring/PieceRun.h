@@ -16,9 +16,10 @@
 // Threads kept for the whole process, so that work shared out does not start threads each time.
 // A batch runs task(1) to task(helpers) on them; finish() takes back the tasks no thread has
 // started yet and waits for the others, so a batch started while the threads are busy (a run
-// inside another) never waits for work that is not its own. Missing threads are started one
-// after another by the threads themselves, so the caller goes on with its own share meanwhile
-// (starting a thread takes about half a millisecond on a virtual machine).
+// inside another) never waits for work that is not its own. Missing threads are started by the
+// threads themselves, each new one starting half of those still missing, so the caller goes on
+// with its own share meanwhile (starting a thread takes about half a millisecond on a virtual
+// machine, several under load).
 class WorkerPool
 {
 public:

@@ -161,14 +161,14 @@ void Run::makeWorkingCopies()
     qp_entries.clear();
     const qsizetype count = poolEntries.size();
     // Each entry is read once for its kind, on all threads: the entries lie apart in memory.
-    std::vector<std::uint8_t> quickPick(size_t(std::max<qsizetype>(count, 1)), 0);
+    OutcomeVector<std::uint8_t> quickPick(size_t(std::max<qsizetype>(count, 1)), 0);
     ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k)
             quickPick[size_t(k)] = entryAt(poolEntries, k).viriRiv ? 1 : 0;
     });
     const qsizetype quickPicks = std::count(quickPick.begin() + 1, quickPick.end(), std::uint8_t(1));
     Seperator = int(std::max<qsizetype>(count, 1) - quickPicks);
-    std::vector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
+    OutcomeVector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
     qsizetype nextOrdinary = 1;
     qsizetype nextQuickPick = Seperator;
     for (qsizetype k = 1; k < count; ++k)

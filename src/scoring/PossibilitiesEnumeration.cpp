@@ -54,6 +54,7 @@ QList<qint64> checkpoints(qint64 outcomes, qint64 step)
 QList<EntryClass*> Run::stretch(int first, int last) const
 {
     QList<EntryClass*> copies;
+    copies.reserve(std::max(0, last - first + 1));
     for (int k = first; k <= last; ++k) {
         if (k >= tempEntries.size() || !tempEntries[k])
             throw std::out_of_range("no working copy at the position");

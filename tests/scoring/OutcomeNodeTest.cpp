@@ -158,3 +158,46 @@ TEST(OutcomeMemory, ABufferTakesItsRoomWhenFirstUsedKeepsItsValuesWhenMovedAndGi
     }
     EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
 }
+
+TEST(OutcomeMemory, ABufferRenewedTakesRoomForWhatIsAskedAndGrowsOnlyWhenMoreIsAsked)
+{
+    const size_t takenBefore = OutcomeMemory::TakenBytes();
+    {
+        OutcomeBuffer<float> buffer;
+        buffer.reserve(100000);
+        buffer.renew(1000);
+        const size_t small = OutcomeMemory::TakenBytes() - takenBefore;
+        EXPECT_GE(small, 1000 * sizeof(float));
+        EXPECT_LT(small, 100000 * sizeof(float));
+        for (size_t at = 0; at < 1000; ++at)
+            buffer[at] = float(at);
+        // Less: the room stays, with its values.
+        buffer.renew(600);
+        EXPECT_EQ(OutcomeMemory::TakenBytes() - takenBefore, small);
+        EXPECT_EQ(buffer[599], 599.0f);
+        // More: a larger room, but never past the capacity.
+        buffer.renew(50000);
+        const size_t larger = OutcomeMemory::TakenBytes() - takenBefore;
+        EXPECT_GE(larger, 50000 * sizeof(float));
+        EXPECT_LE(larger, OutcomeMemory::RoomFor(100000 * sizeof(float)));
+        buffer[49999] = 1.5f;
+        EXPECT_EQ(buffer[49999], 1.5f);
+        buffer.renew(200000);
+        EXPECT_EQ(OutcomeMemory::TakenBytes() - takenBefore, OutcomeMemory::RoomFor(100000 * sizeof(float)));
+    }
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
+}
+
+TEST(OutcomeMemory, AVectorOnItsAllocatorLivesInItsRoomAndGivesItBack)
+{
+    const size_t takenBefore = OutcomeMemory::TakenBytes();
+    {
+        OutcomeVector<int> values;
+        AssignPrepared(values, 20000, 7);
+        values.push_back(8);
+        EXPECT_GE(OutcomeMemory::TakenBytes(), takenBefore + 20001 * sizeof(int));
+        EXPECT_EQ(values[19999], 7);
+        EXPECT_EQ(values.back(), 8);
+    }
+    EXPECT_EQ(OutcomeMemory::TakenBytes(), takenBefore);
+}

@@ -52,13 +52,18 @@ void expectSame(const OutcomeRanking& built, const OutcomeRanking& fresh)
     EXPECT_EQ(built.weight, fresh.weight);
     EXPECT_EQ(built.score, fresh.score);
     EXPECT_EQ(built.pick, fresh.pick);
-    EXPECT_EQ(built.lossMost, fresh.lossMost);
-    EXPECT_EQ(built.lossLeast, fresh.lossLeast);
     EXPECT_EQ(built.kind, fresh.kind);
     EXPECT_EQ(built.kindsFrom, fresh.kindsFrom);
     ASSERT_EQ(built.kinds.size(), fresh.kinds.size());
-    for (size_t level = 0; level < built.kinds.size(); ++level)
-        EXPECT_EQ(built.kinds[level].size(), fresh.kinds[level].size());
+    for (size_t level = 0; level < built.kinds.size(); ++level) {
+        ASSERT_EQ(built.kinds[level].size(), fresh.kinds[level].size()) << "level " << level;
+        for (size_t at = 0; at < fresh.kinds[level].size(); ++at) {
+            const OutcomeRanking::Kind& a = built.kinds[level][at];
+            const OutcomeRanking::Kind& b = fresh.kinds[level][at];
+            EXPECT_TRUE(a.pick == b.pick && a.lossMost == b.lossMost && a.lossLeast == b.lossLeast)
+                << "level " << level << ", kind " << at;
+        }
+    }
     const size_t groups = size_t(fresh.groups);
     EXPECT_EQ(built.root.size, fresh.root.size);
     EXPECT_TRUE(sameValues(built.root.score, fresh.root.score, groups)) << "the root's score";
@@ -91,5 +96,17 @@ TEST(OutcomeRanking, BuiltAgainOnEarlierRoomItHoldsWhatAFreshOneHolds)
         kept.build(*ranked->plan, ranked->copies, 6, 3);
         const OutcomeRanking fresh(*ranked->plan, ranked->copies, 6, 3);
         expectSame(kept, fresh);
+    }
+}
+
+TEST(OutcomeRanking, RankedOnManyThreadsItHoldsWhatOneThreadRanks)
+{
+    // Enough copies that the sort runs in two parts, then in four, merged back into one order.
+    for (const int entries : {9000, 17000}) {
+        SCOPED_TRACE(testing::Message() << entries << " copies");
+        const Ranked many(45, entries, 20);
+        const OutcomeRanking alone(*many.plan, many.copies, 6, 1);
+        const OutcomeRanking shared(*many.plan, many.copies, 6, 8);
+        expectSame(shared, alone);
     }
 }

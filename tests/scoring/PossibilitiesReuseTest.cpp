@@ -44,14 +44,10 @@ Counts referenceRun(OutcomePool& pool)
     return countsOf(pool);
 }
 
+// The walk's shape with a share of quick picks, so that each run ranks two groups of copies.
 PoolShape shapeOf(quint32 seed, int teamsLeft, int entries, double regionalFinalUpset = 20)
 {
-    PoolShape shape;
-    shape.seed = seed;
-    shape.teamsLeft = teamsLeft;
-    shape.entries = entries;
-    shape.places = 6;
-    shape.regionalFinalUpset = regionalFinalUpset;
+    PoolShape shape = PoolShapeOf(seed, teamsLeft, entries, regionalFinalUpset);
     shape.viriRivShare = 0.1;
     return shape;
 }
