@@ -123,6 +123,14 @@ TableSource::TableSource(ReportRows rows)
                 cell.text = place(raw, size_t(c));
                 continue;
             }
+            // A raw cell handed over again (a team's pick, an unchanged name) is cut once.
+            Cut* const seen = cutOf(raw, 2 * tagKinds + size_t(c));
+            if (seen && seen->cut != kNoCut) {
+                cell = m_cuts[seen->cut];
+                if (m_cutKept[seen->cut])
+                    m_rawOf.emplace(m_cells.size() - 1, raw);
+                continue;
+            }
             bool italic = false;
             const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
             cell.marked = 1;
@@ -131,12 +139,59 @@ TableSource::TableSource(ReportRows rows)
             cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
             if (!followsBack)
                 m_rawOf.emplace(m_cells.size() - 1, raw);
+            if (seen) {
+                seen->cut = quint32(m_cuts.size());
+                m_cuts.push_back(cell);
+                m_cutKept.push_back(!followsBack);
+            }
         }
         m_rowStart.push_back(m_cells.size());
     }
     m_shared = {};
     m_kinds = {};
+    m_marked = {};
+    m_cuts = {};
+    m_cutKept = {};
     m_texts.shrink_to_fit();
+}
+
+TableSource::Cut* TableSource::cutOf(const QString& raw, size_t kind)
+{
+    if (kind >= m_kinds.size())
+        m_kinds.resize(kind + 1);
+    Kind& seen = m_kinds[kind];
+    // Names with their links are seldom handed over twice: those are cut without a lookup.
+    if (seen.looked >= 256 && seen.found * 8 < seen.looked)
+        return nullptr;
+    ++seen.looked;
+    // The rows are all alive while they are cut, so no two raw cells share an address unless
+    // they share their characters.
+    if ((m_markedCount + 1) * 2 > m_marked.size()) {
+        std::vector<Cut> grown(std::max<size_t>(1024, m_marked.size() * 2));
+        for (const Cut& c : m_marked) {
+            if (!c.data)
+                continue;
+            size_t at = slotOf(c.data);
+            while (grown[at & (grown.size() - 1)].data)
+                ++at;
+            grown[at & (grown.size() - 1)] = c;
+        }
+        m_marked.swap(grown);
+    }
+    const QChar* const data = raw.constData();
+    const size_t mask = m_marked.size() - 1;
+    for (size_t at = slotOf(data);; ++at) {
+        Cut& c = m_marked[at & mask];
+        if (!c.data) {
+            c = {data, quint32(raw.size()), kNoCut};
+            ++m_markedCount;
+            return &c;
+        }
+        if (c.data == data && c.size == quint32(raw.size())) {
+            ++seen.found;
+            return &c;
+        }
+    }
 }
 
 quint32 TableSource::place(const QString& text, size_t kind)
@@ -170,7 +225,7 @@ quint32 TableSource::sharedPlace(const QString& text)
         for (const Shared& s : m_shared) {
             if (!s.data)
                 continue;
-            size_t at = (quintptr(s.data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;
+            size_t at = slotOf(s.data);
             while (grown[at & (grown.size() - 1)].data)
                 ++at;
             grown[at & (grown.size() - 1)] = s;
@@ -179,7 +234,7 @@ quint32 TableSource::sharedPlace(const QString& text)
     }
     const QChar* const data = text.constData();
     const size_t mask = m_shared.size() - 1;
-    for (size_t at = (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;; ++at) {
+    for (size_t at = slotOf(data);; ++at) {
         Shared& s = m_shared[at & mask];
         if (!s.data) {
             s = {data, quint32(text.size()), quint32(m_texts.size())};

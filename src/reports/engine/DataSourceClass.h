@@ -90,6 +90,22 @@ private:
         quint32 found = 0;   // of them, texts held already
     };
     std::vector<Kind> m_kinds;
+    // While the rows are cut: the cut of each raw cell with markers, by its characters' address.
+    static constexpr quint32 kNoCut = std::numeric_limits<quint32>::max();
+    struct Cut
+    {
+        const QChar* data = nullptr;
+        quint32 size = 0;
+        quint32 cut = kNoCut; // its place in m_cuts
+    };
+    // The slot of a text or raw cell in a table of addresses (open addressing).
+    static size_t slotOf(const QChar* data) { return (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
+    // The raw cell's entry, new or not, or nullptr for a kind not looked up any more.
+    Cut* cutOf(const QString& raw, size_t kind);
+    std::vector<Cut> m_marked;
+    size_t m_markedCount = 0;
+    std::vector<Cell> m_cuts;
+    std::vector<bool> m_cutKept; // whether the cut's raw text is kept aside (m_rawOf)
     // The raw text of the few cells whose text, italic mark and tag do not give it back.
     std::unordered_map<size_t, QString> m_rawOf;
 };

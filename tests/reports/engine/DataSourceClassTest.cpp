@@ -198,15 +198,19 @@ TEST(ReportTable, AnEditedDefinitionShowsTheSameRowsThroughItsNewColumnMap)
 }
 
 // Texts handed over as one (shared) and texts of their own, over enough rows that a cell kind
-// seldom shared is held without looking it up: every cell reads as handed over.
+// seldom shared is held without looking it up: every cell reads as handed over, and a shared
+// cell whose markers do not give its raw text back gives it back in every row.
 TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
 {
-    const QStringList shared = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("T5#correct#")};
+    const QStringList shared = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("T5#correct#"),
+                                QStringLiteral("T5#STRIKETHRU#")};
     ReportRows handed;
     QStringList lines;
     for (int r = 0; r < 1000; ++r) {
-        const QStringList row = {shared[r % 2], QStringLiteral("Entry %1#lnk#b%1.htm").arg(r),
-                                 r % 7 == 0 ? shared[2] : QStringLiteral("T%1#strikethru#").arg(r % 3),
+        const QString pick = r % 7 == 0   ? shared[2]
+                             : r % 11 == 0 ? shared[3]
+                                           : QStringLiteral("T%1#strikethru#").arg(r % 3);
+        const QStringList row = {shared[r % 2], QStringLiteral("Entry %1#lnk#b%1.htm").arg(r), pick,
                                  QString::number(r % 5)};
         handed.append(row);
         lines.append(row.join(QLatin1Char('\t')));
@@ -216,8 +220,9 @@ TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
 
     ASSERT_EQ(t.ListCount(), 1000);
     for (int r = 0; r < 1000; r += 37) {
+        const bool five = r % 7 == 0 || r % 11 == 0;
         EXPECT_EQ(rowOf(t, r), QStringList({shared[r % 2], QStringLiteral("Entry %1").arg(r),
-                                            QStringLiteral("T%1").arg(r % 7 == 0 ? 5 : r % 3), QString::number(r % 5)}));
+                                            QStringLiteral("T%1").arg(five ? 5 : r % 3), QString::number(r % 5)}));
         EXPECT_EQ(t.CellTag(r, 1), QStringLiteral("b%1.htm#lnk#").arg(r));
         EXPECT_EQ(t.CellTag(r, 2), r % 7 == 0 ? "#correct#" : "#strikethru#");
     }
