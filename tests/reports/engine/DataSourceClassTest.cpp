@@ -229,6 +229,45 @@ TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
     EXPECT_EQ(t.DataRecordLines(), lines);
 }
 
+// Tables cut one after another with one book, each from rows made after the last table's rows
+// were let go (new texts may take the places of old ones): each reads as cut on its own, with
+// the raw cells handed over again, those whose markers do not give them back included.
+TEST(ReportTable, TablesCutWithOneBookReadAsEachCutAlone)
+{
+    const QStringList kept = {QStringLiteral("Ann#lnk#a.htm"), QStringLiteral("T5#STRIKETHRU#"),
+                              QStringLiteral("7")};
+    const auto book = TableSource::NewBook();
+    std::vector<std::unique_ptr<HTMLDataSource>> tables;
+    QList<QStringList> linesOf;
+    for (int k = 0; k < 4; ++k) {
+        ReportRows rows;
+        QStringList lines;
+        for (int r = 0; r < 600; ++r) {
+            const QStringList row = {r % 3 == 0 ? kept[0] : QStringLiteral("E%1 %2#lnk#b%1.htm").arg(r).arg(k),
+                                     r % 5 == 0 ? kept[1] : QStringLiteral("T%1#correct#").arg((r + k) % 4),
+                                     r % 2 == 0 ? kept[2] : QString::number(r * 10 + k)};
+            rows.append(row);
+            lines.append(row.join(QLatin1Char('\t')));
+        }
+        auto t = std::make_unique<HTMLDataSource>(straightDefinition(3));
+        t->AddContent(std::move(rows), book);
+        tables.push_back(std::move(t));
+        linesOf.append(lines);
+    }
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        HTMLDataSource alone(straightDefinition(3));
+        alone.AddContent(DataSourceClass::RowsOfLines(linesOf[k]));
+        EXPECT_TRUE(tables[size_t(k)]->DataRecordLines() == linesOf[k]);
+        for (int r = 0; r < 600; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_EQ(tables[size_t(k)]->Cell(r, c), alone.Cell(r, c)) << r << " " << c;
+                ASSERT_EQ(tables[size_t(k)]->CellTag(r, c), alone.CellTag(r, c)) << r << " " << c;
+            }
+        }
+    }
+}
+
 // Two fields into one column: the later one writes its text over the earlier, and its italic
 // mark and tag when its raw cell held markers.
 TEST(ReportTable, TwoFieldsIntoOneColumnReadLikeTheLaterWritingOverTheEarlier)
