@@ -139,6 +139,10 @@ private:
         static size_t slotOf(const QChar* data) { return (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
         std::vector<Shared> m_slots;
         size_t m_count = 0;
+        // The entries found last, by address: the few texts most cells share (numbers, teams)
+        // are found here without a trip through the whole table.
+        static constexpr size_t kRecent = 1024;
+        std::array<Shared*, kRecent> m_recent{};
     };
     static constexpr quint32 kNone = std::numeric_limits<quint32>::max();
     struct Kind
@@ -166,7 +170,12 @@ private:
 
 TableSource::Book::Shared& TableSource::Book::Places::Find(const QString& text)
 {
+    const QChar* const data = text.constData();
+    Shared*& recent = m_recent[(quintptr(data) >> 3) & (kRecent - 1)];
+    if (recent && recent->data == data && recent->size == quint32(text.size()))
+        return *recent;
     if ((m_count + 1) * 2 > m_slots.size()) {
+        m_recent.fill(nullptr);
         std::vector<Shared> grown(std::max<size_t>(1024, m_slots.size() * 2));
         for (const Shared& s : m_slots) {
             if (!s.data)
@@ -178,17 +187,19 @@ TableSource::Book::Shared& TableSource::Book::Places::Find(const QString& text)
         }
         m_slots.swap(grown);
     }
-    const QChar* const data = text.constData();
     const size_t mask = m_slots.size() - 1;
     for (size_t at = slotOf(data);; ++at) {
         Shared& s = m_slots[at & mask];
         if (!s.data) {
             s = {data, quint32(text.size()), kNone};
             ++m_count;
+            m_recent[(quintptr(data) >> 3) & (kRecent - 1)] = &s;
             return s;
         }
-        if (s.data == data && s.size == quint32(text.size()))
+        if (s.data == data && s.size == quint32(text.size())) {
+            m_recent[(quintptr(data) >> 3) & (kRecent - 1)] = &s;
             return s;
+        }
     }
 }
 
