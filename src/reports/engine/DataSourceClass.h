@@ -39,7 +39,8 @@ class TableSource
 public:
     // Where the texts of tables cut one after another are held once: a raw cell handed over
     // again in a later table is not cut again. Only one table is cut with a book at a time; the
-    // tables' texts stay put once the book is let go.
+    // tables cut with it share texts that grow with each cut, so none is read on another thread
+    // while a cut runs.
     class Book;
     static std::shared_ptr<Book> NewBook();
 
