@@ -103,13 +103,159 @@ struct CellMarkers
 
 // ---- The raw rows, cut at their markers -------------------------------------------------------
 
-TableSource::TableSource(ReportRows rows)
+// What the tables cut with one book share: the texts, and while the book is open, where each
+// text and each raw cell with markers went, by its characters' address. Every text and raw cell
+// looked up is held while the book is open, so that no other one can take its address.
+class TableSource::Book
 {
+public:
+    // A book for one table looks up only the kinds of cell whose texts are shared in it; a book
+    // for several every one (a name seldom shared in its table comes again in the next).
+    explicit Book(bool severalTables) : m_severalTables(severalTables) {}
+    ~Book()
+    {
+        if (m_texts.use_count() > 1)
+            m_texts->shrink_to_fit();
+    }
+
+    const std::shared_ptr<std::vector<QString>>& texts() const { return m_texts; }
+    void Cut(TableSource& table, ReportRows rows);
+
+private:
+    struct Shared
+    {
+        const QChar* data = nullptr;
+        quint32 size = 0;
+        quint32 place = 0; // of a text: its place among the texts; of a raw cell: its cut's
+    };
+    // Open addressing on the characters' address.
+    class Places
+    {
+    public:
+        // The entry of the text, new (with place kNone) or not.
+        Shared& Find(const QString& text);
+
+    private:
+        static size_t slotOf(const QChar* data) { return (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
+        std::vector<Shared> m_slots;
+        size_t m_count = 0;
+        // The entries found last, by address: the few texts most cells share (numbers, teams)
+        // are found here without a trip through the whole table.
+        static constexpr size_t kRecent = 1024;
+        std::array<Shared*, kRecent> m_recent{};
+    };
+    static constexpr quint32 kNone = std::numeric_limits<quint32>::max();
+    struct Kind
+    {
+        Shared last;         // the last text of this kind
+        quint32 looked = 0;  // lookups
+        quint32 found = 0;   // of them, texts held already
+    };
+    // The place of a text among the texts: texts that share their characters are held once.
+    // The kind is the cell's place in its row (tags after the cells).
+    quint32 place(const QString& text, size_t kind);
+    // Whether a kind is looked up: one whose texts are seldom shared is not any more (one table).
+    bool lookedUp(size_t kind, bool found);
+    Kind& kindOf(size_t kind);
+
+    const bool m_severalTables;
+    std::shared_ptr<std::vector<QString>> m_texts = std::make_shared<std::vector<QString>>(1); // 0: ""
+    Places m_places;
+    Places m_rawPlaces;
+    std::vector<Kind> m_kinds;
+    std::vector<TableSource::Cell> m_cuts; // the cut of each raw cell looked up
+    std::vector<bool> m_cutKept;           // whether its raw text is kept aside (m_rawOf)
+    std::vector<QString> m_raws;           // the raw cells looked up, held (several tables)
+};
+
+TableSource::Book::Shared& TableSource::Book::Places::Find(const QString& text)
+{
+    const QChar* const data = text.constData();
+    Shared*& recent = m_recent[(quintptr(data) >> 3) & (kRecent - 1)];
+    if (recent && recent->data == data && recent->size == quint32(text.size()))
+        return *recent;
+    if ((m_count + 1) * 2 > m_slots.size()) {
+        m_recent.fill(nullptr);
+        std::vector<Shared> grown(std::max<size_t>(1024, m_slots.size() * 2));
+        for (const Shared& s : m_slots) {
+            if (!s.data)
+                continue;
+            size_t at = slotOf(s.data);
+            while (grown[at & (grown.size() - 1)].data)
+                ++at;
+            grown[at & (grown.size() - 1)] = s;
+        }
+        m_slots.swap(grown);
+    }
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = slotOf(data);; ++at) {
+        Shared& s = m_slots[at & mask];
+        if (!s.data) {
+            s = {data, quint32(text.size()), kNone};
+            ++m_count;
+            m_recent[(quintptr(data) >> 3) & (kRecent - 1)] = &s;
+            return s;
+        }
+        if (s.data == data && s.size == quint32(text.size())) {
+            m_recent[(quintptr(data) >> 3) & (kRecent - 1)] = &s;
+            return s;
+        }
+    }
+}
+
+TableSource::Book::Kind& TableSource::Book::kindOf(size_t kind)
+{
+    if (kind >= m_kinds.size())
+        m_kinds.resize(kind + 1);
+    return m_kinds[kind];
+}
+
+bool TableSource::Book::lookedUp(size_t kind, bool found)
+{
+    if (m_severalTables)
+        return true;
+    Kind& seen = kindOf(kind);
+    // Names, links and the like are seldom shared: those are held without a lookup.
+    if (seen.looked >= 256 && seen.found * 8 < seen.looked)
+        return false;
+    ++seen.looked;
+    if (found)
+        ++seen.found;
+    return true;
+}
+
+quint32 TableSource::Book::place(const QString& text, size_t kind)
+{
+    if (text.isEmpty())
+        return 0;
+    const QChar* data = text.constData();
+    Kind& seen = kindOf(kind);
+    if (seen.last.data == data && seen.last.size == quint32(text.size()))
+        return seen.last.place;
+    if (!m_severalTables && seen.looked >= 256 && seen.found * 8 < seen.looked) {
+        m_texts->push_back(text);
+        return quint32(m_texts->size() - 1);
+    }
+    Shared& held = m_places.Find(text);
+    const bool found = held.place != kNone;
+    if (!found) {
+        held.place = quint32(m_texts->size());
+        m_texts->push_back(text);
+    }
+    lookedUp(kind, found);
+    seen.last = held;
+    return held.place;
+}
+
+void TableSource::Book::Cut(TableSource& table, ReportRows rows)
+{
+    table.m_texts = m_texts;
     size_t total = 0;
     for (const QStringList& row : std::as_const(rows))
         total += size_t(row.size());
-    m_cells.reserve(total);
-    m_rowStart.reserve(size_t(rows.size()) + 1);
+    std::vector<TableSource::Cell>& cells = table.m_cells;
+    cells.reserve(total);
+    table.m_rowStart.reserve(size_t(rows.size()) + 1);
     QString text;
     QString tag;
     for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -118,10 +264,25 @@ TableSource::TableSource(ReportRows rows)
         const size_t tagKinds = size_t(row.size());
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QString& raw = row[c];
-            Cell& cell = m_cells.emplace_back();
+            TableSource::Cell& cell = cells.emplace_back();
             if (!raw.contains(QLatin1Char('#'))) {
                 cell.text = place(raw, size_t(c));
                 continue;
+            }
+            // A raw cell handed over again (a team's pick, an unchanged name) is cut once. Its
+            // address is its own while the rows are alive, or, across tables, while it is held.
+            const size_t rawKind = 2 * tagKinds + size_t(c);
+            Shared* seen = nullptr;
+            if (m_severalTables || lookedUp(rawKind, false)) {
+                seen = &m_rawPlaces.Find(raw);
+                if (seen->place != kNone) {
+                    if (!m_severalTables)
+                        ++kindOf(rawKind).found;
+                    cell = m_cuts[seen->place];
+                    if (m_cutKept[seen->place])
+                        table.m_rawOf.emplace(cells.size() - 1, raw);
+                    continue;
+                }
             }
             bool italic = false;
             const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
@@ -130,66 +291,43 @@ TableSource::TableSource(ReportRows rows)
             cell.text = place(text, size_t(c));
             cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
             if (!followsBack)
-                m_rawOf.emplace(m_cells.size() - 1, raw);
+                table.m_rawOf.emplace(cells.size() - 1, raw);
+            if (seen) {
+                seen->place = quint32(m_cuts.size());
+                m_cuts.push_back(cell);
+                m_cutKept.push_back(!followsBack);
+                if (m_severalTables)
+                    m_raws.push_back(raw);
+            }
         }
-        m_rowStart.push_back(m_cells.size());
+        table.m_rowStart.push_back(cells.size());
     }
-    m_shared = {};
-    m_kinds = {};
-    m_texts.shrink_to_fit();
+    // The last text of each kind is looked up afresh in the next table.
+    m_kinds.clear();
 }
 
-quint32 TableSource::place(const QString& text, size_t kind)
+TableSource::TableSource()
 {
-    if (text.isEmpty())
-        return 0;
-    const QChar* data = text.constData();
-    if (kind >= m_kinds.size())
-        m_kinds.resize(kind + 1);
-    Kind& seen = m_kinds[kind];
-    if (seen.last.data == data && seen.last.size == quint32(text.size()))
-        return seen.last.place;
-    // Names, links and the like are seldom shared: those are held without a lookup.
-    if (seen.looked >= 256 && seen.found * 8 < seen.looked) {
-        m_texts.push_back(text);
-        return quint32(m_texts.size() - 1);
-    }
-    ++seen.looked;
-    const size_t before = m_texts.size();
-    seen.last = {data, quint32(text.size()), sharedPlace(text)};
-    if (m_texts.size() == before)
-        ++seen.found;
-    return seen.last.place;
+    static const auto none = std::make_shared<const std::vector<QString>>(1);
+    m_texts = none;
 }
 
-quint32 TableSource::sharedPlace(const QString& text)
+TableSource::TableSource(ReportRows rows)
 {
-    // Open addressing on the characters' address: the builder hands over equal texts as one.
-    if ((m_sharedCount + 1) * 2 > m_shared.size()) {
-        std::vector<Shared> grown(std::max<size_t>(1024, m_shared.size() * 2));
-        for (const Shared& s : m_shared) {
-            if (!s.data)
-                continue;
-            size_t at = (quintptr(s.data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;
-            while (grown[at & (grown.size() - 1)].data)
-                ++at;
-            grown[at & (grown.size() - 1)] = s;
-        }
-        m_shared.swap(grown);
-    }
-    const QChar* const data = text.constData();
-    const size_t mask = m_shared.size() - 1;
-    for (size_t at = (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20;; ++at) {
-        Shared& s = m_shared[at & mask];
-        if (!s.data) {
-            s = {data, quint32(text.size()), quint32(m_texts.size())};
-            ++m_sharedCount;
-            m_texts.push_back(text);
-            return s.place;
-        }
-        if (s.data == data && s.size == quint32(text.size()))
-            return s.place;
-    }
+    Book(false).Cut(*this, std::move(rows));
+}
+
+TableSource::TableSource(ReportRows rows, const std::shared_ptr<Book>& book)
+{
+    if (book)
+        book->Cut(*this, std::move(rows));
+    else
+        Book(false).Cut(*this, std::move(rows));
+}
+
+std::shared_ptr<TableSource::Book> TableSource::NewBook()
+{
+    return std::make_shared<Book>(true);
 }
 
 QString TableSource::RawText(const Cell& cell) const
@@ -527,6 +665,12 @@ void DataSourceClass::SetColumnCount(int lastColumn)
 void DataSourceClass::AddContent(ReportRows rows)
 {
     DataRecord = std::make_shared<const TableSource>(std::move(rows));
+    LoadDataSource();
+}
+
+void DataSourceClass::AddContent(ReportRows rows, const std::shared_ptr<TableSource::Book>& book)
+{
+    DataRecord = std::make_shared<const TableSource>(std::move(rows), book);
     LoadDataSource();
 }
 

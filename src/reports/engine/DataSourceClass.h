@@ -37,9 +37,18 @@ using ReportRows = QList<QStringList>;
 class TableSource
 {
 public:
-    TableSource() = default;
+    // Where the texts of tables cut one after another are held once: a raw cell handed over
+    // again in a later table is not cut again. Only one table is cut with a book at a time; the
+    // tables cut with it share texts that grow with each cut, so none is read on another thread
+    // while a cut runs.
+    class Book;
+    static std::shared_ptr<Book> NewBook();
+
+    TableSource();
     // Cuts the rows, letting go of each row once it is read (the rows are taken whole).
     explicit TableSource(ReportRows rows);
+    // The same, with the texts of the tables cut before with the book (none: a table of its own).
+    TableSource(ReportRows rows, const std::shared_ptr<Book>& book);
 
     int RowCount() const { return int(m_rowStart.size()) - 1; }
     int CellCount(int row) const { return int(m_rowStart[size_t(row) + 1] - m_rowStart[size_t(row)]); }
@@ -63,33 +72,13 @@ private:
     {
         return m_cells[m_rowStart[size_t(row)] + size_t(sourceColumn)];
     }
-    const QString& text(quint32 place) const { return m_texts[place]; }
-    // The place of a text among the texts: texts that share their characters are held once.
-    // The kind is the cell's place in its row (tags after the cells): a kind whose texts are
-    // seldom shared is not looked up any more.
-    quint32 place(const QString& text, size_t kind);
-    quint32 sharedPlace(const QString& text);
+    const QString& text(quint32 place) const { return (*m_texts)[place]; }
     QString RawText(const Cell& cell) const;
 
     std::vector<Cell> m_cells;
     std::vector<size_t> m_rowStart{0};
-    std::vector<QString> m_texts{QString()}; // 0: the empty text
-    // While the rows are cut: the place of each text by its characters' address and length.
-    struct Shared
-    {
-        const QChar* data = nullptr;
-        quint32 size = 0;
-        quint32 place = 0;
-    };
-    std::vector<Shared> m_shared;
-    size_t m_sharedCount = 0;
-    struct Kind
-    {
-        Shared last;         // the last text of this kind
-        quint32 looked = 0;  // lookups
-        quint32 found = 0;   // of them, texts held already
-    };
-    std::vector<Kind> m_kinds;
+    // The texts, shared with the tables cut with the same book; 0 is the empty text.
+    std::shared_ptr<const std::vector<QString>> m_texts;
     // The raw text of the few cells whose text, italic mark and tag do not give it back.
     std::unordered_map<size_t, QString> m_rawOf;
 };
@@ -146,6 +135,8 @@ public:
     void AddContent(ReportRows rows);
     // The same for rows given as lines of TAB-separated cells.
     void AddContent(const std::shared_ptr<const QStringList>& lines);
+    // The same, with the texts of the tables cut before with the book.
+    void AddContent(ReportRows rows, const std::shared_ptr<TableSource::Book>& book);
     // Shows the cells of another table's rows (shared, not copied) through this definition.
     void AddContent(std::shared_ptr<const TableSource> rows);
     // Lines of TAB-separated cells cut into rows of cells, and the raw rows joined back.
@@ -287,6 +278,7 @@ private:
     // marker, when it occurs exactly once in what is left, cuts it again and makes it italic.
     // The answer: whether the raw text follows back from the cell (RawText).
     friend class TableSource;
+    friend class TableSource::Book;
     static bool ReadMarkers(const QString& raw, QString& text, QString& tag, bool& italic);
     // The raw text a cell was read from, when it follows back from the cell.
     static QString RawText(const QString& text, const QString& tag, bool italic);

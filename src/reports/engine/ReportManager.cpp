@@ -232,18 +232,20 @@ void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const 
         whole = field && field->sourceCol >= 0 && field->sourceCol < length && field->order >= 0 &&
                 field->order < fields;
     }
-    // Loading a table takes longer than making its rows: two at a time keep up with the rows.
-    while (m_loadingAside.size() >= 2) {
+    // The tables share their texts: one is loaded at a time, while the next one's rows are made.
+    while (!m_loadingAside.empty()) {
         std::future<void> oldest = std::move(m_loadingAside.front());
         m_loadingAside.pop_front();
         oldest.get();
     }
+    if (!m_asideBook)
+        m_asideBook = TableSource::NewBook();
     auto added = std::make_shared<HTMLDataSource>(definition);
     const int position = GetNextDataSourceIndex();
     DataSource.append(added);
     UpdateReportLoadedStatus(position);
-    auto load = [added, rows = std::move(rows), subreportName]() mutable {
-        added->AddContent(std::move(rows));
+    auto load = [added, rows = std::move(rows), subreportName, book = m_asideBook]() mutable {
+        added->AddContent(std::move(rows), book);
         NameTable(*added, subreportName);
     };
     if (whole)
@@ -266,6 +268,8 @@ void ReportManager::FinishTablesLoadedAside()
                 failure = std::current_exception();
         }
     }
+    // The tables' texts stay; where each came from is forgotten.
+    m_asideBook.reset();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -308,10 +312,12 @@ void ReportManager::BuildTables(const QList<int>& positions) const
                 m_pending.insert(position, maker);
             continue;
         }
+        // The tables of one maker share most of their texts.
+        const auto book = batch.size() > 1 ? TableSource::NewBook() : nullptr;
         for (qsizetype i = 0; i < batch.size(); ++i) {
             const int position = batch[i];
             HTMLDataSource& made = *DataSource[position];
-            made.AddContent(std::move((*rows)[i]));
+            made.AddContent(std::move((*rows)[i]), book);
             NameTable(made, made.SubreportName);
             // Sorted as InitializeReports sorts a table that does not go through its list box;
             // a table its list box could not sort whole keeps the order it was made in.

@@ -97,10 +97,11 @@ public:
     // web site reads them all, and one pass rescores the pool once per outcome.
     bool BuildEveryTable = false;
     // Appends a table of the report, named as a sub-report, whose cells are loaded from the rows
-    // on threads of their own, two tables at a time, while the caller makes the next table's rows
-    // (a build making every what-if outcome). Rows the report's fields might not read whole are
-    // loaded here, as AddDataSourceCells would. FinishTablesLoadedAside waits for them all and
-    // throws the first failure there; every table must be finished before any is read.
+    // on a thread of its own while the caller makes the next table's rows (a build making every
+    // what-if outcome); the tables until FinishTablesLoadedAside hold their texts once, one table
+    // loaded after the other. Rows the report's fields might not read whole are loaded here, as
+    // AddDataSourceCells would. FinishTablesLoadedAside waits for them all and throws the first
+    // failure there; every table must be finished before any is read.
     void AddTableLoadedAside(ReportRows rows, int reportIndex, const QString& subreportName);
     void FinishTablesLoadedAside();
     // Replaces the table at the report's index with one of these rows, and shows it.
@@ -253,7 +254,8 @@ private:
     // list box in InitializeReports, whose column settings a table made later takes.
     mutable QHash<int, std::shared_ptr<const TableMaker>> m_pending;
     QHash<int, int> m_listedTable;
-    // The tables being loaded aside, oldest first.
+    // The texts of the tables loaded aside since the last finish, and the table being loaded.
+    std::shared_ptr<TableSource::Book> m_asideBook;
     std::deque<std::future<void>> m_loadingAside;
     // The raw rows of the table at that position; none when there is no such table.
     std::shared_ptr<const TableSource> RowsOfTable(int position) const;

@@ -157,8 +157,9 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     }
                     rows.append(std::move(cells));
                 } else {
-                    // Another outcome: only the cells that follow from the results are new.
-                    QStringList cells = row.whatIfRow;
+                    // Another outcome: only the cells that follow from the results are new. A kept
+                    // row the last table has let go of is written where it stands, not copied.
+                    QStringList cells = std::move(row.whatIfRow);
                     entry.UpdateStandingsCells(cells, texts, compactFinalFour);
                     cells[0] = record.rank;
                     // The name cell is made again only when the score its link carries changed.

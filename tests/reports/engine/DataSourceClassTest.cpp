@@ -198,15 +198,19 @@ TEST(ReportTable, AnEditedDefinitionShowsTheSameRowsThroughItsNewColumnMap)
 }
 
 // Texts handed over as one (shared) and texts of their own, over enough rows that a cell kind
-// seldom shared is held without looking it up: every cell reads as handed over.
+// seldom shared is held without looking it up: every cell reads as handed over, and a shared
+// cell whose markers do not give its raw text back gives it back in every row.
 TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
 {
-    const QStringList shared = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("T5#correct#")};
+    const QStringList shared = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("T5#correct#"),
+                                QStringLiteral("T5#STRIKETHRU#")};
     ReportRows handed;
     QStringList lines;
     for (int r = 0; r < 1000; ++r) {
-        const QStringList row = {shared[r % 2], QStringLiteral("Entry %1#lnk#b%1.htm").arg(r),
-                                 r % 7 == 0 ? shared[2] : QStringLiteral("T%1#strikethru#").arg(r % 3),
+        const QString pick = r % 7 == 0   ? shared[2]
+                             : r % 11 == 0 ? shared[3]
+                                           : QStringLiteral("T%1#strikethru#").arg(r % 3);
+        const QStringList row = {shared[r % 2], QStringLiteral("Entry %1#lnk#b%1.htm").arg(r), pick,
                                  QString::number(r % 5)};
         handed.append(row);
         lines.append(row.join(QLatin1Char('\t')));
@@ -216,12 +220,52 @@ TEST(ReportTable, SharedAndOwnTextsReadAsHandedOver)
 
     ASSERT_EQ(t.ListCount(), 1000);
     for (int r = 0; r < 1000; r += 37) {
+        const bool five = r % 7 == 0 || r % 11 == 0;
         EXPECT_EQ(rowOf(t, r), QStringList({shared[r % 2], QStringLiteral("Entry %1").arg(r),
-                                            QStringLiteral("T%1").arg(r % 7 == 0 ? 5 : r % 3), QString::number(r % 5)}));
+                                            QStringLiteral("T%1").arg(five ? 5 : r % 3), QString::number(r % 5)}));
         EXPECT_EQ(t.CellTag(r, 1), QStringLiteral("b%1.htm#lnk#").arg(r));
         EXPECT_EQ(t.CellTag(r, 2), r % 7 == 0 ? "#correct#" : "#strikethru#");
     }
     EXPECT_EQ(t.DataRecordLines(), lines);
+}
+
+// Tables cut one after another with one book, each from rows made after the last table's rows
+// were let go (new texts may take the places of old ones): each reads as cut on its own, with
+// the raw cells handed over again, those whose markers do not give them back included.
+TEST(ReportTable, TablesCutWithOneBookReadAsEachCutAlone)
+{
+    const QStringList kept = {QStringLiteral("Ann#lnk#a.htm"), QStringLiteral("T5#STRIKETHRU#"),
+                              QStringLiteral("7")};
+    const auto book = TableSource::NewBook();
+    std::vector<std::unique_ptr<HTMLDataSource>> tables;
+    QList<QStringList> linesOf;
+    for (int k = 0; k < 4; ++k) {
+        ReportRows rows;
+        QStringList lines;
+        for (int r = 0; r < 600; ++r) {
+            const QStringList row = {r % 3 == 0 ? kept[0] : QStringLiteral("E%1 %2#lnk#b%1.htm").arg(r).arg(k),
+                                     r % 5 == 0 ? kept[1] : QStringLiteral("T%1#correct#").arg((r + k) % 4),
+                                     r % 2 == 0 ? kept[2] : QString::number(r * 10 + k)};
+            rows.append(row);
+            lines.append(row.join(QLatin1Char('\t')));
+        }
+        auto t = std::make_unique<HTMLDataSource>(straightDefinition(3));
+        t->AddContent(std::move(rows), book);
+        tables.push_back(std::move(t));
+        linesOf.append(lines);
+    }
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        HTMLDataSource alone(straightDefinition(3));
+        alone.AddContent(DataSourceClass::RowsOfLines(linesOf[k]));
+        EXPECT_TRUE(tables[size_t(k)]->DataRecordLines() == linesOf[k]);
+        for (int r = 0; r < 600; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_EQ(tables[size_t(k)]->Cell(r, c), alone.Cell(r, c)) << r << " " << c;
+                ASSERT_EQ(tables[size_t(k)]->CellTag(r, c), alone.CellTag(r, c)) << r << " " << c;
+            }
+        }
+    }
 }
 
 // Two fields into one column: the later one writes its text over the earlier, and its italic
