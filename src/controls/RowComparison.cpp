@@ -274,11 +274,13 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
     keys.reserve(static_cast<size_t>(n));
     std::vector<int> dashes;
     std::vector<int> totals;
+    const QStringView totalsText = TotalsText();
     for (int r = 0; r < n; ++r) {
         bool isTotals = false;
         for (int c = 0; c < columnCount && !isTotals; ++c) {
+            // Texts equal in any letter case have the same length.
             const QStringView text = cell(r, c);
-            isTotals = text.size() == TotalsText().size() && text.compare(TotalsText(), Qt::CaseInsensitive) == 0;
+            isTotals = text.size() == totalsText.size() && text.compare(totalsText, Qt::CaseInsensitive) == 0;
         }
         if (isTotals) {
             totals.push_back(r);
