@@ -2,6 +2,8 @@
 
 #include "model/Globals.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -68,6 +70,32 @@ struct RowKey
     qint64 tie = 0;   // a typed tie-breaker's whole value
     QStringView text; // the text compared where the values leave the order to a text
     int row = 0;
+};
+
+// The values of number and date cells for one whole-order sort: each date text parsed once (a
+// column holds few distinct dates, and parsing is the cost of a date sort), a date that does not
+// parse counting as the moment the sort began.
+class CellValues
+{
+public:
+    double operator()(QStringView text, int type)
+    {
+        if (type != RowComparison::kDate)
+            return Globals::Val(text);
+        QString key = text.toString();
+        const auto known = m_dates.constFind(key);
+        if (known != m_dates.cend())
+            return *known;
+        QDateTime date;
+        const double seconds =
+            RowComparison::ParseDate(key, date) ? double(date.toSecsSinceEpoch()) : double(m_start);
+        m_dates.insert(std::move(key), seconds);
+        return seconds;
+    }
+
+private:
+    const qint64 m_start = QDateTime::currentSecsSinceEpoch();
+    QHash<QString, double> m_dates;
 };
 
 // What decides between rows of equal value: nothing, the whole tie values, or the texts.
@@ -210,14 +238,6 @@ bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount
     return true;
 }
 
-double RowComparison::value(QStringView text, int type, qint64 start)
-{
-    if (type != kDate)
-        return Globals::Val(text);
-    QDateTime date;
-    return ParseDate(text.toString(), date) ? double(date.toSecsSinceEpoch()) : double(start);
-}
-
 std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnCount, bool ascending,
                                            const CellView& cell) const
 {
@@ -233,7 +253,7 @@ std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnC
         then = Then::Equal;
     else if (typed && tie >= 0 && tie < columnCount && tie < m_colType.size())
         then = m_colType[tie] == kNumber || m_colType[tie] == kDate ? Then::Whole : Then::Equal;
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    CellValues value;
 
     std::vector<RowKey> keys(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
@@ -241,11 +261,11 @@ std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnC
         key.row = r;
         const QStringView own = cell(r, column);
         if (typed) {
-            const double raw = value(own, type, start);
+            const double raw = value(own, type);
             key.value = type == kNumber ? double(float(raw)) : raw;
         }
         if (then == Then::Whole)
-            key.tie = truncated(value(cell(r, tie), m_colType[tie], start));
+            key.tie = truncated(value(cell(r, tie), m_colType[tie]));
         else if (then == Then::Text)
             key.text = own;
     }
@@ -266,7 +286,7 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
     // As CompareReport decides equal values: the tie-breaker column's text, or nothing.
     const int tie = typed && column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
     const Then then = !typed ? Then::Text : (tie >= 0 && tie < columnCount ? Then::Text : Then::Equal);
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    CellValues value;
 
     // The rows whose sort cell reads "--", and then the totals rows, go last in their own order
     // whichever the direction; the rest are sorted by their keys.
@@ -294,7 +314,7 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
         RowKey key;
         key.row = r;
         if (typed) {
-            const double raw = value(own, type, start);
+            const double raw = value(own, type);
             key.value = type == kNumber ? double(float(raw)) : raw;
             if (then == Then::Text)
                 key.text = cell(r, tie);

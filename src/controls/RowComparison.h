@@ -65,8 +65,6 @@ public:
     static const QString& TotalsText();
 
 private:
-    // A cell's value in a number or date column, a date that does not parse counting as start.
-    static double value(QStringView text, int type, qint64 start);
     double key(int row, int column, int type);
     int compareTie(int row1, int row2, int tieColumn);
     // The order of two rows by a number or date column: numbers in single precision, dates as
