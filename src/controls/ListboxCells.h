@@ -4,6 +4,7 @@
 // empty.
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 class ListboxCells
@@ -14,6 +15,9 @@ public:
     virtual int RowCount() const = 0;
     virtual int ColumnCount() const = 0;
     virtual QString Text(int row, int column) const = 0;
+    // The same text without a copy, valid while the cells stay as they are (a sort reads each
+    // row's cells once this way).
+    virtual QStringView TextView(int row, int column) const = 0;
     virtual bool Italic(int row, int column) const = 0;
     // An invalid QVariant for a cell without a tag.
     virtual QVariant Tag(int row, int column) const = 0;

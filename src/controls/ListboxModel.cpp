@@ -273,6 +273,14 @@ QString ListboxModel::Cell(int row, int column) const
     return cell ? cell->text : QString();
 }
 
+QStringView ListboxModel::CellView(int row, int column) const
+{
+    if (m_shown)
+        return shownCell(row, column) ? m_shown->TextView(m_order[size_t(row)], column) : QStringView();
+    const CellData* cell = cellAt(row, column);
+    return cell ? QStringView(cell->text) : QStringView();
+}
+
 void ListboxModel::setCell(int row, int column, const QString& text)
 {
     if (CellData* cell = cellFor(row, column)) {
@@ -442,30 +450,41 @@ void ListboxModel::Sort(int column, bool ascending, const Comparison& comparison
         return ascending ? result : -result;
     };
 
-    const std::vector<int> order = StableOrder(n, compare);
+    SortInOrder(StableOrder(n, compare));
+}
+
+void ListboxModel::SortInOrder(const std::vector<int>& order)
+{
+    const int n = ListCount();
+    if (n < 2 || order.size() != size_t(n))
+        return;
+    std::vector<int> newRowOf(size_t(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const int from = order[size_t(i)];
+        if (from < 0 || from >= n || newRowOf[size_t(from)] >= 0)
+            return;
+        newRowOf[size_t(from)] = i;
+    }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(n);
-    for (int i = 0; i < n; ++i)
-        newRowOf[order[i]] = i;
     if (m_shown) {
         // Only the view's order moves; the cells stay where they are.
         std::vector<int> sorted(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            sorted[size_t(i)] = m_order[size_t(order[i])];
+            sorted[size_t(i)] = m_order[size_t(order[size_t(i)])];
         m_order.swap(sorted);
     } else {
         std::vector<RowData> sorted;
-        sorted.reserve(n);
+        sorted.reserve(size_t(n));
         for (int i = 0; i < n; ++i)
-            sorted.push_back(std::move(m_rows[order[i]]));
+            sorted.push_back(std::move(m_rows[size_t(order[size_t(i)])]));
         m_rows.swap(sorted);
     }
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex& old : from)
-        to.append(index(newRowOf[old.row()], old.column()));
+        to.append(index(newRowOf[size_t(old.row())], old.column()));
     changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

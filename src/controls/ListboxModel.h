@@ -1,7 +1,8 @@
 #pragma once
 // ListboxModel: the rows and cells behind every multi-column list box of the system: cell texts,
 // tags, check boxes, bold and italic marks, row tags, headings, column alignments and cell
-// types, and the stable sort that asks the owner's comparison for each pair of rows.
+// types, and the stable sort that asks the owner's comparison for each pair of rows (or takes
+// an order its owner found by keys).
 //
 // Roles: Qt::DisplayRole and Qt::EditRole give a cell's text, Qt::CheckStateRole its check box
 // (check box cells only), Qt::TextAlignmentRole the column's alignment, and the roles below the
@@ -80,6 +81,8 @@ public:
 
     // Cells outside the rows and columns read as empty and ignore writes.
     QString Cell(int row, int column) const;
+    // The cell's text without a copy, valid until a cell or the rows change.
+    QStringView CellView(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     QVariant CellTag(int row, int column) const;
     void setCellTag(int row, int column, const QVariant& tag);
@@ -114,6 +117,10 @@ public:
     // the sort. Any answers keep the sort well defined; descending reverses every outcome.
     // Selections and other persistent indexes follow their rows.
     void Sort(int column, bool ascending, const Comparison& comparison);
+    // The end of a sort whose order was found elsewhere (RowComparison::ReportOrder): row i of
+    // the list becomes the row that was at order[i]. An order that is not a permutation of the
+    // rows changes nothing. Selections and other persistent indexes follow their rows.
+    void SortInOrder(const std::vector<int>& order);
 
 signals:
     // The user changed a cell through the view: its text (cell editor) or its check box.

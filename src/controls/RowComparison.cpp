@@ -2,6 +2,9 @@
 
 #include "model/Globals.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,9 +58,65 @@ bool plainDay(const QString& t, QDateTime& date)
     return true;
 }
 
-bool isDashes(const QString& text)
+bool isDashes(QStringView text)
 {
     return text == QLatin1String("--");
+}
+
+// A row's keys for a whole-order sort, read once.
+struct RowKey
+{
+    double value = 0; // a typed column's value (numbers in single precision)
+    qint64 tie = 0;   // a typed tie-breaker's whole value
+    QStringView text; // the text compared where the values leave the order to a text
+    int row = 0;
+};
+
+// The values of number and date cells for one whole-order sort: each date text parsed once (a
+// column holds few distinct dates, and parsing is the cost of a date sort), a date that does not
+// parse counting as the moment the sort began.
+class CellValues
+{
+public:
+    double operator()(QStringView text, int type)
+    {
+        if (type != RowComparison::kDate)
+            return Globals::Val(text);
+        QString key = text.toString();
+        const auto known = m_dates.constFind(key);
+        if (known != m_dates.cend())
+            return *known;
+        QDateTime date;
+        const double seconds =
+            RowComparison::ParseDate(key, date) ? double(date.toSecsSinceEpoch()) : double(m_start);
+        m_dates.insert(std::move(key), seconds);
+        return seconds;
+    }
+
+private:
+    const qint64 m_start = QDateTime::currentSecsSinceEpoch();
+    QHash<QString, double> m_dates;
+};
+
+// What decides between rows of equal value: nothing, the whole tie values, or the texts.
+enum class Then { Equal, Whole, Text };
+
+// The stable sort of the keys by value (typed columns), then as told, in the direction: the
+// order of ListboxModel::StableOrder with the same answers, which are a consistent order.
+void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
+{
+    std::stable_sort(keys.begin(), keys.end(), [&](const RowKey& a, const RowKey& b) {
+        int order = 0;
+        if (typed)
+            order = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+        if (order == 0) {
+            if (then == Then::Whole)
+                order = a.tie < b.tie ? -1 : (a.tie > b.tie ? 1 : 0);
+            else if (then == Then::Text)
+                order = a.text.compare(b.text, Qt::CaseInsensitive);
+        }
+        return ascending ? order < 0 : order > 0;
+    });
 }
 
 } // namespace
@@ -177,6 +236,101 @@ bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount
         return false;
     result = compareTie(row1, row2, tie);
     return true;
+}
+
+std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnCount, bool ascending,
+                                           const CellView& cell) const
+{
+    const int n = std::max(rowCount, 0);
+    const bool covered = column >= 0 && column < m_colType.size() && column < m_tieBreaker.size();
+    const int type = covered ? m_colType[column] : 0;
+    const bool typed = type == kNumber || type == kDate;
+    // As CompareTyped decides equal values: no tie-breaker, a typed tie-breaker's whole values, an
+    // untyped one's nothing, and settings outside the columns the text order.
+    const int tie = typed ? m_tieBreaker[column] : 0;
+    Then then = Then::Text;
+    if (typed && tie == -1)
+        then = Then::Equal;
+    else if (typed && tie >= 0 && tie < columnCount && tie < m_colType.size())
+        then = m_colType[tie] == kNumber || m_colType[tie] == kDate ? Then::Whole : Then::Equal;
+    CellValues value;
+
+    std::vector<RowKey> keys(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        RowKey& key = keys[size_t(r)];
+        key.row = r;
+        const QStringView own = cell(r, column);
+        if (typed) {
+            const double raw = value(own, type);
+            key.value = type == kNumber ? double(float(raw)) : raw;
+        }
+        if (then == Then::Whole)
+            key.tie = truncated(value(cell(r, tie), m_colType[tie]));
+        else if (then == Then::Text)
+            key.text = own;
+    }
+    sortKeys(keys, typed, then, ascending);
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = keys[size_t(i)].row;
+    return order;
+}
+
+std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int columnCount, int direction,
+                                            const CellView& cell) const
+{
+    const int n = std::max(rowCount, 0);
+    const bool ascending = direction >= 0;
+    const int type = column >= 0 && column < m_colType.size() ? m_colType[column] : 0;
+    const bool typed = type == kNumber || type == kDate;
+    // As CompareReport decides equal values: the tie-breaker column's text, or nothing.
+    const int tie = typed && column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
+    const Then then = !typed ? Then::Text : (tie >= 0 && tie < columnCount ? Then::Text : Then::Equal);
+    CellValues value;
+
+    // The rows whose sort cell reads "--", and then the totals rows, go last in their own order
+    // whichever the direction; the rest are sorted by their keys.
+    std::vector<RowKey> keys;
+    keys.reserve(static_cast<size_t>(n));
+    std::vector<int> dashes;
+    std::vector<int> totals;
+    const QStringView totalsText = TotalsText();
+    for (int r = 0; r < n; ++r) {
+        bool isTotals = false;
+        for (int c = 0; c < columnCount && !isTotals; ++c) {
+            // Texts equal in any letter case have the same length.
+            const QStringView text = cell(r, c);
+            isTotals = text.size() == totalsText.size() && text.compare(totalsText, Qt::CaseInsensitive) == 0;
+        }
+        if (isTotals) {
+            totals.push_back(r);
+            continue;
+        }
+        const QStringView own = cell(r, column);
+        if (isDashes(own)) {
+            dashes.push_back(r);
+            continue;
+        }
+        RowKey key;
+        key.row = r;
+        if (typed) {
+            const double raw = value(own, type);
+            key.value = type == kNumber ? double(float(raw)) : raw;
+            if (then == Then::Text)
+                key.text = cell(r, tie);
+        } else {
+            key.text = own;
+        }
+        keys.push_back(key);
+    }
+    sortKeys(keys, typed, then, ascending);
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(n));
+    for (const RowKey& key : keys)
+        order.push_back(key.row);
+    order.insert(order.end(), dashes.begin(), dashes.end());
+    order.insert(order.end(), totals.begin(), totals.end());
+    return order;
 }
 
 bool RowComparison::TotalsRow(int row, int columnCount)

@@ -7,10 +7,15 @@
 // Every answer is a consistent order: dates compare as 64-bit seconds, a date that does not parse
 // counts as the moment the sort began (the same for every cell), two totals rows or two "--" rows
 // are equal, and tie values never overflow.
+//
+// A list box sorts either pair by pair (CompareTyped, CompareReport, ListboxModel::Sort) or by
+// keys read once per row (TypedOrder, ReportOrder, ListboxModel::SortInOrder): both give the same
+// order, the second without reading cells again for every comparison.
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <vector>
@@ -19,6 +24,8 @@ class RowComparison
 {
 public:
     using CellText = std::function<QString(int row, int column)>;
+    // A cell's text as the whole-order sorts read it: valid while the sort runs.
+    using CellView = std::function<QStringView(int row, int column)>;
 
     static constexpr int kNumber = 1;
     static constexpr int kDate = 2;
@@ -33,6 +40,14 @@ public:
     // descending): totals and "--" rows first, then the typed order, ties by the tie-breaker
     // column's text without regard to case.
     bool CompareReport(int row1, int row2, int column, int columnCount, int direction, int& result);
+    // The whole order of a sort of rowCount rows by the column at once: row numbers in the order
+    // ListboxModel::Sort puts them with CompareTyped (TypedOrder) or CompareReport (ReportOrder,
+    // direction 1 ascending and -1 descending), the pairs they leave in the text order. Each
+    // cell the order needs is read once.
+    std::vector<int> TypedOrder(int rowCount, int column, int columnCount, bool ascending,
+                                const CellView& cell) const;
+    std::vector<int> ReportOrder(int rowCount, int column, int columnCount, int direction,
+                                 const CellView& cell) const;
     // A row in which some cell reads "*****   TOTALS   *****", in any letter case.
     bool TotalsRow(int row, int columnCount);
 

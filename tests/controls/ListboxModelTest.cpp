@@ -187,6 +187,12 @@ public:
     int RowCount() const override { return int(m_rows.size()); }
     int ColumnCount() const override { return m_rows.isEmpty() ? 0 : int(m_rows[0].size()); }
     QString Text(int row, int column) const override { return m_rows.value(row).value(column); }
+    QStringView TextView(int row, int column) const override
+    {
+        if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())
+            return {};
+        return m_rows[row][column];
+    }
     bool Italic(int row, int column) const override { return Text(row, column).startsWith('*'); }
     QVariant Tag(int row, int column) const override
     {
@@ -312,4 +318,21 @@ TEST(ListboxModel, WritingToAShownTableTakesItsRowsAsTheListsOwn)
     model.DeleteAllRows();
     EXPECT_EQ(model.ListCount(), 0);
     EXPECT_EQ(model.ShownCells(), nullptr);
+}
+
+// An order found elsewhere moves the rows and the selection with them; anything but a
+// permutation of the rows changes nothing.
+TEST(ListboxModel, SortInOrderTakesOnlyAPermutation)
+{
+    ListboxModel model;
+    model.AddRows({{"a"}, {"b"}, {"c"}});
+    QItemSelectionModel selection(&model);
+    selection.select(model.index(0, 0), QItemSelectionModel::Select);
+    for (const std::vector<int>& wrong : {std::vector<int>{0, 1}, {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}}) {
+        model.SortInOrder(wrong);
+        EXPECT_EQ(column(model, 0), QStringList({"a", "b", "c"}));
+    }
+    model.SortInOrder({2, 0, 1});
+    EXPECT_EQ(column(model, 0), QStringList({"c", "a", "b"}));
+    EXPECT_TRUE(selection.isSelected(model.index(1, 0)));
 }

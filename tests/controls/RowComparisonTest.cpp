@@ -195,3 +195,76 @@ TEST(RowComparison, DateForms)
         EXPECT_FALSE(RowComparison::ParseDate(text, date)) << text;
     }
 }
+
+namespace {
+
+// Rows that meet every rule of both sorts: numbers equal in single precision, fractions, signs,
+// overflowing and unreadable numbers, dates in several forms and unreadable ones, texts equal
+// but for letter case (also beyond ASCII), empty cells, "--" cells and totals rows in several
+// columns and cases.
+QList<QStringList> mixedRows()
+{
+    const QStringList names = {"ann",   "Ann",  "ANN", "\u00c9mile", "\u00e9mile", "bob", "Bob", "\u00df",
+                               "SS",    "ss",   "",    "--",         "zo\u00eb",   "Zo\u00cb", "\u212a", "k"};
+    const QStringList numbers = {"10",       "9",        "10.0", "1e3", "-3",  "",   "abc", "16777216",
+                                 "16777217", "--",       " 7",   "+5",  "1e999", "-0", "0", "2.5"};
+    const QStringList dates = {"3/15/2016", "2016-03-15", "not a date", "Mar 15, 2016", "--", "",
+                               "1/2/1950",  "2200-01-01 00:00:01", "garbled", "3/15/2016 2:30 PM"};
+    const QStringList ties = {"2.3", "2.9", "-0.5", "", "7", "x", "1/2/1950", "--", "2"};
+    QList<QStringList> rows;
+    for (int i = 0; i < 96; ++i) {
+        rows.append({names[(i * 7) % names.size()], numbers[(i * 5) % numbers.size()],
+                     dates[(i * 3) % dates.size()], ties[(i * 11) % ties.size()]});
+    }
+    rows[17][0] = "*****   TOTALS   *****";
+    rows[40][2] = "*****   totals   *****";
+    rows[63][3] = "*****   Totals   *****";
+    return rows;
+}
+
+} // namespace
+
+// The orders found from keys read once per row are the orders of the pair-by-pair sort, for
+// every column, direction and setting of types and tie-breakers, covered or not.
+TEST(RowComparison, WholeOrderSortsAsThePairwiseSort)
+{
+    using R = RowComparison;
+    const std::pair<QList<int>, QList<int>> settings[] = {
+        {{0, R::kNumber, R::kDate, R::kNumber}, {0, 0, 0, 0}},
+        {{R::kNumber, R::kNumber, R::kDate, R::kNumber}, {-1, 3, 1, 0}},
+        {{R::kDate, R::kNumber, R::kNumber, 0}, {5, -2, 3, 2}},
+        {{R::kNumber, R::kDate, 0, R::kDate}, {3, 2, -1, 1}},
+        {{R::kNumber, R::kNumber}, {1}}, // arrays shorter than the columns
+        {{}, {}},
+    };
+    Table table(mixedRows());
+    const int n = table.model.ListCount();
+    const auto view = [&](int r, int c) { return table.model.CellView(r, c); };
+    for (const auto& [types, tieBreaker] : settings) {
+        table.colType = types;
+        table.tieBreaker = tieBreaker;
+        for (int column = 0; column < table.model.ColumnCount(); ++column) {
+            for (const bool ascending : {true, false}) {
+                const int direction = ascending ? 1 : -1;
+                const auto pairwise = [&](bool report) {
+                    table.comparison.BeginSort(n);
+                    std::vector<int> order = ListboxModel::StableOrder(n, [&](int a, int b) {
+                        int result = 0;
+                        const bool decided =
+                            report ? table.comparison.CompareReport(a, b, column, 4, direction, result)
+                                   : table.comparison.CompareTyped(a, b, column, 4, result);
+                        if (!decided)
+                            result = ListboxModel::CompareText(table.model.Cell(a, column), table.model.Cell(b, column));
+                        return ascending ? result : -result;
+                    });
+                    table.comparison.EndSort();
+                    return order;
+                };
+                SCOPED_TRACE(testing::Message() << "types " << types.size() << " column " << column << " ascending "
+                                                << ascending);
+                EXPECT_EQ(table.comparison.TypedOrder(n, column, 4, ascending, view), pairwise(false));
+                EXPECT_EQ(table.comparison.ReportOrder(n, column, 4, direction, view), pairwise(true));
+            }
+        }
+    }
+}

@@ -85,14 +85,12 @@ bool EditListbox::Event_CompareRows(int row1, int row2, int column, int& result)
     return m_comparison.CompareTyped(row1, row2, column, ColumnCount(), result);
 }
 
-void EditListbox::Event_SortBegins(int)
+bool EditListbox::sortOrder(int column, bool ascending, std::vector<int>& order)
 {
-    m_comparison.BeginSort(ListCount());
-}
-
-void EditListbox::Event_SortEnds()
-{
-    m_comparison.EndSort();
+    const ListboxModel& cells = *table();
+    order = m_comparison.TypedOrder(ListCount(), column, ColumnCount(), ascending,
+                                    [&cells](int row, int c) { return cells.CellView(row, c); });
+    return true;
 }
 
 void EditListbox::Event_DoubleClick()

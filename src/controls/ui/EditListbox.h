@@ -52,8 +52,7 @@ public:
     void Event_DoubleClick() override;
 
 protected:
-    void Event_SortBegins(int column) override;
-    void Event_SortEnds() override;
+    bool sortOrder(int column, bool ascending, std::vector<int>& order) override;
 
 private:
     void openCell(int row, int column);

@@ -242,10 +242,16 @@ void Listbox::Sort()
     if (column < 0 || column >= ColumnCount())
         return;
     m_askHost = isSignalConnected(QMetaMethod::fromSignal(&Listbox::CompareRows));
+    const bool ascending = ColumnSortDirection(column) >= 0;
     Event_SortBegins(column);
-    m_model->Sort(column, ColumnSortDirection(column) >= 0, [this](int row1, int row2, int c, int& result) {
-        return Event_CompareRows(row1, row2, c, result);
-    });
+    std::vector<int> order;
+    if (sortOrder(column, ascending, order)) {
+        m_model->SortInOrder(order);
+    } else {
+        m_model->Sort(column, ascending, [this](int row1, int row2, int c, int& result) {
+            return Event_CompareRows(row1, row2, c, result);
+        });
+    }
     Event_SortEnds();
 }
 

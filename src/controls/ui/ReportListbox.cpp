@@ -21,12 +21,10 @@ bool ReportListbox::Event_CompareRows(int row1, int row2, int column, int& resul
     return m_comparison.CompareReport(row1, row2, column, ColumnCount(), ColumnSortDirection(column), result);
 }
 
-void ReportListbox::Event_SortBegins(int)
+bool ReportListbox::sortOrder(int column, bool ascending, std::vector<int>& order)
 {
-    m_comparison.BeginSort(ListCount());
-}
-
-void ReportListbox::Event_SortEnds()
-{
-    m_comparison.EndSort();
+    const ListboxModel& cells = *table();
+    order = m_comparison.ReportOrder(ListCount(), column, ColumnCount(), ascending ? 1 : -1,
+                                     [&cells](int row, int c) { return cells.CellView(row, c); });
+    return true;
 }

@@ -22,8 +22,7 @@ public:
 
 protected:
     bool TotalsRow(int row);
-    void Event_SortBegins(int column) override;
-    void Event_SortEnds() override;
+    bool sortOrder(int column, bool ascending, std::vector<int>& order) override;
 
 private:
     RowComparison m_comparison;

@@ -26,12 +26,10 @@ bool SortingListbox::Event_CompareRows(int row1, int row2, int column, int& resu
     return m_comparison.CompareTyped(row1, row2, column, ColumnCount(), result);
 }
 
-void SortingListbox::Event_SortBegins(int)
+bool SortingListbox::sortOrder(int column, bool ascending, std::vector<int>& order)
 {
-    m_comparison.BeginSort(ListCount());
-}
-
-void SortingListbox::Event_SortEnds()
-{
-    m_comparison.EndSort();
+    const ListboxModel& cells = *table();
+    order = m_comparison.TypedOrder(ListCount(), column, ColumnCount(), ascending,
+                                    [&cells](int row, int c) { return cells.CellView(row, c); });
+    return true;
 }

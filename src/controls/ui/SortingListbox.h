@@ -28,8 +28,7 @@ public:
     bool Event_CompareRows(int row1, int row2, int column, int& result) override;
 
 protected:
-    void Event_SortBegins(int column) override;
-    void Event_SortEnds() override;
+    bool sortOrder(int column, bool ascending, std::vector<int>& order) override;
 
 private:
     RowComparison m_comparison;

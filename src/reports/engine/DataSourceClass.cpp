@@ -498,6 +498,12 @@ QString DataSourceClass::Cells::Text(int row, int column) const
     return cell.text ? *cell.text : QString();
 }
 
+QStringView DataSourceClass::Cells::TextView(int row, int column) const
+{
+    const CellRead cell = read(row, column);
+    return cell.text ? QStringView(*cell.text) : QStringView();
+}
+
 bool DataSourceClass::Cells::Italic(int row, int column) const
 {
     return read(row, column).italic;
@@ -867,18 +873,12 @@ void DataSourceClass::SortRowsAsList(int column, int direction, const DataSource
         for (int c = 0; c < columns; ++c)
             types[c] = ColType.value(c);
         const QList<int> tieBreaker(columns, 0);
-        RowComparison comparison(types, tieBreaker, [this](int row, int c) { return Cell(row, c); });
-        const bool ascending = direction >= 0;
-        comparison.BeginSort(n);
-        const std::vector<int> order = ListboxModel::StableOrder(n, [&](int a, int b) {
-            int result = 0;
-            if (comparison.CompareReport(a, b, column, columns, ascending ? 1 : -1, result))
-                result = result < 0 ? -1 : (result > 0 ? 1 : 0);
-            else
-                result = ListboxModel::CompareText(Cell(a, column), Cell(b, column));
-            return ascending ? result : -result;
-        });
-        comparison.EndSort();
+        const RowComparison comparison(types, tieBreaker, [this](int row, int c) { return Cell(row, c); });
+        const std::vector<int> order =
+            comparison.ReportOrder(n, column, columns, direction >= 0 ? 1 : -1, [this](int row, int c) {
+                const CellRead cell = readAt(row, c);
+                return cell.text ? QStringView(*cell.text) : QStringView();
+            });
 
         // Only the order moves: row i reads the grid's row that row order[i] read.
         std::vector<int> sorted(static_cast<size_t>(n));

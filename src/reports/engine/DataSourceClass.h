@@ -265,6 +265,7 @@ private:
         int RowCount() const override { return rows; }
         int ColumnCount() const override { return columns; }
         QString Text(int row, int column) const override;
+        QStringView TextView(int row, int column) const override;
         bool Italic(int row, int column) const override;
         QVariant Tag(int row, int column) const override;
     };

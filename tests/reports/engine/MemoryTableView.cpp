@@ -59,12 +59,8 @@ void MemoryTableView::setColumnSortDirection(int column, int direction)
 void MemoryTableView::Sort()
 {
     const int column = m_sortedColumn;
-    if (column < 0)
+    if (column < 0 || column >= ColumnCount())
         return;
-    const int direction = ColumnSortDirection(column);
-    m_comparison.BeginSort(ListCount());
-    m_model.Sort(column, direction >= 0, [&](int row1, int row2, int c, int& result) {
-        return m_comparison.CompareReport(row1, row2, c, ColumnCount(), direction, result);
-    });
-    m_comparison.EndSort();
+    m_model.SortInOrder(m_comparison.ReportOrder(ListCount(), column, ColumnCount(), ColumnSortDirection(column),
+                                                 [this](int row, int c) { return m_model.CellView(row, c); }));
 }
