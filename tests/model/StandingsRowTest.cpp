@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 QList<std::shared_ptr<TeamClass>> teams()
@@ -186,4 +189,69 @@ TEST(StandingsRow, APickBeyondTheTeamsIsRaised)
     EntryClass entry;
     entry.setPicks(63, 200);
     EXPECT_THROW(row(entry), std::out_of_range);
+}
+
+// A what-if row kept from one outcome and rewritten for the next reads as a row made afresh for
+// that outcome, whichever cells changed between them.
+TEST(StandingsRow, AnUpdatedRowEqualsOneMadeAfresh)
+{
+    struct Outcome
+    {
+        const char* rank;
+        double score;
+        double bestPossScore;
+        std::array<double, 7> scores;
+        QList<int> correctGames;
+        QList<int> eliminated;
+    };
+    const Outcome outcomes[] = {
+        {"1", 41, 120.5, {1, 10, 20, 0, 0, 0, 0}, {63, 59}, {17}},
+        {"T2", 41, 120.5, {1, 10, 20, 0, 0, 0, 0}, {63, 59}, {17}}, // only the rank moves
+        {"5", 1023, 1024, {1, 10, 20, 992, 0, 0, 0}, {}, {1, 33}},
+        {"--", 12.5, 3, {-3, 10, 0.5, 2, 0, 0, 0}, {66, 61, 57}, {}},
+        {"1", 41, 120.5, {1, 10, 20, 0, 0, 0, 0}, {63, 59}, {17}}, // back to the first
+    };
+    auto pool = teams();
+    EntryClass first;
+    first.name = "Ann";
+    for (const auto& [game, pick] : {std::pair{67, 68}, {66, 66}, {65, 11}, {57, 1}, {58, 17}, {59, 33},
+                                     {60, 49}, {61, 17}, {62, 1}, {63, 1}})
+        first.setPicks(game, pick);
+    EntryClass second = first;
+    second.name = "Bo";
+    second.setPicks(63, 33);
+
+    const auto apply = [&](EntryClass& entry, const Outcome& outcome, double shift) {
+        entry.rank = outcome.rank;
+        entry.score = outcome.score + shift;
+        entry.bestPossScore = outcome.bestPossScore;
+        entry.scores = QList<double>(outcome.scores.begin(), outcome.scores.end());
+        entry.correctPicks = QList<bool>(68, false);
+        for (int game : outcome.correctGames)
+            entry.correctPicks[game] = true;
+        for (const auto& team : pool)
+            team->eliminated = outcome.eliminated.contains(team->ID);
+    };
+    for (bool compact : {true, false}) {
+        QList<QStringList> kept;
+        // Held across the tables, as a build holds them.
+        QHash<double, QString> numbers;
+        for (size_t at = 0; at < std::size(outcomes); ++at) {
+            // One set of texts per table, as a build makes them, shared by both rows.
+            StandingsTexts texts(pool, true, "0.0", {}, &numbers);
+            QList<EntryClass*> entries{&first, &second};
+            for (qsizetype e = 0; e < entries.size(); ++e) {
+                EntryClass& entry = *entries[e];
+                apply(entry, outcomes[at], double(e));
+                StandingsTexts fresh(pool, true, "0.0", {});
+                const QStringList afresh = entry.GetDataSourceStandings(fresh, 4, false, "#lnk#", compact);
+                if (at == 0) {
+                    kept.append(entry.GetDataSourceStandings(texts, 4, false, "#lnk#", compact));
+                } else {
+                    entry.UpdateStandingsCells(kept[e], texts, compact);
+                }
+                EXPECT_EQ(kept[e], afresh) << "outcome " << at << ", entry " << e << ", compact " << compact;
+            }
+        }
+    }
 }
