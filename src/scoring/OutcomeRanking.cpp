@@ -110,41 +110,6 @@ private:
 // Copies (or groups) per range when the work on them is shared out.
 constexpr qint64 kCopiesPerRange = 1024;
 
-// Sorts as std::sort does, in parts on up to `threads` threads that are then merged pairwise,
-// each merge into a second array in OutcomeMemory (std::inplace_merge would take memory of its
-// own for each).
-void sortKeys(OutcomeVector<GroupKey>& keys, int threads)
-{
-    const qint64 count = qint64(keys.size());
-    qint64 parts = 1;
-    while (parts * 2 <= threads && count / (parts * 2) >= 4096)
-        parts *= 2;
-    const auto bound = [&](qint64 part) { return std::ptrdiff_t(count * part / parts); };
-    ParallelRanges(parts, int(parts), 1, [&](qint64 begin, qint64 end) {
-        for (qint64 part = begin; part < end; ++part)
-            std::sort(keys.begin() + bound(part), keys.begin() + bound(part + 1), before);
-    });
-    if (parts == 1)
-        return;
-    OutcomeVector<GroupKey> merged(keys.size());
-    OutcomeVector<GroupKey>* from = &keys;
-    OutcomeVector<GroupKey>* into = &merged;
-    for (qint64 width = 1; width < parts; width *= 2) {
-        const qint64 merges = parts / (2 * width);
-        ParallelRanges(merges, int(merges), 1, [&](qint64 begin, qint64 end) {
-            for (qint64 merge = begin; merge < end; ++merge) {
-                const qint64 part = merge * 2 * width;
-                const auto source = from->begin();
-                std::merge(source + bound(part), source + bound(part + width), source + bound(part + width),
-                           source + bound(part + 2 * width), into->begin() + bound(part), before);
-            }
-        });
-        std::swap(from, into);
-    }
-    if (from != &keys)
-        keys.swap(merged);
-}
-
 } // namespace
 
 OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
@@ -178,7 +143,7 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
                     plan.teamOf(depth, entry->picksArray.value(plan.level[size_t(depth)].game, 0)));
         }
     });
-    sortKeys(keys, threads);
+    ParallelSort(keys, before, threads);
 
     OutcomeVector<std::uint8_t> teams; // by group, then level
     teams.reserve(keys.size() * size_t(plan.levels));

@@ -183,28 +183,40 @@ inline void ParallelRanges(qint64 count, int threads, qint64 grain,
         .run([&](qint64 part, int) { work(count * part / parts, count * (part + 1) / parts); }, {});
 }
 
-// Sorts as std::sort does, in parts on up to `threads` threads that are then merged pairwise.
-template <typename Iterator, typename Compare>
-void ParallelSort(Iterator first, Iterator last, Compare compare, int threads)
+// Sorts the values as std::sort does, in parts on up to `threads` threads that are then merged
+// pairwise, each merge into a second array made with the values' own allocator (std::inplace_merge
+// would take memory of its own for each merge).
+template <typename Values, typename Compare>
+void ParallelSort(Values& values, Compare compare, int threads)
 {
-    const qint64 count = qint64(last - first);
+    const qint64 count = qint64(values.size());
     qint64 parts = 1;
     while (parts * 2 <= threads && count / (parts * 2) >= 4096)
         parts *= 2;
-    const auto bound = [&](qint64 part) { return first + count * part / parts; };
+    const auto bound = [&](qint64 part) { return std::ptrdiff_t(count * part / parts); };
     ParallelRanges(parts, int(parts), 1, [&](qint64 begin, qint64 end) {
         for (qint64 part = begin; part < end; ++part)
-            std::sort(bound(part), bound(part + 1), compare);
+            std::sort(values.begin() + bound(part), values.begin() + bound(part + 1), compare);
     });
+    if (parts == 1)
+        return;
+    Values merged(values.size(), values.get_allocator());
+    Values* from = &values;
+    Values* into = &merged;
     for (qint64 width = 1; width < parts; width *= 2) {
         const qint64 merges = parts / (2 * width);
         ParallelRanges(merges, int(merges), 1, [&](qint64 begin, qint64 end) {
             for (qint64 merge = begin; merge < end; ++merge) {
                 const qint64 part = merge * 2 * width;
-                std::inplace_merge(bound(part), bound(part + width), bound(part + 2 * width), compare);
+                const auto source = from->begin();
+                std::merge(source + bound(part), source + bound(part + width), source + bound(part + width),
+                           source + bound(part + 2 * width), into->begin() + bound(part), compare);
             }
         });
+        std::swap(from, into);
     }
+    if (from != &values)
+        values.swap(merged);
 }
 
 // One thread per core, at least one.

@@ -107,7 +107,7 @@ TEST(PieceRun, ASortInPartsGivesWhatOneSortGives)
             }
             std::vector<int> wanted = values;
             std::sort(wanted.begin(), wanted.end(), std::greater<>());
-            ParallelSort(values.begin(), values.end(), std::greater<>(), threads);
+            ParallelSort(values, std::greater<>(), threads);
             EXPECT_EQ(values, wanted) << count << " values, " << threads << " threads";
         }
     }
