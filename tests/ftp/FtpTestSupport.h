@@ -27,6 +27,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 // The events as lines: "LoggedIn", "ProtocolError 550 No such file", "OperationCompleted LIST"...
 // Progress goes to lists of its own.
+// How long a test waits on a real server (pyftpdlib, vsftpd). A TLS round on a loaded machine
+// can take many seconds; the wait ends as soon as the event arrives.
+constexpr int kServerWait = 60000;
+
 class EventLog : public FTPSocketListener
 {
 public:

@@ -26,12 +26,12 @@ protected:
     void LogInAndList(LocalFtpServer& server, const QString& host)
     {
         socket.Login(host, server.port(), QStringLiteral("bob"), QStringLiteral("secret"));
-        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), 10000))
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait))
             << server.errors().toStdString();
         ASSERT_EQ(log.events, (QStringList{"LoggedIn", "OperationCompleted LOGIN"}))
             << log.events.join('\n').toStdString();
         socket.Perform(std::make_shared<ListAction>(QString(), true));
-        ASSERT_TRUE(log.WaitFor(QStringLiteral("ListReceived"), 10000))
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("ListReceived"), kServerWait))
             << log.events.join('\n').toStdString();
         ASSERT_TRUE(log.listing);
         QStringList items;
@@ -99,7 +99,8 @@ TEST_F(LocalServer, AServerCertificateThatFailsVerificationEndsTheLoginBeforeThe
         log.Clear();
         socket.Login(QStringLiteral("localhost"), server.port(), QStringLiteral("bob"),
                      QStringLiteral("secret"));
-        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), 10000)) << c.problem.toStdString();
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait))
+            << c.problem.toStdString();
         ASSERT_EQ(log.events.size(), 2);
         EXPECT_TRUE(
             log.events[0].startsWith(QStringLiteral("LoginFailed The server's certificate was refused")))
@@ -120,10 +121,11 @@ TEST_F(LocalServer, ARefusedPBSZEndsTheSecureLoginAfterTheHandshake)
     socket.SetExplicitTLS(true);
     socket.AddCaCertificates(LocalFtpServer::authority(certificates.path()));
     socket.Login(QStringLiteral("localhost"), server.port(), QStringLiteral("bob"), QStringLiteral("secret"));
-    ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), 10000));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait));
     EXPECT_EQ(log.events,
               (QStringList{"LoginFailed 501 Refused by the test server.", "OperationCompleted LOGIN"}));
     EXPECT_TRUE(socket.IsIdle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.commands().contains(QStringLiteral("QUIT")); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return server.commands().contains(QStringLiteral("QUIT")); }, kServerWait));
     EXPECT_EQ(server.commands(), (QStringList{"AUTH TLS", "PBSZ 0", "QUIT"}));
 }

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-constexpr int kWait = 10000;
 constexpr qint64 kBuffer = 4096;
 
 QByteArray pattern(qint64 size)
@@ -65,7 +64,7 @@ protected:
         ASSERT_NE(server.port(), 0) << server.errors().toStdString();
         socket.Login(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("bob"),
                      QStringLiteral("secret"));
-        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kWait))
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait))
             << server.errors().toStdString();
         ASSERT_TRUE(socket.LoggedIn()) << log.events.join('\n').toStdString();
     }
@@ -75,7 +74,7 @@ protected:
     {
         log.Clear();
         start();
-        return log.WaitFor(QStringLiteral("OperationCompleted"), kWait) &&
+        return log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait) &&
                !log.Has(QStringLiteral("ProtocolError"));
     }
 

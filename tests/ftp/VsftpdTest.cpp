@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int kWait = 10000;
 
 class Vsftpd : public ::testing::Test
 {
@@ -19,7 +18,8 @@ protected:
     void LogIn(LocalVsftpd& server, const QString& host)
     {
         socket.Login(host, server.Port(), QStringLiteral("bob"), QStringLiteral("secret"));
-        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kWait)) << server.Log().toStdString();
+        ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait))
+            << server.Log().toStdString();
         ASSERT_TRUE(socket.LoggedIn()) << log.events.join('\n').toStdString() << server.Log().toStdString();
     }
 
@@ -27,7 +27,7 @@ protected:
     {
         log.Clear();
         start();
-        return log.WaitFor(QStringLiteral("OperationCompleted"), kWait);
+        return log.WaitFor(QStringLiteral("OperationCompleted"), kServerWait);
     }
 
     EventLog log;
