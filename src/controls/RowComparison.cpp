@@ -10,11 +10,6 @@
 
 namespace {
 
-int sign(double a, double b)
-{
-    return a > b ? 1 : (a < b ? -1 : 0);
-}
-
 qint64 truncated(double value)
 {
     if (!(value == value))
@@ -101,8 +96,8 @@ private:
 // What decides between rows of equal value: nothing, the whole tie values, or the texts.
 enum class Then { Equal, Whole, Text };
 
-// The stable sort of the keys by value (typed columns), then as told, in the direction: the
-// order of ListboxModel::StableOrder with the same answers, which are a consistent order.
+// The stable sort of the keys by value (typed columns), then as told, in the direction. Every
+// answer is a consistent order: values never NaN, dates whole seconds, ties whole 64-bit values.
 void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
 {
     std::stable_sort(keys.begin(), keys.end(), [&](const RowKey& a, const RowKey& b) {
@@ -121,8 +116,8 @@ void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
 
 } // namespace
 
-RowComparison::RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker, CellText cell)
-    : m_colType(colType), m_tieBreaker(columnTieBreaker), m_cell(std::move(cell))
+RowComparison::RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker)
+    : m_colType(colType), m_tieBreaker(columnTieBreaker)
 {}
 
 const QString& RowComparison::TotalsText()
@@ -166,78 +161,6 @@ bool RowComparison::ParseDate(const QString& text, QDateTime& date)
     return true;
 }
 
-qint64 RowComparison::now() const
-{
-    return m_sorting ? m_sortStart : QDateTime::currentSecsSinceEpoch();
-}
-
-double RowComparison::key(int row, int column, int type)
-{
-    auto convert = [&] {
-        const QString text = m_cell(row, column);
-        if (type != kDate)
-            return NumberValue(text);
-        QDateTime date;
-        return ParseDate(text, date) ? double(date.toSecsSinceEpoch()) : double(now());
-    };
-    if (!m_sorting || row < 0 || row >= m_rowCount || column < 0)
-        return convert();
-    if (size_t(column) >= m_keys.size()) {
-        m_keys.resize(column + 1);
-        m_keyKnown.resize(column + 1);
-    }
-    if (m_keys[column].empty()) {
-        m_keys[column].assign(m_rowCount, 0.0);
-        m_keyKnown[column].assign(m_rowCount, 0);
-    }
-    if (!m_keyKnown[column][row]) {
-        m_keys[column][row] = convert();
-        m_keyKnown[column][row] = 1;
-    }
-    return m_keys[column][row];
-}
-
-int RowComparison::compareTie(int row1, int row2, int tieColumn)
-{
-    const int type = m_colType[tieColumn];
-    if (type != kNumber && type != kDate)
-        return 0;
-    // Whole numbers of 64 bits: fractions dropped, second counts kept whole.
-    const qint64 tie1 = truncated(key(row1, tieColumn, type));
-    const qint64 tie2 = truncated(key(row2, tieColumn, type));
-    return tie1 < tie2 ? -1 : (tie1 > tie2 ? 1 : 0);
-}
-
-int RowComparison::typedOrder(int row1, int row2, int column, int type)
-{
-    const double raw1 = key(row1, column, type);
-    const double raw2 = key(row2, column, type);
-    return type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
-}
-
-bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount, int& result)
-{
-    if (column < 0 || column >= m_colType.size() || column >= m_tieBreaker.size())
-        return false;
-    const int type = m_colType[column];
-    if (type != kNumber && type != kDate)
-        return false;
-    const int order = typedOrder(row1, row2, column, type);
-    if (order != 0) {
-        result = order;
-        return true;
-    }
-    const int tie = m_tieBreaker[column];
-    if (tie == -1) {
-        result = 0;
-        return true;
-    }
-    if (tie < 0 || tie >= columnCount || tie >= m_colType.size())
-        return false;
-    result = compareTie(row1, row2, tie);
-    return true;
-}
-
 std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnCount, bool ascending,
                                            const CellView& cell) const
 {
@@ -245,8 +168,8 @@ std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnC
     const bool covered = column >= 0 && column < m_colType.size() && column < m_tieBreaker.size();
     const int type = covered ? m_colType[column] : 0;
     const bool typed = type == kNumber || type == kDate;
-    // As CompareTyped decides equal values: no tie-breaker, a typed tie-breaker's whole values, an
-    // untyped one's nothing, and settings outside the columns the text order.
+    // What decides equal values: no tie-breaker, a typed tie-breaker's whole values, an untyped
+    // one's nothing, and settings outside the columns the text order.
     const int tie = typed ? m_tieBreaker[column] : 0;
     Then then = Then::Text;
     if (typed && tie == -1)
@@ -283,7 +206,7 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
     const bool ascending = direction >= 0;
     const int type = column >= 0 && column < m_colType.size() ? m_colType[column] : 0;
     const bool typed = type == kNumber || type == kDate;
-    // As CompareReport decides equal values: the tie-breaker column's text, or nothing.
+    // What decides equal values: the tie-breaker column's text, or nothing.
     const int tie = typed && column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
     const Then then = !typed ? Then::Text : (tie >= 0 && tie < columnCount ? Then::Text : Then::Equal);
     CellValues value;
@@ -331,89 +254,4 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
     order.insert(order.end(), dashes.begin(), dashes.end());
     order.insert(order.end(), totals.begin(), totals.end());
     return order;
-}
-
-bool RowComparison::TotalsRow(int row, int columnCount)
-{
-    auto scan = [&] {
-        for (int c = 0; c < columnCount; ++c) {
-            // Texts equal in any letter case have the same length.
-            const QString text = m_cell(row, c);
-            if (text.size() == TotalsText().size() && text.compare(TotalsText(), Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
-    if (!m_sorting || row < 0 || row >= m_rowCount)
-        return scan();
-    if (m_totals[row] < 0)
-        m_totals[row] = scan() ? 1 : 0;
-    return m_totals[row] == 1;
-}
-
-bool RowComparison::CompareReport(int row1, int row2, int column, int columnCount, int direction, int& result)
-{
-    // Rank of a row: 0 plain, 1 "--" in the sort column, 2 totals. Rows of one rank above 0 are
-    // equal, so the pinned rows keep their order among themselves.
-    auto rank = [&](int row) {
-        if (TotalsRow(row, columnCount))
-            return 2;
-        if (!m_sorting || row < 0 || row >= m_rowCount)
-            return isDashes(m_cell(row, column)) ? 1 : 0;
-        if (column != m_dashesColumn) {
-            m_dashesColumn = column;
-            m_dashes.assign(size_t(m_rowCount), -1);
-        }
-        signed char& dashes = m_dashes[size_t(row)];
-        if (dashes < 0)
-            dashes = isDashes(m_cell(row, column)) ? 1 : 0;
-        return int(dashes);
-    };
-    const int rank1 = rank(row1);
-    const int rank2 = rank(row2);
-    if (rank1 != 0 || rank2 != 0) {
-        result = rank1 == rank2 ? 0 : (rank1 > rank2 ? direction : -direction);
-        return true;
-    }
-
-    if (column < 0 || column >= m_colType.size())
-        return false;
-    const int type = m_colType[column];
-    if (type != kNumber && type != kDate)
-        return false;
-    const int order = typedOrder(row1, row2, column, type);
-    if (order != 0) {
-        result = order;
-        return true;
-    }
-    const int tie = column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
-    if (tie < 0 || tie >= columnCount) {
-        result = 0;
-        return true;
-    }
-    const int text = QString::compare(m_cell(row1, tie), m_cell(row2, tie), Qt::CaseInsensitive);
-    result = text < 0 ? -1 : (text > 0 ? 1 : 0);
-    return true;
-}
-
-void RowComparison::BeginSort(int rowCount)
-{
-    m_sorting = true;
-    m_sortStart = QDateTime::currentSecsSinceEpoch();
-    m_rowCount = rowCount;
-    m_keys.clear();
-    m_keyKnown.clear();
-    m_totals.assign(rowCount, -1);
-    m_dashes.clear();
-    m_dashesColumn = -1;
-}
-
-void RowComparison::EndSort()
-{
-    m_sorting = false;
-    m_keys.clear();
-    m_keyKnown.clear();
-    m_totals.clear();
-    m_dashes.clear();
-    m_dashesColumn = -1;
 }
