@@ -64,8 +64,44 @@ struct RowKey
     double value = 0; // a typed column's value (numbers in single precision)
     qint64 tie = 0;   // a typed tie-breaker's whole value
     QStringView text; // the text compared where the values leave the order to a text
+    // The text's first eight units case-folded, 16 bits each from the highest, 0 past its end;
+    // valid when none of them is a surrogate (whose folding depends on its pair). Most ties are
+    // decided by it without reading the text again, which at large tables sits far in memory.
+    quint64 head[2] = {0, 0};
+    bool headValid = false;
     int row = 0;
+
+    void setText(QStringView view)
+    {
+        text = view;
+        const qsizetype units = std::min<qsizetype>(view.size(), 8);
+        for (qsizetype i = 0; i < units; ++i) {
+            const char16_t unit = view[i].unicode();
+            if (QChar::isSurrogate(unit))
+                return;
+            head[i / 4] |= quint64(QChar::toCaseFolded(unit)) << (16 * (3 - i % 4));
+        }
+        headValid = true;
+    }
 };
+
+// The case-insensitive order of the keys' texts, that of QStringView::compare: unit by unit
+// folded, a text before the longer ones it begins. Heads that differ decide as the texts would
+// (past a text's end its head reads 0, before any unit of a longer text but a null one, and null
+// units leave the heads equal); heads left equal go to the texts unless these are short and of
+// one length.
+int compareTexts(const RowKey& a, const RowKey& b)
+{
+    if (a.headValid && b.headValid) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0] ? -1 : 1;
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1] ? -1 : 1;
+        if (a.text.size() == b.text.size() && a.text.size() <= 8)
+            return 0;
+    }
+    return a.text.compare(b.text, Qt::CaseInsensitive);
+}
 
 // The values of number and date cells for one whole-order sort: each date text parsed once (a
 // column holds few distinct dates, and parsing is the cost of a date sort), a date that does not
@@ -108,7 +144,7 @@ void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
             if (then == Then::Whole)
                 order = a.tie < b.tie ? -1 : (a.tie > b.tie ? 1 : 0);
             else if (then == Then::Text)
-                order = a.text.compare(b.text, Qt::CaseInsensitive);
+                order = compareTexts(a, b);
         }
         return ascending ? order < 0 : order > 0;
     });
@@ -190,7 +226,7 @@ std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnC
         if (then == Then::Whole)
             key.tie = truncated(value(cell(r, tie), m_colType[tie]));
         else if (then == Then::Text)
-            key.text = own;
+            key.setText(own);
     }
     sortKeys(keys, typed, then, ascending);
     std::vector<int> order(static_cast<size_t>(n));
@@ -240,9 +276,9 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
             const double raw = value(own, type);
             key.value = type == kNumber ? double(float(raw)) : raw;
             if (then == Then::Text)
-                key.text = cell(r, tie);
+                key.setText(tie == column ? own : cell(r, tie));
         } else {
-            key.text = own;
+            key.setText(own);
         }
         keys.push_back(key);
     }

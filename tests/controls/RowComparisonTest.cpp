@@ -216,8 +216,13 @@ namespace {
 // columns and cases.
 QList<QStringList> mixedRows()
 {
-    const QStringList names = {"ann",   "Ann",  "ANN", "\u00c9mile", "\u00e9mile", "bob", "Bob", "\u00df",
-                               "SS",    "ss",   "",    "--",         "zo\u00eb",   "Zo\u00cb", "\u212a", "k"};
+    // Also texts alike in their first eight units and apart after them or in length, letters
+    // beyond 16 bits whose cases differ, and a null unit.
+    const QString null = QStringLiteral("ab") + QChar(0) + QStringLiteral("c");
+    const QStringList names = {"ann",          "Ann",        "ANN",        "\u00c9mile", "\u00e9mile", "bob",
+                               "Bob",          "\u00df",     "SS",         "ss",         "",           "--",
+                               "zo\u00eb",     "Zo\u00cb",   "\u212a",     "k",          "Abcdefghij", "ABCDEFGHIK",
+                               "abcdefgh",     "ABCDEFGHI",  "\U00010400x", "\U00010428X", null,         "AB"};
     const QStringList numbers = {"10",       "9",        "10.0", "1e3", "-3",  "",   "abc", "16777216",
                                  "16777217", "--",       " 7",   "+5",  "1e999", "-0", "0", "2.5"};
     const QStringList dates = {"3/15/2016", "2016-03-15", "not a date", "Mar 15, 2016", "--", "",
