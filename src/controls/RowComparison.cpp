@@ -112,7 +112,7 @@ public:
     double operator()(QStringView text, int type)
     {
         if (type != RowComparison::kDate)
-            return Globals::Val(text);
+            return number(text);
         QString key = text.toString();
         const auto known = m_dates.constFind(key);
         if (known != m_dates.cend())
@@ -125,6 +125,22 @@ public:
     }
 
 private:
+    // Plain whole numbers, most of a report's number cells, read here without the general
+    // reader's buffers: up to 15 digits, exact in a double as Val gives them.
+    static double number(QStringView text)
+    {
+        if (text.isEmpty() || text.size() > 15)
+            return Globals::Val(text);
+        qint64 whole = 0;
+        for (const QChar ch : text) {
+            const char16_t unit = ch.unicode();
+            if (unit < u'0' || unit > u'9')
+                return Globals::Val(text);
+            whole = whole * 10 + (unit - u'0');
+        }
+        return double(whole);
+    }
+
     const qint64 m_start = QDateTime::currentSecsSinceEpoch();
     QHash<QString, double> m_dates;
 };
