@@ -10,11 +10,6 @@
 
 namespace {
 
-int sign(double a, double b)
-{
-    return a > b ? 1 : (a < b ? -1 : 0);
-}
-
 qint64 truncated(double value)
 {
     if (!(value == value))
@@ -69,8 +64,44 @@ struct RowKey
     double value = 0; // a typed column's value (numbers in single precision)
     qint64 tie = 0;   // a typed tie-breaker's whole value
     QStringView text; // the text compared where the values leave the order to a text
+    // The text's first eight units case-folded, 16 bits each from the highest, 0 past its end;
+    // valid when none of them is a surrogate (whose folding depends on its pair). Most ties are
+    // decided by it without reading the text again, which at large tables sits far in memory.
+    quint64 head[2] = {0, 0};
+    bool headValid = false;
     int row = 0;
+
+    void setText(QStringView view)
+    {
+        text = view;
+        const qsizetype units = std::min<qsizetype>(view.size(), 8);
+        for (qsizetype i = 0; i < units; ++i) {
+            const char16_t unit = view[i].unicode();
+            if (QChar::isSurrogate(unit))
+                return;
+            head[i / 4] |= quint64(QChar::toCaseFolded(unit)) << (16 * (3 - i % 4));
+        }
+        headValid = true;
+    }
 };
+
+// The case-insensitive order of the keys' texts, that of QStringView::compare: unit by unit
+// folded, a text before the longer ones it begins. Heads that differ decide as the texts would
+// (past a text's end its head reads 0, before any unit of a longer text but a null one, and null
+// units leave the heads equal); heads left equal go to the texts unless these are short and of
+// one length.
+int compareTexts(const RowKey& a, const RowKey& b)
+{
+    if (a.headValid && b.headValid) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0] ? -1 : 1;
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1] ? -1 : 1;
+        if (a.text.size() == b.text.size() && a.text.size() <= 8)
+            return 0;
+    }
+    return a.text.compare(b.text, Qt::CaseInsensitive);
+}
 
 // The values of number and date cells for one whole-order sort: each date text parsed once (a
 // column holds few distinct dates, and parsing is the cost of a date sort), a date that does not
@@ -81,7 +112,7 @@ public:
     double operator()(QStringView text, int type)
     {
         if (type != RowComparison::kDate)
-            return Globals::Val(text);
+            return number(text);
         QString key = text.toString();
         const auto known = m_dates.constFind(key);
         if (known != m_dates.cend())
@@ -94,6 +125,22 @@ public:
     }
 
 private:
+    // Plain whole numbers, most of a report's number cells, read here without the general
+    // reader's buffers: up to 15 digits, exact in a double as Val gives them.
+    static double number(QStringView text)
+    {
+        if (text.isEmpty() || text.size() > 15)
+            return Globals::Val(text);
+        qint64 whole = 0;
+        for (const QChar ch : text) {
+            const char16_t unit = ch.unicode();
+            if (unit < u'0' || unit > u'9')
+                return Globals::Val(text);
+            whole = whole * 10 + (unit - u'0');
+        }
+        return double(whole);
+    }
+
     const qint64 m_start = QDateTime::currentSecsSinceEpoch();
     QHash<QString, double> m_dates;
 };
@@ -101,8 +148,8 @@ private:
 // What decides between rows of equal value: nothing, the whole tie values, or the texts.
 enum class Then { Equal, Whole, Text };
 
-// The stable sort of the keys by value (typed columns), then as told, in the direction: the
-// order of ListboxModel::StableOrder with the same answers, which are a consistent order.
+// The stable sort of the keys by value (typed columns), then as told, in the direction. Every
+// answer is a consistent order: values never NaN, dates whole seconds, ties whole 64-bit values.
 void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
 {
     std::stable_sort(keys.begin(), keys.end(), [&](const RowKey& a, const RowKey& b) {
@@ -113,7 +160,7 @@ void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
             if (then == Then::Whole)
                 order = a.tie < b.tie ? -1 : (a.tie > b.tie ? 1 : 0);
             else if (then == Then::Text)
-                order = a.text.compare(b.text, Qt::CaseInsensitive);
+                order = compareTexts(a, b);
         }
         return ascending ? order < 0 : order > 0;
     });
@@ -121,8 +168,8 @@ void sortKeys(std::vector<RowKey>& keys, bool typed, Then then, bool ascending)
 
 } // namespace
 
-RowComparison::RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker, CellText cell)
-    : m_colType(colType), m_tieBreaker(columnTieBreaker), m_cell(std::move(cell))
+RowComparison::RowComparison(const QList<int>& colType, const QList<int>& columnTieBreaker)
+    : m_colType(colType), m_tieBreaker(columnTieBreaker)
 {}
 
 const QString& RowComparison::TotalsText()
@@ -166,78 +213,6 @@ bool RowComparison::ParseDate(const QString& text, QDateTime& date)
     return true;
 }
 
-qint64 RowComparison::now() const
-{
-    return m_sorting ? m_sortStart : QDateTime::currentSecsSinceEpoch();
-}
-
-double RowComparison::key(int row, int column, int type)
-{
-    auto convert = [&] {
-        const QString text = m_cell(row, column);
-        if (type != kDate)
-            return NumberValue(text);
-        QDateTime date;
-        return ParseDate(text, date) ? double(date.toSecsSinceEpoch()) : double(now());
-    };
-    if (!m_sorting || row < 0 || row >= m_rowCount || column < 0)
-        return convert();
-    if (size_t(column) >= m_keys.size()) {
-        m_keys.resize(column + 1);
-        m_keyKnown.resize(column + 1);
-    }
-    if (m_keys[column].empty()) {
-        m_keys[column].assign(m_rowCount, 0.0);
-        m_keyKnown[column].assign(m_rowCount, 0);
-    }
-    if (!m_keyKnown[column][row]) {
-        m_keys[column][row] = convert();
-        m_keyKnown[column][row] = 1;
-    }
-    return m_keys[column][row];
-}
-
-int RowComparison::compareTie(int row1, int row2, int tieColumn)
-{
-    const int type = m_colType[tieColumn];
-    if (type != kNumber && type != kDate)
-        return 0;
-    // Whole numbers of 64 bits: fractions dropped, second counts kept whole.
-    const qint64 tie1 = truncated(key(row1, tieColumn, type));
-    const qint64 tie2 = truncated(key(row2, tieColumn, type));
-    return tie1 < tie2 ? -1 : (tie1 > tie2 ? 1 : 0);
-}
-
-int RowComparison::typedOrder(int row1, int row2, int column, int type)
-{
-    const double raw1 = key(row1, column, type);
-    const double raw2 = key(row2, column, type);
-    return type == kNumber ? sign(float(raw1), float(raw2)) : sign(raw1, raw2);
-}
-
-bool RowComparison::CompareTyped(int row1, int row2, int column, int columnCount, int& result)
-{
-    if (column < 0 || column >= m_colType.size() || column >= m_tieBreaker.size())
-        return false;
-    const int type = m_colType[column];
-    if (type != kNumber && type != kDate)
-        return false;
-    const int order = typedOrder(row1, row2, column, type);
-    if (order != 0) {
-        result = order;
-        return true;
-    }
-    const int tie = m_tieBreaker[column];
-    if (tie == -1) {
-        result = 0;
-        return true;
-    }
-    if (tie < 0 || tie >= columnCount || tie >= m_colType.size())
-        return false;
-    result = compareTie(row1, row2, tie);
-    return true;
-}
-
 std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnCount, bool ascending,
                                            const CellView& cell) const
 {
@@ -245,8 +220,8 @@ std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnC
     const bool covered = column >= 0 && column < m_colType.size() && column < m_tieBreaker.size();
     const int type = covered ? m_colType[column] : 0;
     const bool typed = type == kNumber || type == kDate;
-    // As CompareTyped decides equal values: no tie-breaker, a typed tie-breaker's whole values, an
-    // untyped one's nothing, and settings outside the columns the text order.
+    // What decides equal values: no tie-breaker, a typed tie-breaker's whole values, an untyped
+    // one's nothing, and settings outside the columns the text order.
     const int tie = typed ? m_tieBreaker[column] : 0;
     Then then = Then::Text;
     if (typed && tie == -1)
@@ -267,7 +242,7 @@ std::vector<int> RowComparison::TypedOrder(int rowCount, int column, int columnC
         if (then == Then::Whole)
             key.tie = truncated(value(cell(r, tie), m_colType[tie]));
         else if (then == Then::Text)
-            key.text = own;
+            key.setText(own);
     }
     sortKeys(keys, typed, then, ascending);
     std::vector<int> order(static_cast<size_t>(n));
@@ -283,7 +258,7 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
     const bool ascending = direction >= 0;
     const int type = column >= 0 && column < m_colType.size() ? m_colType[column] : 0;
     const bool typed = type == kNumber || type == kDate;
-    // As CompareReport decides equal values: the tie-breaker column's text, or nothing.
+    // What decides equal values: the tie-breaker column's text, or nothing.
     const int tie = typed && column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
     const Then then = !typed ? Then::Text : (tie >= 0 && tie < columnCount ? Then::Text : Then::Equal);
     CellValues value;
@@ -317,9 +292,9 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
             const double raw = value(own, type);
             key.value = type == kNumber ? double(float(raw)) : raw;
             if (then == Then::Text)
-                key.text = cell(r, tie);
+                key.setText(tie == column ? own : cell(r, tie));
         } else {
-            key.text = own;
+            key.setText(own);
         }
         keys.push_back(key);
     }
@@ -331,89 +306,4 @@ std::vector<int> RowComparison::ReportOrder(int rowCount, int column, int column
     order.insert(order.end(), dashes.begin(), dashes.end());
     order.insert(order.end(), totals.begin(), totals.end());
     return order;
-}
-
-bool RowComparison::TotalsRow(int row, int columnCount)
-{
-    auto scan = [&] {
-        for (int c = 0; c < columnCount; ++c) {
-            // Texts equal in any letter case have the same length.
-            const QString text = m_cell(row, c);
-            if (text.size() == TotalsText().size() && text.compare(TotalsText(), Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
-    if (!m_sorting || row < 0 || row >= m_rowCount)
-        return scan();
-    if (m_totals[row] < 0)
-        m_totals[row] = scan() ? 1 : 0;
-    return m_totals[row] == 1;
-}
-
-bool RowComparison::CompareReport(int row1, int row2, int column, int columnCount, int direction, int& result)
-{
-    // Rank of a row: 0 plain, 1 "--" in the sort column, 2 totals. Rows of one rank above 0 are
-    // equal, so the pinned rows keep their order among themselves.
-    auto rank = [&](int row) {
-        if (TotalsRow(row, columnCount))
-            return 2;
-        if (!m_sorting || row < 0 || row >= m_rowCount)
-            return isDashes(m_cell(row, column)) ? 1 : 0;
-        if (column != m_dashesColumn) {
-            m_dashesColumn = column;
-            m_dashes.assign(size_t(m_rowCount), -1);
-        }
-        signed char& dashes = m_dashes[size_t(row)];
-        if (dashes < 0)
-            dashes = isDashes(m_cell(row, column)) ? 1 : 0;
-        return int(dashes);
-    };
-    const int rank1 = rank(row1);
-    const int rank2 = rank(row2);
-    if (rank1 != 0 || rank2 != 0) {
-        result = rank1 == rank2 ? 0 : (rank1 > rank2 ? direction : -direction);
-        return true;
-    }
-
-    if (column < 0 || column >= m_colType.size())
-        return false;
-    const int type = m_colType[column];
-    if (type != kNumber && type != kDate)
-        return false;
-    const int order = typedOrder(row1, row2, column, type);
-    if (order != 0) {
-        result = order;
-        return true;
-    }
-    const int tie = column < m_tieBreaker.size() ? m_tieBreaker[column] : -1;
-    if (tie < 0 || tie >= columnCount) {
-        result = 0;
-        return true;
-    }
-    const int text = QString::compare(m_cell(row1, tie), m_cell(row2, tie), Qt::CaseInsensitive);
-    result = text < 0 ? -1 : (text > 0 ? 1 : 0);
-    return true;
-}
-
-void RowComparison::BeginSort(int rowCount)
-{
-    m_sorting = true;
-    m_sortStart = QDateTime::currentSecsSinceEpoch();
-    m_rowCount = rowCount;
-    m_keys.clear();
-    m_keyKnown.clear();
-    m_totals.assign(rowCount, -1);
-    m_dashes.clear();
-    m_dashesColumn = -1;
-}
-
-void RowComparison::EndSort()
-{
-    m_sorting = false;
-    m_keys.clear();
-    m_keyKnown.clear();
-    m_totals.clear();
-    m_dashes.clear();
-    m_dashesColumn = -1;
 }

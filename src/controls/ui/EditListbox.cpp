@@ -12,7 +12,7 @@
 
 EditListbox::EditListbox(QWidget* parent)
     : Listbox(parent),
-      m_comparison(ColType, ColumnTieBreaker, [this](int row, int column) { return Cell(row, column); })
+      m_comparison(ColType, ColumnTieBreaker)
 {}
 
 void EditListbox::openCell(int row, int column)
@@ -78,11 +78,6 @@ void EditListbox::Event_Change()
     if (ListIndex() < 0)
         editMode = false;
     Listbox::Event_Change();
-}
-
-bool EditListbox::Event_CompareRows(int row1, int row2, int column, int& result)
-{
-    return m_comparison.CompareTyped(row1, row2, column, ColumnCount(), result);
 }
 
 bool EditListbox::sortOrder(int column, bool ascending, std::vector<int>& order)

@@ -48,7 +48,6 @@ public:
     bool Event_CellClick(int row, int column, int x, int y) override;
     bool Event_CellKeyDown(int row, int column, const QString& key) override;
     void Event_Change() override;
-    bool Event_CompareRows(int row1, int row2, int column, int& result) override;
     void Event_DoubleClick() override;
 
 protected:

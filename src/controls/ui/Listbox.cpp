@@ -243,7 +243,6 @@ void Listbox::Sort()
         return;
     m_askHost = isSignalConnected(QMetaMethod::fromSignal(&Listbox::CompareRows));
     const bool ascending = ColumnSortDirection(column) >= 0;
-    Event_SortBegins(column);
     std::vector<int> order;
     if (sortOrder(column, ascending, order)) {
         m_model->SortInOrder(order);
@@ -252,7 +251,6 @@ void Listbox::Sort()
             return Event_CompareRows(row1, row2, c, result);
         });
     }
-    Event_SortEnds();
 }
 
 void Listbox::headerClicked(int column)

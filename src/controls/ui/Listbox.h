@@ -23,10 +23,10 @@
 //   Change, also one made by code.
 // Sorting
 //   SortedColumn (-1 none) and ColumnSortDirection (1 ascending, -1 descending) per column;
-//   Sort() orders the rows, stably, by the sorted column: each pair is offered to
-//   Event_CompareRows (subclasses) whose default raises CompareRows to the host; a pair nobody
-//   decides goes by the case-insensitive text order. Descending reverses every outcome. The
-//   typed and report list boxes find the same order from keys read once per row (sortOrder).
+//   Sort() orders the rows, stably, by the sorted column. The typed and report list boxes find
+//   the whole order from keys read once per row (sortOrder); otherwise each pair is offered to
+//   Event_CompareRows, whose default raises CompareRows to the host, and a pair nobody decides
+//   goes by the case-insensitive text order. Descending reverses every outcome.
 //   A click on a heading makes that column the sorted one (a second click on the sorted column
 //   reverses its direction), raises HeaderPressed, and sorts unless the host handled it.
 // Editing
@@ -214,9 +214,6 @@ signals:
     void DropObject(const QStringList& paths);
 
 protected:
-    // Around each sort, for subclasses that prepare their comparison.
-    virtual void Event_SortBegins(int column) {}
-    virtual void Event_SortEnds() {}
     // The whole order of a sort of the column (see ListboxModel::SortInOrder), for subclasses
     // that find it without comparing rows pair by pair; false sorts through Event_CompareRows.
     virtual bool sortOrder(int column, bool ascending, std::vector<int>& order) { return false; }

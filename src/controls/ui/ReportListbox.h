@@ -18,10 +18,7 @@ public:
     // Fits the arrays to the columns, every column a number column with tie-breaker column 0.
     void InitSort();
 
-    bool Event_CompareRows(int row1, int row2, int column, int& result) override;
-
 protected:
-    bool TotalsRow(int row);
     bool sortOrder(int column, bool ascending, std::vector<int>& order) override;
 
 private:

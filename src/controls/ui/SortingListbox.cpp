@@ -2,7 +2,7 @@
 
 SortingListbox::SortingListbox(QWidget* parent)
     : Listbox(parent),
-      m_comparison(ColType, ColumnTieBreaker, [this](int row, int column) { return Cell(row, column); })
+      m_comparison(ColType, ColumnTieBreaker)
 {}
 
 void SortingListbox::Initialize()
@@ -19,11 +19,6 @@ bool SortingListbox::ListIndexChanged()
         return false;
     currentListIndex = selected;
     return true;
-}
-
-bool SortingListbox::Event_CompareRows(int row1, int row2, int column, int& result)
-{
-    return m_comparison.CompareTyped(row1, row2, column, ColumnCount(), result);
 }
 
 bool SortingListbox::sortOrder(int column, bool ascending, std::vector<int>& order)

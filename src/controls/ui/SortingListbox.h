@@ -25,8 +25,6 @@ public:
     // True, remembering it, when the selected row differs from the one remembered.
     bool ListIndexChanged();
 
-    bool Event_CompareRows(int row1, int row2, int column, int& result) override;
-
 protected:
     bool sortOrder(int column, bool ascending, std::vector<int>& order) override;
 

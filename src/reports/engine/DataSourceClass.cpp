@@ -873,7 +873,7 @@ void DataSourceClass::SortRowsAsList(int column, int direction, const DataSource
         for (int c = 0; c < columns; ++c)
             types[c] = ColType.value(c);
         const QList<int> tieBreaker(columns, 0);
-        const RowComparison comparison(types, tieBreaker, [this](int row, int c) { return Cell(row, c); });
+        const RowComparison comparison(types, tieBreaker);
         const std::vector<int> order =
             comparison.ReportOrder(n, column, columns, direction >= 0 ? 1 : -1, [this](int row, int c) {
                 const CellRead cell = readAt(row, c);

@@ -34,9 +34,6 @@ TEST(SortingListbox, WithoutInitializeTheTextOrderDecides)
 {
     SortingListbox list;
     list.AddRows({{"100"}, {"9"}, {"10"}});
-    int result = 7;
-    EXPECT_FALSE(list.Event_CompareRows(0, 1, 0, result));
-    EXPECT_EQ(result, 7);
     list.setSortedColumn(0);
     list.Sort();
     EXPECT_EQ(columnOf(list, 0), QStringList({"10", "100", "9"}));

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 MemoryTableView::MemoryTableView(int columnLimit)
-    : m_comparison(m_colType, m_tieBreaker,
-                   [this](int row, int column) { return m_model.Cell(row, column); }),
-      m_limit(columnLimit)
+    : m_comparison(m_colType, m_tieBreaker), m_limit(columnLimit)
 {}
 
 void MemoryTableView::setVisible(bool shown)
