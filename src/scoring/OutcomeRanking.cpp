@@ -10,6 +10,7 @@
 #include <cmath>
 #include <compare>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -112,15 +113,22 @@ constexpr qint64 kCopiesPerRange = 1024;
 
 } // namespace
 
-OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
+OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, std::span<EntryClass* const> copies, int places,
                                int threads)
 {
     build(plan, copies, places, threads);
 }
 
-void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads)
+void OutcomeRanking::build(const OutcomePlan& plan, std::span<EntryClass* const> ranked, int places, int threads)
 {
-    this->copies = copies;
+    // A list of its own: the caller's may be a temporary. Its room is kept from the last build.
+    const auto within = [&](EntryClass* const* at) {
+        return std::less_equal<>()(copies.data(), at) && std::less<>()(at, copies.data() + copies.size());
+    };
+    if (!ranked.empty() && (within(ranked.data()) || within(ranked.data() + ranked.size() - 1)))
+        copies = OutcomeVector<EntryClass*>(ranked.begin(), ranked.end());
+    else
+        copies.assign(ranked.begin(), ranked.end());
     this->places = std::clamp(places, 0, int(copies.size()));
     groups = 0;
     weight.clear();
@@ -132,7 +140,7 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
     AssignPrepared(keys, size_t(copies.size()), GroupKey{});
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (qint64 copy = begin; copy < end; ++copy) {
-            const EntryClass* entry = copies[copy];
+            const EntryClass* entry = copies[size_t(copy)];
             if (!entry)
                 throw std::invalid_argument("a working copy is missing");
             GroupKey& key = keys[size_t(copy)];
