@@ -88,5 +88,5 @@ private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
     Losses addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads);
     void addKinds(const OutcomePlan& plan, const Losses& losses, int threads);
-    void addNarrowRoot(const OutcomePlan& plan);
+    void addNarrowRoot(const OutcomePlan& plan, int threads);
 };

@@ -179,7 +179,7 @@ void OutcomeWalk::WriteResults()
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
         OutcomeVector<int> rowOf;
-        AssignPrepared(rowOf, size_t(ranking.groups), -1);
+        AssignPrepared(rowOf, size_t(ranking.groups), -1, m_threads);
         OutcomeVector<int> counts;
         const auto add = [&](const OutcomeWalker& walker, int sign) {
             for (const int group : walker.countedGroups()) {
@@ -198,7 +198,8 @@ void OutcomeWalk::WriteResults()
         if (m_overrun)
             add(m_workspace->overrun[r], -1);
 
-        OutcomeVector<double> best(size_t(ranking.groups));
+        OutcomeVector<double> best;
+        AssignPrepared(best, size_t(ranking.groups), 0.0, m_threads);
         const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
         ParallelRanges(ranking.groups, m_threads, grain, [&](qint64 begin, qint64 end) {
             for (qint64 group = begin; group < end; ++group)

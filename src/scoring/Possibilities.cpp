@@ -160,24 +160,34 @@ void Run::makeWorkingCopies()
     tempEntries.clear();
     qp_entries.clear();
     const qsizetype count = poolEntries.size();
+    const size_t positions = size_t(std::max<qsizetype>(count, 1));
+    // The arrays' pages are brought in on all threads: on a virtual machine memory met for the
+    // first time can cost milliseconds a huge page.
+    const int threads = threadsToUse();
     // Each entry is read once for its kind, on all threads: the entries lie apart in memory.
-    OutcomeVector<std::uint8_t> quickPick(size_t(std::max<qsizetype>(count, 1)), 0);
-    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+    OutcomeVector<std::uint8_t> quickPick;
+    AssignPrepared(quickPick, positions, std::uint8_t(0), threads);
+    ParallelRanges(count - 1, threads, kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k)
             quickPick[size_t(k)] = entryAt(poolEntries, k).viriRiv ? 1 : 0;
     });
     const qsizetype quickPicks = std::count(quickPick.begin() + 1, quickPick.end(), std::uint8_t(1));
-    Seperator = int(std::max<qsizetype>(count, 1) - quickPicks);
-    OutcomeVector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
+    Seperator = int(qsizetype(positions) - quickPicks);
+    OutcomeVector<qsizetype> position;
+    AssignPrepared(position, positions, qsizetype(0), threads);
     qsizetype nextOrdinary = 1;
     qsizetype nextQuickPick = Seperator;
     for (qsizetype k = 1; k < count; ++k)
         position[size_t(k)] = quickPick[size_t(k)] ? nextQuickPick++ : nextOrdinary++;
 
-    tempEntries.resize(size_t(std::max<qsizetype>(count, 1)));
+    if (tempEntries.capacity() < positions) {
+        tempEntries.reserve(positions);
+        PrepareMemory(tempEntries.data(), positions * sizeof(std::shared_ptr<EntryClass>), threads);
+    }
+    tempEntries.resize(positions);
     std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
     copySlots[0] = std::make_shared<EntryClass>();
-    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+    ParallelRanges(count - 1, threads, kEntriesPerRange, [&](qint64 begin, qint64 end) {
         const auto block = std::make_shared<CopyBlock>(size_t(end - begin));
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             const EntryClass& source = *poolEntries[k];

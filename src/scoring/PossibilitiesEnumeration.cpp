@@ -55,7 +55,7 @@ QList<qint64> checkpoints(qint64 outcomes, qint64 step)
 std::vector<std::span<EntryClass* const>> Run::rankings(OutcomeVector<EntryClass*>& pointers) const
 {
     const size_t copies = tempEntries.empty() ? 0 : tempEntries.size() - 1;
-    pointers.resize(copies);
+    AssignPrepared(pointers, copies, nullptr, WorkerThreads > 0 ? WorkerThreads : CoreCount());
     for (size_t k = 1; k <= copies; ++k) {
         if (!tempEntries[k])
             throw std::out_of_range("no working copy at the position");
