@@ -1,5 +1,7 @@
 #include "scoring/OutcomeNode.h"
 
+#include "scoring/PieceRun.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -50,6 +52,23 @@ void PrepareMemory(void* data, size_t bytes)
     (void)data;
     (void)bytes;
 #endif
+}
+
+void PrepareMemory(void* data, size_t bytes, int threads)
+{
+    const std::uintptr_t begin = std::uintptr_t(data);
+    const std::uintptr_t end = begin + bytes;
+    // Cut at huge page boundaries: each part brings in whole huge pages of its own.
+    const qint64 parts = qint64((end + kHugePage - 1) / kHugePage - begin / kHugePage);
+    if (threads <= 1 || parts < 2) {
+        PrepareMemory(data, bytes);
+        return;
+    }
+    ParallelRanges(parts, threads, 1, [&](qint64 first, qint64 last) {
+        const std::uintptr_t from = std::max(begin, (begin / kHugePage + std::uintptr_t(first)) * kHugePage);
+        const std::uintptr_t to = std::min(end, (begin / kHugePage + std::uintptr_t(last)) * kHugePage);
+        PrepareMemory(reinterpret_cast<void*>(from), to - from);
+    });
 }
 
 namespace OutcomeMemory {

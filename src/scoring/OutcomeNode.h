@@ -17,14 +17,20 @@
 // at the edges that the range shares with other memory are left to be met as usual. The whole
 // 2 MiB stretches inside a large range may come in as huge pages, one fault each instead of 512.
 void PrepareMemory(void* data, size_t bytes);
+// The same on up to `threads` threads, a huge page or more each: where the host no longer backs
+// the memory, a huge page met for the first time costs milliseconds, and threads meet theirs side
+// by side instead of one after another.
+void PrepareMemory(void* data, size_t bytes, int threads);
 
-// Fills a vector with `count` copies of a value, bringing in the pages of new room in one go.
-template <typename Vector> void AssignPrepared(Vector& values, size_t count, const typename Vector::value_type& value)
+// Fills a vector with `count` copies of a value, bringing in the pages of new room in one go, on
+// up to `threads` threads.
+template <typename Vector>
+void AssignPrepared(Vector& values, size_t count, const typename Vector::value_type& value, int threads = 1)
 {
     if (values.capacity() < count) {
         values.clear();
         values.reserve(count);
-        PrepareMemory(values.data(), count * sizeof(typename Vector::value_type));
+        PrepareMemory(values.data(), count * sizeof(typename Vector::value_type), threads);
     }
     values.assign(count, value);
 }
@@ -101,22 +107,22 @@ public:
         free();
         m_capacity = count;
     }
-    // Brings in the pages of the first `count` values (within the capacity) that are not yet in;
-    // the values held are kept.
-    void prepare(size_t count)
+    // Brings in the pages of the first `count` values (within the capacity) that are not yet in,
+    // on up to `threads` threads; the values held are kept.
+    void prepare(size_t count, int threads = 1)
     {
         count = std::min(count, m_capacity);
         if (count <= m_prepared)
             return;
         if (count > m_room && m_values)
             grow(m_capacity);
-        PrepareMemory(room() + m_prepared, (count - m_prepared) * sizeof(T));
+        PrepareMemory(room() + m_prepared, (count - m_prepared) * sizeof(T), threads);
         m_prepared = count;
     }
     // Room for the first `count` values (within the capacity), its pages brought in; the values
     // held are not kept. The room taken is about what is asked, not the capacity: arrays whose
     // length varies from use to use (a node's groups) touch no more memory than they use.
-    void renew(size_t count)
+    void renew(size_t count, int threads = 1)
     {
         count = std::min(count, m_capacity);
         if (count > m_room && m_values) {
@@ -127,7 +133,7 @@ public:
         }
         if (!m_values && m_capacity > 0)
             take(std::min(m_capacity, std::max(count + count / 4, kFewest)));
-        prepare(count);
+        prepare(count, threads);
     }
     size_t capacity() const { return m_capacity; }
     T* data() { return room(); }
@@ -179,17 +185,17 @@ private:
 // OutcomeRanking::narrow): the walk then reads and writes half the memory.
 template <typename Value> struct OutcomeNodeOf
 {
-    // Room for `count` groups (their values not kept), its pages brought in; least only where it
-    // is kept.
-    void resize(size_t count, bool withLeast)
+    // Room for `count` groups (their values not kept), its pages brought in on up to `threads`
+    // threads; least only where it is kept.
+    void resize(size_t count, bool withLeast, int threads = 1)
     {
         size = count;
         reserve(count, withLeast);
-        group.renew(count);
-        score.renew(count);
-        most.renew(count);
+        group.renew(count, threads);
+        score.renew(count, threads);
+        most.renew(count, threads);
         if (withLeast)
-            least.renew(count);
+            least.renew(count, threads);
     }
     void reserve(size_t count, bool withLeast)
     {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <compare>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -112,15 +113,28 @@ constexpr qint64 kCopiesPerRange = 1024;
 
 } // namespace
 
-OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places,
+OutcomeRanking::OutcomeRanking(const OutcomePlan& plan, std::span<EntryClass* const> copies, int places,
                                int threads)
 {
     build(plan, copies, places, threads);
 }
 
-void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads)
+void OutcomeRanking::build(const OutcomePlan& plan, std::span<EntryClass* const> ranked, int places, int threads)
 {
-    this->copies = copies;
+    // A list of its own: the caller's may be a temporary. Its room is kept from the last build.
+    const auto within = [&](EntryClass* const* at) {
+        return std::less_equal<>()(copies.data(), at) && std::less<>()(at, copies.data() + copies.size());
+    };
+    if (!ranked.empty() && (within(ranked.data()) || within(ranked.data() + ranked.size() - 1)))
+        copies = OutcomeVector<EntryClass*>(ranked.begin(), ranked.end());
+    else {
+        if (copies.capacity() < ranked.size()) {
+            copies.clear();
+            copies.reserve(ranked.size());
+            PrepareMemory(copies.data(), ranked.size() * sizeof(EntryClass*), threads);
+        }
+        copies.assign(ranked.begin(), ranked.end());
+    }
     this->places = std::clamp(places, 0, int(copies.size()));
     groups = 0;
     weight.clear();
@@ -129,10 +143,10 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
     exactSums = false;
     narrow = false;
     OutcomeVector<GroupKey> keys;
-    AssignPrepared(keys, size_t(copies.size()), GroupKey{});
+    AssignPrepared(keys, size_t(copies.size()), GroupKey{}, threads);
     ParallelRanges(copies.size(), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (qint64 copy = begin; copy < end; ++copy) {
-            const EntryClass* entry = copies[copy];
+            const EntryClass* entry = copies[size_t(copy)];
             if (!entry)
                 throw std::invalid_argument("a working copy is missing");
             GroupKey& key = keys[size_t(copy)];
@@ -147,8 +161,8 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
 
     OutcomeVector<std::uint8_t> teams; // by group, then level
     teams.reserve(keys.size() * size_t(plan.levels));
-    PrepareMemory(teams.data(), teams.capacity());
-    AssignPrepared(groupOf, size_t(copies.size()), 0);
+    PrepareMemory(teams.data(), teams.capacity(), threads);
+    AssignPrepared(groupOf, size_t(copies.size()), 0, threads);
     // As many groups as copies at most: the arrays by group never grow while they are filled.
     weight.reserve(keys.size());
     score.reserve(keys.size());
@@ -182,7 +196,7 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
         exactSums = exactSums && exactValue(score[group]);
     }
     margin = kBoundMargin * (1 + largestScore + 2 * largestPotential);
-    addNarrowRoot(plan);
+    addNarrowRoot(plan, threads);
 }
 
 // Every value the walk meets is a score so far, a most or a least (the score plus some of the
@@ -190,7 +204,7 @@ void OutcomeRanking::build(const OutcomePlan& plan, const QList<EntryClass*>& co
 // pick loses): none is larger than the largest score plus twice the sum over the games of their
 // largest value. With a unit of 2^-24 times the next power of two above that, each of them is a
 // whole multiple of the unit, at most 2^24 units, when the scores and every game's values are.
-void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan)
+void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan, int threads)
 {
     narrow = false;
     double largestScore = 0;
@@ -223,7 +237,7 @@ void OutcomeRanking::addNarrowRoot(const OutcomePlan& plan)
                     return;
     narrow = true;
     const size_t count = size_t(groups);
-    narrowRoot.resize(count, plan.negativePoints);
+    narrowRoot.resize(count, plan.negativePoints, threads);
     for (size_t group = 0; group < count; ++group) {
         narrowRoot.group[group] = root.group[group];
         narrowRoot.score[group] = float(root.score[group]);
@@ -245,11 +259,11 @@ OutcomeRanking::Losses OutcomeRanking::addRows(const OutcomePlan& plan, const Ou
     auto& lossLeast = losses.least;
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
-    AssignPrepared(pick, levels * count, std::uint8_t(plan.noTeam));
-    AssignPrepared(lossMost, levels * count, 0.0);
+    AssignPrepared(pick, levels * count, std::uint8_t(plan.noTeam), threads);
+    AssignPrepared(lossMost, levels * count, 0.0, threads);
     if (plan.negativePoints)
-        AssignPrepared(lossLeast, levels * count, 0.0);
-    root.resize(count, true);
+        AssignPrepared(lossLeast, levels * count, 0.0, threads);
+    root.resize(count, true, threads);
     ParallelRanges(qint64(count), threads, kCopiesPerRange, [&](qint64 begin, qint64 end) {
         for (size_t group = size_t(begin); group < size_t(end); ++group) {
             const std::uint8_t* team = &teams[group * levels];
@@ -306,7 +320,7 @@ void OutcomeRanking::addKinds(const OutcomePlan& plan, const Losses& losses, int
     const auto& lossLeast = losses.least;
     const size_t levels = size_t(plan.levels);
     const size_t count = size_t(groups);
-    AssignPrepared(kind, levels * count, std::uint8_t(0));
+    AssignPrepared(kind, levels * count, std::uint8_t(0), threads);
     kinds.assign(levels, {});
     kindsFrom.assign(levels, {});
     const auto same = [](const Kind& a, double most, double least) {

@@ -6,10 +6,9 @@
 #include "scoring/OutcomeNode.h"
 #include "scoring/OutcomePlan.h"
 
-#include <QList>
-
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class EntryClass;
@@ -22,13 +21,13 @@ public:
     static constexpr std::uint8_t kChained = 0x80;
     static constexpr std::uint8_t kTeam = 0x7f;
 
-    // copies: each copy's score its actual score. places: the paying places. threads: those the
-    // work on the copies may be shared out to.
-    OutcomeRanking(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads = 1);
+    // copies: each copy's score its actual score (the ranking keeps its own list of them). places:
+    // the paying places. threads: those the work on the copies may be shared out to.
+    OutcomeRanking(const OutcomePlan& plan, std::span<EntryClass* const> copies, int places, int threads = 1);
     // None yet: build() makes it.
     OutcomeRanking() = default;
     // Ranks the copies anew, reusing the room of the arrays made before.
-    void build(const OutcomePlan& plan, const QList<EntryClass*>& copies, int places, int threads = 1);
+    void build(const OutcomePlan& plan, std::span<EntryClass* const> copies, int places, int threads = 1);
 
     // The group's pick at the level, as in the rows.
     std::uint8_t pickAt(int depth, int group) const { return pick[rowAt(depth, group)]; }
@@ -39,7 +38,7 @@ public:
     }
 
     // The arrays by copy or by group lie in OutcomeMemory, as the walk's nodes do.
-    QList<EntryClass*> copies;
+    OutcomeVector<EntryClass*> copies;
     int places = 0; // paying places that can occur: never more than the copies
     int groups = 0;
     OutcomeVector<int> groupOf; // by copy
@@ -89,5 +88,5 @@ private:
     size_t rowAt(int depth, int group) const { return size_t(depth) * size_t(groups) + size_t(group); }
     Losses addRows(const OutcomePlan& plan, const OutcomeVector<std::uint8_t>& teams, int threads);
     void addKinds(const OutcomePlan& plan, const Losses& losses, int threads);
-    void addNarrowRoot(const OutcomePlan& plan);
+    void addNarrowRoot(const OutcomePlan& plan, int threads);
 };

@@ -54,8 +54,8 @@ void OutcomeWalk::FreeKeptWorkspaces()
     OutcomeMemory::ReleaseUnused();
 }
 
-OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>>& rankings, int places,
-                         int threads)
+OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const std::vector<std::span<EntryClass* const>>& rankings,
+                         int places, int threads)
     : m_plan(std::make_unique<OutcomePlan>(tree)), m_threads(threads > 0 ? threads : CoreCount())
 {
     {
@@ -68,10 +68,10 @@ OutcomeWalk::OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>
     if (!m_workspace)
         m_workspace = std::make_unique<Workspace>();
     m_rankings = std::move(m_workspace->rankings);
-    m_rankings.resize(size_t(rankings.size()));
-    for (qsizetype r = 0; r < rankings.size(); ++r) {
-        m_rankings[size_t(r)].build(*m_plan, rankings[r], places, m_threads);
-        m_members += rankings[r].size();
+    m_rankings.resize(rankings.size());
+    for (size_t r = 0; r < rankings.size(); ++r) {
+        m_rankings[r].build(*m_plan, rankings[r], places, m_threads);
+        m_members += qint64(rankings[r].size());
     }
 }
 
@@ -179,7 +179,7 @@ void OutcomeWalk::WriteResults()
         const OutcomeRanking& ranking = m_rankings[r];
         const size_t stride = size_t(ranking.places) + 1;
         OutcomeVector<int> rowOf;
-        AssignPrepared(rowOf, size_t(ranking.groups), -1);
+        AssignPrepared(rowOf, size_t(ranking.groups), -1, m_threads);
         OutcomeVector<int> counts;
         const auto add = [&](const OutcomeWalker& walker, int sign) {
             for (const int group : walker.countedGroups()) {
@@ -198,16 +198,17 @@ void OutcomeWalk::WriteResults()
         if (m_overrun)
             add(m_workspace->overrun[r], -1);
 
-        OutcomeVector<double> best(size_t(ranking.groups));
+        OutcomeVector<double> best;
+        AssignPrepared(best, size_t(ranking.groups), 0.0, m_threads);
         const qint64 grain = std::max<qint64>(1, kParallelWork / std::max<qint64>(1, m_walked));
         ParallelRanges(ranking.groups, m_threads, grain, [&](qint64 begin, qint64 end) {
             for (qint64 group = begin; group < end; ++group)
                 best[size_t(group)] = OutcomeBestScores::Best(*m_plan, ranking, int(group), m_walked);
         });
 
-        ParallelRanges(ranking.copies.size(), m_threads, 1024, [&](qint64 begin, qint64 end) {
+        ParallelRanges(qint64(ranking.copies.size()), m_threads, 1024, [&](qint64 begin, qint64 end) {
             for (qint64 member = begin; member < end; ++member) {
-                EntryClass& copy = *ranking.copies[member];
+                EntryClass& copy = *ranking.copies[size_t(member)];
                 const size_t group = size_t(ranking.groupOf[size_t(member)]);
                 if (ranking.places >= copy.finish.size())
                     throw std::out_of_range("a copy's finish counts stop short of the last place");

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 class EntryClass;
@@ -23,8 +24,10 @@ class OutcomeWalk
 {
 public:
     // rankings: the copies ranked together (the ordinary entries, then the quick picks), each
-    // copy's score its actual score. places: the paying places. threads: 0 for one per core.
-    OutcomeWalk(const OutcomeTree& tree, const QList<QList<EntryClass*>>& rankings, int places, int threads);
+    // copy's score its actual score; the walk keeps lists of its own, so they may be temporaries.
+    // places: the paying places. threads: 0 for one per core.
+    OutcomeWalk(const OutcomeTree& tree, const std::vector<std::span<EntryClass* const>>& rankings, int places,
+                int threads);
     ~OutcomeWalk();
     OutcomeWalk(const OutcomeWalk&) = delete;
     OutcomeWalk& operator=(const OutcomeWalk&) = delete;

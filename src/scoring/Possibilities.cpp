@@ -26,11 +26,11 @@ namespace {
 const QString kRunFailed = QStringLiteral("Handled by Get Possibilities");
 const QString kCopyFailed = QStringLiteral("Problem occured in CopyFinishes. Please report this error.");
 
-EntryClass& entryAt(const QList<std::shared_ptr<EntryClass>>& entries, qsizetype position)
+template <typename Entries> EntryClass& entryAt(const Entries& entries, qsizetype position)
 {
-    if (position < 0 || position >= entries.size() || !entries[position])
+    if (position < 0 || position >= qsizetype(entries.size()) || !entries[size_t(position)])
         throw std::out_of_range("no entry at the position");
-    return *entries[position];
+    return *entries[size_t(position)];
 }
 
 // Entries per range when the work on them is shared out: enough that a thread's start-up stays
@@ -160,24 +160,34 @@ void Run::makeWorkingCopies()
     tempEntries.clear();
     qp_entries.clear();
     const qsizetype count = poolEntries.size();
+    const size_t positions = size_t(std::max<qsizetype>(count, 1));
+    // The arrays' pages are brought in on all threads: on a virtual machine memory met for the
+    // first time can cost milliseconds a huge page.
+    const int threads = threadsToUse();
     // Each entry is read once for its kind, on all threads: the entries lie apart in memory.
-    OutcomeVector<std::uint8_t> quickPick(size_t(std::max<qsizetype>(count, 1)), 0);
-    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+    OutcomeVector<std::uint8_t> quickPick;
+    AssignPrepared(quickPick, positions, std::uint8_t(0), threads);
+    ParallelRanges(count - 1, threads, kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k)
             quickPick[size_t(k)] = entryAt(poolEntries, k).viriRiv ? 1 : 0;
     });
     const qsizetype quickPicks = std::count(quickPick.begin() + 1, quickPick.end(), std::uint8_t(1));
-    Seperator = int(std::max<qsizetype>(count, 1) - quickPicks);
-    OutcomeVector<qsizetype> position(size_t(std::max<qsizetype>(count, 1)), 0);
+    Seperator = int(qsizetype(positions) - quickPicks);
+    OutcomeVector<qsizetype> position;
+    AssignPrepared(position, positions, qsizetype(0), threads);
     qsizetype nextOrdinary = 1;
     qsizetype nextQuickPick = Seperator;
     for (qsizetype k = 1; k < count; ++k)
         position[size_t(k)] = quickPick[size_t(k)] ? nextQuickPick++ : nextOrdinary++;
 
-    tempEntries.resize(std::max<qsizetype>(count, 1));
+    if (tempEntries.capacity() < positions) {
+        tempEntries.reserve(positions);
+        PrepareMemory(tempEntries.data(), positions * sizeof(std::shared_ptr<EntryClass>), threads);
+    }
+    tempEntries.resize(positions);
     std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
     copySlots[0] = std::make_shared<EntryClass>();
-    ParallelRanges(count - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+    ParallelRanges(count - 1, threads, kEntriesPerRange, [&](qint64 begin, qint64 end) {
         const auto block = std::make_shared<CopyBlock>(size_t(end - begin));
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             const EntryClass& source = *poolEntries[k];
@@ -214,7 +224,7 @@ void Run::endRun()
     // The copies are freed on all threads too; should the threads fail, clear() frees the rest.
     try {
         std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
-        ParallelRanges(tempEntries.size(), threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        ParallelRanges(qint64(tempEntries.size()), threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
             for (qint64 k = begin; k < end; ++k)
                 copySlots[k].reset();
         });
@@ -238,7 +248,7 @@ void Run::Reset_Temp_Finishes()
 {
     const int places = PayoutPlaces(wb.fc());
     const auto& copies = std::as_const(tempEntries);
-    ParallelRanges(copies.size() - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+    ParallelRanges(qint64(copies.size()) - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             EntryClass& copy = entryAt(copies, k);
             // Written only where a count stands: a copy whose counts are all 0 keeps sharing them
@@ -276,7 +286,9 @@ void Copy_Blank_Entry(const EntryClass& source, EntryClass& target)
     std::fill(target.finish.begin() + std::min<qsizetype>(1, target.finish.size()), target.finish.end(), 0);
 }
 
-void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, int last)
+namespace {
+
+template <typename Entries> void sortById(Entries& entries, int first, int last)
 {
     if (first > last)
         return;
@@ -288,6 +300,18 @@ void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, 
         return;
     // Stable, so that entries of a damaged pool sharing an ID stay paired with their copies.
     std::stable_sort(entries.begin() + first, entries.begin() + last + 1, byId);
+}
+
+} // namespace
+
+void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, int last)
+{
+    sortById(entries, first, last);
+}
+
+void Sort_Entries_by_ID(OutcomeVector<std::shared_ptr<EntryClass>>& entries, int first, int last)
+{
+    sortById(entries, first, last);
 }
 
 void Run::Copy_Finishes()

@@ -4,12 +4,15 @@
 // best score it reaches in any of them. Each run is a Run object of its own, so runs on
 // different pools never share state.
 
+#include "scoring/OutcomeNode.h"
 #include "scoring/PossibilitiesWindow.h"
 
 #include <QList>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 class EntryClass;
 class FileClass;
@@ -66,8 +69,9 @@ public:
 
     // The pool window of the run.
     PossibilitiesWindow& wb;
-    // The working copies, position 0 a blank: copies, never the pool's own entries.
-    QList<std::shared_ptr<EntryClass>> tempEntries;
+    // The working copies, position 0 a blank: copies, never the pool's own entries. In
+    // OutcomeMemory's kept room, whose pages a run after the first does not meet anew.
+    OutcomeVector<std::shared_ptr<EntryClass>> tempEntries;
     // The quick-pick entries' working copies while the copies are made; position 0 is a blank.
     QList<std::shared_ptr<EntryClass>> qp_entries;
     // By game: the game's result is recorded, so it keeps its winner in every outcome and its
@@ -85,14 +89,15 @@ private:
     void walkForTeamsLeft(int teamsLeft);
     void walkOutcomes(const WalkSettings& settings);
     void walkWithProgress(OutcomeWalk& walk, qint64 outcomes, const WalkSettings& settings);
-    QList<EntryClass*> stretch(int first, int last) const;
-    QList<QList<EntryClass*>> rankings() const;
+    // The copies ranked together, as lists over `pointers`, which holds every copy from position 1.
+    std::vector<std::span<EntryClass* const>> rankings(OutcomeVector<EntryClass*>& pointers) const;
 };
 
 // Fills target as the copy of a bogus entry: its identity, no picks, no points.
 void Copy_Blank_Entry(const EntryClass& source, EntryClass& target);
 // Orders entries first to last by ID in place.
 void Sort_Entries_by_ID(QList<std::shared_ptr<EntryClass>>& entries, int first, int last);
+void Sort_Entries_by_ID(OutcomeVector<std::shared_ptr<EntryClass>>& entries, int first, int last);
 
 // The pool's payout places (PoolKeys::PayoutPlaces).
 int PayoutPlaces(const FileClass& poolStore);

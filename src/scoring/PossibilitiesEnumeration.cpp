@@ -51,25 +51,22 @@ QList<qint64> checkpoints(qint64 outcomes, qint64 step)
 
 } // namespace
 
-QList<EntryClass*> Run::stretch(int first, int last) const
-{
-    QList<EntryClass*> copies;
-    copies.reserve(std::max(0, last - first + 1));
-    for (int k = first; k <= last; ++k) {
-        if (k >= tempEntries.size() || !tempEntries[k])
-            throw std::out_of_range("no working copy at the position");
-        copies.append(tempEntries[k].get());
-    }
-    return copies;
-}
-
 // The copies ranked together: the ordinary ones, and the quick picks apart when there are any.
-QList<QList<EntryClass*>> Run::rankings() const
+std::vector<std::span<EntryClass* const>> Run::rankings(OutcomeVector<EntryClass*>& pointers) const
 {
-    const int last = int(tempEntries.size()) - 1;
-    if (Two_Pools)
-        return {stretch(1, Seperator - 1), stretch(Seperator, last)};
-    return {stretch(1, last)};
+    const size_t copies = tempEntries.empty() ? 0 : tempEntries.size() - 1;
+    AssignPrepared(pointers, copies, nullptr, WorkerThreads > 0 ? WorkerThreads : CoreCount());
+    for (size_t k = 1; k <= copies; ++k) {
+        if (!tempEntries[k])
+            throw std::out_of_range("no working copy at the position");
+        pointers[k - 1] = tempEntries[k].get();
+    }
+    const std::span<EntryClass* const> all(pointers);
+    if (Two_Pools) {
+        const size_t ordinary = size_t(std::clamp(Seperator - 1, 0, int(copies)));
+        return {all.first(ordinary), all.subspan(ordinary)};
+    }
+    return {all};
 }
 
 // The bar moves, and the cancel is asked, as the outcomes counted pass each checkpoint (however
@@ -113,7 +110,8 @@ void Run::walkOutcomes(const WalkSettings& settings)
         if (level.decided)
             Score_Calculated[level.game] = true;
 
-    OutcomeWalk walk(tree, rankings(), PayoutPlaces(wb.fc()), WorkerThreads);
+    OutcomeVector<EntryClass*> pointers;
+    OutcomeWalk walk(tree, rankings(pointers), PayoutPlaces(wb.fc()), WorkerThreads);
     const qint64 outcomes = tree.Count();
     if (settings.progressSteps > 0)
         walkWithProgress(walk, outcomes, settings);

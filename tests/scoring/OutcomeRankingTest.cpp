@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -97,6 +98,12 @@ TEST(OutcomeRanking, BuiltAgainOnEarlierRoomItHoldsWhatAFreshOneHolds)
         const OutcomeRanking fresh(*ranked->plan, ranked->copies, 6, 3);
         expectSame(kept, fresh);
     }
+    // Built again from its own list of copies, whole and in part: it keeps a list of its own, and
+    // the list it reads is the one it replaces.
+    kept.build(*penalty.plan, kept.copies, 6, 3);
+    expectSame(kept, OutcomeRanking(*penalty.plan, penalty.copies, 6, 3));
+    kept.build(*penalty.plan, std::span<EntryClass* const>(kept.copies).subspan(10, 100), 6, 3);
+    expectSame(kept, OutcomeRanking(*penalty.plan, penalty.copies.mid(10, 100), 6, 3));
 }
 
 TEST(OutcomeRanking, RankedOnManyThreadsItHoldsWhatOneThreadRanks)

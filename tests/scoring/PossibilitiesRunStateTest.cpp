@@ -356,9 +356,9 @@ TEST(PossibilitiesCopies, WorkingCopiesAreTheEntriesCopiedQuickPicksLastAndLeave
     EXPECT_EQ(run.Seperator, ordinary.size() + 1);
     EXPECT_TRUE(run.Two_Pools);
     const QList<std::shared_ptr<EntryClass>> sources = ordinary + quickPicks;
-    for (int k = 1; k < run.tempEntries.size(); ++k) {
+    for (qsizetype k = 1; k < qsizetype(run.tempEntries.size()); ++k) {
         const EntryClass& source = *sources[k - 1];
-        const EntryClass& copy = *run.tempEntries[k];
+        const EntryClass& copy = *run.tempEntries[size_t(k)];
         EntryClass wanted;
         if (source.bogus)
             Possibilities::Copy_Blank_Entry(source, wanted);
