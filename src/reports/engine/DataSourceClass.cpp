@@ -116,6 +116,8 @@ public:
     {
         if (m_texts.use_count() > 1)
             m_texts->shrink_to_fit();
+        if (m_cuts.use_count() > 1)
+            m_cuts->shrink_to_fit();
     }
 
     const std::shared_ptr<std::vector<QString>>& texts() const { return m_texts; }
@@ -163,8 +165,10 @@ private:
     Places m_places;
     Places m_rawPlaces;
     std::vector<Kind> m_kinds;
-    std::vector<TableSource::Cell> m_cuts; // the cut of each raw cell looked up
-    std::vector<bool> m_cutKept;           // whether its raw text is kept aside (m_rawOf)
+    // The cut of each raw cell with markers, shared with the tables, and whether its raw text
+    // is kept aside (m_rawOf).
+    std::shared_ptr<std::vector<TableSource::Cell>> m_cuts = std::make_shared<std::vector<TableSource::Cell>>();
+    std::vector<bool> m_cutKept;
     std::vector<QString> m_raws;           // the raw cells looked up, held (several tables)
 };
 
@@ -250,10 +254,12 @@ quint32 TableSource::Book::place(const QString& text, size_t kind)
 void TableSource::Book::Cut(TableSource& table, ReportRows rows)
 {
     table.m_texts = m_texts;
+    table.m_cuts = m_cuts;
     size_t total = 0;
     for (const QStringList& row : std::as_const(rows))
         total += size_t(row.size());
-    std::vector<TableSource::Cell>& cells = table.m_cells;
+    std::vector<quint32>& cells = table.m_cells;
+    std::vector<TableSource::Cell>& cuts = *m_cuts;
     cells.reserve(total);
     table.m_rowStart.reserve(size_t(rows.size()) + 1);
     QString text;
@@ -264,9 +270,16 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
         const size_t tagKinds = size_t(row.size());
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QString& raw = row[c];
-            TableSource::Cell& cell = cells.emplace_back();
             if (!raw.contains(QLatin1Char('#'))) {
-                cell.text = place(raw, size_t(c));
+                const quint32 text = place(raw, size_t(c));
+                if (!(text & kCut)) {
+                    cells.push_back(text);
+                    continue;
+                }
+                // Beyond the places a cell holds itself: held as a cut.
+                cells.push_back(kCut | quint32(cuts.size()));
+                cuts.push_back({text, 0, 0, 0});
+                m_cutKept.push_back(false);
                 continue;
             }
             // A raw cell handed over again (a team's pick, an unchanged name) is cut once. Its
@@ -278,7 +291,7 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
                 if (seen->place != kNone) {
                     if (!m_severalTables)
                         ++kindOf(rawKind).found;
-                    cell = m_cuts[seen->place];
+                    cells.push_back(kCut | seen->place);
                     if (m_cutKept[seen->place])
                         table.m_rawOf.emplace(cells.size() - 1, raw);
                     continue;
@@ -286,16 +299,19 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
             }
             bool italic = false;
             const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
+            TableSource::Cell cell;
             cell.marked = 1;
             cell.italic = italic ? 1 : 0;
             cell.text = place(text, size_t(c));
             cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
             if (!followsBack)
-                table.m_rawOf.emplace(cells.size() - 1, raw);
+                table.m_rawOf.emplace(cells.size(), raw);
+            const quint32 at = quint32(cuts.size());
+            cells.push_back(kCut | at);
+            cuts.push_back(cell);
+            m_cutKept.push_back(!followsBack);
             if (seen) {
-                seen->place = quint32(m_cuts.size());
-                m_cuts.push_back(cell);
-                m_cutKept.push_back(!followsBack);
+                seen->place = at;
                 if (m_severalTables)
                     m_raws.push_back(raw);
             }
@@ -309,7 +325,9 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
 TableSource::TableSource()
 {
     static const auto none = std::make_shared<const std::vector<QString>>(1);
+    static const auto noCuts = std::make_shared<const std::vector<Cell>>();
     m_texts = none;
+    m_cuts = noCuts;
 }
 
 TableSource::TableSource(ReportRows rows)
@@ -345,7 +363,7 @@ QStringList TableSource::RawRow(int row) const
     raw.reserve(CellCount(row));
     for (size_t i = m_rowStart[size_t(row)]; i < m_rowStart[size_t(row) + 1]; ++i) {
         const auto kept = m_rawOf.find(i);
-        raw.append(kept != m_rawOf.end() ? kept->second : RawText(m_cells[i]));
+        raw.append(kept != m_rawOf.end() ? kept->second : RawText(cellOf(m_cells[i])));
     }
     return raw;
 }
