@@ -140,6 +140,7 @@ private:
         LinkSettings links;
         std::unordered_map<const EntryClass*, KeptRow> rows;
         QHash<double, QString> numbers; // the scores' texts
+        QSet<QString> pickTexts;        // the final-four cells' texts
     };
     std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
     // What the last build kept, for the what-if tables made after it while nothing changed.

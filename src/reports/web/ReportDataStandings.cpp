@@ -121,7 +121,8 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         BuildMemory& memory = m_memory ? *m_memory : *ownMemory;
 
         StandingsTexts texts(w.poolTeams(), fc.GetBoolean(PoolKeys::ShowEliminated),
-                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers);
+                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers,
+                             &memory.pickTexts);
         const QString linkMarker = QStringLiteral("#lnk#");
         QStringList linkWarnings;
         rows.reserve(ranked.size());
