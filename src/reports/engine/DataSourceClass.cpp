@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -114,6 +116,12 @@ public:
     explicit Book(bool severalTables) : m_severalTables(severalTables) {}
     ~Book()
     {
+        // The lookups go first: the shrinking copies below should not come on top of them.
+        m_places = {};
+        m_rawPlaces = {};
+        m_raws = {};
+        m_cutKept = {};
+        m_kinds = {};
         if (m_texts.use_count() > 1)
             m_texts->shrink_to_fit();
         if (m_cuts.use_count() > 1)
@@ -316,7 +324,9 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
                     m_raws.push_back(raw);
             }
         }
-        table.m_rowStart.push_back(cells.size());
+        if (cells.size() > std::numeric_limits<quint32>::max())
+            throw std::length_error("a table of more cells than its rows can place");
+        table.m_rowStart.push_back(quint32(cells.size()));
     }
     // The last text of each kind is looked up afresh in the next table.
     m_kinds.clear();

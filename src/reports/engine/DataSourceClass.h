@@ -77,7 +77,7 @@ private:
     QString RawText(const Cell& cell) const;
 
     std::vector<quint32> m_cells;
-    std::vector<size_t> m_rowStart{0};
+    std::vector<quint32> m_rowStart{0};
     // The texts and the cuts, shared with the tables cut with the same book; text 0 is empty.
     std::shared_ptr<const std::vector<QString>> m_texts;
     std::shared_ptr<const std::vector<Cell>> m_cuts;
