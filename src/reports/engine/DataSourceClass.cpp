@@ -106,7 +106,7 @@ struct CellMarkers
 // ---- The raw rows, cut at their markers -------------------------------------------------------
 
 // What the tables cut with one book share: the texts, and while the book is open, where each
-// text and each raw cell with markers went, by its characters' address. Every text and raw cell
+// text and each raw cell went, by its characters' address. Every text and raw cell
 // looked up is held while the book is open, so that no other one can take its address.
 class TableSource::Book
 {
@@ -136,7 +136,7 @@ private:
     {
         const QChar* data = nullptr;
         quint32 size = 0;
-        quint32 place = 0; // of a text: its place among the texts; of a raw cell: its cut's
+        quint32 place = 0; // of a text: its place among the texts; of a raw cell: the cell
     };
     // Open addressing on the characters' address.
     class Places
@@ -278,29 +278,54 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
         const size_t tagKinds = size_t(row.size());
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QString& raw = row[c];
-            if (!raw.contains(QLatin1Char('#'))) {
-                const quint32 text = place(raw, size_t(c));
-                if (!(text & kCut)) {
-                    cells.push_back(text);
-                    continue;
-                }
-                // Beyond the places a cell holds itself: held as a cut.
-                cells.push_back(kCut | quint32(cuts.size()));
-                cuts.push_back({text, 0, 0, 0});
-                m_cutKept.push_back(false);
+            if (raw.isEmpty()) {
+                cells.push_back(0);
                 continue;
             }
-            // A raw cell handed over again (a team's pick, an unchanged name) is cut once. Its
-            // address is its own while the rows are alive, or, across tables, while it is held.
+            // Across tables every raw cell is looked up first: one handed over again (a number,
+            // a team's pick, an unchanged name) is neither searched for markers nor cut again.
+            // Its address is its own while it is held: in the texts, or with the raw cells.
+            Shared* known = nullptr;
+            if (m_severalTables) {
+                known = &m_rawPlaces.Find(raw);
+                if (known->place != kNone) {
+                    cells.push_back(known->place);
+                    if ((known->place & kCut) && m_cutKept[known->place & ~kCut])
+                        table.m_rawOf.emplace(cells.size() - 1, raw);
+                    continue;
+                }
+            }
+            if (!raw.contains(QLatin1Char('#'))) {
+                quint32 held = 0;
+                if (known) {
+                    // Not seen before as a raw cell: a text of its own, held in the texts.
+                    held = quint32(m_texts->size());
+                    m_texts->push_back(raw);
+                } else {
+                    held = place(raw, size_t(c));
+                }
+                if (held & kCut) {
+                    // Beyond the places a cell holds itself: held as a cut.
+                    const quint32 text = held;
+                    held = kCut | quint32(cuts.size());
+                    cuts.push_back({text, 0, 0, 0});
+                    m_cutKept.push_back(false);
+                }
+                cells.push_back(held);
+                if (known)
+                    known->place = held;
+                continue;
+            }
+            // A raw cell handed over again in its table (a team's pick) is cut once.
             const size_t rawKind = 2 * tagKinds + size_t(c);
-            Shared* seen = nullptr;
-            if (m_severalTables || lookedUp(rawKind, false)) {
+            Shared* seen = known;
+            if (!seen && lookedUp(rawKind, false)) {
                 seen = &m_rawPlaces.Find(raw);
                 if (seen->place != kNone) {
                     if (!m_severalTables)
                         ++kindOf(rawKind).found;
-                    cells.push_back(kCut | seen->place);
-                    if (m_cutKept[seen->place])
+                    cells.push_back(seen->place);
+                    if (m_cutKept[seen->place & ~kCut])
                         table.m_rawOf.emplace(cells.size() - 1, raw);
                     continue;
                 }
@@ -319,7 +344,7 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
             cuts.push_back(cell);
             m_cutKept.push_back(!followsBack);
             if (seen) {
-                seen->place = at;
+                seen->place = kCut | at;
                 if (m_severalTables)
                     m_raws.push_back(raw);
             }
