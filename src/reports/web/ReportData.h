@@ -133,6 +133,7 @@ private:
         QString nameHead; // the name cell up to its link
         QStringList whatIfRow;
         double linkScore = 0; // the score in whatIfRow's name cell, when its link carries one
+        int lastPlace = -1;   // whatIfRow's place in the table it was last written for
     };
     struct BuildMemory
     {

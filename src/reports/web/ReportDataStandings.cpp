@@ -124,28 +124,25 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                              fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers,
                              &memory.pickTexts);
         const QString linkMarker = QStringLiteral("#lnk#");
-        QStringList linkWarnings;
-        rows.reserve(ranked.size());
-        memory.rows.reserve(size_t(ranked.size()));
-        for (const HarborvaleGlobals::RankedEntry& record : ranked) {
+        const qsizetype count = ranked.size();
+        rows.resize(count);
+        memory.rows.reserve(size_t(count));
+        // The kept row of each place, and whether its link warned.
+        std::vector<KeptRow*> keptAt(size_t(count), nullptr);
+        std::vector<char> warned(size_t(count), 0);
+        const auto makeRow = [&](qsizetype at) {
+            const HarborvaleGlobals::RankedEntry& record = ranked[at];
             const EntryClass& entry = *record.entry;
             if (&entry == keyRow) {
                 // The results' row: its link follows the picks of the outcome being shown.
                 keyCopy.rank = record.rank;
                 const LinkParts link = BracketWebLink(memory.links, keyCopy, true);
-                if (link.warned)
-                    linkWarnings.append(keyCopy.name);
-                rows.append(keyCopy.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
-                                                           linkMarker + link.Text(keyCopy.score),
-                                                           compactFinalFour));
+                warned[size_t(at)] = link.warned;
+                rows[at] = keyCopy.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                                                          linkMarker + link.Text(keyCopy.score), compactFinalFour);
             } else {
-                auto kept = memory.rows.find(&entry);
-                if (kept == memory.rows.end())
-                    kept = memory.rows.emplace(&entry, KeptRow{BracketWebLink(memory.links, entry, false), {}, {}, 0})
-                               .first;
-                KeptRow& row = kept->second;
-                if (row.link.warned)
-                    linkWarnings.append(entry.name);
+                KeptRow& row = *keptAt[size_t(at)];
+                warned[size_t(at)] = row.link.warned;
                 if (showPossibilities || row.whatIfRow.isEmpty()) {
                     QStringList cells = entry.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
                                                                      linkMarker, compactFinalFour);
@@ -155,8 +152,9 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     if (!showPossibilities) {
                         row.whatIfRow = cells;
                         row.linkScore = entry.score;
+                        row.lastPlace = int(at);
                     }
-                    rows.append(std::move(cells));
+                    rows[at] = std::move(cells);
                 } else {
                     // Another outcome: only the cells that follow from the results are new. A kept
                     // row the last table has let go of is written where it stands, not copied.
@@ -169,11 +167,54 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                         row.linkScore = entry.score;
                     }
                     row.whatIfRow = cells;
-                    rows.append(std::move(cells));
+                    row.lastPlace = int(at);
+                    rows[at] = std::move(cells);
                 }
             }
             if (progress)
                 progress->updateNow();
+        };
+        for (qsizetype at = 0; at < count; ++at) {
+            const EntryClass* entry = ranked[at].entry;
+            if (entry == keyRow)
+                continue;
+            auto kept = memory.rows.find(entry);
+            if (kept == memory.rows.end())
+                kept = memory.rows.emplace(entry, KeptRow{BracketWebLink(memory.links, *entry, false), {}, {}, 0, -1})
+                           .first;
+            keptAt[size_t(at)] = &kept->second;
+        }
+        if (showPossibilities) {
+            for (qsizetype at = 0; at < count; ++at)
+                makeRow(at);
+        } else {
+            // The kept rows are rewritten in the order of the table they were last written for:
+            // the order in which a load of that table aside lets go of them, so that the rows
+            // are seldom copied for still being read there. Rows new to this table go first.
+            int lastPlaces = 0;
+            for (const KeptRow* row : keptAt) {
+                if (row)
+                    lastPlaces = std::max(lastPlaces, row->lastPlace + 1);
+            }
+            std::vector<qsizetype> starts(size_t(lastPlaces) + 2, 0);
+            const auto bucket = [&](qsizetype at) {
+                const KeptRow* row = keptAt[size_t(at)];
+                return row && !row->whatIfRow.isEmpty() ? size_t(row->lastPlace) + 1 : 0;
+            };
+            for (qsizetype at = 0; at < count; ++at)
+                ++starts[bucket(at) + 1];
+            for (size_t b = 1; b < starts.size(); ++b)
+                starts[b] += starts[b - 1];
+            std::vector<qsizetype> order(static_cast<size_t>(count));
+            for (qsizetype at = 0; at < count; ++at)
+                order[size_t(starts[bucket(at)]++)] = at;
+            for (const qsizetype at : order)
+                makeRow(at);
+        }
+        QStringList linkWarnings;
+        for (qsizetype at = 0; at < count; ++at) {
+            if (warned[size_t(at)])
+                linkWarnings.append(ranked[at].entry == keyRow ? keyCopy.name : ranked[at].entry->name);
         }
         if (!linkWarnings.isEmpty()) {
             MessageSeam::inform(kLinkWarning, w.dialogParent(),
