@@ -119,6 +119,8 @@ private:
         bool scored = false;
         bool warned = false;
         QString Text(double score) const;
+        // The text of a scored link after that start (the name cell up to the score).
+        QString Text(QStringView start, double score) const;
     };
     LinkParts BracketWebLink(const LinkSettings& settings, const EntryClass& entry, bool resultsRow) const;
     LinkParts BracketJavaLink(const LinkSettings& settings, const EntryClass& entry) const;
@@ -129,9 +131,9 @@ private:
     // change from one outcome to the next.
     struct KeptRow
     {
-        LinkParts link;
-        QString nameHead; // the name cell up to its link
+        LinkParts link; // without its head once whatIfRow is made: the name cell holds it
         QStringList whatIfRow;
+        qsizetype scorePlace = -1; // where the score starts in whatIfRow's name cell
         double linkScore = 0; // the score in whatIfRow's name cell, when its link carries one
         int lastPlace = -1;   // whatIfRow's place in the table it was last written for
     };

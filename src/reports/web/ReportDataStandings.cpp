@@ -147,9 +147,17 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     QStringList cells = entry.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
                                                                      linkMarker, compactFinalFour);
                     cells[0] = record.rank; // the rank of this table, not the entry's own
-                    row.nameHead = cells.value(2);
-                    cells[2] = row.nameHead + row.link.Text(entry.score);
+                    if (row.scorePlace >= 0) {
+                        // The head was let go of with an earlier row.
+                        row.link = BracketWebLink(memory.links, entry, false);
+                        row.scorePlace = -1;
+                    }
+                    const qsizetype nameSize = cells[2].size();
+                    cells[2] += row.link.Text(entry.score);
                     if (!showPossibilities) {
+                        // Later outcomes take the name cell up to the score from the cell itself.
+                        row.scorePlace = nameSize + row.link.head.size();
+                        row.link.head = QString();
                         row.whatIfRow = cells;
                         row.linkScore = entry.score;
                         row.lastPlace = int(at);
@@ -163,7 +171,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     cells[0] = record.rank;
                     // The name cell is made again only when the score its link carries changed.
                     if (row.link.scored && !sameNumber(entry.score, row.linkScore)) {
-                        cells[2] = row.nameHead + row.link.Text(entry.score);
+                        cells[2] = row.link.Text(QStringView(cells[2]).left(row.scorePlace), entry.score);
                         row.linkScore = entry.score;
                     }
                     row.whatIfRow = cells;
@@ -180,7 +188,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                 continue;
             auto kept = memory.rows.find(entry);
             if (kept == memory.rows.end())
-                kept = memory.rows.emplace(entry, KeptRow{BracketWebLink(memory.links, *entry, false), {}, {}, 0, -1})
+                kept = memory.rows.emplace(entry, KeptRow{BracketWebLink(memory.links, *entry, false), {}, -1, 0, -1})
                            .first;
             keptAt[size_t(at)] = &kept->second;
         }
