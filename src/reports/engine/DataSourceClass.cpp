@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -130,6 +131,8 @@ public:
 
     const std::shared_ptr<std::vector<QString>>& texts() const { return m_texts; }
     void Cut(TableSource& table, ReportRows rows);
+    // Stored with a release after each row is let go of (TableSource::RowsLetGo).
+    std::atomic<qsizetype> rowsLetGo{0};
 
 private:
     struct Shared
@@ -274,7 +277,8 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
     QString tag;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         // Taken out of the list, so that the row is let go as soon as it is read.
-        const QStringList row = std::exchange(rows[r], QStringList());
+        QStringList taken = std::exchange(rows[r], QStringList());
+        const QStringList& row = taken;
         const size_t tagKinds = size_t(row.size());
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QString& raw = row[c];
@@ -352,6 +356,8 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
         if (cells.size() > std::numeric_limits<quint32>::max())
             throw std::length_error("a table of more cells than its rows can place");
         table.m_rowStart.push_back(quint32(cells.size()));
+        taken = QStringList();
+        rowsLetGo.store(r + 1, std::memory_order_release);
     }
     // The last text of each kind is looked up afresh in the next table.
     m_kinds.clear();
@@ -381,6 +387,16 @@ TableSource::TableSource(ReportRows rows, const std::shared_ptr<Book>& book)
 std::shared_ptr<TableSource::Book> TableSource::NewBook()
 {
     return std::make_shared<Book>(true);
+}
+
+void TableSource::StartRows(Book& book)
+{
+    book.rowsLetGo.store(0, std::memory_order_relaxed);
+}
+
+qsizetype TableSource::RowsLetGo(const Book& book)
+{
+    return book.rowsLetGo.load(std::memory_order_acquire);
 }
 
 QString TableSource::RawText(const Cell& cell) const

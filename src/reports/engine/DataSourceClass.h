@@ -43,6 +43,10 @@ public:
     // while a cut runs.
     class Book;
     static std::shared_ptr<Book> NewBook();
+    // How many rows of the table being cut with the book it has let go of, counted from 0 again
+    // by StartRows before the cut. Read on another thread, a row counted was let go of before.
+    static void StartRows(Book& book);
+    static qsizetype RowsLetGo(const Book& book);
 
     TableSource();
     // Cuts the rows, letting go of each row once it is read (the rows are taken whole).

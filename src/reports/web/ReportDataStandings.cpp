@@ -165,8 +165,12 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     rows[at] = std::move(cells);
                 } else {
                     // Another outcome: only the cells that follow from the results are new. A kept
-                    // row the last table has let go of is written where it stands, not copied.
+                    // row the last table has let go of is written where it stands, not copied;
+                    // one its load aside may still read is copied first.
+                    const bool letGo = row.lastPlace < rc.AsideRowsLetGo();
                     QStringList cells = std::move(row.whatIfRow);
+                    if (!letGo)
+                        cells = QStringList(cells.cbegin(), cells.cend());
                     entry.UpdateStandingsCells(cells, texts, compactFinalFour);
                     cells[0] = record.rank;
                     // The name cell is made again only when the score its link carries changed.
