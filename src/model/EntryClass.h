@@ -6,11 +6,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class ScoringTables;
 class TeamClass;
@@ -30,9 +32,11 @@ class StandingsTexts
 {
 public:
     // The number texts go into numbers when given, to serve later tables of the same format.
+    // The pick texts are taken from pickTexts when given, so that a later table's equal text is
+    // the same shared one.
     StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks,
                    const QString& numberFormat, const MovementImages& movement,
-                   QHash<double, QString>* numbers = nullptr);
+                   QHash<double, QString>* numbers = nullptr, QSet<QString>* pickTexts = nullptr);
 
     // The value in the number format.
     const QString& Number(double value);
@@ -51,6 +55,13 @@ private:
     QHash<double, QString>& m_numbers;
     QString m_notANumber;
     QHash<qint64, QString> m_picks;
+    QSet<QString>* m_pickTexts;
+    // The texts of this table found so far by index, read before the hashes: a row asks for
+    // seventeen of them, from a few small whole numbers and the teams.
+    std::vector<QString> m_smallNumbers;
+    std::vector<bool> m_haveSmallNumber;
+    std::vector<QString> m_pickCells;
+    std::vector<bool> m_havePickCell;
 };
 
 // The running totals of scoring an entry game by game, over the games before game next: where

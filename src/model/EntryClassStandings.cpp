@@ -82,13 +82,25 @@ constexpr int kTieCell = 26;
 
 StandingsTexts::StandingsTexts(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks,
                                const QString& numberFormat, const MovementImages& movement,
-                               QHash<double, QString>* numbers)
+                               QHash<double, QString>* numbers, QSet<QString>* pickTexts)
     : m_teams(teams), m_markPicks(markPicks), m_numberFormat(numberFormat), m_movement(movement),
-      m_numbers(numbers ? *numbers : m_ownNumbers)
+      m_numbers(numbers ? *numbers : m_ownNumbers), m_pickTexts(pickTexts)
 {}
 
 const QString& StandingsTexts::Number(double value)
 {
+    constexpr int kSmallNumbers = 1024;
+    // -0 is left to the hash: its text may differ from that of 0.
+    const bool small = value >= 0 && value < kSmallNumbers && !std::signbit(value) && value == std::floor(value);
+    if (small) {
+        const auto at = size_t(value);
+        if (m_smallNumbers.empty()) {
+            m_smallNumbers.resize(kSmallNumbers);
+            m_haveSmallNumber.resize(kSmallNumbers);
+        }
+        if (m_haveSmallNumber[at])
+            return m_smallNumbers[at];
+    }
     // NaN never equals itself: it would never be found again.
     if (std::isnan(value)) {
         m_notANumber = Globals::FormatNumber(value, m_numberFormat);
@@ -97,12 +109,27 @@ const QString& StandingsTexts::Number(double value)
     auto found = m_numbers.find(value);
     if (found == m_numbers.end())
         found = m_numbers.insert(value, Globals::FormatNumber(value, m_numberFormat));
+    if (small) {
+        const auto at = size_t(value);
+        m_smallNumbers[at] = *found;
+        m_haveSmallNumber[at] = true;
+        return m_smallNumbers[at];
+    }
     return *found;
 }
 
 const QString& StandingsTexts::Pick(int pick, bool correct)
 {
     const qint64 key = qint64(pick) * 2 + (correct ? 1 : 0);
+    const bool indexed = pick >= 0 && pick < m_teams.size();
+    if (indexed) {
+        if (m_pickCells.empty()) {
+            m_pickCells.resize(size_t(m_teams.size()) * 2);
+            m_havePickCell.resize(m_pickCells.size());
+        }
+        if (m_havePickCell[size_t(key)])
+            return m_pickCells[size_t(key)];
+    }
     auto found = m_picks.find(key);
     if (found != m_picks.end())
         return *found;
@@ -114,7 +141,14 @@ const QString& StandingsTexts::Pick(int pick, bool correct)
         else if (team.eliminated)
             cell += QLatin1String("#strikethru#");
     }
-    return *m_picks.insert(key, cell);
+    if (m_pickTexts)
+        cell = *m_pickTexts->insert(cell);
+    const QString& made = *m_picks.insert(key, cell);
+    if (!indexed)
+        return made;
+    m_pickCells[size_t(key)] = made;
+    m_havePickCell[size_t(key)] = true;
+    return m_pickCells[size_t(key)];
 }
 
 QStringList EntryClass::GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
@@ -177,15 +211,22 @@ void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts,
 {
     if (cells.size() < kTieCell)
         cells.resize(kTieCell);
-    cells[kRankCell] = rank;
+    // Most cells keep their text from one outcome to the next: taking the same shared text
+    // again would still cost a count up and down.
+    QString* const row = cells.data();
+    const auto set = [](QString& cell, const QString& text) {
+        if (!(cell.isSharedWith(text) && cell.size() == text.size()))
+            cell = text;
+    };
+    set(row[kRankCell], rank);
     int at = kFirstScoreCell;
     for (double value : {score, upsetsScore, std::max(bestScore, bestPossScore)})
-        cells[at++] = texts.Number(value);
+        set(row[at++], texts.Number(value));
     for (int round = 0; round <= 6; ++round)
-        cells[at++] = texts.Number(scores.value(round));
+        set(row[at++], texts.Number(scores.value(round)));
 
     const auto pickCell = [&](int game, int pick) {
-        cells[at++] = texts.Pick(pick, correctPicks.value(game));
+        set(row[at++], texts.Pick(pick, correctPicks.value(game)));
     };
     if (compactFinalFour) {
         eachCompactFinalFourPick(*this, pickCell);

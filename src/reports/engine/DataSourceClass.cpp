@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -104,7 +107,7 @@ struct CellMarkers
 // ---- The raw rows, cut at their markers -------------------------------------------------------
 
 // What the tables cut with one book share: the texts, and while the book is open, where each
-// text and each raw cell with markers went, by its characters' address. Every text and raw cell
+// text and each raw cell went, by its characters' address. Every text and raw cell
 // looked up is held while the book is open, so that no other one can take its address.
 class TableSource::Book
 {
@@ -114,19 +117,29 @@ public:
     explicit Book(bool severalTables) : m_severalTables(severalTables) {}
     ~Book()
     {
+        // The lookups go first: the shrinking copies below should not come on top of them.
+        m_places = {};
+        m_rawPlaces = {};
+        m_raws = {};
+        m_cutKept = {};
+        m_kinds = {};
         if (m_texts.use_count() > 1)
             m_texts->shrink_to_fit();
+        if (m_cuts.use_count() > 1)
+            m_cuts->shrink_to_fit();
     }
 
     const std::shared_ptr<std::vector<QString>>& texts() const { return m_texts; }
     void Cut(TableSource& table, ReportRows rows);
+    // Stored with a release after each row is let go of (TableSource::RowsLetGo).
+    std::atomic<qsizetype> rowsLetGo{0};
 
 private:
     struct Shared
     {
         const QChar* data = nullptr;
         quint32 size = 0;
-        quint32 place = 0; // of a text: its place among the texts; of a raw cell: its cut's
+        quint32 place = 0; // of a text: its place among the texts; of a raw cell: the cell
     };
     // Open addressing on the characters' address.
     class Places
@@ -163,8 +176,10 @@ private:
     Places m_places;
     Places m_rawPlaces;
     std::vector<Kind> m_kinds;
-    std::vector<TableSource::Cell> m_cuts; // the cut of each raw cell looked up
-    std::vector<bool> m_cutKept;           // whether its raw text is kept aside (m_rawOf)
+    // The cut of each raw cell with markers, shared with the tables, and whether its raw text
+    // is kept aside (m_rawOf).
+    std::shared_ptr<std::vector<TableSource::Cell>> m_cuts = std::make_shared<std::vector<TableSource::Cell>>();
+    std::vector<bool> m_cutKept;
     std::vector<QString> m_raws;           // the raw cells looked up, held (several tables)
 };
 
@@ -250,57 +265,99 @@ quint32 TableSource::Book::place(const QString& text, size_t kind)
 void TableSource::Book::Cut(TableSource& table, ReportRows rows)
 {
     table.m_texts = m_texts;
+    table.m_cuts = m_cuts;
     size_t total = 0;
     for (const QStringList& row : std::as_const(rows))
         total += size_t(row.size());
-    std::vector<TableSource::Cell>& cells = table.m_cells;
+    std::vector<quint32>& cells = table.m_cells;
+    std::vector<TableSource::Cell>& cuts = *m_cuts;
     cells.reserve(total);
     table.m_rowStart.reserve(size_t(rows.size()) + 1);
     QString text;
     QString tag;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         // Taken out of the list, so that the row is let go as soon as it is read.
-        const QStringList row = std::exchange(rows[r], QStringList());
+        QStringList taken = std::exchange(rows[r], QStringList());
+        const QStringList& row = taken;
         const size_t tagKinds = size_t(row.size());
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QString& raw = row[c];
-            TableSource::Cell& cell = cells.emplace_back();
-            if (!raw.contains(QLatin1Char('#'))) {
-                cell.text = place(raw, size_t(c));
+            if (raw.isEmpty()) {
+                cells.push_back(0);
                 continue;
             }
-            // A raw cell handed over again (a team's pick, an unchanged name) is cut once. Its
-            // address is its own while the rows are alive, or, across tables, while it is held.
+            // Across tables every raw cell is looked up first: one handed over again (a number,
+            // a team's pick, an unchanged name) is neither searched for markers nor cut again.
+            // Its address is its own while it is held: in the texts, or with the raw cells.
+            Shared* known = nullptr;
+            if (m_severalTables) {
+                known = &m_rawPlaces.Find(raw);
+                if (known->place != kNone) {
+                    cells.push_back(known->place);
+                    if ((known->place & kCut) && m_cutKept[known->place & ~kCut])
+                        table.m_rawOf.emplace(cells.size() - 1, raw);
+                    continue;
+                }
+            }
+            if (!raw.contains(QLatin1Char('#'))) {
+                quint32 held = 0;
+                if (known) {
+                    // Not seen before as a raw cell: a text of its own, held in the texts.
+                    held = quint32(m_texts->size());
+                    m_texts->push_back(raw);
+                } else {
+                    held = place(raw, size_t(c));
+                }
+                if (held & kCut) {
+                    // Beyond the places a cell holds itself: held as a cut.
+                    const quint32 text = held;
+                    held = kCut | quint32(cuts.size());
+                    cuts.push_back({text, 0, 0, 0});
+                    m_cutKept.push_back(false);
+                }
+                cells.push_back(held);
+                if (known)
+                    known->place = held;
+                continue;
+            }
+            // A raw cell handed over again in its table (a team's pick) is cut once.
             const size_t rawKind = 2 * tagKinds + size_t(c);
-            Shared* seen = nullptr;
-            if (m_severalTables || lookedUp(rawKind, false)) {
+            Shared* seen = known;
+            if (!seen && lookedUp(rawKind, false)) {
                 seen = &m_rawPlaces.Find(raw);
                 if (seen->place != kNone) {
                     if (!m_severalTables)
                         ++kindOf(rawKind).found;
-                    cell = m_cuts[seen->place];
-                    if (m_cutKept[seen->place])
+                    cells.push_back(seen->place);
+                    if (m_cutKept[seen->place & ~kCut])
                         table.m_rawOf.emplace(cells.size() - 1, raw);
                     continue;
                 }
             }
             bool italic = false;
             const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
+            TableSource::Cell cell;
             cell.marked = 1;
             cell.italic = italic ? 1 : 0;
             cell.text = place(text, size_t(c));
             cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
             if (!followsBack)
-                table.m_rawOf.emplace(cells.size() - 1, raw);
+                table.m_rawOf.emplace(cells.size(), raw);
+            const quint32 at = quint32(cuts.size());
+            cells.push_back(kCut | at);
+            cuts.push_back(cell);
+            m_cutKept.push_back(!followsBack);
             if (seen) {
-                seen->place = quint32(m_cuts.size());
-                m_cuts.push_back(cell);
-                m_cutKept.push_back(!followsBack);
+                seen->place = kCut | at;
                 if (m_severalTables)
                     m_raws.push_back(raw);
             }
         }
-        table.m_rowStart.push_back(cells.size());
+        if (cells.size() > std::numeric_limits<quint32>::max())
+            throw std::length_error("a table of more cells than its rows can place");
+        table.m_rowStart.push_back(quint32(cells.size()));
+        taken = QStringList();
+        rowsLetGo.store(r + 1, std::memory_order_release);
     }
     // The last text of each kind is looked up afresh in the next table.
     m_kinds.clear();
@@ -309,7 +366,9 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
 TableSource::TableSource()
 {
     static const auto none = std::make_shared<const std::vector<QString>>(1);
+    static const auto noCuts = std::make_shared<const std::vector<Cell>>();
     m_texts = none;
+    m_cuts = noCuts;
 }
 
 TableSource::TableSource(ReportRows rows)
@@ -330,6 +389,16 @@ std::shared_ptr<TableSource::Book> TableSource::NewBook()
     return std::make_shared<Book>(true);
 }
 
+void TableSource::StartRows(Book& book)
+{
+    book.rowsLetGo.store(0, std::memory_order_relaxed);
+}
+
+qsizetype TableSource::RowsLetGo(const Book& book)
+{
+    return book.rowsLetGo.load(std::memory_order_acquire);
+}
+
 QString TableSource::RawText(const Cell& cell) const
 {
     if (!cell.marked)
@@ -345,7 +414,7 @@ QStringList TableSource::RawRow(int row) const
     raw.reserve(CellCount(row));
     for (size_t i = m_rowStart[size_t(row)]; i < m_rowStart[size_t(row) + 1]; ++i) {
         const auto kept = m_rawOf.find(i);
-        raw.append(kept != m_rawOf.end() ? kept->second : RawText(m_cells[i]));
+        raw.append(kept != m_rawOf.end() ? kept->second : RawText(cellOf(m_cells[i])));
     }
     return raw;
 }

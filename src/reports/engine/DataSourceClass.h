@@ -43,6 +43,10 @@ public:
     // while a cut runs.
     class Book;
     static std::shared_ptr<Book> NewBook();
+    // How many rows of the table being cut with the book it has let go of, counted from 0 again
+    // by StartRows before the cut. Read on another thread, a row counted was let go of before.
+    static void StartRows(Book& book);
+    static qsizetype RowsLetGo(const Book& book);
 
     TableSource();
     // Cuts the rows, letting go of each row once it is read (the rows are taken whole).
@@ -68,17 +72,19 @@ private:
         quint32 italic : 1 = 0;
         quint32 marked : 1 = 0;
     };
-    const Cell& at(int row, int sourceColumn) const
-    {
-        return m_cells[m_rowStart[size_t(row)] + size_t(sourceColumn)];
-    }
+    // A cell of the rows: the place of its text when its raw cell held no "#" (most cells), or
+    // kCut and the place of its cut among the cuts, which the cells cut alike share.
+    static constexpr quint32 kCut = 0x80000000u;
+    Cell cellOf(quint32 held) const { return (held & kCut) ? (*m_cuts)[held & ~kCut] : Cell{held, 0, 0, 0}; }
+    Cell at(int row, int sourceColumn) const { return cellOf(m_cells[m_rowStart[size_t(row)] + size_t(sourceColumn)]); }
     const QString& text(quint32 place) const { return (*m_texts)[place]; }
     QString RawText(const Cell& cell) const;
 
-    std::vector<Cell> m_cells;
-    std::vector<size_t> m_rowStart{0};
-    // The texts, shared with the tables cut with the same book; 0 is the empty text.
+    std::vector<quint32> m_cells;
+    std::vector<quint32> m_rowStart{0};
+    // The texts and the cuts, shared with the tables cut with the same book; text 0 is empty.
     std::shared_ptr<const std::vector<QString>> m_texts;
+    std::shared_ptr<const std::vector<Cell>> m_cuts;
     // The raw text of the few cells whose text, italic mark and tag do not give it back.
     std::unordered_map<size_t, QString> m_rawOf;
 };

@@ -18,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <exception>
 #include <stdexcept>
 
@@ -240,6 +241,7 @@ void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const 
     }
     if (!m_asideBook)
         m_asideBook = TableSource::NewBook();
+    TableSource::StartRows(*m_asideBook);
     auto added = std::make_shared<HTMLDataSource>(definition);
     const int position = GetNextDataSourceIndex();
     DataSource.append(added);
@@ -252,6 +254,11 @@ void ReportManager::AddTableLoadedAside(ReportRows rows, int reportIndex, const 
         m_loadingAside.push_back(std::async(std::launch::async, std::move(load)));
     else
         load();
+}
+
+qsizetype ReportManager::AsideRowsLetGo() const
+{
+    return m_asideBook ? TableSource::RowsLetGo(*m_asideBook) : std::numeric_limits<qsizetype>::max();
 }
 
 void ReportManager::FinishTablesLoadedAside()

@@ -104,6 +104,9 @@ public:
     // failure there; every table must be finished before any is read.
     void AddTableLoadedAside(ReportRows rows, int reportIndex, const QString& subreportName);
     void FinishTablesLoadedAside();
+    // How many rows of the table loading aside now its load has let go of (all, with none
+    // loading); a row counted may be written by this thread.
+    qsizetype AsideRowsLetGo() const;
     // Replaces the table at the report's index with one of these rows, and shows it.
     void ChangeDataSource(const QStringList& rows, int reportIndex);
     // Applies the report's definition again to its table and loads the selected report's list box.

@@ -128,6 +128,10 @@ void ReportData::CreateDataSources()
             progress->setValue(++done);
             progress->updateNow();
         }
+        // A build of every table plans none for later: what it kept serves no other table, and
+        // goes before the tables are sorted.
+        if (rc.BuildEveryTable)
+            m_memory.reset();
 
         step = QStringLiteral("InitializeReports");
         progress->setLabel(QStringLiteral("Generating Reports..."));

@@ -119,6 +119,8 @@ private:
         bool scored = false;
         bool warned = false;
         QString Text(double score) const;
+        // The text of a scored link after that start (the name cell up to the score).
+        QString Text(QStringView start, double score) const;
     };
     LinkParts BracketWebLink(const LinkSettings& settings, const EntryClass& entry, bool resultsRow) const;
     LinkParts BracketJavaLink(const LinkSettings& settings, const EntryClass& entry) const;
@@ -129,10 +131,11 @@ private:
     // change from one outcome to the next.
     struct KeptRow
     {
-        LinkParts link;
-        QString nameHead; // the name cell up to its link
+        LinkParts link; // without its head once whatIfRow is made: the name cell holds it
         QStringList whatIfRow;
+        qsizetype scorePlace = -1; // where the score starts in whatIfRow's name cell
         double linkScore = 0; // the score in whatIfRow's name cell, when its link carries one
+        int lastPlace = -1;   // whatIfRow's place in the table it was last written for
     };
     struct BuildMemory
     {
@@ -140,6 +143,7 @@ private:
         LinkSettings links;
         std::unordered_map<const EntryClass*, KeptRow> rows;
         QHash<double, QString> numbers; // the scores' texts
+        QSet<QString> pickTexts;        // the final-four cells' texts
     };
     std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
     // What the last build kept, for the what-if tables made after it while nothing changed.

@@ -89,6 +89,15 @@ QString ReportData::LinkParts::Text(double score) const
     return head + Globals::Strip_All(Globals::Str(score)) + tail;
 }
 
+QString ReportData::LinkParts::Text(QStringView start, double score) const
+{
+    const QString scoreText = Globals::Strip_All(Globals::Str(score));
+    QString text;
+    text.reserve(start.size() + scoreText.size() + tail.size());
+    text.append(start).append(scoreText).append(tail);
+    return text;
+}
+
 QString ReportData::GetBracketWebLink(const EntryClass& entry, QStringList& linkWarnings,
                                       bool resultsRow) const
 {

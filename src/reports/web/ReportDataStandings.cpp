@@ -121,58 +121,112 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         BuildMemory& memory = m_memory ? *m_memory : *ownMemory;
 
         StandingsTexts texts(w.poolTeams(), fc.GetBoolean(PoolKeys::ShowEliminated),
-                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers);
+                             fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers,
+                             &memory.pickTexts);
         const QString linkMarker = QStringLiteral("#lnk#");
-        QStringList linkWarnings;
-        rows.reserve(ranked.size());
-        memory.rows.reserve(size_t(ranked.size()));
-        for (const HarborvaleGlobals::RankedEntry& record : ranked) {
+        const qsizetype count = ranked.size();
+        rows.resize(count);
+        memory.rows.reserve(size_t(count));
+        // The kept row of each place, and whether its link warned.
+        std::vector<KeptRow*> keptAt(size_t(count), nullptr);
+        std::vector<char> warned(size_t(count), 0);
+        const auto makeRow = [&](qsizetype at) {
+            const HarborvaleGlobals::RankedEntry& record = ranked[at];
             const EntryClass& entry = *record.entry;
             if (&entry == keyRow) {
                 // The results' row: its link follows the picks of the outcome being shown.
                 keyCopy.rank = record.rank;
                 const LinkParts link = BracketWebLink(memory.links, keyCopy, true);
-                if (link.warned)
-                    linkWarnings.append(keyCopy.name);
-                rows.append(keyCopy.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
-                                                           linkMarker + link.Text(keyCopy.score),
-                                                           compactFinalFour));
+                warned[size_t(at)] = link.warned;
+                rows[at] = keyCopy.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
+                                                          linkMarker + link.Text(keyCopy.score), compactFinalFour);
             } else {
-                auto kept = memory.rows.find(&entry);
-                if (kept == memory.rows.end())
-                    kept = memory.rows.emplace(&entry, KeptRow{BracketWebLink(memory.links, entry, false), {}, {}, 0})
-                               .first;
-                KeptRow& row = kept->second;
-                if (row.link.warned)
-                    linkWarnings.append(entry.name);
+                KeptRow& row = *keptAt[size_t(at)];
+                warned[size_t(at)] = row.link.warned;
                 if (showPossibilities || row.whatIfRow.isEmpty()) {
                     QStringList cells = entry.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
                                                                      linkMarker, compactFinalFour);
                     cells[0] = record.rank; // the rank of this table, not the entry's own
-                    row.nameHead = cells.value(2);
-                    cells[2] = row.nameHead + row.link.Text(entry.score);
+                    if (row.scorePlace >= 0) {
+                        // The head was let go of with an earlier row.
+                        row.link = BracketWebLink(memory.links, entry, false);
+                        row.scorePlace = -1;
+                    }
+                    const qsizetype nameSize = cells[2].size();
+                    cells[2] += row.link.Text(entry.score);
                     if (!showPossibilities) {
+                        // Later outcomes take the name cell up to the score from the cell itself.
+                        row.scorePlace = nameSize + row.link.head.size();
+                        row.link.head = QString();
                         row.whatIfRow = cells;
                         row.linkScore = entry.score;
+                        row.lastPlace = int(at);
                     }
-                    rows.append(std::move(cells));
+                    rows[at] = std::move(cells);
                 } else {
                     // Another outcome: only the cells that follow from the results are new. A kept
-                    // row the last table has let go of is written where it stands, not copied.
+                    // row the last table has let go of is written where it stands, not copied;
+                    // one its load aside may still read is copied first.
+                    const bool letGo = row.lastPlace < rc.AsideRowsLetGo();
                     QStringList cells = std::move(row.whatIfRow);
+                    if (!letGo)
+                        cells = QStringList(cells.cbegin(), cells.cend());
                     entry.UpdateStandingsCells(cells, texts, compactFinalFour);
                     cells[0] = record.rank;
                     // The name cell is made again only when the score its link carries changed.
                     if (row.link.scored && !sameNumber(entry.score, row.linkScore)) {
-                        cells[2] = row.nameHead + row.link.Text(entry.score);
+                        cells[2] = row.link.Text(QStringView(cells[2]).left(row.scorePlace), entry.score);
                         row.linkScore = entry.score;
                     }
                     row.whatIfRow = cells;
-                    rows.append(std::move(cells));
+                    row.lastPlace = int(at);
+                    rows[at] = std::move(cells);
                 }
             }
             if (progress)
                 progress->updateNow();
+        };
+        for (qsizetype at = 0; at < count; ++at) {
+            const EntryClass* entry = ranked[at].entry;
+            if (entry == keyRow)
+                continue;
+            auto kept = memory.rows.find(entry);
+            if (kept == memory.rows.end())
+                kept = memory.rows.emplace(entry, KeptRow{BracketWebLink(memory.links, *entry, false), {}, -1, 0, -1})
+                           .first;
+            keptAt[size_t(at)] = &kept->second;
+        }
+        if (showPossibilities) {
+            for (qsizetype at = 0; at < count; ++at)
+                makeRow(at);
+        } else {
+            // The kept rows are rewritten in the order of the table they were last written for:
+            // the order in which a load of that table aside lets go of them, so that the rows
+            // are seldom copied for still being read there. Rows new to this table go first.
+            int lastPlaces = 0;
+            for (const KeptRow* row : keptAt) {
+                if (row)
+                    lastPlaces = std::max(lastPlaces, row->lastPlace + 1);
+            }
+            std::vector<qsizetype> starts(size_t(lastPlaces) + 2, 0);
+            const auto bucket = [&](qsizetype at) {
+                const KeptRow* row = keptAt[size_t(at)];
+                return row && !row->whatIfRow.isEmpty() ? size_t(row->lastPlace) + 1 : 0;
+            };
+            for (qsizetype at = 0; at < count; ++at)
+                ++starts[bucket(at) + 1];
+            for (size_t b = 1; b < starts.size(); ++b)
+                starts[b] += starts[b - 1];
+            std::vector<qsizetype> order(static_cast<size_t>(count));
+            for (qsizetype at = 0; at < count; ++at)
+                order[size_t(starts[bucket(at)]++)] = at;
+            for (const qsizetype at : order)
+                makeRow(at);
+        }
+        QStringList linkWarnings;
+        for (qsizetype at = 0; at < count; ++at) {
+            if (warned[size_t(at)])
+                linkWarnings.append(ranked[at].entry == keyRow ? keyCopy.name : ranked[at].entry->name);
         }
         if (!linkWarnings.isEmpty()) {
             MessageSeam::inform(kLinkWarning, w.dialogParent(),
