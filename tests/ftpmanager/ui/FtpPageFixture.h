@@ -89,8 +89,9 @@ protected:
         page->PassField()->setText(QStringLiteral("secret"));
     }
 
-    // Waits, at most a few seconds, until the condition holds.
-    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
+    // Waits until the condition holds: up to a minute, since a round with the real server can take
+    // many seconds on a loaded machine.
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000)
     {
         return QTest::qWaitFor(condition, milliseconds);
     }
