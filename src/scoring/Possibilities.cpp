@@ -84,11 +84,6 @@ void clearFirstElements(EntryClass& copy)
         copy.base.first() = QString();
 }
 
-int threadsToUse()
-{
-    return WorkerThreads > 0 ? WorkerThreads : CoreCount();
-}
-
 int& placeCount(EntryClass& entry, int place)
 {
     if (place < 0 || place >= entry.finish.size())
@@ -105,6 +100,11 @@ int countAt(const EntryClass& entry, int place)
 }
 
 } // namespace
+
+int ThreadsToUse()
+{
+    return WorkerThreads > 0 ? WorkerThreads : CoreCount();
+}
 
 int PayoutPlaces(const FileClass& poolStore)
 {
@@ -163,7 +163,7 @@ void Run::makeWorkingCopies()
     const size_t positions = size_t(std::max<qsizetype>(count, 1));
     // The arrays' pages are brought in on all threads: on a virtual machine memory met for the
     // first time can cost milliseconds a huge page.
-    const int threads = threadsToUse();
+    const int threads = ThreadsToUse();
     // Each entry is read once for its kind, on all threads: the entries lie apart in memory.
     OutcomeVector<std::uint8_t> quickPick;
     AssignPrepared(quickPick, positions, std::uint8_t(0), threads);
@@ -224,7 +224,7 @@ void Run::endRun()
     // The copies are freed on all threads too; should the threads fail, clear() frees the rest.
     try {
         std::shared_ptr<EntryClass>* copySlots = tempEntries.data();
-        ParallelRanges(qint64(tempEntries.size()), threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+        ParallelRanges(qint64(tempEntries.size()), ThreadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
             for (qint64 k = begin; k < end; ++k)
                 copySlots[k].reset();
         });
@@ -248,7 +248,7 @@ void Run::Reset_Temp_Finishes()
 {
     const int places = PayoutPlaces(wb.fc());
     const auto& copies = std::as_const(tempEntries);
-    ParallelRanges(qint64(copies.size()) - 1, threadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
+    ParallelRanges(qint64(copies.size()) - 1, ThreadsToUse(), kEntriesPerRange, [&](qint64 begin, qint64 end) {
         for (qsizetype k = begin + 1; k < end + 1; ++k) {
             EntryClass& copy = entryAt(copies, k);
             // Written only where a count stands: a copy whose counts are all 0 keeps sharing them
@@ -320,7 +320,7 @@ void Run::Copy_Finishes()
         const int places = PayoutPlaces(wb.fc());
         const auto& poolEntries = std::as_const(wb.poolEntries());
         const auto& copies = std::as_const(tempEntries);
-        ParallelRanges(poolEntries.size() - 1, threadsToUse(), kEntriesPerRange,
+        ParallelRanges(poolEntries.size() - 1, ThreadsToUse(), kEntriesPerRange,
                        [&](qint64 begin, qint64 end) {
                            for (qsizetype k = begin + 1; k < end + 1; ++k) {
                                EntryClass& entry = entryAt(poolEntries, k);

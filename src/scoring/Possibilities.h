@@ -23,6 +23,8 @@ namespace Possibilities {
 // Application-wide: the threads any run's walk of the outcomes may use; 0 means one per core.
 // The counts do not depend on it.
 inline int WorkerThreads = 0;
+// The threads a run uses: WorkerThreads, or one per core.
+int ThreadsToUse();
 
 // Why a run cannot start; the text is what the user is told.
 struct RunRefused : std::runtime_error

@@ -55,7 +55,7 @@ QList<qint64> checkpoints(qint64 outcomes, qint64 step)
 std::vector<std::span<EntryClass* const>> Run::rankings(OutcomeVector<EntryClass*>& pointers) const
 {
     const size_t copies = tempEntries.empty() ? 0 : tempEntries.size() - 1;
-    AssignPrepared(pointers, copies, nullptr, WorkerThreads > 0 ? WorkerThreads : CoreCount());
+    AssignPrepared(pointers, copies, nullptr, ThreadsToUse());
     for (size_t k = 1; k <= copies; ++k) {
         if (!tempEntries[k])
             throw std::out_of_range("no working copy at the position");
@@ -105,7 +105,7 @@ void Run::walkOutcomes(const WalkSettings& settings)
     HarborvaleGlobals::CopyEntry(*poolEntries.first(), *tempKey);
 
     const OutcomeTree tree(settings.feederBase, settings.firstRoundGames, *tempKey, wb.ScoringSystem(),
-                           WorkerThreads > 0 ? WorkerThreads : CoreCount());
+                           ThreadsToUse());
     for (const auto& level : tree.levels())
         if (level.decided)
             Score_Calculated[level.game] = true;

@@ -84,9 +84,7 @@ ReportData::LinkSettings ReportData::CurrentLinkSettings() const
 
 QString ReportData::LinkParts::Text(double score) const
 {
-    if (!scored)
-        return head;
-    return head + Globals::Strip_All(Globals::Str(score)) + tail;
+    return scored ? Text(head, score) : head;
 }
 
 QString ReportData::LinkParts::Text(QStringView start, double score) const
