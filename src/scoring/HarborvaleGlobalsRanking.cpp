@@ -93,13 +93,14 @@ bool closerFirst(double a, double b)
 }
 
 template <typename List>
-void rankList(List& entries, int tiebreaker, int teamsLeft, const EntryClass& results, const FileClass& poolStore)
+void rankList(List& entries, int tiebreaker, int teamsLeft, const EntryClass& results, const FileClass& poolStore,
+              RankTexts* rankTexts = nullptr)
 {
     const qsizetype count = entries.size();
     CompetitionRanks(
         count, [&](qsizetype i) { return entryAt(entries, i).bogus; },
         [&](qsizetype i) { return entryAt(entries, i).score == entryAt(entries, i + 1).score; },
-        [&](qsizetype i, const QString& rank) { rankOf(entries[i]) = rank; });
+        [&](qsizetype i, const QString& rank) { rankOf(entries[i]) = rank; }, rankTexts);
 
     const double resultsAnswer = Globals::Val(results.tie);
     const bool closest = tiebreaker == kTiebreakerClosestToNumber && resultsAnswer != 0;
@@ -144,7 +145,7 @@ void rankList(List& entries, int tiebreaker, int teamsLeft, const EntryClass& re
             break;
         if (entryRank == kNoRank)
             continue;
-        entryRank = QString::number(rank);
+        entryRank = rankTexts ? (*rankTexts)(rank) : QString::number(rank);
         ++place;
         // The tie is tested against the next entry that takes a place: a bogus entry between
         // two others must not carry the first one's rank over to the third.
@@ -179,9 +180,9 @@ void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, i
 }
 
 void SetRankings2(QList<RankedEntry>& entries, int tiebreaker, int teamsLeft, const EntryClass& results,
-                  const FileClass& poolStore)
+                  const FileClass& poolStore, RankTexts* rankTexts)
 {
-    rankList(entries, tiebreaker, teamsLeft, results, poolStore);
+    rankList(entries, tiebreaker, teamsLeft, results, poolStore, rankTexts);
 }
 
 } // namespace HarborvaleGlobals

@@ -5,6 +5,7 @@
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "scoring/RankTexts.h"
 
 #include <QList>
 #include <QString>
@@ -47,21 +48,25 @@ void SetRankings2(QList<std::shared_ptr<EntryClass>>& entries, int tiebreaker, i
 // The same ranks, and order, for ranked records: the ranks go into the records, the entries are
 // only read (their tie-breaker answers and pick percentages).
 void SetRankings2(QList<RankedEntry>& entries, int tiebreaker, int teamsLeft, const EntryClass& results,
-                  const FileClass& poolStore);
+                  const FileClass& poolStore, RankTexts* rankTexts = nullptr);
 
 // Competition ranks for count items in score order: items of equal score share a place and the
 // next place skips the shared ones; a bogus item gets "--" and takes no place. sameScoreAsNext(i)
-// tells whether item i + 1 scores the same as item i.
+// tells whether item i + 1 scores the same as item i. The texts come from rankTexts when given.
 template <typename IsBogus, typename SameScoreAsNext, typename SetRank>
-void CompetitionRanks(qsizetype count, IsBogus isBogus, SameScoreAsNext sameScoreAsNext, SetRank setRank)
+void CompetitionRanks(qsizetype count, IsBogus isBogus, SameScoreAsNext sameScoreAsNext, SetRank setRank,
+                      RankTexts* rankTexts = nullptr)
 {
+    // Items of one place share one text, also without texts kept across lists.
+    RankTexts ownTexts;
+    RankTexts& texts = rankTexts ? *rankTexts : ownTexts;
     int rank = 1;
     int place = 1;
     for (qsizetype i = 0; i < count; ++i) {
         if (isBogus(i)) {
             setRank(i, kNoRank);
         } else {
-            setRank(i, QString::number(rank));
+            setRank(i, texts(rank));
             ++place;
         }
         if (i + 1 < count && !sameScoreAsNext(i))

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -60,6 +61,10 @@ TEST(RankedRecords, RankLikeCopiesOfTheEntries)
         {HG::kTiebreakerPickPercentage, 1, true},
     };
     int compared = 0;
+    // One set of rank texts serves every list, as in a build of several tables: every rank's
+    // text is held once.
+    HG::RankTexts rankTexts;
+    std::map<QString, const QChar*> heldAt;
     for (const Mode& mode : modes) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
             for (const bool viriRiv : {false, true}) {
@@ -82,15 +87,22 @@ TEST(RankedRecords, RankLikeCopiesOfTheEntries)
                     HG::CopyBracketTypes(pool, records, viriRiv, withResults ? &resultsCopy : nullptr);
                     ASSERT_EQ(records.size(), copies.size());
 
+                    QList<HG::RankedEntry> withTexts;
                     if (!copies.isEmpty()) {
                         HG::SortEntriesByScore(copies, 0, double(copies.size() - 1));
                         HG::SortEntriesByScore(records, 0, double(records.size() - 1));
+                        withTexts = records;
                         HG::SetRankings2(copies, mode.tiebreaker, mode.teamsLeft, *pool[0], store);
                         HG::SetRankings2(records, mode.tiebreaker, mode.teamsLeft, *pool[0], store);
+                        HG::SetRankings2(withTexts, mode.tiebreaker, mode.teamsLeft, *pool[0], store, &rankTexts);
                     }
                     for (qsizetype i = 0; i < copies.size(); ++i) {
                         EXPECT_EQ(records[i].entry->name, copies[i]->name) << "place " << i;
                         EXPECT_EQ(records[i].rank, copies[i]->rank) << "place " << i;
+                        EXPECT_EQ(withTexts[i].rank, copies[i]->rank) << "place " << i;
+                        const QString& text = withTexts[i].rank;
+                        EXPECT_EQ(heldAt.try_emplace(text, text.constData()).first->second, text.constData())
+                            << "rank " << text.toStdString() << " at place " << i;
                         EXPECT_EQ(records[i].bogus, copies[i]->bogus) << "place " << i;
                         ++compared;
                     }

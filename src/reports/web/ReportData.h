@@ -9,6 +9,7 @@
 // its tables, so a later table never lands in an earlier one's place.
 
 #include "reports/engine/DataSourceClass.h"
+#include "scoring/RankTexts.h"
 
 #include <QHash>
 #include <QList>
@@ -144,6 +145,7 @@ private:
         std::unordered_map<const EntryClass*, KeptRow> rows;
         QHash<double, QString> numbers; // the scores' texts
         QSet<QString> pickTexts;        // the final-four cells' texts
+        HarborvaleGlobals::RankTexts rankTexts;
     };
     std::unique_ptr<BuildMemory> m_memory; // while CreateDataSources runs
     // What the last build kept, for the what-if tables made after it while nothing changed.

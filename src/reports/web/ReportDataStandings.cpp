@@ -106,19 +106,20 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
     ReportRows rows;
     const int last = int(ranked.size()) - 1;
     if (last >= 0) {
-        HarborvaleGlobals::SortEntriesByScore(ranked, 0, last);
-        try {
-            HarborvaleGlobals::SetRankings2(ranked, w.tiebreaker(), w.Teams_Left(), *w.poolEntries().at(0), fc);
-        } catch (const std::invalid_argument&) {
-            // As after a failed sort, the table is still built, with the ranks given so far.
-            MessageSeam::inform(QStringLiteral("ERROR: Set Rankings"), w.dialogParent());
-        }
-
         // Outside a build (a table made on its own) nothing is kept for the next table.
         std::unique_ptr<BuildMemory> ownMemory;
         if (!m_memory)
             ownMemory = std::make_unique<BuildMemory>(CurrentLinkSettings());
         BuildMemory& memory = m_memory ? *m_memory : *ownMemory;
+
+        HarborvaleGlobals::SortEntriesByScore(ranked, 0, last);
+        try {
+            HarborvaleGlobals::SetRankings2(ranked, w.tiebreaker(), w.Teams_Left(), *w.poolEntries().at(0), fc,
+                                            &memory.rankTexts);
+        } catch (const std::invalid_argument&) {
+            // As after a failed sort, the table is still built, with the ranks given so far.
+            MessageSeam::inform(QStringLiteral("ERROR: Set Rankings"), w.dialogParent());
+        }
 
         StandingsTexts texts(w.poolTeams(), fc.GetBoolean(PoolKeys::ShowEliminated),
                              fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers,
