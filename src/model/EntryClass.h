@@ -154,6 +154,9 @@ public:
     // Rewrites the cells of a row of this entry that follow from the results, when the entry
     // was scored again: the rank, the scores and round scores, the final-four cells.
     void UpdateStandingsCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour) const;
+    // The row without possibilities (cells 0 to 27 and the empty last cell) of a row made with
+    // them, as a list of its own.
+    static QStringList StandingsCellsWithoutPossibilities(const QStringList& cells);
     // The move between the last two baselines: "--", "n/c", or "[+n] " / "[-n] " with the
     // marker and picture of the direction.
     QString GetMovement(const MovementImages& movement) const;

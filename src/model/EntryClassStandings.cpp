@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/TeamClass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -205,6 +206,17 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     }
     cells.append(correctPicksPct);
     return cells;
+}
+
+QStringList EntryClass::StandingsCellsWithoutPossibilities(const QStringList& cells)
+{
+    const qsizetype kept = std::min<qsizetype>(cells.size(), kTieCell + 2);
+    QStringList row;
+    row.reserve(kept + 1);
+    for (qsizetype c = 0; c < kept; ++c)
+        row.append(cells[c]);
+    row.append(QString());
+    return row;
 }
 
 void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour) const

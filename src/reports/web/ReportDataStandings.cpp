@@ -125,6 +125,8 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                              fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers,
                              &memory.pickTexts);
         const QString linkMarker = QStringLiteral("#lnk#");
+        // The what-if tables of this build start from the rows of the standings.
+        const bool whatIfsFollow = m_memory && (w.Teams_Left() == 4 || w.Teams_Left() == 2);
         const qsizetype count = ranked.size();
         rows.resize(count);
         memory.rows.reserve(size_t(count));
@@ -155,13 +157,19 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     }
                     const qsizetype nameSize = cells[2].size();
                     cells[2] += row.link.Text(entry.score);
-                    if (!showPossibilities) {
+                    if (!showPossibilities || whatIfsFollow) {
                         // Later outcomes take the name cell up to the score from the cell itself.
                         row.scorePlace = nameSize + row.link.head.size();
                         row.link.head = QString();
-                        row.whatIfRow = cells;
                         row.linkScore = entry.score;
-                        row.lastPlace = int(at);
+                        if (showPossibilities) {
+                            // The first outcome starts from this row, which no load aside reads.
+                            row.whatIfRow = EntryClass::StandingsCellsWithoutPossibilities(cells);
+                            row.lastPlace = -1;
+                        } else {
+                            row.whatIfRow = cells;
+                            row.lastPlace = int(at);
+                        }
                     }
                     rows[at] = std::move(cells);
                 } else {
