@@ -147,6 +147,12 @@ private:
     public:
         // The entry of the text, new (with place kNone) or not.
         Shared& Find(const QString& text);
+        // Asks early for the memory that finding the text will read.
+        void BringIn(const QString& text) const
+        {
+            if (!m_slots.empty())
+                __builtin_prefetch(&m_slots[slotOf(text.constData()) & (m_slots.size() - 1)]);
+        }
 
     private:
         static size_t slotOf(const QChar* data) { return (quintptr(data) >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
@@ -275,7 +281,20 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
     table.m_rowStart.reserve(size_t(rows.size()) + 1);
     QString text;
     QString tag;
+    // With many rows each row and lookup is a trip to main memory: those of the rows a few
+    // places ahead are asked for early, so that the trips overlap.
+    constexpr qsizetype kEarly = 8;
+    constexpr qsizetype kNext = 4;
     for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r + kEarly < rows.size()) {
+            const char* cells = reinterpret_cast<const char*>(rows[r + kEarly].constData());
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(cells + 64 * line);
+        }
+        if (m_severalTables && r + kNext < rows.size()) {
+            for (const QString& raw : std::as_const(rows[r + kNext]))
+                m_rawPlaces.BringIn(raw);
+        }
         // Taken out of the list, so that the row is let go as soon as it is read.
         QStringList taken = std::exchange(rows[r], QStringList());
         const QStringList& row = taken;

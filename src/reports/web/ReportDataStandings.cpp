@@ -229,8 +229,37 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             std::vector<qsizetype> order(static_cast<size_t>(count));
             for (qsizetype at = 0; at < count; ++at)
                 order[size_t(starts[bucket(at)]++)] = at;
-            for (const qsizetype at : order)
-                makeRow(at);
+            // With many entries each row and entry is a trip to main memory: the ones a few
+            // places ahead are asked for early, so that the trips overlap.
+            const auto bringIn = [](const void* at) { __builtin_prefetch(at); };
+            const auto askEarly = [&](qsizetype at) {
+                bringIn(keptAt[size_t(at)]);
+                const EntryClass* entry = ranked[at].entry;
+                bringIn(&entry->rank);
+                bringIn(&entry->scores);
+                bringIn(&entry->picksArray);
+                bringIn(&entry->correctPicks);
+            };
+            const auto askNext = [&](qsizetype at) {
+                if (const KeptRow* row = keptAt[size_t(at)]) {
+                    const char* cells = reinterpret_cast<const char*>(row->whatIfRow.constData());
+                    for (int line = 0; line < 4; ++line)
+                        bringIn(cells + 64 * line);
+                }
+                const EntryClass* entry = ranked[at].entry;
+                bringIn(entry->scores.constData());
+                bringIn(entry->picksArray.constData() + 57);
+                bringIn(entry->correctPicks.constData() + 57);
+            };
+            constexpr size_t kEarly = 16;
+            constexpr size_t kNext = 8;
+            for (size_t i = 0; i < order.size(); ++i) {
+                if (i + kEarly < order.size())
+                    askEarly(order[i + kEarly]);
+                if (i + kNext < order.size())
+                    askNext(order[i + kNext]);
+                makeRow(order[i]);
+            }
         }
         QStringList linkWarnings;
         for (qsizetype at = 0; at < count; ++at) {
