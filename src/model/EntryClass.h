@@ -45,6 +45,8 @@ public:
     // std::out_of_range.
     const QString& Pick(int pick, bool correct);
     const MovementImages& Movement() const { return m_movement; }
+    // The movement cell of an entry that climbed by move places (a fall is negative).
+    const QString& Movement(int move);
 
 private:
     const QList<std::shared_ptr<TeamClass>>& m_teams;
@@ -55,6 +57,7 @@ private:
     QHash<double, QString>& m_numbers;
     QString m_notANumber;
     QHash<qint64, QString> m_picks;
+    QHash<int, QString> m_movements;
     QSet<QString>* m_pickTexts;
     // The texts of this table found so far by index, read before the hashes: a row asks for
     // seventeen of them, from a few small whole numbers and the teams.

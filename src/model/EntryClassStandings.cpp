@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +49,29 @@ bool isRankNumber(const QString& text)
     if (i < trimmed.size() && trimmed[i] == QLatin1Char('.'))
         ++i;
     return i < trimmed.size() && trimmed[i].isDigit();
+}
+
+// The places an entry climbed between its last two rank snapshots (a fall is negative); none
+// without two snapshots that are ranks.
+std::optional<int> movementOf(const QStringList& base)
+{
+    const qsizetype last = base.size() - 1;
+    if (last < 2)
+        return std::nullopt;
+    const QString& earlier = base[last - 1];
+    const QString& latest = base[last];
+    if (!isRankNumber(earlier) || !isRankNumber(latest))
+        return std::nullopt;
+    return Globals::ValInt(earlier) - Globals::ValInt(latest);
+}
+
+QString movementText(int move, const MovementImages& movement)
+{
+    if (move == 0)
+        return QStringLiteral("n/c");
+    if (move > 0)
+        return QStringLiteral("[+%1] #image#").arg(move) + movement.imgMoveUp;
+    return QStringLiteral("[%1] #image#").arg(move) + movement.imgMoveDown;
 }
 
 // The seven final-four cells of the compact form: First Four games 67, 66, 65, then champion,
@@ -170,7 +194,8 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     QStringList cells(kTieCell);
     // Room for the whole row at once: a kept what-if row holds no slack.
     cells.reserve(kTieCell + (showPossibilities ? 8 : 3));
-    cells[1] = GetMovement(texts.Movement());
+    const std::optional<int> move = movementOf(base);
+    cells[1] = move ? texts.Movement(*move) : QStringLiteral("--");
     QString& nameCell = cells[2];
     nameCell = plainCell(name);
     if (bogus)
@@ -206,6 +231,14 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     }
     cells.append(correctPicksPct);
     return cells;
+}
+
+const QString& StandingsTexts::Movement(int move)
+{
+    auto known = m_movements.constFind(move);
+    if (known == m_movements.cend())
+        known = m_movements.insert(move, movementText(move, m_movement));
+    return *known;
 }
 
 QStringList EntryClass::StandingsCellsWithoutPossibilities(const QStringList& cells)
@@ -250,21 +283,8 @@ void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts,
 
 QString EntryClass::GetMovement(const MovementImages& movement) const
 {
-    const qsizetype last = base.size() - 1;
-    if (last < 2)
-        return QStringLiteral("--");
-    const QString& earlier = base[last - 1];
-    const QString& latest = base[last];
-    if (!isRankNumber(earlier) || !isRankNumber(latest))
-        return QStringLiteral("--");
-
-    // A climb in the standings is a positive move.
-    const int move = Globals::ValInt(earlier) - Globals::ValInt(latest);
-    if (move == 0)
-        return QStringLiteral("n/c");
-    if (move > 0)
-        return QStringLiteral("[+%1] #image#").arg(move) + movement.imgMoveUp;
-    return QStringLiteral("[%1] #image#").arg(move) + movement.imgMoveDown;
+    const std::optional<int> move = movementOf(base);
+    return move ? movementText(*move, movement) : QStringLiteral("--");
 }
 
 QString EntryClass::GetNewFinalFourFormat(const QList<std::shared_ptr<TeamClass>>& teams,

@@ -102,10 +102,15 @@ TEST(StandingsRow, Movement)
         {{"", "4", "--"}, "--"},
         {{"", "1", "2", "2"}, "n/c"}, // only the last two count
     };
+    // The rows of one table share their movement texts: each row still shows its own move.
+    const auto pool = teams();
+    StandingsTexts texts(pool, true, "0.00", pictures);
     for (const Case& c : cases) {
         EntryClass entry;
         entry.base = c.base;
         EXPECT_EQ(entry.GetMovement(pictures), c.expected) << c.base.join(",").toStdString();
+        EXPECT_EQ(entry.GetDataSourceStandings(texts, 20, false, "", true).value(1), c.expected)
+            << c.base.join(",").toStdString();
     }
 }
 
