@@ -287,12 +287,12 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
     constexpr qsizetype kNext = 4;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r + kEarly < rows.size()) {
-            const char* cells = reinterpret_cast<const char*>(rows[r + kEarly].constData());
+            const char* cells = reinterpret_cast<const char*>(std::as_const(rows)[r + kEarly].constData());
             for (int line = 0; line < 4; ++line)
                 __builtin_prefetch(cells + 64 * line);
         }
         if (m_severalTables && r + kNext < rows.size()) {
-            for (const QString& raw : std::as_const(rows[r + kNext]))
+            for (const QString& raw : std::as_const(rows)[r + kNext])
                 m_rawPlaces.BringIn(raw);
         }
         // Taken out of the list, so that the row is let go as soon as it is read.

@@ -12,6 +12,7 @@
 #include "reports/engine/ReportManager.h"
 #include "scoring/HarborvaleGlobalsRanking.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -246,10 +247,11 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                     for (int line = 0; line < 4; ++line)
                         bringIn(cells + 64 * line);
                 }
+                // The final-four cells read games 57 to 67.
                 const EntryClass* entry = ranked[at].entry;
                 bringIn(entry->scores.constData());
-                bringIn(entry->picksArray.constData() + 57);
-                bringIn(entry->correctPicks.constData() + 57);
+                bringIn(entry->picksArray.constData() + std::min<qsizetype>(57, entry->picksArray.size()));
+                bringIn(entry->correctPicks.constData() + std::min<qsizetype>(57, entry->correctPicks.size()));
             };
             constexpr size_t kEarly = 16;
             constexpr size_t kNext = 8;
