@@ -287,9 +287,11 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
     constexpr qsizetype kNext = 4;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r + kEarly < rows.size()) {
-            const char* cells = reinterpret_cast<const char*>(std::as_const(rows)[r + kEarly].constData());
-            for (int line = 0; line < 4; ++line)
-                __builtin_prefetch(cells + 64 * line);
+            const QStringList& ahead = std::as_const(rows)[r + kEarly];
+            const char* cells = reinterpret_cast<const char*>(ahead.constData());
+            const qsizetype bytes = std::min<qsizetype>(ahead.size() * qsizetype(sizeof(QString)), 256);
+            for (qsizetype at = 0; at < bytes; at += 64)
+                __builtin_prefetch(cells + at);
         }
         if (m_severalTables && r + kNext < rows.size()) {
             for (const QString& raw : std::as_const(rows)[r + kNext])

@@ -244,8 +244,10 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             const auto askNext = [&](qsizetype at) {
                 if (const KeptRow* row = keptAt[size_t(at)]) {
                     const char* cells = reinterpret_cast<const char*>(row->whatIfRow.constData());
-                    for (int line = 0; line < 4; ++line)
-                        bringIn(cells + 64 * line);
+                    const qsizetype bytes =
+                        std::min<qsizetype>(row->whatIfRow.size() * qsizetype(sizeof(QString)), 256);
+                    for (qsizetype line = 0; line < bytes; line += 64)
+                        bringIn(cells + line);
                 }
                 // The final-four cells read games 57 to 67.
                 const EntryClass* entry = ranked[at].entry;
