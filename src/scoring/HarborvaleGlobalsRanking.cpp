@@ -97,10 +97,13 @@ void rankList(List& entries, int tiebreaker, int teamsLeft, const EntryClass& re
               RankTexts* rankTexts = nullptr)
 {
     const qsizetype count = entries.size();
+    // Both passes take their texts from one set: the one given, or this list's own.
+    RankTexts ownTexts;
+    RankTexts& texts = rankTexts ? *rankTexts : ownTexts;
     CompetitionRanks(
         count, [&](qsizetype i) { return entryAt(entries, i).bogus; },
         [&](qsizetype i) { return entryAt(entries, i).score == entryAt(entries, i + 1).score; },
-        [&](qsizetype i, const QString& rank) { rankOf(entries[i]) = rank; }, rankTexts);
+        [&](qsizetype i, const QString& rank) { rankOf(entries[i]) = rank; }, &texts);
 
     const double resultsAnswer = Globals::Val(results.tie);
     const bool closest = tiebreaker == kTiebreakerClosestToNumber && resultsAnswer != 0;
@@ -145,7 +148,7 @@ void rankList(List& entries, int tiebreaker, int teamsLeft, const EntryClass& re
             break;
         if (entryRank == kNoRank)
             continue;
-        entryRank = rankTexts ? (*rankTexts)(rank) : QString::number(rank);
+        entryRank = texts(rank);
         ++place;
         // The tie is tested against the next entry that takes a place: a bogus entry between
         // two others must not carry the first one's rank over to the third.
