@@ -135,7 +135,7 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
         std::vector<KeptRow*> keptAt(size_t(count), nullptr);
         std::vector<char> warned(size_t(count), 0);
         const auto makeRow = [&](qsizetype at) {
-            const HarborvaleGlobals::RankedEntry& record = ranked[at];
+            const HarborvaleGlobals::RankedEntry& record = std::as_const(ranked)[at];
             const EntryClass& entry = *record.entry;
             if (&entry == keyRow) {
                 // The results' row: its link follows the picks of the outcome being shown.
@@ -233,9 +233,14 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             // With many entries each row and entry is a trip to main memory: the ones a few
             // places ahead are asked for early, so that the trips overlap.
             const auto bringIn = [](const void* at) { __builtin_prefetch(at); };
+            const auto askFirst = [&](qsizetype at) {
+                bringIn(&keptAt[size_t(at)]);
+                bringIn(&std::as_const(ranked)[at]);
+                bringIn(rows.constData() + at);
+            };
             const auto askEarly = [&](qsizetype at) {
                 bringIn(keptAt[size_t(at)]);
-                const EntryClass* entry = ranked[at].entry;
+                const EntryClass* entry = std::as_const(ranked)[at].entry;
                 bringIn(&entry->rank);
                 bringIn(&entry->scores);
                 bringIn(&entry->picksArray);
@@ -250,14 +255,17 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                         bringIn(cells + line);
                 }
                 // The final-four cells read games 57 to 67.
-                const EntryClass* entry = ranked[at].entry;
+                const EntryClass* entry = std::as_const(ranked)[at].entry;
                 bringIn(entry->scores.constData());
                 bringIn(entry->picksArray.constData() + std::min<qsizetype>(57, entry->picksArray.size()));
                 bringIn(entry->correctPicks.constData() + std::min<qsizetype>(57, entry->correctPicks.size()));
             };
+            constexpr size_t kFirst = 32;
             constexpr size_t kEarly = 16;
             constexpr size_t kNext = 8;
             for (size_t i = 0; i < order.size(); ++i) {
+                if (i + kFirst < order.size())
+                    askFirst(order[i + kFirst]);
                 if (i + kEarly < order.size())
                     askEarly(order[i + kEarly]);
                 if (i + kNext < order.size())
