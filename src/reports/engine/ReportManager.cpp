@@ -261,6 +261,12 @@ qsizetype ReportManager::AsideRowsLetGo() const
     return m_asideBook ? TableSource::RowsLetGo(*m_asideBook) : std::numeric_limits<qsizetype>::max();
 }
 
+void ReportManager::StartAsideTexts()
+{
+    // A load still running holds the book it started with.
+    m_asideBook.reset();
+}
+
 void ReportManager::FinishTablesLoadedAside()
 {
     // Every table waited for before the first failure is thrown.

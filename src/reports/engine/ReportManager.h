@@ -104,6 +104,9 @@ public:
     // failure there; every table must be finished before any is read.
     void AddTableLoadedAside(ReportRows rows, int reportIndex, const QString& subreportName);
     void FinishTablesLoadedAside();
+    // The tables loaded aside from here on share no texts with those before, which may still be
+    // loading; FinishTablesLoadedAside still waits for them all.
+    void StartAsideTexts();
     // How many rows of the table loading aside now its load has let go of (all, with none
     // loading); a row counted may be written by this thread.
     qsizetype AsideRowsLetGo() const;

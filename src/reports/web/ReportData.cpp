@@ -121,6 +121,14 @@ void ReportData::CreateDataSources()
         m_keptMemory.reset();
         // The what-if tables made later go on from what this build kept, while it is current.
         const auto forget = qScopeGuard([this] { m_keptMemory = std::move(m_memory); });
+        // Tables still loading aside when a step fails are waited for, not left running.
+        const auto unfinished = qScopeGuard([this] {
+            try {
+                rc.FinishTablesLoadedAside();
+            } catch (...) {
+                // The step's own failure is the one reported.
+            }
+        });
         int done = 0;
         for (const auto& [name, run] : tableSteps) {
             step = name;
@@ -128,6 +136,8 @@ void ReportData::CreateDataSources()
             progress->setValue(++done);
             progress->updateNow();
         }
+        // The tables loaded aside are whole before any is read.
+        rc.FinishTablesLoadedAside();
         // A build of every table plans none for later: what it kept serves no other table, and
         // goes before the tables are sorted.
         if (rc.BuildEveryTable)

@@ -77,7 +77,8 @@ public:
     // Appends the what-if tables of report 5 (regular entries) or 6 (quick picks): with four or
     // two teams left one standings table per outcome of the games still to play, named after
     // it; otherwise one empty table. The results and every score are put back as they were,
-    // also when a scenario fails.
+    // also when a scenario fails. With BuildEveryTable the last table may still be loading on
+    // return: FinishTablesLoadedAside (the build's) waits for it.
     virtual void CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress = nullptr);
 
     // The link of an entry's name cell: the script-driven bracket page with the entry's picks in

@@ -109,7 +109,7 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
         // are loaded aside while the next outcome is scored and its rows made.
         QList<ReportRows> made;
         m_whatIfRows = &made;
-        const auto finish = qScopeGuard([&] {
+        auto finish = qScopeGuard([&] {
             m_whatIfRows = nullptr;
             try {
                 rc.FinishTablesLoadedAside();
@@ -126,7 +126,10 @@ void ReportData::CreateDSwhatIfs(bool viriRiv, ProgressWindow* progress)
                 progress->updateNow();
         });
         m_whatIfRows = nullptr;
-        rc.FinishTablesLoadedAside();
+        finish.dismiss();
+        // The last table loads while the next kind of entries is scored; the build waits for it
+        // before any table is read.
+        rc.StartAsideTexts();
         return;
     }
     // Tables planned outside a build are made later from nothing an earlier build kept.
