@@ -44,7 +44,6 @@ public:
     // or, failing that, as a pick of a team already out. A pick beyond the team array throws
     // std::out_of_range.
     const QString& Pick(int pick, bool correct);
-    const MovementImages& Movement() const { return m_movement; }
     // The movement cell of an entry that climbed by move places (a fall is negative).
     const QString& Movement(int move);
 

@@ -114,7 +114,12 @@ class TableSource::Book
 public:
     // A book for one table looks up only the kinds of cell whose texts are shared in it; a book
     // for several every one (a name seldom shared in its table comes again in the next).
-    explicit Book(bool severalTables) : m_severalTables(severalTables) {}
+    // With rows made while others are cut (and let go of), a new raw cell can take the address
+    // of one let go of: then every raw cell looked up is held (holdsRaws).
+    explicit Book(bool severalTables, bool holdsRaws = false)
+        : m_severalTables(severalTables), m_holdsRaws(severalTables || holdsRaws)
+    {
+    }
     ~Book()
     {
         // The lookups go first: the shrinking copies below should not come on top of them.
@@ -131,6 +136,10 @@ public:
 
     const std::shared_ptr<std::vector<QString>>& texts() const { return m_texts; }
     void Cut(TableSource& table, ReportRows rows);
+    // The same a row at a time: Start, then each row, then End.
+    void Start(TableSource& table, size_t cells, size_t rows);
+    void CutRow(TableSource& table, const QStringList& row);
+    void End() { m_kinds.clear(); }
     // Stored with a release after each row is let go of (TableSource::RowsLetGo).
     std::atomic<qsizetype> rowsLetGo{0};
 
@@ -178,6 +187,7 @@ private:
     Kind& kindOf(size_t kind);
 
     const bool m_severalTables;
+    const bool m_holdsRaws;
     std::shared_ptr<std::vector<QString>> m_texts = std::make_shared<std::vector<QString>>(1); // 0: ""
     Places m_places;
     Places m_rawPlaces;
@@ -186,7 +196,9 @@ private:
     // is kept aside (m_rawOf).
     std::shared_ptr<std::vector<TableSource::Cell>> m_cuts = std::make_shared<std::vector<TableSource::Cell>>();
     std::vector<bool> m_cutKept;
-    std::vector<QString> m_raws;           // the raw cells looked up, held (several tables)
+    std::vector<QString> m_raws;           // the raw cells looked up, held (m_holdsRaws)
+    QString m_text;                        // a marked cell's text and tag, while it is cut
+    QString m_tag;
 };
 
 TableSource::Book::Shared& TableSource::Book::Places::Find(const QString& text)
@@ -268,19 +280,20 @@ quint32 TableSource::Book::place(const QString& text, size_t kind)
     return held.place;
 }
 
-void TableSource::Book::Cut(TableSource& table, ReportRows rows)
+void TableSource::Book::Start(TableSource& table, size_t cells, size_t rows)
 {
     table.m_texts = m_texts;
     table.m_cuts = m_cuts;
+    table.m_cells.reserve(cells);
+    table.m_rowStart.reserve(rows + 1);
+}
+
+void TableSource::Book::Cut(TableSource& table, ReportRows rows)
+{
     size_t total = 0;
     for (const QStringList& row : std::as_const(rows))
         total += size_t(row.size());
-    std::vector<quint32>& cells = table.m_cells;
-    std::vector<TableSource::Cell>& cuts = *m_cuts;
-    cells.reserve(total);
-    table.m_rowStart.reserve(size_t(rows.size()) + 1);
-    QString text;
-    QString tag;
+    Start(table, total, size_t(rows.size()));
     // With many rows each row and lookup is a trip to main memory: those of the rows a few
     // places ahead are asked for early, so that the trips overlap.
     constexpr qsizetype kEarly = 8;
@@ -299,89 +312,96 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
         }
         // Taken out of the list, so that the row is let go as soon as it is read.
         QStringList taken = std::exchange(rows[r], QStringList());
-        const QStringList& row = taken;
-        const size_t tagKinds = size_t(row.size());
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const QString& raw = row[c];
-            if (raw.isEmpty()) {
-                cells.push_back(0);
-                continue;
-            }
-            // Across tables every raw cell is looked up first: one handed over again (a number,
-            // a team's pick, an unchanged name) is neither searched for markers nor cut again.
-            // Its address is its own while it is held: in the texts, or with the raw cells.
-            Shared* known = nullptr;
-            if (m_severalTables) {
-                known = &m_rawPlaces.Find(raw);
-                if (known->place != kNone) {
-                    cells.push_back(known->place);
-                    if ((known->place & kCut) && m_cutKept[known->place & ~kCut])
-                        table.m_rawOf.emplace(cells.size() - 1, raw);
-                    continue;
-                }
-            }
-            if (!raw.contains(QLatin1Char('#'))) {
-                quint32 held = 0;
-                if (known) {
-                    // Not seen before as a raw cell: a text of its own, held in the texts.
-                    held = quint32(m_texts->size());
-                    m_texts->push_back(raw);
-                } else {
-                    held = place(raw, size_t(c));
-                }
-                if (held & kCut) {
-                    // Beyond the places a cell holds itself: held as a cut.
-                    const quint32 text = held;
-                    held = kCut | quint32(cuts.size());
-                    cuts.push_back({text, 0, 0, 0});
-                    m_cutKept.push_back(false);
-                }
-                cells.push_back(held);
-                if (known)
-                    known->place = held;
-                continue;
-            }
-            // A raw cell handed over again in its table (a team's pick) is cut once.
-            const size_t rawKind = 2 * tagKinds + size_t(c);
-            Shared* seen = known;
-            if (!seen && lookedUp(rawKind, false)) {
-                seen = &m_rawPlaces.Find(raw);
-                if (seen->place != kNone) {
-                    if (!m_severalTables)
-                        ++kindOf(rawKind).found;
-                    cells.push_back(seen->place);
-                    if (m_cutKept[seen->place & ~kCut])
-                        table.m_rawOf.emplace(cells.size() - 1, raw);
-                    continue;
-                }
-            }
-            bool italic = false;
-            const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
-            TableSource::Cell cell;
-            cell.marked = 1;
-            cell.italic = italic ? 1 : 0;
-            cell.text = place(text, size_t(c));
-            cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
-            if (!followsBack)
-                table.m_rawOf.emplace(cells.size(), raw);
-            const quint32 at = quint32(cuts.size());
-            cells.push_back(kCut | at);
-            cuts.push_back(cell);
-            m_cutKept.push_back(!followsBack);
-            if (seen) {
-                seen->place = kCut | at;
-                if (m_severalTables)
-                    m_raws.push_back(raw);
-            }
-        }
-        if (cells.size() > std::numeric_limits<quint32>::max())
-            throw std::length_error("a table of more cells than its rows can place");
-        table.m_rowStart.push_back(quint32(cells.size()));
+        CutRow(table, taken);
         taken = QStringList();
         rowsLetGo.store(r + 1, std::memory_order_release);
     }
-    // The last text of each kind is looked up afresh in the next table.
-    m_kinds.clear();
+    End();
+}
+
+void TableSource::Book::CutRow(TableSource& table, const QStringList& row)
+{
+    std::vector<quint32>& cells = table.m_cells;
+    std::vector<TableSource::Cell>& cuts = *m_cuts;
+    QString& text = m_text;
+    QString& tag = m_tag;
+    const size_t tagKinds = size_t(row.size());
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        const QString& raw = row[c];
+        if (raw.isEmpty()) {
+            cells.push_back(0);
+            continue;
+        }
+        // Across tables every raw cell is looked up first: one handed over again (a number,
+        // a team's pick, an unchanged name) is neither searched for markers nor cut again.
+        // Its address is its own while it is held: in the texts, or with the raw cells.
+        Shared* known = nullptr;
+        if (m_severalTables) {
+            known = &m_rawPlaces.Find(raw);
+            if (known->place != kNone) {
+                cells.push_back(known->place);
+                if ((known->place & kCut) && m_cutKept[known->place & ~kCut])
+                    table.m_rawOf.emplace(cells.size() - 1, raw);
+                continue;
+            }
+        }
+        if (!raw.contains(QLatin1Char('#'))) {
+            quint32 held = 0;
+            if (known) {
+                // Not seen before as a raw cell: a text of its own, held in the texts.
+                held = quint32(m_texts->size());
+                m_texts->push_back(raw);
+            } else {
+                held = place(raw, size_t(c));
+            }
+            if (held & kCut) {
+                // Beyond the places a cell holds itself: held as a cut.
+                const quint32 text = held;
+                held = kCut | quint32(cuts.size());
+                cuts.push_back({text, 0, 0, 0});
+                m_cutKept.push_back(false);
+            }
+            cells.push_back(held);
+            if (known)
+                known->place = held;
+            continue;
+        }
+        // A raw cell handed over again in its table (a team's pick) is cut once.
+        const size_t rawKind = 2 * tagKinds + size_t(c);
+        Shared* seen = known;
+        if (!seen && lookedUp(rawKind, false)) {
+            seen = &m_rawPlaces.Find(raw);
+            if (seen->place != kNone) {
+                if (!m_severalTables)
+                    ++kindOf(rawKind).found;
+                cells.push_back(seen->place);
+                if (m_cutKept[seen->place & ~kCut])
+                    table.m_rawOf.emplace(cells.size() - 1, raw);
+                continue;
+            }
+        }
+        bool italic = false;
+        const bool followsBack = DataSourceClass::ReadMarkers(raw, text, tag, italic);
+        TableSource::Cell cell;
+        cell.marked = 1;
+        cell.italic = italic ? 1 : 0;
+        cell.text = place(text, size_t(c));
+        cell.tag = tag.isEmpty() ? 0 : place(tag, tagKinds + size_t(c));
+        if (!followsBack)
+            table.m_rawOf.emplace(cells.size(), raw);
+        const quint32 at = quint32(cuts.size());
+        cells.push_back(kCut | at);
+        cuts.push_back(cell);
+        m_cutKept.push_back(!followsBack);
+        if (seen) {
+            seen->place = kCut | at;
+            if (m_holdsRaws)
+                m_raws.push_back(raw);
+        }
+    }
+    if (cells.size() > std::numeric_limits<quint32>::max())
+        throw std::length_error("a table of more cells than its rows can place");
+    table.m_rowStart.push_back(quint32(cells.size()));
 }
 
 TableSource::TableSource()
@@ -403,6 +423,28 @@ TableSource::TableSource(ReportRows rows, const std::shared_ptr<Book>& book)
         book->Cut(*this, std::move(rows));
     else
         Book(false).Cut(*this, std::move(rows));
+}
+
+TableSource::Writer::Writer(qsizetype rows) : m_expected(rows), m_book(std::make_unique<Book>(false, true)) {}
+
+TableSource::Writer::~Writer() = default;
+
+void TableSource::Writer::Add(const QStringList& row)
+{
+    if (m_table->m_rowStart.size() == 1)
+        m_book->Start(*m_table, size_t(std::max<qsizetype>(m_expected, 1)) * size_t(row.size()),
+                      size_t(std::max<qsizetype>(m_expected, 1)));
+    m_book->CutRow(*m_table, row);
+}
+
+std::shared_ptr<const TableSource> TableSource::Writer::Finish()
+{
+    if (m_table->m_rowStart.size() == 1)
+        m_book->Start(*m_table, 0, 0);
+    m_book->End();
+    // The book lets go of its lookups and shrinks the texts the table keeps.
+    m_book.reset();
+    return std::move(m_table);
 }
 
 std::shared_ptr<TableSource::Book> TableSource::NewBook()

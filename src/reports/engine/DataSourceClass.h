@@ -54,6 +54,23 @@ public:
     // The same, with the texts of the tables cut before with the book (none: a table of its own).
     TableSource(ReportRows rows, const std::shared_ptr<Book>& book);
 
+    // Cuts a table of its own a row at a time, each row as it is made, while its texts are still
+    // at hand: the same table as one cut from all the rows at once.
+    class Writer
+    {
+    public:
+        // About this many rows are coming.
+        explicit Writer(qsizetype rows);
+        ~Writer();
+        void Add(const QStringList& row);
+        std::shared_ptr<const TableSource> Finish();
+
+    private:
+        qsizetype m_expected;
+        std::unique_ptr<Book> m_book;
+        std::shared_ptr<TableSource> m_table = std::make_shared<TableSource>();
+    };
+
     int RowCount() const { return int(m_rowStart.size()) - 1; }
     int CellCount(int row) const { return int(m_rowStart[size_t(row) + 1] - m_rowStart[size_t(row)]); }
     // A row as it was handed over, markers and all.

@@ -157,6 +157,11 @@ void ReportManager::AddDataSourceCells(ReportRows rows, int reportIndex)
     AddTable(std::move(rows), reportIndex);
 }
 
+void ReportManager::AddDataSourceCells(std::shared_ptr<const TableSource> table, int reportIndex)
+{
+    AddTable(std::move(table), reportIndex);
+}
+
 void ReportManager::AddTable(ReportRows rows, int reportIndex)
 {
     auto added = std::make_shared<HTMLDataSource>(report(reportIndex));

@@ -79,6 +79,8 @@ public:
     void AddDataSource(const QStringList& rows, int reportIndex);
     // The same for rows handed over already cut into their cells.
     void AddDataSourceCells(ReportRows rows, int reportIndex);
+    // The same for a table cut as its rows were made (TableSource::Writer).
+    void AddDataSourceCells(std::shared_ptr<const TableSource> table, int reportIndex);
     // Names the table added last: every cell of its last column, and the table itself.
     void SetLastDSColumn(const QString& text);
     // Makes the rows of tables that are built only when first read (a what-if outcome's table,

@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -105,6 +106,10 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
     HarborvaleGlobals::CopyBracketTypes(w.poolEntries(), ranked, viriRivEntries, keyRow);
 
     ReportRows rows;
+    // A standings table is cut as its rows are made, in order.
+    std::optional<TableSource::Writer> standings;
+    if (showPossibilities)
+        standings.emplace(ranked.size());
     const int last = int(ranked.size()) - 1;
     if (last >= 0) {
         // Outside a build (a table made on its own) nothing is kept for the next table.
@@ -207,8 +212,10 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             keptAt[size_t(at)] = &kept->second;
         }
         if (showPossibilities) {
-            for (qsizetype at = 0; at < count; ++at)
+            for (qsizetype at = 0; at < count; ++at) {
                 makeRow(at);
+                standings->Add(std::exchange(rows[at], QStringList()));
+            }
         } else {
             // The kept rows are rewritten in the order of the table they were last written for:
             // the order in which a load of that table aside lets go of them, so that the rows
@@ -284,5 +291,8 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                                     kLinkWarningCause);
         }
     }
-    AddStandingsRows(std::move(rows), reportIndex);
+    if (standings)
+        rc.AddDataSourceCells(standings->Finish(), reportIndex);
+    else
+        AddStandingsRows(std::move(rows), reportIndex);
 }

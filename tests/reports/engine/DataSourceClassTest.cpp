@@ -268,6 +268,40 @@ TEST(ReportTable, TablesCutWithOneBookReadAsEachCutAlone)
     }
 }
 
+// A table cut a row at a time, each row made after the last was let go of (a new raw cell may
+// take the address of an old one): it reads as the same rows cut at once.
+TEST(ReportTable, TableCutRowByRowReadsAsCutAtOnce)
+{
+    const QString kept = QStringLiteral("T5#STRIKETHRU#");
+    TableSource::Writer writer(800);
+    QStringList lines;
+    for (int r = 0; r < 800; ++r) {
+        // Each row's own texts are made afresh, the same length every time.
+        const QStringList row = {QStringLiteral("E%1#lnk#b.htm").arg(r % 10),
+                                 r % 2 == 0 ? kept : QStringLiteral("T%1#correct#").arg(r % 10),
+                                 QString::number(r % 10)};
+        writer.Add(row);
+        lines.append(row.join(QLatin1Char('\t')));
+    }
+    HTMLDataSource cut(straightDefinition(3));
+    cut.AddContent(writer.Finish());
+    HTMLDataSource atOnce(straightDefinition(3));
+    atOnce.AddContent(DataSourceClass::RowsOfLines(lines));
+
+    EXPECT_TRUE(cut.DataRecordLines() == lines);
+    ASSERT_EQ(cut.ListCount(), 800);
+    for (int r = 0; r < 800; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            ASSERT_EQ(cut.Cell(r, c), atOnce.Cell(r, c)) << r << " " << c;
+            ASSERT_EQ(cut.CellTag(r, c), atOnce.CellTag(r, c)) << r << " " << c;
+        }
+    }
+
+    HTMLDataSource empty(straightDefinition(3));
+    empty.AddContent(TableSource::Writer(0).Finish());
+    EXPECT_EQ(empty.ListCount(), 0);
+}
+
 // Two fields into one column: the later one writes its text over the earlier, and its italic
 // mark and tag when its raw cell held markers.
 TEST(ReportTable, TwoFieldsIntoOneColumnReadLikeTheLaterWritingOverTheEarlier)
