@@ -63,6 +63,7 @@ public:
         explicit Writer(qsizetype rows);
         ~Writer();
         void Add(const QStringList& row);
+        // The table, once the last row is added.
         std::shared_ptr<const TableSource> Finish();
 
     private:
