@@ -139,6 +139,7 @@ public:
     // The same a row at a time: Start, then each row, then End.
     void Start(TableSource& table, size_t cells, size_t rows);
     void CutRow(TableSource& table, const QStringList& row);
+    // The last text of each kind is looked up afresh in the next table.
     void End() { m_kinds.clear(); }
     // Stored with a release after each row is let go of (TableSource::RowsLetGo).
     std::atomic<qsizetype> rowsLetGo{0};
@@ -356,9 +357,9 @@ void TableSource::Book::CutRow(TableSource& table, const QStringList& row)
             }
             if (held & kCut) {
                 // Beyond the places a cell holds itself: held as a cut.
-                const quint32 text = held;
+                const quint32 textPlace = held;
                 held = kCut | quint32(cuts.size());
-                cuts.push_back({text, 0, 0, 0});
+                cuts.push_back({textPlace, 0, 0, 0});
                 m_cutKept.push_back(false);
             }
             cells.push_back(held);
