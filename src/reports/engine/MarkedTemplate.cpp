@@ -22,12 +22,15 @@ MarkedTemplate::MarkedTemplate(const QString& text, const QStringList& markers) 
             continue;
         const int id = int(m_ids.size());
         m_ids.insert(key, id);
+        // Every place, overlapping ones too: an occurrence another marker takes over can share
+        // its '#' with a later one of the same marker, which must stay found.
         for (qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(marker, at + marker.size(), Qt::CaseInsensitive)) {
+             at = text.indexOf(marker, at + 1, Qt::CaseInsensitive)) {
             hits.append({at, marker.size(), id});
         }
     }
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.at < b.at; });
+    // Stable: at one place the marker listed first holds.
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.at < b.at; });
 
     QList<int> seen(m_ids.size(), 0);
     qsizetype done = 0;
