@@ -103,6 +103,9 @@ BENCHMARK(BuildBrackets)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Every size runs as often, the first build from memory given back and the others from what the
+// one before left, so that the sizes compare like with like. The largest run last: the memory a
+// case leaves in the process would count in the peak of a smaller case after it.
 BENCHMARK(CreateDataSources)
     ->ArgNames({"entries", "teamsLeft", "everyTable"})
     ->ArgsProduct({{1000, 10000}, {17, 4}, {0, 1}})
@@ -113,7 +116,7 @@ BENCHMARK(CreateDataSources)
 BENCHMARK(CreateDataSources)
     ->ArgNames({"entries", "teamsLeft", "everyTable"})
     ->ArgsProduct({{100000}, {17, 4}, {0, 1}})
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
