@@ -122,7 +122,7 @@ void ReportData::CreateDataSources()
         // The what-if tables made later go on from what this build kept, while it is current.
         const auto forget = qScopeGuard([this] { m_keptMemory = std::move(m_memory); });
         // Tables still loading aside when a step fails are waited for, not left running.
-        const auto unfinished = qScopeGuard([this] {
+        auto unfinished = qScopeGuard([this] {
             try {
                 rc.FinishTablesLoadedAside();
             } catch (...) {
@@ -136,7 +136,9 @@ void ReportData::CreateDataSources()
             progress->setValue(++done);
             progress->updateNow();
         }
-        // The tables loaded aside are whole before any is read.
+        // The tables loaded aside are whole before any is read; this wait takes them all, even
+        // when one failed.
+        unfinished.dismiss();
         rc.FinishTablesLoadedAside();
         // A build of every table plans none for later: what it kept serves no other table, and
         // goes before the tables are sorted.
