@@ -1,5 +1,6 @@
 #include "mail/ui/ccEmailSettings.h"
 
+#include "controls/ui/DesignFonts.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/numberTextField.h"
 #include "mainwindow/PoolWindowServices.h"
@@ -33,17 +34,19 @@ const QList<LayoutRow> kLayout = {
     {"efEmailAddress",      makeControl<QLineEdit>,        {184, 48, 200, 20},       kLeftTop},
     {"efServer",            makeControl<QLineEdit>,        {185, 78, 199, 20},       kLeftTop},
     {"efPort",              makeControl<numberTextField>,  {185, 106, 32, 20},       kLeftTop},
-    {"cbUseSSL",            makeControl<QCheckBox>,        {184, 167, 200, 20},      kLeftTop, "Use Secure Sockets Layer (SSL)"},
-    {"cbUseAuthentication", makeControl<QCheckBox>,        {184, 199, 199, 20},      kLeftTop, "Use Password Authentication"},
+    {"cbUseSSL",            makeControl<QCheckBox>,        {184, 167, 216, 20},      kLeftTop, "Use Secure Sockets Layer (SSL)"},
+    {"cbUseAuthentication", makeControl<QCheckBox>,        {184, 199, 216, 20},      kLeftTop, "Use Password Authentication"},
     {"usernameFld",         makeControl<QLineEdit>,        {184, 231, 199, 20},      kLeftTop, {}, {}, -1, kDisabled},
     {"passwordFld",         makeControl<QLineEdit>,        {184, 261, 199, 20},      kLeftTop, {}, {}, -1, kDisabled},
-    {"StaticText1(3)",      makeControl<QLabel>,           {88, 18, 85, 17},         kLeftTop, "Full Name:"},
-    {"StaticText1(1)",      makeControl<QLabel>,           {88, 49, 85, 17},         kLeftTop, "Email Address:"},
-    {"StaticText1(0)",      makeControl<QLabel>,           {12, 79, 161, 17},        kLeftTop, "Outgoing Mail Server (SMTP):"},
-    {"StaticText1(2)",      makeControl<QLabel>,           {88, 106, 85, 17},        kLeftTop, "Port:"},
-    {"stUsername",          makeControl<QLabel>,           {101, 231, 71, 20},       kLeftTop, "User Name:", {}, -1, kDisabled},
-    {"stPassword",          makeControl<QLabel>,           {101, 261, 71, 20},       kLeftTop, "Password:", {}, -1, kDisabled},
-    {"StaticText1(4)",      makeControl<QLabel>,           {20, 138, 152, 17},       kLeftTop, "Connection Type:"},
+    // The captions are right-aligned: each reaches left to the panel's margin, so a longer
+    // rendering of its text still shows whole.
+    {"StaticText1(3)",      makeControl<QLabel>,           {8, 18, 165, 17},         kLeftTop, "Full Name:"},
+    {"StaticText1(1)",      makeControl<QLabel>,           {8, 49, 165, 17},         kLeftTop, "Email Address:"},
+    {"StaticText1(0)",      makeControl<QLabel>,           {8, 79, 165, 17},         kLeftTop, "Outgoing Mail Server (SMTP):"},
+    {"StaticText1(2)",      makeControl<QLabel>,           {8, 106, 165, 17},        kLeftTop, "Port:"},
+    {"stUsername",          makeControl<QLabel>,           {8, 231, 164, 20},        kLeftTop, "User Name:", {}, -1, kDisabled},
+    {"stPassword",          makeControl<QLabel>,           {8, 261, 164, 20},        kLeftTop, "Password:", {}, -1, kDisabled},
+    {"StaticText1(4)",      makeControl<QLabel>,           {8, 138, 164, 17},        kLeftTop, "Connection Type:"},
     {"pmConnectionType",    makeControl<QComboBox>,        {184, 137, 199, 20},      kLeftTop, kConnectionTypes},
 };
 // clang-format on
@@ -65,6 +68,11 @@ ccEmailSettings::ccEmailSettings(QWidget* parent) : QWidget(parent)
     m_efEmailName = m_layout->required<QLineEdit>(QStringLiteral("efEmailName"));
     m_pmConnectionType = m_layout->required<QComboBox>(QStringLiteral("pmConnectionType"));
     m_passwordFld->setEchoMode(QLineEdit::Password);
+    // The panel is drawn in the small system font; the port field in the system font.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != m_efPort)
+            control->setFont(DesignFonts::SmallSystem());
+    }
     for (int index = 0; index <= 4; ++index)
         m_layout->required<QLabel>(QStringLiteral("StaticText1(%1)").arg(index))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stUsername->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

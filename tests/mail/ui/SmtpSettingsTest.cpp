@@ -1,6 +1,8 @@
 // The SMTP settings panel and the SMTP Information dialog on real pool windows: what they show,
 // what saving refuses and stores, the password kept in the keyring and never in the pool, and the
-// two hosts that embed them: the settings window's Email page and the new-pool wizard.
+// two hosts that embed them: the settings window's Email page and the new-pool wizard, with every
+// text of the panel whole in the faces the application installs.
+#include "../../settings/ui/LabelFit.h"
 #include "EmailPageFixture.h"
 
 #include "mail/ui/ccEmailSettings.h"
@@ -209,6 +211,29 @@ TEST_F(EmailPageTest, TheSettingsWindowsEmailPageShowsThePanelAndAsksToFixARefus
     EXPECT_EQ(pageAfterRefusal, PrefsPages::kEmail);
     EXPECT_EQ(messages.messages().value(0), QStringLiteral("Incorrect Email Settings"));
     EXPECT_EQ(pool.Setting(PoolKeys::SmtpEmailAddress).toString(), QStringLiteral("j@x.com"));
+}
+
+TEST_F(EmailPageTest, EveryTextOfTheSmtpSettingsFitsItsPlaceInTheInstalledFonts)
+{
+    const QList<QFont> fonts = LabelFit::installedFonts();
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QFont& font : fonts) {
+        // Set before the windows are built, as the application's font is.
+        const LabelFit::ApplicationFont applied(font);
+        wMainWin* window = open(fivePeople(), QStringLiteral("fit %1.hvl").arg(font.family()));
+        ASSERT_TRUE(window);
+        dSMTP_Server dialog(*window);
+        dialog.show();
+        dialog.ccSettings()->cbUseAuthentication()->click();
+        EXPECT_EQ(LabelFit::cutOff(dialog), QStringList()) << "SMTP Information, " << font.family().toStdString();
+        modals.then<wPrefsWin>([&font](wPrefsWin& prefs) {
+            prefs.cclPrefs()->GoToPanel(QStringLiteral("tbEmail"));
+            ASSERT_TRUE(prefs.findChild<ccEmailSettings*>());
+            EXPECT_EQ(LabelFit::cutOff(prefs), QStringList()) << "Preferences, " << font.family().toStdString();
+            prefs.bCancel()->click();
+        });
+        ASSERT_TRUE(window->RunMenuHandler(QStringLiteral("EditPreferences")));
+    }
 }
 
 TEST_F(EmailPageTest, AnUntouchedPanelAsksNothingAtTheSettingsWindowsOk)
