@@ -26,12 +26,15 @@ ReportBuild* reportBuild(const PoolDocument& pool)
 } // namespace
 
 EmailSend::EmailSend(PoolDocument& pool, MailForm form)
-    : m_pool(pool), m_form(std::move(form)), m_addresses(MailAddresses::SplitTo(m_form.to))
+    : m_pool(pool), m_form(std::move(form)), m_addresses(MailAddresses::ParseTo(m_form.to)),
+      m_sender(MailAddresses::Parse(pool.Setting(PoolKeys::SmtpEmailAddress).toString()))
 {
     if (m_form.attachment == MailForm::Brackets) {
         const auto& entries = m_pool.poolEntries();
         for (int index = 1; index < entries.size(); ++index) {
-            const QString address = entries.at(index)->email.trimmed().toLower();
+            const QString& email = entries.at(index)->email;
+            const MailAddresses::Recipient entryAddress = MailAddresses::Parse(email);
+            const QString address = (entryAddress.usable() ? entryAddress.address : email.trimmed()).toLower();
             if (!address.isEmpty())
                 m_entriesByAddress[address].append(index);
         }
@@ -59,19 +62,101 @@ SmtpConnection EmailSend::Connection(const PoolDocument& pool)
 
 QString EmailSend::Problem() const
 {
-    const QString unsafe = MailAddresses::FirstUnsafe(m_addresses);
-    if (!unsafe.isEmpty()) {
-        QString shown = unsafe;
-        for (QChar& c : shown) {
-            if (c.unicode() < 32 || c.unicode() == 127)
-                c = QChar(0xFFFD);
-        }
-        return QStringLiteral("The address \"%1\" holds a control character, so no e-mail was sent.").arg(shown);
+    QStringList unusable;
+    for (const MailAddresses::Recipient& recipient : m_addresses) {
+        if (!recipient.usable())
+            unusable.append(QLatin1Char('"') + MailAddresses::Shown(recipient.text) + QLatin1Char('"'));
     }
-    const QString sender = m_pool.Setting(PoolKeys::SmtpEmailAddress).toString();
-    if (!MailAddresses::FirstUnsafe({sender}).isEmpty())
-        return QStringLiteral("The sender's address holds a control character, so no e-mail was sent.");
+    if (unusable.size() == 1)
+        return QStringLiteral("The address %1 is not a single e-mail address, so no e-mail was sent.").arg(unusable.first());
+    if (!unusable.isEmpty())
+        return QStringLiteral("The addresses %1 are not single e-mail addresses, so no e-mail was sent.")
+            .arg(unusable.join(QStringLiteral(", ")));
+    if (!m_sender.usable())
+        return QStringLiteral("The sender's address \"%1\" is not a single e-mail address, so no e-mail was sent.")
+            .arg(MailAddresses::Shown(m_sender.text));
     return {};
+}
+
+bool EmailSend::Intended(const MailAddresses::Recipient& recipient) const
+{
+    return m_form.attachment != MailForm::Brackets || m_entriesByAddress.contains(recipient.address.toLower());
+}
+
+void EmailSend::Delivered(const QStringList& addresses)
+{
+    for (const QString& address : addresses)
+        m_delivered.insert(address.toLower());
+}
+
+void EmailSend::Refused(const QString& address, const QString& reply)
+{
+    m_refused.insert(address.toLower(), reply);
+}
+
+namespace {
+
+// A list for a message: the first twenty, then how many more.
+QString listed(const QStringList& texts)
+{
+    constexpr int kShown = 20;
+    QString list = texts.mid(0, kShown).join(QStringLiteral(", "));
+    if (texts.size() > kShown)
+        list += QStringLiteral(" and %1 more").arg(texts.size() - kShown);
+    return list;
+}
+
+} // namespace
+
+std::optional<EmailSend::Report> EmailSend::Outcome(const QString& error) const
+{
+    QStringList sent;
+    QStringList refused;
+    QStringList notSent;
+    QStringList remaining;
+    QSet<QString> seen;
+    for (const MailAddresses::Recipient& recipient : m_addresses) {
+        const QString key = recipient.address.toLower();
+        if (!Intended(recipient) || seen.contains(key))
+            continue;
+        seen.insert(key);
+        if (m_delivered.contains(key)) {
+            sent.append(recipient.text);
+            continue;
+        }
+        remaining.append(recipient.text);
+        if (m_refused.contains(key))
+            refused.append(recipient.text + QStringLiteral(": ") + m_refused.value(key));
+        else
+            notSent.append(recipient.text);
+    }
+    if (error.isEmpty() && remaining.isEmpty())
+        return std::nullopt;
+
+    Report report;
+    if (!error.isEmpty())
+        report.message = error.left(1).toUpper() + error.mid(1) + (error.endsWith(QLatin1Char('.')) ? "" : ".");
+    else if (refused.size() == 1 && notSent.isEmpty())
+        report.message = QStringLiteral("The server refused an address, so it was sent nothing.");
+    else if (notSent.isEmpty())
+        report.message = QStringLiteral("The server refused %1 addresses, so they were sent nothing.").arg(refused.size());
+    else
+        report.message = QStringLiteral("Not every address got the e-mail.");
+
+    QStringList lines;
+    lines.append(sent.isEmpty() ? QStringLiteral("No e-mail was sent.") : QStringLiteral("Sent to: ") + listed(sent) + '.');
+    if (!refused.isEmpty())
+        lines.append(QStringLiteral("Refused by the server:\n") + refused.mid(0, 20).join(QLatin1Char('\n')) +
+                     (refused.size() > 20 ? QStringLiteral("\nand %1 more").arg(refused.size() - 20) : QString()));
+    if (!notSent.isEmpty() && (!sent.isEmpty() || !refused.isEmpty()))
+        lines.append(QStringLiteral("Not sent to: ") + listed(notSent) + '.');
+    if (!sent.isEmpty() && !remaining.isEmpty()) {
+        lines.append(QStringLiteral("The To field now holds the addresses that did not get the e-mail: press Send "
+                                    "Email to send to them."));
+        report.remainingTo = remaining.join(QStringLiteral(", "));
+    }
+    report.explanation = lines.join(QLatin1Char('\n'));
+    return report;
 }
 
 std::optional<MailMessage> EmailSend::Next()
@@ -88,7 +173,7 @@ std::optional<MailMessage> EmailSend::Next()
 MailMessage EmailSend::Blank() const
 {
     MailMessage message;
-    message.fromAddress = m_pool.Setting(PoolKeys::SmtpEmailAddress).toString();
+    message.fromAddress = m_sender.address;
     message.subject = m_form.subject;
     message.html = m_form.html;
     message.headers.append({QStringLiteral("X-Mailer"), kMailer});
@@ -102,6 +187,8 @@ std::optional<MailMessage> EmailSend::SingleMessage()
     m_singleDone = true;
     MailMessage message = Blank();
     message.fromName = m_pool.Setting(PoolKeys::SmtpEmailName).toString();
+    if (message.fromName.isEmpty())
+        message.fromName = m_sender.name;
     message.body = m_form.body;
     if (m_form.attachment == MailForm::Standings && CanAttach(m_pool)) {
         for (const int report : {0, 1}) {
@@ -125,10 +212,10 @@ std::optional<MailMessage> EmailSend::BracketMessage()
         m_pool.CheckReportStatus();
     const QString extension = m_pool.Setting(PoolKeys::ReportExtension).toString();
     while (m_nextAddress < m_addresses.size()) {
-        const QString address = m_addresses.at(m_nextAddress++);
-        const QList<int> indexes = m_entriesByAddress.value(address.toLower());
+        const MailAddresses::Recipient& address = m_addresses.at(m_nextAddress++);
+        const QList<int> indexes = m_entriesByAddress.value(address.address.toLower());
         if (indexes.isEmpty()) {
-            m_unmatched.append(address);
+            m_unmatched.append(address.text);
             continue;
         }
         MailMessage message = Blank();

@@ -5,10 +5,12 @@
 // when asked), or one message per participant carrying that participant's bracket pages. The
 // pages are written into a private temporary folder that goes with the send.
 
+#include "mail/MailAddresses.h"
 #include "mail/MailMessage.h"
 #include "mail/SmtpTransport.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,8 +44,8 @@ public:
     // The connection the pool's SMTP settings and its stored password give.
     static SmtpConnection Connection(const PoolDocument& pool);
 
-    // Why nothing may be sent, told before anything is: an address that no message may carry;
-    // empty when the send may start.
+    // Why nothing may be sent, told before anything is: the fields of the To text, or the
+    // sender's address, that are not one plain address each, named; empty when the send may start.
     QString Problem() const;
 
     // The messages of this press, one per call; none when they are all made or a page could not
@@ -55,6 +57,24 @@ public:
     // The private folder the pages go into; removed with this object.
     QString TemporaryFolder() const { return m_folder ? m_folder->path() : QString(); }
 
+    // What the transport says of the messages: the addresses a message went to, and an address
+    // the server refused with its reply.
+    void Delivered(const QStringList& addresses);
+    void Refused(const QString& address, const QString& reply);
+
+    // What the user is told when the send did not reach every address it was for: a message, its
+    // explanation (who got the e-mail, who was refused and why, who was not reached) and the To
+    // text of those who did not get it, for the next Send (empty when nobody got it, since the To
+    // text then stays as it is). None when every address got it and nothing went wrong.
+    struct Report
+    {
+        QString message;
+        QString explanation;
+        QString remainingTo;
+    };
+    // error: why the send ended early ("could not connect to ..."), empty when it ran to its end.
+    std::optional<Report> Outcome(const QString& error) const;
+
 private:
     std::optional<MailMessage> SingleMessage();
     std::optional<MailMessage> BracketMessage();
@@ -64,9 +84,17 @@ private:
     // The standings page of report 0 or 1 when that report is listed; empty otherwise.
     std::optional<QString> StandingsPage(int reportIndex);
 
+    // Whether the send is meant for this recipient: every one on the single message, those with
+    // entries on the bracket road.
+    bool Intended(const MailAddresses::Recipient& recipient) const;
+
     PoolDocument& m_pool;
     MailForm m_form;
-    QStringList m_addresses;
+    QList<MailAddresses::Recipient> m_addresses;
+    MailAddresses::Recipient m_sender;
+    // By the address in lower case.
+    QSet<QString> m_delivered;
+    QHash<QString, QString> m_refused;
     int m_nextAddress = 0;
     bool m_singleDone = false;
     QHash<QString, QList<int>> m_entriesByAddress;

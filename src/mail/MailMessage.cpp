@@ -82,3 +82,21 @@ QString MailMessage::Sender() const
 {
     return Mailbox(fromName, fromAddress);
 }
+
+QStringList MailMessage::Recipients() const
+{
+    QStringList addresses;
+    for (const auto* list : {&to, &bcc}) {
+        for (const MailAddresses::Recipient& recipient : *list)
+            addresses.append(recipient.address);
+    }
+    return addresses;
+}
+
+QString MailMessage::ToHeader() const
+{
+    QStringList mailboxes;
+    for (const MailAddresses::Recipient& recipient : to)
+        mailboxes.append(Mailbox(recipient.name, recipient.address));
+    return mailboxes.join(QStringLiteral(", "));
+}

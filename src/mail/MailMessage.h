@@ -3,6 +3,8 @@
 // sender, subject, body and its kind, recipients (ordinary or blind copies), extra headers and
 // the files it carries.
 
+#include "mail/MailAddresses.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -15,15 +17,17 @@ struct MailMessage
     QString subject;
     QString body;
     bool html = false;   // the body is the HTML body; otherwise the plain-text body
-    QStringList to;      // ordinary recipients, named in the To header
-    QStringList bcc;     // blind copies: in the envelope only
+    QList<MailAddresses::Recipient> to;  // ordinary recipients, named in the To header
+    QList<MailAddresses::Recipient> bcc; // blind copies: in the envelope only
     QList<QPair<QString, QString>> headers; // appended as they are (name, value)
     QStringList attachments;                // files, each sent under its own name
 
     // Every address of the envelope, ordinary recipients first.
-    QStringList Recipients() const { return to + bcc; }
+    QStringList Recipients() const;
     // The From header's value: "Name <address>", or the address alone without a name.
     QString Sender() const;
+    // The To header's value: each ordinary recipient as a mailbox.
+    QString ToHeader() const;
 
     // A header value with CR and LF removed and, when it holds other than printable ASCII,
     // encoded as RFC 2047 words in UTF-8.

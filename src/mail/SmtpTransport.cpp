@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
+#include <QUuid>
 
 #include <curl/curl.h>
 
@@ -46,21 +47,20 @@ QString rfc2822Now()
     return QDateTime::currentDateTime().toString(Qt::RFC2822Date);
 }
 
-QString explanationFor(int code)
+// The option's name was misspelt before libcurl 8.2.
+#if LIBCURL_VERSION_NUM >= 0x080200
+constexpr CURLoption kRecipientsMayFail = CURLOPT_MAIL_RCPT_ALLOWFAILS;
+#else
+constexpr CURLoption kRecipientsMayFail = CURLOPT_MAIL_RCPT_ALLLOWFAILS;
+#endif
+
+// A header's Message-ID: unique, on the sender's domain.
+QByteArray messageId(const QString& sender)
 {
-    switch (code) {
-    case CURLE_USE_SSL_FAILED:
-        return QStringLiteral("The server offers no secure connection (STARTTLS), so the user name and password "
-                              "were not sent. Turn on SSL, or use a server that offers STARTTLS.");
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return QStringLiteral("The server's certificate could not be verified, so nothing was sent to it.");
-    case CURLE_SSL_CONNECT_ERROR:
-        return QStringLiteral("A secure connection (TLS 1.2 or later) could not be made with the server.");
-    case CURLE_URL_MALFORMAT:
-        return QStringLiteral("The outgoing mail server's name is not valid.");
-    default:
-        return {};
-    }
+    const qsizetype at = sender.lastIndexOf(QLatin1Char('@'));
+    const QString domain = at >= 0 ? sender.mid(at + 1) : QString();
+    return "<" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" +
+           (domain.isEmpty() ? QByteArray("harborvale.invalid") : domain.toUtf8()) + ">";
 }
 
 } // namespace
@@ -73,8 +73,11 @@ struct SmtpTransport::Transfer
     std::atomic<bool> aborted{false};
     // Written by the worker, read once it has finished.
     CURLcode code = CURLE_OK;
-    QByteArray lastReply; // the server's first refusal
+    QByteArray lastReply; // the server's first refusal of anything but a recipient
     int lastReplyCode = 0;
+    QByteArray lastCommand;
+    QList<QPair<QString, QString>> refusedRecipients; // address, the server's reply
+    long osErrno = 0;
     bool greeted = false;
     std::function<void()> onGreeting;
     QByteArray authority; // taken on the GUI thread, where tests set it
@@ -94,15 +97,32 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 static int debugReply(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
+    auto* transfer = static_cast<SmtpTransport::Transfer*>(user);
+    if (type == CURLINFO_HEADER_OUT) {
+        // Only what the replies are matched to is kept: never a login line.
+        const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
+        transfer->lastCommand = line.startsWith("RCPT TO:") ? line : line.left(4);
+        return 0;
+    }
     if (type != CURLINFO_HEADER_IN)
         return 0;
-    auto* transfer = static_cast<SmtpTransport::Transfer*>(user);
     const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
     const bool finalLine = line.size() >= 3 && (line.size() == 3 || line.at(3) == ' ');
     bool numeric = false;
     const int code = line.left(3).toInt(&numeric);
     if (!finalLine || !numeric)
         return 0;
+    // SMTP answers one command at a time: a refusal after RCPT is that recipient's, unless the
+    // server is closing the session (421).
+    if (code >= 400 && code != 421 && transfer->lastCommand.startsWith("RCPT TO:")) {
+        const QByteArray command = transfer->lastCommand;
+        const qsizetype open = command.indexOf('<');
+        const qsizetype close = command.lastIndexOf('>');
+        if (open >= 0 && close > open)
+            transfer->refusedRecipients.append(
+                {QString::fromUtf8(command.mid(open + 1, close - open - 1)), QString::fromUtf8(line)});
+        return 0;
+    }
     // The first refusal is the answer; the QUIT that follows it is not.
     if (code >= 400 && transfer->lastReplyCode < 400) {
         transfer->lastReply = line;
@@ -166,13 +186,16 @@ void SmtpTransport::Transfer::Perform()
     for (const QString& recipient : message.Recipients())
         recipients = curl_slist_append(recipients, angle(recipient).constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    // A refused recipient costs only its own copy; the others still get the message.
+    curl_easy_setopt(curl, kRecipientsMayFail, 1L);
 
     QList<QByteArray> headerLines;
     headerLines.append("Date: " + rfc2822Now().toUtf8());
     headerLines.append("From: " + message.Sender().toUtf8());
     headerLines.append("To: " + (message.to.isEmpty() ? QByteArray("undisclosed-recipients:;")
-                                                      : message.to.join(QStringLiteral(", ")).toUtf8()));
+                                                      : message.ToHeader().toUtf8()));
     headerLines.append("Subject: " + MailMessage::HeaderValue(message.subject).toUtf8());
+    headerLines.append("Message-ID: " + messageId(message.fromAddress));
     for (const auto& [name, value] : message.headers)
         headerLines.append(MailMessage::HeaderValue(name).toUtf8() + ": " + MailMessage::HeaderValue(value).toUtf8());
     curl_slist* headers = nullptr;
@@ -200,6 +223,7 @@ void SmtpTransport::Transfer::Perform()
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
 
     code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
 
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
@@ -305,25 +329,79 @@ void SmtpTransport::TransferDone(std::shared_ptr<Transfer> transfer)
         m_greeted = true;
         emit ConnectionEstablished();
     }
+    QStringList taken = transfer->message.Recipients();
+    for (const auto& [recipient, reply] : std::as_const(transfer->refusedRecipients)) {
+        m_refused = true;
+        taken.removeAll(recipient);
+        emit ServerError(recipient, reply);
+    }
     if (transfer->code == CURLE_OK) {
         ++m_sent;
+        emit Delivered(taken);
+        StartNext();
+        return;
+    }
+    // Every recipient refused: the message went nowhere, and the next one may still go.
+    if (taken.isEmpty() && !transfer->refusedRecipients.isEmpty()) {
         StartNext();
         return;
     }
     const bool refusal = transfer->lastReplyCode >= 400 && transfer->code != CURLE_USE_SSL_FAILED &&
                          transfer->code != CURLE_OPERATION_TIMEDOUT;
-    if (refusal) {
+    // A refused login or a closing server refuses every message after it too.
+    const bool fatal = transfer->code == CURLE_LOGIN_DENIED || transfer->lastReplyCode == 421;
+    if (refusal && !fatal) {
         m_refused = true;
-        emit ServerError(QString::fromUtf8(transfer->lastReply));
-        // A refused login or a closing server refuses every message after it too.
-        if (transfer->code != CURLE_LOGIN_DENIED && transfer->lastReplyCode != 421 && m_next) {
+        for (const QString& recipient : std::as_const(taken))
+            emit ServerError(recipient, QString::fromUtf8(transfer->lastReply));
+        if (m_next) {
             StartNext();
             return;
         }
     } else {
-        emit Error(int(transfer->code), explanationFor(int(transfer->code)));
+        emit Error(int(transfer->code), Explanation(*transfer));
     }
     m_next = nullptr;
     m_handle.reset();
     emit Finished();
+}
+
+QString SmtpTransport::Explanation(const Transfer& transfer) const
+{
+    const int port = m_connection.port > 0 && m_connection.port <= 65535 ? m_connection.port
+                     : m_connection.implicitTls                          ? 465
+                                                                         : 25;
+    const QString server = QStringLiteral("%1:%2").arg(m_connection.server).arg(port);
+    const QString reply = QString::fromUtf8(transfer.lastReply);
+    switch (transfer.code) {
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("could not connect to %1: %2")
+            .arg(server, transfer.osErrno ? qt_error_string(int(transfer.osErrno))
+                                          : QString::fromUtf8(transfer.errorBuffer));
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("could not connect to %1: the server's name was not found").arg(server);
+    case CURLE_OPERATION_TIMEDOUT:
+        return transfer.greeted ? QStringLiteral("the server at %1 stopped answering").arg(server)
+                                : QStringLiteral("could not connect to %1: the server did not answer").arg(server);
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("the server at %1 offers no secure connection (STARTTLS), so the user name and "
+                              "password were not sent: turn on SSL, or use a server that offers STARTTLS")
+            .arg(server);
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("the certificate of the server at %1 could not be verified, so nothing was sent to it")
+            .arg(server);
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("could not make a secure connection (TLS 1.2 or later) with %1").arg(server);
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("the outgoing mail server's name \"%1\" is not valid").arg(m_connection.server);
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("the server at %1 refused the login: %2").arg(server, reply);
+    default:
+        break;
+    }
+    if (transfer.lastReplyCode == 421)
+        return QStringLiteral("the server at %1 closed the connection: %2").arg(server, reply);
+    const QString detail = transfer.errorBuffer[0] ? QString::fromUtf8(transfer.errorBuffer)
+                                                   : QString::fromUtf8(curl_easy_strerror(transfer.code));
+    return QStringLiteral("the connection with %1 failed: %2").arg(server, detail);
 }

@@ -56,12 +56,16 @@ public:
 signals:
     // The server greeted (once per send).
     void ConnectionEstablished();
-    // The server refused a command for a message: its reply. The send goes on with the next one.
-    void ServerError(const QString& reply);
-    // The connection failed, with libcurl's result code and, where it says more than the code,
-    // an explanation for the user. The send ends.
+    // A message went through to these recipients (the envelope's addresses that the server took).
+    void Delivered(const QStringList& recipients);
+    // The server refused a recipient, or the whole message for it: the address and the server's
+    // reply. The message still goes to the recipients it took, and the send goes on.
+    void ServerError(const QString& recipient, const QString& reply);
+    // The send ended before its end: the connection could not be made or was lost, the server
+    // refused the login or closed the session. libcurl's result code, and what happened in words
+    // ("could not connect to host:port: Connection refused").
     void Error(int code, const QString& explanation);
-    // Every message of the send went through.
+    // Every message of the send went through to every recipient.
     void MailSent();
     // The send ended, however it ended (not after Close).
     void Finished();
@@ -74,6 +78,7 @@ public:
 private:
     void StartNext();
     void TransferDone(std::shared_ptr<Transfer> transfer);
+    QString Explanation(const Transfer& transfer) const;
 
     // Kept for its connection between the messages of a send.
     std::shared_ptr<Handle> m_handle;

@@ -1,5 +1,6 @@
-// The address texts of the e-mail page: the To text cut into addresses, the count label, the
-// addresses collected from the entry list, and the header values a message may carry.
+// The address texts of the e-mail page: the To text cut into fields and each read as a mailbox,
+// the count label, the addresses collected from the entry list, and the header values a message
+// may carry.
 #include "mail/MailAddresses.h"
 #include "mail/MailMessage.h"
 
@@ -12,10 +13,10 @@ namespace {
 struct SplitCase
 {
     const char* to;
-    QStringList addresses;
+    QStringList fields;
 };
 
-TEST(MailAddresses, TheToTextIsCutAtCommasAndCarriageReturnsOnly)
+TEST(MailAddresses, TheToTextIsCutAtCommasAndCarriageReturnsOutsideNamesAndBrackets)
 {
     const QList<SplitCase> cases = {
         {"a@x, b@y ,c@z", {"a@x", "b@y", "c@z"}},
@@ -25,9 +26,65 @@ TEST(MailAddresses, TheToTextIsCutAtCommasAndCarriageReturnsOnly)
         {"a@x,,b@y,", {"a@x", "b@y"}},
         {"", {}},
         {"a@x;b@y", {"a@x;b@y"}}, // the page's delimiter is not consulted
+        {"\"Gus, Jr\" <gus@x.com>, ann@x.com", {"\"Gus, Jr\" <gus@x.com>", "ann@x.com"}},
+        {"\"Say \\\"hi, all\\\"\" <s@x.com>,b@y", {"\"Say \\\"hi, all\\\"\" <s@x.com>", "b@y"}},
+        {"Gus <gus,jr@x.com>, b@y", {"Gus <gus,jr@x.com>", "b@y"}},
+        {"\"Unclosed, a@x\r\nb@y", {"\"Unclosed, a@x", "b@y"}}, // a line still ends a field
     };
     for (const SplitCase& c : cases)
-        EXPECT_EQ(MailAddresses::SplitTo(QString::fromUtf8(c.to)), c.addresses) << c.to;
+        EXPECT_EQ(MailAddresses::SplitTo(QString::fromUtf8(c.to)), c.fields) << c.to;
+}
+
+struct ParseCase
+{
+    const char* field;
+    const char* name;
+    const char* address; // empty: refused
+};
+
+TEST(MailAddresses, AFieldIsOneMailboxOrNoRecipient)
+{
+    const QList<ParseCase> cases = {
+        {"ann@x.com", "", "ann@x.com"},
+        {"  Ann@X.com ", "", "Ann@X.com"},
+        {"<angle-only@x.com>", "", "angle-only@x.com"},
+        {"Ann Lee <ann@x.com>", "Ann Lee", "ann@x.com"},
+        {"\"Gus, Jr\" <gus@x.com>", "Gus, Jr", "gus@x.com"},
+        {"\"Say \\\"hi\\\"\" <s@x.com>", "Say \"hi\"", "s@x.com"},
+        {"root@localhost", "", "root@localhost"},
+        {"o'brien+pool@mail.x-y.org", "", "o'brien+pool@mail.x-y.org"},
+        // What would reach the envelope as more than one address, or as parameters of RCPT TO.
+        {"a@x.com> NOTIFY=SUCCESS ORCPT=rfc822;spy@evil.com", "", ""},
+        {"<a@x.com> NOTIFY=SUCCESS", "", ""},
+        {"Ann <a@x.com> <b@y.com>", "", ""},
+        {"<<a@x.com>>", "", ""},
+        {"a@x.com\r\nRCPT TO:<spy@evil.com>", "", ""},
+        {"a@x.com\nRCPT TO:<spy@evil.com>", "", ""},
+        {"\"Ann\nBcc: spy@evil.com\" <a@x.com>", "", ""},
+        {"a@x.com\tb@y.com", "", ""},
+        {"a b@x.com", "", ""},
+        {"ann", "", ""},
+        {"@x.com", "", ""},
+        {"ann@", "", ""},
+        {"ann@-x.com", "", ""},
+        {"ann@x..com", "", ""},
+        {"ann..lee@x.com", "", ""},
+        {"\"Unclosed <a@x.com>", "", ""},
+        {"Ann \"Lee\" <a@x.com>", "", ""},
+    };
+    for (const ParseCase& c : cases) {
+        const MailAddresses::Recipient recipient = MailAddresses::Parse(QString::fromUtf8(c.field));
+        EXPECT_EQ(recipient.address, QString::fromUtf8(c.address)) << c.field;
+        EXPECT_EQ(recipient.name, QString::fromUtf8(c.name)) << c.field;
+        EXPECT_EQ(recipient.text, QString::fromUtf8(c.field).trimmed()) << c.field;
+    }
+    // Past the lengths SMTP allows.
+    EXPECT_FALSE(MailAddresses::Parse(QString(65, 'a') + "@x.com").usable());
+    EXPECT_TRUE(MailAddresses::Parse(QString(64, 'a') + "@x.com").usable());
+    EXPECT_FALSE(MailAddresses::Parse("a@" + QString(250, 'b') + ".com").usable());
+    // A domain in other letters goes in its ASCII form.
+    EXPECT_EQ(MailAddresses::Parse(QStringLiteral("ann@b\u00fccher.de")).address, "ann@xn--bcher-kva.de");
+    EXPECT_FALSE(MailAddresses::Parse(QStringLiteral("j\u00f6rg@x.de")).usable());
 }
 
 TEST(MailAddresses, TheCountLabelCountsFieldsAtTheStoredDelimiter)
@@ -48,12 +105,10 @@ TEST(MailAddresses, CollectingSortsKeepsEachAddressOnceAndDropsThoseWithoutAt)
     EXPECT_EQ(MailAddresses::Collect({"", "none"}, ",", true), "");
 }
 
-TEST(MailAddresses, AnAddressWithAControlCharacterIsNamedBeforeAnythingIsSent)
+TEST(MailAddresses, AControlCharacterIsShownAsAReplacementCharacter)
 {
-    EXPECT_EQ(MailAddresses::FirstUnsafe({"a@x", "b@y"}), QString());
-    EXPECT_EQ(MailAddresses::FirstUnsafe({"a@x", QStringLiteral("b@y") + QChar(0) + "c"}),
-              QStringLiteral("b@y") + QChar(0) + "c");
-    EXPECT_EQ(MailAddresses::FirstUnsafe({"a@x\tz"}), "a@x\tz");
+    EXPECT_EQ(MailAddresses::Shown(QStringLiteral("a@x\r\nb") + QChar(0)),
+              QStringLiteral("a@x\ufffd\ufffdb\ufffd"));
 }
 
 TEST(MailMessage, HeaderValuesCarryNoLineBreakAndEncodeOtherThanAscii)
@@ -75,6 +130,11 @@ TEST(MailMessage, HeaderValuesCarryNoLineBreakAndEncodeOtherThanAscii)
     EXPECT_EQ(message.Sender(), "Pool Manager <pool@x.com>");
     message.fromName = "Smith, Jo";
     EXPECT_EQ(message.Sender(), "\"Smith, Jo\" <pool@x.com>");
+
+    message.to = MailAddresses::ParseTo("\"Gus, Jr\" <gus@x.com>, <ann@x.com>, Bo <bo@y.org>");
+    message.bcc = MailAddresses::ParseTo("spy@z.net");
+    EXPECT_EQ(message.ToHeader(), "\"Gus, Jr\" <gus@x.com>, ann@x.com, Bo <bo@y.org>");
+    EXPECT_EQ(message.Recipients(), QStringList({"gus@x.com", "ann@x.com", "bo@y.org", "spy@z.net"}));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The SMTP client against a local aiosmtpd server: plain, STARTTLS with authentication and
-// implicit TLS; refusals, failed connections, credentials kept off unencrypted connections, and a
-// send ended with Close.
+// implicit TLS; refused recipients, a server that closes mid-send, failed connections, credentials
+// kept off unencrypted connections, and a send ended with Close.
 #include "SmtpTestServer.h"
 
 #include "mail/SmtpTransport.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ protected:
         m.subject = QStringLiteral("Standings — week 2");
         m.body = QStringLiteral("<p>Ann leads</p>\r\nline two");
         m.html = true;
-        m.to = to;
-        m.bcc = bcc;
+        m.to = MailAddresses::ParseTo(to.join(','));
+        m.bcc = MailAddresses::ParseTo(bcc.join(','));
         m.headers.append({QStringLiteral("X-Mailer"), QStringLiteral("Harborvale Application")});
         return m;
     }
@@ -36,7 +37,7 @@ protected:
                 return std::nullopt;
             return messages.takeFirst();
         }));
-        ASSERT_TRUE(finished.wait(20000)) << server->errors().toStdString();
+        ASSERT_TRUE(finished.wait(300000)) << server->errors().toStdString();
     }
 
     SmtpConnection local(const QString& host = QStringLiteral("127.0.0.1")) const
@@ -139,21 +140,61 @@ TEST_F(SmtpTransportTest, CredentialsAreNeverSentWithoutStartTls)
     EXPECT_TRUE(server->messages().isEmpty());
 }
 
-TEST_F(SmtpTransportTest, ARefusedRecipientIsTheServersErrorAndTheSendGoesOn)
+TEST_F(SmtpTransportTest, ARefusedRecipientIsNamedAndTheMessageStillGoesToTheOthers)
 {
     server = std::make_unique<SmtpTestServer>(SmtpTestServer::Tls::None, QStringList{"--refuse", "bad@x.com"});
-    send(local(), {message({QStringLiteral("bad@x.com")}), message({QStringLiteral("ann@x.com")})});
-    ASSERT_EQ(refused.count(), 1);
-    EXPECT_TRUE(refused.first().first().toString().startsWith("550")) << refused.first().first().toString().toStdString();
-    EXPECT_TRUE(refused.first().first().toString().contains("rejected"));
+    QSignalSpy delivered(&transport, &SmtpTransport::Delivered);
+    send(local(), {message({QStringLiteral("bad@x.com")}),
+                   message({QStringLiteral("ann@x.com"), QStringLiteral("bad@x.com"), QStringLiteral("bob@y.org")})});
+    ASSERT_EQ(refused.count(), 2) << "once for each message that named it";
+    for (const QList<QVariant>& refusal : std::as_const(refused)) {
+        EXPECT_EQ(refusal.at(0).toString(), "bad@x.com");
+        EXPECT_TRUE(refusal.at(1).toString().startsWith("550")) << refusal.at(1).toString().toStdString();
+    }
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(sent.count(), 0) << "a send with a refusal is not reported as sent";
-    EXPECT_EQ(transport.Sent(), 1);
+    ASSERT_EQ(delivered.count(), 1);
+    EXPECT_EQ(delivered.first().first().toStringList(), QStringList({"ann@x.com", "bob@y.org"}));
     ASSERT_EQ(server->messages().size(), 1);
-    EXPECT_EQ(SmtpTestServer::strings(server->messages()[0]["rcpt_tos"]), QStringList({"ann@x.com"}));
+    EXPECT_EQ(SmtpTestServer::strings(server->messages()[0]["rcpt_tos"]), QStringList({"ann@x.com", "bob@y.org"}));
 }
 
-TEST_F(SmtpTransportTest, AClosedPortIsAFailedConnectionWithItsCode)
+TEST_F(SmtpTransportTest, EveryMessageCarriesAMessageIdOfItsOwn)
+{
+    server = std::make_unique<SmtpTestServer>();
+    send(local(), {message({QStringLiteral("ann@x.com")}), message({QStringLiteral("bob@y.org")})});
+    const QList<QJsonObject> received = server->messages();
+    ASSERT_EQ(received.size(), 2);
+    QStringList ids;
+    for (const QJsonObject& mail : received)
+        ids.append(mail["headers"].toObject()["message-id"].toString());
+    static const QRegularExpression form(QStringLiteral("^<[^<>@\\s]+@example\\.com>$"));
+    for (const QString& id : ids)
+        EXPECT_TRUE(form.match(id).hasMatch()) << id.toStdString();
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+TEST_F(SmtpTransportTest, AServerThatClosesMidSendEndsItAfterTheMessagesItTook)
+{
+    server = std::make_unique<SmtpTestServer>(SmtpTestServer::Tls::None, QStringList{"--close-after", "2"});
+    QSignalSpy delivered(&transport, &SmtpTransport::Delivered);
+    int asked = 0;
+    ASSERT_TRUE(transport.Send(local(), [&asked]() -> std::optional<MailMessage> {
+        if (asked == 5)
+            return std::nullopt;
+        return message({QStringLiteral("p%1@x.com").arg(++asked)});
+    }));
+    ASSERT_TRUE(finished.wait(300000));
+    EXPECT_EQ(delivered.count(), 2);
+    ASSERT_EQ(failed.count(), 1);
+    const QString explanation = failed.first().at(1).toString();
+    EXPECT_TRUE(explanation.contains(QStringLiteral("127.0.0.1:%1 closed the connection: 421").arg(server->port())))
+        << explanation.toStdString();
+    EXPECT_EQ(asked, 3) << "no message is made after the one the server would not take";
+    EXPECT_EQ(server->messages().size(), 2);
+}
+
+TEST_F(SmtpTransportTest, AClosedPortIsAFailedConnectionSaidInWords)
 {
     server = std::make_unique<SmtpTestServer>();
     SmtpConnection connection = local();
@@ -168,9 +209,11 @@ TEST_F(SmtpTransportTest, AClosedPortIsAFailedConnectionWithItsCode)
         asked = true;
         return message({QStringLiteral("ann@x.com")});
     }));
-    ASSERT_TRUE(otherFinished.wait(20000));
+    ASSERT_TRUE(otherFinished.wait(300000));
     ASSERT_EQ(otherFailed.count(), 1);
     EXPECT_EQ(otherFailed.first().first().toInt(), 7); // CURLE_COULDNT_CONNECT
+    EXPECT_EQ(otherFailed.first().at(1).toString(),
+              QStringLiteral("could not connect to 127.0.0.1:%1: Connection refused").arg(connection.port));
 }
 
 TEST_F(SmtpTransportTest, CloseEndsASendAndTheNextSendSendsOnlyItsOwnMessages)

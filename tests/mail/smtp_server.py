@@ -3,11 +3,12 @@
 JSON record per message received, parsed with Python's email module, and one per AUTH attempt.
 
     smtp_server.py [--tls CHAIN] [--implicit] [--auth USER:PASSWORD] [--refuse ADDRESS]
-                   [--no-starttls] [--quiet]
+                   [--close-after N] [--no-starttls] [--quiet]
 
 --tls CHAIN offers STARTTLS with the certificate and key in CHAIN (PEM), or with --implicit
 speaks TLS from the start. --auth demands that login. --refuse answers RCPT for that address with
-550. --quiet prints only a count per message (for the benchmark)."""
+550. --close-after N takes N messages on a connection, then answers the next MAIL with 421 and
+closes the connection (a server shutting down mid-send). --quiet prints only a count per message (for the benchmark)."""
 import argparse
 import asyncio
 import email
@@ -41,10 +42,19 @@ def parsed(raw):
 
 
 class Handler:
-    def __init__(self, refuse, quiet):
+    def __init__(self, refuse, quiet, close_after):
         self.refuse = refuse
         self.quiet = quiet
+        self.close_after = close_after
         self.count = 0
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if self.close_after is not None and getattr(session, "taken", 0) >= self.close_after:
+            asyncio.get_running_loop().call_soon(server.transport.close)
+            return "421 4.3.2 Service shutting down, closing transmission channel"
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
     async def handle_RCPT(self, server, session, envelope, address, options):
         if self.refuse and address.lower() == self.refuse.lower():
@@ -54,6 +64,7 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        session.taken = getattr(session, "taken", 0) + 1  # messages taken on this connection
         secure = server.transport.get_extra_info("ssl_object") is not None
         if self.quiet:
             emit({"count": self.count})
@@ -72,6 +83,7 @@ def main():
     parser.add_argument("--implicit", action="store_true")
     parser.add_argument("--auth")
     parser.add_argument("--refuse")
+    parser.add_argument("--close-after", type=int)
     parser.add_argument("--no-starttls", action="store_true")
     parser.add_argument("--quiet", action="store_true")
     args = parser.parse_args()
@@ -89,7 +101,7 @@ def main():
         emit({"auth": mechanism, "accepted": ok, "tls": session.ssl is not None})
         return AuthResult(success=ok, auth_data=auth_data.login if ok else None)
 
-    handler = Handler(args.refuse, args.quiet)
+    handler = Handler(args.refuse, args.quiet, args.close_after)
     starttls = context if (context and not args.implicit and not args.no_starttls) else None
 
     def protocol():

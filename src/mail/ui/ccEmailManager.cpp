@@ -154,6 +154,7 @@ ccEmailManager::ccEmailManager(QWidget* parent) : QWidget(parent), m_socket(std:
 
     connect(m_socket.get(), &SmtpTransport::ConnectionEstablished, this, &ccEmailManager::SocketEmailSSL_ConnectionEstablished);
     connect(m_socket.get(), &SmtpTransport::MailSent, this, &ccEmailManager::SocketEmailSSL_MailSent);
+    connect(m_socket.get(), &SmtpTransport::Delivered, this, &ccEmailManager::SocketEmailSSL_Delivered);
     connect(m_socket.get(), &SmtpTransport::ServerError, this, &ccEmailManager::SocketEmailSSL_ServerError);
     connect(m_socket.get(), &SmtpTransport::Error, this, &ccEmailManager::SocketEmailSSL_Error);
     connect(m_socket.get(), &SmtpTransport::Finished, this, &ccEmailManager::SocketEmailSSL_Finished);
@@ -204,8 +205,8 @@ void ccEmailManager::Initialize(PoolWindowServices& window)
                                      : m_SplitterEmail->position());
     m_pmDisplay->setCurrentIndex(pool.Setting(PoolKeys::EmailListFilter).toInt());
     m_cbUse_Email_App->setChecked(pool.Setting(PoolKeys::EmailUseMailApp).toBool());
-    const int attachment = EmailSend::CanAttach(pool) ? pool.Setting(PoolKeys::EmailAttachment).toInt() : 0;
-    m_pmAttach->setCurrentIndex(attachment);
+    // The stored choice, whichever rows can be chosen while the window is still being built.
+    m_pmAttach->setCurrentIndex(pool.Setting(PoolKeys::EmailAttachment).toInt());
     SetText(m_messageFld, pool.Setting(PoolKeys::EmailBody).toString());
     m_cbSend_bcc->setChecked(pool.Setting(PoolKeys::EmailBcc).toBool());
     m_cbAppend->setChecked(pool.Setting(PoolKeys::EmailAppend).toBool());

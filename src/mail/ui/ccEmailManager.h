@@ -101,7 +101,8 @@ public:
 
     void SocketEmailSSL_ConnectionEstablished();
     void SocketEmailSSL_MailSent();
-    void SocketEmailSSL_ServerError(const QString& reply);
+    void SocketEmailSSL_Delivered(const QStringList& recipients);
+    void SocketEmailSSL_ServerError(const QString& recipient, const QString& reply);
     void SocketEmailSSL_Error(int code, const QString& explanation);
     void SocketEmailSSL_Finished();
 
@@ -126,7 +127,8 @@ private:
     WindowLayout* m_layout = nullptr;
     std::unique_ptr<SmtpTransport> m_socket;
     std::unique_ptr<EmailSend> m_send;
-    bool m_sendFailed = false;
+    // Why the send under way ended early; empty while it runs or when it ran to its end.
+    QString m_sendError;
 
     QCheckBox* m_cbAppend = nullptr;
     Listbox* m_lb_entries = nullptr;

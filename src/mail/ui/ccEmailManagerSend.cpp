@@ -5,6 +5,7 @@
 #include "app/ShippedResources.h"
 #include "mail/EmailSend.h"
 #include "mail/SmtpTransport.h"
+#include "mail/ui/dSMTP_Server.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
@@ -54,6 +55,11 @@ void ccEmailManager::bSend_Action()
     }
     if (!pmSMTP_Settings_Defined() || m_socket->Sending())
         return;
+    // Without a keyring the password is gone after a restart: ask for it rather than log in
+    // without one.
+    if (!pool.Setting(PoolKeys::SmtpUsername).toString().isEmpty() && pool.Secret(PoolSecret::Smtp).isEmpty() &&
+        !dSMTP_Server::Edit(*wb, parentWindow()))
+        return;
 
     MailForm form;
     form.to = m_mailToFld->toPlainText();
@@ -68,7 +74,7 @@ void ccEmailManager::bSend_Action()
         return;
     }
     m_send = std::move(send);
-    m_sendFailed = false;
+    m_sendError.clear();
     m_Content->clear();
     ShowProgressBar(true);
     m_bSend->setEnabled(false);
@@ -95,20 +101,24 @@ void ccEmailManager::SocketEmailSSL_MailSent()
     m_Content->setText(QStringLiteral("Email has been sent"));
 }
 
-void ccEmailManager::SocketEmailSSL_ServerError(const QString& reply)
+void ccEmailManager::SocketEmailSSL_Delivered(const QStringList& recipients)
 {
-    m_sendFailed = true;
-    MessageSeam::inform(QStringLiteral("Error: ") + reply, this);
+    if (m_send)
+        m_send->Delivered(recipients);
+}
+
+void ccEmailManager::SocketEmailSSL_ServerError(const QString& recipient, const QString& reply)
+{
+    if (m_send)
+        m_send->Refused(recipient, reply);
     m_Content->setText(QStringLiteral("Error occured"));
 }
 
-void ccEmailManager::SocketEmailSSL_Error(int code, const QString& explanation)
+void ccEmailManager::SocketEmailSSL_Error(int, const QString& explanation)
 {
-    m_sendFailed = true;
+    m_sendError = explanation;
     ShowProgressBar(false);
-    m_Content->setText(QStringLiteral("Error occurred: ") + QString::number(code));
-    if (!explanation.isEmpty())
-        HarborvaleGlobals::MsgBoxPC(explanation, this, QString());
+    m_Content->setText(QStringLiteral("Error occurred: ") + explanation);
 }
 
 void ccEmailManager::SocketEmailSSL_Finished()
@@ -119,10 +129,15 @@ void ccEmailManager::SocketEmailSSL_Finished()
     const std::unique_ptr<EmailSend> send = std::move(m_send);
     if (!send)
         return;
-    if (!send->Failure().isEmpty()) {
-        m_Content->setText(QStringLiteral("Error occured"));
-        HarborvaleGlobals::MsgBoxPC(send->Failure(), this, QString());
-    } else if (!m_sendFailed && m_socket->Sent() == 0) {
+    const QString error = send->Failure().isEmpty() ? m_sendError : send->Failure();
+    if (const std::optional<EmailSend::Report> report = send->Outcome(error)) {
+        // The next Send goes to those who did not get this one.
+        if (!report->remainingTo.isEmpty())
+            SetText(m_mailToFld, report->remainingTo);
+        m_Content->setText(m_sendError.isEmpty() ? QStringLiteral("Error occured")
+                                                 : QStringLiteral("Error occurred: ") + m_sendError);
+        HarborvaleGlobals::MsgBoxPC(report->message, this, report->explanation);
+    } else if (m_socket->Sent() == 0) {
         m_Content->setText(QStringLiteral("No email was sent"));
     }
     if (!send->Unmatched().isEmpty())

@@ -6,6 +6,7 @@
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/numberTextField.h"
+#include "mail/EmailSend.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,25 @@ TEST_F(EmailPageTest, EverySettingOfThePageMarksThePoolUnsaved)
     EXPECT_FALSE(reopened->cbSend_bcc()->isChecked());
     EXPECT_TRUE(reopened->cbShowEmailAddresses()->isChecked());
     EXPECT_EQ(reopened->lb_entries()->ColumnWidths(), QStringLiteral("0%, 35%, 20%, 45%"));
+}
+
+TEST_F(EmailPageTest, TheAttachmentChoiceSurvivesAReopen)
+{
+    PoolFileBuilder file = fivePeople();
+    file.store.SetInteger(PoolKeys::EmailAttachment.name, MailForm::Brackets);
+    wMainWin* window = open(file, QStringLiteral("attachment.hvl"));
+    ASSERT_TRUE(window);
+    // Loaded while the window is built, before the page has ever been shown.
+    EXPECT_EQ(pageOf(window)->pmAttach()->currentIndex(), int(MailForm::Brackets));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::EmailAttachment).toInt(), int(MailForm::Brackets));
+    ccEmailManager* page = showPage(window);
+    EXPECT_EQ(page->pmAttach()->currentText(), QStringLiteral("Brackets (picks)"));
+    ASSERT_TRUE(window->pool().SaveFile(window->pool().fc().theFile));
+
+    wMainWin* again = reopen(window);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pool().Setting(PoolKeys::EmailAttachment).toInt(), int(MailForm::Brackets));
+    EXPECT_EQ(showPage(again)->pmAttach()->currentText(), QStringLiteral("Brackets (picks)"));
 }
 
 TEST_F(EmailPageTest, TheCountLabelCountsAtTheStoredDelimiterAndLineKeysOnlyBeep)

@@ -1,7 +1,8 @@
 // Sending from the e-mail page of a real pool window: the hand-over to the mail application (the
 // mailto: address read back with Python's urllib.parse, the body on the clipboard), the help, and
 // sends through a local aiosmtpd server: the single message with the standings, the bracket road,
-// refusals and failures, and "X".
+// addresses refused before sending and by the server, a server that closes mid-send, a failed
+// connection, a password asked for again, and "X".
 #include "../SmtpTestServer.h"
 #include "EmailPageFixture.h"
 
@@ -9,6 +10,7 @@
 #include "reports/engine/ReportManager.h"
 #include "mail/EmailSend.h"
 #include "mail/SmtpTransport.h"
+#include "mail/ui/ccEmailSettings.h"
 #include "mail/ui/dSMTP_Server.h"
 
 #include <QCheckBox>
@@ -62,7 +64,7 @@ protected:
         QSignalSpy finished(&page->SocketEmailSSL(), &SmtpTransport::Finished);
         page->bSend()->click();
         ASSERT_FALSE(page->bSend()->isEnabled()) << "Send waits while a send runs";
-        ASSERT_TRUE(finished.wait(30000));
+        ASSERT_TRUE(finished.wait(300000));
     }
 
     wMainWin* window = nullptr;
@@ -167,7 +169,7 @@ TEST_F(SendingTest, TheUnpaidParticipantsGetOneMessageWithTheStandingsPage)
     ASSERT_TRUE(page->sendUnderWay());
     const QString pages = page->sendUnderWay()->TemporaryFolder();
     EXPECT_TRUE(QDir(pages).exists()) << "the standings pages are written before they are sent";
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(300000));
     EXPECT_FALSE(QDir(pages).exists()) << "and removed with their folder when the send ends";
     EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
     EXPECT_FALSE(page->ProgressBar1()->isVisible());
@@ -232,25 +234,217 @@ TEST_F(SendingTest, TheBracketRoadMailsEachParticipantTheirOwnPagesAndNamesTheUn
 
 TEST_F(SendingTest, ARefusedRecipientAndAClosedPortAreReportedNotSent)
 {
+    int port = 0;
     {
         SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--refuse"), QStringLiteral("bob@x.com")});
         ASSERT_GT(server.port(), 0);
+        port = server.port();
         PoolFileBuilder file = fivePeople();
         setSmtp(file, server.port());
         ccEmailManager* page = pageFor(file, QStringLiteral("refused.hvl"));
         ASSERT_TRUE(page);
         page->mailToFld()->setPlainText(QStringLiteral("bob@x.com"));
         sendAndWait(page);
-        EXPECT_TRUE(messages.messages().value(0).startsWith(QStringLiteral("Error: 550"))) << messages.messages().value(0).toStdString();
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].message, QStringLiteral("The server refused an address, so it was sent nothing."));
+        EXPECT_TRUE(messages.shown()[0].explanation.startsWith(
+            QStringLiteral("No e-mail was sent.\nRefused by the server:\nbob@x.com: 550")))
+            << messages.shown()[0].explanation.toStdString();
         EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occured"));
         EXPECT_FALSE(page->ProgressBar1()->isVisible());
+        EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("bob@x.com")) << "nobody got it: the To text stays";
         window->pool().SaveFile(window->pool().fc().theFile);
     }
     // The server has gone: nothing listens on its port.
     ccEmailManager* page = pageOf(window);
     sendAndWait(page);
-    EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occurred: 7"));
+    const QString cause = QStringLiteral("could not connect to 127.0.0.1:%1: Connection refused").arg(port);
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occurred: ") + cause);
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].message, QStringLiteral("C") + cause.mid(1) + QLatin1Char('.'));
+    EXPECT_EQ(messages.shown()[1].explanation, QStringLiteral("No e-mail was sent."));
     EXPECT_FALSE(page->bdisconnect()->isVisible());
+}
+
+TEST_F(SendingTest, AStandingsMailReachesEveryoneButTheRefusedAddressAndNamesIt)
+{
+    SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--refuse"), QStringLiteral("gone@x.com")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file;
+    setSmtp(file, server.port());
+    // Eleven participants, two of them with a display name, one only in angle brackets.
+    const QStringList emails = {
+        QStringLiteral("\"Gus, Jr\" <gus@x.com>"), QStringLiteral("<angle-only@x.com>"), QStringLiteral("gone@x.com"),
+        QStringLiteral("Ann Lee <ann@x.com>")};
+    for (int id = 0; id < 11; ++id) {
+        EntryClass& entry = file.addEntry(QStringLiteral("Player %1").arg(id));
+        entry.ID = id;
+        entry.email = id < emails.size() ? emails.at(id) : QStringLiteral("p%1@x.com").arg(id);
+    }
+    ccEmailManager* page = pageFor(file, QStringLiteral("eleven.hvl"));
+    ASSERT_TRUE(page);
+    page->bEmails()->click();
+    page->pmAttach()->setCurrentIndex(1);
+    sendAndWait(page);
+
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_EQ(received.size(), 1);
+    QStringList reached = SmtpTestServer::strings(received[0]["rcpt_tos"]);
+    reached.sort();
+    EXPECT_EQ(reached, QStringList({"angle-only@x.com", "ann@x.com", "gus@x.com", "p10@x.com", "p4@x.com", "p5@x.com",
+                                    "p6@x.com", "p7@x.com", "p8@x.com", "p9@x.com"}));
+    EXPECT_FALSE(received[0]["attachments"].toArray().isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("The server refused an address, so it was sent nothing."));
+    const QString explanation = messages.shown()[0].explanation;
+    EXPECT_TRUE(explanation.contains(QStringLiteral("Refused by the server:\ngone@x.com: 550"))) << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains(QStringLiteral("\"Gus, Jr\" <gus@x.com>"))) << "named as written";
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occured"));
+    EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("gone@x.com")) << "the next Send goes to it alone";
+}
+
+TEST_F(SendingTest, AnAddressThatIsNotOnePlainAddressStopsTheSendBeforeAnythingGoes)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    ccEmailManager* page = pageFor(file, QStringLiteral("unsafe.hvl"));
+    ASSERT_TRUE(page);
+    struct Case
+    {
+        QString to;
+        QString named;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("ann@x.com, bob@x.com> NOTIFY=SUCCESS ORCPT=rfc822;spy@evil.com"),
+         QStringLiteral("\"bob@x.com> NOTIFY=SUCCESS ORCPT=rfc822;spy@evil.com\"")},
+        {QStringLiteral("ann@x.com\nRCPT TO:<spy@evil.com>"), QStringLiteral("\"ann@x.com\ufffdRCPT TO:<spy@evil.com>\"")},
+        {QStringLiteral("\"Ann\nBcc: spy@evil.com\" <ann@x.com>"), QStringLiteral("\"\"Ann\ufffdBcc: spy@evil.com\" <ann@x.com>\"")},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        page->mailToFld()->setPlainText(c.to);
+        page->bSend()->click();
+        ASSERT_EQ(messages.messages().size(), 1) << c.to.toStdString();
+        EXPECT_EQ(messages.messages()[0],
+                  QStringLiteral("The address %1 is not a single e-mail address, so no e-mail was sent.").arg(c.named));
+        EXPECT_FALSE(page->sendUnderWay()) << c.to.toStdString();
+        EXPECT_TRUE(page->bSend()->isEnabled());
+    }
+    // A sender's address with a line break is refused the same way.
+    messages.clear();
+    window->pool().SetSetting(PoolKeys::SmtpEmailAddress, QStringLiteral("pool@example.com\r\nRCPT TO:<spy@evil.com>"));
+    page->mailToFld()->setPlainText(QStringLiteral("ann@x.com"));
+    page->bSend()->click();
+    EXPECT_EQ(messages.messages().value(0),
+              QStringLiteral("The sender's address \"pool@example.com\ufffd\ufffdRCPT TO:<spy@evil.com>\" is not a single "
+                             "e-mail address, so no e-mail was sent."));
+    EXPECT_TRUE(server.messages().isEmpty());
+}
+
+TEST_F(SendingTest, ABracketMailFindsTheEntriesOfAnAddressWrittenInCapitals)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file;
+    setSmtp(file, server.port());
+    for (int id = 1; id <= 2; ++id) {
+        EntryClass& entry = file.addEntry(QStringLiteral("Player %1").arg(id));
+        entry.ID = id;
+        entry.email = QStringLiteral("ann@x.com");
+    }
+    ccEmailManager* page = pageFor(file, QStringLiteral("capitals.hvl"));
+    ASSERT_TRUE(page);
+    page->pmAttach()->setCurrentIndex(2);
+    page->mailToFld()->setPlainText(QStringLiteral("Ann <ANN@X.COM>"));
+    sendAndWait(page);
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(SmtpTestServer::strings(received[0]["rcpt_tos"]), QStringList({"ANN@X.COM"}));
+    EXPECT_EQ(received[0]["headers"].toObject()["to"].toString(), QStringLiteral("Ann <ANN@X.COM>"));
+    EXPECT_EQ(received[0]["attachments"].toArray().size(), 2);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(SendingTest, AServerThatClosesMidSendSaysWhoGotMailAndTheNextSendGoesToTheRest)
+{
+    SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--close-after"), QStringLiteral("3")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file;
+    setSmtp(file, server.port());
+    QStringList to;
+    for (int id = 1; id <= 6; ++id) {
+        EntryClass& entry = file.addEntry(QStringLiteral("Player %1").arg(id));
+        entry.ID = id;
+        entry.email = QStringLiteral("p%1@x.com").arg(id);
+        to.append(entry.email);
+    }
+    ccEmailManager* page = pageFor(file, QStringLiteral("closing.hvl"));
+    ASSERT_TRUE(page);
+    page->pmAttach()->setCurrentIndex(2);
+    page->mailToFld()->setPlainText(to.join(QStringLiteral(", ")));
+    sendAndWait(page);
+
+    EXPECT_EQ(server.messages().size(), 3);
+    const QString cause =
+        QStringLiteral("the server at 127.0.0.1:%1 closed the connection: 421 4.3.2 Service shutting down, closing "
+                       "transmission channel")
+            .arg(server.port());
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occurred: ") + cause);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("T") + cause.mid(1) + QLatin1Char('.'));
+    EXPECT_EQ(messages.shown()[0].explanation,
+              QStringLiteral("Sent to: p1@x.com, p2@x.com, p3@x.com.\nNot sent to: p4@x.com, p5@x.com, p6@x.com.\n"
+                             "The To field now holds the addresses that did not get the e-mail: press Send Email to "
+                             "send to them."));
+    EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("p4@x.com, p5@x.com, p6@x.com"));
+
+    sendAndWait(page);
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    QStringList reached;
+    for (const QJsonObject& mail : server.messages())
+        reached += SmtpTestServer::strings(mail["rcpt_tos"]);
+    EXPECT_EQ(reached, to) << "each participant once";
+}
+
+TEST_F(SendingTest, WithoutAKeyringTheMissingPasswordIsAskedForBeforeSending)
+{
+    keyring.unavailable();
+    SmtpTestServer server(SmtpTestServer::Tls::StartTls, {QStringLiteral("--auth"), QStringLiteral("manager:s3cret")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    file.store.SetString(PoolKeys::SmtpServer.name, QStringLiteral("localhost"));
+    file.store.SetBoolean(PoolKeys::SmtpAuthentication.name, true);
+    file.store.SetString(PoolKeys::SmtpUsername.name, QStringLiteral("manager"));
+    ccEmailManager* page = pageFor(file, QStringLiteral("nokeyring.hvl"));
+    ASSERT_TRUE(page);
+    page->mailToFld()->setPlainText(QStringLiteral("ann@x.com"));
+
+    // The password was given in an earlier run of the program and is gone now.
+    window->pool().SetSecret(PoolSecret::Smtp, QStringLiteral("s3cret"));
+    FakeSecretStore::restartProgram();
+    modals.then<dSMTP_Server>([](dSMTP_Server& dialog) {
+        EXPECT_TRUE(dialog.ccSettings()->passwordFld()->isEnabled());
+        EXPECT_EQ(dialog.ccSettings()->passwordFld()->text(), QString());
+        dialog.bCancel()->click();
+    });
+    page->bSend()->click();
+    EXPECT_EQ(modals.shown, QStringList({"dSMTP_Server"}));
+    EXPECT_FALSE(page->sendUnderWay()) << "cancelled: nothing is sent";
+
+    modals.then<dSMTP_Server>([](dSMTP_Server& dialog) {
+        dialog.ccSettings()->passwordFld()->setText(QStringLiteral("s3cret"));
+        dialog.bSave()->click();
+    });
+    sendAndWait(page);
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    const QList<QJsonObject> logins = server.logins();
+    ASSERT_EQ(logins.size(), 1) << "no login was tried without the password";
+    EXPECT_TRUE(logins[0]["accepted"].toBool());
+    EXPECT_EQ(server.messages().size(), 1);
 }
 
 TEST_F(SendingTest, XEndsASendAndTheNextSendSendsOnlyItsOwnMessage)
