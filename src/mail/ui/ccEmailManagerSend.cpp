@@ -8,7 +8,6 @@
 #include "mail/ui/dSMTP_Server.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
-#include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
 #include "model/UrlOpenerSeam.h"
 #include "pool/PoolDocument.h"
