@@ -237,7 +237,8 @@ protected:
     static int SetTableAlignment(int alignment, int pageWidth, int tableWidth);
     static int GetRowsPerPage(int rowHeight, int available);
     int RowHeight() const;
-    // The text cut with "..." until it is narrower than the width less 4 pixels.
+    // The text when it is narrower than the width less 4 pixels; else the longest start of it,
+    // three characters short at least when first, that is narrower with "..." after it.
     static QString TruncateString(QPainter& g, QString text, int width, bool first);
 
     // Set by BeginPrinting for one copy.

@@ -451,22 +451,43 @@ QString DataSourceClass::TruncateString(QPainter& g, QString text, int width, bo
     const QFontMetricsF m(font, g.device());
     const double limit = width - 4;
     const QString ellipsis = QStringLiteral("...");
-    auto chop = [&text](int characters) {
-        for (int i = 0; i < characters && !text.isEmpty(); ++i)
-            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
+    // A cut ends between characters, never inside a surrogate pair.
+    const auto boundary = [&text](qsizetype k) {
+        return k > 0 && k < text.size() && text[k].isLowSurrogate() && text[k - 1].isHighSurrogate() ? k - 1 : k;
     };
+
+    // The first of doubling lengths whose start alone reaches the limit: no longer start fits.
+    // Measuring grows with the width's worth of text, not with the text's length.
+    qsizetype tooWide = text.size() + 1;
+    for (qsizetype k = 32; k < text.size(); k *= 2) {
+        if (m.horizontalAdvance(text.left(k)) >= limit) {
+            tooWide = k;
+            break;
+        }
+    }
     if (first) {
-        if (m.horizontalAdvance(text) < limit)
+        if (tooWide > text.size() && m.horizontalAdvance(text) < limit)
             return text;
-        chop(3);
+        for (int i = 0; i < 3 && !text.isEmpty(); ++i)
+            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
     }
-    for (;;) {
-        if (text.isEmpty())
-            return ellipsis;
-        if (m.horizontalAdvance(text + ellipsis) < limit)
-            return text + ellipsis;
-        chop(1);
+
+    // Starts that fit with the ellipsis run from none up to the longest: halve the range between.
+    const auto fits = [&](qsizetype k) {
+        const qsizetype cut = boundary(k);
+        return cut == 0 || m.horizontalAdvance(text.left(cut) + ellipsis) < limit;
+    };
+    qsizetype lo = 0;
+    qsizetype hi = std::min(tooWide - 1, text.size());
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
+    const qsizetype kept = boundary(lo);
+    return kept == 0 ? ellipsis : text.left(kept) + ellipsis;
 }
 
 void DataSourceClass::FillRect(QPainter& g, int x, int y, int width, int height, const QColor& colour)

@@ -163,6 +163,81 @@ TEST(PrintWidths, TruncateStringCutsThreeThenOneCharacterAtATime)
     EXPECT_EQ(TableProbe::TruncateString(g, "Abcd", 0, true), "...");
 }
 
+TEST(PrintWidths, TruncateStringKeepsTheLongestStartThatFitsHoweverLongTheText)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811); // 300 dpi
+    image.setDotsPerMeterY(11811);
+    QPainter g(&image);
+    QFont font("Arial");
+    font.setPointSize(10);
+    font.setItalic(true); // measured upright all the same
+    g.setFont(font);
+    QFont upright = font;
+    upright.setItalic(false);
+    const QFontMetricsF m(upright, &image);
+
+    QString mixed;
+    for (int i = 0; mixed.size() < 100000; ++i)
+        mixed += QStringLiteral("Participant %1 iiii WWWW ").arg(i);
+    mixed.truncate(100000);
+    QString faces; // surrogate pairs only: a cut never splits one
+    while (faces.size() < 2000)
+        faces += QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct
+    {
+        const char* what;
+        QString text;
+    } texts[] = {{"100,000 characters", mixed}, {"a long name", mixed.left(1000)}, {"faces", faces}};
+    for (const auto& t : texts) {
+        for (const int width : {30, 120, 400, 1200, 4000}) {
+            for (const bool first : {true, false}) {
+                SCOPED_TRACE(std::string(t.what) + " in " + std::to_string(width) + (first ? " first" : ""));
+                const double limit = width - 4;
+                const QString cut = TableProbe::TruncateString(g, t.text, width, first);
+                ASSERT_TRUE(cut.endsWith("..."));
+                const QString kept = cut.chopped(3);
+                ASSERT_TRUE(t.text.startsWith(kept));
+                EXPECT_FALSE(!kept.isEmpty() && kept.back().isHighSurrogate());
+                if (!kept.isEmpty()) {
+                    EXPECT_LT(m.horizontalAdvance(cut), limit);
+                }
+                // One more character would not fit (or would eat into the three a first cut drops).
+                ASSERT_LT(kept.size(), t.text.size());
+                const qsizetype next = kept.size() + (t.text[kept.size()].isHighSurrogate() ? 2 : 1);
+                const qsizetype most = first ? t.text.size() - 3 : t.text.size();
+                if (next <= most) {
+                    EXPECT_GE(m.horizontalAdvance(t.text.left(next) + "..."), limit);
+                }
+            }
+        }
+    }
+    // A text that fits stays whole, the ellipsis's own width or less leaves only the ellipsis.
+    EXPECT_EQ(TableProbe::TruncateString(g, mixed.left(20), 4000, true), mixed.left(20));
+    EXPECT_EQ(TableProbe::TruncateString(g, mixed, int(m.horizontalAdvance("...")) + 3, true), "...");
+}
+
+TEST_F(TablePrinting, AStandingsRowWithAHundredThousandCharacterNamePrintsCutToItsColumn)
+{
+    QStringList lines = standingsRows(12);
+    QString name = QStringLiteral("Longname ");
+    while (name.size() < 100000)
+        name += QStringLiteral("abcdefghij");
+    lines[3] = QStringLiteral("4\t%1\t997").arg(name);
+    auto t = table(definition({{"Rank", 0, 0, "40", 2}, {"Name", 1, 1, "3*", 1}, {"Pts", 2, 2, "1*", 3}}), lines);
+    t->SetHeaderAndFooter("Standings", false, true, nullptr, nullptr);
+    PrintedPdf::print(*t, pdf("long"), QSizeF(400, 500), 300);
+
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("long")), 1);
+    const QString text = PrintedPdf::pageText(pdf("long"), 1);
+    EXPECT_EQ(entriesOn(text), range(1, 12) - QSet<int>{4});
+    const QRegularExpression cut(R"(Longname abcdefghij\w*\.\.\.)");
+    const auto match = cut.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    EXPECT_LT(match.capturedLength(), 100) << "cut to the column";
+    EXPECT_TRUE(text.contains("997"));
+}
+
 TEST_F(TablePrinting, TenRowsFillOnePageAndAnEleventhMakesTwo)
 {
     auto ten = standings(10);
