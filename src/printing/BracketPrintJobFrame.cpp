@@ -1,6 +1,6 @@
-// PrintModule: the frame of a printed bracket: the grid of first-round boxes, connector lines,
+// BracketPrintJob: the frame of a printed bracket: the grid of first-round boxes, connector lines,
 // finalist and champion boxes, the pool title and the region names.
-#include "printing/PrintModule.h"
+#include "printing/BracketPrintJob.h"
 
 #include "mainwindow/PoolWindowServices.h"
 #include "pool/PoolDocument.h"
@@ -46,7 +46,7 @@ void firstRoundBoxes(QPainter& g, int x)
 
 } // namespace
 
-QPicture PrintModule::Get_Bracket_Pict()
+QPicture BracketPrintJob::Get_Bracket_Pict()
 {
     bx = {0, 70, 62, 5};
     by = {0, 12, 15, 34};
@@ -119,7 +119,7 @@ QPicture PrintModule::Get_Bracket_Pict()
     return picture;
 }
 
-void PrintModule::PrintTitle(QPainter& g, int x, int y, const QString& title)
+void BracketPrintJob::PrintTitle(QPainter& g, int x, int y, const QString& title)
 {
     g.setPen(kBlack);
     g.setFont(PrintPageText::printFont(24, false, true));
@@ -127,7 +127,7 @@ void PrintModule::PrintTitle(QPainter& g, int x, int y, const QString& title)
     PrintPageText::drawCentred(g, title, xCenter, 24);
 
     g.setFont(PrintPageText::printFont(14));
-    const QList<QString>& regions = wb->pool().regionName();
+    const QList<QString>& regions = wb.pool().regionName();
     const auto region = [&regions](int i) { return regions.value(i); };
     const int leftX = int(x + bx[1] + bx[3] + 1.5 * bx[2]);
     const int rightX = int(x + bx[1] + bx[3] + 6.5 * bx[2]);

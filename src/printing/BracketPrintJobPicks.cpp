@@ -1,7 +1,7 @@
-// PrintModule: an entry's picks on the printed bracket, each game's winner on its line of the
+// BracketPrintJob: an entry's picks on the printed bracket, each game's winner on its line of the
 // grid, the finalists, the champion, and the entry's name, e-mail, score, tie-breaker and
 // quick-pick mark under the centre.
-#include "printing/PrintModule.h"
+#include "printing/BracketPrintJob.h"
 
 #include "mainwindow/PoolWindowServices.h"
 #include "model/EntryClass.h"
@@ -15,9 +15,8 @@ namespace {
 
 // The name of the team the entry picked to win the game; team 0's for no pick or a pick beyond
 // the team array.
-QString pickName(const EntryClass& entry, int game)
+QString pickName(const QList<std::shared_ptr<TeamClass>>& teams, const EntryClass& entry, int game)
 {
-    const QList<std::shared_ptr<TeamClass>>& teams = PrintModule::wb->pool().poolTeams();
     const int pick = game <= entry.UBoundPicks() ? entry.picks(game) : 0;
     const std::shared_ptr<TeamClass> team = TeamForPick(teams, pick);
     return team ? team->name : teams.value(0)->name;
@@ -39,14 +38,13 @@ std::array<int, 16> regionGames(int firstRound, int secondRound, int thirdRound,
 }
 
 // Draws one region's fifteen names; step is the column step (+ round width on the left, - on
-// the right, where each text ends at its column's x).
-void regionPicks(QPainter& g, int x, int y, int step, const std::array<int, 16>& games,
-                 const EntryClass& entry)
+// the right, where each text ends at its column's x), pitch the first-round game pitch.
+void regionPicks(QPainter& g, int x, int y, int step, int pitch, const std::array<int, 16>& games,
+                 const QList<std::shared_ptr<TeamClass>>& teams, const EntryClass& entry)
 {
-    using namespace PrintModule;
     std::array<QString, 16> n;
     for (int i = 1; i <= 15; ++i)
-        n[size_t(i)] = pickName(entry, games[size_t(i)]);
+        n[size_t(i)] = pickName(teams, entry, games[size_t(i)]);
     const auto put = [&g, step](const QString& text, int atX, int atY) {
         if (step > 0)
             PrintPageText::draw(g, text, atX, atY);
@@ -55,33 +53,35 @@ void regionPicks(QPainter& g, int x, int y, int step, const std::array<int, 16>&
     };
 
     for (int i = 1; i <= 8; ++i)
-        put(n[size_t(i)], x, y + by[3] * (i - 1));
+        put(n[size_t(i)], x, y + pitch * (i - 1));
     x += step;
-    int y2 = int(y + by[3] / 2.0);
+    int y2 = int(y + pitch / 2.0);
     for (int i = 1; i <= 4; ++i)
-        put(n[size_t(8 + i)], x, y2 + 2 * by[3] * (i - 1));
+        put(n[size_t(8 + i)], x, y2 + 2 * pitch * (i - 1));
     x += step;
-    y2 += by[3];
+    y2 += pitch;
     for (int i = 1; i <= 2; ++i)
-        put(n[size_t(12 + i)], x, y2 + 4 * by[3] * (i - 1));
-    put(n[15], x + step, y2 + 2 * by[3]);
+        put(n[size_t(12 + i)], x, y2 + 4 * pitch * (i - 1));
+    put(n[15], x + step, y2 + 2 * pitch);
 }
 
 } // namespace
 
-void PrintModule::leftPicks(QPainter& g, int x, int y, int region, const EntryClass& entry)
+void BracketPrintJob::leftPicks(QPainter& g, int x, int y, int region, const EntryClass& entry)
 {
     const int c = region;
-    regionPicks(g, x, y, bx[2], regionGames(8 * c + 1, 4 * c + 33, 2 * c + 49, c + 57), entry);
+    regionPicks(g, x, y, bx[2], by[3], regionGames(8 * c + 1, 4 * c + 33, 2 * c + 49, c + 57),
+                wb.pool().poolTeams(), entry);
 }
 
-void PrintModule::rightPicks(QPainter& g, int x, int y, int region, const EntryClass& entry)
+void BracketPrintJob::rightPicks(QPainter& g, int x, int y, int region, const EntryClass& entry)
 {
     const int c = region;
-    regionPicks(g, x, y, -bx[2], regionGames(8 * c + 17, 4 * c + 41, 2 * c + 53, c + 59), entry);
+    regionPicks(g, x, y, -bx[2], by[3], regionGames(8 * c + 17, 4 * c + 41, 2 * c + 53, c + 59),
+                wb.pool().poolTeams(), entry);
 }
 
-void PrintModule::PrintPicks(QPainter& g, int x, int y, const EntryClass& entry)
+void BracketPrintJob::PrintPicks(QPainter& g, int x, int y, const EntryClass& entry)
 {
     using namespace PrintPageText;
     const int leftX = x + bx[1] + bx[3] + 3;
@@ -92,12 +92,13 @@ void PrintModule::PrintPicks(QPainter& g, int x, int y, const EntryClass& entry)
     rightPicks(g, rightX, firstY, 0, entry);
     rightPicks(g, rightX, firstY + 8 * by[3], 1, entry);
 
+    const PoolDocument& pool = wb.pool();
+    const QList<std::shared_ptr<TeamClass>>& teams = pool.poolTeams();
     const int leftFinalistY = int(6.5 * by[3] + 0.5 * by[2] + 0.5 * by[1] + y - 3);
-    draw(g, pickName(entry, 61), x + bx[1] + bx[3] + 4 * bx[2] - 17, leftFinalistY);
-    drawRightAligned(g, pickName(entry, 62), x + bx[1] + bx[3] + 5 * bx[2] + 17,
+    draw(g, pickName(teams, entry, 61), x + bx[1] + bx[3] + 4 * bx[2] - 17, leftFinalistY);
+    drawRightAligned(g, pickName(teams, entry, 62), x + bx[1] + bx[3] + 5 * bx[2] + 17,
                      leftFinalistY + 2 * by[3] + by[1]);
 
-    const PoolDocument& pool = wb->pool();
     const int centre = int(x + bx[1] + bx[3] + 4.5 * bx[2]);
     const int tiebreaker = pool.tiebreaker();
     if (tiebreaker == 1 || tiebreaker == 2)
@@ -106,7 +107,7 @@ void PrintModule::PrintPicks(QPainter& g, int x, int y, const EntryClass& entry)
     QFont champion = g.font();
     champion.setPixelSize(12);
     g.setFont(champion);
-    drawCentred(g, pickName(entry, 63), centre, y + 8 * by[3] + 2);
+    drawCentred(g, pickName(teams, entry, 63), centre, y + 8 * by[3] + 2);
 
     g.setFont(printFont(14));
     int lineY = y + 14 * by[3];

@@ -1,6 +1,6 @@
-// PrintModule: the 64 first-round slots of a printed bracket, each team's name and record in its
+// BracketPrintJob: the 64 first-round slots of a printed bracket, each team's name and record in its
 // box and its seed beside it, with the First Four winners in the slots they feed.
-#include "printing/PrintModule.h"
+#include "printing/BracketPrintJob.h"
 
 #include "mainwindow/PoolWindowServices.h"
 #include "model/BracketTopology.h"
@@ -19,19 +19,49 @@ const TeamClass& pickedTeam(const QList<std::shared_ptr<TeamClass>>& teams, int 
     return team ? *team : *teams.value(0);
 }
 
-void setSlot(int k, const TeamClass& team)
+// The smallest the name and record are shrunk to, beside the 7 points they print at.
+constexpr double kSmallest = 5.0 / 7.0;
+// No box holds more than this many characters of a name even at the smallest size.
+constexpr qsizetype kLongestName = 256;
+
+// The name and its record within room points from x: as they are where they fit; else shrunk,
+// down to kSmallest; past that the name cut short with an ellipsis, its record kept whole.
+void drawInBox(QPainter& g, const QString& name, const QString& record, int x, int y, double room)
 {
-    PrintModule::t[size_t(k)] = team.name;
-    PrintModule::ts[size_t(k)] = QString::number(team.seed);
-    PrintModule::rc[size_t(k)] = QStringLiteral(" (") + team.record + QStringLiteral(")");
+    using namespace PrintPageText;
+    const QString whole = name + record;
+    const double wide = width(g, whole);
+    if (wide <= room) {
+        draw(g, whole, x, y);
+        return;
+    }
+    const double scale = std::max(room / wide, kSmallest);
+    QString text = whole;
+    if (wide * scale > room) {
+        const QFontMetricsF m(g.font());
+        const double unscaled = room / scale;
+        const double nameRoom = unscaled - m.horizontalAdvance(record);
+        text = nameRoom > 0 ? m.elidedText(name.left(kLongestName), Qt::ElideRight, nameRoom) + record
+                            : m.elidedText(whole.left(kLongestName), Qt::ElideRight, unscaled);
+    }
+    g.save();
+    g.translate(x, y);
+    g.scale(scale, scale);
+    draw(g, text, 0, 0);
+    g.restore();
 }
 
 } // namespace
 
-void PrintModule::initializeTeams(const EntryClass* entry)
+void BracketPrintJob::initializeTeams(const EntryClass* entry)
 {
-    const PoolDocument& pool = wb->pool();
+    const PoolDocument& pool = wb.pool();
     const QList<std::shared_ptr<TeamClass>>& teams = pool.poolTeams();
+    const auto setSlot = [this](int k, const TeamClass& team) {
+        t[size_t(k)] = team.name;
+        ts[size_t(k)] = QString::number(team.seed);
+        rc[size_t(k)] = QStringLiteral(" (") + team.record + QStringLiteral(")");
+    };
     for (int k = 1; k <= 64; ++k)
         setSlot(k, pickedTeam(teams, k));
 
@@ -54,7 +84,7 @@ void PrintModule::initializeTeams(const EntryClass* entry)
     }
 }
 
-void PrintModule::PrintTeams(QPainter& g, int x, int y, const EntryClass* entry)
+void BracketPrintJob::PrintTeams(QPainter& g, int x, int y, const EntryClass* entry)
 {
     using namespace PrintPageText;
     QFont font = arial(7);
@@ -72,14 +102,18 @@ void PrintModule::PrintTeams(QPainter& g, int x, int y, const EntryClass* entry)
     // Fixed page columns: they do not follow x.
     const int rightNames = bx[1] + 9 * bx[2] + 2 * bx[3] + 12;
     const int rightSeeds = 2 * bx[1] + 9 * bx[2] + 2 * bx[3] + 12;
+    // Names start 1 point inside a left box and 2 inside a right one, and keep 1 point clear of
+    // the box's right edge, so the right half's seeds stand apart from the records.
+    const double leftRoom = bx[1] - 2;
+    const double rightRoom = bx[1] - 3;
     for (int k = 1; k <= 32; ++k) {
         const size_t s = size_t(k);
         drawRightAligned(g, ts[s], 8, baseline(k, 1));
-        draw(g, t[s] + rc[s], x + 1, baseline(k, 1));
+        drawInBox(g, t[s], rc[s], x + 1, baseline(k, 1), leftRoom);
     }
     for (int k = 33; k <= 64; ++k) {
         const size_t s = size_t(k);
-        draw(g, t[s] + rc[s], rightNames, baseline(k, 33));
+        drawInBox(g, t[s], rc[s], rightNames, baseline(k, 33), rightRoom);
         draw(g, ts[s], rightSeeds, baseline(k, 33));
     }
 }

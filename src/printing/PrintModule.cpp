@@ -1,5 +1,5 @@
 // PrintModule: the bracket print job: the page setup and its orientation check, the print
-// dialog, and one page per bracket under the progress window.
+// dialog, and one page per bracket, fitted to the printable area, under the progress window.
 #include "printing/PrintModule.h"
 
 #include "mainwindow/PoolWindowServices.h"
@@ -9,23 +9,18 @@
 #include "model/PrinterSeam.h"
 #include "model/ProgressSeam.h"
 #include "pool/PoolDocument.h"
+#include "printing/BracketPrintJob.h"
 
 #include <QPageLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace PrintModule {
 
 ::PageSetup PageSetup;
 bool printCancelled = false;
-PoolWindowServices* wb = nullptr;
-int xCenter = 0;
-std::array<int, 4> bx{};
-std::array<int, 4> by{};
-std::array<QString, 65> t;
-std::array<QString, 65> ts;
-std::array<QString, 65> rc;
 
 } // namespace PrintModule
 
@@ -48,33 +43,24 @@ const EntryClass& entryAt(const PoolDocument& pool, int index)
     return *entries[index];
 }
 
-// Sets wb for the job and back to none however it ends.
-class JobWindow
-{
-public:
-    explicit JobWindow(PoolWindowServices& window) { PrintModule::wb = &window; }
-    ~JobWindow() { PrintModule::wb = nullptr; }
-    JobWindow(const JobWindow&) = delete;
-    JobWindow& operator=(const JobWindow&) = delete;
-};
-
 // The pages of one job on the printer chosen, in points.
-void printPages(int type, PrintJob& job, const QPicture& grid, const QString& title, ProgressWindow& progress)
+void printPages(int type, BracketPrintJob& bracket, PrintJob& job, const QPicture& grid, const QString& title,
+                ProgressWindow& progress)
 {
-    PoolDocument& pool = PrintModule::wb->pool();
+    PoolDocument& pool = bracket.wb.pool();
     QList<int> entries;
     if (type == 2)
-        entries = PrintModule::wb->SelectedEntries();
+        entries = bracket.wb.SelectedEntries();
     else if (type == 3)
         for (int i = 0; i < pool.poolEntries().size(); ++i)
             entries.append(i);
 
     QPainter& g = *job.painter();
-    const double scale = job.setup().HorizontalResolution / 72.0;
+    const double scale = PrintModule::PageScale(job.setup());
     const auto page = [&](const EntryClass* entry) {
         g.save();
         g.scale(scale, scale);
-        PrintModule::PrintPage(g, grid, title, entry);
+        bracket.PrintPage(g, grid, title, entry);
         g.restore();
     };
     if (type == 1) {
@@ -103,35 +89,29 @@ void PrintModule::CallPageSetup()
     printCancelled = !PrinterSeam::AskPageSetup(PageSetup, nullptr);
 }
 
-void PrintModule::PrintPage(QPainter& g, const QPicture& grid, const QString& title, const EntryClass* entry)
+double PrintModule::PageScale(const PrintSetup& setup)
 {
-    // A picture plays scaled from its own resolution to the device's; the page is in points.
-    g.save();
-    g.translate(kOriginX, kOriginY);
-    const double toPoints = double(grid.logicalDpiX()) / g.device()->logicalDpiX();
-    g.scale(toPoints, double(grid.logicalDpiY()) / g.device()->logicalDpiY());
-    g.drawPicture(0, 0, grid);
-    g.restore();
-    PrintTitle(g, kOriginX, kOriginY, title);
-    PrintTeams(g, kOriginX, kOriginY, entry);
-    if (entry)
-        PrintPicks(g, kOriginX, kOriginY, *entry);
+    const double dots = setup.HorizontalResolution / 72.0;
+    const double fit = std::min({1.0, setup.PrintableWidth / (dots * kPageWidth),
+                                 setup.PrintableHeight / (dots * kPageHeight)});
+    return dots * std::max(fit, 0.0);
 }
 
 void PrintModule::PrintBracket(int type, PoolWindowServices& window)
 {
-    const JobWindow job(window);
+    BracketPrintJob bracket(window);
     PoolDocument& pool = window.pool();
     const QString title = pool.Setting(PoolKeys::PoolTitle).toString();
     printCancelled = false;
-    // The user may turn a portrait page; a page left portrait prints as it is.
+    // The user may turn a portrait page; on a page left portrait the bracket prints smaller.
     if (portrait(PageSetup))
         CallPageSetup();
     if (printCancelled)
         return;
 
-    const QPicture grid = Get_Bracket_Pict();
-    xCenter = int((2 * kOriginX + 2 * (bx[1] + bx[3]) + 9 * bx[2]) / 2.0);
+    const QPicture grid = bracket.Get_Bracket_Pict();
+    const auto& bx = bracket.bx;
+    bracket.xCenter = int((2 * kOriginX + 2 * (bx[1] + bx[3]) + 9 * bx[2]) / 2.0);
 
     std::unique_ptr<PrintJob> printer = PrinterSeam::AskPrint(PageSetup, nullptr);
     if (!printer || type < 1 || type > 3)
@@ -142,7 +122,7 @@ void PrintModule::PrintBracket(int type, PoolWindowServices& window)
     progress->setLabel(QStringLiteral("Printing brackets..."));
     progress->show();
     try {
-        printPages(type, *printer, grid, title, *progress);
+        printPages(type, bracket, *printer, grid, title, *progress);
     } catch (const std::exception& failure) {
         progress->close();
         printer.reset();

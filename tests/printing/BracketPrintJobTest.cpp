@@ -4,6 +4,7 @@
 #include "PrintFixture.h"
 
 #include "model/PoolKeys.h"
+#include "model/PrintSetup.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -41,7 +42,6 @@ TEST_F(BracketPrintJobTest, APortraitPageAsksForThePageSetupFirstAndItsCancelPri
     EXPECT_EQ(choosers.printDialogs, 0);
     EXPECT_TRUE(PrintModule::printCancelled);
     EXPECT_FALSE(QFile::exists(choosers.printFile));
-    EXPECT_EQ(PrintModule::wb, nullptr);
 
     // Turned to landscape in the dialog, the next job prints on it.
     choosers.confirmPageSetup = true;
@@ -53,9 +53,8 @@ TEST_F(BracketPrintJobTest, APortraitPageAsksForThePageSetupFirstAndItsCancelPri
     const PdfInfo info = pdfInfo(choosers.printFile);
     EXPECT_EQ(info.pages, 1);
     EXPECT_GT(info.width, info.height) << "landscape";
-    EXPECT_EQ(PrintModule::xCenter, 364);
 
-    // Confirmed and still portrait: it prints on the portrait page.
+    // Confirmed and still portrait: it prints on the portrait page, made smaller to fit it whole.
     PrintModule::ResetPageSetup();
     choosers.changeSetup = nullptr;
     PrintModule::PrintBracket(1, *services);
@@ -64,6 +63,38 @@ TEST_F(BracketPrintJobTest, APortraitPageAsksForThePageSetupFirstAndItsCancelPri
     const PdfInfo portrait = pdfInfo(choosers.printFile);
     EXPECT_EQ(portrait.pages, 1);
     EXPECT_LT(portrait.width, portrait.height);
+    const QList<PdfWord> words = pdfWords(choosers.printFile);
+    ASSERT_FALSE(words.isEmpty());
+    for (const PdfWord& word : words)
+        EXPECT_LE(word.xMax, portrait.width) << word.text.toStdString();
+    const QString page = pageTexts().value(0);
+    for (const int team : {1, 32, 33, 64})
+        EXPECT_TRUE(page.contains(builder.teams[team]->name)) << team;
+}
+
+TEST(BracketPageScale, ThePageKeepsItsPointsWhereItFitsAndShrinksInItsProportionsWhereItDoesNot)
+{
+    const struct
+    {
+        const char* what;
+        int dpi, width, height; // printable area in dots
+        double scale;
+    } cases[] = {
+        {"Letter landscape", 72, 792, 612, 1},
+        {"Letter landscape at 600 dpi", 600, 6600, 5100, 600 / 72.0},
+        {"exactly the page's size", 72, 740, 547, 1},
+        {"A4 portrait within 28-point margins", 72, 539, 786, 539 / 740.0},
+        {"A4 landscape within 28-point margins", 72, 786, 539, 539 / 547.0},
+        {"Letter portrait at 300 dpi", 300, 2550, 3300, 300 / 72.0 * 612 / 740},
+        {"no printable area", 72, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        PrintSetup setup;
+        setup.HorizontalResolution = c.dpi;
+        setup.PrintableWidth = c.width;
+        setup.PrintableHeight = c.height;
+        EXPECT_DOUBLE_EQ(PrintModule::PageScale(setup), c.scale) << c.what;
+    }
 }
 
 TEST_F(BracketPrintJobTest, ALandscapePageGoesStraightToThePrintDialogAndItsCancelPrintsNothing)
@@ -123,7 +154,6 @@ TEST_F(BracketPrintJobTest, AnEntryThePoolNoLongerHasEndsTheJobWithAMessage)
     PrintModule::PrintBracket(2, *services);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].message, QStringLiteral("The brackets could not be printed."));
-    EXPECT_EQ(PrintModule::wb, nullptr);
     EXPECT_FALSE(doc->JobRunning());
     ASSERT_EQ(progress.windows().size(), windows + 1);
     EXPECT_TRUE(progress.windows().last()->closed);

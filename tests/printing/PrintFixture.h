@@ -8,6 +8,7 @@
 #include "ScriptedChoosers.h"
 
 #include "mainwindow/PoolWindowServices.h"
+#include "printing/BracketPrintJob.h"
 #include "printing/PrintModule.h"
 
 #include <QPainter>
@@ -58,18 +59,16 @@ protected:
         return pool;
     }
 
-    // One bracket page as the job draws it, onto a recording device.
+    // One bracket page as a job draws it, onto a recording device.
     DrawnPage drawPage(const EntryClass* entry, const QString& title = QStringLiteral("Office Pool"))
     {
         RecordingDevice device;
-        PrintModule::wb = services.get();
-        const QPicture grid = PrintModule::Get_Bracket_Pict();
-        PrintModule::xCenter = 364;
-        {
-            QPainter g(&device);
-            PrintModule::PrintPage(g, grid, title, entry);
-        }
-        PrintModule::wb = nullptr;
+        job = std::make_unique<BracketPrintJob>(*services);
+        const QPicture grid = job->Get_Bracket_Pict();
+        job->xCenter = 364;
+        QPainter g(&device);
+        job->PrintPage(g, grid, title, entry);
+        g.end();
         return device.page();
     }
 
@@ -87,4 +86,6 @@ protected:
 
     PoolFileBuilder builder;
     std::unique_ptr<FakeServices> services;
+    // The job that drew the last page.
+    std::unique_ptr<BracketPrintJob> job;
 };

@@ -90,11 +90,11 @@ TEST_F(PrintedBracketTest, TwoJobsInARowLeaveTheSameMetrics)
 {
     openPool(0);
     const DrawnPage first = drawPage(nullptr);
-    const auto bx = PrintModule::bx;
-    const auto by = PrintModule::by;
+    const auto bx = job->bx;
+    const auto by = job->by;
     const DrawnPage second = drawPage(nullptr);
-    EXPECT_EQ(PrintModule::bx, bx);
-    EXPECT_EQ(PrintModule::by, by);
+    EXPECT_EQ(job->bx, bx);
+    EXPECT_EQ(job->by, by);
     EXPECT_EQ(bx, (std::array<int, 4>{0, 70, 62, 5}));
     EXPECT_EQ(by, (std::array<int, 4>{0, 12, 15, 34}));
     EXPECT_EQ(first.rects.size(), second.rects.size());
@@ -134,6 +134,53 @@ TEST_F(PrintedBracketTest, SlotsShowNameRecordAndSeedBesideTheBox)
             EXPECT_EQ(drawnSeed->at.x(), 720) << slot.team;
     }
     EXPECT_EQ(textsOf(page, QStringLiteral("Team 3 ()")).size(), 1) << "an empty record gives \" ()\"";
+}
+
+TEST_F(PrintedBracketTest, ANameAndRecordTooWideForTheBoxShrinkAndPastThatLoseTheNamesEnd)
+{
+    const QString longest = QStringLiteral("Very ") + QString(300, QLatin1Char('W')) + QStringLiteral(" State");
+    const struct
+    {
+        int team;
+        QString name;
+        bool whole; // printed whole, shrunk
+    } cases[] = {{1, QStringLiteral("South Midgewater"), true},
+                 {40, QStringLiteral("South Midgewater"), true},
+                 {2, longest, false},
+                 {41, longest, false}};
+    for (const auto& c : cases) {
+        builder.teams[c.team]->name = c.name;
+        builder.teams[c.team]->record = QStringLiteral("23-12");
+        builder.teams[c.team]->seed = 12;
+    }
+    openPool(0);
+    const DrawnPage page = drawPage(nullptr);
+    for (const auto& c : cases) {
+        const bool left = c.team <= 32;
+        const double baseline = (c.team % 2 == 1 ? 14 : 29) + 34 * ((c.team - 1) % 32 / 2);
+        // The box's right edge less a point; on the right the seed starts 2 points past the box.
+        const double end = left ? 79 : 717;
+        const QList<DrawnText> line = onBaseline(page, baseline);
+        const auto name = std::find_if(line.begin(), line.end(), [&](const DrawnText& t) {
+            return t.text.endsWith(QStringLiteral(" (23-12)")) && (left ? t.at.x() < 100 : t.at.x() > 600);
+        });
+        ASSERT_NE(name, line.end()) << c.team;
+        EXPECT_EQ(name->at.x(), left ? 11 : 650) << c.team;
+        EXPECT_LE(name->at.x() + name->width, end + 0.01) << c.team;
+        if (c.whole) {
+            EXPECT_EQ(name->text, c.name + QStringLiteral(" (23-12)")) << c.team;
+            EXPECT_GT(name->at.x() + name->width, end - 3) << c.team << ": shrunk no more than it needs";
+        } else {
+            EXPECT_TRUE(name->text.startsWith(QStringLiteral("Very WWW"))) << c.team;
+            EXPECT_TRUE(name->text.contains(QChar(0x2026))) << c.team;
+        }
+        if (!left) {
+            const auto seed = std::find_if(line.begin(), line.end(),
+                                           [](const DrawnText& t) { return t.text == QLatin1String("12") && t.at.x() > 700; });
+            ASSERT_NE(seed, line.end()) << c.team;
+            EXPECT_EQ(seed->at.x(), 720);
+        }
+    }
 }
 
 // Which team's texts each of the default First Four slots shows.
