@@ -43,7 +43,8 @@ QStringList standingsLines(int longName)
         while (name.size() < longName)
             name += QStringLiteral("abcdefghij ");
         name.truncate(longName);
-        lines[kEntries / 2] = QStringLiteral("%1\t%2\t1\t2\t3\t4\t5\t6\t7\t8").arg(kEntries / 2 + 1).arg(name);
+        lines[kEntries / 2] =
+            QStringLiteral("%1\t%2\t1\t2\t3\t4\t5\t6\t7\t8").arg(kEntries / 2 + 1).arg(name);
     }
     return lines;
 }
@@ -76,7 +77,13 @@ void PrintStandings(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(PrintStandings)->Arg(0)->Arg(1000)->Arg(8000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PrintStandings)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 int main(int argc, char** argv)
 {

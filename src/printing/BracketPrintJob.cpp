@@ -6,9 +6,11 @@
 
 #include <QPainter>
 
-BracketPrintJob::BracketPrintJob(PoolWindowServices& window) : wb(window) {}
+BracketPrintJob::BracketPrintJob(PoolWindowServices& window) : wb(window)
+{}
 
-void BracketPrintJob::PrintPage(QPainter& g, const QPicture& grid, const QString& title, const EntryClass* entry)
+void BracketPrintJob::PrintPage(QPainter& g, const QPicture& grid, const QString& title,
+                                const EntryClass* entry)
 {
     using PrintModule::kOriginX;
     using PrintModule::kOriginY;

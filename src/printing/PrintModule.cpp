@@ -92,8 +92,8 @@ void PrintModule::CallPageSetup()
 double PrintModule::PageScale(const PrintSetup& setup)
 {
     const double dots = setup.HorizontalResolution / 72.0;
-    const double fit = std::min({1.0, setup.PrintableWidth / (dots * kPageWidth),
-                                 setup.PrintableHeight / (dots * kPageHeight)});
+    const double fit = std::min(
+        {1.0, setup.PrintableWidth / (dots * kPageWidth), setup.PrintableHeight / (dots * kPageHeight)});
     return dots * std::max(fit, 0.0);
 }
 

@@ -138,7 +138,8 @@ TEST_F(PrintedBracketTest, SlotsShowNameRecordAndSeedBesideTheBox)
 
 TEST_F(PrintedBracketTest, ANameAndRecordTooWideForTheBoxShrinkAndPastThatLoseTheNamesEnd)
 {
-    const QString longest = QStringLiteral("Very ") + QString(300, QLatin1Char('W')) + QStringLiteral(" State");
+    const QString longest =
+        QStringLiteral("Very ") + QString(300, QLatin1Char('W')) + QStringLiteral(" State");
     const struct
     {
         int team;
@@ -175,8 +176,9 @@ TEST_F(PrintedBracketTest, ANameAndRecordTooWideForTheBoxShrinkAndPastThatLoseTh
             EXPECT_TRUE(name->text.contains(QChar(0x2026))) << c.team;
         }
         if (!left) {
-            const auto seed = std::find_if(line.begin(), line.end(),
-                                           [](const DrawnText& t) { return t.text == QLatin1String("12") && t.at.x() > 700; });
+            const auto seed = std::find_if(line.begin(), line.end(), [](const DrawnText& t) {
+                return t.text == QLatin1String("12") && t.at.x() > 700;
+            });
             ASSERT_NE(seed, line.end()) << c.team;
             EXPECT_EQ(seed->at.x(), 720);
         }

@@ -453,7 +453,8 @@ QString DataSourceClass::TruncateString(QPainter& g, QString text, int width, bo
     const QString ellipsis = QStringLiteral("...");
     // A cut ends between characters, never inside a surrogate pair.
     const auto boundary = [&text](qsizetype k) {
-        return k > 0 && k < text.size() && text[k].isLowSurrogate() && text[k - 1].isHighSurrogate() ? k - 1 : k;
+        return k > 0 && k < text.size() && text[k].isLowSurrogate() && text[k - 1].isHighSurrogate() ? k - 1
+                                                                                                     : k;
     };
 
     // The first of doubling lengths whose start alone reaches the limit: no longer start fits.

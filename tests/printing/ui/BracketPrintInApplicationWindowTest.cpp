@@ -122,7 +122,8 @@ protected:
         QStringList texts;
         for (int id = 1; id <= 64; ++id) {
             const int shown = id == 6 ? 65 : id == 22 ? 66 : id == 34 ? 67 : id == 50 ? 68 : id;
-            texts.append(teamName(places, shown) + QStringLiteral(" (") + teamRecord(shown) + QLatin1Char(')'));
+            texts.append(teamName(places, shown) + QStringLiteral(" (") + teamRecord(shown) +
+                         QLatin1Char(')'));
         }
         return texts;
     }
@@ -139,18 +140,17 @@ TEST_F(BracketPrintInApplicationWindowTest, SelectedEntriesPrintWholeOnPortraitA
         const char* what;
         QPageLayout layout;
     } setups[] = {
-        {"A4 portrait, 10 mm margins",
-         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Millimeter)},
-        {"A4 landscape, 10 mm margins",
-         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Millimeter)},
+        {"A4 portrait, 10 mm margins", QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)},
+        {"A4 landscape, 10 mm margins", QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)},
         {"Letter landscape, no margins",
          QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0))},
     };
     // Ann picks only the play-in games; Bob has team 60, low on the right, win it all.
-    wMainWin* window = open(poolOf(0, QStringLiteral("Gryphon"), {QStringLiteral("Ann Avery"), QStringLiteral("Bob Byrne")}, 60),
-                            QStringLiteral("season.hvl"));
+    wMainWin* window = open(
+        poolOf(0, QStringLiteral("Gryphon"), {QStringLiteral("Ann Avery"), QStringLiteral("Bob Byrne")}, 60),
+        QStringLiteral("season.hvl"));
     ASSERT_TRUE(window);
     TypeSelectListbox* list = window->findChild<ccBracketControl*>()->eLb();
     const QStringList texts = slotTexts(0);
@@ -196,14 +196,17 @@ TEST_F(BracketPrintInApplicationWindowTest, SelectedEntriesPrintWholeOnPortraitA
 
 TEST_F(BracketPrintInApplicationWindowTest, TwoPoolsPrintingAtOnceEachPrintOnlyTheirOwnBrackets)
 {
-    wMainWin* first = open(poolOf(0, QStringLiteral("Gryphon"), {QStringLiteral("Ann Avery"), QStringLiteral("Abe Adler")}, 1),
-                           QStringLiteral("first.hvl"));
-    wMainWin* second = open(poolOf(1, QStringLiteral("Kestrel"),
-                                   {QStringLiteral("Bob Byrne"), QStringLiteral("Bea Banks"), QStringLiteral("Ben Boyd")}, 40),
-                            QStringLiteral("second.hvl"));
+    wMainWin* first = open(
+        poolOf(0, QStringLiteral("Gryphon"), {QStringLiteral("Ann Avery"), QStringLiteral("Abe Adler")}, 1),
+        QStringLiteral("first.hvl"));
+    wMainWin* second = open(
+        poolOf(1, QStringLiteral("Kestrel"),
+               {QStringLiteral("Bob Byrne"), QStringLiteral("Bea Banks"), QStringLiteral("Ben Boyd")}, 40),
+        QStringLiteral("second.hvl"));
     ASSERT_TRUE(first && second);
     choosers.changeSetup = [](PageSetup& setup) {
-        setup.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+        setup.layout =
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
     };
 
     // While the first pool's job shows its progress after its first page, the second window
@@ -234,9 +237,13 @@ TEST_F(BracketPrintInApplicationWindowTest, TwoPoolsPrintingAtOnceEachPrintOnlyT
         QString title;
         QStringList entries;
     } prints[] = {
-        {path(QStringLiteral("first.pdf")), 0, QStringLiteral("Gryphon Office Pool"),
+        {path(QStringLiteral("first.pdf")),
+         0,
+         QStringLiteral("Gryphon Office Pool"),
          {QStringLiteral("The Results"), QStringLiteral("Ann Avery"), QStringLiteral("Abe Adler")}},
-        {path(QStringLiteral("second.pdf")), 1, QStringLiteral("Kestrel Office Pool"),
+        {path(QStringLiteral("second.pdf")),
+         1,
+         QStringLiteral("Kestrel Office Pool"),
          {QStringLiteral("The Results"), QStringLiteral("Bob Byrne"), QStringLiteral("Bea Banks"),
           QStringLiteral("Ben Boyd")}},
     };

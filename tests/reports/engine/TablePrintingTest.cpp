@@ -224,7 +224,8 @@ TEST_F(TablePrinting, AStandingsRowWithAHundredThousandCharacterNamePrintsCutToI
     while (name.size() < 100000)
         name += QStringLiteral("abcdefghij");
     lines[3] = QStringLiteral("4\t%1\t997").arg(name);
-    auto t = table(definition({{"Rank", 0, 0, "40", 2}, {"Name", 1, 1, "3*", 1}, {"Pts", 2, 2, "1*", 3}}), lines);
+    auto t =
+        table(definition({{"Rank", 0, 0, "40", 2}, {"Name", 1, 1, "3*", 1}, {"Pts", 2, 2, "1*", 3}}), lines);
     t->SetHeaderAndFooter("Standings", false, true, nullptr, nullptr);
     PrintedPdf::print(*t, pdf("long"), QSizeF(400, 500), 300);
 
