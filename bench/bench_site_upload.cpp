@@ -1,13 +1,13 @@
 // The web site's upload queue: built for sites of growing size against a listing of as many
 // remote names (one pass, the names in a hash: the time per file stays flat), and a whole site of
-// small pages uploaded through that queue to a local pyftpdlib server the program starts, where
-// the time per file should stay flat too.
+// small pages uploaded through that queue to a local pyftpdlib server the program starts (each
+// page stored under its temporary name, then renamed over the old one), where the time per file
+// should stay flat too.
 #include "LocalFtpServer.h"
 #include "ftp/FTPListing.h"
 #include "ftp/FTPQueue.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
-#include "ftp/FTPTasks.h"
 #include "ftpmanager/SiteUpload.h"
 
 #include <QCoreApplication>
@@ -47,25 +47,15 @@ FTPListing listingOf(int pages)
     return FTPListing(QStringLiteral("/site"), text);
 }
 
-// Counts what is queued without running it.
-class CountingQueue : public FTPTasks
-{
-public:
-    int items = 0;
-    void Perform(const std::shared_ptr<FTPAction>&) override { ++items; }
-    void Perform(const std::shared_ptr<FTPSequence>&) override { ++items; }
-};
-
 void BM_QueueSite(benchmark::State& state)
 {
     const int pages = int(state.range(0));
     const QList<FolderItem> files = SiteUpload::BuiltFiles(siteOf(pages));
     const FTPListing listing = listingOf(pages);
     for (auto _ : state) {
-        CountingQueue queue;
-        SiteUpload::QueueSite(queue, files, listing, QStringLiteral("/site"));
-        if (queue.items != 2 * pages)
-            state.SkipWithError("every page is deleted and uploaded");
+        SiteUpload queue(files, listing, QStringLiteral("/site"));
+        if (queue.Count() != pages)
+            state.SkipWithError("every page is stored first");
     }
     state.SetItemsProcessed(state.iterations() * pages);
 }
@@ -80,7 +70,8 @@ public:
     void OperationCompleted(const std::shared_ptr<FTPObject>&) override { done = true; }
     void QueueCompleted(const std::shared_ptr<FTPQueue>& queue) override
     {
-        failures += int(queue->Errors().size());
+        if (const auto site = std::dynamic_pointer_cast<SiteUpload>(queue); !site || !site->Succeeded())
+            ++failures;
     }
     void LoginFailed(const std::shared_ptr<FTPResponse>&) override { done = true, ++failures; }
     void TCPError(int) override { done = true, ++failures; }
@@ -117,15 +108,14 @@ void BM_UploadSite(benchmark::State& state)
         return;
     }
     // The site is there once; each round then replaces every page.
-    auto first = std::make_shared<FTPQueue>();
-    SiteUpload::QueueSite(*first, files, FTPListing(QStringLiteral("/site")), QStringLiteral("/site"));
+    auto first =
+        std::make_shared<SiteUpload>(files, FTPListing(QStringLiteral("/site")), QStringLiteral("/site"));
     if (!run(outcome, [&] { socket.Perform(first); }) || outcome.failures > 0) {
         state.SkipWithError("the first upload failed");
         return;
     }
     for (auto _ : state) {
-        auto queue = std::make_shared<FTPQueue>();
-        SiteUpload::QueueSite(*queue, files, listingOf(pages), QStringLiteral("/site"));
+        auto queue = std::make_shared<SiteUpload>(files, listingOf(pages), QStringLiteral("/site"));
         if (!run(outcome, [&] { socket.Perform(queue); }) || outcome.failures > 0) {
             state.SkipWithError("the upload failed");
             return;

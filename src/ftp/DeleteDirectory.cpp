@@ -2,6 +2,7 @@
 
 #include "ftp/DeleteAction.h"
 #include "ftp/FTPListing.h"
+#include "ftp/FTPModule.h"
 
 DeleteDirectory::DeleteDirectory(const QString& path) : FTPDirectoryQueue(path)
 {
@@ -24,7 +25,27 @@ void DeleteDirectory::ListReceived(const std::shared_ptr<FTPListing>& listing, b
         const auto item = visible.Item(i);
         Delete(item->Path(), item->IsDirectory());
     }
+    // A session that started in the directory or below it would be left in a directory that is
+    // gone, and the change back, or the next operation's, would fail: it moves to the parent first.
+    if (StandsIn(Initial(), listing->Path())) {
+        ChangeDirectory(FTPModule::ParentDirectory(listing->Path(), QStringLiteral("/")));
+        Perform(std::make_shared<DeleteAction>(listing->Path(), true));
+        return;
+    }
     // Removed while it is still the working directory, as the server reported it.
     Perform(std::make_shared<DeleteAction>(listing->Path(), true));
     ChangeBack();
+}
+
+bool DeleteDirectory::StandsIn(QString directory, QString removed)
+{
+    for (QString* path : {&directory, &removed}) {
+        if (path->size() > 1 && path->endsWith(QLatin1Char('/')))
+            path->chop(1);
+    }
+    // The root is never removed; nothing stands "in" it in the sense that matters here.
+    if (directory.isEmpty() || removed.isEmpty() || removed == QLatin1String("/"))
+        return false;
+    return directory.compare(removed, Qt::CaseInsensitive) == 0 ||
+           directory.startsWith(removed + QLatin1Char('/'), Qt::CaseInsensitive);
 }

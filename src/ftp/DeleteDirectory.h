@@ -1,7 +1,8 @@
 #pragma once
 // DeleteDirectory: the "DELETE" queue that removes a remote directory with everything in it: it
 // lists the directory, deletes each visible file and link, deletes each subdirectory the same way
-// (a nested queue), then removes the directory itself and changes back.
+// (a nested queue), then removes the directory itself and changes back; a session that stood in
+// the directory (or below it) is left in its parent.
 
 #include "ftp/FTPDirectoryQueue.h"
 
@@ -13,4 +14,8 @@ public:
 protected:
     void Initialize() override;
     void ListReceived(const std::shared_ptr<FTPListing>& listing, bool allFiles) override;
+
+private:
+    // The directory is the removed one or lies inside it (letter case aside, as the module compares).
+    static bool StandsIn(QString directory, QString removed);
 };

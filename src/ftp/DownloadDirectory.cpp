@@ -32,7 +32,8 @@ void DownloadDirectory::ListReceived(const std::shared_ptr<FTPListing>& listing,
         if (!item.IsFile() && !item.IsDirectory())
             continue;
         if (!item.IsSafeName()) {
-            Skip(item, QStringLiteral("its name cannot be used for a local item"));
+            Skip(item, item.HasLineBreak() ? QStringLiteral("its name holds a line break")
+                                           : QStringLiteral("its name cannot be used for a local item"));
             continue;
         }
         // Joined as text: QDir::filePath takes a name beginning with ":" for a resource path and

@@ -19,6 +19,8 @@ protected:
     void GotDirectory(const QString& directory) override;
     void ProtocolError(const std::shared_ptr<FTPResponse>& reply) override;
 
+    // The working directory when the queue started; empty until its "PWD" has been answered.
+    const QString& Initial() const { return myInitial; }
     // Appends a change to the starting directory when the current one differs.
     void ChangeBack();
     // Fails the queue with the reply but lets it go on: the item it concerns is only skipped.

@@ -119,7 +119,14 @@ bool FTPListItem::IsSafeName() const
 {
     const QStringView name = View(myName);
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QChar(0)) && !HasLineBreak();
+}
+
+bool FTPListItem::HasLineBreak() const
+{
+    const QStringView name = View(myName);
+    return name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'));
 }
 
 FTPListItem::Span FTPListItem::SpanOf(QStringView field) const

@@ -45,8 +45,11 @@ public:
     bool IsAbsolute() const { return Path().startsWith(QLatin1Char('/')); }
     bool Visible() const { return !View(myName).startsWith(QLatin1Char('.')); }
     // The name can serve as one component of a local path: not empty, not "." or "..", and
-    // without "/", "\" or NUL, so a name from a server never reaches outside a local folder.
+    // without "/", "\", NUL or a line break, so a name from a server never reaches outside a
+    // local folder.
     bool IsSafeName() const;
+    // The name holds a CR or LF: no command can name the item.
+    bool HasLineBreak() const;
 
     explicit operator QString() const { return Path(); }
 

@@ -28,14 +28,21 @@ void FTPListing::Parse(const QString& text, const QDateTime& now)
     myOverflowed = false;
     const QString base = myPath.startsWith(QLatin1Char('/')) ? myPath : QString();
 
-    // CR LF, a lone CR and a lone LF each end a line.
+    // A listing sent with CR LF line ends, as the protocol has it, ends its lines there only: a
+    // lone CR or LF is part of a name. One without any CR LF ends a line at a lone CR or LF.
+    const bool crlf = text.contains(QLatin1String("\r\n"));
+    const auto endsLine = [&text, crlf](qsizetype at) {
+        if (crlf)
+            return text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n');
+        return text[at] == QLatin1Char('\r') || text[at] == QLatin1Char('\n');
+    };
     qsizetype start = 0;
     const qsizetype size = text.size();
     // Reused for the lines that give no item.
     std::shared_ptr<FTPListItem> item;
     while (start <= size) {
         qsizetype end = start;
-        while (end < size && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        while (end < size && !endsLine(end))
             ++end;
         if (!item)
             item = std::make_shared<FTPListItem>(QString(), base, now);

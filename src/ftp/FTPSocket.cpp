@@ -46,6 +46,8 @@ void FTPSocket::Login(const QString& host, int port, const QString& user, const 
         myPass = kAnonymousPassword;
     }
     myHost = host;
+    myServerPort = port;
+    myErrorText.clear();
     const auto login = std::make_shared<LoginAction>(myUser, myPass, myExplicitTLS);
     myAction = login;
     // A Perform during the login would replace it, and the time-out acts only while busy.
@@ -159,6 +161,7 @@ quint16 FTPSocket::PassivePort(const QString& message)
 
 void FTPSocket::Connected()
 {
+    myReached = true;
     ResetTimer();
 }
 
@@ -215,6 +218,7 @@ bool FTPSocket::HandleResponse(const std::shared_ptr<FTPResponse>& reply)
 {
     const int code = reply->Code();
     if (code == 421) {
+        myErrorText = QStringLiteral("The server closed the connection: ") + reply->Text();
         Disconnect();
         Events().TCPError(102);
         return true;
@@ -382,6 +386,14 @@ void FTPSocket::ControlError(QAbstractSocket::SocketError error)
         return;
     }
     const int code = error == QAbstractSocket::RemoteHostClosedError ? 102 : int(error);
+    QString reason = myControl->errorString();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    myErrorText = (myReached ? QStringLiteral("The connection to %1:%2 was lost: %3.")
+                             : QStringLiteral("Could not connect to %1:%2: %3."))
+                      .arg(myHost)
+                      .arg(myServerPort)
+                      .arg(reason);
     Disconnect();
     Events().TCPError(code);
 }

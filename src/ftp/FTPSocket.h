@@ -90,6 +90,10 @@ public:
     QString CurrentDirectory();
     // The login succeeded on this connection.
     bool LoggedIn() const { return myLoggedIn; }
+    // Why the connection was last dropped on an error (the cause TCPError's number stands for):
+    // "Could not connect to host:port: reason." when it was never made. Empty from each login
+    // until an error.
+    const QString& ErrorText() const { return myErrorText; }
 
     // Cancels the running action (and its sequence when asked) and its data connection;
     // AbortSuccess follows when it is complete, at once when idle.
@@ -173,6 +177,10 @@ private:
     FTPSocketListener* myListener = nullptr;
     QSslSocket* myControl = nullptr;
     QString myHost;
+    int myServerPort = 0;
+    // The control connection was made: an error afterwards loses it rather than failing to make it.
+    bool myReached = false;
+    QString myErrorText;
     bool myExplicitTLS = false;
     QList<QSslCertificate> myCaCertificates;
     // "PROT P" was accepted: the data connections run TLS too.
@@ -197,6 +205,8 @@ private:
     qint64 myAnnouncedSize = -1;
     qint64 myAnnouncedCount = -1;
     qint64 myOffset = 0;
+    // The bytes the running transfer had moved when its data last restarted the time-out.
+    qint64 myProgressMark = 0;
     QString myType;
     qint64 myBufferSize = 0;
     QByteArray myData;

@@ -93,6 +93,7 @@ void FTPSocket::DropOverLimit(const QString& reason)
         action->Fail(reply);
     Disconnect();
     if (!operation) {
+        myErrorText = reason;
         Events().TCPError(102);
         return;
     }

@@ -24,7 +24,8 @@ public:
     virtual ~FTPSocketListener() = default;
 
     // The connection was dropped on a socket error (QAbstractSocket's error number), on a lost
-    // connection, a 421 reply or, while idle, a reply past its limit (102).
+    // connection, a 421 reply or, while idle, a reply past its limit (102). The socket's ErrorText
+    // says why in words.
     virtual void TCPError(int code) {}
     // An operation other than the login failed, with the reply that failed it.
     virtual void ProtocolError(const std::shared_ptr<FTPResponse>& reply) {}

@@ -159,6 +159,7 @@ void FTPSocket::ClearProperties()
     cachedResponse.reset();
     StopTiming();
     myLoggedIn = false;
+    myReached = false;
     myBusy = false;
     myAborted = false;
     myCompleted = false;
@@ -167,6 +168,7 @@ void FTPSocket::ClearProperties()
     mySize = 0;
     myAnnouncedSize = myAnnouncedCount = -1;
     myOffset = 0;
+    myProgressMark = 0;
     myType.clear();
     myData.clear();
     myDataEncoding.reset();

@@ -19,6 +19,7 @@ bool FTPSocket::PrepareTransfer()
         return true;
     DropDataConnection();
 
+    myProgressMark = 0;
     const QString wanted = myTransfer->IsText() ? QStringLiteral("A") : QStringLiteral("I");
     if (myType != wanted)
         return Send(std::make_shared<FTPCommand>(QStringLiteral("TYPE"), wanted, true), false);
@@ -115,6 +116,7 @@ void FTPSocket::ForgetTransfer()
 {
     mySize = 0;
     myOffset = 0;
+    myProgressMark = 0;
     myAnnouncedSize = myAnnouncedCount = -1;
     triedSize = false;
     myWaiting = false;
@@ -138,7 +140,11 @@ void FTPSocket::DropDataConnection()
 
 void FTPSocket::UpdateTransfer(qint64 bytesDone, qint64 bytesThisTime)
 {
-    ResetTimer();
+    // Only real progress holds off the time-out: a byte now and then would hold it off for ever.
+    if (bytesDone - myProgressMark >= FTPLimits::kLeastProgressBytes) {
+        myProgressMark = bytesDone;
+        ResetTimer();
+    }
     if (myAborted && mySocket) {
         const bool parked = myWaiting;
         ForgetTransfer();

@@ -31,6 +31,11 @@ public:
     bool IsText() const { return !myBinary; }
     void SetIsText(bool text);
 
+    // A text download into memory that keeps the server's line ends as sent: a listing, where a
+    // lone CR or LF inside a CR LF line belongs to a name.
+    bool KeepsLineEnds() const { return myKeepLineEnds; }
+    void SetKeepsLineEnds(bool keep) { myKeepLineEnds = keep; }
+
     // The byte of the local source at which an upload starts.
     qint64 Offset() const { return myOffset; }
     void SetOffset(qint64 offset) { myOffset = offset; }
@@ -41,5 +46,6 @@ private:
     QByteArray myData;
     bool myBinary = false;
     bool myModeSet = false;
+    bool myKeepLineEnds = false;
     qint64 myOffset = 0;
 };

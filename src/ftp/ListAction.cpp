@@ -74,7 +74,10 @@ QString ListAction::TransferStep() const
 std::shared_ptr<FTPCommand> ListAction::ListCommand()
 {
     SetState(QStringLiteral("LIST"));
-    // Nothing else is set: a text transfer into memory.
-    return myAll ? std::make_shared<FTPTransfer>(QStringLiteral("LIST"), QStringLiteral("-a"))
-                 : std::make_shared<FTPTransfer>(QStringLiteral("LIST"), false);
+    // A text transfer into memory, its line ends as sent: the listing tells a line's end from a
+    // line break inside a name by them.
+    auto transfer = myAll ? std::make_shared<FTPTransfer>(QStringLiteral("LIST"), QStringLiteral("-a"))
+                          : std::make_shared<FTPTransfer>(QStringLiteral("LIST"), false);
+    transfer->SetKeepsLineEnds(true);
+    return transfer;
 }

@@ -292,7 +292,7 @@ void TransferSocket::Process(QByteArrayView data)
     mySocket->UpdateTransfer(currentProgress, data.size());
     if (myClosed)
         return;
-    if (myTransfer->IsText()) {
+    if (myTransfer->IsText() && !myTransfer->KeepsLineEnds()) {
         QByteArray text;
         // A CR that ended the data before may be the first half of a CR LF pair.
         if (myBuffer.endsWith('\r')) {

@@ -2,6 +2,8 @@
 
 #include "ftp/FTPModule.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <limits>
 
@@ -77,6 +79,11 @@ QString TimeoutMessage(int seconds)
 QString TcpErrorMessage(int code)
 {
     return QStringLiteral("A TCP Error %1 was encountered.").arg(code);
+}
+
+QString RunStatus(const QDateTime& when, const QString& what)
+{
+    return QLocale().toString(when, QLocale::ShortFormat) + QStringLiteral(": ") + what;
 }
 
 } // namespace FtpPageRules

@@ -1,8 +1,9 @@
 #pragma once
 // FtpPageRules: the FTP page's rules that need no window: when Connect may be pressed, the rows
 // of the path pop-up and the path a row names, which names a user may give a remote item, where
-// a rename goes, and how the transfer sheet shows a byte count.
+// a rename goes, how the transfer sheet shows a byte count, and an automatic run's status line.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -39,5 +40,8 @@ TransferShown Transfer(qint64 done, qint64 total);
 // The error sheets' messages for a time-out and a lost connection.
 QString TimeoutMessage(int seconds);
 QString TcpErrorMessage(int code);
+
+// The status line an automatic run leaves: its time, then what it did or why it failed.
+QString RunStatus(const QDateTime& when, const QString& what);
 
 } // namespace FtpPageRules

@@ -4,11 +4,11 @@
 receives as one JSON line (the password masked), and with TLS whether each data connection
 resumed the control connection's session. It stops by itself after two minutes.
 
-    ftp_server.py ROOT [--tls CERTDIR] [--signer own|other] [--cert-host NAME] [--refuse VERB]
+    ftp_server.py ROOT [--tls CERTDIR] [--signer own|other] [--cert-host NAME] [--refuse VERB [--reply LINE]]
 
 --tls makes a test CA (CERTDIR/ca.pem) and a server certificate for --cert-host (default
 localhost) signed by it, or by an unrelated CA with --signer other, and requires TLS on the
-control and data connections. --refuse answers the verb with 501."""
+control and data connections. --refuse answers the verb with 501, or with --reply's line."""
 import argparse
 import json
 import threading
@@ -25,6 +25,7 @@ parser.add_argument("--tls")
 parser.add_argument("--signer", default="own")
 parser.add_argument("--cert-host", default="localhost")
 parser.add_argument("--refuse")
+parser.add_argument("--reply", default="501 Refused by the test server.")
 args = parser.parse_args()
 
 
@@ -48,7 +49,7 @@ class Handler(base):
         shown = "PASS ****" if cmd == "PASS" else line
         print(json.dumps({"command": shown}), flush=True)
         if args.refuse and cmd == args.refuse.upper():
-            self.respond("501 Refused by the test server.")
+            self.respond(args.reply)
             return
         super().pre_process_command(line, cmd, arg)
 

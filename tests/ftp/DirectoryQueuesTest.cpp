@@ -98,7 +98,12 @@ TEST_F(Directories, ADeleteChangesOnlyWhenItMust)
         QStringList commands;
     };
     const Case cases[] = {
-        {"the current directory", "/t", "/t", listing({file("a")}), {"PWD", "LIST", "DELE /t/a", "RMD /t"}},
+        // The session leaves the directory for its parent before removing it.
+        {"the current directory",
+         "/t",
+         "/t",
+         listing({file("a")}),
+         {"PWD", "LIST", "DELE /t/a", "CWD /", "RMD /t"}},
         {"an empty directory", "/home", "/e", QByteArray(), {"PWD", "CWD /e", "LIST", "RMD /e", "CWD /home"}},
     };
     for (const Case& c : cases) {

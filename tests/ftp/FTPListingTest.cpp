@@ -224,6 +224,7 @@ TEST(FTPListItem, OnlyPlainNamesAreSafeLocalNames)
         {QStringLiteral("."), false},         {QStringLiteral(".."), false},
         {QStringLiteral("a/b"), false},       {QStringLiteral("x/../../y"), false},
         {QStringLiteral("x\\y"), false},      {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), false},
+        {QStringLiteral("a\nb"), false},      {QStringLiteral("a\rb"), false},
     };
     for (const Case& c : cases) {
         const FTPListItem item = unixItem(QStringLiteral("drwxr-xr-x 2 u g 1 Jan 1 2020 ") + c.name);
@@ -249,6 +250,22 @@ TEST(FTPListing, LineEndsOfEveryKindGiveTheSameItems)
     const QStringList expected = {QStringLiteral("/pub/a.txt 10"), QStringLiteral("/pub/dir 4096")};
     for (const QStringList& reading : readings)
         EXPECT_EQ(reading, expected);
+}
+
+TEST(FTPListing, ACrLfListingEndsItsLinesThereOnlySoANameKeepsItsLineBreak)
+{
+    const FTPListing listing(QStringLiteral("/pub"),
+                             QStringLiteral("-rw-r--r-- 1 u g 1 Jan 1 2020 a\nb.txt\r\n"
+                                            "-rw-r--r-- 1 u g 2 Jan 1 2020 c\rd.txt\r\n"
+                                            "-rw-r--r-- 1 u g 3 Jan 1 2020 e.txt\r\n"),
+                             kMidJune);
+    ASSERT_EQ(listing.Count(), 3);
+    EXPECT_EQ(listing.Item(0)->Name(), QStringLiteral("a\nb.txt"));
+    EXPECT_EQ(listing.Item(1)->Name(), QStringLiteral("c\rd.txt"));
+    EXPECT_EQ(listing.Item(2)->Name(), QStringLiteral("e.txt"));
+    EXPECT_TRUE(listing.Item(0)->HasLineBreak());
+    EXPECT_TRUE(listing.Item(1)->HasLineBreak());
+    EXPECT_FALSE(listing.Item(2)->HasLineBreak());
 }
 
 TEST(FTPListing, HeadingsAndBlankLinesAloneAreNotAListing)

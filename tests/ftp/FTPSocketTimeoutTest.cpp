@@ -1,5 +1,6 @@
 // The reply time-out, abort, disconnect, and the settings and state a connection starts with.
 #include "FtpTestSupport.h"
+#include "ftp/FTPLimits.h"
 #include "ftp/FTPResponse.h"
 #include "ftp/FTPSequence.h"
 #include "ftp/FTPTimer.h"
@@ -201,7 +202,7 @@ TEST_F(FtpWire, RepeatedPreliminaryRepliesDoNotHoldOffTheTimeOut)
     EXPECT_FALSE(socket.IsConnected());
 }
 
-TEST_F(FtpWire, DataThatKeepsArrivingStartsTheTimeOutAgain)
+TEST_F(FtpWire, OnlyDataThatMakesProgressStartsTheTimeOutAgain)
 {
     server.SetManualData(true);
     LogIn();
@@ -211,13 +212,41 @@ TEST_F(FtpWire, DataThatKeepsArrivingStartsTheTimeOutAgain)
     ASSERT_TRUE(server.WaitForDataConnection());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return server.Commands().endsWith(QStringLiteral("RETR slow.bin")); }, 5000));
-    for (int piece = 0; piece < 3; ++piece) {
-        // Stopped as if it were about to run out: only the next piece can start it again.
+    // Stopped as if it were about to run out each time: only the data can start it again.
+    // Short of the least progress by one byte, it does not; the byte that reaches it does.
+    timer->stop();
+    server.SendData(QByteArray(FTPLimits::kLeastProgressBytes - 1, 'x'));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !log.progress.isEmpty() && log.progress.last() == FTPLimits::kLeastProgressBytes - 1; },
+        5000));
+    EXPECT_FALSE(timer->isActive());
+    server.SendData("x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, 5000)) << "the least progress starts it";
+    const QByteArray piece(FTPLimits::kLeastProgressBytes, 'x');
+    for (int count = 0; count < 3; ++count) {
         timer->stop();
-        server.SendData("piece");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, 5000)) << piece;
+        server.SendData(piece);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, 5000)) << count;
     }
     server.EndData();
     ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted")));
     EXPECT_EQ(log.events, QStringList{"OperationCompleted FETCH"});
+}
+
+TEST_F(FtpWire, ATrickleOfOneByteAtATimeTimesOutLikeSilence)
+{
+    socket.SetTimeout(1);
+    server.SetManualData(true);
+    LogIn();
+    socket.Perform(ProbeAction::Download(QStringLiteral("slow.bin"), false));
+    ASSERT_TRUE(server.WaitForDataConnection());
+    // A byte far more often than the time-out: each would have started it again.
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, &trickle, [&] { server.SendData("x"); });
+    trickle.start(100);
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut"), kServerWait));
+    EXPECT_TRUE(log.events.first().startsWith(QStringLiteral("TimedOut RETR slow.bin")))
+        << log.events.first().toStdString();
+    EXPECT_FALSE(socket.IsConnected());
+    EXPECT_FALSE(log.progress.isEmpty()) << "bytes did arrive";
 }

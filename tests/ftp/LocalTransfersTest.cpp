@@ -221,3 +221,75 @@ TEST_F(LocalTransfers, AFolderWhoseNameHoldsAQuoteIsTheOnlyOneTouched)
               sibling + (QStringList{"r\"y/", "r\"y/new.bin " + QString::fromLatin1(digest("new"))}));
     EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));
 }
+
+TEST_F(LocalTransfers, ADownloadSkipsANameWithALineBreakAndGoesOn)
+{
+    // The names sort with the broken one between the others, so the walk must pass it.
+    QDir(root.path()).mkpath(QStringLiteral("d/sub"));
+    WriteFile(Remote(QStringLiteral("d/a.txt")), "a\n");
+    WriteFile(Remote(QStringLiteral("d/b\nc.txt")), "broken\n");
+    WriteFile(Remote(QStringLiteral("d/b\rd.txt")), "broken\n");
+    WriteFile(Remote(QStringLiteral("d/e.txt")), "e\n");
+    WriteFile(Remote(QStringLiteral("d/sub/f.txt")), "f\n");
+    LogIn();
+
+    QTemporaryDir copy;
+    Do([&] { socket.DownloadDirectory(QStringLiteral("/d"), FolderItem(copy.filePath("d")), false, false); });
+    ASSERT_TRUE(log.Has(QStringLiteral("OperationCompleted"))) << log.events.join('\n').toStdString();
+    // Every other item came, and the skip is told.
+    EXPECT_EQ(tree(copy.path()), (QStringList{"d/", "d/a.txt " + QString::fromLatin1(digest("a\n")),
+                                              "d/e.txt " + QString::fromLatin1(digest("e\n")), "d/sub/",
+                                              "d/sub/f.txt " + QString::fromLatin1(digest("f\n"))}));
+    ASSERT_TRUE(log.failure);
+    EXPECT_TRUE(log.failure->Message().contains(QStringLiteral("its name holds a line break")))
+        << log.failure->Message().toStdString();
+    for (const QString& command : server.commands())
+        EXPECT_FALSE(command.startsWith(QStringLiteral("RETR b"))) << command.toStdString();
+    EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));
+}
+
+TEST_F(LocalTransfers, TheListingKeepsANameWithALineBreakWhole)
+{
+    QDir(root.path()).mkpath(QStringLiteral("d"));
+    WriteFile(Remote(QStringLiteral("d/b\nc.txt")), "broken\n");
+    WriteFile(Remote(QStringLiteral("d/z.txt")), "z\n");
+    LogIn();
+    ASSERT_TRUE(Do([&] { socket.ListFiles(QStringLiteral("/d"), false); }));
+    ASSERT_TRUE(log.listing);
+    ASSERT_EQ(log.listing->Count(), 2) << log.listing->Text().toStdString();
+    EXPECT_EQ(log.listing->Item(0)->Name(), QStringLiteral("b\nc.txt"));
+    EXPECT_TRUE(log.listing->Item(0)->HasLineBreak());
+    EXPECT_FALSE(log.listing->Item(0)->IsSafeName());
+    EXPECT_EQ(log.listing->Item(1)->Name(), QStringLiteral("z.txt"));
+}
+
+TEST_F(LocalTransfers, DeletingTheFolderTheSessionStandsInLeavesItInTheParent)
+{
+    // Standing in /t/s, then in /t itself: each delete removes the folder the session is in.
+    for (const QString& start : {QStringLiteral("/t/s"), QStringLiteral("/t")}) {
+        QDir(root.path()).mkpath(QStringLiteral("t/s"));
+        WriteFile(Remote(QStringLiteral("t/s/c.txt")), "c\n");
+        WriteFile(Remote(QStringLiteral("t/a.txt")), "a\n");
+        WriteFile(Local(QStringLiteral("up.txt")), "up\n");
+        socket.Disconnect();
+        log.Clear();
+        LogIn();
+        ASSERT_TRUE(Do([&] { socket.ListFiles(start, false); }));
+        ASSERT_EQ(socket.CurrentDirectory(), start);
+
+        ASSERT_TRUE(Do([&] { socket.Delete(QStringLiteral("/t"), true); }))
+            << start.toStdString() << '\n'
+            << log.events.join('\n').toStdString();
+        EXPECT_EQ(log.events.value(0), QStringLiteral("DeleteSuccess /t directory"));
+        EXPECT_TRUE(tree(root.path()).isEmpty());
+        EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));
+
+        // The next operation is judged by what it did, not by a folder that is gone.
+        ASSERT_TRUE(Do([&] { socket.UploadFile(FolderItem(Local("up.txt")), "/up.txt", false, false); }))
+            << start.toStdString() << '\n'
+            << log.events.join('\n').toStdString();
+        EXPECT_EQ(fileDigest(Remote(QStringLiteral("up.txt"))), digest("up\n"));
+        ASSERT_TRUE(Do([&] { socket.ListFiles(QString(), false); })) << log.events.join('\n').toStdString();
+        QFile::remove(Remote(QStringLiteral("up.txt")));
+    }
+}

@@ -1,10 +1,13 @@
-// The upload queue of a built site: what it deletes and what it uploads, against the listing of
-// the directory it uploads to.
+// The upload queue of a built site: every file is stored under its temporary name before any page
+// of the site is touched, then each takes its place; what it deletes comes only from the listing
+// of the directory it uploads to. The queue is driven here with each action answered as the test
+// says, as the connection would answer it.
 #include "ftpmanager/SiteUpload.h"
 #include "ftp/DeleteAction.h"
 #include "ftp/DeleteDirectory.h"
 #include "ftp/FTPListing.h"
-#include "ftp/FTPTasks.h"
+#include "ftp/FTPResponse.h"
+#include "ftp/RenameAction.h"
 #include "ftp/UploadAction.h"
 
 #include <QDir>
@@ -13,31 +16,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
-// Records the operations queued: "delete file /x", "delete directory /x", "upload /x".
-class RecordingQueue : public FTPTasks
+// "store /x", "rename /a to /b", "delete file /x", "delete directory /x"; nested queues show as
+// one line and are not run.
+QString describe(const FTPObject& item)
 {
-public:
-    QStringList queued;
-
-    void Perform(const std::shared_ptr<FTPAction>& action) override
-    {
-        if (auto upload = std::dynamic_pointer_cast<UploadAction>(action))
-            queued.append(QStringLiteral("upload ") + upload->RemotePath());
-        else if (auto remove = std::dynamic_pointer_cast<DeleteAction>(action))
-            queued.append(QStringLiteral("delete file ") + remove->RemotePath());
-        else
-            queued.append(QStringLiteral("other"));
-    }
-    void Perform(const std::shared_ptr<FTPSequence>& sequence) override
-    {
-        if (auto remove = std::dynamic_pointer_cast<DeleteDirectory>(sequence))
-            queued.append(QStringLiteral("delete directory ") + remove->RemotePath());
-        else
-            queued.append(QStringLiteral("other sequence"));
-    }
-};
+    if (const auto* upload = dynamic_cast<const UploadAction*>(&item))
+        return QStringLiteral("store ") + upload->RemotePath();
+    if (const auto* rename = dynamic_cast<const RenameAction*>(&item))
+        return QStringLiteral("rename %1 to %2").arg(rename->RenameFrom(), rename->RenameTo());
+    if (const auto* remove = dynamic_cast<const DeleteAction*>(&item))
+        return QStringLiteral("delete file ") + remove->RemotePath();
+    if (const auto* tree = dynamic_cast<const DeleteDirectory*>(&item))
+        return QStringLiteral("delete directory ") + tree->RemotePath();
+    return QStringLiteral("other");
+}
 
 class SiteUploadTest : public ::testing::Test
 {
@@ -53,40 +56,166 @@ protected:
         QDir(built.path()).mkdir(QStringLiteral("folder"));
     }
 
+    // Runs the queue to its end. Each action passes unless refuse says otherwise for its line;
+    // a refused rename is refused at "RNTO" (the server took the old name). A nested directory
+    // delete is one line, ended at its first step. Answers every line run, in order.
+    QStringList run(SiteUpload& queue, const std::function<bool(const QString&)>& refuse = {})
+    {
+        QStringList lines;
+        FTPStatus status;
+        status.SetCurrentDirectory(QStringLiteral("/site"));
+        std::shared_ptr<FTPAction> action = queue.GetAction(status);
+        while (action) {
+            QString line = describe(*action);
+            bool nested = false;
+            // A nested queue runs at the front of the queue once it has started.
+            const auto tree =
+                queue.Count() > 0 ? std::dynamic_pointer_cast<DeleteDirectory>(queue.Item(0)) : nullptr;
+            if (tree && tree->HasStarted()) {
+                line = describe(*tree);
+                nested = true;
+            }
+            lines.append(line);
+            if (nested) {
+                action->Fail(std::make_shared<FTPResponse>(0, QStringLiteral("Not run here."), false));
+            } else if (refuse && refuse(line)) {
+                if (dynamic_cast<RenameAction*>(action.get()))
+                    action->SetState(QStringLiteral("RNTO"));
+                action->Fail(std::make_shared<FTPResponse>(550, QStringLiteral("Refused."), false));
+            }
+            std::shared_ptr<FTPAction> next;
+            if (!queue.ProcessAction(status, action, next))
+                break;
+            action = next;
+        }
+        return lines;
+    }
+
     QTemporaryDir built;
-    RecordingQueue queue;
 };
 
 const QString kSiteListing = QStringLiteral("-rw-r--r-- 1 bob staff 10 Jan 9 2019 A.HTM\r\n"
                                             "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 b.css\r\n"
+                                            "-rw-r--r-- 1 bob staff 10 Jan 9 2019 c.js\r\n"
                                             "-rw-r--r-- 1 bob staff 10 Jan 9 2019 other.htm\r\n");
 
-TEST_F(SiteUploadTest, ReplacesOnlyTheSameNamedItemsOfTheDirectory)
+TEST_F(SiteUploadTest, EveryFileIsStoredBeforeAnyPageIsTouched)
 {
-    const FTPListing listing(QStringLiteral("/site"), kSiteListing);
-    const int uploads =
-        SiteUpload::QueueSite(queue, SiteUpload::BuiltFiles(built.path()), listing, QStringLiteral("/site"));
-    EXPECT_EQ(uploads, 3);
-    // A.HTM is another file than a.htm; the folder of the build is not uploaded.
-    EXPECT_EQ(queue.queued, (QStringList{"upload /site/a.htm", "delete directory /site/b.css",
-                                         "upload /site/b.css", "upload /site/c.js"}));
+    SiteUpload queue(SiteUpload::BuiltFiles(built.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    EXPECT_EQ(queue.FileCount(), 3);
+    // A.HTM is another file than a.htm; the directory b.css goes once every file is stored, and
+    // only then; the build's folder is not uploaded; other.htm is left alone.
+    const QStringList lines = run(queue);
+    EXPECT_EQ(lines, (QStringList{"store /site/.a.htm.new", "store /site/.b.css.new", "store /site/.c.js.new",
+                                  "rename /site/.a.htm.new to /site/a.htm", "delete directory /site/b.css",
+                                  "rename /site/.b.css.new to /site/b.css",
+                                  "rename /site/.c.js.new to /site/c.js"}));
+    EXPECT_TRUE(queue.Succeeded());
+    EXPECT_EQ(queue.Report(), QString());
 }
 
-TEST_F(SiteUploadTest, AListingOfAnotherDirectoryDeletesNothing)
+TEST_F(SiteUploadTest, ARefusedUploadLeavesEveryPageAsItWas)
 {
-    const FTPListing listing(QStringLiteral("/elsewhere"), kSiteListing);
-    SiteUpload::QueueSite(queue, SiteUpload::BuiltFiles(built.path()), listing, QStringLiteral("/site"));
-    EXPECT_EQ(queue.queued, (QStringList{"upload /site/a.htm", "upload /site/b.css", "upload /site/c.js"}));
+    SiteUpload queue(SiteUpload::BuiltFiles(built.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    const QStringList lines =
+        run(queue, [](const QString& line) { return line == QStringLiteral("store /site/.b.css.new"); });
+    // Only the temporary files that were stored are removed; no page of the site is touched.
+    EXPECT_EQ(lines, (QStringList{"store /site/.a.htm.new", "store /site/.b.css.new", "store /site/.c.js.new",
+                                  "delete file /site/.a.htm.new", "delete file /site/.c.js.new"}));
+    EXPECT_FALSE(queue.Succeeded());
+    EXPECT_EQ(
+        queue.Summary(),
+        QStringLiteral("1 of 3 files could not be uploaded, so the site on the server was left as it was."));
+    EXPECT_TRUE(queue.Report().contains(QStringLiteral("b.css: 550 Refused.")));
 }
 
-TEST_F(SiteUploadTest, AHostileNameInTheListingIsNeverMatched)
+TEST_F(SiteUploadTest, APageTheServerWillNotRenameOverStepsAsideForItsReplacement)
 {
+    SiteUpload queue(SiteUpload::BuiltFiles(built.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    // The first rename over c.js is refused; the page then steps aside and goes once replaced.
+    bool refused = false;
+    const QStringList lines = run(queue, [&refused](const QString& line) {
+        if (refused || line != QStringLiteral("rename /site/.c.js.new to /site/c.js"))
+            return false;
+        return refused = true;
+    });
+    EXPECT_EQ(lines.mid(7),
+              (QStringList{"rename /site/c.js to /site/.c.js.old", "rename /site/.c.js.new to /site/c.js",
+                           "delete file /site/.c.js.old"}));
+    EXPECT_TRUE(queue.Succeeded());
+
+    // When the replacement cannot take the name even then, the old page comes back.
+    SiteUpload again(SiteUpload::BuiltFiles(built.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    const QStringList back = run(again, [](const QString& line) {
+        return line == QStringLiteral("rename /site/.c.js.new to /site/c.js");
+    });
+    EXPECT_EQ(back.mid(7),
+              (QStringList{"rename /site/c.js to /site/.c.js.old", "rename /site/.c.js.new to /site/c.js",
+                           "rename /site/.c.js.old to /site/c.js", "delete file /site/.c.js.new"}));
+    EXPECT_FALSE(again.Succeeded());
+    EXPECT_EQ(again.Summary(),
+              QStringLiteral("1 of 3 files could not take the place of their pages on the server."));
+    for (const QString& line : back)
+        EXPECT_FALSE(line == QStringLiteral("delete file /site/c.js")) << "a page is never deleted";
+}
+
+TEST_F(SiteUploadTest, AListingOfAnotherDirectoryReplacesNothing)
+{
+    SiteUpload queue(SiteUpload::BuiltFiles(built.path()),
+                     FTPListing(QStringLiteral("/elsewhere"), kSiteListing), QStringLiteral("/site"));
+    for (const QString& line : run(queue))
+        EXPECT_FALSE(line.startsWith(QStringLiteral("delete"))) << line.toStdString();
+}
+
+TEST_F(SiteUploadTest, UnsafeNamesInTheListingAreNeverMatched)
+{
+    // A built name that a server could read as a path: the same name in the listing is not taken
+    // for it.
+    {
+        QFile file(QDir(built.path()).filePath(QStringLiteral("d\\e.htm")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Each names a built file by its last part, or the directory itself; none lies in the
+    // directory as one item, so none may be deleted, nor taken for the page it seems to name.
     const FTPListing listing(QStringLiteral("/site/"),
-                             QStringLiteral("-rw-r--r-- 1 bob staff 10 Jan 9 2019 ../c.js\r\n"
-                                            "-rw-r--r-- 1 bob staff 10 Jan 9 2019 c.js\r\n"));
-    SiteUpload::QueueSite(queue, SiteUpload::BuiltFiles(built.path()), listing, QStringLiteral("/site"));
-    EXPECT_EQ(queue.queued, (QStringList{"upload /site/a.htm", "upload /site/b.css", "delete file /site/c.js",
-                                         "upload /site/c.js"}));
+                             QStringLiteral("drwxr-xr-x 2 bob staff 4096 Jan 9 2019 ../a.htm\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 ../C.JS\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 d\\e.htm\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 x/../../b.css\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 sub/c.js\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 ..\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 .\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 a.htm\\\r\n"
+                                            "drwxr-xr-x 2 bob staff 4096 Jan 9 2019 c.js\nx\r\n"));
+    SiteUpload queue(SiteUpload::BuiltFiles(built.path()), listing, QStringLiteral("/site"));
+    bool refusedOnce = false;
+    // A refused rename shows whether the queue took a listed name for the page: it must not.
+    const QStringList lines = run(queue, [&refusedOnce](const QString& line) {
+        if (refusedOnce || !line.startsWith(QStringLiteral("rename /site/.a.htm.new")))
+            return false;
+        return refusedOnce = true;
+    });
+    ASSERT_TRUE(refusedOnce);
+    for (const QString& line : lines) {
+        // Only the refused page's own temporary file is removed again.
+        EXPECT_FALSE(line.startsWith(QStringLiteral("delete")) &&
+                     line != QStringLiteral("delete file /site/.a.htm.new"))
+            << line.toStdString();
+        EXPECT_FALSE(line.endsWith(QStringLiteral(".old"))) << line.toStdString();
+    }
+}
+
+TEST_F(SiteUploadTest, AnEmptySiteIsDoneAtOnce)
+{
+    QTemporaryDir empty;
+    SiteUpload queue(SiteUpload::BuiltFiles(empty.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    EXPECT_TRUE(run(queue).isEmpty());
+    EXPECT_TRUE(queue.Succeeded());
 }
 
 } // namespace

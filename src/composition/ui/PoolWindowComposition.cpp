@@ -37,6 +37,11 @@ PoolWindowParts ApplicationPoolWindowParts()
             if (auto* ftp = pane->window()->findChild<ccFTP*>())
                 ftp->StartSession(true);
         };
+        // Each run's status line shows on the FTP page, where an upload's outcome shows.
+        pane->ShowAutoUpdateStatus = [pane](const QString& what) {
+            if (auto* ftp = pane->window()->findChild<ccFTP*>())
+                ftp->ShowRunStatus(what);
+        };
         return pane;
     };
     parts.NewFtpPane = [](QWidget* parent) { return new ccFTP(parent); };

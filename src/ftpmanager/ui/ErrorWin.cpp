@@ -40,6 +40,9 @@ ErrorWin::ErrorWin(QWidget* parent)
     title.setBold(true);
     m_TitleField->setFont(title);
     m_MessageField->setFont(DesignFonts::System());
+    // A server's words are shown exactly as they came, never read as markup.
+    m_TitleField->setTextFormat(Qt::PlainText);
+    m_MessageField->setTextFormat(Qt::PlainText);
     m_MessageField->setWordWrap(true);
     m_MessageField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_OKButton->setFont(DesignFonts::System());

@@ -43,6 +43,9 @@ ProgressWin::ProgressWin(QWidget* parent)
     m_TaskField->setFont(task);
     m_ProgressField->setFont(DesignFonts::System(11));
     m_TransferDetails->setFont(DesignFonts::System(11));
+    // The step texts carry names from the server: shown as they are, never read as markup.
+    for (QLabel* label : {m_TaskField, m_ProgressField, m_TransferDetails})
+        label->setTextFormat(Qt::PlainText);
     m_TransferBar->setTextVisible(false);
     m_TransferBar->setRange(0, 0);
     m_TransferBar->setValue(0);

@@ -201,6 +201,9 @@ void ccFTP::BuildControls()
     for (QPushButton* button : {m_RootButton, m_bConnect, m_bSetPath, m_bTest})
         button->setFocusPolicy(Qt::NoFocus);
     m_bConnect->setIcon(iconOf(ShippedResources::ftp_connect()));
+    // Paths and replies from the server are shown as they are, never read as markup.
+    m_stStatus->setTextFormat(Qt::PlainText);
+    m_stPath->setTextFormat(Qt::PlainText);
     m_stStatus->setWordWrap(true);
     m_stStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // stPath_Open and stStatus_Open: both start empty.

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class AutoButton;
 class FTPCommand;
@@ -28,6 +29,7 @@ class FTPSocket;
 class Listbox;
 class ProgressWin;
 class QAction;
+class SiteUpload;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -92,7 +94,9 @@ public:
     // ---- Settings and session ---------------------------------------------------------------------
     // Stores the fields into the pool and the password into the secret store.
     void SavePrefs();
-    // Logs in with the page's fields; automatic: the listing after login uploads the site.
+    // Logs in with the page's fields; automatic: the listing after login uploads the site. A
+    // password the secret store no longer holds (as after a restart without a keyring) is asked
+    // for; an automatic run without one ends, saying so, and sends no empty password.
     void StartSession(bool autoLogin);
     void DisconnectSession();
     void ShowProgress();
@@ -103,12 +107,16 @@ public:
     void AbortTransfer();
 
     // ---- The upload of the web site ---------------------------------------------------------------
-    // Builds the site into a private folder and queues, for each file, a delete of the same-named
-    // item of the directory's listing and the file's upload into myPath.
+    // Builds the site into a private folder and uploads it into myPath, replacing the pages of
+    // the directory's listing only once every file is stored (SiteUpload). A build that could not
+    // write every page uploads nothing.
     void UploadReports();
     void RunAutoScript();
     // The upload's queue while it runs.
-    std::shared_ptr<FTPQueue> uploadQueue() const { return m_uploadQueue; }
+    std::shared_ptr<SiteUpload> uploadQueue() const { return m_uploadQueue; }
+    // The status line of the automatic update: the time of the run and what it did or why it
+    // failed, in the page's status label. Each automatic run leaves one.
+    void ShowRunStatus(const QString& what);
 
     // ---- The remote list and navigation -----------------------------------------------------------
     void ShowListing(const FTPListing& listing);
@@ -181,8 +189,13 @@ private:
     bool Connected() const;
     void UpdateConnectEnabling();
     void SetConnectButton(bool connected);
-    // An error that ends an automatic run: the mode ends and the session closes.
-    void EndAutomaticRun();
+    // An error that ends an automatic run: the mode ends, the run's status line says why and the
+    // session closes.
+    void EndAutomaticRun(const QString& why);
+    // Builds the site and starts its upload; why nothing went up, empty when the upload started.
+    QString StartUpload();
+    // The password typed at the prompt; none when the prompt was cancelled.
+    std::optional<QString> AskPassword();
     // The upload's job on the pool and its build folder end.
     void EndUpload();
     // Each failed item of a queue, one reply a line; empty when none failed.
@@ -218,7 +231,7 @@ private:
     std::shared_ptr<FTPListing> m_listing;
     // The automatic run has started its one upload.
     bool m_autoUploadStarted = false;
-    std::shared_ptr<FTPQueue> m_uploadQueue;
+    std::shared_ptr<SiteUpload> m_uploadQueue;
     std::unique_ptr<QTemporaryDir> m_buildFolder;
     // The private folder that holds the empty folder a new remote folder is uploaded from.
     std::shared_ptr<QTemporaryDir> m_newFolderHolder;

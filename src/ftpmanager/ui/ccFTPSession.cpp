@@ -8,8 +8,10 @@
 #include "ftp/FTPResponse.h"
 #include "ftp/FTPSocket.h"
 #include "ftpmanager/FtpPageRules.h"
+#include "ftpmanager/SiteUpload.h"
 #include "ftpmanager/ui/ErrorWin.h"
 #include "ftpmanager/ui/ProgressWin.h"
+#include "ftpmanager/ui/wPromptForName.h"
 #include "mainwindow/PoolWindowServices.h"
 
 #include <QCheckBox>
@@ -48,6 +50,20 @@ void ccFTP::StartSession(bool autoLogin)
 {
     AutoLogin = autoLogin;
     m_autoUploadStarted = false;
+    // An empty password is never sent for a user: the secret store forgot it (no keyring and a
+    // restart), and the login would only be refused.
+    if (!m_UserField->text().isEmpty() && m_PassField->text().isEmpty()) {
+        if (autoLogin) {
+            AutoLogin = false;
+            ShowRunStatus(QStringLiteral("The automatic upload did not start: the FTP password is not known. "
+                                         "Enter it on the FTP page."));
+            return;
+        }
+        const std::optional<QString> password = AskPassword();
+        if (!password)
+            return;
+        m_PassField->setText(*password);
+    }
     // Set at every start, so that clearing the box gives a plain login again.
     m_socket->SetExplicitTLS(m_SecureBox->isChecked());
     m_socket->SetEncoding(QStringConverter::Utf8);
@@ -107,11 +123,24 @@ void ccFTP::AbortTransfer()
     EndUpload();
 }
 
-void ccFTP::EndAutomaticRun()
+std::optional<QString> ccFTP::AskPassword()
+{
+    QWidget* parent = w ? w->dialogParent() : window();
+    return wPromptForName::AskSecret(parent, QStringLiteral("Password for %1:").arg(m_UserField->text()),
+                                     QStringLiteral("Connect"));
+}
+
+void ccFTP::ShowRunStatus(const QString& what)
+{
+    m_stStatus->setText(FtpPageRules::RunStatus(w ? pool().now() : QDateTime::currentDateTime(), what));
+}
+
+void ccFTP::EndAutomaticRun(const QString& why)
 {
     if (!AutoLogin)
         return;
     AutoLogin = false;
+    ShowRunStatus(QStringLiteral("The automatic upload failed: ") + why);
     DisconnectSession();
 }
 
@@ -194,20 +223,29 @@ void ccFTP::mySocket_DirectoryComplete(const QString&, const FolderItem&, bool, 
 
 void ccFTP::mySocket_QueueCompleted(const std::shared_ptr<FTPQueue>& queue)
 {
-    const bool upload = queue && queue == m_uploadQueue;
-    const QString failed = queue ? FailedItems(*queue) : QString();
-    if (upload)
+    if (queue && queue == m_uploadQueue) {
+        const std::shared_ptr<SiteUpload> upload = m_uploadQueue;
         EndUpload();
-    if (!failed.isEmpty())
-        ShowError(QStringLiteral("Protocol Error"), failed);
-    if (AutoLogin && upload) {
-        // Only an upload whose every item went through is reported as done.
-        if (failed.isEmpty())
-            m_stStatus->setText(UploadedText(myPath));
-        AutoLogin = false;
-        DisconnectSession();
+        const QString failed = upload->Report();
+        if (!failed.isEmpty())
+            ShowError(QStringLiteral("Upload Failed"), failed);
+        if (AutoLogin) {
+            // Only an upload whose every file took its place is reported as done.
+            if (failed.isEmpty()) {
+                AutoLogin = false;
+                ShowRunStatus(UploadedText(myPath));
+                DisconnectSession();
+            } else {
+                EndAutomaticRun(upload->Summary());
+            }
+            return;
+        }
+        m_socket->ListFiles(myPath, false);
         return;
     }
+    const QString failed = queue ? FailedItems(*queue) : QString();
+    if (!failed.isEmpty())
+        ShowError(QStringLiteral("Protocol Error"), failed);
     m_socket->ListFiles(myPath, false);
 }
 
@@ -216,14 +254,15 @@ void ccFTP::mySocket_AbortSuccess()
     CloseProgress();
     EndUpload();
     // An aborted automatic run leaves no session open behind it.
-    EndAutomaticRun();
+    EndAutomaticRun(QStringLiteral("it was aborted."));
 }
 
 void ccFTP::mySocket_LoginFailed(const std::shared_ptr<FTPResponse>& reply)
 {
     CloseProgress();
-    ShowError(QStringLiteral("Login Failure"), reply ? reply->Text() : QString());
-    EndAutomaticRun();
+    const QString text = reply ? reply->Text() : QString();
+    ShowError(QStringLiteral("Login Failure"), text);
+    EndAutomaticRun(QStringLiteral("the server refused the login: ") + text);
 }
 
 void ccFTP::mySocket_TimedOut(const std::shared_ptr<FTPCommand>&, const std::shared_ptr<FTPResponse>&)
@@ -232,24 +271,30 @@ void ccFTP::mySocket_TimedOut(const std::shared_ptr<FTPCommand>&, const std::sha
     EndUpload();
     const int seconds = m_socket->Timeout() > 0 ? m_socket->Timeout() : kDefaultTimeout;
     ShowError(QStringLiteral("Connection closed"), FtpPageRules::TimeoutMessage(seconds));
-    EndAutomaticRun();
+    EndAutomaticRun(FtpPageRules::TimeoutMessage(seconds));
 }
 
 void ccFTP::mySocket_ProtocolError(const std::shared_ptr<FTPResponse>& reply)
 {
     if (myProgress) {
+        // Closing the sheet is no request to abort: the operation has already ended.
+        myProgress->abortRequested = nullptr;
         myProgress->close();
         myProgress->deleteLater();
         myProgress = nullptr;
     }
-    ShowError(QStringLiteral("Protocol Error"), reply ? reply->Text() : QString());
-    EndAutomaticRun();
+    const QString text = reply ? reply->Text() : QString();
+    ShowError(QStringLiteral("Protocol Error"), text);
+    EndAutomaticRun(text);
 }
 
 void ccFTP::mySocket_TCPError(int code)
 {
     CloseProgress();
     EndUpload();
-    ShowError(QStringLiteral("Connection Lost"), FtpPageRules::TcpErrorMessage(code));
-    EndAutomaticRun();
+    // The socket's words for the cause; the number only where it has none.
+    const QString cause =
+        m_socket->ErrorText().isEmpty() ? FtpPageRules::TcpErrorMessage(code) : m_socket->ErrorText();
+    ShowError(QStringLiteral("Connection Lost"), cause);
+    EndAutomaticRun(cause);
 }

@@ -2,7 +2,6 @@
 #include "ftpmanager/ui/ccFTP.h"
 
 #include "ftp/FTPListing.h"
-#include "ftp/FTPQueue.h"
 #include "ftp/FTPSocket.h"
 #include "ftpmanager/SiteUpload.h"
 #include "mainwindow/PoolWindowServices.h"
@@ -13,50 +12,47 @@
 
 void ccFTP::RunAutoScript()
 {
-    UploadReports();
-    // An automatic run that uploads nothing ends here.
-    if (AutoLogin && !m_uploadQueue)
-        EndAutomaticRun();
+    const QString why = StartUpload();
+    if (!why.isEmpty())
+        EndAutomaticRun(why);
 }
 
 void ccFTP::UploadReports()
 {
-    if (!Connected()) {
-        m_stStatus->setText(QStringLiteral("Not connected to server. Make sure FTP settings are correct."));
-        return;
-    }
-    if (!m_socket->IsIdle()) {
-        m_stStatus->setText(QStringLiteral("A transfer is under way. Upload the reports once it has ended."));
-        return;
-    }
+    const QString why = StartUpload();
+    if (!why.isEmpty())
+        m_stStatus->setText(why);
+}
+
+QString ccFTP::StartUpload()
+{
+    if (!Connected())
+        return QStringLiteral("Not connected to server. Make sure FTP settings are correct.");
+    if (!m_socket->IsIdle())
+        return QStringLiteral("A transfer is under way. Upload the reports once it has ended.");
     PoolReportBuild* build = w ? pool().reportBuild() : nullptr;
     if (!build || !m_listing)
-        return;
+        return QStringLiteral("The web site cannot be built here, so nothing was uploaded.");
 
     auto folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid()) {
-        m_stStatus->setText(QStringLiteral("No temporary folder could be made for the web site."));
-        return;
-    }
+    if (!folder->isValid())
+        return QStringLiteral("No temporary folder could be made for the web site.");
+    // A site short of a page is not put up: the server keeps the site it has.
     if (!build->CreateAllWebReports(false, FolderItem(folder->path())))
-        return;
+        return QStringLiteral("The web site could not be built, so nothing was uploaded.");
     // The build ran the event loop: the session may have ended meanwhile.
     if (!Connected() || !m_socket->IsIdle() || !m_listing)
-        return;
+        return QStringLiteral("The connection ended while the web site was built, so nothing was uploaded.");
 
-    auto queue = std::make_shared<FTPQueue>();
-    SiteUpload::QueueSite(*queue, SiteUpload::BuiltFiles(folder->path()), *m_listing, myPath);
+    auto queue = std::make_shared<SiteUpload>(SiteUpload::BuiltFiles(folder->path()), *m_listing, myPath);
     m_buildFolder = std::move(folder);
     m_uploadQueue = queue;
     // The pool neither saves nor closes while its site goes up, and an automatic run waits.
     m_uploadJob = std::make_unique<PoolDocument::JobScope>(pool());
     m_socket->Perform(queue);
-    // An empty site, or a connection that refused the queue: nothing goes up, and an automatic
-    // run ends as a completed one.
-    if (m_socket->IsIdle()) {
-        if (AutoLogin)
-            mySocket_QueueCompleted(queue);
-        else
-            EndUpload();
-    }
+    // An empty site, or a connection that refused the queue: nothing goes up, and the upload ends
+    // as a completed one.
+    if (m_socket->IsIdle())
+        mySocket_QueueCompleted(queue);
+    return {};
 }

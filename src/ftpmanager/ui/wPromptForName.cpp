@@ -53,6 +53,21 @@ std::optional<QString> wPromptForName::Ask(QWidget* parent, const QString& capti
     return prompt.efName()->text();
 }
 
+std::optional<QString> wPromptForName::AskSecret(QWidget* parent, const QString& caption,
+                                                 const QString& action)
+{
+    wPromptForName prompt(parent);
+    prompt.setWindowTitle(QStringLiteral("Password"));
+    prompt.stCaption()->setText(caption);
+    prompt.efName()->setEchoMode(QLineEdit::Password);
+    prompt.bAction()->setText(action);
+    prompt.setWindowModality(Qt::WindowModal);
+    ModalRun::exec(prompt);
+    if (!prompt.save)
+        return std::nullopt;
+    return prompt.efName()->text();
+}
+
 void wPromptForName::bAction_Action()
 {
     save = true;

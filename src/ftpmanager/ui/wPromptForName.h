@@ -1,7 +1,8 @@
 #pragma once
 // wPromptForName: the FTP page's question for one name (a new remote folder's, an item's new
-// name): a caption, a text field and the buttons Save and Cancel, run window-modal on the pool
-// window. Return accepts; the cancel keys do not dismiss it, only Cancel does.
+// name), or for the password a login needs: a caption, a text field and the buttons Save and
+// Cancel, run window-modal on the pool window. Return accepts; the cancel keys do not dismiss it,
+// only Cancel does.
 
 #include <QDialog>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // Shows the question with the proposal selected and waits; the name typed after Save, none
     // after Cancel.
     static std::optional<QString> Ask(QWidget* parent, const QString& caption, const QString& proposal);
+    // The same question for a secret: the field starts empty and hides what is typed, and the
+    // action button takes the caption given.
+    static std::optional<QString> AskSecret(QWidget* parent, const QString& caption, const QString& action);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -324,6 +324,8 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
                             w.dialogParent(),
                             QStringLiteral("Pages of the same names from an earlier build were kept.\n\n") +
                                 listed(run.failedPages));
+        // A site short of a page has not been built: nothing may be put up from it.
+        return false;
     }
     return true;
 }
@@ -338,7 +340,7 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
             BuildBracketJAVA(FolderItem(dir.filePath(QStringLiteral("Bracket") + extension)));
         if (!page.written)
             MessageSeam::inform(page.title, parent, page.failure);
-        return true;
+        return page.written;
     }
 
     const int entries = int(w.poolEntries().size()) - 1;
@@ -347,7 +349,7 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
     std::unique_ptr<BracketPage> pages;
     if (const auto cause = pageFailure([&] { pages = std::make_unique<BracketPage>(w, rc); })) {
         MessageSeam::inform(kBracketMessage, parent, *cause);
-        return true;
+        return false;
     }
 
     std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(parent);
@@ -358,10 +360,13 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
     progress->show();
 
     QStringList failed;
+    bool cancelled = false;
     int counter = 0;
     for (int j = 1; j <= entries; ++j) {
-        if (progress->wasCancelled())
+        if (progress->wasCancelled()) {
+            cancelled = true;
             break;
+        }
         if (counter == step) {
             progress->setValue(std::min(progress->value() + 1, progress->maximum()));
             progress->setLabel(QStringLiteral("Brackets remaing to be built: %1").arg(entries - j));
@@ -386,7 +391,7 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
             MessageSeam::inform(notWritten.BracketTitle(), parent, notWritten.Said());
             // The pages written before it still go to disk.
             Globals::SyncFolder(dir.absolutePath());
-            return true;
+            return false;
         }
         progress->updateNow();
     }
@@ -405,7 +410,7 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
                                            "earlier pages were kept:\n\n") +
                                 listed(failed));
     }
-    return true;
+    return failed.isEmpty() && !cancelled;
 }
 
 QString WebSiteBuilder::BuildBracket(const EntryClass& entry)

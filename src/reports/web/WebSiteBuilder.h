@@ -43,17 +43,17 @@ public:
 
     // Writes the site into the folder, or (none given) into one the user chooses, which the pool
     // then remembers; reveal opens the folder in the desktop's file manager at the end. The
-    // report tables are brought up to date first, also when the user then cancels. True when the
-    // build ran to its end; false when the user cancelled, another build runs, or a file the
-    // build could not do without (the results bracket, an XML copy) was not written or the
-    // bracket pages could not be put on disk, which the user is told, naming the file or folder.
-    // Report and bracket pages that fail are named at the end.
+    // report tables are brought up to date first, also when the user then cancels. True only when
+    // every page was written; false when the user cancelled, another build runs, or any page or
+    // file was not written or could not be put on disk, which the user is told, naming the file or
+    // folder (report and bracket pages that fail are named at the end). A site that is false has
+    // not been built: nothing may be uploaded from it.
     bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
 
     // The participants' bracket pages in the folder: the script-driven page, or one page per
     // entry with progress that the user can cancel (pages written stay). An entry whose page
     // cannot be made keeps its earlier page; those entries are named at the end. The pages are
-    // put on disk together at the end; false (and the user is told) when that failed.
+    // put on disk together at the end. True only when every page was written and is on disk.
     bool BuildBrackets(const FolderItem& folder);
 
     // The entry's static bracket page; the empty text after a failure, which is shown.

@@ -1,10 +1,12 @@
 // The FTP page as the application composes it, with the real Reports page, against the local FTP
 // server: the automatic update's run shows the page, uploads the rebuilt site and disconnects; a
-// run due while the upload holds its job is skipped, and a failed download uploads nothing. The
-// results download is a stand-in here. A screenshot of the connected page is kept.
+// run due while the upload holds its job is skipped, and a failed download uploads nothing. Each
+// run leaves its status line on the FTP page. The results download is a stand-in, but for the
+// run against a stopped data server. A screenshot of the connected page is kept.
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "FakeSecretStore.h"
+#include "LocalDataServer.h"
 #include "LocalFtpServer.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
@@ -15,9 +17,13 @@
 #include "composition/ui/PoolWindowComposition.h"
 #include "controls/ui/Listbox.h"
 #include "ftp/FTPSocket.h"
+#include "ftpmanager/FtpPageRules.h"
 #include "ftpmanager/ui/ErrorWin.h"
 #include "ftpmanager/ui/ccFTP.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/AppPrefKeys.h"
+#include "model/DataServer.h"
+#include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
 #include "pool/PoolReportBuild.h"
 #include "reports/pane/ui/AutoUpdateControl.h"
@@ -64,6 +70,8 @@ protected:
         pool.store.SetString(PoolKeys::FtpServerPath.name, QStringLiteral("/site"));
         pool.store.SetString(PoolKeys::FtpUserName.name, QStringLiteral("bob"));
         pool.store.SetString(PoolKeys::FtpPassword.name, QStringLiteral("secret"));
+        // The connection to the data server is chosen: a direct one.
+        pool.store.SetInteger(PoolKeys::ProxyType.name, 0);
         messages.setDefaultAnswer(MessageDialog::Button::Cancel);
         window = wMainWin::Constructor(parts, pool.write(path(QStringLiteral("auto.hvl"))));
         messages.setDefaultAnswer(MessageDialog::Button::Action);
@@ -109,6 +117,10 @@ protected:
     }
 
     void runDue() { reports->RunAutoUpdateScript(); }
+    QString runStatus(const QString& what) const
+    {
+        return FtpPageRules::RunStatus(window->pool().now(), what);
+    }
 
     PoolWindowParts parts = ApplicationPoolWindowParts();
     QTemporaryDir root;
@@ -141,7 +153,7 @@ TEST_F(FtpAutoUpdateTest, AutoUpdateUploadsTheRebuiltSite)
     EXPECT_EQ(downloads, 1);
     ASSERT_TRUE(waitFor([this] { return !ftp->mySocket()->IsConnected() && !window->pool().JobRunning(); }));
 
-    EXPECT_EQ(ftp->stStatus()->text(), ccFTP::UploadedText(QStringLiteral("/site")));
+    EXPECT_EQ(ftp->stStatus()->text(), runStatus(ccFTP::UploadedText(QStringLiteral("/site"))));
     QTemporaryDir site;
     ASSERT_TRUE(window->pool().reportBuild()->CreateAllWebReports(false, FolderItem(site.path())));
     const QMap<QString, QByteArray> built = digests(site.path());
@@ -160,10 +172,37 @@ TEST_F(FtpAutoUpdateTest, AFailedDownloadUploadsNothing)
     standInDownload(false);
     runDue();
     EXPECT_EQ(downloads, 1);
-    EXPECT_EQ(window->CurrentPage(), wMainWin::kReportsPage);
+    EXPECT_EQ(window->CurrentPage(), wMainWin::kFtpPage);
     EXPECT_FALSE(ftp->mySocket()->IsConnected());
     EXPECT_TRUE(server.commands().isEmpty());
     EXPECT_TRUE(QDir(QDir(root.path()).filePath(QStringLiteral("site"))).isEmpty());
+}
+
+TEST_F(FtpAutoUpdateTest, ARunAgainstAStoppedDataServerLeavesItsStatusLine)
+{
+    QString address;
+    {
+        LocalDataServer stopped(QStringLiteral("answer"));
+        ASSERT_GT(stopped.port(), 0);
+        address = stopped.address();
+    }
+    HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, address);
+    DataServer::SetNetworkTest([] { return true; });
+    LocalFtpServer server(root.path());
+    ASSERT_GT(server.port(), 0);
+    ASSERT_TRUE(open(server.port()));
+    // An earlier run's line must not stand for this one.
+    ftp->ShowRunStatus(ccFTP::UploadedText(QStringLiteral("/site")));
+
+    runDue();
+    DataServer::SetNetworkTest({});
+    EXPECT_EQ(window->CurrentPage(), wMainWin::kFtpPage);
+    EXPECT_EQ(
+        ftp->stStatus()->text(),
+        runStatus(QStringLiteral("The automatic update stopped: the results could not be downloaded from "
+                                 "the data server.")));
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_EQ(modals.unanswered, 0) << modals.shown.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(FtpAutoUpdateTest, TheConnectedPageIsKeptAsAScreenshot)

@@ -261,3 +261,63 @@ TEST_F(FtpListTest, DownloadFetchesFilesAndFoldersButNoHostileName)
 }
 
 } // namespace
+
+namespace {
+
+// Points the desktop at a folder of the test for its lifetime.
+class DesktopInFolder
+{
+public:
+    explicit DesktopInFolder(const QString& home)
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")),
+          m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+        QDir(home).mkpath(QStringLiteral("Desktop"));
+    }
+    ~DesktopInFolder()
+    {
+        qputenv("HOME", m_home);
+        if (m_hadConfig)
+            qputenv("XDG_CONFIG_HOME", m_config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+    bool m_hadConfig;
+};
+
+TEST_F(FtpListTest, ADoubleClickedFileGoesToTheDesktopButNoHostileNameLeavesIt)
+{
+    serve(QStringLiteral("x"), "outside");
+    QTemporaryDir home;
+    DesktopInFolder desktop(home.path());
+    ASSERT_EQ(ccFTP::DesktopFolder(), QDir(home.path()).filePath(QStringLiteral("Desktop")));
+    ASSERT_TRUE(connectTo(*server, QStringLiteral("/site")));
+
+    page->FileList()->setListIndex(rowOf(QStringLiteral("a.htm")));
+    page->FileList_DoubleClick();
+    ASSERT_TRUE(
+        waitFor([&] { return idle() && QFileInfo::exists(home.filePath(QStringLiteral("Desktop/a.htm"))); }));
+    EXPECT_EQ(FileContents(home.filePath(QStringLiteral("Desktop/a.htm"))), QByteArray("a"));
+
+    // A row whose name climbs out of the directory, and out of the desktop with it (through a
+    // folder the desktop holds).
+    QDir(home.path()).mkpath(QStringLiteral("Desktop/sub"));
+    page->ShowListing(FTPListing(QStringLiteral("/site"),
+                                 QStringLiteral("-rw-r--r-- 1 bob staff 7 Jan 9 2019 sub/../../x\r\n")));
+    ASSERT_EQ(rowNames(), QStringList{"sub/../../x"});
+    page->FileList()->setListIndex(0);
+    page->FileList_DoubleClick();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(errorSheets().size(), 1);
+    EXPECT_EQ(errorSheets().first()->TitleField()->text(), QStringLiteral("Download Refused"));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("x"))));
+    EXPECT_EQ(received(*server, QStringLiteral("RETR")).size(), 1) << "only a.htm was fetched";
+}
+
+} // namespace

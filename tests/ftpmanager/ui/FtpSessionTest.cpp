@@ -3,6 +3,8 @@
 // TLS switched on and off again.
 #include "FtpPageFixture.h"
 
+#include "ftpmanager/FtpPageRules.h"
+#include "ftpmanager/ui/wPromptForName.h"
 #include "model/PoolKeys.h"
 
 namespace {
@@ -105,6 +107,61 @@ TEST_F(FtpPageTest, AnOldPoolsPasswordMovesToTheKeyring)
     EXPECT_EQ(secrets.keyring().secrets.value(
                   {QStringLiteral("Harborvale FTP ftp.example.com"), QStringLiteral("pools")}),
               QStringLiteral("old secret"));
+}
+
+TEST_F(FtpPageTest, WithoutAKeyringAForgottenPasswordIsAskedForAndNeverSentEmpty)
+{
+    secrets.unavailable();
+    LocalFtpServer server(root.path());
+    ASSERT_GT(server.port(), 0);
+    ASSERT_TRUE(openPage());
+    fillServer(server);
+    const FolderItem file = window->pool().fc().theFile;
+    ASSERT_TRUE(window->pool().SaveFile(file));
+
+    // The program ends and starts again: the password was kept in memory only.
+    closeWindows(messages);
+    FakeSecretStore::restartProgram();
+    messages.setDefaultAnswer(MessageDialog::Button::Cancel);
+    window = wMainWin::Constructor(parts, file);
+    messages.setDefaultAnswer(MessageDialog::Button::Action);
+    ASSERT_TRUE(window && page);
+    window->pool().SetClock([] { return QDateTime(QDate(2026, 3, 20), QTime(13, 5, 30)); });
+    window->show();
+    window->GoToPanel(wMainWin::kFtpPage);
+    ASSERT_EQ(page->UserField()->text(), QStringLiteral("bob"));
+    ASSERT_EQ(page->PassField()->text(), QString());
+
+    // Unattended, nobody can answer: the run does not log in, and says why.
+    page->StartSession(true);
+    EXPECT_FALSE(page->mySocket()->IsConnected());
+    EXPECT_FALSE(page->AutoLogin);
+    EXPECT_EQ(modals.runs(), 0);
+    EXPECT_EQ(
+        page->stStatus()->text(),
+        FtpPageRules::RunStatus(window->pool().now(),
+                                QStringLiteral("The automatic upload did not start: the FTP password is not "
+                                               "known. Enter it on the FTP page.")));
+
+    // By hand the password is asked for; a cancel connects to nothing.
+    modals.then<wPromptForName>([](wPromptForName& prompt) { prompt.bCancel()->click(); });
+    page->bConnect()->click();
+    EXPECT_FALSE(page->mySocket()->IsConnected());
+    modals.then<wPromptForName>([](wPromptForName& prompt) {
+        EXPECT_EQ(prompt.stCaption()->text(), QStringLiteral("Password for bob:"));
+        EXPECT_EQ(prompt.efName()->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(prompt.efName()->text(), QString());
+        EXPECT_EQ(prompt.bAction()->text(), QStringLiteral("Connect"));
+        prompt.efName()->setText(QStringLiteral("secret"));
+        prompt.bAction()->click();
+    });
+    page->bConnect()->click();
+    ASSERT_TRUE(waitFor([this] { return page->mySocket()->LoggedIn() && idle() && !page->myPath.isEmpty(); }))
+        << errorTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(modals.runs(), 2);
+    EXPECT_TRUE(errorTexts().isEmpty()) << errorTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(received(server, QStringLiteral("USER")), QStringList{"USER bob"})
+        << "one login, the asked one";
 }
 
 TEST_F(FtpPageTest, AnonymousLoginEmptiesAndDisablesTheUserFields)

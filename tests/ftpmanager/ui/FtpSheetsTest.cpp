@@ -97,6 +97,24 @@ TEST_F(FtpSheetsTest, TheErrorSheetClosesWithOkReturnOrEscape)
     }
 }
 
+TEST_F(FtpSheetsTest, AServersReplyThatLooksLikeMarkupShowsAsPlainText)
+{
+    const QString reply =
+        QStringLiteral("550 <b>Gone</b> <a href=\"http://example.com/\">here</a> &amp; <i>x</i>");
+    LocalFtpServer server(
+        root.path(), {QStringLiteral("--refuse"), QStringLiteral("LIST"), QStringLiteral("--reply"), reply});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    ASSERT_TRUE(openPage());
+    fillServer(server);
+    page->bConnect()->click();
+    ASSERT_TRUE(waitFor([] { return !errorSheets().isEmpty(); }));
+    ErrorWin* sheet = errorSheets().first();
+    EXPECT_EQ(sheet->TitleField()->text(), QStringLiteral("Protocol Error"));
+    EXPECT_EQ(sheet->MessageField()->text(), reply);
+    EXPECT_EQ(sheet->MessageField()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(sheet->TitleField()->textFormat(), Qt::PlainText);
+}
+
 TEST_F(FtpSheetsTest, TheNamePromptTakesReturnIgnoresEscapeAndProposesItsText)
 {
     struct Case

@@ -1,9 +1,15 @@
 // The upload of the pool's web site from the FTP page, against the local server: by hand on an
-// open session, and in the automatic mode from its login to its disconnect, with its failures.
+// open session, and in the automatic mode from its login to its disconnect, with its failures:
+// a server that refuses uploads, a build that runs out of disk, and the live site kept whole.
 #include "FtpPageFixture.h"
+
+#include "TestSupport.h"
+#include "ftpmanager/FtpPageRules.h"
+#include "ftpmanager/SiteUpload.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QTcpServer>
 
 namespace {
 
@@ -40,6 +46,28 @@ protected:
         return waitFor([this] { return idle() && !page->mySocket()->IsConnected() && !page->AutoLogin; },
                        60000);
     }
+
+    // The status line an automatic run leaves, at the pool's fixed time.
+    QString runStatus(const QString& what) const
+    {
+        return FtpPageRules::RunStatus(window->pool().now(), what);
+    }
+
+    // A page of the served site as the server holds it.
+    QByteArray served(const QString& name) const
+    {
+        QFile in(QDir(root.path()).filePath(QStringLiteral("site/") + name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    // The site's pages already on the server, each holding the text "old".
+    QStringList serveOldSite()
+    {
+        const QStringList pages = builtSite().keys();
+        for (const QString& name : pages)
+            serve(QStringLiteral("site/") + name, "old");
+        return pages;
+    }
 };
 
 TEST_F(FtpUploadTest, WithoutAConnectionNothingIsBuilt)
@@ -68,7 +96,7 @@ TEST_F(FtpUploadTest, AnAutomaticRunUploadsTheSiteAndDisconnects)
     ASSERT_TRUE(automaticRunEnded());
 
     EXPECT_TRUE(errorTexts().isEmpty()) << errorTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(page->stStatus()->text(), ccFTP::UploadedText(QStringLiteral("/site")));
+    EXPECT_EQ(page->stStatus()->text(), runStatus(ccFTP::UploadedText(QStringLiteral("/site"))));
     EXPECT_EQ(page->bConnect()->text(), QStringLiteral("Connect"));
     EXPECT_EQ(page->FileList()->ListCount(), 0);
     EXPECT_FALSE(window->pool().JobRunning());
@@ -81,19 +109,110 @@ TEST_F(FtpUploadTest, AnAutomaticRunUploadsTheSiteAndDisconnects)
     EXPECT_EQ(received(server, QStringLiteral("LIST")).size(), 1) << "one listing, after the login";
 }
 
-TEST_F(FtpUploadTest, RefusedUploadsAreReportedWithoutTheCompletionText)
+TEST_F(FtpUploadTest, AServerThatRefusesUploadsKeepsTheLiveSiteWhole)
 {
-    QDir(root.path()).mkpath(QStringLiteral("site"));
+    ASSERT_TRUE(openPage());
+    const QStringList pages = serveOldSite();
+    ASSERT_FALSE(pages.isEmpty());
+    // Deletes and renames it allows; every upload it refuses, as a full quota would.
     LocalFtpServer server(root.path(), {QStringLiteral("--refuse"), QStringLiteral("STOR")});
     ASSERT_GT(server.port(), 0);
-    ASSERT_TRUE(openPage());
     fillServer(server, QStringLiteral("/site"));
     page->StartSession(true);
     ASSERT_TRUE(automaticRunEnded());
+
+    for (const QString& name : pages)
+        EXPECT_EQ(served(name), QByteArray("old")) << name.toStdString();
+    EXPECT_EQ(
+        QDir(QDir(root.path()).filePath(QStringLiteral("site"))).entryList(QDir::Files | QDir::Hidden).size(),
+        pages.size())
+        << "nothing added, nothing taken away";
+    for (const char* verb : {"DELE", "RMD", "RNFR"})
+        EXPECT_TRUE(received(server, QString::fromLatin1(verb)).isEmpty()) << verb;
+    const QString summary =
+        QStringLiteral("%1 of %1 files could not be uploaded, so the site on the server was "
+                       "left as it was.")
+            .arg(pages.size());
+    EXPECT_EQ(page->stStatus()->text(), runStatus(QStringLiteral("The automatic upload failed: ") + summary));
     ASSERT_EQ(errorSheets().size(), 1);
-    EXPECT_EQ(errorSheets().first()->TitleField()->text(), QStringLiteral("Protocol Error"));
-    EXPECT_TRUE(errorSheets().first()->MessageField()->text().startsWith(QStringLiteral("501 ")));
-    EXPECT_EQ(page->stStatus()->text(), QString());
+    EXPECT_EQ(errorSheets().first()->TitleField()->text(), QStringLiteral("Upload Failed"));
+    EXPECT_TRUE(errorSheets().first()->MessageField()->text().startsWith(summary));
+    EXPECT_TRUE(errorSheets().first()->MessageField()->text().contains(QStringLiteral(": 501 Refused")));
+}
+
+TEST_F(FtpUploadTest, AnUploadReplacesEachPageOnlyOnceEveryFileIsStored)
+{
+    ASSERT_TRUE(openPage());
+    const QStringList pages = serveOldSite();
+    LocalFtpServer server(root.path());
+    ASSERT_GT(server.port(), 0);
+    fillServer(server, QStringLiteral("/site"));
+    page->StartSession(true);
+    ASSERT_TRUE(automaticRunEnded());
+    EXPECT_EQ(page->stStatus()->text(), runStatus(ccFTP::UploadedText(QStringLiteral("/site"))));
+
+    // Every store comes before the first rename, and no page is deleted.
+    const QStringList commands = server.commands();
+    qsizetype lastStore = -1;
+    qsizetype firstRename = commands.size();
+    for (qsizetype index = 0; index < commands.size(); ++index) {
+        if (commands.at(index).startsWith(QStringLiteral("STOR ")))
+            lastStore = index;
+        else if (commands.at(index).startsWith(QStringLiteral("RNFR ")))
+            firstRename = std::min(firstRename, index);
+    }
+    EXPECT_EQ(received(server, QStringLiteral("STOR")).size(), pages.size());
+    EXPECT_EQ(received(server, QStringLiteral("RNTO")).size(), pages.size());
+    EXPECT_LT(lastStore, firstRename);
+    EXPECT_TRUE(received(server, QStringLiteral("DELE")).isEmpty());
+    EXPECT_EQ(digests(QDir(root.path()).filePath(QStringLiteral("site"))), builtSite())
+        << "every page replaced, no temporary file left";
+}
+
+TEST_F(FtpUploadTest, ABuildThatRunsOutOfDiskUploadsNothing)
+{
+    ASSERT_TRUE(openPage());
+    const QStringList pages = serveOldSite();
+    LocalFtpServer server(root.path());
+    ASSERT_GT(server.port(), 0);
+    fillServer(server, QStringLiteral("/site"));
+    {
+        // Every page is longer than this: none can be written, as on a full disk.
+        FileSizeLimit diskFull(64);
+        page->StartSession(true);
+        ASSERT_TRUE(automaticRunEnded());
+    }
+    EXPECT_TRUE(received(server, QStringLiteral("STOR")).isEmpty());
+    EXPECT_EQ(
+        page->stStatus()->text(),
+        runStatus(QStringLiteral("The automatic upload failed: The web site could not be built, so nothing "
+                                 "was uploaded.")));
+    for (const QString& name : pages)
+        EXPECT_EQ(served(name), QByteArray("old"));
+    EXPECT_FALSE(window->pool().JobRunning());
+}
+
+TEST_F(FtpUploadTest, OnlyTheListingAfterTheLoginStartsTheAutomaticUpload)
+{
+    QDir(root.path()).mkpath(QStringLiteral("site"));
+    LocalFtpServer server(root.path());
+    ASSERT_GT(server.port(), 0);
+    ASSERT_TRUE(openPage());
+    const int pages = int(builtSite().size());
+    fillServer(server, QStringLiteral("/site"));
+    page->StartSession(true);
+    ASSERT_TRUE(waitFor([this] { return page->uploadQueue() != nullptr; }, 60000));
+    const std::shared_ptr<SiteUpload> upload = page->uploadQueue();
+    // A later listing of the session, as a relisting brings it, is shown, not uploaded to.
+    page->mySocket_ListReceived(
+        std::make_shared<FTPListing>(QStringLiteral("/site"),
+                                     QStringLiteral("-rw-r--r-- 1 bob staff 1 Jan 9 2019 later.htm\r\n")),
+        false);
+    EXPECT_EQ(rowNames(), QStringList{"later.htm"});
+    EXPECT_EQ(page->uploadQueue(), upload);
+    ASSERT_TRUE(automaticRunEnded());
+    EXPECT_EQ(page->stStatus()->text(), runStatus(ccFTP::UploadedText(QStringLiteral("/site"))));
+    EXPECT_EQ(received(server, QStringLiteral("STOR")).size(), pages);
 }
 
 TEST_F(FtpUploadTest, ARefusedListingEndsTheAutomaticRun)
@@ -107,7 +226,33 @@ TEST_F(FtpUploadTest, ARefusedListingEndsTheAutomaticRun)
     ASSERT_EQ(errorSheets().size(), 1);
     EXPECT_EQ(errorSheets().first()->TitleField()->text(), QStringLiteral("Protocol Error"));
     EXPECT_TRUE(received(server, QStringLiteral("STOR")).isEmpty());
-    EXPECT_EQ(page->stStatus()->text(), QString());
+    const QString reply = errorSheets().first()->MessageField()->text();
+    EXPECT_TRUE(reply.startsWith(QStringLiteral("550 "))) << reply.toStdString();
+    EXPECT_EQ(page->stStatus()->text(), runStatus(QStringLiteral("The automatic upload failed: ") + reply));
+}
+
+TEST_F(FtpUploadTest, AnAutomaticRunAgainstAStoppedServerSaysWhy)
+{
+    quint16 port = 0;
+    {
+        // A port that was just free: nothing listens there any more.
+        QTcpServer gone;
+        ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+        port = gone.serverPort();
+    }
+    ASSERT_TRUE(openPage());
+    // An earlier run's line must not stand for this one.
+    page->ShowRunStatus(ccFTP::UploadedText(QStringLiteral("/site")));
+    page->ServerField()->setText(QStringLiteral("127.0.0.1"));
+    page->PortField()->setText(QString::number(port));
+    page->PathField()->setText(QStringLiteral("/site"));
+    page->UserField()->setText(QStringLiteral("bob"));
+    page->PassField()->setText(QStringLiteral("secret"));
+    page->StartSession(true);
+    ASSERT_TRUE(automaticRunEnded());
+    const QString cause = QStringLiteral("Could not connect to 127.0.0.1:%1: Connection refused.").arg(port);
+    EXPECT_EQ(errorTexts(), QStringList{QStringLiteral("Connection Lost: ") + cause});
+    EXPECT_EQ(page->stStatus()->text(), runStatus(QStringLiteral("The automatic upload failed: ") + cause));
 }
 
 TEST_F(FtpUploadTest, AnUploadByHandReplacesTheListedItemsAndListsAgain)

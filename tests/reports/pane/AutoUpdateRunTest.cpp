@@ -33,10 +33,12 @@ protected:
             calls.append(QStringLiteral("build ") + site.absoluteFilePath());
             // The build's outcome prompt, answered "Always Yes".
             pool.SetSetting(PoolKeys::DontAskOutcomes, true);
+            return builds;
         };
         with.goToPanel = [this](int page) { calls.append(QStringLiteral("page %1").arg(page)); };
         with.startFtpSession = [this] { calls.append(QStringLiteral("FTP session")); };
         with.jobRunning = [this] { return busy; };
+        with.showStatus = [this](const QString& what) { statuses.append(what); };
         return AutoUpdateRun(pool, with);
     }
     bool dontAsk() const { return pool.fc().GetBoolean(PoolKeys::DontAskOutcomes); }
@@ -45,7 +47,9 @@ protected:
     FakePoolView view;
     PoolDocument pool{view};
     QStringList calls;
+    QStringList statuses;
     bool downloads = true;
+    bool builds = true;
     bool busy = false;
 };
 
@@ -57,6 +61,7 @@ TEST_F(AutoUpdateRunTest, AFolderRunBuildsIntoTheSiteFolderAndRestoresTheOutcome
     pool.SetSetting(PoolKeys::SiteFolder, folder.path());
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::BuiltIntoFolder);
     EXPECT_EQ(calls, QStringList({"download", "build " + folder.path()}));
+    EXPECT_EQ(statuses, QStringList{"The web site was built into the folder " + folder.path() + "."});
     EXPECT_FALSE(dontAsk());
 
     // Any type but 0 builds into the folder; without a stored folder, the default one.
@@ -69,10 +74,21 @@ TEST_F(AutoUpdateRunTest, AFolderRunBuildsIntoTheSiteFolderAndRestoresTheOutcome
     EXPECT_TRUE(dontAsk());
 }
 
+TEST_F(AutoUpdateRunTest, ABuildShortOfAPageIsReportedAsFailed)
+{
+    pool.SetSetting(PoolKeys::AutoUpdateType, 1);
+    pool.SetSetting(PoolKeys::SiteFolder, folder.path());
+    builds = false;
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::BuildFailed);
+    EXPECT_EQ(statuses,
+              QStringList{"The web site could not be built into the folder " + folder.path() + "."});
+}
+
 TEST_F(AutoUpdateRunTest, AnFtpRunShowsTheFtpPageAndStartsTheSession)
 {
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::FtpSessionStarted);
     EXPECT_EQ(calls, QStringList({"download", "page 5", "FTP session"}));
+    EXPECT_TRUE(statuses.isEmpty()) << "the session leaves the run's line";
 }
 
 TEST_F(AutoUpdateRunTest, AFailedDownloadBuildsNothingAndARunDuringAJobIsSkipped)
@@ -82,10 +98,21 @@ TEST_F(AutoUpdateRunTest, AFailedDownloadBuildsNothingAndARunDuringAJobIsSkipped
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::DownloadFailed);
     EXPECT_EQ(calls, QStringList({"download"}));
     EXPECT_FALSE(pool.HasSetting(PoolKeys::DontAskOutcomes));
+    const QString failed = QStringLiteral(
+        "The automatic update stopped: the results could not be downloaded from the data server.");
+    EXPECT_EQ(statuses, QStringList{failed});
+
+    // An upload run shows its failure where its upload's outcome would show.
+    calls.clear();
+    pool.SetSetting(PoolKeys::AutoUpdateType, 0);
+    EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::DownloadFailed);
+    EXPECT_EQ(calls, QStringList({"download", "page 5"}));
 
     calls.clear();
+    statuses.clear();
     downloads = true;
     busy = true;
     EXPECT_EQ(run().RunAutoUpdateScript(), AutoUpdateRun::Outcome::Skipped);
     EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(statuses, QStringList{"The automatic update was skipped: the pool was busy with another job."});
 }

@@ -3,6 +3,7 @@
 // failures that end the build or are named at its end.
 #include "WebSiteFixture.h"
 
+#include "TestSupport.h"
 #include "model/HarborvaleGlobals.h"
 
 #include <QProcess>
@@ -202,7 +203,7 @@ TEST_F(WebSiteBuilderTest, ReportPagesThatFailAreNamedAtTheEnd)
     pool.CheckReportStatus();
     checkOnly({0, 2, 8});
 
-    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    EXPECT_FALSE(site.CreateAllWebReports(false, folder())) << "a site short of a page is not built";
     EXPECT_TRUE(files().contains("bracket1.htm"));
     EXPECT_TRUE(files().contains("bracket2.htm"));
     EXPECT_NE(read(path(pageOf(2))), "the summary of an earlier build");
@@ -212,6 +213,27 @@ TEST_F(WebSiteBuilderTest, ReportPagesThatFailAreNamedAtTheEnd)
     EXPECT_EQ(shown.message, "Some pages of the web site could not be written.");
     EXPECT_TRUE(shown.explanation.contains("Standings.htm: ")) << shown.explanation.toStdString();
     EXPECT_TRUE(shown.explanation.contains(pageOf(8) + ": The pick of game 3 names team 99"));
+}
+
+TEST_F(WebSiteBuilderTest, ASiteThatRanOutOfDiskIsNotBuilt)
+{
+    for (const bool script : {false, true}) {
+        SCOPED_TRACE(script);
+        pool.SetSetting(PoolKeys::ScriptBrackets, script);
+        // The tables follow the choice; then no report page is written, only the bracket pages.
+        pool.CheckReportStatus();
+        checkOnly({});
+        messages.clear();
+        {
+            // Every bracket page is longer than this: none fits, as on a full disk.
+            FileSizeLimit diskFull(64);
+            EXPECT_FALSE(site.CreateAllWebReports(false, folder()));
+        }
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].explanation.contains(script ? "Bracket.htm" : "bracket1.htm"))
+            << messages.shown()[0].explanation.toStdString();
+        EXPECT_TRUE(urls.opened().isEmpty());
+    }
 }
 
 TEST_F(WebSiteBuilderTest, AFolderThatIsNotThereBuildsNothing)

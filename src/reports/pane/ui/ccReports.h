@@ -87,6 +87,8 @@ public:
     // disabled until both are given.
     std::function<bool()> DownloadResultsNow;
     std::function<void()> StartFtpSession;
+    // Shows an automatic run's status line (the FTP page's); may be none.
+    std::function<void(const QString& what)> ShowAutoUpdateStatus;
 
     // The pool's page extension, PoolKeys::ReportExtension.
     QString HTML_EXT() const override;

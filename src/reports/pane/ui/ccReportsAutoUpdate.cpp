@@ -30,9 +30,10 @@ void ccReports::RunAutoUpdateScript()
         return;
     AutoUpdateRun::Collaborators with;
     with.downloadResults = DownloadResultsNow;
-    with.buildSite = [this](const FolderItem& folder) { CreateAllWebReports(false, folder); };
+    with.buildSite = [this](const FolderItem& folder) { return CreateAllWebReports(false, folder); };
     with.goToPanel = [this](int page) { w->GoToPanel(page); };
     with.startFtpSession = StartFtpSession;
     with.jobRunning = [this] { return pool().JobRunning(); };
+    with.showStatus = ShowAutoUpdateStatus;
     AutoUpdateRun(pool(), std::move(with)).RunAutoUpdateScript();
 }
