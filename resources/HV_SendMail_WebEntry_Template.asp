@@ -3,20 +3,39 @@
 ' Mails the picks that a web entry form posts to the pool manager, as the block of tagged
 ' fields that the pool imports, through the JMail component and the mail server below. It sends
 ' only to the pool manager's addresses written below: the form's own "recipient" field is not
-' used, so the script cannot relay mail elsewhere.
+' used, so the script cannot relay mail elsewhere. After sending it leads to the page written
+' below, never to one the post names.
 Option Explicit
-Const hvSendTo = "#SendToEmail#"
-Const hvMailServer = "#MailServer#"
+Dim hvSendTo, hvMailServer, hvLandingPage
+hvSendTo = "#SendToEmail#"
+hvMailServer = "#MailServer#"
+hvLandingPage = "#RedirectURL#"
 
-' A posted field; header values also lose every line break.
+' A posted field.
 Function HvField(name)
 	HvField = Trim(CStr(Request.Form(name)))
 End Function
-Function HvHeaderSafe(text)
-	HvHeaderSafe = Replace(Replace(text, vbCr, ""), vbLf, "")
-End Function
-Function HvBlockValue(text)
-	HvBlockValue = Replace(text, ":END", "", 1, -1, vbTextCompare)
+' A value as the block carries it: no field of its own may start or end inside it. The control
+' characters the pool drops when it reads a mail go first (they could join a tag), line breaks
+' too unless the field may hold several lines; then the tags and ":END" go, again and again,
+' since taking one out can join the text around it into another.
+Function HvBlockValue(text, lines)
+	Dim pattern, before
+	Set pattern = New RegExp
+	pattern.Global = True
+	pattern.IgnoreCase = True
+	If lines Then
+		pattern.Pattern = "[\x00-\x09\x0B\x0C\x0E-\x1F\x7F]"
+	Else
+		pattern.Pattern = "[\x00-\x1F\x7F]"
+	End If
+	text = pattern.Replace(text, "")
+	pattern.Pattern = ":END|Java(Name|Email|Info[1-5]|Tiebreaker|Data):"
+	Do
+		before = text
+		text = pattern.Replace(text, "")
+	Loop While text <> before
+	HvBlockValue = text
 End Function
 Function HvIsAddress(text)
 	Dim pattern
@@ -52,20 +71,20 @@ If Not picksPattern.Test(picks) Then
 End If
 
 Dim entryName, entryEmail, body, title, subject
-entryName = HvHeaderSafe(HvField("field0"))
-entryEmail = HvHeaderSafe(HvField("field1"))
-body = "JavaName:" & HvBlockValue(entryName) & ":END" & vbCrLf
-body = body & "JavaEmail:" & HvBlockValue(entryEmail) & ":END" & vbCrLf
+entryName = HvBlockValue(HvField("field0"), False)
+entryEmail = HvBlockValue(HvField("field1"), False)
+body = "JavaName:" & entryName & ":END" & vbCrLf
+body = body & "JavaEmail:" & entryEmail & ":END" & vbCrLf
 For i = 1 To 5
-	body = body & "JavaInfo" & i & ":" & HvBlockValue(HvField("field" & (i + 1))) & ":END" & vbCrLf
+	body = body & "JavaInfo" & i & ":" & HvBlockValue(HvField("field" & (i + 1)), True) & ":END" & vbCrLf
 Next
-body = body & "JavaTiebreaker:" & HvBlockValue(HvField("tiebreaker")) & ":END" & vbCrLf
+body = body & "JavaTiebreaker:" & HvBlockValue(HvField("tiebreaker"), False) & ":END" & vbCrLf
 body = body & "JavaData:" & picks & ":END" & vbCrLf
 
-title = HvHeaderSafe(HvField("pool_title"))
+title = HvBlockValue(HvField("pool_title"), False)
 subject = "Bracket entry"
-If title <> "" Then subject = subject & " for " & title
-If entryName <> "" Then subject = subject & ": " & entryName
+If title <> "" Then subject = subject & " for " & Left(title, 200)
+If entryName <> "" Then subject = subject & ": " & Left(entryName, 200)
 
 Dim message, sent, first
 Set message = Server.CreateObject("JMail.Message")
@@ -86,10 +105,8 @@ message.Body = body
 sent = message.Send(hvMailServer)
 Set message = Nothing
 
-Dim redirect
-redirect = HvHeaderSafe(HvField("redirect"))
-If sent And HvIsWebAddress(redirect) Then
-	Response.Redirect redirect
+If sent And HvIsWebAddress(hvLandingPage) Then
+	Response.Redirect hvLandingPage
 ElseIf sent Then
 	Response.Write "<html><body><p>Thank you. Your picks were sent to the pool manager.</p></body></html>"
 Else

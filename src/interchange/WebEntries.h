@@ -20,9 +20,11 @@ namespace WebEntries {
 bool Valid_Pool_File(const QString& text);
 
 // The entries of the text's blocks, in text order, without IDs. A block starts at "JavaName:";
-// what stands before the first is passed over. A block that repeats the block just before it
-// (compared without letter case) is read once. Picks are the first 67 team IDs of "JavaData:".
-// step, when given, is called once per block.
+// what stands before the first is passed over. A tag counts only where a field can begin: after
+// the ":END" of the field before (a value runs to its ":END"), and, where the text writes its
+// fields one a line, at the start of a line; a tag anywhere else is part of a value. A block that
+// repeats the block just before it (compared without letter case) is read once. Picks are the
+// first 67 team IDs of "JavaData:". step, when given, is called once per block.
 QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step = {});
 
 // The text of the file "mbox" inside the folder (a mail application's mailbox), empty when there

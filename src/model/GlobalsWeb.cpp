@@ -155,8 +155,12 @@ QString StripEmailEncodings(const QString& text)
         out += '='; // not an escape: a plain "=" of the text
     }
     QString decoded = QString::fromUtf8(out);
-    for (const QChar dropped : {QChar(0), kEndOfText, kLF, kTab})
+    for (const QChar dropped : {QChar(0), kEndOfText, kTab})
         decoded.remove(dropped);
+    // Every line break becomes one CR, whether the mail was stored with CR LF or, as mailboxes
+    // and maildirs often are, with bare LF.
+    decoded.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    decoded.replace(kLF, kCR);
     return decoded;
 }
 

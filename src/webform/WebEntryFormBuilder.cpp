@@ -9,11 +9,13 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
+#include "reports/engine/MarkedTemplate.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
 
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -43,11 +45,20 @@ QString phpSingleQuoted(QString text)
     return text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
 }
 
-// The inside of a VBScript string.
+// The inside of a VBScript string in an ASP block. ASP ends the block at the first "%>", even
+// inside a string, so the string is split there.
 QString vbQuoted(QString text)
 {
     text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    return text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return text.replace(QLatin1String("%>"), QLatin1String("%\" & \">"));
+}
+
+// A query value as the shared PHP page reads it: a text only. "?title[]=x" makes it an array,
+// which PHP's string functions refuse with a fatal error.
+QString phpQuery(const char* key)
+{
+    return QStringLiteral("(is_string($_GET['%1'] ?? null) ? $_GET['%1'] : '')").arg(QLatin1String(key));
 }
 
 const QString kStars = QString(87, QLatin1Char('*'));
@@ -57,16 +68,31 @@ const QString kOneLineRow = QStringLiteral(
 const QString kMultiLineRow = QStringLiteral(
     R"(<tr class="#style#"><td>#field_name#<span class="required">#required#</span> <td nowrap><textarea name="#name#" id="#name#" cols="40" rows="5"></textarea></td></tr>)");
 
-QString row(const QString& rowTemplate, const QString& style, const QString& caption, const QString& name,
-            bool required)
+const QStringList kRowMarkers{QStringLiteral("#style#"), QStringLiteral("#field_name#"), QStringLiteral("#name#"),
+                               QStringLiteral("#required#")};
+
+QString row(bool multiLine, const QString& style, const QString& caption, const QString& name, bool required)
 {
-    QString text = rowTemplate;
-    text.replace(QLatin1String("#style#"), style);
-    text.replace(QLatin1String("#field_name#"), caption);
-    text.replace(QLatin1String("#name#"), name);
-    replaceFirst(text, QStringLiteral("#required#"), required ? QStringLiteral(" **") : QString());
-    return text;
+    static const MarkedTemplate oneLine(kOneLineRow, kRowMarkers);
+    static const MarkedTemplate multi(kMultiLineRow, kRowMarkers);
+    const MarkedTemplate& rowTemplate = multiLine ? multi : oneLine;
+    MarkedTemplate::Filling filling(rowTemplate);
+    filling.Every(QStringLiteral("#style#"), style);
+    filling.Every(QStringLiteral("#field_name#"), caption);
+    filling.Every(QStringLiteral("#name#"), name);
+    filling.First(QStringLiteral("#required#"), required ? QStringLiteral(" **") : QString());
+    return rowTemplate.Filled(filling);
 }
+
+// The markers the page's values go into, filled in one pass: a value is never searched again, so
+// a team, a title or a question that reads like a marker stays as written.
+const QStringList kValueMarkers{
+    QStringLiteral("#tiebreaker#"),     QStringLiteral("#favtype#"),        QStringLiteral("#submit1type#"),
+    QStringLiteral("#submit1text#"),    QStringLiteral("#submit2type#"),    QStringLiteral("#teams_and_records#"),
+    QStringLiteral("#input_fields#"),   QStringLiteral("#error_message#"),  QStringLiteral("#pool_title#"),
+    QStringLiteral("#send_to_email#"),  QStringLiteral("#script_url#"),     QStringLiteral("#db_script_url#"),
+    QStringLiteral("#poolMgrKey#"),     QStringLiteral("#poolMgrID#"),      QStringLiteral("#poolFileID#"),
+    QStringLiteral("#poolYear#"),       QStringLiteral("#redirect_url#"),   QStringLiteral("#FirstFourVariables#")};
 
 } // namespace
 
@@ -126,50 +152,56 @@ QString WebEntryFormBuilder::TemplateName(int mode) const
 QString WebEntryFormBuilder::WebEntryFormContents(int mode) const
 {
     try {
-        QString page = m_pool.templateContents(TemplateName(mode));
-        page.replace(QLatin1String("#rules#"), m_choices.rules);
-        if (mode == kSharedASP) {
-            page.replace(QLatin1String("#form_input_values#"), FORM_INPUT_TYPES_ASP());
-            page.replace(QLatin1String("#tiebreaker#"), FORM_TIEBREAKER_ASP());
-        } else if (mode == kSharedPHP) {
-            page.replace(QLatin1String("#form_input_values#"), FORM_INPUT_TYPES_PHP());
-            page.replace(QLatin1String("#tiebreaker#"), FORM_TIEBREAKER_PHP());
-        } else {
-            page.replace(QLatin1String("#form_input_values#"), hiddenInputs());
-            page.replace(QLatin1String("#tiebreaker#"), Get_Tiebreaker());
-        }
-        page.replace(QLatin1String("#favtype#"),
+        // The page's own structure first: the manager's rules and the mode's input block, whose
+        // markers the values below fill.
+        QString structure = m_pool.templateContents(TemplateName(mode));
+        structure.replace(QLatin1String("#rules#"), m_choices.rules);
+        if (mode == kSharedASP)
+            structure.replace(QLatin1String("#form_input_values#"), FORM_INPUT_TYPES_ASP());
+        else if (mode == kSharedPHP)
+            structure.replace(QLatin1String("#form_input_values#"), FORM_INPUT_TYPES_PHP());
+        else
+            structure.replace(QLatin1String("#form_input_values#"), hiddenInputs());
+
+        const MarkedTemplate page(structure, kValueMarkers);
+        MarkedTemplate::Filling values(page);
+        if (mode == kSharedASP)
+            values.Every(QStringLiteral("#tiebreaker#"), FORM_TIEBREAKER_ASP());
+        else if (mode == kSharedPHP)
+            values.Every(QStringLiteral("#tiebreaker#"), FORM_TIEBREAKER_PHP());
+        else
+            values.Every(QStringLiteral("#tiebreaker#"), Get_Tiebreaker());
+        values.Every(QStringLiteral("#favtype#"),
                      m_choices.showFavButton ? QStringLiteral("button") : QStringLiteral("hidden"));
-        if (m_choices.showSubmit1) {
-            page.replace(QLatin1String("#submit1type#"), QStringLiteral("submit"));
-            page.replace(QLatin1String("#submit1text#"),
-                         QStringLiteral("Hit this button only once as it may take up to a minute to process."));
-        } else {
-            page.replace(QLatin1String("#submit1type#"), QStringLiteral("hidden"));
-            page.replace(QLatin1String("#submit1text#"), QString());
-        }
-        page.replace(QLatin1String("#submit2type#"),
+        values.Every(QStringLiteral("#submit1type#"),
+                     m_choices.showSubmit1 ? QStringLiteral("submit") : QStringLiteral("hidden"));
+        values.Every(QStringLiteral("#submit1text#"),
+                     m_choices.showSubmit1
+                         ? QStringLiteral("Hit this button only once as it may take up to a minute to process.")
+                         : QString());
+        values.Every(QStringLiteral("#submit2type#"),
                      m_choices.showSubmit2 ? QStringLiteral("submit") : QStringLiteral("hidden"));
-        page.replace(QLatin1String("#teams_and_records#"), Get_Teams_Records_Arrays());
-        page.replace(QLatin1String("#input_fields#"), Get_Input_Fields());
-        page.replace(QLatin1String("#error_message#"), Get_Error_Message());
+        values.Every(QStringLiteral("#teams_and_records#"), Get_Teams_Records_Arrays());
+        values.Every(QStringLiteral("#input_fields#"), Get_Input_Fields());
+        values.Every(QStringLiteral("#error_message#"), Get_Error_Message());
         // The shared pages show the title their link brings.
         if (mode == kSharedASP)
-            page.replace(QLatin1String("#pool_title#"), FORM_TITLE_ASPSCRIPT());
+            values.Every(QStringLiteral("#pool_title#"), FORM_TITLE_ASPSCRIPT());
         else if (mode == kSharedPHP)
-            page.replace(QLatin1String("#pool_title#"), FORM_TITLE_PHPSCRIPT());
+            values.Every(QStringLiteral("#pool_title#"), FORM_TITLE_PHPSCRIPT());
         else
-            page.replace(QLatin1String("#pool_title#"), HtmlEscaped(m_title));
-        page.replace(QLatin1String("#send_to_email#"), HtmlEscaped(Globals::Strip_All(m_choices.email)));
-        page.replace(QLatin1String("#script_url#"), HtmlEscaped(Get_Script_URL()));
-        page.replace(QLatin1String("#db_script_url#"), HtmlEscaped(Get_DB_Script_URL()));
+            values.Every(QStringLiteral("#pool_title#"), HtmlEscaped(m_title));
+        values.Every(QStringLiteral("#send_to_email#"), HtmlEscaped(Globals::Strip_All(m_choices.email)));
+        values.Every(QStringLiteral("#script_url#"), HtmlEscaped(Get_Script_URL()));
+        values.Every(QStringLiteral("#db_script_url#"), HtmlEscaped(Get_DB_Script_URL()));
         const bool database = m_choices.databaseOption != WebEntryFormChoices::NoDatabase;
-        page.replace(QLatin1String("#poolMgrKey#"), HtmlEscaped(database ? m_managerKey : m_accountEmail));
-        page.replace(QLatin1String("#poolMgrID#"), database ? HtmlEscaped(m_managerID) : QString());
-        page.replace(QLatin1String("#poolFileID#"), database ? HtmlEscaped(m_fileID) : QString());
-        page.replace(QLatin1String("#poolYear#"), QStringLiteral("2016"));
-        page.replace(QLatin1String("#redirect_url#"), HtmlEscaped(m_redirect));
-        return GetFirstFourAttributes(page);
+        values.Every(QStringLiteral("#poolMgrKey#"), HtmlEscaped(database ? m_managerKey : m_accountEmail));
+        values.Every(QStringLiteral("#poolMgrID#"), database ? HtmlEscaped(m_managerID) : QString());
+        values.Every(QStringLiteral("#poolFileID#"), database ? HtmlEscaped(m_fileID) : QString());
+        values.Every(QStringLiteral("#poolYear#"), QStringLiteral("2016"));
+        values.Every(QStringLiteral("#redirect_url#"), HtmlEscaped(m_redirect));
+        values.First(QStringLiteral("#FirstFourVariables#"), firstFourVariables());
+        return page.Filled(values);
     } catch (...) {
         HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR in Creating Web Form. Please report this problem."),
                                     m_pool.window, QString());
@@ -199,12 +231,12 @@ QString WebEntryFormBuilder::Get_Input_Fields() const
         const size_t at = size_t(i);
         if (m_choices.include[at]) {
             style = n % 2 == 0 ? QStringLiteral("fld_bk_clr") : QStringLiteral("fld_bk_wht");
-            rows += row(m_multiLine[at] ? kMultiLineRow : kOneLineRow, style, HtmlEscaped(m_fieldNames[at]),
-                        QStringLiteral("field%1").arg(i), m_choices.required[at]);
+            rows += row(m_multiLine[at], style, HtmlEscaped(m_fieldNames[at]), QStringLiteral("field%1").arg(i),
+                        m_choices.required[at]);
             ++n;
         }
         if (i == 1 && m_choices.confirmEmail)
-            rows += row(kOneLineRow, style, QStringLiteral("Confirm Email"), QStringLiteral("confirmEmail"), true);
+            rows += row(false, style, QStringLiteral("Confirm Email"), QStringLiteral("confirmEmail"), true);
     }
     return rows;
 }
@@ -231,12 +263,17 @@ QString WebEntryFormBuilder::Get_Tiebreaker() const
 {
     if (m_choices.tiebreakerValue == 0)
         return {};
-    QString paragraph = QStringLiteral(R"(<p><input name="tiebreaker" type="text" value="" size=4></p><p>#tie_text#</p>)");
-    replaceFirst(paragraph, QStringLiteral("#tie_text#"), m_choices.tiebreakerText);
-    return paragraph;
+    return QStringLiteral(R"(<p><input name="tiebreaker" type="text" value="" size=4></p><p>)") +
+           HtmlEscaped(m_choices.tiebreakerText) + QStringLiteral("</p>");
 }
 
 QString WebEntryFormBuilder::GetFirstFourAttributes(QString page) const
+{
+    replaceFirst(page, QStringLiteral("#FirstFourVariables#"), firstFourVariables());
+    return page;
+}
+
+QString WebEntryFormBuilder::firstFourVariables() const
 {
     const QString literal = QStringLiteral("\",") + ScriptString(m_firstFourIndexes) + QStringLiteral(",\"");
     QString variables;
@@ -247,8 +284,7 @@ QString WebEntryFormBuilder::GetFirstFourAttributes(QString page) const
     else
         variables = QStringLiteral("usingFirstFour = false; var firstFourStr=") + literal +
                     QStringLiteral(";var firstFourDisplayedOnTop=false;");
-    replaceFirst(page, QStringLiteral("#FirstFourVariables#"), variables);
-    return page;
+    return variables;
 }
 
 QString WebEntryFormBuilder::Get_Teams_Records_Arrays() const
@@ -327,12 +363,28 @@ QString WebEntryFormBuilder::Get_DB_Script_URL() const
     return m_choices.scriptType == WebEntryFormChoices::ASP ? m_choices.aspScriptURL : m_choices.actionPath;
 }
 
+void WebEntryFormBuilder::TellSharedFormNameIsWrong(QObject* parent)
+{
+    HarborvaleGlobals::MsgBoxPC(QStringLiteral("Pool Teams file is not correct. Could not find appropriate attribute. "),
+                                parent,
+                                QStringLiteral("You need to re-import an official Pool Teams file wth correct format"));
+}
+
+bool WebEntryFormBuilder::IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+               c.unicode() == 0x7F;
+    });
+}
+
 QString WebEntryFormBuilder::Get_Simple_URL() const
 {
-    if (m_sharedForm.isEmpty()) {
-        HarborvaleGlobals::MsgBoxPC(QStringLiteral("Pool Teams file is not correct. Could not find appropriate attribute. "),
-                                    m_pool.window,
-                                    QStringLiteral("You need to re-import an official Pool Teams file wth correct format"));
+    // The name comes from a team list: only a file of the data server's form folder is linked to.
+    if (!IsPlainFileName(m_sharedForm)) {
+        TellSharedFormNameIsWrong(m_pool.window);
         return {};
     }
     QString link = DataServer::Address() + QStringLiteral("/TournamentTeams/WebFormFiles/") + m_sharedForm;
@@ -350,17 +402,32 @@ QString WebEntryFormBuilder::Get_Simple_URL() const
 
 QString WebEntryFormBuilder::ASPscript() const
 {
-    QString script = ShippedResources::HV_SendMail_WebEntry_Template();
-    script.replace(QLatin1String("#SendToEmail#"), vbQuoted(Globals::Strip_All(m_choices.email)));
-    script.replace(QLatin1String("#MailServer#"), vbQuoted(m_choices.mailServer));
-    return script;
+    const QString script = ShippedResources::HV_SendMail_WebEntry_Template();
+    const MarkedTemplate marked(script, {QStringLiteral("#SendToEmail#"), QStringLiteral("#MailServer#"),
+                                         QStringLiteral("#RedirectURL#")});
+    MarkedTemplate::Filling values(marked);
+    values.Every(QStringLiteral("#SendToEmail#"), vbQuoted(Globals::Strip_All(m_choices.email)));
+    values.Every(QStringLiteral("#MailServer#"), vbQuoted(m_choices.mailServer));
+    values.Every(QStringLiteral("#RedirectURL#"), vbQuoted(ScriptLandingPage()));
+    return marked.Filled(values);
 }
 
 QString WebEntryFormBuilder::PHPscript() const
 {
-    QString script = ShippedResources::PHP_SendMail_WebEntry_Template();
-    script.replace(QLatin1String("#SendToEmail#"), phpSingleQuoted(Globals::Strip_All(m_choices.email)));
-    return script;
+    const QString script = ShippedResources::PHP_SendMail_WebEntry_Template();
+    const MarkedTemplate marked(script, {QStringLiteral("#SendToEmail#"), QStringLiteral("#RedirectURL#")});
+    MarkedTemplate::Filling values(marked);
+    values.Every(QStringLiteral("#SendToEmail#"), phpSingleQuoted(Globals::Strip_All(m_choices.email)));
+    values.Every(QStringLiteral("#RedirectURL#"), phpSingleQuoted(Globals::Strip_Returns(ScriptLandingPage())));
+    return marked.Filled(values);
+}
+
+QString WebEntryFormBuilder::ScriptLandingPage() const
+{
+    // One script beside the shared pages serves every pool: it leads to the data server's page.
+    if (m_choices.sharedPages)
+        return DataServer::Address() + QStringLiteral("/sent_picks.html");
+    return m_redirect;
 }
 
 QString WebEntryFormBuilder::FORM_INPUT_TYPES_PHP()
@@ -372,32 +439,35 @@ QString WebEntryFormBuilder::FORM_INPUT_TYPES_PHP()
         QString(),
         QStringLiteral("<?php"),
         QString(),
-        t1 + QStringLiteral(R"(if(($_GET['email'] ?? '') == ""))"),
+        t1 + QStringLiteral("if(") + phpQuery("email") + QStringLiteral(R"( == ""))"),
         t2 + QStringLiteral("{"),
         t2 + QStringLiteral(R"(echo "Send Picks to (Email Address): <input type='text' name='recipient' size='30'>";)"),
         t2 + QStringLiteral("}"),
         t1 + QStringLiteral("else"),
         t2 + QStringLiteral("{"),
-        t2 + QStringLiteral(R"(echo "<input type='hidden' name='recipient' value='" . htmlspecialchars($_GET['email'], ENT_QUOTES) . "'>";)"),
+        t2 + QStringLiteral(R"(echo "<input type='hidden' name='recipient' value='" . htmlspecialchars()") + phpQuery("email") +
+            QStringLiteral(R"(, ENT_QUOTES) . "'>";)"),
         t2 + QStringLiteral("}"),
         t2,
-        t1 + QStringLiteral(R"(if(($_GET['title'] ?? '') == ""))"),
+        t1 + QStringLiteral("if(") + phpQuery("title") + QStringLiteral(R"( == ""))"),
         t2 + QStringLiteral("{"),
         t2 + QStringLiteral(R"(echo "<input type='hidden' name='pool_title' value='Harborvale'>";)"),
         t2 + QStringLiteral("}"),
         t1 + QStringLiteral("else"),
         t2 + QStringLiteral("{"),
-        t2 + QStringLiteral(R"(echo "<input type='hidden' name='pool_title' value='" . htmlspecialchars($_GET['title'], ENT_QUOTES) . "'>";)"),
+        t2 + QStringLiteral(R"(echo "<input type='hidden' name='pool_title' value='" . htmlspecialchars()") + phpQuery("title") +
+            QStringLiteral(R"(, ENT_QUOTES) . "'>";)"),
         t2 + QStringLiteral("}"),
         t2,
         // Only a web address leads on; anything else (a script address) goes to the data server.
-        t1 + QStringLiteral(R"(if(!preg_match('/^https?:\/\//i', $_GET['url'] ?? '')))"),
+        t1 + QStringLiteral(R"(if(!preg_match('/^https?:\/\//i', )") + phpQuery("url") + QStringLiteral("))"),
         t2 + QStringLiteral("{"),
         t2 + QStringLiteral(R"(echo "<input type='hidden' name='redirect' value='" . ')") + root + QStringLiteral(R"(' . "'>";)"),
         t2 + QStringLiteral("}"),
         t1 + QStringLiteral("else"),
         t2 + QStringLiteral("{"),
-        t2 + QStringLiteral(R"(echo "<input type='hidden' name='redirect' value='" . htmlspecialchars($_GET['url'], ENT_QUOTES) . "'>";)"),
+        t2 + QStringLiteral(R"(echo "<input type='hidden' name='redirect' value='" . htmlspecialchars()") + phpQuery("url") +
+            QStringLiteral(R"(, ENT_QUOTES) . "'>";)"),
         t2 + QStringLiteral("}"),
         t2,
         QString(),
@@ -417,7 +487,8 @@ QString WebEntryFormBuilder::FORM_TIEBREAKER_PHP()
         QString(),
         QStringLiteral("<?php"),
         QString(),
-        t1 + QStringLiteral("if((int)($_GET['tie'] ?? 0) == 0 or (int)($_GET['tie'] ?? 0) == 3)"),
+        t1 + QStringLiteral("if((int)") + phpQuery("tie") + QStringLiteral(" == 0 or (int)") + phpQuery("tie") +
+            QStringLiteral(" == 3)"),
         t2 + QStringLiteral("{"),
         t2 + QStringLiteral(R"(echo "<!-- no tiebreaker -->";)"),
         t2 + QStringLiteral("}"),
@@ -438,14 +509,14 @@ QString WebEntryFormBuilder::FORM_TITLE_PHPSCRIPT()
         QString(),
         QStringLiteral("<?php"),
         QString(),
-        QStringLiteral(R"(if(($_GET['title'] ?? '') == ""))"),
+        QStringLiteral("if(") + phpQuery("title") + QStringLiteral(R"( == ""))"),
         QStringLiteral("{"),
         QStringLiteral("    // no username entered"),
         QStringLiteral(R"(    echo "Harborvale";)"),
         QStringLiteral("}"),
         QStringLiteral("else"),
         QStringLiteral("{"),
-        QStringLiteral("    echo htmlspecialchars($_GET['title'], ENT_QUOTES);"),
+        QStringLiteral("    echo htmlspecialchars(") + phpQuery("title") + QStringLiteral(", ENT_QUOTES);"),
         QStringLiteral("}"),
         QString(),
         QStringLiteral("?>"),

@@ -63,11 +63,21 @@ public:
 
     QString Get_Script_URL() const;
     QString Get_DB_Script_URL() const;
-    // The Simple method's link; "" (after telling the user) when the pool has no shared form.
+    // The Simple method's link; "" (after telling the user) when the pool has no shared form,
+    // or one whose name is no plain file name.
     QString Get_Simple_URL() const;
-    // The send-mail scripts, sending only to the wizard's e-mail addresses.
+    // The shared form's name, which a team list gives, names one file of a folder: no folder
+    // part, no "..", not hidden, no control character.
+    static bool IsPlainFileName(const QString& name);
+    // The message for a pool whose team list gave no usable shared form name.
+    static void TellSharedFormNameIsWrong(QObject* parent);
+    // The send-mail scripts, sending only to the wizard's e-mail addresses and leading only to
+    // ScriptLandingPage.
     QString ASPscript() const;
     QString PHPscript() const;
+    // The page a send-mail script leads to after sending: the form's own landing page, or the
+    // data server's for the script beside the shared pages. Never one the post names.
+    QString ScriptLandingPage() const;
 
     // The shared pages' server-side blocks.
     static QString FORM_INPUT_TYPES_PHP();
@@ -90,6 +100,7 @@ public:
 
 private:
     QString hiddenInputs() const;
+    QString firstFourVariables() const;
 
     WebEntryFormPool m_pool;
     WebEntryFormChoices m_choices;

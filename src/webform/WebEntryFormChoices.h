@@ -49,4 +49,7 @@ struct WebEntryFormChoices
 
     // The reports pane's page extension; ".htm" without a reports pane.
     QString htmlExtension = QStringLiteral(".htm");
+
+    // Building the shared pages the data server hosts for every pool.
+    bool sharedPages = false;
 };

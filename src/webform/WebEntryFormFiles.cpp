@@ -6,6 +6,7 @@
 #include "model/FolderDialogSeam.h"
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
 #include "model/SaveFileSeam.h"
 #include "model/UrlOpenerSeam.h"
@@ -76,7 +77,42 @@ WebEntryFormChoices sharedChoices(WebEntryFormChoices choices)
         choices.required[i] = false;
     }
     choices.horizontal = false;
+    choices.sharedPages = true;
     return choices;
+}
+
+// Whether the file may be written: there is none yet, or the manager agrees to replace it.
+bool mayReplace(const FolderItem& file, QObject* parent)
+{
+    if (!QFileInfo::exists(file.absoluteFilePath()))
+        return true;
+    MessageDialog question;
+    question.parent = parent;
+    question.icon = MessageDialog::Icon::Caution;
+    question.message = QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(file.fileName());
+    question.explanation = QStringLiteral("A file with the same name already exists in \"%1\". Replacing it will "
+                                          "overwrite its current contents.")
+                               .arg(QDir::toNativeSeparators(file.absolutePath()));
+    question.actionCaption = QStringLiteral("Replace");
+    question.cancelCaption = QStringLiteral("Cancel");
+    question.defaultButton = MessageDialog::Button::Cancel;
+    return MessageSeam::present(question) == MessageDialog::Button::Action;
+}
+
+enum class Written { Yes, Kept, Failed };
+
+// A shared page under the name in the folder; a file of that name stays unless the manager
+// agrees to replace it.
+Written writeSharedPage(const FolderItem& folder, const QString& name, const WebEntryFormPool& pool,
+                        const WebEntryFormChoices& choices, int mode, QObject* parent)
+{
+    const FolderItem file(QDir(folder.absoluteFilePath()).filePath(name));
+    if (!mayReplace(file, parent))
+        return Written::Kept;
+    const QString page = WebEntryFormBuilder(pool, choices).WebEntryFormContents(mode);
+    if (page.isEmpty())
+        return Written::Failed;
+    return WriteForWebHost(file, page, parent) ? Written::Yes : Written::Failed;
 }
 
 bool writePage(const FolderItem& folder, const QString& name, const WebEntryFormPool& pool,
@@ -189,6 +225,14 @@ QString FirstFourTwin(const QString& name)
 
 void GeneratePHPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormChoices& choices, QObject* parent)
 {
+    QString name = pool.store ? pool.store->GetString(PoolKeys::WebEntryFormSharedURL) : QString();
+    if (name.isEmpty())
+        name = QStringLiteral("WebEntryForm.php");
+    // The name comes from a team list: it may name only a file of the folder the manager picks.
+    if (!WebEntryFormBuilder::IsPlainFileName(name)) {
+        WebEntryFormBuilder::TellSharedFormNameIsWrong(parent);
+        return;
+    }
     const FolderItem folder = chooseSharedFolder(pool);
     if (folder.filePath().isEmpty())
         return;
@@ -197,15 +241,13 @@ void GeneratePHPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormCh
     shared.method = WebEntryFormChoices::Moderate;
     shared.databaseOption = WebEntryFormChoices::NoDatabase;
 
-    QString name = pool.store ? pool.store->GetString(PoolKeys::WebEntryFormSharedURL) : QString();
-    if (name.isEmpty())
-        name = QStringLiteral("WebEntryForm.php");
     shared.firstFourGameFlag = false;
-    if (!writePage(folder, name, pool, shared, WebEntryFormBuilder::kSharedPHP, parent))
+    if (writeSharedPage(folder, name, pool, shared, WebEntryFormBuilder::kSharedPHP, parent) == Written::Failed)
         return;
     if (HarborvaleGlobals::MsgBoxPC(QStringLiteral("Create Form for First Four?"), parent, 4, QString()) == 1) {
         shared.firstFourGameFlag = true;
-        if (!writePage(folder, FirstFourTwin(name), pool, shared, WebEntryFormBuilder::kSharedPHP, parent))
+        if (writeSharedPage(folder, FirstFourTwin(name), pool, shared, WebEntryFormBuilder::kSharedPHP, parent) ==
+            Written::Failed)
             return;
     }
     openFolder(folder);

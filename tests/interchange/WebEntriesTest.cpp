@@ -40,7 +40,7 @@ TEST(WebEntries, BlocksBecomeEntriesWithTheirFieldsCleanedUp)
 {
     const QString text = "Subject: entry\r\n\r\n"
                          "JavaName:Ann\r\nLee:END\r\nJavaEmail: ann @example.com:END\r\n"
-                         "JavaInfo1:Sales\r\nfloor two:END JavaInfo2:B:END JavaInfo4:D:END\r\n"
+                         "JavaInfo1:Sales\r\nfloor two:END\r\nJavaInfo2:B:END\r\nJavaInfo4:D:END\r\n"
                          "JavaTiebreaker:1 4 5:END\r\nJavaData:" +
                          ids(63) + ":END\r\n" + block("Bob", ids(70, 5));
     const auto entries = ReadBlocks(text);
@@ -56,6 +56,48 @@ TEST(WebEntries, BlocksBecomeEntriesWithTheirFieldsCleanedUp)
     const EntryClass& bob = *entries[1];
     EXPECT_EQ(bob.picksArray[1], 5);
     EXPECT_EQ(bob.picksArray[67], 3) << "the first 67 of 70 IDs";
+}
+
+TEST(WebEntries, ATagCountsOnlyWhereAFieldBegins)
+{
+    const QString own = ids(67, 2);
+    const QString forged = QString("7,").repeated(66) + "7";
+    auto rest = [&](const QString& info1) {
+        return "JavaEmail:dee@example.com:END\r\nJavaInfo1:" + info1 + ":END\r\nJavaTiebreaker:140:END\r\nJavaData:" +
+               own + ":END\r\n";
+    };
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString name, email, info1;
+    };
+    const QList<Case> cases{
+        {"a name that holds a tag", "Subject: x\r\n\r\nJavaName:JavaName:x JavaEmail:y:END\r\n" + rest("one"),
+         "JavaName:x JavaEmail:y", "dee@example.com", "one"},
+        {"fields forged on the name's line",
+         "JavaName:Mal:END JavaEmail:forged@evil.test:END JavaData:" + forged + ":END:END\r\n" + rest(""), "Mal",
+         "dee@example.com", ""},
+        {"a block forged inside a multi-line field",
+         "JavaName:Dee:END\r\n" + rest("x\r\nJavaName:Injected:END\r\nJavaEmail:inj@evil.test:END\r\n"),
+         "Dee", "dee@example.com", "x\r\nJavaName:Injected"},
+        // A record on one line, as the online database keeps it: its fields follow each other.
+        {"a record on one line",
+         "JavaName:Dee:END JavaEmail:dee@example.com:END JavaInfo1:two\r\nlines:END JavaTiebreaker:140:END JavaData:" +
+             own + ":END",
+         "Dee", "dee@example.com", "two\r\nlines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto entries = ReadBlocks(c.text);
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries[0]->name, c.name);
+        EXPECT_EQ(entries[0]->email, c.email);
+        EXPECT_EQ(entries[0]->info[0], c.info1);
+        EXPECT_EQ(entries[0]->tie, "140");
+        EXPECT_EQ(entries[0]->picksArray[1], 2) << "the poster's own picks";
+        EXPECT_EQ(entries[0]->picksArray[67], 68);
+    }
 }
 
 TEST(WebEntries, OnlyABlockRepeatingTheOneBeforeIsDropped)

@@ -28,8 +28,8 @@ TEST(GlobalsWeb, UrlEscapingMatchesTheReference)
 
 TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
 {
-    // Expected values from Python: binascii.a2b_qp(text) read as UTF-8, then NUL, Chr(3), LF
-    // and TAB removed.
+    // Expected values from Python: binascii.a2b_qp(text) read as UTF-8, then NUL, Chr(3) and TAB
+    // removed and each line break made one CR.
     const QList<std::pair<QString, QString>> cases = {
         {"a=3Db", "a=b"},
         {"=41", "A"},
@@ -43,7 +43,10 @@ TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
         {"=G1 and =4", "=G1 and =4"},
         {"100%=20sure=", "100% sure"},
         {"JavaName:Jo=\r\ns\u00e9=3D\x03\tX:END\r\n", "JavaName:Jos\u00e9=X:END\r"},
-        {QString("a") + QChar(0) + "b=09c=0Ad", "abcd"},
+        {QString("a") + QChar(0) + "b=09c=0Ad", "abc\rd"},
+        // A mailbox that stores bare line feeds keeps each line break as one.
+        {"line one\nline two\n\nend", "line one\rline two\r\rend"},
+        {"a\r\n\r\nb\rc", "a\r\rb\rc"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();

@@ -119,18 +119,40 @@ TEST_F(WebFormTest, ScriptsSuggestTheFileNameOfTheirSetting)
     EXPECT_EQ(WebEntryFormFiles::SuggestedScriptName("dir/"), "");
 }
 
-TEST_F(WebFormTest, TheScriptsSendOnlyToTheWizardsAddresses)
+TEST_F(WebFormTest, TheScriptsSendOnlyToTheWizardsAddressesAndLeadOnlyToItsPage)
 {
     choices.email = QStringLiteral("boss@example.com, it's\"me@example.com");
     choices.mailServer = QStringLiteral("smtp.\"example\".com");
+    pool.fc.SetString(PoolKeys::WebEntryRedirectURL.name, QStringLiteral("https://example.com/it's \"done\""));
     const QString asp = builder().ASPscript();
-    EXPECT_TRUE(asp.contains(R"(Const hvSendTo = "boss@example.com,it's""me@example.com")"));
-    EXPECT_TRUE(asp.contains(R"(Const hvMailServer = "smtp.""example"".com")"));
+    EXPECT_TRUE(asp.contains(R"(hvSendTo = "boss@example.com,it's""me@example.com")"));
+    EXPECT_TRUE(asp.contains(R"(hvMailServer = "smtp.""example"".com")"));
+    EXPECT_TRUE(asp.contains(R"(hvLandingPage = "https://example.com/it's ""done""")"));
     EXPECT_FALSE(asp.contains("#MailServer#"));
     EXPECT_FALSE(asp.contains("Request.Form(\"recipient\")"));
+    EXPECT_FALSE(asp.contains("Request.Form(\"redirect\")"));
     const QString php = builder().PHPscript();
     EXPECT_TRUE(php.contains(R"($hvSendTo = 'boss@example.com,it\'s"me@example.com';)"));
+    EXPECT_TRUE(php.contains(R"($hvLandingPage = 'https://example.com/it\'s "done"';)"));
     EXPECT_FALSE(php.contains("$_POST['recipient']"));
+    EXPECT_FALSE(php.contains("'redirect'"));
+
+    // Without a page of its own the form and its script lead to the data server's.
+    pool.fc.DeletePref(PoolKeys::WebEntryRedirectURL.name);
+    EXPECT_EQ(builder().ScriptLandingPage(), DataServer::Address() + "/sent_picks.html");
+}
+
+TEST_F(WebFormTest, AspTextThatHoldsTheBlocksEndStaysInsideTheBlock)
+{
+    // ASP ends its block at the first "%>", strings included.
+    const qsizetype ownEnds = builder().ASPscript().count("%>");
+    choices.email = QStringLiteral("boss@example.com%><% Response.Write(1) %>");
+    choices.mailServer = QStringLiteral("smtp%>.example.com");
+    pool.fc.SetString(PoolKeys::WebEntryRedirectURL.name, QStringLiteral("https://example.com/%>"));
+    const QString asp = builder().ASPscript();
+    EXPECT_EQ(asp.count("%>"), ownEnds);
+    EXPECT_TRUE(asp.contains(R"(hvSendTo = "boss@example.com%" & "><%Response.Write(1)%" & ">")")) << asp.toStdString();
+    EXPECT_TRUE(asp.contains(R"(hvMailServer = "smtp%" & ">.example.com")"));
 }
 
 TEST_F(WebFormTest, TheAdvancedFormWritesItsScriptThenThePageBesideIt)

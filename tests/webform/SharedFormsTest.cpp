@@ -22,6 +22,22 @@ QByteArray form(const QList<QPair<QString, QString>>& fields)
     return query.toString(QUrl::FullyEncoded).toUtf8();
 }
 
+// The cases of a file of posts: each body after the comment line that names it.
+QList<QPair<QString, QByteArray>> postsIn(const QString& file)
+{
+    QFile in(file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    QList<QPair<QString, QByteArray>> posts;
+    QString name;
+    for (const QByteArray& line : in.readAll().split('\n')) {
+        if (line.startsWith('#'))
+            name = QString::fromUtf8(line.mid(1).trimmed());
+        else if (!line.trimmed().isEmpty())
+            posts.append({name, line.trimmed()});
+    }
+    return posts;
+}
+
 QString allPicks()
 {
     QStringList ids;
@@ -67,11 +83,14 @@ TEST_F(WebFormTest, SharedAspPagesComeWithTheirOwnScript)
     choosers.folderAnswers = {folder.path()};
     choices.method = WebEntryFormChoices::Advanced;
     choices.scriptType = WebEntryFormChoices::ASP;
+    pool.fc.SetString(PoolKeys::WebEntryRedirectURL.name, QStringLiteral("https://example.com/own-pool"));
     WebEntryFormFiles::GenerateASPWebEntryFiles(pool.facts(), choices, nullptr);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"SendMail_WebEntry.asp", "WebEntryForm.asp", "WebEntryForm_ff.asp"}));
     const QString script = read(path("SendMail_WebEntry.asp"));
-    EXPECT_TRUE(script.contains("Const hvMailServer = \"" + WebEntryFormBuilder::DataServerMailHost() + "\""));
+    EXPECT_TRUE(script.contains("hvMailServer = \"" + WebEntryFormBuilder::DataServerMailHost() + "\""));
+    // The script serves every pool: it leads to the data server's page, not this pool's.
+    EXPECT_TRUE(script.contains("hvLandingPage = \"" + DataServer::Address() + "/sent_picks.html\""));
     const QString page = read(path("WebEntryForm.asp"));
     EXPECT_TRUE(page.contains(R"(action="SendMail_WebEntry.asp")"));
     EXPECT_TRUE(page.contains("usingFirstFour = false;"));
@@ -140,7 +159,11 @@ TEST_F(WebFormTest, TheSendMailScriptMailsOnlyTheManagerTheBlockThePoolReads)
     HV_SKIP_WITHOUT_PHP(php);
     choices.method = WebEntryFormChoices::Advanced;
     choices.email = QStringLiteral("boss@example.com, deputy@example.com");
+    pool.fc.SetString(PoolKeys::WebEntryRedirectURL.name, QStringLiteral("https://example.com/thanks?a=1"));
     ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("send.php")), builder().PHPscript(), nullptr));
+    // A landing page that is no web address: the script thanks the participant itself.
+    pool.fc.SetString(PoolKeys::WebEntryRedirectURL.name, QStringLiteral("javascript:alert(1)"));
+    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("local.php")), builder().PHPscript(), nullptr));
     PhpServer server(php, folder.path());
     ASSERT_NE(server.port(), 0) << server.errors().toStdString();
 
@@ -152,7 +175,8 @@ TEST_F(WebFormTest, TheSendMailScriptMailsOnlyTheManagerTheBlockThePoolReads)
                           {"tiebreaker", "141"},
                           {"picks", allPicks()},
                           {"pool_title", "Pool\r\nX-Injected: yes"},
-                          {"redirect", "https://example.com/thanks?a=1"}}));
+                          {"redirect", "https://elsewhere.example/phish"}}));
+    // Only to the page the wizard wrote into the script.
     EXPECT_EQ(answer.status, 302);
     EXPECT_EQ(answer.location, QStringLiteral("https://example.com/thanks?a=1"));
 
@@ -176,10 +200,148 @@ TEST_F(WebFormTest, TheSendMailScriptMailsOnlyTheManagerTheBlockThePoolReads)
         EXPECT_EQ(entries[0]->picks(game), game % 68 + 1);
 
     // No landing page of the web: a plain thank-you; an incomplete bracket: nothing sent.
-    const auto local = server.fetch("send.php", form({{"field0", "Ann"}, {"picks", allPicks()}, {"redirect", "javascript:alert(1)"}}));
+    const auto local = server.fetch("local.php", form({{"field0", "Ann"}, {"picks", allPicks()}, {"redirect", "https://example.com/"}}));
     EXPECT_EQ(local.status, 200);
     EXPECT_TRUE(local.body.contains("Thank you"));
     const qsizetype mails = server.mailbox().count("From capture@localhost");
     EXPECT_EQ(server.fetch("send.php", form({{"field0", "Ann"}, {"picks", "1,2,3"}})).status, 400);
     EXPECT_EQ(server.mailbox().count("From capture@localhost"), mails);
+}
+
+TEST_F(WebFormTest, EachForgingPostMailsOneEntryWithThePostersOwnPicksAndLeadsOnlyToTheWrittenPage)
+{
+    QString php;
+    HV_SKIP_WITHOUT_PHP(php);
+    choices.method = WebEntryFormChoices::Advanced;
+    choices.email = QStringLiteral("boss@example.com");
+    pool.fc.SetString(PoolKeys::WebEntryRedirectURL.name, QStringLiteral("https://example.com/thanks"));
+    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("SendMail_WebEntry.php")), builder().PHPscript(), nullptr));
+    PhpServer server(php, folder.path());
+    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+
+    const auto posts = postsIn(HV_WEBFORM_TEST_DIR "/data/hostile-webentry-posts.txt");
+    ASSERT_EQ(posts.size(), 4);
+    QList<QStringList> postedPicks;
+    for (const auto& [name, body] : posts) {
+        SCOPED_TRACE(name.toStdString());
+        const auto answer = server.fetch("SendMail_WebEntry.php", body);
+        EXPECT_EQ(answer.status, 302) << answer.body.toStdString();
+        EXPECT_EQ(answer.location, QStringLiteral("https://example.com/thanks"));
+        postedPicks.append(QUrlQuery(QString::fromUtf8(body)).queryItemValue("picks", QUrl::FullyDecoded).split(','));
+    }
+
+    const auto entries = WebEntries::ReadBlocks(Globals::StripEmailEncodings(server.mailbox()));
+    ASSERT_EQ(entries.size(), posts.size()) << server.mailbox().toStdString();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(posts[i].first.toStdString());
+        const EntryClass& entry = *entries[i];
+        EXPECT_EQ(entry.email, QStringLiteral("dee@example.com"));
+        EXPECT_EQ(entry.tie, QStringLiteral("140"));
+        ASSERT_EQ(postedPicks[i].size(), 67);
+        for (int game = 1; game <= 67; ++game)
+            EXPECT_EQ(entry.picks(game), postedPicks[i][game - 1].toInt()) << "game " << game;
+        // What was forged stays text of the field it was typed into.
+        for (const QString& text : {entry.name, entry.info[0]})
+            EXPECT_FALSE(text.contains(":END", Qt::CaseInsensitive) || text.contains("Java", Qt::CaseInsensitive))
+                << text.toStdString();
+    }
+    EXPECT_TRUE(entries[0]->name.startsWith("Mal"));
+    EXPECT_TRUE(entries[1]->info[0].contains("Injected Mallory"));
+}
+
+TEST_F(WebFormTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)
+{
+    QString php;
+    HV_SKIP_WITHOUT_PHP(php);
+    choices.method = WebEntryFormChoices::Advanced;
+    choices.email = QStringLiteral("boss@example.com");
+    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("send.php")), builder().PHPscript(), nullptr));
+    PhpServer server(php, folder.path());
+    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+
+    const QString name = QString::fromUtf8("Zo\xc3\xab ") + QString(100000, 'N');
+    server.fetch("send.php", form({{"field0", name}, {"field1", "zoe@example.com"}, {"picks", allPicks()},
+                                   {"pool_title", QString(5000, 'T')}}));
+    const QString mail = server.mailbox();
+    ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+    const QString plain = QString(mail).remove('\r');
+    const QStringList headers = plain.left(plain.indexOf("\n\n")).split('\n');
+    for (const QString& line : headers)
+        EXPECT_LE(line.size(), 78) << line.left(100).toStdString();
+    const qsizetype subject = headers.indexOf(QRegularExpression("^Subject: .*"));
+    ASSERT_GE(subject, 0);
+    EXPECT_TRUE(headers.value(subject + 1).startsWith(' ')) << "the subject goes on on a folded line";
+    const auto entries = WebEntries::ReadBlocks(Globals::StripEmailEncodings(mail));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]->name, name);
+}
+
+TEST_F(WebFormTest, ASharedPageTakesOnlyTextsFromItsQuery)
+{
+    QString php;
+    HV_SKIP_WITHOUT_PHP(php);
+    choosers.folderAnswers = {folder.path()};
+    messages.answer(MessageDialog::Button::Cancel);
+    WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
+    PhpServer server(php, folder.path());
+    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+
+    const auto answer = server.fetch("WebEntryForm.php?title[]=x&email[]=y&url[a]=z&tie[]=2");
+    EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_FALSE(answer.body.contains("Fatal error")) << answer.body.toStdString();
+    EXPECT_FALSE(answer.body.contains("Warning")) << answer.body.toStdString();
+    // As without the values.
+    EXPECT_TRUE(answer.body.contains("name='pool_title' value='Harborvale'"));
+    EXPECT_TRUE(answer.body.contains("Send Picks to (Email Address): <input type='text'"));
+    EXPECT_TRUE(answer.body.contains("name='redirect' value='" + WebEntryFormBuilder::HtmlEscaped(DataServer::Address()) + "/'"));
+    EXPECT_FALSE(answer.body.contains("name='tiebreaker'"));
+    EXPECT_TRUE(server.errors().isEmpty() || !server.errors().contains("Fatal")) << server.errors().toStdString();
+}
+
+TEST_F(WebFormTest, TheSharedFormIsWrittenOnlyIntoTheChosenFolderAndReplacesAFileOnlyWhenAllowed)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("site/inner"));
+    const QString absolute = outside.filePath("x.php");
+    for (const QString& name : {QString("../../x.php"), QString("../x.php"), absolute, QString("inner/x.php"),
+                                QString(".htaccess"), QString("a..php"), QString("C:x.php"), QString("x\r\n.php")}) {
+        SCOPED_TRACE(name.toStdString());
+        pool.fc.SetString(PoolKeys::WebEntryFormSharedURL.name, name);
+        messages.clear();
+        choosers.folderAnswers = {path("site/inner")};
+        const qsizetype dialogs = choosers.folderDialogs.size();
+        WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
+        EXPECT_EQ(choosers.folderDialogs.size(), dialogs) << "refused before a folder is chosen";
+        EXPECT_EQ(messages.messages(), QStringList{"Pool Teams file is not correct. Could not find appropriate attribute. "});
+        // Nor does the link point elsewhere on the data server.
+        choices.simpleTitle = choices.simpleEmail = QStringLiteral("x");
+        EXPECT_EQ(builder().Get_Simple_URL(), QString());
+    }
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_TRUE(QDir(path("site/inner")).isEmpty());
+    EXPECT_TRUE(QDir(path("site")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    // A plain name; a file of that name stays unless the manager agrees to replace it.
+    pool.fc.SetString(PoolKeys::WebEntryFormSharedURL.name, QStringLiteral("EntryForm_2026.php"));
+    ASSERT_TRUE(Globals::WriteFileAtomically(path("site/EntryForm_2026.php"), "the manager's own page"));
+    messages.clear();
+    choosers.folderAnswers = {path("site")};
+    messages.answer(MessageDialog::Button::Cancel); // keep the page
+    messages.answer(MessageDialog::Button::Action); // the First Four form too
+    WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("\"EntryForm_2026.php\" already exists. Do you want to replace it?"));
+    EXPECT_EQ(messages.shown()[0].actionCaption, QStringLiteral("Replace"));
+    EXPECT_EQ(messages.shown()[0].defaultButton, MessageDialog::Button::Cancel);
+    EXPECT_EQ(read(path("site/EntryForm_2026.php")), QStringLiteral("the manager's own page"));
+    EXPECT_TRUE(read(path("site/EntryForm_2026_ff.php")).contains("usingFirstFour = true;"));
+
+    messages.clear();
+    choosers.folderAnswers = {path("site")};
+    messages.answer(MessageDialog::Button::Action); // replace the page
+    messages.answer(MessageDialog::Button::Cancel); // no First Four form
+    WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
+    EXPECT_TRUE(read(path("site/EntryForm_2026.php")).contains("usingFirstFour = false;"));
+    EXPECT_EQ(urls.opened().last(), QUrl::fromLocalFile(path("site")).toString());
 }

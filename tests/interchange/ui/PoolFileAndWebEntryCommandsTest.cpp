@@ -191,3 +191,34 @@ TEST_F(InterchangeCommandsTest, EmailsFromAFolderAFileOrAMailbox)
     commands.bImportEmail_Action(*services);
     EXPECT_EQ(names().size(), 8);
 }
+
+TEST_F(InterchangeCommandsTest, AMailboxStoringBareLineFeedsKeepsTheLinesOfAnAnswer)
+{
+    openPool();
+    // As mailboxes and maildirs on disk hold mail: every line ended by a bare LF, the body
+    // quoted-printable with a soft line break in the picks.
+    auto mail = [](const QString& name) {
+        QString picks = webEntry(name).section("JavaData:", 1).section(":END", 0, 0);
+        picks.insert(40, "=\n");
+        return "From form@example.com Mon Mar 14 10:00:00 2016\nSubject: entry\n"
+               "Content-Transfer-Encoding: quoted-printable\n\nJavaName:" +
+               name + ":END\nJavaEmail:" + name.toLower() + "@example.com:END\nJavaInfo1:line one\nline two=\n and more\n\nlast:END\n"
+               "JavaData:" + picks + ":END\n\n";
+    };
+    QDir(path("")).mkpath("Inbox.mbox");
+    writeFile("Inbox.mbox/mbox", (mail("Mb") + mail("Mc")).toUtf8());
+    services->choice = 1;
+    choosers.openAnswers = {path("Inbox.mbox")};
+    commands.bImportEmail_Action(*services);
+    QDir(path("")).mkpath("maildir");
+    writeFile("maildir/1.eml", mail("Md").toUtf8());
+    services->choice = 0;
+    choosers.folderAnswers = {path("maildir")};
+    commands.bImportEmail_Action(*services);
+
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Mb", "Mc", "Md"}));
+    for (int i = 3; i <= 5; ++i) {
+        EXPECT_EQ(entry(i).info[0], "line one\rline two and more\r\rlast") << i;
+        EXPECT_EQ(entry(i).picksArray[67], 68) << i;
+    }
+}

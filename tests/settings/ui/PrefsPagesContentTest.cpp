@@ -94,7 +94,7 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
     stored.SetString(QStringLiteral("BracketLink Window Popup Dimensions"), QStringLiteral("800"));
     stored.SetString(QStringLiteral("Web Table Rows Count"), QStringLiteral("abc"));
     stored.SetString(QStringLiteral("Scoring Number Format"), QStringLiteral("#,##0.0"));
-    stored.SetString(QStringLiteral("Web Reports Extension"), QStringLiteral(".php"));
+    stored.SetString(QStringLiteral("Web Reports Extension"), QStringLiteral(".shtml"));
     stored.SetString(QStringLiteral("BracketLink Opens in new Window"), QStringLiteral("True"));
     FakePoolWindow* window = openPool(pool);
     auto prefs = openPrefs(window);
@@ -106,7 +106,7 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
     EXPECT_TRUE(field(*prefs, QStringLiteral("efBktWinPopupHeight"))->isEnabled());
     EXPECT_EQ(field(*prefs, QStringLiteral("efWebTableRows"))->text(), QStringLiteral("0"));
     EXPECT_EQ(combo(*prefs, QStringLiteral("cBoxScoreFormat"))->currentText(), QStringLiteral("#,##0.0"));
-    EXPECT_EQ(combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->currentText(), QStringLiteral(".php"));
+    EXPECT_EQ(combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->currentText(), QStringLiteral(".shtml"));
 
     box(*prefs, QStringLiteral("cbPromptPossibles"))->setChecked(true);
     box(*prefs, QStringLiteral("cbPromptPossibles"))->setChecked(false);
@@ -126,7 +126,7 @@ TEST_F(PrefsTest, StoredSettingsAreShownAndWrittenBackAsTheyWillBeRead)
               QStringLiteral("1000,750"));
     EXPECT_EQ(after.GetString(QStringLiteral("Web Table Rows Count"), {}), QStringLiteral("0"));
     EXPECT_EQ(after.GetString(QStringLiteral("Scoring Number Format"), {}), QStringLiteral("#,##0.0"));
-    EXPECT_EQ(after.GetString(QStringLiteral("Web Reports Extension"), {}), QStringLiteral(".php"));
+    EXPECT_EQ(after.GetString(QStringLiteral("Web Reports Extension"), {}), QStringLiteral(".shtml"));
 }
 
 TEST_F(PrefsTest, ABoxThatDisablesOthersLeavesTheirValuesWhichAreStillStored)
