@@ -40,11 +40,12 @@ inline QString phpLint(const QString& php, const QString& file)
                                 : QString::fromUtf8(lint.readAllStandardOutput() + lint.readAllStandardError());
 }
 
-// A PHP development server on 127.0.0.1 serving the folder, its mail captured into "mbox" there.
+// A PHP development server on 127.0.0.1 serving the folder, its mail captured into "mbox" there;
+// with a router script, which sees every request first.
 class PhpServer
 {
 public:
-    PhpServer(const QString& php, const QString& root) : m_root(root)
+    PhpServer(const QString& php, const QString& root, const QString& router = {}) : m_root(root)
     {
         QTcpServer probe;
         if (!probe.listen(QHostAddress::LocalHost, 0))
@@ -53,9 +54,12 @@ public:
         probe.close();
         const QString capture = QStringLiteral("(echo 'From capture@localhost'; cat; echo) >> '%1/mbox'").arg(root);
         m_process.setWorkingDirectory(root);
-        m_process.start(php, {QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, QStringLiteral("-d"),
+        QStringList arguments{QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, QStringLiteral("-d"),
                               QStringLiteral("display_errors=stderr"), QStringLiteral("-S"),
-                              QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root});
+                              QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root};
+        if (!router.isEmpty())
+            arguments.append(router);
+        m_process.start(php, arguments);
         if (!m_process.waitForStarted(5000))
             return;
         // Ready once it accepts a connection.

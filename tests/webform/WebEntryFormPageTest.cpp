@@ -152,11 +152,12 @@ TEST_F(WebFormTest, ButtonsTiebreakerAndRulesFollowTheChoices)
         QStringLiteral("#rules#|#favtype#|#submit1type#|#submit1text#|#submit2type#|#tiebreaker#");
     choices.rules = QStringLiteral("<b>Rules</b> of #poolYear#");
     choices.tiebreakerValue = 3;
-    choices.tiebreakerText = QStringLiteral("(points)");
+    // The question is text, as every other text of the page.
+    choices.tiebreakerText = QStringLiteral("(points) <img src=x onerror=alert(1)> #poolYear#");
     EXPECT_EQ(builder().WebEntryFormContents(0),
               QStringLiteral("<b>Rules</b> of 2016|button|submit|Hit this button only once as it may take up to a "
                              "minute to process.|submit|<p><input name=\"tiebreaker\" type=\"text\" value=\"\" "
-                             "size=4></p><p>(points)</p>"));
+                             "size=4></p><p>(points) &lt;img src=x onerror=alert(1)&gt; #poolYear#</p>"));
     choices.showFavButton = choices.showSubmit1 = choices.showSubmit2 = false;
     choices.tiebreakerValue = 0;
     EXPECT_EQ(builder().WebEntryFormContents(0), QStringLiteral("<b>Rules</b> of 2016|hidden|hidden||hidden|"));
@@ -211,4 +212,34 @@ TEST_F(WebFormTest, ShippedTemplatesHoldWhatTheBuildFills)
         for (const QString& marker : markers)
             EXPECT_FALSE(page.contains(marker)) << marker.toStdString();
     }
+}
+
+TEST_F(WebFormTest, TextsThatReadLikeMarkersStayAsWritten)
+{
+    // A team list, a title, a field name and a question may hold the page's markers. Each value
+    // goes in once, so the page equals the one built from the same texts without the markers,
+    // but for those texts themselves.
+    const QStringList markers{"#FirstFourVariables#", "#input_fields#", "#error_message#", "#pool_title#",
+                              "#teams_and_records#", "#script_url#", "#redirect_url#"};
+    auto build = [&](const QString& hash, int mode) {
+        for (int i = 0; i < markers.size(); ++i)
+            pool.teams[3 + 4 * i]->name = "Team " + QString(markers[i]).replace('#', hash);
+        pool.regions[1] = QStringLiteral("#tiebreaker#").replace('#', hash);
+        pool.fc.SetString(PoolKeys::WebEntryTitle.name, QStringLiteral("Pool #teams_and_records#").replace('#', hash));
+        pool.fc.SetString(QStringLiteral("Entry Field Name 0"), QStringLiteral("Name #error_message#").replace('#', hash));
+        choices.tiebreakerText = QStringLiteral("#FirstFourVariables# #input_fields#").replace('#', hash);
+        return builder().WebEntryFormContents(mode).replace('#', '@');
+    };
+    choices.tiebreakerValue = 1;
+    choices.firstFourGameFlag = true;
+    for (int mode : {WebEntryFormBuilder::kOwnPage, WebEntryFormBuilder::kSharedASP, WebEntryFormBuilder::kSharedPHP}) {
+        SCOPED_TRACE(mode);
+        const QString page = build("#", mode);
+        EXPECT_FALSE(page.isEmpty());
+        EXPECT_EQ(page, build("@", mode));
+    }
+    choices.horizontal = true;
+    EXPECT_EQ(build("#", 0), build("@", 0));
+    choices.method = WebEntryFormChoices::JustTheForm;
+    EXPECT_EQ(build("#", 0), build("@", 0));
 }

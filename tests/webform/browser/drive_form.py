@@ -1,31 +1,51 @@
-# Drives a web entry form page in headless Chromium through chromium-driver, as a participant:
+# Drives web entry form pages in headless Chromium through chromium-driver, as a participant:
 # fills the fields, clicks the first team of every game it may pick (First Four first), then
-# submits, generates the bracket code, or tries a game beyond the limit. Prints one JSON record.
+# submits, generates the bracket code, or tries a game beyond the limit. Every dialog a page
+# opens is recorded instead of shown. Prints one JSON record, or with --pages one per page.
 #
 #   drive_form.py URL submit|generate|limit NAME EMAIL TIEBREAKER INFO...
+#   drive_form.py --pages PAGES.json NAME EMAIL TIEBREAKER INFO...
+#       PAGES.json: [{"url": ..., "action": "submit"|"generate", "name": NAME of this page}, ...]
+#       Many pages in one browser; each page's games are picked by one script that clicks the
+#       same slots, to spare a round trip per click.
 import json
 import sys
-import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-url, action, name, email, tie = sys.argv[1:6]
-infos = sys.argv[6:]
+RECORD_DIALOGS = ("window.hvDialogs = [];"
+                  "window.alert = window.confirm = window.prompt = function (m) {"
+                  " window.hvDialogs.push(String(m)); return true; };")
 
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                 "--disable-background-networking", "--no-first-run", "--window-size=1400,2400"):
-    options.add_argument(argument)
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-driver.set_page_load_timeout(60)
-result = {}
-try:
+
+def start_driver():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                     "--disable-background-networking", "--no-first-run", "--window-size=1400,2400"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(120)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_DIALOGS})
+    return driver
+
+
+PICK_ALL = """
+var games = [];
+for (var g = 64; g <= 67; g++) games.push(g);
+for (var g = 1; g <= 63; g++) games.push(g);
+games.forEach(function (g) {
+  if (document.querySelector('#game' + g + ' .pickable')) document.getElementById('g' + g + 't0').click();
+});
+"""
+
+
+def drive(driver, url, action, name, email, tie, infos, scripted=False):
     driver.get(url)
-    WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "game1"))
+    WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.ID, "game1"))
 
     def fill(field, value):
         found = driver.find_elements(By.NAME, field)
@@ -52,8 +72,13 @@ try:
             "return document.querySelectorAll('#game33 .pickable, #game48 .pickable, #game63 .pickable').length;")
         for game in (33, 48, 63):
             click(game)
-        result = {"before": before, "after": driver.execute_script("return hvPicksText();"),
-                  "pickableBeyondLimit": pickable}
+        return {"before": before, "after": driver.execute_script("return hvPicksText();"),
+                "pickableBeyondLimit": pickable}
+
+    if scripted:
+        driver.execute_script(PICK_ALL)
+        picks = driver.execute_script("return hvPicksText();")
+        cleared = []
     else:
         for game in list(range(64, 68)) + list(range(1, 64)):
             if driver.find_elements(By.CSS_SELECTOR, "#game%d .pickable" % game):
@@ -65,16 +90,42 @@ try:
         driver.find_element(By.ID, "g1t0").click()
         for game in (33, 49, 57, 61, 63):
             click(game)
-        result = {"picks": driver.execute_script("return hvPicksText();"), "firstPicks": picks,
-                  "cleared": cleared}
-        if action == "generate":
-            driver.find_element(By.ID, "generate").click()
-            result["code"] = driver.find_element(By.ID, "bracketCode").get_attribute("value")
-        else:
-            start = driver.current_url
-            driver.find_element(By.ID, "submit2").click()
-            WebDriverWait(driver, 30).until(lambda d: d.current_url != start)
-            result["landed"] = driver.current_url
-finally:
-    driver.quit()
-print(json.dumps(result))
+    result = {"picks": driver.execute_script("return hvPicksText();"), "firstPicks": picks,
+              "cleared": cleared, "title": driver.title,
+              "bracketText": driver.execute_script("return document.getElementById('bracket').textContent;"),
+              "pageText": driver.execute_script("return document.body.innerText;")}
+    if action == "generate":
+        driver.find_element(By.ID, "generate").click()
+        result["code"] = driver.find_element(By.ID, "bracketCode").get_attribute("value")
+        result["dialogs"] = driver.execute_script("return window.hvDialogs;")
+    else:
+        result["dialogs"] = driver.execute_script("return window.hvDialogs;")
+        start = driver.current_url
+        driver.find_element(By.ID, "submit2").click()
+        WebDriverWait(driver, 60).until(lambda d: d.current_url != start)
+        result["landed"] = driver.current_url
+    return result
+
+
+if sys.argv[1] == "--pages":
+    with open(sys.argv[2]) as listing:
+        pages = json.load(listing)
+    name, email, tie = sys.argv[3:6]
+    infos = sys.argv[6:]
+    driver = start_driver()
+    try:
+        results = [dict(drive(driver, page["url"], page["action"], page.get("name", name), email, tie, infos,
+                              scripted=True),
+                        url=page["url"])
+                   for page in pages]
+    finally:
+        driver.quit()
+    print(json.dumps(results))
+else:
+    url, action, name, email, tie = sys.argv[1:6]
+    driver = start_driver()
+    try:
+        result = drive(driver, url, action, name, email, tie, sys.argv[6:])
+    finally:
+        driver.quit()
+    print(json.dumps(result))
