@@ -38,7 +38,9 @@ void CreateSimpleLinkFile(const QString& title, const QString& url, QObject* par
 
 // The shared forms, built from a changed copy of the choices: no choice and no pool setting
 // changes. The PHP page under the pool's shared form name (and, on request, its First Four
-// twin); the ASP pages with their own send-mail script.
+// twin), refused (after telling the user) when the team list gave a name that is no plain file
+// name; a page of that name in the folder is replaced only when the manager agrees. The ASP
+// pages with their own send-mail script.
 void GeneratePHPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormChoices& choices, QObject* parent);
 void GenerateASPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormChoices& choices, QObject* parent);
 // The First Four twin's name: the first ".php" of the name made "_ff.php".
