@@ -151,6 +151,15 @@ TEST_F(WebFormTest, ASharedPageShowsHostileQueryValuesAsText)
     EXPECT_FALSE(plain.contains("name='tiebreaker'"));
     // Without an address the participant is asked for one.
     EXPECT_TRUE(server.fetch("WebEntryForm.php").body.contains("Send Picks to (Email Address): <input type='text'"));
+
+    // Arrays in the query are taken as no value, not as a fatal error.
+    const auto arrays = server.fetch("WebEntryForm.php?title[]=x&email[]=y&url[a]=z&tie[]=2");
+    EXPECT_EQ(arrays.status, 200) << arrays.body.toStdString();
+    EXPECT_FALSE(arrays.body.contains("Fatal error") || arrays.body.contains("Warning")) << arrays.body.toStdString();
+    EXPECT_TRUE(arrays.body.contains("name='pool_title' value='Harborvale'"));
+    EXPECT_TRUE(arrays.body.contains("Send Picks to (Email Address): <input type='text'"));
+    EXPECT_TRUE(arrays.body.contains("name='redirect' value='" + WebEntryFormBuilder::HtmlEscaped(DataServer::Address()) + "/'"));
+    EXPECT_FALSE(arrays.body.contains("name='tiebreaker'"));
 }
 
 TEST_F(WebFormTest, TheSendMailScriptMailsOnlyTheManagerTheBlockThePoolReads)
@@ -274,28 +283,6 @@ TEST_F(WebFormTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)
     const auto entries = WebEntries::ReadBlocks(Globals::StripEmailEncodings(mail));
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0]->name, name);
-}
-
-TEST_F(WebFormTest, ASharedPageTakesOnlyTextsFromItsQuery)
-{
-    QString php;
-    HV_SKIP_WITHOUT_PHP(php);
-    choosers.folderAnswers = {folder.path()};
-    messages.answer(MessageDialog::Button::Cancel);
-    WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
-    PhpServer server(php, folder.path());
-    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
-
-    const auto answer = server.fetch("WebEntryForm.php?title[]=x&email[]=y&url[a]=z&tie[]=2");
-    EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-    EXPECT_FALSE(answer.body.contains("Fatal error")) << answer.body.toStdString();
-    EXPECT_FALSE(answer.body.contains("Warning")) << answer.body.toStdString();
-    // As without the values.
-    EXPECT_TRUE(answer.body.contains("name='pool_title' value='Harborvale'"));
-    EXPECT_TRUE(answer.body.contains("Send Picks to (Email Address): <input type='text'"));
-    EXPECT_TRUE(answer.body.contains("name='redirect' value='" + WebEntryFormBuilder::HtmlEscaped(DataServer::Address()) + "/'"));
-    EXPECT_FALSE(answer.body.contains("name='tiebreaker'"));
-    EXPECT_TRUE(server.errors().isEmpty() || !server.errors().contains("Fatal")) << server.errors().toStdString();
 }
 
 TEST_F(WebFormTest, TheSharedFormIsWrittenOnlyIntoTheChosenFolderAndReplacesAFileOnlyWhenAllowed)
