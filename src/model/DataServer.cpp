@@ -69,6 +69,13 @@ bool IsProxyPort(const QString& port)
     return number && value >= 1 && value <= 65535;
 }
 
+bool IsWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 QByteArray FormData(const FormFields& fields)
 {
     QByteArrayList pairs;
@@ -83,6 +90,14 @@ std::function<bool()>& networkTest()
 {
     static std::function<bool()> test;
     return test;
+}
+
+// Whether the network's error is about the transfer itself (the connection, the proxy, an answer
+// cut short or malformed) rather than an HTTP status the server chose: then no page came.
+bool transferFailed(QNetworkReply::NetworkError error)
+{
+    return (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolFailure;
 }
 
 // Who did not answer, in words for the user.
@@ -129,6 +144,7 @@ Request::~Request()
 void Request::abort()
 {
     m_limit.stop();
+    m_body = QByteArray();
     if (QNetworkReply* reply = m_reply.data()) {
         m_reply = nullptr;
         reply->disconnect(this);
@@ -141,18 +157,30 @@ bool Request::Prepare(const FileClass& poolStore, const QUrl& url)
 {
     abort();
     m_server = serverName(url);
-    const QString problem = ProxyProblem(poolStore);
-    if (problem.isEmpty()) {
-        m_manager->setProxy(Proxy(poolStore));
-        return true;
+    // The network would open other kinds of address (a file, even one that never ends) itself.
+    if (!IsWebAddress(url)) {
+        Refuse(QStringLiteral("\u201C") + url.toString() +
+                   QStringLiteral("\u201D is not a web address (http or https). Nothing was asked of it."),
+               int(QNetworkReply::ProtocolUnknownError));
+        return false;
     }
+    const QString problem = ProxyProblem(poolStore);
+    if (!problem.isEmpty()) {
+        Refuse(problem, int(QNetworkReply::ProxyNotFoundError));
+        return false;
+    }
+    m_manager->setProxy(Proxy(poolStore));
+    return true;
+}
+
+void Request::Refuse(const QString& failure, int code)
+{
     Reply refused;
     refused.outcome = Reply::Outcome::Refused;
-    refused.failure = problem;
-    refused.code = int(QNetworkReply::ProxyNotFoundError);
+    refused.failure = failure;
+    refused.code = code;
     // Answered later, as every exchange is.
     QTimer::singleShot(0, this, [this, refused] { Report(refused); });
-    return false;
 }
 
 void Request::Post(const FileClass& poolStore, const QUrl& url, const FormFields& fields)
@@ -178,15 +206,48 @@ void Request::Get(const FileClass& poolStore, const QUrl& url)
 void Request::Started(QNetworkReply* reply)
 {
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this] { Finished(Reply::Outcome::Answered); });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > kMostAnswerBytes || total > kMostAnswerBytes)
-            Finished(Reply::Outcome::TooLarge);
-        else
-            emit ReceiveProgress(received, total);
+    m_body.clear();
+    // The answer is taken as it comes and counted, and the network reads no further ahead than
+    // this. It forgets a size given before its own request has started (a form's starts after
+    // post() has returned), so the size is given again once the request is on its way: without
+    // it, a flood of bytes would keep the network from ever hearing the request end.
+    const auto limitReadAhead = [reply] { reply->setReadBufferSize(kReadAheadBytes); };
+    limitReadAhead();
+    connect(reply, &QNetworkReply::socketStartedConnecting, this, limitReadAhead);
+    connect(reply, &QNetworkReply::requestSent, this, limitReadAhead);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &Request::HeadersReceived);
+    connect(reply, &QNetworkReply::readyRead, this, &Request::Received);
+    connect(reply, &QNetworkReply::finished, this, [this] {
+        Received();
+        Finished(Reply::Outcome::Answered);
     });
+    connect(reply, &QNetworkReply::downloadProgress, this, &Request::ReceiveProgress);
     if (m_timeoutMs > 0)
         m_limit.start(m_timeoutMs);
+}
+
+// An answer that announces more than the limit is refused before its first byte is read.
+void Request::HeadersReceived()
+{
+    const QNetworkReply* answer = m_reply.data();
+    if (!answer)
+        return;
+    bool announced = false;
+    const qint64 length = answer->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    if (announced && length > kMostAnswerBytes)
+        Finished(Reply::Outcome::TooLarge);
+}
+
+void Request::Received()
+{
+    QNetworkReply* answer = m_reply.data();
+    if (!answer)
+        return;
+    if (m_body.size() + answer->bytesAvailable() > kMostAnswerBytes) {
+        Finished(Reply::Outcome::TooLarge);
+        return;
+    }
+    m_body += answer->readAll();
 }
 
 // forced: TooLarge or TimedOut while the answer is still coming; Answered once it has come.
@@ -209,14 +270,22 @@ void Request::Finished(Reply::Outcome forced)
         reply.code = kCouldNotConnect;
         reply.failure = m_server + QStringLiteral(" did not answer within ") + seconds(m_timeoutMs) + QLatin1Char('.');
     } else {
-        reply.text = QString::fromUtf8(answer->read(kMostAnswerBytes));
+        const QNetworkReply::NetworkError error = answer->error();
         const bool success = reply.status >= 200 && reply.status < 300;
-        if (answer->error() == QNetworkReply::NoError && success) {
+        if (!transferFailed(error))
+            reply.text = QString::fromUtf8(m_body);
+        m_body = QByteArray();
+        if (error == QNetworkReply::NoError && success) {
             reply.outcome = Reply::Outcome::Answered;
         } else if (reply.status >= 300 && reply.status < 400) {
             reply.outcome = Reply::Outcome::HttpError;
             reply.failure = m_server + QStringLiteral(" sent the request on to another address (HTTP ") +
                             QString::number(reply.status) + QStringLiteral("), which was not followed.");
+        } else if (reply.status != 0 && transferFailed(error)) {
+            reply.outcome = Reply::Outcome::NoAnswer;
+            reply.code = int(error);
+            reply.failure = m_server + QStringLiteral(" closed the connection before the whole answer had come (") +
+                            answer->errorString() + QStringLiteral("); what came was not used.");
         } else if (reply.status != 0) {
             reply.outcome = Reply::Outcome::HttpError;
             const QString phrase = answer->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -225,7 +294,6 @@ void Request::Finished(Reply::Outcome forced)
                             QLatin1Char('.');
         } else {
             reply.outcome = Reply::Outcome::NoAnswer;
-            const QNetworkReply::NetworkError error = answer->error();
             const bool unreachable = error == QNetworkReply::HostNotFoundError ||
                                      error == QNetworkReply::ConnectionRefusedError ||
                                      error == QNetworkReply::TimeoutError;

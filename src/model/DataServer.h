@@ -37,8 +37,14 @@ QString ProxyProblem(const FileClass& poolStore);
 // Whether the text, blanks already removed, is a port: a whole number from 1 to 65535.
 bool IsProxyPort(const QString& port);
 
-// The most an answer may hold; a larger one is refused unread.
+// The most an answer may hold; a larger one is refused unread, and one that runs past it is
+// stopped as the bytes arrive, however it is framed.
 inline constexpr qint64 kMostAnswerBytes = 4 * 1024 * 1024;
+// How far the network reads ahead of the bytes counted so far.
+inline constexpr qint64 kReadAheadBytes = 64 * 1024;
+
+// Whether a request may go to the address: only web addresses (http or https) are asked for.
+bool IsWebAddress(const QUrl& url);
 
 // Form fields in their order, sent as application/x-www-form-urlencoded.
 using FormFields = QList<QPair<QString, QString>>;
@@ -46,7 +52,9 @@ QByteArray FormData(const FormFields& fields);
 
 struct Reply
 {
-    // Answered: a success (2xx). A redirect to another host is not followed and is an HttpError.
+    // Answered: a success (2xx) that came whole. A redirect to another host is not followed and
+    // is an HttpError. An answer cut short (the connection closed before its announced length or
+    // its last chunk) is NoAnswer: what came of it is never read.
     enum class Outcome { Answered, HttpError, TimedOut, NoAnswer, TooLarge, Refused };
     Outcome outcome = Outcome::NoAnswer;
     int status = 0;  // the HTTP status, 0 when none came
@@ -86,7 +94,8 @@ public:
 
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     // The form to the address (the data server's Url(path), or a server of the pool's own),
-    // through the pool's proxy. Nothing is sent when the connection settings cannot be used.
+    // through the pool's proxy. Nothing is sent when the connection settings cannot be used, or
+    // when the address is no web address.
     void Post(const FileClass& poolStore, const QUrl& url, const FormFields& fields);
     void Get(const FileClass& poolStore, const QUrl& url);
     void abort();
@@ -99,12 +108,16 @@ signals:
 
 private:
     bool Prepare(const FileClass& poolStore, const QUrl& url);
+    void Refuse(const QString& failure, int code);
     void Started(QNetworkReply* reply);
+    void HeadersReceived();
+    void Received();
     void Finished(Reply::Outcome forced);
     void Report(const Reply& reply);
 
     QNetworkAccessManager* m_manager;
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_body; // the answer so far
     QTimer m_limit;
     QString m_server;
     int m_timeoutMs = 0;

@@ -22,6 +22,13 @@ public:
         QString body;
         int status = 200;
         bool stall = false; // no answer at all
+        // How the body goes out (data_server.py says more): in chunks of this many bytes (0:
+        // with a Content-Length), this many times (0: without end), cut after this many bytes
+        // (-1: whole), with this Content-Length announced (-1: the true one).
+        int chunk = 0;
+        int repeat = 1;
+        qint64 cut = -1;
+        qint64 announce = -1;
     };
     using Fixtures = QMap<QString, Fixture>;
 
@@ -41,7 +48,26 @@ public:
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
     // The requests so far, each {method, path, contentType, form: {field: [values]} for a POST}.
-    QList<QJsonObject> requests() { return m_server.records(); }
+    QList<QJsonObject> requests()
+    {
+        QList<QJsonObject> requests;
+        for (const QJsonObject& record : m_server.records()) {
+            if (record.contains(QStringLiteral("method")))
+                requests.append(record);
+        }
+        return requests;
+    }
+    // Each body sent more than once or with a length announced, once the client has taken it
+    // all or hung up: {path, sent (bytes), secondsPast4MB}.
+    QList<QJsonObject> streamed()
+    {
+        QList<QJsonObject> streamed;
+        for (const QJsonObject& record : m_server.records()) {
+            if (record.contains(QStringLiteral("sent")))
+                streamed.append(record);
+        }
+        return streamed;
+    }
     // The same, by its older name: most exchanges are forms posted.
     QList<QJsonObject> posts() { return requests(); }
 
@@ -51,8 +77,20 @@ private:
         if (fixtures.isEmpty() || !m_folder.isValid())
             return QString();
         QJsonObject all;
-        for (auto it = fixtures.cbegin(); it != fixtures.cend(); ++it)
-            all.insert(it.key(), QJsonObject{{"body", it->body}, {"status", it->status}, {"stall", it->stall}});
+        for (auto it = fixtures.cbegin(); it != fixtures.cend(); ++it) {
+            QJsonObject fixture{{"body", it->body}, {"status", it->status}, {"stall", it->stall}};
+            if (it->chunk > 0) {
+                fixture.insert(QStringLiteral("chunked"), true);
+                fixture.insert(QStringLiteral("chunk"), it->chunk);
+            }
+            if (it->repeat != 1)
+                fixture.insert(QStringLiteral("repeat"), it->repeat);
+            if (it->cut >= 0)
+                fixture.insert(QStringLiteral("cut"), it->cut);
+            if (it->announce >= 0)
+                fixture.insert(QStringLiteral("announce"), it->announce);
+            all.insert(it.key(), fixture);
+        }
         const QString path = m_folder.filePath(QStringLiteral("fixtures.json"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))

@@ -5,8 +5,14 @@ POST, the form as Python's own parser reads it), and answers as told.
 
 Arguments: mode, reply text, and optionally a JSON file of fixtures by path. A request whose
 path has a fixture gets it: {"status": 200, "body": "..."} or {"stall": true} (no answer until
-the test ends). Any other request is answered by the mode: "answer" sends the reply text,
-"error" an HTTP 500 with it, "silent" nothing at all, "redirect307" and "redirect302" send the
+the test ends). A fixture may also frame its body: "chunked" sends it in chunks of "chunk" bytes
+(with no Content-Length); "repeat" sends the body that many times (0: without end); "cut" sends
+only that many bytes of it and then closes the connection (before the last chunk when chunked);
+"announce" gives that Content-Length whatever is sent, and keeps the connection open after it
+until the client hangs up. Such an answer ends with a record of how many bytes went out ("sent")
+and how long the client went on taking them after the first 4 MB ("secondsPast4MB"), once the
+client has hung up or taken it all. Any other request is answered by the mode: "answer" sends
+the reply text, "error" an HTTP 500 with it, "silent" nothing at all, "redirect307" and "redirect302" send the
 request on to the address given as the reply text, "huge" sends 6 MB. It stops by itself after
 a minute."""
 import http.server
@@ -49,13 +55,61 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
+    def send_framed(self, fixture):
+        data = fixture.get("body", "").encode("utf-8")
+        chunked = bool(fixture.get("chunked"))
+        repeat = int(fixture.get("repeat", 1))
+        whole = len(data) * repeat if repeat > 0 else None  # None: without end
+        total = int(fixture["cut"]) if "cut" in fixture else whole
+        # Chunks are HTTP/1.1's; every framed answer ends its connection.
+        self.protocol_version = "HTTP/1.1"
+        self.send_response(int(fixture.get("status", 200)))
+        self.send_header("Content-Type", "text/plain; charset=utf-8")
+        self.send_header("Connection", "close")
+        if chunked:
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(fixture.get("announce", whole)))
+        self.end_headers()
+        step = int(fixture.get("chunk", 1000)) if chunked else 65536
+        sent = 0
+        past_limit = None
+        try:
+            while data and (total is None or sent < total):
+                # A cut may fall inside a chunk: its size line promises more than comes.
+                size = step if whole is None else min(step, whole - sent)
+                start = sent % len(data)
+                part = data[start:start + size]
+                out = part if total is None else part[:total - sent]
+                self.wfile.write(b"%x\r\n%s" % (len(part), out) if chunked else out)
+                if chunked and len(out) == len(part):
+                    self.wfile.write(b"\r\n")
+                sent += len(out)
+                if past_limit is None and sent > 4 * 1024 * 1024:
+                    past_limit = time.monotonic()
+            if chunked and "cut" not in fixture:
+                self.wfile.write(b"0\r\n\r\n")
+            self.wfile.flush()
+            if "announce" in fixture:
+                while self.connection.recv(65536):
+                    pass
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        if repeat != 1 or "announce" in fixture:
+            after = time.monotonic() - past_limit if past_limit is not None else 0
+            print(json.dumps({"path": self.path, "sent": sent, "secondsPast4MB": after}), flush=True)
+        self.close_connection = True
+
     def answer(self):
         fixture = FIXTURES.get(urllib.parse.urlsplit(self.path).path)
         if fixture is not None:
             if fixture.get("stall"):
                 time.sleep(60)
                 return
-            self.send_text(int(fixture.get("status", 200)), fixture.get("body", ""))
+            if any(key in fixture for key in ("chunked", "repeat", "cut", "announce")):
+                self.send_framed(fixture)
+            else:
+                self.send_text(int(fixture.get("status", 200)), fixture.get("body", ""))
             return
         if MODE == "silent":
             time.sleep(20)
