@@ -1,5 +1,7 @@
 #include "interchange/TeamFilesList.h"
 
+#include "model/DataServer.h"
+
 namespace TeamFilesList {
 
 std::optional<QList<QStringList>> Read(const QString& text)
@@ -14,6 +16,12 @@ std::optional<QList<QStringList>> Read(const QString& text)
     for (qsizetype i = 0; i < parts.size(); i += 2)
         rows.append({parts.at(i), parts.value(i + 1)});
     return rows;
+}
+
+bool OnDataServer(const QUrl& address)
+{
+    return DataServer::IsWebAddress(address) &&
+           address.host().compare(DataServer::Url(QString()).host(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace TeamFilesList

@@ -66,6 +66,8 @@ wImportTeams::wImportTeams(PoolWindowServices& window)
     lbFilesAvailable()->setColumnWidths(QStringLiteral(",0"));
     lbFilesAvailable()->setMultipleSelection(false);
     stStatus()->setWordWrap(true);
+    // It may name an address from the server's list: shown as the words it is.
+    stStatus()->setTextFormat(Qt::PlainText);
     stStatus()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stStatus()->setStyleSheet(QStringLiteral("color: rgb(0, 64, 128);"));
     stStatus()->setText(QStringLiteral("There are two ways to Import: From a file on your computer (Import from File) "
@@ -132,12 +134,18 @@ void wImportTeams::bDownload_Action()
     const int row = lbFilesAvailable()->ListIndex();
     if (row < 0)
         return;
+    const QString address = lbFilesAvailable()->Cell(row, 1);
+    if (!TeamFilesList::OnDataServer(QUrl(address))) {
+        stStatus()->setText(QStringLiteral("Not downloaded: the address of this file (") + address +
+                            QStringLiteral(") is not on the data server."));
+        return;
+    }
     // The check's outcome does not stop the download.
     InterchangeCommands::CheckHTTPSettings(wb);
     ProgressBar1()->show();
     stStatus()->clear();
     http_action = 2;
-    m_request->Get(wb.pool().fc(), QUrl(lbFilesAvailable()->Cell(row, 1)));
+    m_request->Get(wb.pool().fc(), QUrl(address));
 }
 
 void wImportTeams::bImportFromFile_Action()

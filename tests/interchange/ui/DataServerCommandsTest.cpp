@@ -435,6 +435,72 @@ TEST_F(DataServerCommandsTest, TheImportTeamsWindowSaysWhatWentWrong)
               QStringLiteral("Could not connect. Be sure you have a working connection to the interent."));
 }
 
+TEST_F(DataServerCommandsTest, TheImportTeamsWindowFetchesOnlyFilesOnTheDataServer)
+{
+    PoolDocument& pool = openServerPool();
+    LocalDataServer stand(teamServer(TeamFile().text()));
+    ASSERT_NE(stand.port(), 0);
+    useServer(stand.address());
+    writeFile("local.tms", TeamFile{68, "6,22,34,50", "Men16.txt", "Local"}.text().toUtf8());
+    const QStringList refused{
+        QUrl::fromLocalFile(path("local.tms")).toString(),
+        QStringLiteral("http://localhost:%1/files/men.tms").arg(stand.port()),
+        QStringLiteral("ftp://127.0.0.1:%1/files/men.tms").arg(stand.port()),
+        QStringLiteral("/files/men.tms"),
+    };
+    wImportTeams window(*services);
+    window.show();
+    ASSERT_TRUE(window.DownloadTeamsList("2016 Men's Bracket," + refused.join(",2016 Women's Bracket,")));
+    for (int row = 0; row < refused.size(); ++row) {
+        SCOPED_TRACE(refused[row].toStdString());
+        window.lbFilesAvailable()->setListIndex(row);
+        window.bDownload()->click();
+        EXPECT_EQ(window.stStatus()->text(), QStringLiteral("Not downloaded: the address of this file (") +
+                                                 refused[row] + QStringLiteral(") is not on the data server."));
+        EXPECT_TRUE(window.ProgressBar1()->isHidden());
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_EQ(pool.poolTeams()[1]->name, QStringLiteral("Team 1"));
+    EXPECT_TRUE(stand.requests().isEmpty());
+    EXPECT_EQ(window.stStatus()->textFormat(), Qt::PlainText);
+}
+
+TEST_F(DataServerCommandsTest, ATeamFileCutShortByTheConnectionIsNeverImported)
+{
+    const QString file = TeamFile{68, "6,22,34,50", "Men16_FirstFour_Results.txt", "Down"}.text();
+    // Cut inside its last line, what came still has the shape of a team file.
+    const qint64 cut = file.size() - 12;
+    ASSERT_TRUE(HarborvaleGlobals::Check_Pool_Teams_Content(HarborvaleGlobals::FormatPoolTeams(file.left(cut))));
+    const struct
+    {
+        const char* name;
+        LocalDataServer::Fixture fixture;
+    } cases[] = {
+        {"shorter than its length", {file, 200, false, 0, 1, cut}},
+        {"chunked, without its last chunk", {file, 200, false, 1000, 1, file.size()}},
+        {"chunked, cut inside a chunk", {file, 200, false, 1000, 1, cut}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalDataServer stand(LocalDataServer::Fixtures{{"/files/men.tms", c.fixture}});
+        ASSERT_NE(stand.port(), 0);
+        useServer(stand.address());
+        PoolDocument& pool = openServerPool();
+        wImportTeams window(*services);
+        window.show();
+        ASSERT_TRUE(window.DownloadTeamsList("2016 Men's Bracket," + stand.address() + "/files/men.tms,2016 Women's Bracket,x"));
+        window.lbFilesAvailable()->setListIndex(0);
+        window.bDownload()->click();
+        ASSERT_TRUE(waitFor([&] { return window.ProgressBar1()->isHidden(); }));
+        EXPECT_EQ(stand.requests().size(), 1);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.stStatus()->text(),
+                  QStringLiteral("Error code %1 has occurred.").arg(int(QNetworkReply::RemoteHostClosedError)));
+        EXPECT_EQ(pool.poolTeams()[1]->name, QStringLiteral("Team 1"));
+        EXPECT_EQ(pool.fc().GetString(PoolKeys::ResultsDBName), QStringLiteral("Men16"));
+    }
+}
+
 TEST_F(DataServerCommandsTest, TheImportTeamsWindowUsesTheProxyAndKeepsItsPlace)
 {
     LocalProxy proxy;
