@@ -2,11 +2,11 @@
 
 #include "interchange/WebEntries.h"
 #include "model/FileClass.h"
-#include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace OnlineDatabase {
 
@@ -83,12 +83,12 @@ Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, 
 {
     Import import;
     for (const ImportRow& row : rows) {
-        if (!WebEntries::Valid_Pool_File(row.data)) {
+        const std::optional<int> id = RowID(row.id);
+        if (!WebEntries::Valid_Pool_File(row.data) || !id) {
             ++import.invalid;
             continue;
         }
-        const int id = Globals::ValInt(row.id);
-        if (newOnly && id <= lastImported)
+        if (newOnly && *id <= lastImported)
             continue;
         QList<std::shared_ptr<EntryClass>> entries;
         try {
@@ -101,11 +101,27 @@ Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, 
             ++import.invalid;
             continue;
         }
+        import.added += int(entries.size());
         import.entries.append(entries);
-        ++import.added;
-        import.highestRow = std::max(import.highestRow, id);
+        import.highestRow = std::max(import.highestRow, *id);
     }
     return import;
+}
+
+std::optional<int> RowID(const QString& cell)
+{
+    const QString text = cell.trimmed();
+    // Ten digits hold every Int32; more is out of range whatever they say.
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    for (const QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const qint64 value = text.toLongLong();
+    if (value < 1 || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
 }
 
 QString RowsToDelete(const QStringList& selectedIds)

@@ -61,16 +61,21 @@ struct ImportRow
 struct Import
 {
     QList<std::shared_ptr<EntryClass>> entries; // in row order, without IDs
-    int added = 0;                              // rows that gave entries
-    int invalid = 0;                            // rows that are no web entry, or could not be read
-    int highestRow = 0;                         // the highest ID among the rows added
+    int added = 0;   // the entries read, a row holding two counted twice
+    int invalid = 0; // rows that are no web entry, have no row ID, or could not be read
+    int highestRow = 0; // the highest ID among the rows that gave entries
 };
 // Reads a row's blocks into entries; throws when it cannot.
 using BlockReader = std::function<QList<std::shared_ptr<EntryClass>>(const QString& data)>;
 // Reads every row that is a web entry with the block reader (WebEntries::ReadBlocks unless
-// given); with newOnly only those whose ID is above lastImported. A row the reader cannot read,
-// or that gives no entry, counts as invalid.
+// given); with newOnly only those whose ID is above lastImported. A row whose ID is no whole
+// number from 1 to the largest the pool keeps (RowID), that the reader cannot read, or that
+// gives no entry, counts as invalid: its ID never raises the last imported.
 Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, const BlockReader& reader = {});
+
+// A row's ID as the database hands them out: a whole number from 1 to the largest Int32, blanks
+// around it aside; nothing for any other text.
+std::optional<int> RowID(const QString& cell);
 
 // "rowsToDelete": the IDs of the selected rows from the last in list order to the first.
 QString RowsToDelete(const QStringList& selectedIds);

@@ -121,6 +121,27 @@ TEST(OnlineDatabaseTest, ARowTheReaderCannotReadIsInvalidAndStaysToBeImported)
     EXPECT_EQ(import.highestRow, 5);
 }
 
+TEST(OnlineDatabaseTest, RowsWithoutARowIDAreInvalidAndEveryEntryReadCounts)
+{
+    const QList<OnlineDatabase::ImportRow> rows{
+        {"99999999999", entry("Huge")}, {"2147483648", entry("Past")}, {"12abc", entry("Letters")},
+        {"-3", entry("Negative")},      {"0", entry("Zero")},          {"", entry("Empty")},
+        {"1.5", entry("Fraction")},     {" 7 ", entry("A") + "\n" + entry("B")},
+    };
+    for (const bool newOnly : {false, true}) {
+        SCOPED_TRACE(newOnly);
+        const auto import = OnlineDatabase::ReadImport(rows, newOnly, 0);
+        EXPECT_EQ(import.invalid, 7);
+        EXPECT_EQ(import.added, 2);
+        ASSERT_EQ(import.entries.size(), 2);
+        EXPECT_EQ(import.entries[1]->name, QStringLiteral("B"));
+        EXPECT_EQ(import.highestRow, 7);
+    }
+    EXPECT_EQ(OnlineDatabase::RowID("2147483647"), 2147483647);
+    EXPECT_EQ(OnlineDatabase::RowID("0012"), 12);
+    EXPECT_FALSE(OnlineDatabase::RowID("+5"));
+}
+
 TEST(OnlineDatabaseTest, DeletesNameTheRowsLastFirst)
 {
     EXPECT_EQ(OnlineDatabase::RowsToDelete({"7", "10", "12"}), QStringLiteral("12,10,7"));

@@ -57,6 +57,8 @@ ccDatabase::ccDatabase(QWidget* parent) : QWidget(parent)
     lbDatabase()->setColumnsResizable(true);
     lbDatabase()->setColumnWidths(QStringLiteral("0,0,50,3*,4*,0,0"));
     stStatus()->clear();
+    // The server's own words are shown here: as they came, never as markup.
+    stStatus()->setTextFormat(Qt::PlainText);
     stStatus()->setWordWrap(true);
     stStatus()->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
     if (const auto download = ShippedResources::download())
@@ -130,21 +132,27 @@ void ccDatabase::SelectBracketsFromDatabase()
         store, OnlineDatabase::ScriptUrl(store, OnlineDatabase::kListScript),
         OnlineDatabase::Credentials(store, pool().Secret(PoolSecret::Database)), timeoutMs);
     const QString text = reply.ok() ? reply.text : QString();
-    switch (OnlineDatabase::Judge(text)) {
-    case OnlineDatabase::Verdict::AccessDenied:
-        stStatus()->setText(text + QStringLiteral(" Check your Database settings and try again."));
-        break;
-    case OnlineDatabase::Verdict::Rows:
+    const OnlineDatabase::Verdict verdict = OnlineDatabase::Judge(text);
+    if (ShowRefusal(verdict, text))
+        return;
+    if (verdict == OnlineDatabase::Verdict::Rows)
         populateListbox(text);
-        break;
-    case OnlineDatabase::Verdict::NoRows:
+    else
         stStatus()->setText(QStringLiteral("No records were found for File ID: ") +
                             pool().Setting(PoolKeys::DatabaseFileID).toString());
-        break;
-    case OnlineDatabase::Verdict::Invalid:
-        stStatus()->setText(QStringLiteral("Server or connection problem: Database access returned an invalid response."));
-        break;
+}
+
+bool ccDatabase::ShowRefusal(OnlineDatabase::Verdict verdict, const QString& reply)
+{
+    if (verdict == OnlineDatabase::Verdict::AccessDenied) {
+        stStatus()->setText(reply + QStringLiteral(" Check your Database settings and try again."));
+        return true;
     }
+    if (verdict == OnlineDatabase::Verdict::Invalid) {
+        stStatus()->setText(QStringLiteral("Server or connection problem: Database access returned an invalid response."));
+        return true;
+    }
+    return false;
 }
 
 void ccDatabase::populateListbox(const QString& reply)
@@ -238,11 +246,16 @@ void ccDatabase::bClear_Action()
     fields.append({QStringLiteral("rowsToDelete"), all ? QStringLiteral("ALL") : OnlineDatabase::RowsToDelete(selected)});
     const DataServer::Reply reply =
         DataServer::PostFormTo(store, OnlineDatabase::ScriptUrl(store, OnlineDatabase::kDeleteScript), fields, timeoutMs);
-    // Only a server that answered has emptied the database: the rows not imported yet would
-    // otherwise come back as duplicates.
-    if (all && reply.ok())
+    // Judged as a listing is: a refusal, an error page or a reply that is no answer of the
+    // database deleted nothing, and the rows stay listed.
+    const QString text = reply.ok() ? reply.text : QString();
+    if (ShowRefusal(OnlineDatabase::Judge(text), text))
+        return;
+    // Only a database that was emptied drops the last row imported: the rows not imported yet
+    // would otherwise come back as duplicates.
+    if (all)
         pool().SetSetting(PoolKeys::DatabaseLastRowImported, 0);
-    stStatus()->setText(reply.ok() ? reply.text : QString());
+    stStatus()->setText(text);
     lbDatabase()->DeleteAllRows();
     EnableActions();
     lbDatabase_Change();

@@ -3,6 +3,7 @@
 // rows participants submitted for this pool, lists them, imports all, the selected or only the
 // new ones as entries, deletes rows on the server, and opens the Database Settings.
 
+#include "interchange/OnlineDatabase.h"
 #include "mainwindow/PoolPane.h"
 
 #include <QWidget>
@@ -49,6 +50,9 @@ private:
     void lbDatabase_Change();
     void cbImportNew_Action();
     void EnableActions();
+    // Says why a reply of the database is no answer (refused credentials, or not the database's
+    // reply at all); false when it is one.
+    bool ShowRefusal(OnlineDatabase::Verdict verdict, const QString& reply);
     PoolDocument& pool() const;
 
     PoolWindowServices* wb = nullptr;

@@ -33,13 +33,17 @@ QString block(const QString& name)
     return QStringLiteral("JavaName:%1:END JavaEmail:%1@example.com:END JavaData:1,2,3:END").arg(name);
 }
 
-QString record(int id, const QString& name, const QString& data)
+QString record(const QString& id, const QString& name, const QString& data)
 {
     return QStringLiteral("<row><bracketEmail>%2@example.com</bracketEmail><rowID>%1</rowID><time>t</time>"
                           "<bracketName>%2</bracketName><poolMgrID>77</poolMgrID><bracketData>%3</bracketData>"
                           "<poolFileID>4</poolFileID></row>")
-        .arg(id)
-        .arg(name, data);
+        .arg(id, name, data);
+}
+
+QString record(int id, const QString& name, const QString& data)
+{
+    return record(QString::number(id), name, data);
 }
 
 class DatabaseServices : public InterchangeServices
@@ -213,6 +217,65 @@ TEST_F(OnlineDatabasePaneTest, InvalidRowsAreCountedAndLeaveTheLastImported)
     EXPECT_EQ(pool.poolEntries().size(), 6);
 }
 
+TEST_F(OnlineDatabasePaneTest, RowsWithoutARowIDAreRefusedAndEveryEntryImportedIsCounted)
+{
+    PoolDocument& pool = openDatabasePool();
+    pane->cbImportNew()->click();
+    ASSERT_TRUE(pool.Setting(PoolKeys::DatabaseImportNewOnly).toBool());
+    listRecords(record("99999999999", "Huge", block("Huge")) + record(4, "Two", block("Ann4") + "\n" + block("Bo4")) +
+                record(5, "Cy5", block("Cy5")));
+    messages.clear();
+    pane->bImportData()->click();
+    EXPECT_EQ(messages.messages(), QStringList{"3 Brackets were added to this file. 1 Brackets could not be added "
+                                               "because they were not valid entries."});
+    EXPECT_EQ(names().mid(3), (QStringList{"Ann4", "Bo4", "Cy5"}));
+    EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 5);
+
+    // The next row that comes is new.
+    listRecords(record(6, "Di6", block("Di6")));
+    messages.clear();
+    pane->bImportData()->click();
+    EXPECT_EQ(messages.messages(), QStringList{"1 Brackets were added to this file. "});
+    EXPECT_EQ(names().mid(6), QStringList{"Di6"});
+}
+
+TEST_F(OnlineDatabasePaneTest, ADeleteTheDatabaseDidNotAnswerKeepsTheRows)
+{
+    PoolDocument& pool = openDatabasePool();
+    pool.SetSetting(PoolKeys::DatabaseLastRowImported, 12);
+    const QString invalid = QStringLiteral("Server or connection problem: Database access returned an invalid response.");
+    const struct
+    {
+        const char* name;
+        QString reply;
+        int status;
+        QString shown;
+    } cases[] = {
+        {"an error page", "<html><body><h1>Fatal error</h1> in deleteBrackets.php</body></html>", 200, invalid},
+        {"no answer of the database", "OK", 200, invalid},
+        {"empty", QString(), 200, invalid},
+        {"an HTTP error holding the marker", kMarker + " 3 rows deleted", 500, invalid},
+        {"refused", "<b>Database Access denied</b>", 200,
+         "<b>Database Access denied</b> Check your Database settings and try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        listRecords(record(7, "A", block("A")) + record(9, "B", block("B")));
+        LocalDataServer stand(LocalDataServer::Fixtures{{kDelete, {c.reply, c.status}}});
+        useServer(stand.address());
+        messages.answer(MessageDialog::Button::Action);
+        pane->bClear_Action();
+        EXPECT_EQ(stand.requests().size(), 1);
+        EXPECT_EQ(field(stand.requests().value(0), "rowsToDelete"), QStringLiteral("ALL"));
+        EXPECT_EQ(pane->stStatus()->text(), c.shown);
+        EXPECT_EQ(rowIDs(), (QStringList{"7", "9"}));
+        EXPECT_TRUE(pane->bClear()->isEnabled());
+        EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 12);
+    }
+    // What the server says is shown as its words, never as markup.
+    EXPECT_EQ(pane->stStatus()->textFormat(), Qt::PlainText);
+}
+
 TEST_F(OnlineDatabasePaneTest, DeletesNameTheRowsOrAllAndEmptyTheList)
 {
     PoolDocument& pool = openDatabasePool();
@@ -223,13 +286,13 @@ TEST_F(OnlineDatabasePaneTest, DeletesNameTheRowsOrAllAndEmptyTheList)
         pane->lbDatabase()->setSelected(row, true);
     EXPECT_EQ(pane->bClear()->text(), QStringLiteral("Delete Selected..."));
     EXPECT_EQ(pane->bImportData()->text(), QStringLiteral("Import Selected"));
-    LocalDataServer stand(LocalDataServer::Fixtures{{kDelete, {"3 rows deleted"}}});
+    LocalDataServer stand(LocalDataServer::Fixtures{{kDelete, {kMarker + ": 3 rows deleted"}}});
     useServer(stand.address());
     messages.answer(MessageDialog::Button::Action);
     pane->bClear()->click();
     ASSERT_EQ(stand.requests().size(), 1);
     EXPECT_EQ(field(stand.requests()[0], "rowsToDelete"), QStringLiteral("12,10,7"));
-    EXPECT_EQ(pane->stStatus()->text(), QStringLiteral("3 rows deleted"));
+    EXPECT_EQ(pane->stStatus()->text(), kMarker + ": 3 rows deleted");
     EXPECT_EQ(pane->lbDatabase()->ListCount(), 0);
     EXPECT_FALSE(pane->bClear()->isEnabled());
     EXPECT_EQ(pane->bClear()->text(), QStringLiteral("Clear Database..."));
