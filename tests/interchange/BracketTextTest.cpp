@@ -233,6 +233,17 @@ TEST_F(BracketTextUpdate, LinesThatNameNoEntryOrAreShortAreSkipped)
     EXPECT_EQ(update(heading + "12\tCy\t\n").changed[3]->picksArray[3], 0);
 }
 
+TEST_F(BracketTextUpdate, AHeadingThatStandsTwiceReadsItsLeftmostColumn)
+{
+    const Update run = update("Name\tUnique ID\tName\tPaid\tUnique ID\tPaid\nLeft\t10\tRight\ttrue\t11\tfalse\n");
+    EXPECT_EQ(run.fields, 2);
+    EXPECT_EQ(run.lines, 1);
+    ASSERT_TRUE(run.changed.contains(1));
+    EXPECT_FALSE(run.changed.contains(2));
+    EXPECT_EQ(run.changed[1]->name, "Left");
+    EXPECT_TRUE(run.changed[1]->paid);
+}
+
 TEST_F(BracketTextUpdate, RepeatedIDsApplyInOrderAndOtherDelimitersSplitOnlyTheData)
 {
     const Update twice = update("Unique ID\tTiebreaker\n10\t100\n10\t200\n");
