@@ -1,6 +1,8 @@
 // The online entry database's replies and the team files list over any text: the listing read
 // into rows of seven cells, one per record, the password reply's manager ID, and the team files
-// list read into pairs only when it names both brackets.
+// list read into pairs only when it names both brackets. The bytes come over HTTP first, whole,
+// chunked or cut short: only a whole reply is read, and as it was sent.
+#include "FuzzFramedReply.h"
 #include "FuzzSupport.h"
 
 #include "interchange/OnlineDatabase.h"
@@ -14,7 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = FuzzText(data, size);
+    const std::optional<QString> reply = FetchFramed(data, size);
+    if (!reply)
+        return 0;
+    const QString& text = *reply;
     const OnlineDatabase::Verdict verdict = OnlineDatabase::Judge(text);
     int columns = -1;
     const QList<QStringList> rows = OnlineDatabase::ReadRows(text, &columns);

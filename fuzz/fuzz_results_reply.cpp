@@ -1,5 +1,7 @@
 // A results download's reply over any text: stored whole into The Results or refused with the
-// results unchanged; every winner stored indexes the team array.
+// results unchanged; every winner stored indexes the team array. The bytes come over HTTP first,
+// whole, chunked or cut short: a reply cut short is no reply, and the results stay.
+#include "FuzzFramedReply.h"
 #include "FuzzPool.h"
 #include "FuzzSupport.h"
 
@@ -14,10 +16,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const std::optional<QString> reply = FetchFramed(data, size);
+    if (!reply)
+        return 0;
     FuzzPool fuzz;
     PoolDocument& pool = fuzz.pool;
     const QList<int> before = pool.poolEntries()[0]->picksArray;
-    const auto winners = ResultsDownload::ReadReply(FuzzText(data, size), int(pool.poolTeams().size()) - 1);
+    const auto winners = ResultsDownload::ReadReply(*reply, int(pool.poolTeams().size()) - 1);
     if (!winners) {
         if (pool.poolEntries()[0]->picksArray != before)
             __builtin_trap();

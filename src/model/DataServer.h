@@ -5,6 +5,9 @@
 // posted or a page fetched, either answered later as events or waited for with a time-out, whose
 // failures come back described for the user.
 
+#include "model/HttpAnswer.h"
+
+#include <QAbstractSocket>
 #include <QList>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -16,9 +19,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class FileClass;
-class QNetworkAccessManager;
+class QTcpSocket;
 
 namespace DataServer {
 
@@ -40,8 +44,10 @@ bool IsProxyPort(const QString& port);
 // The most an answer may hold; a larger one is refused unread, and one that runs past it is
 // stopped as the bytes arrive, however it is framed.
 inline constexpr qint64 kMostAnswerBytes = 4 * 1024 * 1024;
-// How far the network reads ahead of the bytes counted so far.
+// How far the connection reads ahead of the bytes counted so far.
 inline constexpr qint64 kReadAheadBytes = 64 * 1024;
+// How many times a request follows its server to another address on the same server.
+inline constexpr int kMostRedirects = 10;
 
 // Whether a request may go to the address: only web addresses (http or https) are asked for.
 bool IsWebAddress(const QUrl& url);
@@ -61,7 +67,7 @@ struct Reply
     QString text;    // the page the server sent
     QString failure; // what went wrong, in words for the user; empty when answered
     // For TimedOut, NoAnswer and Refused: kCouldNotConnect when the server could not be reached
-    // or did not answer in time, otherwise the network's own error number.
+    // or did not answer in time, otherwise the QNetworkReply::NetworkError that names the failure.
     int code = 0;
     bool ok() const { return outcome == Outcome::Answered; }
     // A page came back (a success, an error page, or one too large to read): its reader judges it.
@@ -84,6 +90,9 @@ void SetNetworkTest(std::function<bool()> test);
 // (PageReceived, for every reply whose page() holds), or Error with the reply's code; progress
 // while the answer comes in. A new exchange, abort() and the object's end drop the one before,
 // which then reports nothing. A time-out of 0 waits as long as the network does.
+// The exchange is HTTP/1.1 on a socket of its own (TLS for https, an HTTP proxy where the pool
+// has one), read by HttpAnswer, so that the framing of every answer is checked here: the
+// network library of the platform takes an answer whose connection ends early as whole.
 class Request : public QObject
 {
     Q_OBJECT
@@ -99,7 +108,7 @@ public:
     void Post(const FileClass& poolStore, const QUrl& url, const FormFields& fields);
     void Get(const FileClass& poolStore, const QUrl& url);
     void abort();
-    bool running() const { return m_reply; }
+    bool running() const { return m_socket; }
 
 signals:
     void PageReceived(const DataServer::Reply& reply);
@@ -109,15 +118,25 @@ signals:
 private:
     bool Prepare(const FileClass& poolStore, const QUrl& url);
     void Refuse(const QString& failure, int code);
-    void Started(QNetworkReply* reply);
-    void HeadersReceived();
-    void Received();
-    void Finished(Reply::Outcome forced);
+    void Send();
+    void Connected();
+    void Readable();
+    void Closed();
+    void SocketFailed(QAbstractSocket::SocketError error);
+    void Answered();
+    bool Redirected();
+    void Finish(const Reply& reply);
+    void Drop();
     void Report(const Reply& reply);
 
-    QNetworkAccessManager* m_manager;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body; // the answer so far
+    QPointer<QTcpSocket> m_socket;
+    std::optional<HttpAnswer> m_answer;
+    QNetworkProxy m_proxy;
+    bool m_throughProxy = false; // the request goes to the proxy, naming the whole address
+    QUrl m_url;
+    QByteArray m_method;
+    QByteArray m_form; // the form posted
+    int m_redirects = 0;
     QTimer m_limit;
     QString m_server;
     int m_timeoutMs = 0;

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,45 +34,49 @@ public:
     using Fixtures = QMap<QString, Fixture>;
 
     // mode: "answer" (with the reply text), "error" (HTTP 500) or "silent" (no answer), for every
-    // path without a fixture.
+    // path without a fixture. With a certificate chain (test_certificates.py's server.pem) it
+    // speaks HTTPS.
     explicit LocalDataServer(const QString& mode, const QString& reply = QStringLiteral("Results updated"),
-                             const Fixtures& fixtures = {})
+                             const Fixtures& fixtures = {}, const QString& certificateChain = {})
         : m_server(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data_server.py"),
-                   {mode, reply, writeFixtures(fixtures)}, 10000)
+                   {mode, reply, writeFixtures(fixtures), certificateChain}, 10000)
     {}
     // Fixtures only; any other path is answered with an HTTP 500.
     explicit LocalDataServer(const Fixtures& fixtures)
         : LocalDataServer(QStringLiteral("error"), QStringLiteral("no such page"), fixtures)
     {}
 
+    // A test CA (folder/ca.pem) and a certificate for "localhost" signed by it, or by a CA
+    // unrelated to it (signer "other"); answers the certificate chain to serve HTTPS with.
+    static QString MakeCertificates(const QString& folder, const QString& signer = QStringLiteral("own"))
+    {
+        const QString maker = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/test_certificates.py");
+        QProcess::execute(QStringLiteral("/usr/bin/python3"), {maker, folder, QStringLiteral("--signer"), signer});
+        return folder + QStringLiteral("/server.pem");
+    }
+
     int port() const { return m_server.port(); }
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
     // The requests so far, each {method, path, contentType, form: {field: [values]} for a POST}.
-    QList<QJsonObject> requests()
-    {
-        QList<QJsonObject> requests;
-        for (const QJsonObject& record : m_server.records()) {
-            if (record.contains(QStringLiteral("method")))
-                requests.append(record);
-        }
-        return requests;
-    }
+    QList<QJsonObject> requests() { return recordsWith(QStringLiteral("method")); }
     // Each body sent more than once or with a length announced, once the client has taken it
     // all or hung up: {path, sent (bytes), secondsPast4MB}.
-    QList<QJsonObject> streamed()
-    {
-        QList<QJsonObject> streamed;
-        for (const QJsonObject& record : m_server.records()) {
-            if (record.contains(QStringLiteral("sent")))
-                streamed.append(record);
-        }
-        return streamed;
-    }
+    QList<QJsonObject> streamed() { return recordsWith(QStringLiteral("sent")); }
     // The same, by its older name: most exchanges are forms posted.
     QList<QJsonObject> posts() { return requests(); }
 
 private:
+    QList<QJsonObject> recordsWith(const QString& key)
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject& record : m_server.records()) {
+            if (record.contains(key))
+                found.append(record);
+        }
+        return found;
+    }
+
     QString writeFixtures(const Fixtures& fixtures)
     {
         if (fixtures.isEmpty() || !m_folder.isValid())

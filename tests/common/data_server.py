@@ -13,7 +13,8 @@ until the client hangs up. Such an answer ends with a record of how many bytes w
 and how long the client went on taking them after the first 4 MB ("secondsPast4MB"), once the
 client has hung up or taken it all. Any other request is answered by the mode: "answer" sends
 the reply text, "error" an HTTP 500 with it, "silent" nothing at all, "redirect307" and "redirect302" send the
-request on to the address given as the reply text, "huge" sends 6 MB. It stops by itself after
+request on to the address given as the reply text, "huge" sends 6 MB. A fourth argument names a
+certificate chain (test_certificates.py): the server then speaks HTTPS. It stops by itself after
 a minute."""
 import http.server
 import json
@@ -140,6 +141,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
+if len(sys.argv) > 4 and sys.argv[4]:
+    import ssl
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[4])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_address[1], flush=True)
 threading.Timer(60, server.shutdown).start()
 server.serve_forever()

@@ -2,15 +2,19 @@
 // any framing, answers cut short by the connection, redirects to another server, and addresses
 // that are no web addresses.
 #include "LocalDataServer.h"
+#include "LocalProxy.h"
 
 #include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +171,52 @@ TEST_F(DataServerTest, AFormIsNeverPostedOnToAnotherServer)
         EXPECT_EQ(stand.requests().size(), 1);
     }
     EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST_F(DataServerTest, ASecureAddressIsAskedOverTlsOfAServerItCanTrustOnly)
+{
+    const QString body = QStringLiteral("Results updated, ") + QString(3000, QLatin1Char('r'));
+    for (const char* signer : {"own", "other"}) {
+        SCOPED_TRACE(signer);
+        QTemporaryDir certificates;
+        ASSERT_TRUE(certificates.isValid());
+        const QString chain = LocalDataServer::MakeCertificates(certificates.path(), QLatin1String(signer));
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = before;
+        trusting.addCaCertificates(certificates.filePath(QStringLiteral("ca.pem")));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        LocalDataServer stand(QStringLiteral("error"), QStringLiteral("no such page"),
+                              LocalDataServer::Fixtures{{kPath, {body, 200, false, 700}}}, chain);
+        ASSERT_NE(stand.port(), 0) << stand.requests().size();
+        useServer(QStringLiteral("https://localhost:%1").arg(stand.port()));
+        const DataServer::Reply reply = post();
+        if (QLatin1String(signer) == QLatin1String("own")) {
+            EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+            EXPECT_EQ(reply.text, body);
+            ASSERT_EQ(stand.requests().size(), 1);
+            EXPECT_EQ(stand.requests()[0].value(QStringLiteral("form")).toObject().value(QStringLiteral("filename")),
+                      QJsonArray{QStringLiteral("Men16")});
+            // Through the pool's proxy, in a tunnel it opens to the server.
+            LocalProxy proxy;
+            if (proxy.port() != 0) {
+                store.SetInteger(PoolKeys::ProxyType.name, 1);
+                store.SetString(PoolKeys::ProxyAddress.name, QStringLiteral("127.0.0.1"));
+                store.SetInteger(PoolKeys::ProxyPort.name, proxy.port());
+                const DataServer::Reply tunnelled = post();
+                store = FileClass();
+                EXPECT_TRUE(tunnelled.ok()) << tunnelled.failure.toStdString();
+                EXPECT_EQ(tunnelled.text, body);
+                EXPECT_TRUE(proxy.log().contains(QStringLiteral("CONNECT localhost:%1").arg(stand.port())))
+                    << proxy.log().toStdString();
+                EXPECT_EQ(stand.requests().size(), 2);
+            }
+        } else {
+            EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
+            EXPECT_EQ(reply.code, int(QNetworkReply::SslHandshakeFailedError));
+            EXPECT_TRUE(stand.requests().isEmpty());
+        }
+        QSslConfiguration::setDefaultConfiguration(before);
+    }
 }
 
 TEST_F(DataServerTest, OnlyWebAddressesAreAskedFor)
