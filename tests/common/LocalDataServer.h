@@ -24,13 +24,15 @@ public:
         int status = 200;
         bool stall = false; // no answer at all
         // How the body goes out (data_server.py says more): in chunks of this many bytes (0:
-        // with a Content-Length), this many times (0: without end), cut after this many bytes
-        // (-1: whole), with this Content-Length announced (-1: the true one).
+        // with a Content-Length, kUnframed: with neither, ended by the connection's end), this
+        // many times (0: without end), cut after this many bytes (-1: whole), with this
+        // Content-Length announced (-1: the true one).
         int chunk = 0;
         int repeat = 1;
         qint64 cut = -1;
         qint64 announce = -1;
     };
+    static constexpr int kUnframed = -1;
     using Fixtures = QMap<QString, Fixture>;
 
     // mode: "answer" (with the reply text), "error" (HTTP 500) or "silent" (no answer), for every
@@ -88,6 +90,8 @@ private:
                 fixture.insert(QStringLiteral("chunked"), true);
                 fixture.insert(QStringLiteral("chunk"), it->chunk);
             }
+            if (it->chunk == kUnframed)
+                fixture.insert(QStringLiteral("unframed"), true);
             if (it->repeat != 1)
                 fixture.insert(QStringLiteral("repeat"), it->repeat);
             if (it->cut >= 0)

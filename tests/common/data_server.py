@@ -6,7 +6,7 @@ POST, the form as Python's own parser reads it), and answers as told.
 Arguments: mode, reply text, and optionally a JSON file of fixtures by path. A request whose
 path has a fixture gets it: {"status": 200, "body": "..."} or {"stall": true} (no answer until
 the test ends). A fixture may also frame its body: "chunked" sends it in chunks of "chunk" bytes
-(with no Content-Length); "repeat" sends the body that many times (0: without end); "cut" sends
+(with no Content-Length), "unframed" with neither, the end of the connection ending it; "repeat" sends the body that many times (0: without end); "cut" sends
 only that many bytes of it and then closes the connection (before the last chunk when chunked);
 "announce" gives that Content-Length whatever is sent, and keeps the connection open after it
 until the client hangs up. Such an answer ends with a record of how many bytes went out ("sent")
@@ -69,7 +69,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Connection", "close")
         if chunked:
             self.send_header("Transfer-Encoding", "chunked")
-        else:
+        elif not fixture.get("unframed"):
             self.send_header("Content-Length", str(fixture.get("announce", whole)))
         self.end_headers()
         step = int(fixture.get("chunk", 1000)) if chunked else 65536
@@ -107,7 +107,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if fixture.get("stall"):
                 time.sleep(60)
                 return
-            if any(key in fixture for key in ("chunked", "repeat", "cut", "announce")):
+            if any(key in fixture for key in ("chunked", "unframed", "repeat", "cut", "announce")):
                 self.send_framed(fixture)
             else:
                 self.send_text(int(fixture.get("status", 200)), fixture.get("body", ""))

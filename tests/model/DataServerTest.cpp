@@ -84,6 +84,7 @@ TEST_F(DataServerTest, AnAnswerPastTheLimitIsStoppedAsItArrivesWhateverItsFramin
         {"chunked, without end", {kBlock, 200, false, 16 * 1024, 0}},
         {"chunked, 200 MB", {kBlock, 200, false, 16 * 1024, 3200}},
         {"a Content-Length of 200 MB", {kBlock, 200, false, 0, 3200}},
+        {"until the connection ends, without end", {kBlock, 200, false, LocalDataServer::kUnframed, 0}},
         {"an error page without end", {kBlock, 500, false, 16 * 1024, 0}},
     };
     for (const auto& c : cases) {
@@ -130,6 +131,7 @@ TEST_F(DataServerTest, AnAnswerCutShortIsAFailedRequestNeverAPage)
     } cases[] = {
         {"whole, with its length", {teams, 200, false}, true},
         {"whole, chunked", {teams, 200, false, 500}, true},
+        {"whole, until the connection ends", {teams, 200, false, LocalDataServer::kUnframed}, true},
         {"shorter than its length", {teams, 200, false, 0, 1, 1200}, false},
         {"chunked, without its last chunk", {teams, 200, false, 500, 1, teams.size()}, false},
         {"chunked, cut inside a chunk", {teams, 200, false, 1000, 1, 1200}, false},
@@ -156,7 +158,7 @@ TEST_F(DataServerTest, AnAnswerCutShortIsAFailedRequestNeverAPage)
     }
 }
 
-TEST_F(DataServerTest, AFormIsNeverPostedOnToAnotherServer)
+TEST_F(DataServerTest, AFormIsFollowedToAnotherAddressOnTheSameServerOnly)
 {
     LocalDataServer elsewhere(QStringLiteral("answer"), QStringLiteral("Results updated"));
     ASSERT_NE(elsewhere.port(), 0);
@@ -171,6 +173,23 @@ TEST_F(DataServerTest, AFormIsNeverPostedOnToAnotherServer)
         EXPECT_EQ(stand.requests().size(), 1);
     }
     EXPECT_TRUE(elsewhere.requests().isEmpty());
+
+    // On the same server it is followed: the form again after 307, its answer page after 302.
+    const QString target = QStringLiteral("/php/database/moved.php");
+    for (const char* mode : {"redirect307", "redirect302"}) {
+        SCOPED_TRACE(mode);
+        LocalDataServer stand(QLatin1String(mode), target, LocalDataServer::Fixtures{{target, {"Results updated"}}});
+        ASSERT_NE(stand.port(), 0);
+        useServer(stand.address());
+        const DataServer::Reply reply = post();
+        EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+        EXPECT_EQ(reply.text, QStringLiteral("Results updated"));
+        const QList<QJsonObject> requests = stand.requests();
+        ASSERT_EQ(requests.size(), 2);
+        EXPECT_EQ(requests[1].value(QStringLiteral("path")).toString(), target);
+        EXPECT_EQ(requests[1].value(QStringLiteral("method")).toString(),
+                  QLatin1String(mode) == QLatin1String("redirect307") ? QStringLiteral("POST") : QStringLiteral("GET"));
+    }
 }
 
 TEST_F(DataServerTest, ASecureAddressIsAskedOverTlsOfAServerItCanTrustOnly)
