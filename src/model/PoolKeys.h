@@ -201,8 +201,7 @@ inline const PoolKey& BracketLinkNewWindow = Boolean("BracketLink Opens in new W
 inline const PoolKey& PopupDimensions    = Checked("BracketLink Window Popup Dimensions", SettingType::Text, QStringLiteral("1000,750"), Reports, Matching("[0-9]{1,5},[0-9]{1,5}"));
 inline const PoolKey& EmailLinkOnBrackets = Boolean("Include Email Link on Brackets", false, Reports);
 // Appended to page file names and written into links: a dot and a few letters and digits only.
-// A web page's: a server that met ".php" or ".svg" would run or draw the page as something else.
-inline const PoolKey& ReportExtension    = Checked("Web Reports Extension", SettingType::Text, QStringLiteral(".htm"), Reports, Matching("(?i)\\.(htm|html|shtml|xhtml)"));
+inline const PoolKey& ReportExtension    = Checked("Web Reports Extension", SettingType::Text, QStringLiteral(".htm"), Reports, Matching("\\.[A-Za-z0-9]{1,8}"));
 
 // ---- Report pages, the web site and printing: read when they are made ---------------------------------
 inline const PoolKey& DisplayReportDate  = Boolean("Web Display Date", true, Saved);

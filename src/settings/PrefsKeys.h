@@ -86,7 +86,7 @@ inline const NumberField kPopupHeightField{QStringLiteral("Bracket Window Height
 
 // ---- The web report extension --------------------------------------------------------------------
 inline const QString kExtensionRefused = QStringLiteral(
-    "The Web Reports Extension must be .htm, .html, .shtml or .xhtml.");
+    "The Web Reports Extension must be a dot followed by up to 8 letters and digits, such as .htm.");
 // Why the text cannot be the web pages' extension; empty when it can.
 QString ExtensionProblem(const QString& text);
 

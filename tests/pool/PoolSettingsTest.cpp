@@ -28,7 +28,7 @@ QVariant otherValue(const PoolKey& key, const QVariant& current, const QString& 
     case SettingType::Text:
         // Keys that take only some texts get one they take.
         if (key.name == PoolKeys::ReportExtension.name)
-            return QStringLiteral(".xhtml");
+            return QStringLiteral(".php");
         if (key.name == PoolKeys::PopupDimensions.name)
             return QStringLiteral("640,480");
         return QStringLiteral("changed ") + key.name;

@@ -90,7 +90,7 @@ TEST_F(PrefsTest, ANumberOrExtensionTheReportsPageCannotStoreKeepsTheWindowOpen)
         edit->setText(kept);
     }
     for (const char* extension :
-         {".htm\"onmouseover=\"alert(21)\"x=\"", ".htm'-alert(22)-'", "/../../escaped.htm", ".php", ".svg"}) {
+         {".htm\"onmouseover=\"alert(21)\"x=\"", ".htm'-alert(22)-'", "/../../escaped.htm"}) {
         messages.clear();
         combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->setCurrentText(QLatin1String(extension));
         prefs->bOK()->click();
@@ -100,13 +100,13 @@ TEST_F(PrefsTest, ANumberOrExtensionTheReportsPageCannotStoreKeepsTheWindowOpen)
     }
     EXPECT_TRUE(window->pool().Saved());
 
-    combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->setCurrentText(QStringLiteral(".xhtml"));
+    combo(*prefs, QStringLiteral("cBoxWebReportExtension"))->setCurrentText(QStringLiteral(".php"));
     field(*prefs, QStringLiteral("efReportsHeaderMargin"))->setText(QStringLiteral("0.75"));
     messages.clear();
     prefs->bOK()->click();
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_FALSE(prefs->isVisible());
-    EXPECT_EQ(window->pool().Setting(PoolKeys::ReportExtension), QStringLiteral(".xhtml"));
+    EXPECT_EQ(window->pool().Setting(PoolKeys::ReportExtension), QStringLiteral(".php"));
     EXPECT_EQ(window->pool().Setting(PoolKeys::PrintHeaderMargin), 0.75);
 }
 
