@@ -3,6 +3,7 @@
 // selection of the entries an import added, 10,000 and 100,000 of them.
 #include "BenchPoolWindow.h"
 #include "bracket/ui/ccBracketControl.h"
+#include "controls/ui/TypeSelectListbox.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ui/wMainWin.h"
 #include "model/PoolKeys.h"
@@ -63,6 +64,8 @@ void SelectNewEntries(benchmark::State& state)
         return;
     }
     window->pool().SetSetting(PoolKeys::ListSortIndex, 0);
+    // Leaving a shown entry with an empty bracket would ask about it.
+    window->pool().SetSetting(PoolKeys::VerifyBrackets, false);
     pane->PopulateListbox();
     for (auto _ : state) {
         state.PauseTiming();

@@ -253,7 +253,9 @@ void Listbox::setSelectedRows(QList<int> rows)
     }
     const QModelIndex shown = m_model->index(current, 0);
     selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The ranges span every column already: asked to widen them to rows, the selection model
+    // would merge them one by one, at a cost that grows with the square of their number.
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     scrollTo(shown);
 }
 
