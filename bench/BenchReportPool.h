@@ -3,6 +3,7 @@
 // with its report build, the reports pane's lists in memory, a digest of every report table and of
 // a folder's files (to hold a faster build to the answer of the one before), and the process's
 // peak memory.
+#include "BenchMemory.h"
 #include "MemoryTableView.h"
 #include "OutcomePool.h"
 
@@ -22,8 +23,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -174,30 +173,6 @@ inline FolderDigest DigestOfFolder(const QString& path)
     }
     result.digest = hash.result().toHex();
     return result;
-}
-
-// Starts the process's peak resident memory afresh at what it holds now (the kernel keeps the
-// peak until told), so that PeakMegabytes measures one case.
-inline void ResetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-// The process's peak resident memory since the last reset, in megabytes.
-inline double PeakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 // The application the pool needs around the benchmarks.

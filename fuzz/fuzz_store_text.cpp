@@ -1,5 +1,5 @@
 // The store's text and every typed reader over it: a store read from any text gives back only
-// what its records can hold.
+// what its records can hold, and the text it writes reads back whole.
 #include "FuzzSupport.h"
 
 #include "model/EntryClass.h"
@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.Set_Report_Array(QStringLiteral("Reports"), reports);
     store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
     store.SetListbox_CT(QStringLiteral("List"), list);
-    (void)store.WriteDataString(nullptr);
+    // A text the store writes is one a reader finds whole, every record in it.
+    const FileClass again(store.WriteDataString(nullptr), nullptr, false);
+    if (again.textCheck() != FileClass::TextCheck::Whole || again.Count() != store.Count())
+        __builtin_trap();
     return 0;
 }

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzPool fuzz;
     PoolDocument& pool = fuzz.pool;
     pool.AddEntry(false);
-    const QString text = FuzzText(data + 1, size - 1);
+    // The file's bytes as the import reads them.
+    const QByteArrayView text(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const QString header = BracketText::CreateImportExportHeader(pool.fc(), *pool.poolEntries()[0]);
     const QList<int> before = idsOf(pool);
     switch (data[0] % 3) {

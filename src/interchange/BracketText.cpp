@@ -62,12 +62,22 @@ QString ReadText(const QByteArray& bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
-QStringList SplitLines(const QString& text)
+TextLines::TextLines(QByteArrayView bytes) : m_bytes(bytes), m_utf8(bytes.isValidUtf8()) {}
+
+QString TextLines::next()
 {
-    QString normal = text;
-    normal.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    normal.replace(Globals::kLF, Globals::kCR);
-    return normal.split(Globals::kCR);
+    if (atEnd())
+        return {};
+    qsizetype end = m_at;
+    while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n')
+        ++end;
+    const QByteArrayView line = m_bytes.sliced(m_at, end - m_at);
+    const bool crlf = end + 1 < m_bytes.size() && m_bytes[end] == '\r' && m_bytes[end + 1] == '\n';
+    m_at = end + (crlf ? 2 : 1);
+    if (!m_utf8)
+        return QString::fromLatin1(line);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return utf8.decode(line);
 }
 
 QString CreateImportExportHeader(const FileClass& fc, const EntryClass& results)
@@ -139,17 +149,18 @@ std::shared_ptr<EntryClass> ImportBracket(const QString& line, const QString& de
     return entry;
 }
 
-Import ImportBracketsFromText(const QString& text, const QString& delimiter, const QString& header,
+Import ImportBracketsFromText(QByteArrayView bytes, const QString& delimiter, const QString& header,
                               const std::function<void()>& step)
 {
     Import import;
-    const QStringList lines = SplitLines(text);
-    if (lines.size() < 2 || lines.first().compare(header, Qt::CaseInsensitive) != 0)
+    TextLines lines(bytes);
+    // At least two lines, the first the header.
+    if (lines.next().compare(header, Qt::CaseInsensitive) != 0 || lines.atEnd())
         return import;
     import.headerMatches = true;
     const int headerCells = int(header.count(kTab)) + 1;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (std::shared_ptr<EntryClass> entry = ImportBracket(lines[i], delimiter, headerCells))
+    while (!lines.atEnd()) {
+        if (std::shared_ptr<EntryClass> entry = ImportBracket(lines.next(), delimiter, headerCells))
             import.entries.append(std::move(entry));
         if (step)
             step();
@@ -270,25 +281,26 @@ bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map,
                      update);
 }
 
-Update UpdateBracketInfoFromText(const QString& text, const QString& delimiter, const FileClass& fc,
+Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter, const FileClass& fc,
                                  const Entries& entries, const Teams& teams,
                                  const std::function<void()>& step)
 {
     static const EntryClass blankResults;
     const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;
-    const QStringList lines = SplitLines(text);
+    TextLines lines(bytes);
     const QHash<int, int> idToIndexMap = UpdateIdToIndexMap(entries);
     const QHash<QString, int> teamNameIdMap = UpdateTeamNameIdMap(teams);
-    const QHash<QString, int> map = GetHeaderMap(lines.first(), kTab, CreateImportExportHeader(fc, results));
+    const QHash<QString, int> map = GetHeaderMap(lines.next(), kTab, CreateImportExportHeader(fc, results));
     Update update;
     update.fields = std::clamp(int(map.size()) - 1, 0, kChangeableColumns);
     const auto idColumn = map.constFind(QStringLiteral("Unique ID"));
     if (idColumn == map.cend())
         return update;
     const QList<Column> columns = appliedColumns(map, fc, teamNameIdMap);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!lines[i].isEmpty() &&
-            applyLine(lines[i].split(delimiter), idColumn.value(), columns, entries, idToIndexMap, update))
+    while (!lines.atEnd()) {
+        const QString line = lines.next();
+        if (!line.isEmpty() &&
+            applyLine(line.split(delimiter), idColumn.value(), columns, entries, idToIndexMap, update))
             ++update.lines;
         if (step)
             step();

@@ -10,6 +10,7 @@
 #include "model/TeamClass.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -28,9 +29,23 @@ inline const QString kTab = QStringLiteral("\t");
 
 // A file's bytes as text: UTF-8, or Latin-1 when they are not valid UTF-8.
 QString ReadText(const QByteArray& bytes);
-// The lines of the text: CR LF, LF and CR each end a line; a final line end leaves an empty last
-// line, and an empty text is one empty line.
-QStringList SplitLines(const QString& text);
+
+// The lines of a file's bytes, read one at a time, so that a large file is never held as text
+// whole: CR LF, LF and CR each end a line; a final line end leaves an empty last line, and no
+// bytes are one empty line. Each line is text as ReadText makes the whole file text.
+class TextLines
+{
+public:
+    explicit TextLines(QByteArrayView bytes);
+    bool atEnd() const { return m_at > m_bytes.size(); }
+    // The next line, without its line end.
+    QString next();
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+    bool m_utf8 = true;
+};
 
 // ---- Export ----
 // The header line, without a line end: "Unique ID", the seven captions ("Entry Field Name " 0 to
@@ -60,10 +75,10 @@ struct Import
     bool headerMatches = false; // at least two lines, the first the pool's header (letter case aside)
     Entries entries;            // the accepted lines, in file order
 };
-// Reads the whole text before anything changes: throws ImportFailure when any line cannot be
-// taken, so an import is all or nothing.
+// Reads the whole file's bytes before anything changes: throws ImportFailure when any line cannot
+// be taken, so an import is all or nothing.
 // step, when given, is called once per line, so a progress window can be served.
-Import ImportBracketsFromText(const QString& text, const QString& delimiter, const QString& header,
+Import ImportBracketsFromText(QByteArrayView bytes, const QString& delimiter, const QString& header,
                               const std::function<void()>& step = {});
 
 // ---- Update ----
@@ -88,9 +103,9 @@ struct Update
 bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map, const FileClass& fc,
                        const Entries& entries, const QHash<int, int>& idToIndexMap,
                        const QHash<QString, int>& teamNameIdMap, Update& update);
-// Reads a whole update: the heading line split at TAB, the data lines at the delimiter. An empty
-// text is one empty heading line.
-Update UpdateBracketInfoFromText(const QString& text, const QString& delimiter, const FileClass& fc,
+// Reads a whole update from the file's bytes: the heading line split at TAB, the data lines at the
+// delimiter. No bytes are one empty heading line.
+Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter, const FileClass& fc,
                                  const Entries& entries, const Teams& teams,
                                  const std::function<void()>& step = {});
 

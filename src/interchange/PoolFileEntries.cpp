@@ -1,28 +1,37 @@
 // PoolFileEntries: another pool's entries, read through a pool document of its own.
 #include "interchange/PoolFileEntries.h"
 
+#include "model/Globals.h"
 #include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
 
 namespace PoolFileEntries {
 
-std::optional<QList<std::shared_ptr<EntryClass>>> Import_File(const FolderItem& file, QObject* parent)
+Read Import_File(const FolderItem& file, QObject* parent)
 {
+    Read read;
+    if (Globals::TooLargeToImport(file)) {
+        read.status = Read::Status::TooLarge;
+        return read;
+    }
     // The other pool has no window: its reader's progress and messages stand over the importing one.
     HiddenPoolWindow window(parent);
     PoolDocument other(window);
-    switch (other.OpenFileData(file)) {
+    switch (other.OpenFileData(file, PoolDocument::OpenFor::Entries)) {
     case PoolDocument::OpenResult::Opened:
         break;
+    case PoolDocument::OpenResult::Damaged:
+        read.status = Read::Status::Damaged;
+        return read;
     case PoolDocument::OpenResult::NotAPool:
-        return QList<std::shared_ptr<EntryClass>>();
     case PoolDocument::OpenResult::Failed:
-        return std::nullopt;
+        return read;
     }
-    QList<std::shared_ptr<EntryClass>> entries = other.poolEntries().mid(1);
-    entries.removeAll(nullptr);
+    read.status = Read::Status::Read;
+    read.entries = other.poolEntries().mid(1);
+    read.entries.removeAll(nullptr);
     // Derived values are the importing pool's to compute.
-    for (const auto& entry : std::as_const(entries)) {
+    for (const auto& entry : std::as_const(read.entries)) {
         auto fresh = EntryClass();
         entry->score = fresh.score;
         entry->upsetsScore = fresh.upsetsScore;
@@ -34,7 +43,7 @@ std::optional<QList<std::shared_ptr<EntryClass>>> Import_File(const FolderItem& 
         entry->rank = fresh.rank;
         entry->finish = fresh.finish;
     }
-    return entries;
+    return read;
 }
 
 } // namespace PoolFileEntries

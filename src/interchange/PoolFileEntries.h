@@ -1,7 +1,8 @@
 #pragma once
-// PoolFileEntries: the participants of another pool file, read as File > Open reads a pool (an
-// older pool converted to the current teams and games on the way), for the import into the open
-// pool. Nothing of the other pool but its participants' entries is kept.
+// PoolFileEntries: the participants of another pool file, or of a file of exported brackets, for
+// the import into the open pool. The file is read as File > Open reads a pool (an older pool
+// converted to the current teams and games on the way) but without the open's checks that it is
+// a pool: any readable file that holds entries gives them. Nothing else of the file is kept.
 
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
@@ -9,15 +10,25 @@
 #include <QList>
 
 #include <memory>
-#include <optional>
 
 class QObject;
 
 namespace PoolFileEntries {
 
-// The participants (The Results left out) in file order. An empty list for a file that is no
-// pool; none when the file is missing or cannot be read or deciphered (the user has been told by
-// the reader, or is told by the caller). Progress and messages are shown over parent.
-std::optional<QList<std::shared_ptr<EntryClass>>> Import_File(const FolderItem& file, QObject* parent);
+struct Read
+{
+    enum class Status {
+        Read,     // entries holds the participants (The Results left out) in file order; none
+                  // for a file that holds no entries
+        TooLarge, // larger than an import takes (Globals::kLargestImport): nothing was read
+        Damaged,  // a pool text that ends early: nothing of it is taken
+        Failed,   // missing, or it could not be read or deciphered (the reader has told the user)
+    };
+    Status status = Status::Failed;
+    QList<std::shared_ptr<EntryClass>> entries;
+};
+
+// Progress and the reader's messages are shown over parent.
+Read Import_File(const FolderItem& file, QObject* parent);
 
 } // namespace PoolFileEntries

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 namespace WebEntries {
 
@@ -184,6 +185,8 @@ QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::fu
 QString Get_OSX_Mailbox(const FolderItem& folder)
 {
     QFile mbox(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("mbox")));
+    if (Globals::TooLargeToImport(QFileInfo(mbox)))
+        throw std::length_error("too large to import");
     if (!mbox.open(QIODevice::ReadOnly))
         return {};
     return BracketText::ReadText(mbox.readAll());

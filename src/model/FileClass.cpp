@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 // Opens the progress window for a run of n steps: up to 50 rises of the bar, one every
@@ -53,6 +55,17 @@ qsizetype tabCount(QStringView line)
     return line.count(Globals::kTab);
 }
 
+// The lines that open and close a pool text, each with the number of records between them. An
+// older program keeps them as ordinary records, so a text it rewrote holds the closing line
+// before its own records: such a text is read as an older one.
+const QString kTextOpening = QStringLiteral("Pool Text Records");
+const QString kTextClosing = QStringLiteral("Pool Text End");
+
+bool isKey(QStringView line, qsizetype tab, const QString& key)
+{
+    return line.left(tab).compare(key, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
@@ -61,10 +74,39 @@ FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
     ProgressSteps progress(parent, pieces.size(), QStringLiteral("Opening File..."));
     if (show)
         progress.show();
-    for (const auto& piece : pieces) {
+    qsizetype announced = -1; // the opening line's number of records; -1 without one
+    qsizetype closed = -1;    // the number the closing line gives, while it is the last record
+    bool closingSeen = false;
+    qsizetype records = 0;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
         progress.advance();
+        const QStringView piece = pieces[i];
+        if (tabCount(piece) != 1)
+            continue;
+        const qsizetype tab = piece.indexOf(Globals::kTab);
+        if (i == 0 && isKey(piece, tab, kTextOpening)) {
+            announced = std::max<qsizetype>(Globals::ValInt(piece.mid(tab + 1)), 0);
+            continue;
+        }
+        if (isKey(piece, tab, kTextClosing)) {
+            closingSeen = true;
+            closed = Globals::ValInt(piece.mid(tab + 1));
+            continue;
+        }
+        if (isKey(piece, tab, kTextOpening))
+            continue;
+        closed = -1;
+        ++records;
         readLine(piece);
     }
+    if (announced < 0)
+        m_textCheck = TextCheck::Unchecked;
+    else if (closed == announced && records == announced)
+        m_textCheck = TextCheck::Whole;
+    else if (closingSeen && closed < 0)
+        m_textCheck = TextCheck::Unchecked;
+    else
+        m_textCheck = TextCheck::CutShort;
 }
 
 FileClass FileClass::FromFile(const FolderItem& file, bool* ok)
@@ -185,7 +227,8 @@ QString FileClass::WriteDataString(QObject* parent) const
 {
     ProgressSteps progress(parent, Count() - 1, QStringLiteral("Saving File..."));
     progress.show();
-    QString text;
+    const QString count = QString::number(Count());
+    QString text = kTextOpening + Globals::kTab + count + Globals::kCR;
     for (const auto& record : m_records) {
         if (!record.live)
             continue;
@@ -195,6 +238,7 @@ QString FileClass::WriteDataString(QObject* parent) const
         text += record.value;
         text += Globals::kCR;
     }
+    text += kTextClosing + Globals::kTab + count + Globals::kCR;
     return text;
 }
 

@@ -60,7 +60,19 @@ public:
     QList<QString> Keys() const;
 
     // The whole store as pool text, under a "Saving File..." progress window over the parent.
+    // The records stand between an opening and a closing line that both give their number, so
+    // that a reader can tell a text that ends early (see TextCheck); older texts have neither.
     QString WriteDataString(QObject* parent) const;
+
+    // What the pool text this store was read from says of its own end.
+    enum class TextCheck {
+        Unchecked, // no opening line (an older text, or none read), or a text an older program
+                   // rewrote (its closing line stands before other records): nothing to check
+        Whole,     // every record between the opening and the closing line is there
+        CutShort,  // it has the opening line but not its closing line, or fewer records: the
+                   // text ends early (a copy, a sync or a write that did not finish)
+    };
+    TextCheck textCheck() const { return m_textCheck; }
     // Replaces the backing file atomically; false (and a message when no file is attached)
     // when nothing was written. The old file stays intact on any failure.
     bool WriteFile();
@@ -235,4 +247,5 @@ private:
     mutable int m_budgetDepth = 0;
     QString m_fileCreator;
     QString m_fileType;
+    TextCheck m_textCheck = TextCheck::Unchecked;
 };

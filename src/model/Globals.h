@@ -145,6 +145,13 @@ bool LastErrorCodeIsValid(const QFileInfo& item, int errorCode);
 // The name cut at its last ".": "a.b.hvl" gives "a.b", "name." gives "name".
 QString nameWithoutExtension(const QFileInfo& item);
 
+// The largest file an import reads. Imports take a file whole, so a larger one is refused before
+// anything of it is read.
+inline constexpr qint64 kLargestImport = qint64(256) * 1024 * 1024;
+bool TooLargeToImport(const QFileInfo& file);
+// What the user is told of such a file.
+QString TooLargeToImportMessage(const QFileInfo& file);
+
 } // namespace Globals
 
 struct PopupMenuContents;

@@ -305,4 +305,17 @@ QString nameWithoutExtension(const QFileInfo& item)
     return lastDot < 0 ? name : name.left(lastDot);
 }
 
+bool TooLargeToImport(const QFileInfo& file)
+{
+    // Asked afresh: the size may have changed since the file was chosen.
+    return QFileInfo(file.absoluteFilePath()).size() > kLargestImport;
+}
+
+QString TooLargeToImportMessage(const QFileInfo& file)
+{
+    return QStringLiteral("The file \u201C") + file.fileName() +
+           QStringLiteral("\u201D is too large to import: an import reads files of up to %1 MB.")
+               .arg(kLargestImport / (1024 * 1024));
+}
+
 } // namespace Globals

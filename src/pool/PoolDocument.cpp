@@ -8,6 +8,7 @@
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
 #include "model/OpenPoolWindows.h"
+#include "model/PoolFileLock.h"
 #include "pool/PoolWindowView.h"
 #include "scoring/ScoringSystemClass.h"
 
@@ -54,14 +55,14 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
 {
     JobScope job(*this);
     try {
+        auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open);
+        if (!MayOpenBesideAnotherCopy(file, *marker))
+            return false;
         const OpenResult result = OpenFileData(file);
-        if (result == OpenResult::NotAPool) {
-            ReportNotAPool(file);
+        ReportNotOpened(file, result);
+        if (result != OpenResult::Opened)
             return false;
-        }
-        // A file that could not be read or loaded has said why already.
-        if (result == OpenResult::Failed)
-            return false;
+        KeepOpenLock(std::move(marker));
         SuperWindowOnOpen();
         RecentFilesMgr::Add(file);
         if (m_fc->GetBoolean(PoolKeys::ShowTipsAtStartup) && m_showTipsWindow)
@@ -78,13 +79,51 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
     }
 }
 
-void PoolDocument::ReportNotAPool(const FolderItem& file)
+bool PoolDocument::MayOpenBesideAnotherCopy(const FolderItem& file, PoolFileLock& marker)
 {
-    MessageSeam::inform(file.fileName() +
-                            QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a 'Teams' "
-                                           "file (*.tms), create a new Harborvale file and then select "
-                                           "File->Get Tournament Teams.. menu item to import this file."),
-                        parentWindow());
+    if (marker.lock(std::chrono::milliseconds(0)) != PoolFileLock::Outcome::HeldElsewhere)
+        return true;
+    MessageDialog question;
+    question.parent = parentWindow();
+    question.icon = MessageDialog::Icon::Caution;
+    question.message = QStringLiteral("The pool \u201C") + file.fileName() +
+                       QStringLiteral("\u201D is open in another copy of Harborvale.");
+    question.explanation =
+        QStringLiteral("Changes made in both are not put together: each save replaces the whole file, "
+                       "and the copy that saves second is asked first. Open it here anyway?");
+    question.actionCaption = QStringLiteral("Open Anyway");
+    question.cancelCaption = QStringLiteral("Cancel");
+    return MessageSeam::present(question) == MessageDialog::Button::Action;
+}
+
+void PoolDocument::KeepOpenLock(std::unique_ptr<PoolFileLock> marker)
+{
+    m_openLock = marker && marker->isLocked() ? std::move(marker) : nullptr;
+}
+
+void PoolDocument::ReportNotOpened(const FolderItem& file, OpenResult result)
+{
+    switch (result) {
+    case OpenResult::NotAPool:
+        MessageSeam::inform(file.fileName() +
+                                QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a 'Teams' "
+                                               "file (*.tms), create a new Harborvale file and then select "
+                                               "File->Get Tournament Teams.. menu item to import this file."),
+                            parentWindow());
+        return;
+    case OpenResult::Damaged:
+        MessageSeam::inform(QStringLiteral("The pool file \u201C") + file.fileName() +
+                                QStringLiteral("\u201D is damaged: it ends before the end of the pool."),
+                            parentWindow(),
+                            QStringLiteral("It has not been opened, and nothing in it has been changed. A copy "
+                                           "or a sync that did not finish, or a full disk, can cut a file "
+                                           "short; open a copy of the pool made before it was damaged."));
+        return;
+    case OpenResult::Opened:
+    case OpenResult::Failed:
+        // A file that could not be read or loaded has said why already.
+        return;
+    }
 }
 
 bool PoolDocument::OpenNewPool(const QString& startTeams)
@@ -128,11 +167,14 @@ PoolDocument::WizardOutcome PoolDocument::OpenNewStartupWizard(const std::functi
 bool PoolDocument::OpenWizardFile(const FolderItem& file)
 {
     JobScope job(*this);
+    auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open);
+    if (!MayOpenBesideAnotherCopy(file, *marker))
+        return false;
     const OpenResult result = OpenFileData(file);
-    if (result == OpenResult::NotAPool)
-        ReportNotAPool(file);
+    ReportNotOpened(file, result);
     if (result != OpenResult::Opened)
         return false;
+    KeepOpenLock(std::move(marker));
     SuperWindowOnOpen();
     SetSaved(!MoveSecretsToStore());
     return true;

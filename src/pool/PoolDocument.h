@@ -30,12 +30,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 struct ListBoxContents;
 struct PoolKey;
+class PoolFileLock;
 class PoolWindowView;
 class ScoreCheckpoint;
 class ScoringSystemClass;
@@ -108,6 +110,8 @@ public:
     // The time a save stamps into the pool and report pages show.
     QDateTime now() const { return m_clock(); }
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // How long a save waits for another copy of the program that is saving the same file.
+    void SetSaveLockWait(std::chrono::milliseconds wait) { m_saveLockWait = wait; }
     // Modal windows of other subsystems that the pool opens: the tips at start-up and the
     // baselines at a baseline point. The window sets them once they exist; until then the step
     // is left out.
@@ -343,10 +347,14 @@ public:
     };
 
     // ---- Opening ---------------------------------------------------------------------------
-    enum class OpenResult { Opened, NotAPool, Failed };
+    enum class OpenResult { Opened, NotAPool, Damaged, Failed };
+    // What the file is read for: a pool to show (it must name the program in "Application
+    // Name"), or the entries another pool takes in, from any file that holds them.
+    enum class OpenFor { Pool, Entries };
     // Reads the file into a new store and loads the model. NotAPool: the text is no pool (no
-    // message); Failed: the file could not be read or its model not loaded (after a message).
-    OpenResult OpenFileData(const FolderItem& file);
+    // message); Damaged: the pool text ends early (no message; nothing of it is loaded); Failed:
+    // the file could not be read or its model not loaded (after a message).
+    OpenResult OpenFileData(const FolderItem& file, OpenFor purpose = OpenFor::Pool);
     // Turns the store into the model; false (after a message) when the pool is damaged.
     bool InitializeAndLoadControls();
 
@@ -568,8 +576,9 @@ private:
 
     void SetSaved(bool saved);
     void Announce(const Pending& pending);
-    // Tells the user that the file is no pool.
-    void ReportNotAPool(const FolderItem& file);
+    // Tells the user why the file was not opened: it is no pool, or it is damaged. A file that
+    // could not be read has said so already.
+    void ReportNotOpened(const FolderItem& file, OpenResult result);
     // The pool file chosen in the wizard, opened without the steps of a file opened by itself:
     // no Open Recent entry, no tips, no repair of "don't count" picks.
     bool OpenWizardFile(const FolderItem& file);
@@ -579,18 +588,27 @@ private:
     void ConvertOldPlayIn();
     void CopyStateIntoStore();
     bool WritePool(const FolderItem& file);
-    // Before a save in place: when another program (or another copy of this one) has changed the
-    // file since this pool read or wrote it, asks whether to save over it, save elsewhere or not
+    // Before a save over the file this pool read or last wrote: when another program (or another
+    // copy of this one) has changed it since, asks whether to save over it, save elsewhere or not
     // save. Answers whether to write the file, and sets saveElsewhere for "Save As...".
     bool MaySaveOver(const FolderItem& file, bool& saveElsewhere);
+    // Takes the file's save lock for the check and the write that follow; when another copy of
+    // the program holds it past the wait, says the pool is being saved elsewhere: false.
+    bool LockForSave(PoolFileLock& saving, const FolderItem& file);
+    // Before the file is opened: when another running copy of the program has it open, says so
+    // and asks whether to open it all the same. Takes the file's open lock where it is free.
+    bool MayOpenBesideAnotherCopy(const FolderItem& file, PoolFileLock& marker);
+    // Holds the open lock of the pool's file from now on (none where another copy holds it).
+    void KeepOpenLock(std::unique_ptr<PoolFileLock> marker);
     // Another pool window holds the file: says so, naming that window; true when one does.
     bool OpenInAnotherWindow(const FolderItem& file);
     QObject* parentWindow() const;
     int AppendEntry(std::shared_ptr<EntryClass> entry);
 
-    // The pool file as this pool last read or wrote it: its size, time and content digest.
+    // The pool file as this pool last read or wrote it: its path, size, time and content digest.
     struct DiskStamp
     {
+        QString path;
         qint64 size = -1;
         QDateTime modified;
         QByteArray digest;
@@ -619,6 +637,9 @@ private:
     std::function<void()> m_showBaselinesWindow;
     OutcomeRun m_outcomes{*this};
     DiskStamp m_onDisk;
+    // Held while the pool is open, so other copies of the program know of it.
+    std::unique_ptr<PoolFileLock> m_openLock;
+    std::chrono::milliseconds m_saveLockWait{10000};
     int m_jobs = 0;
     int m_batches = 0;
     Pending m_pending;

@@ -42,7 +42,7 @@ QString resultsNameFromUrl(const QString& url)
 
 } // namespace
 
-PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
+PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, OpenFor purpose)
 {
     try {
         m_fc = std::make_shared<FileClass>();
@@ -66,11 +66,17 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file)
             // The reader has told the user; such a file is opened neither as a pool nor as text.
             return OpenResult::Failed;
         }
+        // What was read of a pool that ends early is not the pool: opening it, and saving it
+        // later, would lose the rest for good.
+        if (m_fc->textCheck() == FileClass::TextCheck::CutShort) {
+            m_fc = std::make_shared<FileClass>();
+            return OpenResult::Damaged;
+        }
         m_fc->theFile = FolderItem(file.absoluteFilePath());
         m_onDisk = StampOf(m_fc->theFile);
 
-        if (!m_fc->GetString(PoolKeys::ApplicationName)
-                 .contains(QLatin1String("Harborvale"), Qt::CaseInsensitive)) {
+        if (purpose == OpenFor::Pool && !m_fc->GetString(PoolKeys::ApplicationName)
+                                              .contains(QLatin1String("Harborvale"), Qt::CaseInsensitive)) {
             m_fc->theFile = FolderItem();
             return OpenResult::NotAPool;
         }

@@ -10,6 +10,7 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/OpenPoolWindows.h"
+#include "model/PoolFileLock.h"
 #include "model/PoolKeys.h"
 
 #include <QCoreApplication>
@@ -45,12 +46,8 @@ bool PoolDocument::MenuAction_SaveFile()
     if (JobRunning())
         return false;
     try {
-        if (m_fc->Created() && FileTypes::SavesInPlace(m_fc->theFile)) {
-            bool saveElsewhere = false;
-            if (MaySaveOver(m_fc->theFile, saveElsewhere))
-                return SaveFile(m_fc->theFile);
-            return saveElsewhere && SaveFileAs();
-        }
+        if (m_fc->Created() && FileTypes::SavesInPlace(m_fc->theFile))
+            return SaveFile(m_fc->theFile);
         return SaveFileAs();
     } catch (...) {
         MessageSeam::inform(QStringLiteral("Problem encountered when saving the file."), parentWindow());
@@ -77,6 +74,11 @@ bool PoolDocument::SaveFileAs()
     if (sameFile(m_fc->theFile, chosen)) {
         HarborvaleGlobals::DefaultFileDirectorySet(FolderItem(chosen.absolutePath()));
         RecentFilesMgr::Add(chosen);
+        if (!sameFile(previous, chosen)) {
+            auto marker = std::make_unique<PoolFileLock>(chosen, PoolFileLock::Purpose::Open);
+            marker->lock(std::chrono::milliseconds(0));
+            KeepOpenLock(std::move(marker));
+        }
     }
     return true;
 }
@@ -94,6 +96,16 @@ bool PoolDocument::SaveFile(const FolderItem& file)
         }
         if (!Globals::LastErrorCodeIsValid(file))
             return false;
+        // The check that the file is the one this pool read and the write that replaces it are
+        // one step for every copy of the program: none can save in between.
+        PoolFileLock saving(file, PoolFileLock::Purpose::Save);
+        if (!LockForSave(saving, file))
+            return false;
+        bool saveElsewhere = false;
+        if (!MaySaveOver(file, saveElsewhere)) {
+            saving.unlock();
+            return saveElsewhere && SaveFileAs();
+        }
         if (!WritePool(file))
             return false;
         SetMyWindowTitle(file);
@@ -121,6 +133,7 @@ bool PoolDocument::WritePool(const FolderItem& file)
 PoolDocument::DiskStamp PoolDocument::StampOf(const FolderItem& file)
 {
     DiskStamp stamp;
+    stamp.path = file.absoluteFilePath();
     QFile on(file.absoluteFilePath());
     if (!on.open(QIODevice::ReadOnly))
         return stamp;
@@ -138,7 +151,7 @@ bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
     saveElsewhere = false;
     // A file this pool never read or wrote, or one gone since, has no change to lose here.
     const QFileInfo now(file.absoluteFilePath());
-    if (m_onDisk.size < 0 || !now.exists())
+    if (m_onDisk.size < 0 || m_onDisk.path != now.absoluteFilePath() || !now.exists())
         return true;
     // The content decides, whatever the size and time say: a change can keep both, and a
     // touch alone changes nothing. Pool files are small enough to read each time.
@@ -167,6 +180,19 @@ bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
     default:
         return false;
     }
+}
+
+bool PoolDocument::LockForSave(PoolFileLock& saving, const FolderItem& file)
+{
+    if (saving.lock(m_saveLockWait) != PoolFileLock::Outcome::HeldElsewhere)
+        return true;
+    MessageSeam::inform(QStringLiteral("The pool \u201C") + file.fileName() +
+                            QStringLiteral("\u201D is being saved by another window."),
+                        parentWindow(),
+                        QStringLiteral("Another copy of Harborvale is saving it now, so it was not saved "
+                                       "here. Save again in a moment: you will be asked before its changes "
+                                       "are replaced."));
+    return false;
 }
 
 bool PoolDocument::OpenInAnotherWindow(const FolderItem& file)

@@ -104,7 +104,7 @@ TEST(BracketTextImport, ReadsAnExportBackWithAnyLineEnds)
     for (const QString& lineEnd : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")}) {
         QString text = lf;
         text.replace(QLatin1Char('\n'), lineEnd);
-        const Import import = ImportBracketsFromText(text, kTab, headerOf(pool));
+        const Import import = ImportBracketsFromText(text.toUtf8(), kTab, headerOf(pool));
         ASSERT_TRUE(import.headerMatches);
         ASSERT_EQ(import.entries.size(), 2) << "the empty last line is no entry";
         const EntryClass& read = *import.entries[0];
@@ -130,11 +130,11 @@ TEST(BracketTextImport, HeaderMustBeThePoolsOwnLetterCaseAside)
     pool.add("Ann", 1);
     const QString text = ExportFileText(pool.fc, pool.entries, pool.teams);
     const QString header = headerOf(pool);
-    EXPECT_TRUE(ImportBracketsFromText(text.toUpper(), kTab, header).headerMatches);
-    EXPECT_FALSE(ImportBracketsFromText("\"" + text, kTab, header).headerMatches);
+    EXPECT_TRUE(ImportBracketsFromText(text.toUpper().toUtf8(), kTab, header).headerMatches);
+    EXPECT_FALSE(ImportBracketsFromText(("\"" + text).toUtf8(), kTab, header).headerMatches);
     pool.fc.SetString(QStringLiteral("Entry Field Name 2"), QStringLiteral("Office"));
-    EXPECT_FALSE(ImportBracketsFromText(text, kTab, headerOf(pool)).headerMatches);
-    EXPECT_FALSE(ImportBracketsFromText(header, kTab, header).headerMatches) << "a header alone";
+    EXPECT_FALSE(ImportBracketsFromText(text.toUtf8(), kTab, headerOf(pool)).headerMatches);
+    EXPECT_FALSE(ImportBracketsFromText(header.toUtf8(), kTab, header).headerMatches) << "a header alone";
 }
 
 TEST(BracketTextImport, CellsAsTheFormatReadsThem)
@@ -180,7 +180,7 @@ protected:
     }
     Update update(const QString& text, const QString& delimiter = kTab)
     {
-        return UpdateBracketInfoFromText(text, delimiter, pool.fc, pool.entries, pool.teams);
+        return UpdateBracketInfoFromText(text.toUtf8(), delimiter, pool.fc, pool.entries, pool.teams);
     }
 
     InterchangePool pool;

@@ -90,7 +90,7 @@ TEST(FileClassStore, RecordsKeepTheirFirstInsertionOrder)
     store.SetString("a", "2");
     store.DeletePref("b");
     store.SetString("b", "3");
-    EXPECT_EQ(store.WriteDataString(nullptr), "a\t2\rc\t1\rb\t3\r");
+    EXPECT_EQ(store.WriteDataString(nullptr), "Pool Text Records\t3\ra\t2\rc\t1\rb\t3\rPool Text End\t3\r");
 }
 
 TEST(FileClassStore, ManyRemovalsKeepTheRestIntact)
@@ -134,13 +134,56 @@ TEST(FileClassPoolText, LineRules)
     EXPECT_EQ(FileClass("K\tv\r\nL\tw\r\n", nullptr, false).GetString("L", "<absent>"), "<absent>");
 }
 
-TEST(FileClassPoolText, EmptyStoreGivesEmptyTextAndNoSavedFlag)
+TEST(FileClassPoolText, EmptyStoreGivesOnlyItsOpeningAndClosingAndNoSavedFlag)
 {
     FileClass store;
-    EXPECT_EQ(store.WriteDataString(nullptr), "");
+    const QString text = store.WriteDataString(nullptr);
+    EXPECT_EQ(text, "Pool Text Records\t0\rPool Text End\t0\r");
+    const FileClass empty(text, nullptr, false);
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_EQ(empty.textCheck(), FileClass::TextCheck::Whole);
     const FileClass read("A\t1\r", nullptr, true);
     EXPECT_FALSE(read.Saved);
     EXPECT_FALSE(read.Created());
+}
+
+// A text tells whether it ends where its writer ended it: the opening line gives the number of
+// records and the closing line repeats it. Older texts have neither and are taken as they are.
+TEST(FileClassPoolText, ATextThatEndsEarlyIsToldFromAWholeOne)
+{
+    FileClass store;
+    for (int i = 0; i < 20; ++i)
+        store.SetString(QStringLiteral("Key %1").arg(i), QStringLiteral("value %1").arg(i));
+    const QString whole = store.WriteDataString(nullptr);
+    const QStringList lines = whole.split(CR, Qt::SkipEmptyParts);
+    const QString records = lines.mid(1, 20).join(CR) + CR;
+    using Check = FileClass::TextCheck;
+    const struct
+    {
+        const char* what;
+        QString text;
+        Check check;
+        int count;
+    } cases[] = {
+        {"whole", whole, Check::Whole, 20},
+        {"whole without its last line end", whole.chopped(1), Check::Whole, 20},
+        {"cut in its closing line", whole.chopped(2), Check::CutShort, 20},
+        {"cut before its closing line", lines.mid(0, 21).join(CR) + CR, Check::CutShort, 20},
+        {"cut inside a record", whole.left(whole.indexOf("value 9") + 3), Check::CutShort, 10},
+        {"a record lost on the way", lines.mid(0, 5).join(CR) + CR + lines.mid(6).join(CR) + CR,
+         Check::CutShort, 19},
+        {"an older text", records, Check::Unchecked, 20},
+        {"an older text cut short", records.left(records.indexOf("Key 10")), Check::Unchecked, 10},
+        // An older program keeps both lines as records and writes its own records after them.
+        {"rewritten by an older program", whole + "Added\tlater" + CR, Check::Unchecked, 21},
+    };
+    for (const auto& c : cases) {
+        const FileClass read(c.text, nullptr, false);
+        EXPECT_EQ(read.textCheck(), c.check) << c.what;
+        EXPECT_EQ(read.Count(), c.count) << c.what;
+        EXPECT_FALSE(read.HasKey("Pool Text Records")) << c.what;
+        EXPECT_FALSE(read.HasKey("Pool Text End")) << c.what;
+    }
 }
 
 TEST(FileClassProgress, ReadingSteps)

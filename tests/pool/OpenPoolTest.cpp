@@ -5,6 +5,8 @@
 
 #include "model/Globals.h"
 
+#include <tuple>
+
 namespace {
 
 using Opened = PoolDocument::OpenResult;
@@ -112,6 +114,91 @@ TEST_F(OpenPoolTest, AMissingOrDamagedFileSaysWhyAndOpensNothing)
     EXPECT_TRUE(messages.shown()[0].message.startsWith(QStringLiteral("File could not opened")));
     EXPECT_EQ(view.shown, 0);
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+}
+
+// A pool file that ends early, however it is written, is damaged: it is refused whole, not
+// opened as a smaller pool that a save would then make final.
+TEST_F(OpenPoolTest, APoolFileThatEndsEarlyIsRefusedAndLeftAsItWas)
+{
+    PoolFileBuilder pool;
+    for (int i = 1; i <= 1000; ++i)
+        pool.addEntry(QStringLiteral("Entry %1").arg(i)).email = QStringLiteral("e%1@example.com").arg(i);
+    const QByteArray text = pool.poolStore().WriteDataString(nullptr).toUtf8();
+    const QByteArray frame = QByteArray("Harborvale 2016") + QByteArray("\x01\x00", 2);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } forms[] = {
+        {"enciphered.hvl", bytesOf(pool.write(path(QStringLiteral("enciphered.hvl"))).absoluteFilePath())},
+        {"framed plain.hvl", frame + QByteArray(1, '\0') + text},
+        {"plain.txt", text},
+    };
+    for (const auto& form : forms) {
+        const QString file = path(QString::fromLatin1(form.name));
+        for (int percent : {10, 50, 90}) {
+            const QByteArray cut = form.bytes.left(form.bytes.size() * percent / 100);
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(cut);
+            out.close();
+            messages.clear();
+            const int opened = view.opened;
+            auto doc = newDocument();
+            EXPECT_FALSE(doc->OpenPoolFile(FolderItem(file))) << form.name << " " << percent;
+            EXPECT_EQ(view.opened, opened) << form.name << " " << percent;
+            ASSERT_EQ(messages.shown().size(), 1) << form.name << " " << percent;
+            EXPECT_EQ(messages.shown()[0].message,
+                      QStringLiteral("The pool file \u201C%1\u201D is damaged: it ends before the end of the pool.")
+                          .arg(QString::fromLatin1(form.name)));
+            EXPECT_EQ(bytesOf(file), cut) << form.name << " " << percent;
+            EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+        }
+        // Whole, each form opens with every participant.
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(form.bytes);
+        out.close();
+        messages.clear();
+        auto doc = newDocument();
+        ASSERT_TRUE(doc->OpenPoolFile(FolderItem(file))) << form.name;
+        EXPECT_EQ(doc->poolEntries().size(), 1001) << form.name;
+        EXPECT_EQ(doc->poolEntries().last()->email, QStringLiteral("e1000@example.com")) << form.name;
+        RecentFilesMgr::Clear();
+    }
+}
+
+// Pools written before a pool text gave its own end, and pools an older copy of the program has
+// saved since, open as they always did.
+TEST_F(OpenPoolTest, OlderPoolTextsOpenWithoutTheCheck)
+{
+    PoolFileBuilder pool;
+    pool.addEntry(QStringLiteral("Ann"));
+    pool.addEntry(QStringLiteral("Bob"));
+    QStringList lines = pool.poolStore().WriteDataString(nullptr).split(Globals::kCR, Qt::SkipEmptyParts);
+    ASSERT_TRUE(lines.first().startsWith(QStringLiteral("Pool Text Records\t")));
+    ASSERT_TRUE(lines.last().startsWith(QStringLiteral("Pool Text End\t")));
+    const QString older = lines.mid(1, lines.size() - 2).join(Globals::kCR) + Globals::kCR;
+    // An older copy keeps both lines as records and writes the entries after them.
+    const QString rewritten = lines.join(Globals::kCR) + Globals::kCR +
+                              QStringLiteral("Pool Entries(3) Data\t7\u001FCy") + Globals::kCR +
+                              QStringLiteral("Pool Entries NElements\t3") + Globals::kCR;
+    for (const auto& [name, text, participants] :
+         {std::tuple{"older.hvl", older, 2}, std::tuple{"rewritten.hvl", rewritten, 3}}) {
+        const FolderItem file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(FileCipher::EncryptFile(text, file));
+        messages.clear();
+        auto doc = newDocument();
+        ASSERT_TRUE(doc->OpenPoolFile(file)) << name;
+        EXPECT_EQ(doc->poolEntries().size(), participants + 1) << name;
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+        // Saved again, it gives its end like any new pool.
+        doc->Edited(PoolEdit::View);
+        ASSERT_TRUE(doc->MenuAction_SaveFile());
+        const FileCipher::DecryptResult saved = FileCipher::DecryptFile(file);
+        EXPECT_EQ(FileClass(saved.text, nullptr, false).textCheck(), FileClass::TextCheck::Whole) << name;
+        RecentFilesMgr::Clear();
+    }
 }
 
 TEST_F(OpenPoolTest, APoolWithADamagedTeamListIsNotOpened)

@@ -41,16 +41,15 @@ QList<int> ccBracketControl::SelectedEntries(bool withResults) const
 void ccBracketControl::SelectEntriesAfter(int previousUpperBound)
 {
     TypeSelectListbox* list = eLb();
-    bool first = true;
+    QList<int> rows;
     for (int row = 1; row < list->ListCount(); ++row) {
-        if (EntryIndexOfRow(row) <= previousUpperBound)
-            continue;
-        // The first becomes the list's current row, which shows its entry; the rest join it.
-        if (std::exchange(first, false))
-            list->setListIndex(row);
-        else
-            list->setSelected(row, true);
+        if (EntryIndexOfRow(row) > previousUpperBound)
+            rows.append(row);
     }
+    // One change of the selection, however many entries came: the first becomes the list's
+    // current row, which shows its entry, and the rest join it.
+    if (!rows.isEmpty())
+        list->setSelectedRows(rows);
 }
 
 void ccBracketControl::AppendEntryRow(int index)

@@ -99,6 +99,7 @@ void ccBracketControl::ExportBrackets()
 {
     SaveFileDialog dialog;
     dialog.parent = parentWindow();
+    dialog.prompt = QStringLiteral("Name your file and choose a location.");
     dialog.title = QStringLiteral("Save File As...");
     dialog.initialFolder = HarborvaleGlobals::DefaultFileDirectory();
     dialog.suggestedName = kExportName;

@@ -17,6 +17,8 @@
 #include <QMetaMethod>
 #include <QMimeData>
 
+#include <algorithm>
+
 Listbox::Listbox(QWidget* parent) : QTableView(parent), m_model(new ListboxModel(this))
 {
     setModel(m_model);
@@ -45,6 +47,14 @@ Listbox::Listbox(QWidget* parent) : QTableView(parent), m_model(new ListboxModel
 
     connect(m_model, &ListboxModel::cellEdited, this, &Listbox::CellAction);
     connect(m_model, &ListboxModel::cellToggled, this, &Listbox::CellAction);
+    // Rows and columns that come, go or move change which rows count as selected.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &Listbox::forgetSelectedRows);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Listbox::forgetSelectedRows);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &Listbox::forgetSelectedRows);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &Listbox::forgetSelectedRows);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &Listbox::forgetSelectedRows);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &Listbox::forgetSelectedRows);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Listbox::forgetSelectedRows);
     updateRowHeight();
 }
 
@@ -160,14 +170,34 @@ void Listbox::columnResizedByUser(int column, int oldSize, int newSize)
     setColumnWidthText(column, QString::number(newSize));
 }
 
+const Listbox::SelectedRows& Listbox::selectedRows() const
+{
+    if (m_selectedRows.known)
+        return m_selectedRows;
+    SelectedRows found;
+    found.known = true;
+    found.rows.assign(size_t(std::max(ListCount(), 0)), false);
+    const int lastColumn = ColumnCount() - 1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        // A row counts when its every column is selected, as the selection model counts it.
+        if (!range.isValid() || range.left() > 0 || range.right() < lastColumn)
+            continue;
+        for (int row = std::max(range.top(), 0); row <= range.bottom() && row < ListCount(); ++row) {
+            if (found.rows[size_t(row)])
+                continue;
+            found.rows[size_t(row)] = true;
+            ++found.count;
+            if (found.first < 0 || row < found.first)
+                found.first = row;
+        }
+    }
+    m_selectedRows = std::move(found);
+    return m_selectedRows;
+}
+
 int Listbox::ListIndex() const
 {
-    int first = -1;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    }
-    return first;
+    return selectedRows().first;
 }
 
 void Listbox::setListIndex(int row)
@@ -183,7 +213,8 @@ void Listbox::setListIndex(int row)
 
 bool Listbox::Selected(int row) const
 {
-    return row >= 0 && row < ListCount() && selectionModel()->isRowSelected(row, {});
+    const SelectedRows& selected = selectedRows();
+    return row >= 0 && size_t(row) < selected.rows.size() && selected.rows[size_t(row)];
 }
 
 void Listbox::setSelected(int row, bool selected)
@@ -199,9 +230,38 @@ void Listbox::setSelected(int row, bool selected)
                                  QItemSelectionModel::Rows);
 }
 
+void Listbox::setSelectedRows(QList<int> rows)
+{
+    rows.removeIf([this](int row) { return row < 0 || row >= ListCount(); });
+    if (rows.isEmpty()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const int current = rows.first();
+    if (selectionMode() == QAbstractItemView::SingleSelection)
+        rows = {current};
+    std::sort(rows.begin(), rows.end());
+    // Neighbouring rows make one range, so the selection holds as few ranges as it can.
+    const int lastColumn = std::max(ColumnCount() - 1, 0);
+    QItemSelection selection;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i;
+        while (end + 1 < rows.size() && rows[end + 1] <= rows[end] + 1)
+            ++end;
+        selection.append(QItemSelectionRange(m_model->index(rows[i], 0), m_model->index(rows[end], lastColumn)));
+        i = end + 1;
+    }
+    const QModelIndex shown = m_model->index(current, 0);
+    selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+    // The ranges span every column already: asked to widen them to rows, the selection model
+    // would merge them one by one, at a cost that grows with the square of their number.
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    scrollTo(shown);
+}
+
 int Listbox::SelCount() const
 {
-    return int(selectionModel()->selectedRows().size());
+    return selectedRows().count;
 }
 
 void Listbox::setMultipleSelection(bool multiple)
@@ -608,6 +668,7 @@ void Listbox::dropEvent(QDropEvent* event)
 
 void Listbox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
+    forgetSelectedRows();
     QTableView::selectionChanged(selected, deselected);
     Event_Change();
 }

@@ -19,8 +19,10 @@
 //   setColumnsResizable the user may drag column edges; the column's entry becomes its pixels.
 // Selection
 //   ListIndex (the first selected row, -1 for none; setting it selects that row alone, -1
-//   clears), Selected(row), SelCount, setMultipleSelection. Every change of selection raises
-//   Change, also one made by code.
+//   clears), Selected(row), SelCount, setMultipleSelection. setSelectedRows selects any number of
+//   rows in one step. Every change of selection raises Change, also one made by code. The
+//   selected rows are read from the selection once per change, so reading them costs the same
+//   however many rows are selected and however scattered they are.
 // Sorting
 //   SortedColumn (-1 none) and ColumnSortDirection (1 ascending, -1 descending) per column;
 //   Sort() orders the rows, stably, by the sorted column. The typed and report list boxes find
@@ -64,6 +66,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -130,6 +134,10 @@ public:
     void setListIndex(int row);
     bool Selected(int row) const;
     void setSelected(int row, bool selected);
+    // Selects exactly these rows (in any order; rows the list does not have are passed over) and
+    // makes the first of them the current row, shown: one change of the selection. With single
+    // selection only that first row is selected; with no rows the selection is cleared.
+    void setSelectedRows(QList<int> rows);
     int SelCount() const;
     void setMultipleSelection(bool multiple);
 
@@ -241,6 +249,17 @@ private:
 
     void layoutColumns();
     void updateRowHeight();
+    // The selected rows as the selection model holds them, found again after every change of the
+    // selection or of the rows.
+    struct SelectedRows
+    {
+        bool known = false;
+        std::vector<bool> rows;
+        int count = 0;
+        int first = -1;
+    };
+    const SelectedRows& selectedRows() const;
+    void forgetSelectedRows() { m_selectedRows.known = false; }
     void headerClicked(int column);
     void columnResizedByUser(int column, int oldSize, int newSize);
     bool clickCell(QMouseEvent* event, QModelIndex& index);
@@ -260,4 +279,5 @@ private:
     int m_defaultRowHeight = 0;
     Qt::KeyboardModifiers m_keyModifiers;
     bool m_acceptFileDrops = false;
+    mutable SelectedRows m_selectedRows;
 };

@@ -44,13 +44,37 @@ QObject* parentOf(PoolWindowServices& window)
     return window.dialogParent();
 }
 
-// The whole file as text; throws when it cannot be read.
-QString readFile(const FolderItem& file)
+// A file an import will not read: larger than imports take.
+struct TooLargeToImport : std::runtime_error
 {
+    TooLargeToImport() : std::runtime_error("too large to import") {}
+};
+
+// The whole file's bytes; throws when it is too large for an import or cannot be read.
+QByteArray readBytes(const FolderItem& file)
+{
+    if (Globals::TooLargeToImport(file))
+        throw TooLargeToImport();
     QFile in(file.absoluteFilePath());
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error("unreadable");
-    return BracketText::ReadText(in.readAll());
+    return in.readAll();
+}
+
+// The whole file as text; throws as readBytes does.
+QString readFile(const FolderItem& file)
+{
+    return BracketText::ReadText(readBytes(file));
+}
+
+// Tells why a file chosen for an import is not read; false when it may be.
+bool refusedAsTooLarge(PoolWindowServices& window, const FolderItem& file)
+{
+    if (!Globals::TooLargeToImport(file))
+        return false;
+    MessageSeam::inform(Globals::TooLargeToImportMessage(file), parentOf(window),
+                        QStringLiteral("Nothing was imported."));
+    return true;
 }
 
 // A long step of a command: the pool counts the job, the progress window stands over the window
@@ -188,6 +212,8 @@ bool InterchangeCommands::FileImportfromTextFile(PoolWindowServices& window)
     const FolderItem file = OpenFileSeam::choose(dialog);
     if (file.filePath().isEmpty())
         return true;
+    if (refusedAsTooLarge(window, file))
+        return false;
 
     MessageDialog question;
     question.parent = parentOf(window);
@@ -202,16 +228,19 @@ bool InterchangeCommands::FileImportfromTextFile(PoolWindowServices& window)
     if (answer != MessageDialog::Button::Action && answer != MessageDialog::Button::Alternate)
         return true;
     try {
-        ImportBracketsFromTextFile(window, readFile(file), BracketText::kTab,
+        ImportBracketsFromTextFile(window, readBytes(file), BracketText::kTab,
                                    answer == MessageDialog::Button::Action);
         return true;
+    } catch (const TooLargeToImport&) {
+        refusedAsTooLarge(window, file);
+        return false;
     } catch (...) {
         MessageSeam::inform(kTextFailure, parentOf(window));
         return false;
     }
 }
 
-void InterchangeCommands::ImportBracketsFromTextFile(PoolWindowServices& window, const QString& text,
+void InterchangeCommands::ImportBracketsFromTextFile(PoolWindowServices& window, const QByteArray& text,
                                                      const QString& delimiter, bool append)
 {
     PoolDocument& pool = window.pool();
@@ -251,15 +280,18 @@ bool InterchangeCommands::UpdateBracketInfoFromTextFile(PoolWindowServices& wind
     if (file.filePath().isEmpty())
         return true;
     try {
-        UpdateBracketInfoFromTextFile(window, readFile(file), BracketText::kTab);
+        UpdateBracketInfoFromTextFile(window, readBytes(file), BracketText::kTab);
         return true;
+    } catch (const TooLargeToImport&) {
+        refusedAsTooLarge(window, file);
+        return false;
     } catch (...) {
         MessageSeam::inform(kTextFailure, parentOf(window));
         return false;
     }
 }
 
-void InterchangeCommands::UpdateBracketInfoFromTextFile(PoolWindowServices& window, const QString& text,
+void InterchangeCommands::UpdateBracketInfoFromTextFile(PoolWindowServices& window, const QByteArray& text,
                                                         const QString& delimiter)
 {
     PoolDocument& pool = window.pool();
@@ -306,18 +338,32 @@ void InterchangeCommands::FileImport2004orNewerFile(PoolWindowServices& window)
 bool InterchangeCommands::Import_File(PoolWindowServices& window, const FolderItem& file)
 {
     PoolDocument& pool = window.pool();
-    std::optional<QList<std::shared_ptr<EntryClass>>> entries;
+    PoolFileEntries::Read read;
     {
         PoolDocument::JobScope job(pool);
-        entries = PoolFileEntries::Import_File(file, parentOf(window));
+        read = PoolFileEntries::Import_File(file, parentOf(window));
     }
-    if (!entries) {
-        MessageSeam::inform(kPoolFileFailure, parentOf(window));
+    switch (read.status) {
+    case PoolFileEntries::Read::Status::Read:
+        pool.ImportEntries(read.entries, false, PoolDocument::ImportIDs::New);
+        pool.CalculateAllScores();
+        return true;
+    case PoolFileEntries::Read::Status::TooLarge:
+        MessageSeam::inform(Globals::TooLargeToImportMessage(file), parentOf(window),
+                            QStringLiteral("Nothing was imported."));
         return false;
+    case PoolFileEntries::Read::Status::Damaged:
+        MessageSeam::inform(QStringLiteral("Nothing was imported: the file \u201C") + file.fileName() +
+                                QStringLiteral("\u201D is damaged. It ends before the end of its pool."),
+                            parentOf(window),
+                            QStringLiteral("A copy or a sync that did not finish, or a full disk, can cut a "
+                                           "file short; import from a copy made before it was damaged."));
+        return false;
+    case PoolFileEntries::Read::Status::Failed:
+        break;
     }
-    pool.ImportEntries(*entries, false, PoolDocument::ImportIDs::New);
-    pool.CalculateAllScores();
-    return true;
+    MessageSeam::inform(kPoolFileFailure, parentOf(window));
+    return false;
 }
 
 // ---- Returned web entries ---------------------------------------------------------------------

@@ -54,16 +54,16 @@ public:
     // Every participant as XML into a file the user names. No command of the window calls it.
     static void ExportXMLFile(PoolWindowServices& window);
 
-    // Imports a whole text: with the pool's header (letter case aside) on the first line, every
-    // line of the header's cell count becomes an entry, appended or (append false) in place of
-    // every participant; then the pool is rescored, the bracket page shown and the count
-    // reported. Throws BracketText::ImportFailure, before the pool changes, for a line it cannot
-    // take.
-    static void ImportBracketsFromTextFile(PoolWindowServices& window, const QString& text,
+    // Imports a whole text file's bytes: with the pool's header (letter case aside) on the first
+    // line, every line of the header's cell count becomes an entry, appended or (append false) in
+    // place of every participant; then the pool is rescored, the bracket page shown and the
+    // count reported. Throws BracketText::ImportFailure, before the pool changes, for a line it
+    // cannot take.
+    static void ImportBracketsFromTextFile(PoolWindowServices& window, const QByteArray& text,
                                            const QString& delimiter, bool append);
     // Updates the entries named by their "Unique ID" from the columns the heading line names;
     // then rescores, shows the bracket page and reports.
-    static void UpdateBracketInfoFromTextFile(PoolWindowServices& window, const QString& text,
+    static void UpdateBracketInfoFromTextFile(PoolWindowServices& window, const QByteArray& text,
                                               const QString& delimiter);
     // Appends another pool file's participants under new IDs and rescores. False, after the
     // message, when the file cannot be read.

@@ -184,10 +184,8 @@ void ccDatabase::bImportData_Action()
     PoolDocument& pool = this->pool();
     try {
         const int previousUpperBound = int(pool.poolEntries().size()) - 1;
-        if (lbDatabase()->SelCount() == 0) {
-            for (int row = 0; row < lbDatabase()->ListCount(); ++row)
-                lbDatabase()->setSelected(row, true);
-        }
+        if (lbDatabase()->SelCount() == 0)
+            lbDatabase()->selectAll();
         QList<OnlineDatabase::ImportRow> rows;
         for (int row = 0; row < lbDatabase()->ListCount(); ++row) {
             if (lbDatabase()->Selected(row))

@@ -403,6 +403,7 @@ TEST_F(BracketPaneTest, TheSelectedBracketsAreExportedInTheListsOrder)
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("FileExportSelectedBrackets")));
     ASSERT_EQ(choosers.saveDialogs.size(), 1);
     EXPECT_EQ(choosers.saveDialogs[0].title, QStringLiteral("Save File As..."));
+    EXPECT_EQ(choosers.saveDialogs[0].prompt, QStringLiteral("Name your file and choose a location."));
     EXPECT_EQ(choosers.saveDialogs[0].suggestedName, QStringLiteral("Brackets Export.hvl"));
     EXPECT_EQ(choosers.saveDialogs[0].parent, &window->window);
     const FileCipher::DecryptResult read = FileCipher::DecryptFile(FolderItem(file));

@@ -205,6 +205,43 @@ TEST_F(ApplicationPoolWindowTest, APickColourChangedInOnePoolReachesTheOtherOpen
     EXPECT_TRUE(second->pool().Saved()) << "only the edited pool stores the colour";
 }
 
+// Brackets exported from one pool with File > Export Selected Brackets... come into another with
+// File > Import from Harborvale File..., every field as it was.
+TEST_F(ApplicationPoolWindowTest, BracketsExportedFromOnePoolAreImportedIntoAnother)
+{
+    PoolFileBuilder pool = annAndBob();
+    EntryClass& ann = *pool.entries[1];
+    ann.email = QStringLiteral("ann@example.com");
+    ann.info = {QStringLiteral("Sales"), QString(), QStringLiteral("3rd floor"), QString(), QStringLiteral("x")};
+    ann.tie = QStringLiteral("151");
+    ann.paid = true;
+    ann.setPicks(63, -1);
+    wMainWin* from = open(pool, QStringLiteral("from.hvl"));
+    wMainWin* into = open(PoolFileBuilder(), QStringLiteral("into.hvl"));
+    ASSERT_TRUE(from && into && bracketOf(from) && bracketOf(into));
+    TypeSelectListbox* list = bracketOf(from)->eLb();
+    list->setSelectedRows({1, 2});
+
+    choosers.saveAnswers = {path(QStringLiteral("Brackets Export.hvl"))};
+    ASSERT_TRUE(from->RunMenuHandler(QStringLiteral("FileExportSelectedBrackets")));
+    choosers.openAnswers = {path(QStringLiteral("Brackets Export.hvl"))};
+    messages.clear();
+    into->RunMenuHandler(QStringLiteral("FileImportHVFile"));
+    ASSERT_EQ(choosers.openDialogs.size(), 1);
+
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    const auto& exported = from->pool().poolEntries();
+    const auto& imported = into->pool().poolEntries();
+    ASSERT_EQ(imported.size(), 3);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(imported[i]->ToString(), exported[i]->ToString()) << i;
+        EXPECT_EQ(imported[i]->picksArray, exported[i]->picksArray) << i;
+        EXPECT_EQ(imported[i]->paid, exported[i]->paid) << i;
+    }
+    EXPECT_EQ(listed(into), QStringList({"The Results", "Ann", "Bob"}));
+    EXPECT_FALSE(into->pool().Saved());
+}
+
 TEST_F(ApplicationPoolWindowTest, TheAutoUpdateParametersLeaveThePoolUnsaved)
 {
     wMainWin* window = open(annAndBob(), QStringLiteral("auto.hvl"));

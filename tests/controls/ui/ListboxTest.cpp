@@ -113,6 +113,59 @@ TEST(Listbox, SelectionAndChange)
     EXPECT_FALSE(s.list.Selected(1));
 }
 
+// Many rows selected in one step: one change, the first row current, and the selected rows read
+// back as they are after rows come, go and move.
+TEST(Listbox, ManyRowsAreSelectedInOneStepAndReadBackAsTheyStand)
+{
+    Shown s(2);
+    for (int r = 0; r < 12; ++r)
+        s.list.AddRow({QStringLiteral("row %1").arg(r, 2, 10, QLatin1Char('0')), QString::number(r)});
+    s.list.setMultipleSelection(true);
+    QSignalSpy change(&s.list, &Listbox::Change);
+    s.list.setSelectedRows({7, 2, 3, 4, 10, 99, -1});
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(s.list.currentIndex().row(), 7);
+    EXPECT_EQ(s.list.ListIndex(), 2);
+    EXPECT_EQ(s.list.SelCount(), 5);
+    QList<int> selected;
+    for (int r = 0; r < s.list.ListCount(); ++r) {
+        if (s.list.Selected(r))
+            selected.append(r);
+        EXPECT_EQ(s.list.Selected(r), s.list.selectionModel()->isRowSelected(r, {})) << r;
+    }
+    EXPECT_EQ(selected, QList<int>({2, 3, 4, 7, 10}));
+
+    // A row in front moves them all down; a removed one takes its mark along.
+    s.list.InsertRow(0, {"new"});
+    EXPECT_EQ(s.list.ListIndex(), 3);
+    s.list.RemoveRow(4);
+    EXPECT_EQ(s.list.SelCount(), 4);
+    // Sorted the other way round, the same rows stay selected where they now stand.
+    s.list.setColumnSortDirection(0, -1);
+    s.list.setSortedColumn(0);
+    s.list.Sort();
+    QStringList names;
+    for (int r = 0; r < s.list.ListCount(); ++r) {
+        if (s.list.Selected(r))
+            names.append(s.list.Cell(r, 0));
+        EXPECT_EQ(s.list.Selected(r), s.list.selectionModel()->isRowSelected(r, {})) << r;
+    }
+    EXPECT_EQ(names, QStringList({"row 10", "row 07", "row 04", "row 02"}));
+    s.list.DeleteAllRows();
+    EXPECT_EQ(s.list.ListIndex(), -1);
+    EXPECT_EQ(s.list.SelCount(), 0);
+
+    // With single selection only the first row given is taken; with none the selection clears.
+    for (int r = 0; r < 4; ++r)
+        s.list.AddRow({QString::number(r)});
+    s.list.setMultipleSelection(false);
+    s.list.setSelectedRows({2, 3});
+    EXPECT_EQ(s.list.SelCount(), 1);
+    EXPECT_EQ(s.list.ListIndex(), 2);
+    s.list.setSelectedRows({});
+    EXPECT_EQ(s.list.ListIndex(), -1);
+}
+
 TEST(Listbox, HostCanTakeAClickAwayFromTheList)
 {
     Shown s;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -29,6 +30,15 @@ protected:
         poolWindow = wMainWin::Constructor(parts, file.write(path(QStringLiteral("three.hvl"))));
         EXPECT_TRUE(poolWindow && pane);
         return poolWindow;
+    }
+
+    // The names of the list's rows, top to bottom.
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < pane->eLb()->ListCount(); ++row)
+            names.append(pane->eLb()->Cell(row, EntryList::kNameColumn));
+        return names;
     }
 
     // The names of the list's selected rows, top to bottom.
@@ -114,6 +124,21 @@ TEST_F(InterchangeInPoolWindowTest, APastedWebEntryIsAddedSelectedAndShownOnTheB
     EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
     EXPECT_EQ(selectedNames(), QStringList({"Dee"}));
     EXPECT_EQ(pane->currentIndex, 4) << "the new entry is the one shown";
+}
+
+// New entries that the list's order scatters among the others are selected together, in one
+// change of the list, the first of them shown.
+TEST_F(InterchangeInPoolWindowTest, NewEntriesAmongTheOthersAreSelectedInOneStep)
+{
+    wMainWin* window = openThree();
+    window->GoToPanel(wMainWin::kImportPage);
+    window->efWebEntryContents()->setPlainText(webEntry("Zed") + webEntry("Al") + webEntry("Bea"));
+    QSignalSpy changes(pane->eLb(), &Listbox::Change);
+    window->bImportContents()->click();
+    EXPECT_EQ(window->pool().poolEntries().size(), 7);
+        EXPECT_EQ(selectedNames(), QStringList({"Al", "Bea", "Zed"}));
+    EXPECT_EQ(changes.count(), 1) << "one change of the selection, however many rows";
+    EXPECT_EQ(pane->currentIndex, 5) << "Al, the first new row, is shown";
 }
 
 TEST_F(InterchangeInPoolWindowTest, AMailboxOfThreeReturnedMailsAddsThree)

@@ -1,6 +1,7 @@
 #include "InterchangeCommandsFixture.h"
 
 #include "model/FileCipher.h"
+#include "pool/HiddenPoolWindow.h"
 
 #include <QDir>
 
@@ -97,6 +98,83 @@ TEST_F(InterchangeCommandsTest, FilesThatAreNoPoolOrCannotBeReadAppendNothing)
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.messages().last(),
               "Problem occured with import. Be sure this is a 2004 or newer Harborvale file.");
+}
+
+// Another pool's file that ends early gives nothing: what is left of it is not its entries.
+TEST_F(InterchangeCommandsTest, APoolFileThatEndsEarlyImportsNothingAndSaysWhy)
+{
+    PoolFileBuilder other;
+    for (int i = 1; i <= 300; ++i)
+        other.addEntry(QStringLiteral("Other %1").arg(i));
+    const QByteArray whole = bytesOf(other.write(path("other.hvl")).absoluteFilePath());
+    PoolDocument& pool = openPool();
+    for (int percent : {10, 50, 90}) {
+        writeFile("other.hvl", whole.left(whole.size() * percent / 100));
+        messages.clear();
+        choosers.openAnswers = {path("other.hvl")};
+        commands.FileImport2004orNewerFile(*services);
+        EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob"})) << percent;
+        ASSERT_EQ(messages.shown().size(), 1) << percent;
+        EXPECT_EQ(messages.shown()[0].message,
+                  QStringLiteral("Nothing was imported: the file \u201Cother.hvl\u201D is damaged. It ends "
+                                 "before the end of its pool."));
+        EXPECT_TRUE(pool.Saved()) << percent;
+    }
+}
+
+// Brackets saved with File > Export Selected Brackets... come back with File > Import from
+// Harborvale File...: the export holds the entries alone, no "Application Name".
+TEST_F(InterchangeCommandsTest, ExportedBracketsComeBackWithTheirFields)
+{
+    PoolFileBuilder from;
+    EntryClass& cy = from.addEntry("Cy");
+    cy.email = "cy@example.com";
+    cy.info = {"one", "two", "three", "four", "five"};
+    cy.tie = "141";
+    cy.paid = true;
+    cy.viriRiv = true;
+    cy.setPicks(1, 1);
+    cy.setPicks(63, -5);
+    from.addEntry("Di").bogus = true;
+    HiddenPoolWindow hidden;
+    PoolDocument exporting(hidden);
+    ASSERT_EQ(exporting.OpenFileData(from.write(path("from.hvl"))), PoolDocument::OpenResult::Opened);
+    ASSERT_TRUE(exporting.ExportEntries({1, 2}, FolderItem(path("Brackets Export.hvl"))));
+
+    PoolDocument& pool = openPool();
+    choosers.openAnswers = {path("Brackets Export.hvl")};
+    commands.FileImport2004orNewerFile(*services);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    ASSERT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di"}));
+    for (int i : {1, 2})
+        EXPECT_EQ(entry(i + 2).ToString(), exporting.poolEntries()[i]->ToString()) << i;
+    EXPECT_EQ(entry(3).picksArray, exporting.poolEntries()[1]->picksArray) << "the don't count mark too";
+    EXPECT_TRUE(entry(3).paid);
+    EXPECT_FALSE(pool.Saved());
+}
+
+// Picks that come in from outside keep only the team IDs the pool's team array has: another
+// pool's file and pasted web entries, as the text import.
+TEST_F(InterchangeCommandsTest, ImportedPicksNameOnlyTeamsOfThePool)
+{
+    PoolFileBuilder other;
+    EntryClass& cy = other.addEntry("Cy");
+    cy.setPicks(1, 69);
+    cy.setPicks(2, -500);
+    cy.setPicks(3, 68);
+    cy.setPicks(4, -7);
+    other.write(path("other.hvl"));
+    openPool();
+    choosers.openAnswers = {path("other.hvl")};
+    commands.FileImport2004orNewerFile(*services);
+    ASSERT_EQ(names().size(), 4);
+    EXPECT_EQ(entry(3).picksArray.mid(1, 4), QList<int>({0, 0, 68, -7}));
+
+    QStringList ids{"69", "-500", "68", "-7", "2147483648", "-2147483648"};
+    services->contents = "JavaName:Di:END\nJavaEmail:di@example.com:END\nJavaData:" + ids.join(',') + ":END\n";
+    commands.bImportContents_Action(*services);
+    ASSERT_EQ(names().size(), 5);
+    EXPECT_EQ(entry(4).picksArray.mid(1, 6), QList<int>({0, 0, 68, -7, 0, 0}));
 }
 
 TEST_F(InterchangeCommandsTest, AnOlderPoolsPicksLandOnTheirGames)

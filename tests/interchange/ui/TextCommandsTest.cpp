@@ -1,8 +1,11 @@
 #include "InterchangeCommandsFixture.h"
 
 #include "interchange/BracketText.h"
+#include "model/Globals.h"
 
 #include <QSignalSpy>
+
+#include <functional>
 
 TEST_F(InterchangeCommandsTest, ExportOffersANameAfterThePoolAndWritesNothingOnCancel)
 {
@@ -75,14 +78,15 @@ TEST_F(InterchangeCommandsTest, AppendKeepsTheFilesIDsWhereTheyAreFreeAndOverwri
     line[1] = "Cy";
     line[82] = "-5,99";
     services->page = 3;
-    InterchangeCommands::ImportBracketsFromTextFile(*services, header + "\r\n" + line.join('\t') + "\r\n",
+    InterchangeCommands::ImportBracketsFromTextFile(*services, (header + "\r\n" + line.join('\t') + "\r\n").toUtf8(),
                                                     "\t", true);
     EXPECT_EQ(ids().last(), 20);
     EXPECT_EQ(entry(3).picksArray.mid(1, 3), QList<int>({-5, 0, 0})) << "99 names no team";
     EXPECT_EQ(pool.fc().GetInteger(PoolKeys::NextID), 20);
     EXPECT_EQ(messages.messages().last(), "1 Bracket was updated.");
 
-    InterchangeCommands::ImportBracketsFromTextFile(*services, header + "\n" + line.join('\t'), "\t", false);
+    InterchangeCommands::ImportBracketsFromTextFile(*services, (header + "\n" + line.join('\t')).toUtf8(), "\t",
+                                                    false);
     EXPECT_EQ(names(), QStringList({"The Results", "Cy"}));
     EXPECT_EQ(ids(), QList<int>({0, 21}));
 }
@@ -119,6 +123,40 @@ TEST_F(InterchangeCommandsTest, ImportsThatCannotBeTakenLeaveThePoolAsItWas)
     EXPECT_EQ(services->page, 3);
 }
 
+// A file past the size imports read is refused before anything of it is read: each import says
+// so and changes nothing. (The files are sparse: they take no room on the disk.)
+TEST_F(InterchangeCommandsTest, FilesLargerThanAnImportReadsAreRefusedUnread)
+{
+    PoolDocument& pool = openPool();
+    for (const char* name : {"huge.txt", "huge.hvl"}) {
+        QFile huge(path(name));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(Globals::kLargestImport + 1));
+    }
+    const QString refused = QStringLiteral("is too large to import: an import reads files of up to 256 MB.");
+    using Command = std::function<void()>;
+    const QList<std::pair<const char*, Command>> imports = {
+        {"huge.txt", [&] { EXPECT_FALSE(commands.FileImportfromTextFile(*services)); }},
+        {"huge.txt", [&] { EXPECT_FALSE(commands.UpdateBracketInfoFromTextFile(*services)); }},
+        {"huge.hvl", [&] { commands.FileImport2004orNewerFile(*services); }},
+    };
+    for (const auto& [name, run] : imports) {
+        messages.clear();
+        choosers.openAnswers = {path(name)};
+        run();
+        ASSERT_EQ(messages.shown().size(), 1) << name << ": no question first";
+        EXPECT_TRUE(messages.shown()[0].message.endsWith(refused)) << messages.messages().join('|').toStdString();
+        EXPECT_EQ(messages.shown()[0].explanation, "Nothing was imported.");
+    }
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob"}));
+    EXPECT_TRUE(pool.Saved());
+
+    // One byte less is read as any file.
+    QFile largest(path("huge.txt"));
+    ASSERT_TRUE(largest.resize(Globals::kLargestImport));
+    EXPECT_FALSE(Globals::TooLargeToImport(FolderItem(path("huge.txt"))));
+}
+
 TEST_F(InterchangeCommandsTest, UpdateSetsTheNamedFieldsAndReportsFieldsAndBrackets)
 {
     PoolDocument& pool = openPool();
@@ -132,10 +170,10 @@ TEST_F(InterchangeCommandsTest, UpdateSetsTheNamedFieldsAndReportsFieldsAndBrack
     EXPECT_EQ(services->page, 0);
 
     const QStringList lines = QString::fromUtf8(exported()).split('\n');
-    InterchangeCommands::UpdateBracketInfoFromTextFile(*services, lines[0] + "\n" + lines[1] + "\n", "\t");
+    InterchangeCommands::UpdateBracketInfoFromTextFile(*services, (lines[0] + "\n" + lines[1] + "\n").toUtf8(), "\t");
     EXPECT_EQ(messages.messages().last(), "78 Fields of 1 Bracket were updated.");
 
-    InterchangeCommands::UpdateBracketInfoFromTextFile(*services, lines[0], "\t");
+    InterchangeCommands::UpdateBracketInfoFromTextFile(*services, lines[0].toUtf8(), "\t");
     EXPECT_EQ(messages.shown().last().message, "No Brackets were updated. Is file correctly formatted?");
     EXPECT_EQ(
         messages.shown().last().explanation,
