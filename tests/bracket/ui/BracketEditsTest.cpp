@@ -179,7 +179,7 @@ TEST_F(BracketEditsTest, ResultsEnteredBySlotClicksAreAnnouncedAsResults)
     clickSlot(pane->bTeam[1]);
     EXPECT_EQ(results.count(), 1);
     EXPECT_TRUE(entry.isEmpty());
-    EXPECT_EQ(staleness(*doc), QList<bool>({true, true, false, false}));
+    EXPECT_EQ(staleness(*doc), QList<bool>({true, true, false, true}));
 }
 
 TEST_F(BracketEditsTest, EachFavouritesCommandFillsTheGamesUpToItsRound)
