@@ -1,10 +1,9 @@
 #pragma once
 // What the report benchmarks share: a generated pool written to a pool file and opened headless
-// with its report build, the reports pane's lists in memory, a digest of every report table and of
-// a folder's files (to hold a faster build to the answer of the one before), and the process's
+// with its report build (no Reports page: the build needs none), a digest of every report table and
+// of a folder's files (to hold a faster build to the answer of the one before), and the process's
 // peak memory.
 #include "BenchMemory.h"
-#include "MemoryTableView.h"
 #include "OutcomePool.h"
 
 #include "app/FileTypes.h"
@@ -13,7 +12,6 @@
 #include "pool/PoolDocument.h"
 #include "pool/PoolWindowView.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/engine/ReportsPaneControls.h"
 #include "reports/web/ReportBuild.h"
 
 #include <QCryptographicHash>
@@ -25,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -50,50 +47,6 @@ public:
 
 private:
     QObject m_window;
-};
-
-// The reports pane, hidden, with its lists in memory: one table list per report.
-class BenchPane : public ReportsPaneControls
-{
-public:
-    explicit BenchPane(ReportManager& manager) : m_manager(manager)
-    {
-        m_reportList.setColumnCount(4);
-        m_fields.setColumnCount(6);
-        m_manager.ccl = this;
-    }
-    ~BenchPane() override
-    {
-        m_manager.ccl = nullptr;
-        m_manager.lbReports.clear();
-    }
-
-    ReportTableView& lbReportList() override { return m_reportList; }
-    ReportTableView& lbFields() override { return m_fields; }
-    void DeleteAllSubReports() override {}
-    void AddSubReport(const QString&) override {}
-    int SubReportListIndex() const override { return -1; }
-    void setSubReportListIndex(int) override {}
-    void setSubReportVisible(bool) override {}
-    void setEditorVisible(bool) override {}
-    void setEditorEnabled(bool) override {}
-    QString EditorText() const override { return {}; }
-    void setEditorText(const QString&) override {}
-    void setEditorStyledText(const QString&) override {}
-    ReportTextPrinter* EditorPrinter() override { return nullptr; }
-    void CreateListboxes() override
-    {
-        while (m_manager.lbReports.size() < m_manager.Reports.size()) {
-            m_boxes.push_back(std::make_unique<MemoryTableView>());
-            m_manager.lbReports.append(m_boxes.back().get());
-        }
-    }
-
-private:
-    ReportManager& m_manager;
-    MemoryTableView m_reportList;
-    MemoryTableView m_fields;
-    std::vector<std::unique_ptr<MemoryTableView>> m_boxes;
 };
 
 // A generated pool written to a pool file and opened, with its report build; 17 teams left is 16
@@ -121,14 +74,13 @@ struct OpenedPool
         pool.OpenPoolFile(file);
     }
 
-    ReportManager& rc() { return static_cast<ReportManager&>(pool.rc()); }
-    ReportData& data() { return static_cast<ReportBuild*>(pool.reportBuild())->data(); }
-    WebSiteBuilder& site() { return static_cast<ReportBuild*>(pool.reportBuild())->site(); }
+    ReportManager& rc() { return *pool.rc().Engine(); }
+    ReportData& data() { return pool.reportBuild()->Engine()->data(); }
+    WebSiteBuilder& site() { return pool.reportBuild()->Engine()->site(); }
 
     QTemporaryDir folder;
     BenchView view;
     PoolDocument pool{view, [](PoolDocument& document) { return std::make_unique<ReportManager>(document); }};
-    BenchPane pane{rc()};
 };
 
 // Every table's cells, tags and italics, in table order, as one SHA-1 in hexadecimal.

@@ -1,5 +1,5 @@
 // The rebuild of a pool's report tables (CreateDataSources), from the scored pool to every table
-// loaded into its list, on generated pools of 1,000, 10,000 and 100,000 entries opened from their
+// sorted and listed, with no Reports page, on generated pools of 1,000, 10,000 and 100,000 entries opened from their
 // pool file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
 // outcomes counted, and eight what-if tables for each kind of entry: 18 rescorings of the pool).
 // The pane makes a what-if outcome's table when it shows it (everyTable 0: the build makes the

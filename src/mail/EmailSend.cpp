@@ -3,8 +3,6 @@
 #include "mail/MailAddresses.h"
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
-#include "reports/engine/ReportManager.h"
-#include "reports/web/ReportBuild.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +10,6 @@
 namespace {
 
 const QString kMailer = QStringLiteral("Harborvale Application");
-
-ReportManager* reportManager(const PoolDocument& pool)
-{
-    return dynamic_cast<ReportManager*>(&pool.rc());
-}
-
-ReportBuild* reportBuild(const PoolDocument& pool)
-{
-    return dynamic_cast<ReportBuild*>(pool.reportBuild());
-}
 
 } // namespace
 
@@ -43,9 +31,8 @@ EmailSend::EmailSend(PoolDocument& pool, MailForm form)
 
 bool EmailSend::CanAttach(const PoolDocument& pool)
 {
-    // The pages are made with the reports pane's lists.
-    const ReportManager* manager = reportManager(pool);
-    return manager && manager->ccl && reportBuild(pool);
+    // The pages are the pool's report build's, whether or not its Reports page was ever shown.
+    return pool.reportBuild() != nullptr;
 }
 
 SmtpConnection EmailSend::Connection(const PoolDocument& pool)
@@ -205,7 +192,7 @@ std::optional<MailMessage> EmailSend::SingleMessage()
 
 std::optional<MailMessage> EmailSend::BracketMessage()
 {
-    ReportBuild* build = reportBuild(m_pool);
+    PoolReportBuild* build = m_pool.reportBuild();
     if (!build)
         return std::nullopt;
     if (m_nextAddress == 0)
@@ -224,7 +211,7 @@ std::optional<MailMessage> EmailSend::BracketMessage()
         for (const int index : indexes) {
             const EntryClass& entry = *m_pool.poolEntries().at(index);
             // An entry whose page cannot be made has been named to the user by the builder.
-            const QString page = build->site().BuildBracket(entry);
+            const QString page = build->EntryBracketPage(entry);
             if (page.isEmpty())
                 continue;
             const QString file = WritePage(QStringLiteral("bracket") + QString::number(entry.ID) + extension, page);
@@ -240,20 +227,18 @@ std::optional<MailMessage> EmailSend::BracketMessage()
 
 std::optional<QString> EmailSend::StandingsPage(int reportIndex)
 {
-    ReportManager* manager = reportManager(m_pool);
-    if (!manager || reportIndex >= manager->Reports.size())
+    PoolReportBuild* build = m_pool.reportBuild();
+    if (!build)
         return std::nullopt;
-    m_pool.CheckReportStatus();
-    if (manager->Reports.at(reportIndex)->lbOrder == -1)
-        return std::nullopt;
-    QString failure;
     const int rows = m_pool.Setting(PoolKeys::TableRows).toInt();
-    const QString page = manager->CreateWebReportOnePage(reportIndex, 0, rows, 0, &failure);
-    if (page.isEmpty()) {
-        m_failure = QStringLiteral("The standings page could not be made: %1").arg(failure);
+    const std::optional<PoolReportBuild::ReportPage> page = build->ListedReportPage(reportIndex, rows);
+    if (!page)
+        return std::nullopt;
+    if (!page->failure.isEmpty()) {
+        m_failure = QStringLiteral("The standings page could not be made: %1").arg(page->failure);
         return std::nullopt;
     }
-    const QString file = WritePage(manager->GetReportLinkName(reportIndex, 1, -1, QString()), page);
+    const QString file = WritePage(page->fileName, page->text);
     if (file.isEmpty())
         return std::nullopt;
     return file;

@@ -38,8 +38,8 @@ class EmailSend
 public:
     EmailSend(PoolDocument& pool, MailForm form);
 
-    // Whether the pool can make report and bracket pages to attach (it has the report engine's
-    // report manager and report build, and a reports pane is bound to it).
+    // Whether the pool can make report and bracket pages to attach: it has a report build, which
+    // needs no Reports page.
     static bool CanAttach(const PoolDocument& pool);
     // The connection the pool's SMTP settings and its stored password give.
     static SmtpConnection Connection(const PoolDocument& pool);

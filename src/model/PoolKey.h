@@ -31,6 +31,7 @@ enum class SettingEffect {
     Kept,        // a window's or pane's own state kept with the pool: no edit
     Saved,       // the pool is unsaved
     Scores,      // unsaved; the entries must be rescored, and so the reports rebuilt
+    Rules,       // as Scores, and the counted outcomes no longer hold: a scoring rule
     Reports,     // unsaved; the report tables must be rebuilt
     Outcomes,    // unsaved; the counted outcomes no longer hold and the reports must be rebuilt
     BracketLook, // unsaved; the bracket is drawn again

@@ -127,20 +127,20 @@ inline const PoolKey& PlayinGame         = Boolean("Playin Game", false, Saved);
 inline const PoolKey& PlayinNextSeed     = Integer("Playin NextSeed", 2, Saved);
 
 // ---- Scoring and ranking ------------------------------------------------------------------------
-inline const PoolKey& UsingBasicScoring  = Boolean("Using Basic Scoring", true, Scores);
-inline const PoolKey& UsingSeedXRound    = Boolean("Using Seed X Round", false, Scores);
-inline const PoolKey& UsingUpsetPoints   = Boolean("Using Upset Points", false, Scores);
-inline const PoolKey& UsingUpsetSeeds    = Boolean("Using Upset Seeds", false, Scores);
+inline const PoolKey& UsingBasicScoring  = Boolean("Using Basic Scoring", true, Rules);
+inline const PoolKey& UsingSeedXRound    = Boolean("Using Seed X Round", false, Rules);
+inline const PoolKey& UsingUpsetPoints   = Boolean("Using Upset Points", false, Rules);
+inline const PoolKey& UsingUpsetSeeds    = Boolean("Using Upset Seeds", false, Rules);
 // Per round, the First Four first and the final last.
 // Points are finite and bounded, so that no score of 63 games can overflow or become infinite.
 inline constexpr double kMostPoints = 1000000;
-inline const PoolKey& ScoringBasic       = Checked("Scoring: Basic", SettingType::DoubleArray, Doubles({0, 5, 10, 20, 30, 40, 50}), Scores, EachWithin(-kMostPoints, kMostPoints));
-inline const PoolKey& ScoringSeedXWeights = Checked("Scoring: Seed X Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores, EachWithin(-kMostPoints, kMostPoints));
-inline const PoolKey& ScoringEveryUpset  = Checked("Scoring: Every Upset", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores, EachWithin(-kMostPoints, kMostPoints));
-inline const PoolKey& ScoringUpsetSeedDifferential = Checked("Scoring: Upset Seed Differential", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Scores, EachWithin(-kMostPoints, kMostPoints));
-inline const PoolKey& IncludeDontCountsInPct = Boolean("Include Dont Counts In Pct", true, Scores);
-inline const PoolKey& IncludeUpsetsInTotalScore = Boolean("Include Upsets In Total Score", true, Scores);
-inline const PoolKey& IncludeUpsetsInRoundScores = Boolean("Include Upsets In Round Scores", true, Scores);
+inline const PoolKey& ScoringBasic       = Checked("Scoring: Basic", SettingType::DoubleArray, Doubles({0, 5, 10, 20, 30, 40, 50}), Rules, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& ScoringSeedXWeights = Checked("Scoring: Seed X Weights", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Rules, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& ScoringEveryUpset  = Checked("Scoring: Every Upset", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Rules, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& ScoringUpsetSeedDifferential = Checked("Scoring: Upset Seed Differential", SettingType::DoubleArray, Doubles(QList<double>(7, 0.0)), Rules, EachWithin(-kMostPoints, kMostPoints));
+inline const PoolKey& IncludeDontCountsInPct = Boolean("Include Dont Counts In Pct", true, Rules);
+inline const PoolKey& IncludeUpsetsInTotalScore = Boolean("Include Upsets In Total Score", true, Rules);
+inline const PoolKey& IncludeUpsetsInRoundScores = Boolean("Include Upsets In Round Scores", true, Rules);
 // 0 none, 1 manual, 2 closest to a number, 3 pick percentage.
 inline const PoolKey& Tiebreaker         = Integer("Tiebreaker", 0, Reports);
 inline const PoolKey& TiebreakerFirstPlace = Boolean("Tiebreaker First Place", false, Reports);
@@ -359,8 +359,8 @@ inline const PoolKey& SmtpAuthentication = Boolean("SMTP Authentication", false,
 
 // ---- How the pool's windows were left ----------------------------------------------------------------------
 inline const PoolKey& PoolWindow         = Of("Bracket_Window", SettingType::Window, QRect(), Saved);
-// The page shown, 0 to 5.
-inline const PoolKey& PagePanel          = Integer("Page Panel Value", 0, Saved);
+// The page shown, 0 to 5. Kept: looking at a page is no change of the pool.
+inline const PoolKey& PagePanel          = Integer("Page Panel Value", 0, Kept);
 // Kept: switching them is no change of the pool; the Help Tags command marks the pool unsaved.
 inline const PoolKey& DisplayHelpTags    = Boolean("Display Help Tags", true, Kept);
 inline const PoolKey& ListSortIndex      = Integer("Listbox Sort Index", 0, Saved);

@@ -15,7 +15,7 @@ struct Rule
     PoolEdit edit;
     bool scores;   // the entries must be rescored
     bool reports;  // the report tables must be rebuilt
-    bool outcomes; // the counted outcomes no longer hold
+    bool outcomes; // the counted outcomes no longer hold: what a finish depends on changed
     enum Announce { Nothing, Entry, Entries, Results } announce;
 };
 
@@ -25,15 +25,15 @@ constexpr Rule kRules[] = {
     {PoolEdit::View,                 false, false,  false,   Rule::Nothing},
     {PoolEdit::NoChange,             false, false,  false,   Rule::Nothing},
     {PoolEdit::Setting,              false, false,  false,   Rule::Nothing},
-    {PoolEdit::Picks,                true,  false,  false,   Rule::Entry},
-    {PoolEdit::Results,              true,  false,  false,   Rule::Results},
+    {PoolEdit::Picks,                true,  false,  true,    Rule::Entry},
+    {PoolEdit::Results,              true,  false,  true,    Rule::Results},
     {PoolEdit::EntryAdded,           false, true,   true,    Rule::Entries},
     {PoolEdit::EntriesRemoved,       true,  true,   true,    Rule::Entries},
     {PoolEdit::EntryText,            false, true,   false,   Rule::Entry},
-    {PoolEdit::Tiebreaker,           true,  false,  false,   Rule::Entry},
-    {PoolEdit::QuickPickFlag,        true,  false,  false,   Rule::Entry},
+    {PoolEdit::Tiebreaker,           true,  false,  true,    Rule::Entry},
+    {PoolEdit::QuickPickFlag,        true,  false,  true,    Rule::Entry},
     {PoolEdit::Paid,                 false, true,   false,   Rule::Entry},
-    {PoolEdit::Bogus,                true,  false,  false,   Rule::Entry},
+    {PoolEdit::Bogus,                true,  false,  true,    Rule::Entry},
     {PoolEdit::FirstFourCorrected,   true,  true,   true,    Rule::Entries},
     {PoolEdit::QuickPicksAdded,      true,  true,   true,    Rule::Entries},
     {PoolEdit::Imported,             true,  true,   true,    Rule::Entries},

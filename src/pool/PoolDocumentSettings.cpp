@@ -104,10 +104,13 @@ void PoolDocument::SettingEdited(const PoolKey& key)
         SetSaved(false);
         break;
     case SettingEffect::Scores:
-        // The scoring rules read their settings again before the next scoring.
+    case SettingEffect::Rules:
+        // The scoring rules read their settings again before the next scoring; outcomes counted
+        // with other rules no longer hold.
         m_scoringRulesChanged = true;
         m_scoresNeedUpdating = true;
         m_reportsNeedUpdating = true;
+        m_poss_calculated = m_poss_calculated && key.effect != SettingEffect::Rules;
         SetSaved(false);
         break;
     case SettingEffect::Reports:

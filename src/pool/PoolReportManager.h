@@ -12,6 +12,7 @@
 
 class FileClass;
 class PoolDocument;
+class ReportManager;
 
 class PoolReportManager
 {
@@ -23,6 +24,10 @@ public:
 
     // Loads the report definitions from the pool store.
     virtual void SetReports(const FileClass& poolStore);
+
+    // The report engine's manager, for its report build and the Reports page; none while the
+    // definitions only pass through.
+    virtual ReportManager* Engine() { return nullptr; }
 
     // Makes the report manager of a pool: the report engine's, handed to each pool window.
     using Factory = std::function<std::unique_ptr<PoolReportManager>(PoolDocument& pool)>;

@@ -11,7 +11,6 @@
 #include "pool/PoolDocument.h"
 #include "reports/engine/MarkedTemplate.h"
 #include "reports/engine/ReportGlobals.h"
-#include "reports/engine/ReportManager.h"
 
 #include <QUrl>
 
@@ -105,14 +104,11 @@ WebEntryFormPool WebEntryFormPool::Of(const PoolDocument& pool, QObject* window)
     facts.regions = pool.regionName();
     if (!pool.poolEntries().isEmpty())
         facts.results = pool.poolEntries().first();
-    const auto* manager = dynamic_cast<const ReportManager*>(&pool.rc());
     const FileClass* store = facts.store;
-    if (manager)
-        facts.templateContents = [manager](const QString& name) { return manager->GetTemplateContents(name); };
+    if (const PoolReportBuild* build = pool.reportBuild())
+        facts.templateContents = [build](const QString& name) { return build->TemplateContents(name); };
     else
-        facts.templateContents = [store](const QString& name) {
-            return store->HasKey(name) ? store->GetString(name, QString()) : ReportGlobals::GetTemplate(name, store);
-        };
+        facts.templateContents = [store](const QString& name) { return ReportGlobals::TemplateContents(*store, name); };
     return facts;
 }
 

@@ -67,10 +67,10 @@ TEST_F(PoolBracketEditsTest, APickOrAResultIsAnEditOfItsEntryOrOfTheResults)
         QList<bool> stale;
         QStringList heard;
     } cases[] = {
-        {"a pick", 1, 33, 1, {true, true, false, false}, {"entry 1"}},
-        {"a don't-count pick", 2, 1, -2, {true, true, false, false}, {"entry 2"}},
-        {"the pick it already had", 1, 1, 1, {true, true, false, false}, {"entry 1"}},
-        {"a result", 0, 2, 3, {true, true, false, false}, {"results"}},
+        {"a pick", 1, 33, 1, {true, true, false, true}, {"entry 1"}},
+        {"a don't-count pick", 2, 1, -2, {true, true, false, true}, {"entry 2"}},
+        {"the pick it already had", 1, 1, 1, {true, true, false, true}, {"entry 1"}},
+        {"a result", 0, 2, 3, {true, true, false, true}, {"results"}},
         {"a game beyond the picks", 1, 68, 1, {false, false, false, false}, {}},
         {"no such entry", 3, 1, 1, {false, false, false, false}, {}},
     };
@@ -119,7 +119,7 @@ TEST_F(PoolBracketEditsTest, ClearingABracketEmptiesEveryPick)
     Announcements announced(*doc);
     doc->ClearPicks(1);
     EXPECT_EQ(entry(1).picksArray, QList<int>(68, 0));
-    EXPECT_EQ(flags(), QList<bool>({true, true, false, false}));
+    EXPECT_EQ(flags(), QList<bool>({true, true, false, true}));
     EXPECT_EQ(announced.heard, QStringList({"entry 1"}));
 
     doc->ClearPicks(0);
@@ -144,7 +144,7 @@ TEST_F(PoolBracketEditsTest, AnEliminatedTeamIsAChangeOfTheResultsOnlyWhenTheFla
     // A "don't count" sign names the same team.
     doc->SetTeamEliminated(-7, true);
     EXPECT_TRUE(doc->poolTeams()[7]->eliminated);
-    EXPECT_EQ(flags(), QList<bool>({true, true, false, false}));
+    EXPECT_EQ(flags(), QList<bool>({true, true, false, true}));
     EXPECT_EQ(announced.heard, QStringList({"results"}));
     doc->SetTeamEliminated(7, false);
     EXPECT_FALSE(doc->poolTeams()[7]->eliminated);

@@ -194,10 +194,11 @@ TEST_F(PoolEditsTest, EveryEditMarksThePoolByItsKindAndIsAnnouncedOnce)
         pool.AddQuickPicks({entry});
     };
     const Case cases[] = {
-        {"a pick", [](PoolDocument& p) { p.Edited(PoolEdit::Picks, 1); }, {true, true, false, false}, Entry1},
+        // What decides a finish changed: the outcomes are counted again.
+        {"a pick", [](PoolDocument& p) { p.Edited(PoolEdit::Picks, 1); }, {true, true, false, true}, Entry1},
         {"a result",
          [](PoolDocument& p) { p.Edited(PoolEdit::Results, 0); },
-         {true, true, false, false},
+         {true, true, false, true},
          Results},
         // A new row of the standings: the tables are built again.
         {"a new entry", [](PoolDocument& p) { p.AddEntry(false); }, {true, false, true, true}, Entries},
@@ -229,24 +230,24 @@ TEST_F(PoolEditsTest, EveryEditMarksThePoolByItsKindAndIsAnnouncedOnce)
          Entry1},
         {"a tie-breaker answer",
          [](PoolDocument& p) { p.SetEntryTiebreaker(1, "140"); },
-         {true, true, false, false},
+         {true, true, false, true},
          Entry1},
         {"a bogus mark",
          [](PoolDocument& p) { p.SetEntryBogus(1, true); },
-         {true, true, false, false},
+         {true, true, false, true},
          Entry1},
         {"quick-pick flags",
          [](PoolDocument& p) {
              p.SetQuickPick({1, 2}, true);
          },
-         {true, true, false, false},
+         {true, true, false, true},
          Entries},
         {"paid marks", [](PoolDocument& p) { p.MarkPaid({1}); }, {true, false, true, false}, Entries},
         {"bogus marks",
          [](PoolDocument& p) {
              p.MarkBogus({1, 2});
          },
-         {true, true, false, false},
+         {true, true, false, true},
          Entries},
         {"the First Four corrected",
          [](PoolDocument& p) { p.Edited(PoolEdit::FirstFourCorrected); },

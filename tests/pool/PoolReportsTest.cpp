@@ -40,6 +40,10 @@ public:
         sites.append(folder);
         return true;
     }
+    QString TemplateContents(const QString&) const override { return {}; }
+    std::optional<ReportPage> ListedReportPage(int, int) override { return std::nullopt; }
+    QString EntryBracketPage(const EntryClass&) override { return {}; }
+    ReportBuild* Engine() override { return nullptr; }
     int rebuilds = 0;
     QList<FolderItem> sites;
 
@@ -105,12 +109,17 @@ TEST_F(PoolReportsTest, TheBuildIsThePoolsAndEndsWithTheTablesCurrent)
     EXPECT_TRUE(pool.reportsNeedUpdating());
 
     PoolDocument* madeFor = nullptr;
-    pool.SetReportBuild([&madeFor](PoolDocument& document) {
+    CountingBuild* made = nullptr;
+    pool.SetReportBuild([&](PoolDocument& document) -> std::unique_ptr<PoolReportBuild> {
         madeFor = &document;
-        return std::make_unique<CountingBuild>(document);
+        auto counting = std::make_unique<CountingBuild>(document);
+        made = counting.get();
+        return counting;
     });
     EXPECT_EQ(madeFor, &pool);
-    auto& build = dynamic_cast<CountingBuild&>(*pool.reportBuild());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(pool.reportBuild(), made);
+    CountingBuild& build = *made;
     Announcements announced(pool);
 
     pool.CheckReportStatus();

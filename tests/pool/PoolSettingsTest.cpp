@@ -88,6 +88,8 @@ QList<bool> owedFor(SettingEffect effect)
         return {true, false, false, false};
     case SettingEffect::Scores:
         return {true, true, true, false};
+    case SettingEffect::Rules:
+        return {true, true, true, true};
     case SettingEffect::Reports:
         return {true, false, true, false};
     case SettingEffect::Outcomes:

@@ -86,6 +86,10 @@ public:
         m_pool.ReportsUpdated();
     }
     bool CreateAllWebReports(bool, const FolderItem&) override { return false; }
+    QString TemplateContents(const QString&) const override { return {}; }
+    std::optional<ReportPage> ListedReportPage(int, int) override { return std::nullopt; }
+    QString EntryBracketPage(const EntryClass&) override { return {}; }
+    ReportBuild* Engine() override { return nullptr; }
 
 private:
     PoolDocument& m_pool;

@@ -995,7 +995,7 @@ void DataSourceClass::SyncListboxToDataSource(const ReportTableView& list)
     ColumnWidths = list.ColumnWidths();
 }
 
-void DataSourceClass::SortRowsAsList(int column, int direction, const DataSourceClass& listed)
+void DataSourceClass::SortRows(int column, int direction)
 {
     const int n = ListCount();
     const int columns = ColumnCount();
@@ -1019,10 +1019,6 @@ void DataSourceClass::SortRowsAsList(int column, int direction, const DataSource
             sorted[size_t(i)] = m_order[size_t(order[size_t(i)])];
         m_order.swap(sorted);
     }
-    Heading = listed.Heading;
-    ColumnAlignment = listed.ColumnAlignment;
-    ColType = listed.ColType;
-    ColumnWidths = listed.ColumnWidths;
 }
 
 bool DataSourceClass::TotalsRow(int row) const

@@ -145,6 +145,8 @@ public:
 
     int ColumnCount() const { return m_store->columns; }
     int ListCount() const { return int(m_order.size()); }
+    // The heading of each output column.
+    const QStringList& Headings() const { return Heading; }
 
     // Cells outside the grid read as empty and ignore writes.
     QString Cell(int row, int column) const;
@@ -177,10 +179,9 @@ public:
     // headings, alignments, sort types and widths back after a sort.
     void SyncListboxToDataSource(const ReportTableView& list);
     // Sorts the rows where they stand, in the order a report list box given the whole table
-    // (LoadListbox) puts them by the column, direction 1 ascending and -1 descending; then takes
-    // the column settings of a table of the same report that went through that list box. A table
-    // that the list box would only pass on its way to the next is spared the trip.
-    void SortRowsAsList(int column, int direction, const DataSourceClass& listed);
+    // (LoadListbox) puts them by the column, direction 1 ascending and -1 descending: typed as
+    // the table's columns, ties by column 0. A column the table does not have sorts nothing.
+    void SortRows(int column, int direction);
 
     // Appends a row with the text in its last column (the first column of a table without any).
     void AddRow(const QString& text);

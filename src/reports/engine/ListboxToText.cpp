@@ -1,5 +1,6 @@
 #include "reports/engine/ListboxToText.h"
 
+#include "reports/engine/DataSourceClass.h"
 #include "reports/engine/ReportTableView.h"
 #include "reports/styles/XMLStyledText.h"
 
@@ -60,19 +61,39 @@ QString textLines(const ListboxToText::List& list, const QString& separator,
 
 namespace ListboxToText {
 
-List FromView(const ReportTableView& view)
+namespace {
+
+// A list of that many columns and rows from its widths text, its headings and its cells.
+template <typename Heading, typename Cell>
+List listOf(int columns, int rows, const QString& widthsText, Heading heading, Cell cell)
 {
     List list;
-    const QStringList widths = view.ColumnWidths().split(QLatin1Char(','));
-    for (int c = 0; c < view.ColumnCount(); ++c)
-        list.columns.append({view.Heading(c), shownWidthEntry(widths.value(c)) ? 1 : 0});
-    for (int r = 0; r < view.ListCount(); ++r) {
+    const QStringList widths = widthsText.split(QLatin1Char(','));
+    for (int c = 0; c < columns; ++c)
+        list.columns.append({heading(c), shownWidthEntry(widths.value(c)) ? 1 : 0});
+    for (int r = 0; r < rows; ++r) {
         QStringList cells;
-        for (int c = 0; c < view.ColumnCount(); ++c)
-            cells.append(view.Cell(r, c));
+        for (int c = 0; c < columns; ++c)
+            cells.append(cell(r, c));
         list.rows.append(cells);
     }
     return list;
+}
+
+} // namespace
+
+List FromView(const ReportTableView& view)
+{
+    return listOf(
+        view.ColumnCount(), view.ListCount(), view.ColumnWidths(), [&](int c) { return view.Heading(c); },
+        [&](int r, int c) { return view.Cell(r, c); });
+}
+
+List FromTable(const DataSourceClass& table)
+{
+    return listOf(
+        table.ColumnCount(), table.ListCount(), table.ColumnWidths,
+        [&](int c) { return table.Headings().value(c); }, [&](int r, int c) { return table.Cell(r, c); });
 }
 
 QString ToTabDelimitedText(const List& list)

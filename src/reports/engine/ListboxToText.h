@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class DataSourceClass;
 class ReportTableView;
 
 namespace ListboxToText {
@@ -33,6 +34,8 @@ struct List
 // A report table as its list box shows it: the heading row, and a column hidden where its width
 // entry is 0 ("0", "0*" or "0%").
 List FromView(const ReportTableView& view);
+// A report table as its list box shows it once loaded (DataSourceClass::LoadListbox).
+List FromTable(const DataSourceClass& table);
 
 // Each line ends with the platform's line end.
 inline const QString kLineEnd = QStringLiteral("\n");

@@ -84,6 +84,13 @@ QString GetTemplate(const QString& templateName, const FileClass* poolStore)
     }
 }
 
+QString TemplateContents(const FileClass& poolStore, const QString& templateName)
+{
+    if (poolStore.HasKey(templateName))
+        return poolStore.GetString(templateName, QString());
+    return GetTemplate(templateName, &poolStore);
+}
+
 QString ConvertTemplate(const QString& fileName)
 {
     try {

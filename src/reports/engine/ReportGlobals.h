@@ -22,6 +22,10 @@ const QStringList& TemplateNames();
 // they show a message and give the empty text. Any other name gives the empty text.
 QString GetTemplate(const QString& templateName, const FileClass* poolStore);
 
+// The pool's own text of a template (its name is its key; a stored empty text is the template),
+// else its built-in default.
+QString TemplateContents(const FileClass& poolStore, const QString& templateName);
+
 // The text of a file that the previous version left in its data folder ("Harborvale 2013" beside
 // this version's), exactly as read; the empty text when the folder or the file is not there.
 QString ConvertTemplate(const QString& fileName);

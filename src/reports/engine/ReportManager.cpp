@@ -1,5 +1,5 @@
-// ReportManager: the definitions of an opened pool, the table store, the report list and the
-// checked access the other parts share.
+// ReportManager: the definitions of an opened pool, the table store and its sorting, the report
+// list and the checked access the other parts share.
 #include "reports/engine/ReportManager.h"
 
 #include "app/ShippedResources.h"
@@ -10,9 +10,6 @@
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportCatalogue.h"
-#include "reports/engine/ReportDefinitions.h"
-#include "reports/engine/ReportTableView.h"
-#include "reports/engine/ReportsPaneControls.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -23,8 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int kReportListColumns = 4;
 
 void showMessage(const QString& message)
 {
@@ -66,20 +61,6 @@ HTMLDataSource& ReportManager::SubreportTable(const ReportClass& definition, int
     if (sub < 0 || sub > definition.subreportCount)
         throw std::out_of_range("the report has no such sub-report");
     return table(definition.sourceIndex + sub);
-}
-
-ReportTableView& ReportManager::listbox(int reportIndex) const
-{
-    if (reportIndex < 0 || reportIndex >= lbReports.size() || !lbReports[reportIndex])
-        throw std::out_of_range("no table list box for that report");
-    return *lbReports[reportIndex];
-}
-
-ReportsPaneControls& ReportManager::pane() const
-{
-    if (!ccl)
-        throw std::logic_error("no reports pane is bound to the pool");
-    return *ccl;
 }
 
 const FileClass& ReportManager::poolStore() const
@@ -127,19 +108,15 @@ void ReportManager::SetDefaultReports()
 
 void ReportManager::RemoveDataSources()
 {
-    // The list boxes let go of the cells they show too, so that a rebuild never holds the old
-    // tables beside the new ones; InitializeReports fills them again.
-    for (ReportTableView* list : std::as_const(lbReports)) {
-        if (list)
-            list->DeleteAllRows();
-    }
+    // What shows the tables lets go of their cells too, so that a rebuild never holds the old
+    // tables beside the new ones.
+    emit tablesReleased();
     for (const auto& r : std::as_const(Reports)) {
         if (r)
             r->ReportLoaded = false;
     }
     DataSource.clear();
     m_pending.clear();
-    m_listedTable.clear();
 }
 
 int ReportManager::GetNextDataSourceIndex() const
@@ -337,14 +314,8 @@ void ReportManager::BuildTables(const QList<int>& positions) const
             HTMLDataSource& made = *DataSource[position];
             made.AddContent(std::move((*rows)[i]), book);
             NameTable(made, made.SubreportName);
-            // Sorted as InitializeReports sorts a table that does not go through its list box;
-            // a table its list box could not sort whole keeps the order it was made in.
-            const int listed = m_listedTable.value(made.DSReportIndex, -1);
-            if (listed >= 0 && listed != position && !m_pending.contains(listed) &&
-                SortsWithoutTheList(position, made.DSReportIndex)) {
-                const ReportClass& definition = report(made.DSReportIndex);
-                made.SortRowsAsList(definition.sortcolumn, definition.sortdirection, table(listed));
-            }
+            // Sorted as InitializeReports sorts the tables made in the build.
+            SortReportTable(position);
         }
     }
 }
@@ -365,58 +336,27 @@ void ReportManager::UpdateReport(const ReportClass& definition)
     ReloadTable(table(definition.sourceIndex), definition);
 }
 
-void ReportManager::Refresh()
+HTMLDataSource& ReportManager::Refresh(int reportIndex, int subreport)
 {
-    const ReportClass& selected = report(ReportIndex);
-    ReloadTable(ShownTable(selected), selected);
-}
-
-HTMLDataSource& ReportManager::ShownTable(const ReportClass& definition) const
-{
-    return SubreportTable(definition, definition.subreport < 0 ? 0 : pane().SubReportListIndex());
+    const ReportClass& definition = report(reportIndex);
+    HTMLDataSource& shown = SubreportTable(definition, definition.subreport < 0 ? 0 : subreport);
+    ReloadTable(shown, definition);
+    return shown;
 }
 
 void ReportManager::ReloadTable(HTMLDataSource& shown, const ReportClass& definition)
 {
     shown.LoadReport(definition);
     shown.LoadDataSource();
-    shown.LoadListbox(listbox(ReportIndex));
 }
 
 void ReportManager::InitializeReports()
 {
-    // The pane makes the missing list boxes before any table is loaded, so that every report
-    // finds its own.
-    if (ccl && lbReports.size() != Reports.size())
-        ccl->CreateListboxes();
-
-    // A report's list box ends up holding the last of the report's tables (a what-if report has
-    // one per outcome). The tables before it only passed through to be sorted: they are sorted
-    // where they stand, the same way, once the last one has been through the list.
-    // Tables made only when first read are sorted then.
-    const int lastTable = int(DataSource.size()) - 1;
-    QHash<int, int> lastOfReport;
-    for (int t = 0; t <= lastTable; ++t) {
+    // Every table is sorted where it stands, by its report's stored sort, in the order the
+    // report's list box would give it; tables made only when first read are sorted then.
+    for (int t = 0; t < DataSource.size(); ++t) {
         if (!m_pending.contains(t))
-            lastOfReport[table(t).DSReportIndex] = t;
-    }
-    m_listedTable = lastOfReport;
-    QList<int> sortedInPlace;
-    for (int t = 0; t <= lastTable; ++t) {
-        if (m_pending.contains(t))
-            continue;
-        DSIndex = t;
-        ReportIndex = table(t).DSReportIndex;
-        if (lastOfReport.value(ReportIndex) != t && SortsWithoutTheList(t, ReportIndex))
-            sortedInPlace.append(t);
-        else
-            LoadSortedTable(t, ReportIndex);
-    }
-    for (const int t : sortedInPlace) {
-        HTMLDataSource& passed = table(t);
-        const ReportClass& definition = report(passed.DSReportIndex);
-        passed.SortRowsAsList(definition.sortcolumn, definition.sortdirection,
-                              table(lastOfReport.value(passed.DSReportIndex)));
+            SortReportTable(t);
     }
 
     for (int i = kFirstUserReport; i < Reports.size(); ++i) {
@@ -427,62 +367,40 @@ void ReportManager::InitializeReports()
         auto rows = RowsOfTable(copy.copiedSourceIndex);
         copy.sourceIndex = GetNextDataSourceIndex();
         AddTable(rows, i);
-        LoadSortedTable(copy.sourceIndex, i);
+        SortReportTable(copy.sourceIndex);
     }
 }
 
-void ReportManager::LoadSortedTable(int position, int reportIndex)
+void ReportManager::SortReportTable(int position) const
 {
-    ReportClass& definition = report(reportIndex);
-    // Without a pane there is no list box to load.
-    ReportTableView* list = lbReports.value(reportIndex);
-    if (!list)
-        return;
-    HTMLDataSource& loaded = table(position);
-    loaded.LoadListbox(*list);
-    SortReportListbox(*list, reportIndex);
-    loaded.SyncListboxToDataSource(*list);
-    definition.ReportLoaded = true;
-}
-
-bool ReportManager::SortsWithoutTheList(int position, int reportIndex) const
-{
-    const ReportTableView* list = lbReports.value(reportIndex);
-    if (!list)
-        return false;
-    // A list that shows only the first columns keeps the table's order; it takes the trip.
-    const int limit = list->ColumnLimit();
-    return limit <= 0 || table(position).ColumnCount() <= limit;
+    HTMLDataSource& sorted = table(position);
+    ReportClass& definition = report(sorted.DSReportIndex);
+    if (definition.sortcolumn > sorted.ColumnCount() - 1)
+        definition.sortcolumn = 0;
+    sorted.SortRows(definition.sortcolumn, definition.sortdirection);
 }
 
 void ReportManager::LoadReportList()
 {
     try {
-        ReportTableView& list = pane().lbReportList();
         const int lastReport = int(Reports.size()) - 1;
-        list.DeleteAllRows();
-        list.AddRows(QList<QStringList>(lastReport + 1, QStringList(kReportListColumns)));
-
         QList<std::shared_ptr<ReportClass>> catalogue;
         LoadDefaultReportsArray(catalogue);
         SetlbOrdersForReports();
 
+        // Each listed report at its row; rows no report holds close up.
+        QList<std::shared_ptr<ReportClass>> rows(lastReport + 1);
         // The catalogue's last report is never compared.
         const int lastCompared = int(catalogue.size()) - 1;
         for (int i = 0; i <= lastReport; ++i) {
             ReportClass& r = report(i);
             if (i < lastCompared && r.fields.size() < catalogue[i]->fields.size())
                 CopyReportFields(*catalogue[i], r);
-            if (r.lbOrder != -1)
-                ReportDefinitions::AddReportRow(r, r.lbOrder, list);
+            if (r.lbOrder >= 0 && r.lbOrder <= lastReport)
+                rows[r.lbOrder] = Reports[i];
         }
-
-        for (int row = lastReport; row >= 0; --row) {
-            if (list.Cell(row, 2).isEmpty())
-                list.RemoveRow(row);
-        }
-        for (int row = 0; row < list.ListCount(); ++row)
-            ReportAtRow(row).lbOrder = row;
+        rows.removeAll(nullptr);
+        m_reportList.Fill(rows);
     } catch (...) {
         showMessage(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."));
     }

@@ -1,22 +1,26 @@
 #pragma once
-// ReportManager: the report manager of one pool: its report definitions, the report tables built
-// from the report data, one table list box per report and the display switches of report pages
-// and printouts. It gives a pool its built-in reports and brings older pools' reports up to date,
-// keeps the table store, fills the reports pane's lists, edits the list of reports, shows the
-// selected report, writes reports as web pages and prints them.
+// ReportManager: the report manager of one pool: its report definitions, its report list (the
+// listed reports in their order with their web-site marks), the report tables built from the
+// report data, and the display switches of report pages and printouts. It gives a pool its
+// built-in reports and brings older pools' reports up to date, keeps and sorts the table store,
+// fills the report list, edits the list of reports, writes reports as web pages and prints them.
+// It shows nothing itself: the Reports page shows its list and tables and follows its
+// announcements, and everything else it does works without that page.
 //
-// Between its lists: a report's index is its position in Reports and in lbReports; its
-// sourceIndex is the position of its table (of its first sub-report table) in DataSource, -1 for
-// none; each table remembers the report it was built from; its lbOrder is its row in the pane's
-// report list, -1 when it is not listed. Reports 0 to 8 are the built-in ones.
+// Between its lists: a report's index is its position in Reports; its sourceIndex is the
+// position of its table (of its first sub-report table) in DataSource, -1 for none; each table
+// remembers the report it was built from; its lbOrder is its row in the report list, -1 when it
+// is not listed. Reports 0 to 8 are the built-in ones.
 
 #include "model/FileClass.h"
 #include "model/PoolKey.h"
 #include "pool/PoolReportManager.h"
 #include "reports/engine/HTMLDataSource.h"
+#include "reports/engine/ReportList.h"
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -29,12 +33,13 @@
 class PoolDocument;
 class QPainter;
 class QTextDocument;
-class ReportTableView;
-class ReportsPaneControls;
+class ReportTextPrinter;
 struct PrintSetup;
 
-class ReportManager : public PoolReportManager
+class ReportManager : public QObject, public PoolReportManager
 {
+    Q_OBJECT
+
 public:
     // Report kinds, the value of ReportClass::subreport; 0 and more is a report with sub-reports.
     static constexpr int kPlainTable = -1;
@@ -45,19 +50,12 @@ public:
 
     explicit ReportManager(PoolDocument& window);
 
+    ReportManager* Engine() override { return this; }
+
     // The pool whose reports these are.
     PoolDocument& w;
-    // The reports pane while it is bound to the pool; none before.
-    ReportsPaneControls* ccl = nullptr;
     // The report tables of the last rebuild, each built from one report's definition and rows.
     QList<std::shared_ptr<HTMLDataSource>> DataSource;
-    // The pane's table list box of each report; the pane owns them.
-    QList<ReportTableView*> lbReports;
-    int ReportIndex = 0;     // the report selected in the report list; -1 none
-    int DSIndex = 0;         // the table on screen; -1 none
-    int current_report = -1; // the report whose view is on screen; -1 none
-    // A field-list row was dragged and the new order is not yet applied.
-    bool reordered = false;
     bool PrefDisplayReportTitle = true;
     bool PrefSortableTables = true;
 
@@ -70,7 +68,13 @@ public:
     void LoadDefaultReportsArray(QList<std::shared_ptr<ReportClass>>& reports);
     void SetDefaultReports();
 
+    // ---- The report list ------------------------------------------------------------------
+    // The listed reports in their order, with their web-site marks.
+    ReportList& reportList() { return m_reportList; }
+    const ReportList& reportList() const { return m_reportList; }
+
     // ---- The table store ------------------------------------------------------------------
+    // Empties the table store; tablesReleased is announced first.
     void RemoveDataSources();
     // The position the next table takes.
     int GetNextDataSourceIndex() const;
@@ -112,17 +116,22 @@ public:
     // How many rows of the table loading aside now its load has let go of (all, with none
     // loading); a row counted may be written by this thread.
     qsizetype AsideRowsLetGo() const;
-    // Replaces the table at the report's index with one of these rows, and shows it.
+    // Replaces the table at the report's index with one of these rows, with the report's
+    // definition applied (UpdateReport).
     void ChangeDataSource(const QStringList& rows, int reportIndex);
-    // Applies the report's definition again to its table and loads the selected report's list box.
+    // Applies the report's definition again to its table.
     void UpdateReport(const ReportClass& report);
-    // After a rebuild: loads every table into its report's list box and gives every copied
-    // plain table a table of its own.
+    // After a rebuild: sorts every table by its report's stored sort column and direction, as the
+    // report's list box sorts, and gives every copied plain table a table of its own, sorted too.
     void InitializeReports();
-    // Refills the pane's report list with every report that has something to show.
+    // Sorts the table at that position by its report's stored column and direction, as the
+    // report's list box sorts (a column beyond the table's sorts by the first, and is stored so).
+    void SortReportTable(int position) const;
+    // Refills the report list with every report that has something to show.
     void LoadReportList();
-    // Applies the selected report's definition again to the table on screen.
-    void Refresh();
+    // Applies the report's definition again to the table of its sub-report (of its only table
+    // for a report without sub-reports), and answers that table.
+    HTMLDataSource& Refresh(int reportIndex, int subreport);
     // The pool-wide print header and footer (styled-text XML) into every report.
     void SetHeadersAndFooters(const QString& header, const QString& footer);
 
@@ -131,25 +140,28 @@ public:
     void AddCustomReport(const QString& text);
     // Appends a copy of the report, named with " Copy", with a table of its own of the same rows.
     void DuplicateReport(const ReportClass& report);
-    // Removes a report the user made (-1: the selected one); the built-in reports stay.
+    // Removes a report the user made; the built-in reports stay. The report list keeps its rows
+    // until it is filled again (LoadReportList).
     void DeleteReport(int index);
-    // A report-list row dragged from oldRow to newRow, before the list moves it.
+    // A report-list row dragged from oldRow to newRow: the report list moves it.
     void SetReportOrder(int newRow, int oldRow);
-    // The include-in-web-site box of a report-list row.
-    void ChangeReportProperties(int row, int column);
+    // The include-in-web-site mark of a report-list row.
+    void ChangeReportProperties(int row, bool shown);
     // Gives a listing position to every report with something to show and takes it from the rest.
     void SetlbOrdersForReports();
     int GetVacantLbOrder() const;
-    // The selected report's fields take the order of the field list's rows.
-    void ReorderReportFields(const ReportTableView& fieldList);
-    // The shown box of a field-list row: the column's width, or "0", in the table list box and
-    // every table of the selected report.
-    void ChangeReportColumnWidth(int fieldRow, int column, const ReportTableView& fieldList);
-    int GetReportIndex() const { return ReportIndex; }
-    // The report index a row of the report list shows.
-    static int GetReportIndex(int row, const ReportTableView& list);
-    bool ReportCanBeRemoved() const { return ReportIndex >= kFirstUserReport; }
-    // reportIndex -1 stands for the selected report.
+    // The report's fields take the order of the field list's rows: the field index of each row,
+    // top to bottom.
+    void ReorderReportFields(int reportIndex, const QList<int>& fieldsInRowOrder);
+    // The shown box of a field-list row (the field of that index, its column fieldRow): the field
+    // is shown or not, and its column's width entry in the column widths given (those of the
+    // report's table as shown) becomes the field's width, or "0". Every table of the report
+    // keeps the widths; the answer is the widths text.
+    QString ChangeReportColumnWidth(int reportIndex, int fieldRow, int fieldIndex, bool shown,
+                                    const QString& columnWidths);
+    // The report index a row of the report list shows; -1 for a row the list does not have.
+    int GetReportIndex(int row) const { return m_reportList.ReportAt(row); }
+    static bool ReportCanBeRemoved(int reportIndex) { return reportIndex >= kFirstUserReport; }
     bool ReportHasSubreports(int reportIndex) const;
     bool ReportIsALink(int reportIndex) const;
     bool ReportIsType(int kind, int reportIndex) const;
@@ -178,7 +190,8 @@ public:
     // The page with its first "#date#" (the date line, read from the pool's clock) and its first
     // "#web_title#" (the pool title, as text) filled, in one pass: a filled text is not searched.
     QString GetTitleAndDateString(const QString& page) const;
-    // The report chooser: the checked rows of the report list in list order, this one selected.
+    // The report chooser: the reports of the report list marked for the web site, in list order,
+    // this one selected.
     QString Get_HTML_Report_Menu(int currentReport) const;
     // The page file name of a report's page (from 1) or sub-report (-1: none chosen), from its
     // name or from a given file name up to its extension; a link report's link is its name from its web
@@ -201,32 +214,25 @@ public:
     // a report's page files and its XML copy are named from it.
     QString PageBase(const QString& name, int reportIndex) const;
 
-    // ---- Display and selection --------------------------------------------------------------
-    // Shows the view of the report selected in the report list: its table, its sub-report with
-    // the pop-up, its custom text, nothing, or the notice of a report without a table.
-    void lbReportListChangeEvent();
-    void LoadNoReport();
-    void LoadEditfieldReport();
-    void LoadSubReport();
-    // Fills the sub-report pop-up and selects the report's stored sub-report, which re-enters
-    // lbReportListChangeEvent through the pane and loads that sub-report's table.
-    void LoadSubReportControl();
-    // Shows the selected report's view again after the HTML preview; nothing is reloaded.
-    void MakeReportVisible();
-    // Sorts a report table by the report's stored column and direction (-1: the selected report).
-    void SortReportListbox(ReportTableView& list, int reportIndex);
-    // A heading of the selected report's table was pressed: stores the column and the list's
-    // direction, sorts, and puts the table's rows in the new order.
-    void UpdateSortColumn(int column, ReportTableView& list);
-    // The notice of a report without a table, as styled-text XML.
-    static QString NoDataNotice();
-
     // ---- Printing ---------------------------------------------------------------------------
     // Prints a report (of a report with sub-reports, sub-report subIndex) with the report's header
     // and footer loaded into the two documents; a grouped report's partner follows on the same
-    // page. A custom text report prints through the pane's editor. Failures reach the caller.
+    // page. A custom text report prints through the text printer (the Reports page's editor);
+    // without one it throws std::logic_error. Failures reach the caller.
     void PrintReport(int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
-                     QTextDocument* footer, int subIndex);
+                     QTextDocument* footer, int subIndex, ReportTextPrinter* textPrinter);
+
+    // Checked access: a position that does not exist throws std::out_of_range, which ends the
+    // operation and reaches the caller's handler. A table made when first read is made now.
+    ReportClass& report(int index) const;
+    HTMLDataSource& table(int position) const;
+    // A report's table: sub-report sub of a report with sub-reports (one it has, else
+    // std::out_of_range), the only table of any other report.
+    HTMLDataSource& SubreportTable(const ReportClass& report, int sub) const;
+
+signals:
+    // The tables are about to be emptied for a rebuild: whatever shows their cells lets go of them.
+    void tablesReleased();
 
 protected:
     // The catalogue text: the shipped "ReportsList.txt".
@@ -241,12 +247,6 @@ protected:
     std::shared_ptr<ReportClass> CopyReport(const ReportClass& report);
     void CopyReportFields(const ReportClass& source, ReportClass& target);
 
-    // Checked access: a position that does not exist throws std::out_of_range, which ends the
-    // operation and reaches the caller's handler.
-    ReportClass& report(int index) const;
-    HTMLDataSource& table(int position) const;
-    ReportTableView& listbox(int reportIndex) const;
-    ReportsPaneControls& pane() const;
     const FileClass& poolStore() const;
 
 private:
@@ -258,29 +258,16 @@ private:
     // Makes the pending tables among these positions.
     void BuildTables(const QList<int>& positions) const;
     static void NameTable(HTMLDataSource& named, const QString& text);
-    // The tables waiting for their rows, and for each report the table that went through its
-    // list box in InitializeReports, whose column settings a table made later takes.
+    ReportList m_reportList;
+    // The tables waiting for their rows.
     mutable QHash<int, std::shared_ptr<const TableMaker>> m_pending;
-    QHash<int, int> m_listedTable;
     // The texts of the tables loaded aside since the last finish, and the table being loaded.
     std::shared_ptr<TableSource::Book> m_asideBook;
     std::deque<std::future<void>> m_loadingAside;
     // The raw rows of the table at that position; none when there is no such table.
     std::shared_ptr<const TableSource> RowsOfTable(int position) const;
-    // Loads a table into the report's list box, sorted, and takes the sorted order back.
-    void LoadSortedTable(int position, int reportIndex);
-    // Whether the report's list box would sort the whole table and give it back: there is a list
-    // box, and it shows every column.
-    bool SortsWithoutTheList(int position, int reportIndex) const;
-    // The table the selected report shows: its sub-report chosen in the pop-up, or its only one.
-    HTMLDataSource& ShownTable(const ReportClass& report) const;
-    // A report's table: sub-report sub of a report with sub-reports (one it has, else
-    // std::out_of_range), the only table of any other report.
-    HTMLDataSource& SubreportTable(const ReportClass& report, int sub) const;
-    // Applies the definition to the table again and loads it into the selected report's list box.
-    void ReloadTable(HTMLDataSource& table, const ReportClass& report);
-    // The report a row of the report list shows.
-    ReportClass& ReportAtRow(int row) const;
+    // Applies the definition to the table again.
+    static void ReloadTable(HTMLDataSource& table, const ReportClass& report);
 
     // Report pages.
     QString Get_HTML_Subreport_Menu(int reportIndex, int selectedSubreport) const;
@@ -305,11 +292,6 @@ private:
     QString TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
                       int lastRow, int sub, bool sortable, const QString& links) const;
     bool Sortable(const ReportClass& report) const;
-
-    // Display.
-    // Hides the view of the report shown before, unless it is a custom text report (the editor
-    // then serves the new one), and makes the selected report the one on screen.
-    void HidePreviousView();
 
     // Printing.
     void PrintTable(HTMLDataSource& shown, const QString& title, QPainter* g, const PrintSetup* setup,

@@ -6,19 +6,12 @@
 #include "model/Globals.h"
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
-#include "reports/engine/ReportTableView.h"
-#include "reports/engine/ReportsPaneControls.h"
 
 #include <QSet>
 
 #include <stdexcept>
 
 namespace {
-
-// Columns of the two lists of the pane.
-constexpr int kReportIndexColumn = 2;
-constexpr int kFieldIndexColumn = 2;
-constexpr int kFieldWidthColumn = 4;
 
 const QString kCustomReportName = QStringLiteral("Custom Report");
 
@@ -104,7 +97,7 @@ void ReportManager::DuplicateReport(const ReportClass& source)
 
 void ReportManager::DeleteReport(int index)
 {
-    const int k = index == -1 ? ReportIndex : index;
+    const int k = index;
     // The built-in reports are never removed.
     if (k < kFirstUserReport)
         return;
@@ -136,40 +129,22 @@ void ReportManager::DeleteReport(int index)
         }
     }
 
-    if (!doomedIsText) {
-        if (ReportTableView* list = lbReports.value(k))
-            list->setVisible(false);
-    }
     Reports.removeAt(k);
-    if (k < lbReports.size())
-        lbReports.removeAt(k);
-    current_report = -1;
-}
-
-ReportClass& ReportManager::ReportAtRow(int row) const
-{
-    const ReportTableView& list = pane().lbReportList();
-    if (row < 0 || row >= list.ListCount())
-        throw std::out_of_range("no such row in the report list");
-    return report(GetReportIndex(row, list));
 }
 
 void ReportManager::SetReportOrder(int newRow, int oldRow)
 {
-    ReportClass& dragged = ReportAtRow(oldRow);
-    if (newRow < oldRow) {
-        for (int row = newRow; row < oldRow; ++row)
-            ++ReportAtRow(row).lbOrder;
-    } else {
-        for (int row = oldRow + 1; row <= newRow; ++row)
-            --ReportAtRow(row).lbOrder;
-    }
-    dragged.lbOrder = newRow;
+    const int rows = m_reportList.Count();
+    if (oldRow < 0 || oldRow >= rows || newRow < 0 || newRow >= rows)
+        throw std::out_of_range("no such row in the report list");
+    m_reportList.Move(oldRow, newRow);
 }
 
-void ReportManager::ChangeReportProperties(int row, int column)
+void ReportManager::ChangeReportProperties(int row, bool shown)
 {
-    ReportAtRow(row).show = pane().lbReportList().CellCheck(row, column);
+    if (row < 0 || row >= m_reportList.Count())
+        throw std::out_of_range("no such row in the report list");
+    m_reportList.SetShown(row, shown);
 }
 
 void ReportManager::SetlbOrdersForReports()
@@ -208,41 +183,40 @@ int ReportManager::GetVacantLbOrder() const
     return candidate;
 }
 
-void ReportManager::ReorderReportFields(const ReportTableView& fieldList)
+void ReportManager::ReorderReportFields(int reportIndex, const QList<int>& fieldsInRowOrder)
 {
-    ReportClass& selected = report(ReportIndex);
-    for (int row = 0; row < fieldList.ListCount(); ++row) {
-        const int f = Globals::ValInt(fieldList.Cell(row, kFieldIndexColumn));
+    ReportClass& selected = report(reportIndex);
+    for (int row = 0; row < fieldsInRowOrder.size(); ++row) {
+        const int f = fieldsInRowOrder[row];
         if (f < 0 || f >= selected.fields.size())
             throw std::out_of_range("the field list names a field the report does not have");
         selected.fields[f]->order = row;
     }
-    Refresh();
 }
 
-void ReportManager::ChangeReportColumnWidth(int fieldRow, int column, const ReportTableView& fieldList)
+QString ReportManager::ChangeReportColumnWidth(int reportIndex, int fieldRow, int fieldIndex, bool shown,
+                                               const QString& columnWidths)
 {
-    ReportClass& selected = report(ReportIndex);
-    ReportTableView& list = listbox(ReportIndex);
-    const int f = Globals::ValInt(fieldList.Cell(fieldRow, kFieldIndexColumn));
-    const QStringList current = list.ColumnWidths().split(QLatin1Char(','));
+    ReportClass& selected = report(reportIndex);
+    if (fieldIndex < 0 || fieldIndex >= selected.fields.size() || !selected.fields[fieldIndex])
+        throw std::out_of_range("the field list names a field the report does not have");
+    FieldClass& field = *selected.fields[fieldIndex];
+    const QStringList current = columnWidths.split(QLatin1Char(','));
+    const int columns = int(selected.fields.size());
 
     QStringList widths;
-    for (int c = 0; c < list.ColumnCount(); ++c) {
-        if (c != fieldRow) {
+    for (int c = 0; c < columns; ++c) {
+        if (c != fieldRow)
             widths.append(current.value(c).trimmed());
-            continue;
-        }
-        const bool shown = fieldList.CellCheck(c, column);
-        widths.append(shown ? fieldList.Cell(c, kFieldWidthColumn) : QStringLiteral("0"));
-        if (f < 0 || f >= selected.fields.size())
-            throw std::out_of_range("the field list names a field the report does not have");
-        selected.fields[f]->show = shown;
+        else
+            widths.append(shown ? field.width.trimmed() : QStringLiteral("0"));
     }
-    list.setColumnWidths(widths.join(QStringLiteral(", ")));
+    // A row beyond the table's columns changes nothing.
+    if (fieldRow >= 0 && fieldRow < columns)
+        field.show = shown;
+    const QString applied = widths.join(QStringLiteral(", "));
 
-    // The tables keep the widths for the next time they fill the list box.
-    const QString applied = list.ColumnWidths();
+    // The tables keep the widths for the next time they are shown.
     const int lastSub = selected.subreport >= 0 ? selected.subreportCount : 0;
     for (int s = 0; s <= lastSub; ++s) {
         // A table not made yet keeps them too, without being made for it.
@@ -252,16 +226,12 @@ void ReportManager::ChangeReportColumnWidth(int fieldRow, int column, const Repo
         else
             table(position).ColumnWidths = applied;
     }
-}
-
-int ReportManager::GetReportIndex(int row, const ReportTableView& list)
-{
-    return Globals::ValInt(list.Cell(row, kReportIndexColumn));
+    return applied;
 }
 
 bool ReportManager::ReportHasSubreports(int reportIndex) const
 {
-    return report(reportIndex == -1 ? ReportIndex : reportIndex).subreport >= 0;
+    return report(reportIndex).subreport >= 0;
 }
 
 bool ReportManager::ReportIsALink(int reportIndex) const
@@ -273,5 +243,5 @@ bool ReportManager::ReportIsALink(int reportIndex) const
 
 bool ReportManager::ReportIsType(int kind, int reportIndex) const
 {
-    return report(reportIndex == -1 ? ReportIndex : reportIndex).subreport == kind;
+    return report(reportIndex).subreport == kind;
 }

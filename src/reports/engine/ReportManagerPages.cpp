@@ -10,8 +10,6 @@
 #include "pool/PoolDocument.h"
 #include "reports/engine/MarkedTemplate.h"
 #include "reports/engine/ReportGlobals.h"
-#include "reports/engine/ReportTableView.h"
-#include "reports/engine/ReportsPaneControls.h"
 
 #include <QDir>
 #include <QLocale>
@@ -104,10 +102,7 @@ void writePage(const QString& page, const QString& path, ReportManager::WebRepor
 QString ReportManager::GetTemplateContents(const QString& templateName) const
 {
     try {
-        const FileClass& store = poolStore();
-        if (store.HasKey(templateName))
-            return store.GetString(templateName, QString());
-        return ReportGlobals::GetTemplate(templateName, &store);
+        return ReportGlobals::TemplateContents(poolStore(), templateName);
     } catch (...) {
         HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem occured in GetTemplateContents method."),
                                     nullptr, QString());
@@ -151,13 +146,13 @@ QString ReportManager::GetTitleAndDateString(const QString& page) const
 
 QString ReportManager::Get_HTML_Report_Menu(int currentReport) const
 {
-    const ReportTableView& list = pane().lbReportList();
     QString options;
-    for (int row = 0; row < list.ListCount(); ++row) {
-        if (!list.CellCheck(row, 0))
+    for (int row = 0; row < m_reportList.Count(); ++row) {
+        const std::shared_ptr<ReportClass> listed = m_reportList.At(row);
+        if (!listed->show)
             continue;
-        const int k = GetReportIndex(row, list);
-        options += chooserRow(GetReportLinkName(k, 1, -1, QString()), list.Cell(row, 1), k == currentReport);
+        options += chooserRow(GetReportLinkName(listed->index, 1, -1, QString()), listed->webName,
+                              listed->index == currentReport);
     }
     return chooser(options);
 }

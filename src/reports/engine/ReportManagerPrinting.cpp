@@ -6,7 +6,6 @@
 #include "model/PoolKeys.h"
 #include "model/PrintSetup.h"
 #include "reports/engine/ReportTextPrinter.h"
-#include "reports/engine/ReportsPaneControls.h"
 #include "reports/styles/XMLStyledText.h"
 
 #include <QTextDocument>
@@ -43,7 +42,7 @@ private:
 } // namespace
 
 void ReportManager::PrintReport(int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
-                                QTextDocument* footer, int subIndex)
+                                QTextDocument* footer, int subIndex, ReportTextPrinter* textPrinter)
 {
     const ReportClass& definition = report(reportIndex);
     const FileClass& store = poolStore();
@@ -55,7 +54,7 @@ void ReportManager::PrintReport(int reportIndex, QPainter* g, const PrintSetup* 
     loadStyledText(definition.footer, footer);
 
     if (definition.subreport == kCustomText) {
-        ReportTextPrinter* editor = pane().EditorPrinter();
+        ReportTextPrinter* editor = textPrinter;
         if (!editor)
             throw std::logic_error("the custom text editor cannot print");
         editor->SetMargins(store.GetDouble(PoolKeys::PrintHeaderMargin),

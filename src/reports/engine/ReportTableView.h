@@ -1,7 +1,7 @@
 #pragma once
-// ReportTableView: a multi-column list as the report engine sees it: the reports pane's field list
-// and report list, and the list box of each report table. The pane's report list boxes implement
-// it over the system's list box; the method names are the list box's own.
+// ReportTableView: a multi-column list as a report table and a report definition fill it: the
+// Reports page's field list and report list, and the list box of each report table. The page's
+// list boxes implement it over the system's list box; the method names are the list box's own.
 //
 // Cells outside the rows and columns read as empty and ignore writes. A cell's tag is a text
 // (an invalid QVariant for none).

@@ -5,7 +5,6 @@
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/engine/ReportTableView.h"
 #include "reports/web/ReportData.h"
 
 QList<QStringList> CompareSelection::Rows(const QList<std::shared_ptr<EntryClass>>& entries)
@@ -42,6 +41,4 @@ void CompareSelection::StoreAndRebuild(PoolDocument& pool, ReportManager& manage
 {
     pool.SetSetting(PoolKeys::CompareChoice, QVariant::fromValue(Chosen(chosen)));
     manager.ChangeDataSource(data.CompareTableRows(), ReportData::kCompareReport);
-    if (ReportTableView* shown = manager.lbReports.value(manager.GetReportIndex()))
-        manager.UpdateSortColumn(0, *shown);
 }

@@ -33,8 +33,7 @@ QString SelectedLabel(int selected, int rows);
 QList<int> Chosen(const QList<int>& selectedIndexes);
 
 // Stores the choice as the pool's PoolKeys::CompareChoice (at most the first the report
-// compares), rebuilds the Compare Brackets report's table from it, and sorts the
-// table of the report shown by its first column.
+// compares) and rebuilds the Compare Brackets report's table from it.
 void StoreAndRebuild(PoolDocument& pool, ReportManager& manager, ReportData& data, const QList<int>& chosen);
 
 } // namespace CompareSelection

@@ -39,9 +39,9 @@ private:
 } // namespace
 
 ReportPrinting::ReportPrinting(PoolDocument& pool, ReportManager& manager, QObject* window)
-    : printReport([&manager](int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
-                             QTextDocument* footer, int subIndex) {
-          manager.PrintReport(reportIndex, g, setup, header, footer, subIndex);
+    : printReport([this, &manager](int reportIndex, QPainter* g, const PrintSetup* setup, QTextDocument* header,
+                                   QTextDocument* footer, int subIndex) {
+          manager.PrintReport(reportIndex, g, setup, header, footer, subIndex, textPrinter);
       }),
       m_pool(pool), m_rc(manager), m_window(window)
 {}

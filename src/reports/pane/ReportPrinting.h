@@ -16,6 +16,7 @@ class QObject;
 class QPainter;
 class QTextDocument;
 class ReportManager;
+class ReportTextPrinter;
 struct PrintSetup;
 
 class ReportPrinting
@@ -34,6 +35,9 @@ public:
     // A new holder of a printed header or footer (the pane's efStyledText members); each print
     // takes two, header first. Documents of the print's own when none is given.
     std::function<QTextDocument*()> newStyledText;
+    // What prints a custom text report (the page's free-text editor); without one such a report
+    // does not print.
+    ReportTextPrinter* textPrinter = nullptr;
 
     // File > Print on the Reports page: tells the user when no report is selected (reportIndex
     // -1), else prints it.

@@ -52,12 +52,17 @@ void ReportData::CountOutcomes()
 {
     if (w.Teams_Left() < kFewestTeamsCounted || w.Teams_Left() > kMostTeamsCounted)
         return;
+    // Counted since the results, the entries and the scoring rules last changed: nothing to ask.
+    if (w.poss_calculated())
+        return;
     if (w.ReportsPageShown() && !w.fc().GetBoolean(PoolKeys::DontAskOutcomes)) {
         MessageDialog prompt = MessageDialog::YesNoSheet(w.dialogParent(), kOutcomesQuestion);
         prompt.dontShowAgainCaption = kDontAskCaption;
         const MessageAnswer answer = MessageSeam::ask(prompt);
-        // The box counts whichever button closed the sheet.
-        w.SetSetting(PoolKeys::DontAskOutcomes, answer.dontShowAgain);
+        // The box counts whichever button closed the sheet; left clear it changes nothing the
+        // pool keeps.
+        if (answer.dontShowAgain)
+            w.SetSetting(PoolKeys::DontAskOutcomes, true);
         if (answer.button != MessageDialog::Button::Action)
             return;
     }

@@ -160,7 +160,8 @@ private:
                                                 const QList<int>& decided, const QList<int>& positions);
 
     // Asks (while the window shows the Reports page, unless the pool says not to) and counts the
-    // outcomes of the games left, with 2 to 16 teams left.
+    // outcomes of the games left, with 2 to 16 teams left, unless they are counted already for
+    // the pool as it is.
     void CountOutcomes();
     QStringList SummaryRows(bool viriRiv, ProgressWindow* progress) const;
     // The pictures after a movement, as the pool sets them.

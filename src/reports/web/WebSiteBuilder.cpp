@@ -14,8 +14,6 @@
 #include "reports/engine/ListboxToText.h"
 #include "reports/engine/ReportGlobals.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/engine/ReportTableView.h"
-#include "reports/engine/ReportsPaneControls.h"
 #include "reports/web/BracketPage.h"
 #include "reports/web/ReportData.h"
 
@@ -103,7 +101,8 @@ public:
         : m_builder(builder), m_rc(builder.rc), m_folder(folder), m_progress(progress)
     {}
 
-    // Every checked report of the report list, in list order. Throws FileNotWritten.
+    // Every report of the report list marked for the web site, in list order. Throws
+    // FileNotWritten.
     void WriteReportPages();
 
     // "file: why" for each report page or results bracket that was not written.
@@ -125,8 +124,8 @@ private:
 
 void WebSiteBuilder::SiteRun::WriteReportPages()
 {
-    const ReportTableView* list = m_rc.ccl ? &m_rc.ccl->lbReportList() : nullptr;
-    const int rows = list ? list->ListCount() : 0;
+    const ReportList& list = m_rc.reportList();
+    const int rows = list.Count();
     const auto reportsLeft = [](int left) {
         return QStringLiteral("Number of Reports left to create: %1").arg(left);
     };
@@ -136,9 +135,9 @@ void WebSiteBuilder::SiteRun::WriteReportPages()
     m_progress.updateNow();
 
     for (int row = 0; row < rows; ++row) {
-        const int r = ReportManager::GetReportIndex(row, *list);
+        const int r = list.ReportAt(row);
         const auto definition = m_rc.Reports.value(r);
-        if (list->CellCheck(row, 0) && definition) {
+        if (list.Shown(row) && definition) {
             if (!m_rc.ReportIsALink(r) && (sharePage.isEmpty() || definition->index == kStandingsReport))
                 sharePage = m_rc.GetReportLinkName(r, 1, 0, QString());
             if (definition->index == ReportData::kResultsReport) {
@@ -151,7 +150,7 @@ void WebSiteBuilder::SiteRun::WriteReportPages()
                     m_progress.updateNow();
                     WriteReport(r, k);
                 }
-                // Every sub-report exports the one table the pane shows for the report.
+                // Every sub-report exports the one table the Reports page shows for the report.
                 WriteXmlCopy(r, *definition);
             } else {
                 WriteReport(r, 0);
@@ -198,12 +197,18 @@ void WebSiteBuilder::SiteRun::WriteXmlCopy(int report, const ReportClass& defini
         return;
     }
     const QString path = m_folder.filePath(m_rc.PageBase(definition.name, report) + QStringLiteral(".xml"));
-    const ReportTableView* table = m_rc.lbReports.value(report);
-    if (!table)
-        throw FileNotWritten{path, QStringLiteral("the report's table has not been loaded"),
-                             Globals::WriteFailure::Other};
+    // A report with sub-reports shows the one chosen, and the first while the choice lies beyond
+    // those it has.
+    const int chosen =
+        definition.subreport >= 0 && definition.subreport <= definition.subreportCount ? definition.subreport : 0;
+    ListboxToText::List shown;
+    try {
+        shown = ListboxToText::FromTable(m_rc.SubreportTable(definition, chosen));
+    } catch (const std::exception& failure) {
+        throw FileNotWritten{path, causeOf(failure), Globals::WriteFailure::Other};
+    }
     Globals::WriteFailure why = Globals::WriteFailure::None;
-    if (ListboxToText::ToXMLFile(ListboxToText::FromView(*table), path, &why).isEmpty())
+    if (ListboxToText::ToXMLFile(shown, path, &why).isEmpty())
         throw FileNotWritten{path, ReportGlobals::WriteFailureText(why), why};
 }
 

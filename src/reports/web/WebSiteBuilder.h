@@ -1,8 +1,9 @@
 #pragma once
-// WebSiteBuilder: the web site of a pool: every report checked in the reports pane written as
-// pages (with an XML copy of each table when the pool wants them), the results bracket, and the
-// participants' bracket pages, either one static page per entry or the single script-driven page
-// that draws any entry from its link. One per pool, in the pool's report build (ReportBuild).
+// WebSiteBuilder: the web site of a pool: every report its report list marks for the site, in the
+// list's order, written as pages (with an XML copy of each table when the pool wants them), the
+// results bracket, and the participants' bracket pages, either one static page per entry or the
+// single script-driven page that draws any entry from its link. One per pool, in the pool's report
+// build (ReportBuild); no Reports page is needed.
 //
 // Pages are written whole or not at all (Globals::WriteFileAtomically), so a page that fails
 // never replaces the one an earlier build wrote. The builder deletes no file.

@@ -62,6 +62,7 @@ void clickSlot(CanvasClass* slot)
 
 } // namespace
 
+// A pick, a tie-breaker, a bogus or quick-pick mark changes what the outcomes were counted for.
 TEST_F(BracketEditsTest, EveryEditOfThePaneMarksThePoolAsBeforeAndIsAnnouncedOnce)
 {
     using Button = MessageDialog::Button;
@@ -92,10 +93,10 @@ TEST_F(BracketEditsTest, EveryEditOfThePaneMarksThePoolAsBeforeAndIsAnnouncedOnc
          {true, false, false, false},
          Nothing},
         {"mark as paid", {}, menu("BracketsMarkAsPaid"), {true, false, true, false}, Entries},
-        {"mark as bogus", {}, menu("BracketsMarkasBogus"), {true, true, false, false}, Entries},
+        {"mark as bogus", {}, menu("BracketsMarkasBogus"), {true, true, false, true}, Entries},
         {"lock", {}, menu("BracketsLockBrackets"), {true, false, false, false}, Settings},
         {"show incorrect picks", {}, menu("BracketsShowIncorrects"), {true, false, false, false}, Settings},
-        {"favourites", {}, menu("PickFavoritesAll"), {true, true, false, false}, OneEntry},
+        {"favourites", {}, menu("PickFavoritesAll"), {true, true, false, true}, OneEntry},
         {"most picked", {}, menu("BracketsCreateFromMostPicked"), {true, true, true, true}, Entries},
         {"First Four correction",
          {Button::Action},
@@ -105,12 +106,12 @@ TEST_F(BracketEditsTest, EveryEditOfThePaneMarksThePoolAsBeforeAndIsAnnouncedOnc
         {"clear all picks, yes",
          {Button::Action},
          menu("EditClearAll"),
-         {true, true, false, false},
+         {true, true, false, true},
          OneEntry},
         {"a click on a slot",
          {},
          [](BracketEditsTest&, ccBracketControl& pane) { clickSlot(pane.bTeam[1]); },
-         {true, true, false, false},
+         {true, true, false, true},
          OneEntry},
         {"the name",
          {},
@@ -136,12 +137,12 @@ TEST_F(BracketEditsTest, EveryEditOfThePaneMarksThePoolAsBeforeAndIsAnnouncedOnc
          [](BracketEditsTest&, ccBracketControl& pane) {
              pane.efTiebreaker()->setText(QStringLiteral("140"));
          },
-         {true, true, false, false},
+         {true, true, false, true},
          OneEntry},
         {"the quick-pick box",
          {},
          [](BracketEditsTest&, ccBracketControl& pane) { pane.cbViriRiv()->click(); },
-         {true, true, false, false},
+         {true, true, false, true},
          Entries},
         {"the list's filter",
          {},
@@ -179,7 +180,7 @@ TEST_F(BracketEditsTest, ResultsEnteredBySlotClicksAreAnnouncedAsResults)
     clickSlot(pane->bTeam[1]);
     EXPECT_EQ(results.count(), 1);
     EXPECT_TRUE(entry.isEmpty());
-    EXPECT_EQ(staleness(*doc), QList<bool>({true, true, false, false}));
+    EXPECT_EQ(staleness(*doc), QList<bool>({true, true, false, true}));
 }
 
 TEST_F(BracketEditsTest, EachFavouritesCommandFillsTheGamesUpToItsRound)

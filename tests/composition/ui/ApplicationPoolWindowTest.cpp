@@ -128,14 +128,12 @@ TEST_F(ApplicationPoolWindowTest, EntriesAndResultsChangedThroughThePoolShowInTh
     pool.DeleteEntries({2});
     EXPECT_EQ(listed(window), QStringList({"The Results", "Ann", "Ann again", "Carl"})) << copy;
     EXPECT_TRUE(pool.reportsNeedUpdating());
-    EXPECT_TRUE(reportsOf(window)->tablesStale());
 
     // Team 1 wins game 33 too: Ann and her copy score the second round's two points.
     pool.SetPick(0, 33, 1);
     EXPECT_TRUE(pool.scoresNeedUpdating());
 
     window->GoToPanel(wMainWin::kReportsPage);
-    EXPECT_FALSE(reportsOf(window)->tablesStale());
     EXPECT_FALSE(pool.reportsNeedUpdating());
     EXPECT_EQ(standings(window), QStringList({"Ann 3", "Ann again 3", "Carl 0", "The Results 3"}));
 }

@@ -184,7 +184,7 @@ TEST_F(SendingTest, TheUnpaidParticipantsGetOneMessageWithTheStandingsPage)
     EXPECT_EQ(mail["bodies"].toArray()[0].toObject()["type"].toString(), QStringLiteral("text/html"));
     const QJsonArray attachments = mail["attachments"].toArray();
     ASSERT_GE(attachments.size(), 1);
-    auto* manager = dynamic_cast<ReportManager*>(&window->pool().rc());
+    ReportManager* manager = window->pool().rc().Engine();
     ASSERT_TRUE(manager);
     EXPECT_EQ(attachments[0].toObject()["filename"].toString(), manager->GetReportLinkName(0, 1, -1, QString()));
     const QString standings = attachments[0].toObject()["content"].toString();

@@ -237,9 +237,7 @@ TEST_F(PoolWindowTest, CreateWebEntryFormWarnsAboutLastYearsTeamsThenShowsTheFor
         window->GotoBracket();
         settle(window->pool());
         parts.interchange->calls.clear();
-        window->ppWindow()->blockSignals(true); // the page change's own unsaved mark aside
         window->RunMenuHandler(QStringLiteral("FileCreateWebEntryForm"));
-        window->ppWindow()->blockSignals(false);
         EXPECT_EQ(parts.interchange->calls.contains(QStringLiteral("year warning")), c.warned) << c.what;
         EXPECT_EQ(window->pool().Saved(), c.saved) << c.what;
         EXPECT_EQ(window->ppWindow()->currentIndex(), wMainWin::kWebFormPage) << c.what;
@@ -261,7 +259,8 @@ TEST_F(PoolWindowTest, TheViewCommandsSetThePageDirectly)
         settle(window->pool());
         EXPECT_FALSE(window->RunMenuHandler(QLatin1String(command.item))) << command.item;
         EXPECT_EQ(window->ppWindow()->currentIndex(), command.page) << command.item;
-        EXPECT_FALSE(window->pool().Saved()) << command.item;
+        // Looking at another page is no change of the pool.
+        EXPECT_TRUE(window->pool().Saved()) << command.item;
         // Set directly, the pages leave the bracket pane's visibility alone.
         EXPECT_FALSE(window->ccBracket()->isHidden()) << command.item;
     }

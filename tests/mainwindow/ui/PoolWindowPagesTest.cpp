@@ -25,25 +25,26 @@ TEST_F(PoolWindowTest, GoToPanelShowsThePageAndKeepsTheBracketPaneInStep)
         std::function<void()> act;
         int page;
         bool bracketShown;
-        bool saved;
     };
+    // Looking at a page is no change of the pool: it stays saved.
     const QList<Step> steps = {
-        {"the page showing, 0", [&] { window->GoToPanel(0); }, 0, true, true},
-        {"0 to 3", [&] { window->GoToPanel(3); }, 3, true, false},
-        {"the page showing, 3: the bracket pane is hidden", [&] { window->GoToPanel(3); }, 3, false, true},
-        {"3 to 0", [&] { window->GotoBracket(); }, 0, true, false},
-        {"page 5 set directly", [&] { window->ppWindow()->setCurrentIndex(5); }, 5, true, false},
-        {"5 to 2 hides the bracket pane", [&] { window->GoToPanel(2); }, 2, false, false},
+        {"the page showing, 0", [&] { window->GoToPanel(0); }, 0, true},
+        {"0 to 3", [&] { window->GoToPanel(3); }, 3, true},
+        {"the page showing, 3: the bracket pane is hidden", [&] { window->GoToPanel(3); }, 3, false},
+        {"3 to 0", [&] { window->GotoBracket(); }, 0, true},
+        {"page 5 set directly", [&] { window->ppWindow()->setCurrentIndex(5); }, 5, true},
+        {"5 to 2 hides the bracket pane", [&] { window->GoToPanel(2); }, 2, false},
         // However page 0 is reached, it shows the bracket.
-        {"page 0 set directly", [&] { window->ppWindow()->setCurrentIndex(0); }, 0, true, false},
+        {"page 0 set directly", [&] { window->ppWindow()->setCurrentIndex(0); }, 0, true},
     };
     for (const Step& step : steps) {
         settle(window->pool());
         step.act();
         EXPECT_EQ(window->ppWindow()->currentIndex(), step.page) << step.what;
         EXPECT_EQ(!bracket->isHidden(), step.bracketShown) << step.what;
-        EXPECT_EQ(window->pool().Saved(), step.saved) << step.what;
-        EXPECT_EQ(window->MainToolbar1()->Item(2)->isEnabled(), !step.saved) << step.what;
+        EXPECT_TRUE(window->pool().Saved()) << step.what;
+        EXPECT_FALSE(window->MainToolbar1()->Item(2)->isEnabled()) << step.what;
+        EXPECT_EQ(window->pool().Setting(PoolKeys::PagePanel).toInt(), step.page) << step.what;
     }
 }
 

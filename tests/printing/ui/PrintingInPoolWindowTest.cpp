@@ -16,7 +16,6 @@
 #include "printing/ui/PrintingParts.h"
 #include "printing/ui/PrintingTextArea.h"
 #include "printing/ui/dPrint.h"
-#include "reports/engine/ReportsPaneControls.h"
 #include "reports/web/ReportData.h"
 
 #include <QFile>
@@ -157,7 +156,7 @@ TEST_F(PrintingInPoolWindowTest, TheReportsPagePrintsTheResultsBracketAndFreeTex
     enablingPass();
     EXPECT_TRUE(enabled(QStringLiteral("FilePrint")));
     EXPECT_TRUE(pane->bReportPrint()->isEnabled());
-    ASSERT_TRUE(rc().ccl && rc().ccl->EditorPrinter()) << "the free-text editor prints itself";
+    ASSERT_TRUE(pane->EditorPrinter()) << "the free-text editor prints itself";
     choosers.printFile = path(QStringLiteral("notes.pdf"));
     window->RunMenuHandler(QStringLiteral("FilePrint"));
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();

@@ -406,9 +406,9 @@ TEST(ReportTable, SortedListSyncsBackUntilTheNextLoad)
     EXPECT_TRUE(t->CellItalic(0, 1));
 }
 
-// A table spared the trip through its list box ends in the very order, cells, marks and column
-// settings it would have got from the list, whatever the column, its type and the direction:
-// ranks with ties and "--", names differing in letter case, dates and text that is none, totals.
+// A table sorted without a list box ends in the very order, cells, marks and column settings it
+// would have got from the list, whatever the column, its type and the direction: ranks with ties
+// and "--", names differing in letter case, dates and text that is none, totals.
 TEST(ReportTable, SortingWithoutTheListGivesWhatTheListGives)
 {
     const ReportClass report = mixedDefinition();
@@ -426,7 +426,7 @@ TEST(ReportTable, SortingWithoutTheListGivesWhatTheListGives)
             listed->SyncListboxToDataSource(list);
 
             auto spared = table(report, lines);
-            spared->SortRowsAsList(column, direction, *listed);
+            spared->SortRows(column, direction);
             ASSERT_EQ(spared->ListCount(), listed->ListCount());
             for (int r = 0; r < listed->ListCount(); ++r) {
                 ASSERT_EQ(rowOf(*spared, r), rowOf(*listed, r)) << r;

@@ -2,7 +2,7 @@
 // showing and hiding fields, and the questions asked about a report.
 #include "ReportManagerFixture.h"
 
-#include "reports/engine/ReportDefinitions.h"
+#include <QSignalSpy>
 
 namespace {
 
@@ -21,8 +21,6 @@ protected:
             orders.append(r->lbOrder);
         return orders;
     }
-
-    FakeReportsPane pane{rc()};
 };
 
 } // namespace
@@ -51,8 +49,8 @@ TEST_F(ReportListEditingTest, ACustomReportTakesTheNextNumberAndStoresItsText)
     EXPECT_EQ(*added.fields[0], (FieldClass{true, 1, 0, 0, 0, "Content", "Content", "1*", 0}));
     EXPECT_EQ(text(12), ReportManager::CustomReportPlaceholder());
     EXPECT_EQ(text(13), "news");
-    EXPECT_EQ(pane.listedReports().size(), 14);
-    EXPECT_EQ(pane.listedReports().last(), 13);
+    EXPECT_EQ(listedReports(rc()).size(), 14);
+    EXPECT_EQ(listedReports(rc()).last(), 13);
 }
 
 TEST_F(ReportListEditingTest, ThePlaceholderIsSixParagraphsInBraces)
@@ -74,7 +72,6 @@ TEST_F(ReportListEditingTest, DeletingAReportMovesTheTextsOfTheReportsAfterIt)
     rc().Reports = catalogue();
     for (const char* body : {"text 9", "text 10", "text 11"})
         rc().AddCustomReport(body);
-    pane.CreateListboxes();
 
     rc().DeleteReport(9);
 
@@ -84,30 +81,26 @@ TEST_F(ReportListEditingTest, DeletingAReportMovesTheTextsOfTheReportsAfterIt)
     EXPECT_EQ(text(9), "text 10");
     EXPECT_EQ(text(10), "text 11");
     EXPECT_EQ(text(11), "(none)") << "no text stays behind under the old last number";
-    EXPECT_EQ(rc().lbReports.size(), 11);
-    EXPECT_EQ(rc().current_report, -1);
+    rc().LoadReportList();
+    const QList<int> listed = listedReports(rc());
+    EXPECT_TRUE(listed.contains(9) && listed.contains(10));
+    EXPECT_FALSE(listed.contains(11));
 }
 
-TEST_F(ReportListEditingTest, DeletingACopiedTableHidesItsListBoxAndRenumbersTheTextAfterIt)
+TEST_F(ReportListEditingTest, DeletingACopiedTableRenumbersTheTextAfterIt)
 {
     rc().Reports = catalogue();
     rebuildTables(rc(), 17);
     rc().DuplicateReport(*rc().Reports[0]);
     rc().AddCustomReport("notes");
-    pane.CreateListboxes();
-    pane.box(9).setVisible(true);
-    MemoryTableView* copyBox = &pane.box(9);
 
-    rc().ReportIndex = 9;
-    ASSERT_TRUE(rc().ReportCanBeRemoved());
-    rc().DeleteReport(-1);
+    ASSERT_TRUE(ReportManager::ReportCanBeRemoved(9));
+    rc().DeleteReport(9);
 
     ASSERT_EQ(rc().Reports.size(), 10);
     EXPECT_EQ(rc().Reports[9]->subreport, ReportManager::kCustomText);
     EXPECT_EQ(text(9), "notes");
     EXPECT_EQ(text(10), "(none)");
-    EXPECT_FALSE(copyBox->visible);
-    EXPECT_EQ(rc().ReportIndex, 9) << "until the next selection";
 }
 
 TEST_F(ReportListEditingTest, DeletingAReportClosesItsRowAndLeavesUnlistedReportsUnlisted)
@@ -131,14 +124,20 @@ TEST_F(ReportListEditingTest, DraggingAReportShiftsTheRowsBetween)
 {
     for (int i = 0; i < 8; ++i)
         rc().AddCustomReport("");
+    QSignalSpy moved(&rc().reportList(), &ReportList::moved);
 
     rc().SetReportOrder(2, 5);
     EXPECT_EQ(lbOrders(), (QList<int>{0, 1, 3, 4, 5, 2, 6, 7}));
+    EXPECT_EQ(listedReports(rc()), (QList<int>{0, 1, 5, 2, 3, 4, 6, 7}));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0), (QVariantList{5, 2}));
 
-    rc().LoadReportList(); // the list moved the row
-    ASSERT_EQ(pane.listedReports(), (QList<int>{0, 1, 5, 2, 3, 4, 6, 7}));
+    // A list filled again keeps the order.
+    rc().LoadReportList();
+    EXPECT_EQ(listedReports(rc()), (QList<int>{0, 1, 5, 2, 3, 4, 6, 7}));
     rc().SetReportOrder(5, 2);
     EXPECT_EQ(lbOrders(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_THROW(rc().SetReportOrder(8, 0), std::out_of_range);
 }
 
 TEST_F(ReportListEditingTest, TheLowestFreeRow)
@@ -161,11 +160,17 @@ TEST_F(ReportListEditingTest, TheIncludeBoxSetsTheReportsShowFlag)
     rc().Reports[1]->lbOrder = 2;
     rc().Reports[2]->lbOrder = 1;
     rc().LoadReportList();
+    QSignalSpy changed(&rc().reportList(), &ReportList::shownChanged);
 
-    pane.reportList.setCellCheck(1, 0, false);
-    rc().ChangeReportProperties(1, 0);
+    rc().ChangeReportProperties(1, false);
     EXPECT_FALSE(rc().Reports[2]->show);
     EXPECT_TRUE(rc().Reports[1]->show);
+    EXPECT_FALSE(rc().reportList().Shown(1));
+    EXPECT_EQ(rc().reportList().ShownReports(), (QList<int>{0, 1}));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0), (QVariantList{1, false}));
+    rc().ChangeReportProperties(1, false);
+    EXPECT_EQ(changed.count(), 1) << "no change, nothing announced";
 }
 
 TEST_F(ReportListEditingTest, ShowingAndHidingAFieldRebuildsTheColumnWidths)
@@ -179,29 +184,24 @@ TEST_F(ReportListEditingTest, ShowingAndHidingAFieldRebuildsTheColumnWidths)
     rc().Reports = {whatIf};
     for (int s = 0; s < 3; ++s)
         rc().AddDataSource({"1\t2\t3"}, 0);
-    pane.CreateListboxes();
-    rc().DataSource[0]->LoadListbox(pane.box(0));
-    ReportDefinitions::AddFields(*whatIf, pane.fieldList);
-    rc().ReportIndex = 0;
+    const QString shown = rc().DataSource[0]->ColumnWidths;
+    ASSERT_EQ(shown, "2*,50,0");
 
-    pane.fieldList.setCellCheck(1, 0, false);
-    rc().ChangeReportColumnWidth(1, 0, pane.fieldList);
-    EXPECT_EQ(pane.box(0).ColumnWidths(), "2*, 0, 0");
+    const QString hidden = rc().ChangeReportColumnWidth(0, 1, 1, false, shown);
+    EXPECT_EQ(hidden, "2*, 0, 0");
     EXPECT_FALSE(whatIf->fields[1]->show);
 
-    pane.fieldList.setCellCheck(2, 0, true);
-    rc().ChangeReportColumnWidth(2, 0, pane.fieldList);
-    EXPECT_EQ(pane.box(0).ColumnWidths(), "2*, 0, 10%");
+    const QString both = rc().ChangeReportColumnWidth(0, 2, 2, true, hidden);
+    EXPECT_EQ(both, "2*, 0, 10%");
     EXPECT_TRUE(whatIf->fields[2]->show);
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(rc().DataSource[s]->ColumnWidths, "2*, 0, 10%") << s;
     EXPECT_EQ(whatIf->fields[1]->width, "50") << "a hidden field keeps its width";
 
-    // A row beyond the table's columns changes nothing.
-    pane.fieldList.AddRows({{"D", "D", "0", "0", "5*", "0"}});
-    rc().ChangeReportColumnWidth(3, 0, pane.fieldList);
-    EXPECT_EQ(pane.box(0).ColumnWidths(), "2*, 0, 10%");
+    // A row beyond the table's columns changes nothing; a field the report lacks is refused.
+    EXPECT_EQ(rc().ChangeReportColumnWidth(0, 3, 0, false, both), "2*, 0, 10%");
     EXPECT_TRUE(whatIf->fields[0]->show);
+    EXPECT_THROW(rc().ChangeReportColumnWidth(0, 0, 7, false, both), std::out_of_range);
 }
 
 TEST_F(ReportListEditingTest, ADuplicateHasATableOfItsOwnWithTheSameRows)
@@ -226,7 +226,7 @@ TEST_F(ReportListEditingTest, ADuplicateHasATableOfItsOwnWithTheSameRows)
     ASSERT_EQ(rc().DataSource.size(), 8);
     EXPECT_EQ(*rc().DataSource[7]->DataRecord, *rc().DataSource[0]->DataRecord);
     EXPECT_FALSE(copy.ReportLoaded);
-    EXPECT_TRUE(pane.listedReports().contains(9));
+    EXPECT_TRUE(listedReports(rc()).contains(9));
     rc().Reports[9]->fields[0]->show = !standings.fields[0]->show;
     EXPECT_NE(copy.fields[0]->show, standings.fields[0]->show);
 }
@@ -239,7 +239,7 @@ TEST_F(ReportListEditingTest, ADuplicateOfAnEmptyTableIsNotListed)
     rc().DuplicateReport(*rc().Reports[1]);
 
     EXPECT_EQ(rc().Reports[9]->lbOrder, -1);
-    EXPECT_FALSE(pane.listedReports().contains(9));
+    EXPECT_FALSE(listedReports(rc()).contains(9));
     EXPECT_EQ(rc().DataSource[rc().Reports[9]->sourceIndex]->ListCount(), 0);
 }
 
@@ -255,15 +255,13 @@ TEST_F(ReportListEditingTest, QuestionsAboutAReport)
     EXPECT_FALSE(rc().ReportIsALink(0));
     EXPECT_THROW(rc().ReportIsALink(-1), std::out_of_range);
 
-    rc().ReportIndex = 8;
-    EXPECT_FALSE(rc().ReportCanBeRemoved());
-    EXPECT_TRUE(rc().ReportIsType(ReportManager::kResultsBracket, -1));
-    rc().ReportIndex = 9;
-    EXPECT_TRUE(rc().ReportCanBeRemoved());
-    EXPECT_EQ(rc().GetReportIndex(), 9);
+    EXPECT_FALSE(ReportManager::ReportCanBeRemoved(8));
+    EXPECT_TRUE(rc().ReportIsType(ReportManager::kResultsBracket, 8));
+    EXPECT_TRUE(ReportManager::ReportCanBeRemoved(9));
+    EXPECT_EQ(rc().GetReportIndex(rc().reportList().RowOf(9)), 9);
+    EXPECT_EQ(rc().GetReportIndex(99), -1);
 
-    rc().ReportIndex = 5;
-    EXPECT_TRUE(rc().ReportHasSubreports(-1));
+    EXPECT_TRUE(rc().ReportHasSubreports(5));
     EXPECT_FALSE(rc().ReportHasSubreports(4));
     EXPECT_TRUE(rc().ReportIsType(ReportManager::kCustomText, 9));
 }

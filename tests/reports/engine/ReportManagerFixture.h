@@ -1,16 +1,14 @@
 #pragma once
 // The report manager's tests: a manager whose catalogue a test may replace and whose inner steps
-// are open, a reports pane held in memory, report rows of each built-in kind and the call order of
-// a full rebuild of the report tables.
+// are open, report rows of each built-in kind and the call order of a full rebuild of the report
+// tables.
 
 #include "../../pool/PoolDocumentFixture.h"
-#include "MemoryTableView.h"
 #include "ReportFixtures.h"
 
 #include "model/PoolKeys.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportManager.h"
-#include "reports/engine/ReportsPaneControls.h"
 
 #include <QStringList>
 
@@ -37,91 +35,14 @@ public:
     using ReportManager::CopyReportFields;
 };
 
-// The reports pane's controls in memory. It binds to the manager for its lifetime and makes its
-// table list boxes as the pane does. Selecting a pop-up row from code raises the pop-up's change,
-// which calls the manager back as the pane does; removing and adding rows raises nothing.
-class FakeReportsPane : public ReportsPaneControls
+// The report indexes of the report list's rows, top to bottom.
+inline QList<int> listedReports(const ReportManager& rc)
 {
-public:
-    explicit FakeReportsPane(ReportManager& manager) : m_manager(manager)
-    {
-        reportList.setColumnCount(4);
-        fieldList.setColumnCount(6);
-        m_manager.ccl = this;
-    }
-    ~FakeReportsPane() override
-    {
-        m_manager.ccl = nullptr;
-        m_manager.lbReports.clear();
-    }
-    FakeReportsPane(const FakeReportsPane&) = delete;
-    FakeReportsPane& operator=(const FakeReportsPane&) = delete;
-
-    MemoryTableView reportList;
-    MemoryTableView fieldList;
-    QStringList subReports;
-    int subReportIndex = -1;
-    int subReportChanges = 0;
-    bool subReportVisible = false;
-    bool editorVisible = false;
-    bool editorEnabled = true;
-    QString editorText;
-    QString editorXml;
-    ReportTextPrinter* printer = nullptr;
-    std::vector<std::unique_ptr<MemoryTableView>> boxes;
-    int createListboxesCalls = 0;
-
-    ReportTableView& lbReportList() override { return reportList; }
-    ReportTableView& lbFields() override { return fieldList; }
-    void DeleteAllSubReports() override
-    {
-        subReports.clear();
-        subReportIndex = -1;
-    }
-    void AddSubReport(const QString& name) override { subReports.append(name); }
-    int SubReportListIndex() const override { return subReportIndex; }
-    void setSubReportListIndex(int row) override
-    {
-        if (row == subReportIndex || row < 0 || row >= subReports.size())
-            return;
-        subReportIndex = row;
-        ++subReportChanges;
-        m_manager.lbReportListChangeEvent();
-    }
-    void setSubReportVisible(bool visible) override { subReportVisible = visible; }
-    void setEditorVisible(bool visible) override { editorVisible = visible; }
-    void setEditorEnabled(bool enabled) override { editorEnabled = enabled; }
-    QString EditorText() const override { return editorText; }
-    void setEditorText(const QString& text) override { editorText = text; }
-    void setEditorStyledText(const QString& xml) override { editorXml = xml; }
-    ReportTextPrinter* EditorPrinter() override { return printer; }
-    void CreateListboxes() override
-    {
-        ++createListboxesCalls;
-        while (m_manager.lbReports.size() < m_manager.Reports.size()) {
-            boxes.push_back(std::make_unique<MemoryTableView>());
-            boxes.back()->setVisible(false);
-            m_manager.lbReports.append(boxes.back().get());
-        }
-    }
-
-    // The report indexes of the list's rows, top to bottom.
-    QList<int> listedReports() const
-    {
-        QList<int> indexes;
-        for (int row = 0; row < reportList.ListCount(); ++row)
-            indexes.append(ReportManager::GetReportIndex(row, reportList));
-        return indexes;
-    }
-
-    MemoryTableView& box(int report)
-    {
-        return *static_cast<MemoryTableView*>(m_manager.lbReports.at(report));
-    }
-
-private:
-    ReportManager& m_manager;
-};
+    QList<int> indexes;
+    for (int row = 0; row < rc.reportList().Count(); ++row)
+        indexes.append(rc.reportList().ReportAt(row));
+    return indexes;
+}
 
 // A standings row of 34 cells (or the 28 cells and trailing TAB of a what-if row).
 inline QString standingsRow(int rank, const QString& name, int score, bool whatIf = false)
@@ -159,7 +80,7 @@ inline QStringList summaryTable(int teams)
 
 // The report tables rebuilt as the report data build does it: the two standings, the two
 // summaries, the comparison, then the what-ifs of both kinds of entries (one table per outcome
-// with 4 or 2 teams left, else one empty table), then the list boxes and the report list.
+// with 4 or 2 teams left, else one empty table), then their sorting and the report list.
 inline void rebuildTables(ReportManager& rc, int teamsLeft, int entries = 3)
 {
     rc.RemoveDataSources();
@@ -209,7 +130,7 @@ inline QString storeText(const QList<std::shared_ptr<ReportClass>>& reports)
     return store.WriteDataString(nullptr);
 }
 
-// A report manager on a new pool document, its store empty; the test binds a pane when it needs one.
+// A report manager on a new pool document, its store empty.
 class ReportManagerTest : public ::testing::Test
 {
 protected:

@@ -1,6 +1,6 @@
 #pragma once
-// The report page tests: the built-in reports rebuilt with 4 teams left on a reports pane in
-// memory, a fixed clock and locale, a folder for the pages, and readers of what a page holds.
+// The report page tests: the built-in reports rebuilt with 4 teams left, a fixed clock and locale,
+// a folder for the pages, and readers of what a page holds.
 
 #include "ReportManagerFixture.h"
 
@@ -57,7 +57,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    FakeReportsPane pane{rc()};
 
 private:
     QLocale m_locale;

@@ -87,9 +87,9 @@ TEST_F(ReportPagesInBrowser, ChoosersLeadToWrittenPagesAndHeadingsSortTheirTable
     rc().DataSource[2] = std::make_shared<HTMLDataSource>(*rc().Reports[2]);
     rc().DataSource[2]->AddContent(std::make_shared<const QStringList>(summary));
     // Three reports make up the site: the standings, the summary and the what-ifs.
-    for (int row = 0; row < pane.reportList.ListCount(); ++row) {
-        const int report = ReportManager::GetReportIndex(row, pane.reportList);
-        pane.reportList.setCellCheck(row, 0, report == 0 || report == 2 || report == 5);
+    for (int row = 0; row < rc().reportList().Count(); ++row) {
+        const int report = rc().GetReportIndex(row);
+        rc().ChangeReportProperties(row, report == 0 || report == 2 || report == 5);
     }
     ASSERT_TRUE(rc().CreateWebReport(folder(), 0, 1000, 0).ok());
     ASSERT_TRUE(rc().CreateWebReport(folder(), 2, 1000, 0).ok());

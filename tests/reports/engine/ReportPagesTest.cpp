@@ -140,18 +140,20 @@ TEST_F(ReportPagesTest, PageLinksFillEveryOccurrenceOnTablePages)
     EXPECT_EQ(rc().CreateWebReportOnePage(0, 0, 1000, 0), "[ ]");
 }
 
-TEST_F(ReportPagesTest, TheReportChooserOffersTheCheckedRowsInListOrder)
+TEST_F(ReportPagesTest, TheReportChooserOffersTheMarkedRowsInListOrder)
 {
     rc().AddCustomReport("Links");
     rc().Reports[9]->name = "https://example.org/a?b=1&c=2";
-    pane.reportList.DeleteAllRows();
-    pane.reportList.AddRows({{"Summary", "Pick Summary", "2", "2"},
-                             {"Standings", "Pool Standings", "0", "0"},
-                             {"Compare", "Bracket Comparison", "4", "4"},
-                             {"What If", "What If <Standings>", "5", "5"},
-                             {"Link", "Our Site", "9", "-1"}});
-    for (int row : {0, 1, 3, 4})
-        pane.reportList.setCellCheck(row, 0, true);
+    const std::pair<int, QString> rows[] = {
+        {2, "Pick Summary"}, {0, "Pool Standings"}, {4, "Bracket Comparison"}, {5, "What If <Standings>"},
+        {9, "Our Site"}};
+    QList<std::shared_ptr<ReportClass>> listed;
+    for (const auto& [report, title] : rows) {
+        rc().Reports[report]->webName = title;
+        rc().Reports[report]->show = report != 4;
+        listed.append(rc().Reports[report]);
+    }
+    rc().reportList().Fill(listed);
     useTemplate("#report_links#");
 
     EXPECT_EQ(rc().CreateWebReportOnePage(0, 0, -1, 0),
@@ -168,8 +170,8 @@ TEST_F(ReportPagesTest, TheReportChooserOffersTheCheckedRowsInListOrder)
     EXPECT_TRUE(link.written.isEmpty());
     EXPECT_TRUE(pageFiles().isEmpty());
 
-    for (int row = 0; row < pane.reportList.ListCount(); ++row)
-        pane.reportList.setCellCheck(row, 0, false);
+    for (int row = 0; row < rc().reportList().Count(); ++row)
+        rc().ChangeReportProperties(row, false);
     EXPECT_EQ(rc().Get_HTML_Report_Menu(0), kFormStart + kFormEnd);
 }
 

@@ -89,7 +89,7 @@ protected:
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         QPainter painter(&writer);
         const PrintSetup setup = PrintSetup::ForDevice(writer);
-        auto call = [&] { rc().PrintReport(report, &painter, &setup, &header, &footer, sub); };
+        auto call = [&] { rc().PrintReport(report, &painter, &setup, &header, &footer, sub, printer); };
         if (check)
             check(call);
         else
@@ -101,7 +101,8 @@ protected:
     QTemporaryDir dir;
     QTextDocument header;
     QTextDocument footer;
-    FakeReportsPane pane{rc()};
+    // The Reports page's editor, which prints custom text reports.
+    ReportTextPrinter* printer = nullptr;
     int printed = 0;
 };
 
@@ -196,7 +197,7 @@ TEST_F(ReportPrintingTest, CustomTextPrintsThroughTheEditorAndTheEditorKeepsItsT
 {
     RecordingTextPrinter editor;
     editor.text = "what the user\r\nwas typing";
-    pane.printer = &editor;
+    printer = &editor;
     rc().AddCustomReport("Pay by Friday");
     rc().Reports[9]->webName = "House Rules";
     // As the print command does before it prints.
@@ -218,6 +219,6 @@ TEST_F(ReportPrintingTest, CustomTextPrintsThroughTheEditorAndTheEditorKeepsItsT
     EXPECT_TRUE(editor.showPageNumbers);
     EXPECT_EQ(editor.start, 0);
 
-    pane.printer = nullptr;
+    printer = nullptr;
     print(9, 0, [](const std::function<void()>& call) { EXPECT_THROW(call(), std::logic_error); });
 }

@@ -1,8 +1,11 @@
-// The report manager's table store on a reports pane in memory: the rebuild, naming, replacing
-// and refreshing of tables, and the filling of the report list.
+// The report manager's table store: the rebuild and sorting, naming, replacing and refreshing of
+// tables, and the filling of the report list, with no Reports page.
+#include "MemoryTableView.h"
 #include "ReportManagerFixture.h"
 
 #include "reports/engine/ReportDefinitions.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -13,7 +16,6 @@ protected:
     {
         ReportManagerTest::SetUp();
         rc().Reports = catalogue();
-        pane.CreateListboxes();
     }
 
     // A copy of the standings as the user made it, stored with the pool.
@@ -36,12 +38,22 @@ protected:
         return reports;
     }
 
-    FakeReportsPane pane{rc()};
+    // The texts of a column, top to bottom.
+    static QStringList column(const DataSourceClass& table, int c)
+    {
+        QStringList texts;
+        for (int r = 0; r < table.ListCount(); ++r)
+            texts.append(table.Cell(r, c));
+        return texts;
+    }
 };
+
+// The column in which the standings and what-if tables show the entry's name.
+constexpr int kNameColumn = 2;
 
 } // namespace
 
-TEST_F(ReportTablesTest, ARebuildPlacesEveryReportsTablesAndLoadsThem)
+TEST_F(ReportTablesTest, ARebuildPlacesEveryReportsTables)
 {
     const struct
     {
@@ -78,17 +90,61 @@ TEST_F(ReportTablesTest, ARebuildPlacesEveryReportsTablesAndLoadsThem)
         const ReportClass& copy = *rc().Reports[9];
         EXPECT_EQ(copy.sourceIndex, 5 + 2 * n);
         EXPECT_EQ(*rc().DataSource[copy.sourceIndex]->DataRecord, *rc().DataSource[0]->DataRecord);
-
-        // One list box per report, every table loaded into its report's.
-        ASSERT_EQ(rc().lbReports.size(), 12);
-        for (int r : {0, 1, 2, 3, 4, 5, 6, 9})
-            EXPECT_TRUE(rc().Reports[r]->ReportLoaded) << r;
-        EXPECT_EQ(pane.box(9).ListCount(), 3);
-        EXPECT_EQ(pane.box(2).ListCount(), 4);
-        EXPECT_EQ(rc().DSIndex, 4 + 2 * n);
-        EXPECT_EQ(rc().ReportIndex, 6);
+        EXPECT_EQ(rc().DataSource[copy.sourceIndex]->ListCount(), 3);
+        // Nothing has shown the tables yet.
+        for (const auto& r : rc().Reports)
+            EXPECT_FALSE(r->ReportLoaded) << r->index;
     }
-    EXPECT_EQ(pane.createListboxesCalls, 2) << "once at binding, once for the copy";
+}
+
+// Every table comes out of the rebuild in the order its report's list box would sort it, by the
+// stored column and direction, with no list box to do it: a copy by its own sort, a what-if
+// outcome made only when first read as well, and a stored column beyond the table by the first.
+TEST_F(ReportTablesTest, ARebuildSortsEveryTableAsItsListWould)
+{
+    addStandingsCopy();
+    rc().Reports[0]->sortcolumn = kNameColumn;
+    rc().Reports[0]->sortdirection = -1;
+    rc().Reports[9]->sortcolumn = kNameColumn;
+    rc().Reports[9]->sortdirection = 1;
+    rc().Reports[5]->sortcolumn = kNameColumn;
+    rc().Reports[5]->sortdirection = -1;
+    rc().Reports[1]->sortcolumn = 70;
+    rc().Reports[1]->sortdirection = -1;
+    QSignalSpy released(&rc(), &ReportManager::tablesReleased);
+
+    rebuildTables(rc(), 4, 12);
+
+    EXPECT_EQ(released.count(), 1) << "what shows the old tables lets go of them first";
+    EXPECT_EQ(rc().Reports[1]->sortcolumn, 0);
+    const QStringList byNameDown = column(*rc().DataSource[0], kNameColumn);
+    EXPECT_NE(byNameDown.first(), "Entry 1");
+    EXPECT_EQ(byNameDown.last(), "Entry 1");
+    for (int t = 0; t < rc().DataSource.size(); ++t) {
+        const HTMLDataSource& table = *rc().DataSource[t];
+        const ReportClass& definition = *rc().Reports[table.DSReportIndex];
+        MemoryTableView list;
+        table.LoadListbox(list);
+        list.setSortedColumn(definition.sortcolumn);
+        list.setColumnSortDirection(definition.sortcolumn, definition.sortdirection);
+        list.Sort();
+        QStringList listed;
+        for (int r = 0; r < list.ListCount(); ++r)
+            listed.append(list.Cell(r, kNameColumn));
+        EXPECT_EQ(column(table, kNameColumn), listed) << "table " << t;
+    }
+    EXPECT_EQ(column(*rc().DataSource[rc().Reports[9]->sourceIndex], kNameColumn).first(), "Entry 1");
+
+    // A what-if outcome's table made when first read is sorted as the build's own were.
+    const int position = rc().GetNextDataSourceIndex();
+    const auto maker = std::make_shared<const ReportManager::TableMaker>(
+        [](const QList<int>& positions) -> std::optional<QList<ReportRows>> {
+            return QList<ReportRows>(positions.size(),
+                                     DataSourceClass::RowsOfLines(standingsTable(12, true, "Late")));
+        });
+    rc().AddPendingTable(5, "later", maker);
+    rc().BuildPendingTables();
+    EXPECT_EQ(column(*rc().DataSource[position], kNameColumn).last(), "Late 1");
 }
 
 TEST_F(ReportTablesTest, ACopyWhoseReportHasNoTableGetsAnEmptyOne)
@@ -110,51 +166,40 @@ TEST_F(ReportTablesTest, WhatIfTablesKeepTheirNamesThroughAFieldReorderAndARefre
 {
     rebuildTables(rc(), 4);
     EXPECT_EQ(rc().DataSource[5]->Cell(0, 33), "R5 outcome 0");
-    rc().ReportIndex = 5;
-    pane.subReportIndex = 2;
     ReportClass& whatIf = *rc().Reports[5];
-    ReportDefinitions::AddFields(whatIf, pane.fieldList);
+    MemoryTableView fieldList;
+    fieldList.setColumnCount(6);
+    ReportDefinitions::AddFields(whatIf, fieldList);
 
     // The rank row dragged to the bottom of the field list.
-    QList<QStringList> rows;
-    for (int row = 0; row < pane.fieldList.ListCount(); ++row) {
-        QStringList cells;
-        for (int c = 0; c < 6; ++c)
-            cells.append(pane.fieldList.Cell(row, c));
-        rows.append(cells);
-    }
+    QList<int> rows;
+    for (int row = 0; row < fieldList.ListCount(); ++row)
+        rows.append(fieldList.Cell(row, 2).toInt());
     rows.move(0, rows.size() - 1);
-    pane.fieldList.DeleteAllRows();
-    pane.fieldList.AddRows(rows);
-    rc().ReorderReportFields(pane.fieldList);
-    rc().Refresh();
+    rc().ReorderReportFields(5, rows);
+    const HTMLDataSource& shown = rc().Refresh(5, 2);
 
     EXPECT_EQ(whatIf.fields[0]->order, 33);
     EXPECT_EQ(whatIf.fields[1]->order, 0);
-    EXPECT_EQ(pane.box(5).Heading(33), "Rank");
-    EXPECT_EQ(pane.box(5).Cell(0, 1), "R5-2 1") << "the sub-report chosen in the pop-up";
+    EXPECT_EQ(shown.Headings().value(33), "Rank");
+    EXPECT_EQ(shown.Cell(0, 1), "R5-2 1") << "the sub-report chosen";
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(rc().DataSource[5 + k]->SubreportName, QStringLiteral("R5 outcome %1").arg(k));
         EXPECT_EQ(rc().DataSource[13 + k]->SubreportName, QStringLiteral("R6 outcome %1").arg(k));
     }
 }
 
-TEST_F(ReportTablesTest, RefreshShowsTheSubReportOfThePopUpOrTheOnlyTable)
+TEST_F(ReportTablesTest, RefreshAppliesTheDefinitionToTheChosenSubReportOrTheOnlyTable)
 {
     rebuildTables(rc(), 4);
-    rc().ReportIndex = 5;
-    pane.subReportIndex = 3;
-    rc().Refresh();
-    EXPECT_EQ(pane.box(5).Cell(0, 2), "R5-3 1");
+    EXPECT_EQ(rc().Refresh(5, 3).Cell(0, 2), "R5-3 1");
 
-    rc().ReportIndex = 0;
     rc().Reports[0]->fields[2]->webName = "Participant";
-    rc().Refresh();
-    EXPECT_EQ(pane.box(0).Heading(2), "Participant");
+    EXPECT_EQ(rc().Refresh(0, 3).Headings().value(2), "Participant");
+    EXPECT_EQ(rc().DataSource[0]->Headings().value(2), "Participant");
 
-    rc().ReportIndex = 5;
-    pane.subReportIndex = 8; // beyond the report's tables
-    EXPECT_THROW(rc().Refresh(), std::out_of_range);
+    // A sub-report beyond the report's tables.
+    EXPECT_THROW(rc().Refresh(5, 8), std::out_of_range);
 }
 
 TEST_F(ReportTablesTest, TheTableStoreCountsAndNamesOnlyWhatIsThere)
@@ -236,19 +281,17 @@ TEST_F(ReportTablesTest, ATableLoadedAsideIsTheTableLoadedHere)
     }
 }
 
-TEST_F(ReportTablesTest, ChangeDataSourceReplacesTheTableAndShowsItKeepingTheLoadedFlag)
+TEST_F(ReportTablesTest, ChangeDataSourceReplacesTheTableKeepingTheLoadedFlag)
 {
     rebuildTables(rc(), 17);
-    rc().ReportIndex = 4;
-    ASSERT_TRUE(rc().Reports[4]->ReportLoaded);
+    rc().Reports[4]->ReportLoaded = true; // shown on the Reports page
     const auto before = rc().DataSource[4];
 
     rc().ChangeDataSource({"1\t Rnd of 32 (Wes)\tT1", "2\t Rnd of 32 (Wes)\tT3", "63\t Champion\tT1"}, 4);
 
     EXPECT_NE(rc().DataSource[4], before);
     EXPECT_EQ(rc().DataSource[4]->ListCount(), 3);
-    EXPECT_EQ(pane.box(4).ListCount(), 3);
-    EXPECT_EQ(pane.box(4).Cell(2, 1), " Champion");
+    EXPECT_EQ(rc().DataSource[4]->Cell(2, 1), " Champion");
     EXPECT_TRUE(rc().Reports[4]->ReportLoaded);
     EXPECT_EQ(rc().DataSource.size(), 7) << "no table added";
 }
@@ -260,19 +303,21 @@ TEST_F(ReportTablesTest, TheReportListShowsEveryReportWithSomethingToShowWithout
     rebuildTables(rc(), 17);
 
     // The what-ifs have one empty table each and report 7 no table at all.
-    EXPECT_EQ(pane.listedReports(), (QList<int>{0, 1, 2, 3, 4, 8, 9}));
-    for (int row = 0; row < pane.reportList.ListCount(); ++row) {
-        EXPECT_EQ(rc().Reports[pane.listedReports()[row]]->lbOrder, row);
-        EXPECT_EQ(pane.reportList.Cell(row, 0), rc().Reports[pane.listedReports()[row]]->name);
-    }
+    const ReportList& list = rc().reportList();
+    EXPECT_EQ(listedReports(rc()), (QList<int>{0, 1, 2, 3, 4, 8, 9}));
+    for (int row = 0; row < list.Count(); ++row)
+        EXPECT_EQ(list.At(row)->lbOrder, row);
     for (int r : {5, 6, 7})
         EXPECT_EQ(rc().Reports[r]->lbOrder, -1) << r;
-    EXPECT_TRUE(pane.reportList.CellCheck(0, 0));
-    EXPECT_FALSE(pane.reportList.CellCheck(4, 0)) << "the comparison is left out of the web site";
+    EXPECT_TRUE(list.Shown(0));
+    EXPECT_FALSE(list.Shown(4)) << "the comparison is left out of the web site";
+    EXPECT_EQ(list.ShownReports(), (QList<int>{0, 1, 2, 3, 8, 9}));
 
     // Once the what-ifs have rows they come back, at the lowest free rows.
+    QSignalSpy filled(&list, &ReportList::filled);
     rebuildTables(rc(), 4);
-    EXPECT_EQ(pane.listedReports(), (QList<int>{0, 1, 2, 3, 4, 8, 9, 5, 6}));
+    EXPECT_EQ(listedReports(rc()), (QList<int>{0, 1, 2, 3, 4, 8, 9, 5, 6}));
+    EXPECT_EQ(filled.count(), 1);
 }
 
 TEST_F(ReportTablesTest, ADamagedListingStillListsEveryReport)
@@ -281,9 +326,9 @@ TEST_F(ReportTablesTest, ADamagedListingStillListsEveryReport)
     rc().Reports[2]->lbOrder = 40;
     rc().Reports[3]->lbOrder = -7;
     rebuildTables(rc(), 4);
-    EXPECT_EQ(pane.listedReports().size(), 8);
+    EXPECT_EQ(listedReports(rc()).size(), 8);
     for (int r : {0, 1, 2, 3})
-        EXPECT_TRUE(pane.listedReports().contains(r)) << r;
+        EXPECT_TRUE(listedReports(rc()).contains(r)) << r;
 }
 
 TEST_F(ReportTablesTest, TheReportListGivesStoredReportsTheCatalogueFieldsTheyLackButNeverTheLast)
@@ -306,7 +351,7 @@ TEST_F(ReportTablesTest, TheReportListGivesStoredReportsTheCatalogueFieldsTheyLa
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(rc().Reports[k]->fields.size(), k == 3 ? 3 : 2) << k;
     EXPECT_EQ(rc().Reports[8]->fields.size(), 1);
-    EXPECT_EQ(pane.listedReports(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(listedReports(rc()), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -2,6 +2,8 @@
 // outcome prompt, the end state of a build and of a build that fails in a step.
 #include "ReportDataFixture.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 class ReportDataBuildTest : public OpenedReportPoolTest
@@ -125,16 +127,16 @@ TEST_F(ReportDataBuildTest, ThePromptIsASheetOnThePoolWindowWithItsCheckBox)
     EXPECT_EQ(prompt.dontShowAgainCaption, "Always Yes. Don't ask again.");
 }
 
-TEST_F(ReportDataBuildTest, ABuildIsOneJobAndEndsWithTheReportsCurrentAndNoneSelected)
+TEST_F(ReportDataBuildTest, ABuildIsOneJobAndEndsWithTheReportsCurrentAndListed)
 {
     openWithTeamsLeft(4);
-    pane().reportList.listIndex = 2;
     ASSERT_TRUE(pool().reportsNeedUpdating());
+    QSignalSpy rebuilt(&pool(), &PoolDocument::reportsRebuilt);
     pool().CheckReportStatus();
 
     EXPECT_FALSE(pool().reportsNeedUpdating());
-    EXPECT_EQ(pane().reportList.listIndex, -1);
-    EXPECT_TRUE(pane().listedReports().contains(0));
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_TRUE(listedReports(rc()).contains(0));
     EXPECT_TRUE(data().jobCounted);
     EXPECT_FALSE(pool().JobRunning());
     const ProgressRecord& bar = buildProgress();
@@ -146,9 +148,9 @@ TEST_F(ReportDataBuildTest, ABuildIsOneJobAndEndsWithTheReportsCurrentAndNoneSel
     EXPECT_TRUE(bar.closed);
     EXPECT_TRUE(messages.shown().isEmpty());
 
-    // Every table went into its report's list box.
-    EXPECT_EQ(pane().box(2).ListCount(), 68);
-    EXPECT_EQ(pane().box(4).ListCount(), 63);
+    // The summary's row per team and the comparison's per game.
+    EXPECT_EQ(rc().DataSource[2]->ListCount(), 68);
+    EXPECT_EQ(rc().DataSource[4]->ListCount(), 63);
 }
 
 TEST_F(ReportDataBuildTest, AFailureThatEscapesAStepEndsTheBuildAndKeepsTheReportsStale)
@@ -162,7 +164,7 @@ TEST_F(ReportDataBuildTest, AFailureThatEscapesAStepEndsTheBuildAndKeepsTheRepor
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         openWithTeamsLeft(4);
-        pane().reportList.listIndex = 2;
+        QSignalSpy rebuilt(&pool(), &PoolDocument::reportsRebuilt);
         data().failIn = QString::fromLatin1(c.step);
         data().failAtCall = c.call;
         data().calls.clear();
@@ -171,7 +173,7 @@ TEST_F(ReportDataBuildTest, AFailureThatEscapesAStepEndsTheBuildAndKeepsTheRepor
         data().CreateDataSources();
         EXPECT_TRUE(pool().reportsNeedUpdating());
         EXPECT_EQ(rc().DataSource.size(), c.tablesBuilt);
-        EXPECT_EQ(pane().reportList.listIndex, 2);
+        EXPECT_EQ(rebuilt.count(), 0);
         EXPECT_TRUE(buildProgress().closed);
         EXPECT_FALSE(pool().JobRunning());
         ASSERT_EQ(messages.shown().size(), 1);

@@ -1,8 +1,8 @@
 #pragma once
-// The report data tests: a reports pane in memory bound to the pool as the real one binds, the
-// pool's report build with report data whose builders can be made to fail at a chosen call, a pool
-// built by hand with the catalogue's reports and 68 teams, and pools generated down to a number of
-// teams left, written to a pool file and opened as the application opens them.
+// The report data tests: the pool's report build with report data whose builders can be made to
+// fail at a chosen call, a pool built by hand with the catalogue's reports and 68 teams, and pools
+// generated down to a number of teams left, written to a pool file and opened as the application
+// opens them. No Reports page is ever made: the build works without one.
 
 #include "../engine/ReportManagerFixture.h"
 #include "OutcomePool.h"
@@ -64,39 +64,38 @@ private:
 class ProbeBuild : public PoolReportBuild
 {
 public:
-    ProbeBuild(PoolDocument& pool, ReportManager& manager) : data(pool, manager), site(pool, manager) {}
+    ProbeBuild(PoolDocument& pool, ReportManager& manager)
+        : data(pool, manager), site(pool, manager), m_manager(manager)
+    {}
 
     void CreateDataSources() override { data.CreateDataSources(); }
     bool CreateAllWebReports(bool reveal, const FolderItem& folder) override
     {
         return site.CreateAllWebReports(reveal, folder);
     }
+    QString TemplateContents(const QString& name) const override { return m_manager.GetTemplateContents(name); }
+    std::optional<ReportPage> ListedReportPage(int, int) override { return std::nullopt; }
+    QString EntryBracketPage(const EntryClass& entry) override { return site.BuildBracket(entry); }
+    ReportBuild* Engine() override { return nullptr; }
 
     ReportDataProbe data;
     WebSiteBuilder site;
-};
-
-// The reports pane in memory (FakeReportsPane) over a pool whose report build is a ProbeBuild. As
-// the Reports page does, it clears its report list's selection when the pool's tables are rebuilt.
-class FakeDataPane : public FakeReportsPane
-{
-public:
-    FakeDataPane(PoolDocument& pool, ReportManager& manager) : FakeReportsPane(manager)
-    {
-        pool.SetReportBuild(
-            [&manager](PoolDocument& document) { return std::make_unique<ProbeBuild>(document, manager); });
-        m_build = static_cast<ProbeBuild*>(pool.reportBuild());
-        QObject::connect(&pool, &PoolDocument::reportsRebuilt, &m_listener,
-                         [this] { reportList.listIndex = -1; });
-    }
-
-    ReportDataProbe& data() { return m_build->data; }
-    WebSiteBuilder& site() { return m_build->site; }
 
 private:
-    ProbeBuild* m_build;
-    QObject m_listener;
+    ReportManager& m_manager;
 };
+
+// Gives the pool a ProbeBuild over its report manager and answers it.
+inline ProbeBuild& UseProbeBuild(PoolDocument& pool, ReportManager& manager)
+{
+    ProbeBuild* made = nullptr;
+    pool.SetReportBuild([&](PoolDocument& document) -> std::unique_ptr<PoolReportBuild> {
+        auto build = std::make_unique<ProbeBuild>(document, manager);
+        made = build.get();
+        return build;
+    });
+    return *made;
+}
 
 // A pool as its file holds it, built by hand: 68 teams named "Team n" with abbreviations "Tn",
 // four regions and The Results.
@@ -147,7 +146,7 @@ inline QList<QStringList> cellsOf(const HTMLDataSource& table)
 }
 
 // A pool built by hand and read from its pool file, not scored (HandBuiltPool), with the
-// catalogue's reports and a reports pane; nothing is scored unless a test scores it.
+// catalogue's reports; nothing is scored unless a test scores it.
 class ReportDataTest : public ReportManagerTest
 {
 protected:
@@ -192,17 +191,17 @@ protected:
         return entry;
     }
 
-    ReportData& data() { return pane.data(); }
+    ReportData& data() { return build.data; }
 
-    FakeDataPane pane{pool, rc()};
+    ProbeBuild& build = UseProbeBuild(pool, rc());
 
 private:
     QTemporaryDir m_files;
     int m_loaded = 0;
 };
 
-// A generated pool opened from its pool file as the application opens it, with a reports pane
-// bound to it: teams with abbreviations "Tn", entries picking whole brackets, the results down
+// A generated pool opened from its pool file as the application opens it, with the probing report
+// build: teams with abbreviations "Tn", entries picking whole brackets, the results down
 // to the teams left, scored on opening. Each open() starts a new pool.
 class OpenedReportPoolTest : public PoolDocumentTest
 {
@@ -210,7 +209,7 @@ protected:
     // Generates the pool (prepare() may change it first), writes it to a file and opens it.
     void open(PoolShape shape, const std::function<void(OutcomePool&)>& prepare = {})
     {
-        m_pane.reset();
+        m_build = nullptr;
         m_pool.reset();
         shape.places = 5;
         const auto generated = GeneratePool(shape);
@@ -229,13 +228,13 @@ protected:
         messages.setDefaultAnswer(MessageDialog::Button::Action);
         messages.clear();
         ASSERT_FALSE(m_pool->scoresNeedUpdating());
-        m_pane = std::make_unique<FakeDataPane>(*m_pool, rc());
+        m_build = &UseProbeBuild(*m_pool, rc());
     }
 
     PoolDocument& pool() { return *m_pool; }
-    ReportManager& rc() { return static_cast<ReportManager&>(m_pool->rc()); }
-    FakeDataPane& pane() { return *m_pane; }
-    ReportDataProbe& data() { return m_pane->data(); }
+    ReportManager& rc() { return *m_pool->rc().Engine(); }
+    ProbeBuild& build() { return *m_build; }
+    ReportDataProbe& data() { return m_build->data; }
     EntryClass& results() { return *m_pool->poolEntries()[0]; }
     // The outcome prompts shown.
     int prompts() const
@@ -248,6 +247,6 @@ protected:
 
 private:
     std::unique_ptr<PoolDocument> m_pool;
-    std::unique_ptr<FakeDataPane> m_pane;
+    ProbeBuild* m_build = nullptr;
     int m_pools = 0;
 };

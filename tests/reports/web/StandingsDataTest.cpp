@@ -1,6 +1,7 @@
 // The standings tables: ranked copies in score order with the key row among them, the finish
 // columns by teams left, and the pool's settings for markers, final-four cells, number format,
 // movement pictures and information cells reaching every row.
+#include "MemoryTableView.h"
 #include "ReportDataFixture.h"
 
 #include "model/Globals.h"

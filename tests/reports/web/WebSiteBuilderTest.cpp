@@ -1,6 +1,6 @@
-// The web site as one job: the checked reports' pages and XML copies, the results bracket and the
-// bracket pages, the folder dialog and the remembered folder, the progress and the pane, and the
-// failures that end the build or are named at its end.
+// The web site as one job: the pages and XML copies of the reports marked in the report list, the
+// results bracket and the bracket pages, the folder dialog and the remembered folder, the progress
+// and the Reports page, and the failures that end the build or are named at its end.
 #include "WebSiteFixture.h"
 
 #include "TestSupport.h"
@@ -25,12 +25,11 @@ protected:
         ASSERT_FALSE(pool.reportsNeedUpdating());
     }
 
-    // Checks the report-list rows of these reports and unchecks every other.
+    // Marks the report-list rows of these reports for the web site and unmarks every other.
     void checkOnly(const QList<int>& reports)
     {
-        for (int row = 0; row < pane.reportList.ListCount(); ++row)
-            pane.reportList.setCellCheck(
-                row, 0, reports.contains(ReportManager::GetReportIndex(row, pane.reportList)));
+        for (int row = 0; row < rc().reportList().Count(); ++row)
+            rc().ChangeReportProperties(row, reports.contains(rc().GetReportIndex(row)));
     }
 
     QString pageOf(int report, int page = 1, int subreport = -1)
@@ -78,7 +77,7 @@ TEST_F(WebSiteBuilderTest, CheckedReportsGetTheirPagesAndTheBracketPagesAreAlway
     EXPECT_TRUE(urls.opened().isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());
 
-    const int rows = pane.reportList.ListCount();
+    const int rows = rc().reportList().Count();
     const auto& window = siteProgress();
     EXPECT_EQ(window.parent, view.windowObject());
     EXPECT_EQ(window.maximum, rows);
@@ -127,7 +126,6 @@ TEST_F(WebSiteBuilderTest, XmlCopiesAreWrittenForTheTablesOfCheckedReports)
     rc().AddCustomReport("Some words");
     const int custom = int(rc().Reports.size()) - 1;
     rc().LoadReportList();
-    pane.CreateListboxes();
     rc().InitializeReports();
     checkOnly({0, 2, 5, 8, custom});
     pool.SetSetting(PoolKeys::CreateXmlFiles, true);
@@ -149,7 +147,7 @@ TEST_F(WebSiteBuilderTest, XmlCopiesAreWrittenForTheTablesOfCheckedReports)
 
 TEST_F(WebSiteBuilderTest, AnEmptyReportListStillOpensAndClosesTheProgressAndRevealsTheFolder)
 {
-    pane.reportList.DeleteAllRows();
+    rc().reportList().Fill({});
     EXPECT_TRUE(site.CreateAllWebReports(true, folder()));
     EXPECT_EQ(files(), QStringList{"Bracket.htm"});
     const auto& window = siteProgress();

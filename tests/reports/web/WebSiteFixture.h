@@ -134,7 +134,7 @@ protected:
     QTemporaryDir dir;
     ScriptedChoosers folders;
     RecordingUrls urls;
-    WebSiteBuilder& site = pane.site();
+    WebSiteBuilder& site = build.site;
     // What the site builder tells the Reports page: hidden (false) while the site is written,
     // shown (true) once it is done.
     QList<bool> pageShown;
@@ -150,7 +150,7 @@ protected:
     void openSite(const PoolShape& shape, const std::function<void(OutcomePool&)>& prepare = {})
     {
         open(shape, prepare);
-        site = &pane().site();
+        site = &build().site;
         site->writingSite = [this](bool writing) { pageShown.append(!writing); };
     }
 

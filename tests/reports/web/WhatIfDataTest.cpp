@@ -225,24 +225,12 @@ QList<QStringList> tableCells(const DataSourceClass& table)
     return rows;
 }
 
-QList<QStringList> listCells(const ReportTableView& list)
-{
-    QList<QStringList> rows;
-    for (int r = 0; r < list.ListCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < list.ColumnCount(); ++c)
-            row.append(list.Cell(r, c) + '|' + list.CellTag(r, c).toString() + (list.CellItalic(r, c) ? "|i" : "|"));
-        rows.append(row);
-    }
-    return rows;
-}
-
 } // namespace
 
-// The build makes the first outcome's table of each kind; the pane makes another when it shows
-// it, and the web site makes the rest at once. Shown one at a time, in any order, each is the
-// table made with all the others: the same rows, cells, marks, name and order; and the pool's
-// scores and report status are as the build left them.
+// The build makes the first outcome's table of each kind; another is made when it is first read
+// (the Reports page shows it), and the web site makes the rest at once. Read one at a time, in
+// any order, each is the table made with all the others: the same rows, cells, marks, name and
+// order; and the pool's scores and report status are as the build left them.
 TEST_F(WhatIfDataTest, AnOutcomeShownLaterEqualsTheOneMadeWithTheOthers)
 {
     openWithTeamsLeft(4);
@@ -264,20 +252,19 @@ TEST_F(WhatIfDataTest, AnOutcomeShownLaterEqualsTheOneMadeWithTheOthers)
 
     data().CreateDataSources();
     ASSERT_TRUE(rc().TablePending(12));
-    pane().reportList.listIndex = pane().listedReports().indexOf(ReportData::kWhatIfReport);
-    ASSERT_NE(pane().reportList.listIndex, -1);
-    rc().lbReportListChangeEvent();
-    // Filling the pop-up names every outcome without making its table.
-    EXPECT_EQ(pane().subReports, names.mid(5, 8));
+    // Naming every outcome (the sub-report pop-up) makes no table.
+    QStringList named;
+    for (int k = 0; k <= rc().Reports[ReportData::kWhatIfReport]->subreportCount; ++k)
+        named.append(rc().GetSubreportName(ReportData::kWhatIfReport, k));
+    EXPECT_EQ(named, names.mid(5, 8));
     EXPECT_TRUE(rc().TablePending(12));
     for (int k = 7; k >= 1; --k) {
         SCOPED_TRACE(k);
-        pane().setSubReportListIndex(k);
+        const HTMLDataSource& shown = rc().table(5 + k);
         EXPECT_FALSE(rc().TablePending(5 + k));
         EXPECT_TRUE(rc().TablePending(5 + k - 1) || k == 1);
-        EXPECT_EQ(tableCells(*rc().DataSource[5 + k]), together[5 + k]);
-        EXPECT_EQ(listCells(pane().box(ReportData::kWhatIfReport)), together[5 + k]);
-        EXPECT_EQ(rc().DataSource[5 + k]->SubreportName, names[5 + k]);
+        EXPECT_EQ(tableCells(shown), together[5 + k]);
+        EXPECT_EQ(shown.SubreportName, names[5 + k]);
     }
     EXPECT_TRUE(rc().TablePending(14));
     rc().BuildPendingTables();

@@ -14,7 +14,6 @@
 #include "reports/pane/ui/AutoUpdateControl.h"
 #include "reports/pane/ui/EditReportPrompt.h"
 #include "reports/pane/ui/ReportsClone.h"
-#include "reports/pane/ui/ccReportsLink.h"
 #include "reports/pane/ui/efStyledText.h"
 #include "reports/styleeditor/ui/wCSS.h"
 #include "reports/web/ReportBuild.h"
@@ -26,10 +25,26 @@
 
 #include <stdexcept>
 
-ccReports::ccReports(QWidget* parent, EditorMaker makeEditor)
-    : QWidget(parent), m_link(std::make_unique<ccReportsLink>(*this))
+namespace {
+
+// The page templates and style sheets: a change of one gives the report pages another look,
+// which the preview shows at once.
+bool changesThePagesLook(const QString& key)
 {
-    BuildControls(makeEditor);
+    for (const PoolKey* look : {&PoolKeys::ReportTemplate, &PoolKeys::MasterStyles, &PoolKeys::BracketStyles,
+                                &PoolKeys::BracketTemplate, &PoolKeys::BracketJavaTemplate}) {
+        if (look->name.compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ccReports::ccReports(QWidget* parent, EditorMaker makeEditor)
+    : QWidget(parent), m_makeEditor(std::move(makeEditor))
+{
+    BuildControls();
     SetUpControls();
     ConnectControls();
     m_auto = new AutoUpdateControl({timerStartScript(), timerStopScript(), timerRunAutoUpdate()},
@@ -47,10 +62,6 @@ ccReports::~ccReports()
     // The pool window takes its pool down before its panes; a pool still there forgets the pane.
     if (!m_pool)
         return;
-    if (rc && rc->ccl == m_link.get()) {
-        rc->ccl = nullptr;
-        rc->lbReports.clear();
-    }
     if (ReportBuild* site = build())
         site->site().writingSite = nullptr;
 }
@@ -70,12 +81,12 @@ void ccReports::Initialize(PoolWindowServices& window)
     OpenControls();
     w = &window;
     PoolDocument& document = window.pool();
-    auto* manager = dynamic_cast<ReportManager*>(&document.rc());
+    ReportManager* manager = document.rc().Engine();
     if (!manager)
         throw std::logic_error("the reports pane needs the report engine's report manager");
     m_pool = &document;
     rc = manager;
-    rc->ccl = m_link.get();
+    m_build = document.reportBuild() ? document.reportBuild()->Engine() : nullptr;
     // The page hides itself while the site is written.
     if (ReportBuild* site = build())
         site->site().writingSite = [this](bool writing) { setVisible(!writing); };
@@ -96,6 +107,10 @@ void ccReports::Initialize(PoolWindowServices& window)
             splitter->setPosition(document.fc().GetInteger(*key));
     }
     CreateListboxes();
+    // A list the report build filled before the page was bound; until then the list keeps the
+    // layout's rows.
+    if (rc->reportList().Count() > 0)
+        ReportListFilled();
     EnableButtons();
     AddMenuHandlers(window);
 
@@ -119,43 +134,37 @@ QString ccReports::HTML_EXT() const
 
 ReportBuild* ccReports::build() const
 {
-    return bound() ? dynamic_cast<ReportBuild*>(pool().reportBuild()) : nullptr;
+    return bound() ? m_build : nullptr;
 }
 
 void ccReports::ListenToPool(PoolDocument& document)
 {
-    connect(&document, &PoolDocument::resultsChanged, this, &ccReports::TablesChanged);
-    connect(&document, &PoolDocument::entriesChanged, this, &ccReports::TablesChanged);
-    connect(&document, &PoolDocument::entryChanged, this, &ccReports::TablesChanged);
     connect(&document, &PoolDocument::settingsChanged, this, &ccReports::SettingChanged);
     connect(&document, &PoolDocument::reportsRebuilt, this, &ccReports::TablesRebuilt);
     connect(&document, &PoolDocument::aboutToSave, this, &ccReports::KeepSplitters);
-}
-
-void ccReports::TablesChanged()
-{
-    m_tablesStale = true;
+    const ReportList& list = rc->reportList();
+    connect(&list, &ReportList::filled, this, &ccReports::ReportListFilled);
+    connect(&list, &ReportList::moved, this, &ccReports::ReportListRowMoved);
+    connect(&list, &ReportList::shownChanged, this, &ccReports::ReportListMarkChanged);
+    connect(rc, &ReportManager::tablesReleased, this, &ccReports::TablesReleased);
 }
 
 void ccReports::SettingChanged(const QString& key)
 {
-    const std::optional<PoolKey> declared = PoolKeys::Find(key);
-    if (!declared)
-        return;
-    switch (declared->effect) {
-    case SettingEffect::Scores:
-    case SettingEffect::Reports:
-    case SettingEffect::Outcomes:
-        m_tablesStale = true;
-        break;
-    default:
-        break;
-    }
+    if (changesThePagesLook(key))
+        RefreshPreview();
+}
+
+void ccReports::TablesReleased()
+{
+    for (::ReportsClone* table : std::as_const(lbReports))
+        table->DeleteAllRows();
 }
 
 void ccReports::TablesRebuilt()
 {
-    m_tablesStale = false;
+    // Reports the build added (a reset to the built-in ones) get their tables.
+    CreateListboxes();
     Inactivate();
     if (!w || w->CurrentPage() != ReportsEnabling::kReportsPage)
         return;
@@ -165,19 +174,6 @@ void ccReports::TablesRebuilt()
         reports->setListIndex(row);
     else
         RefreshPreview();
-}
-
-void ccReports::RebuildStaleTables()
-{
-    if (!bound() || !m_tablesStale)
-        return;
-    PoolDocument& document = pool();
-    // What the outcome count and the what-if tables read.
-    document.RecountTeamsLeft();
-    document.CheckReportStatus();
-    // A change the pool's own staleness does not cover (a new entry) still shows in the tables.
-    if (m_tablesStale && document.reportBuild())
-        document.reportBuild()->CreateDataSources();
 }
 
 void ccReports::KeepSplitters()
@@ -192,16 +188,10 @@ void ccReports::resizeEvent(QResizeEvent* event)
     Event_Resized();
 }
 
-void ccReports::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    RebuildStaleTables();
-}
-
 int ccReports::SelectedReport() const
 {
     const int row = lbReportList()->ListIndex();
-    return row < 0 ? -1 : ReportManager::GetReportIndex(row, reportListView());
+    return row < 0 || !rc ? -1 : rc->GetReportIndex(row);
 }
 
 void ccReports::Guarded(const char* handler, const std::function<void()>& work)

@@ -1,12 +1,13 @@
 #pragma once
-// ccReports: the Reports page of a pool window (page 1). Its left column lists the pool's reports
-// and the selected report's fields; its report area shows the selected report as a table, as its
-// free text or as the web page the site would hold. It binds to its pool window once and works on
-// that pool's settings, entries and report manager, which it shares and never copies. The pool's
-// report build fills the tables the page shows; the page follows the pool's announcements: a
-// change of results, entries or a setting the reports depend on leaves its tables to rebuild the
-// next time it shows. Its buttons and the Reports menu add, copy, delete and reset reports, build
-// the site, print, save, compare brackets and run the automatic update.
+// ccReports: the Reports page of a pool window (page 1). Its left column shows the pool's report
+// list and the selected report's fields; its report area shows the selected report as a table, as
+// its free text or as the web page the site would hold. It binds to its pool window once and works
+// on that pool's settings, entries and report manager, which it shares and never copies. The
+// pool's report build fills the report list and the tables; the page shows them, keeps its own
+// view of them (the selection, the report and sub-report on screen, the preview) and follows the
+// announcements of the pool and of its report manager. Its buttons and the Reports menu add, copy,
+// delete and reset reports, build the site, print, save, compare brackets and run the automatic
+// update.
 
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/ReportsPane.h"
@@ -44,12 +45,13 @@ class ReportBuild;
 class ReportListbox;
 class ReportManager;
 class ReportPrinting;
+class ReportTableView;
+class ReportTextPrinter;
 class ReportsClone;
 class SmartSplitter;
 class StyledText;
 class WindowLayout;
 class WindowMenuWindow;
-class ccReportsLink;
 class efStyledText;
 class wAutoUpdate;
 class wCompareSelect;
@@ -71,6 +73,15 @@ public:
     PoolWindowServices* w = nullptr;
     // The pool's report manager; none until bound.
     ReportManager* rc = nullptr;
+
+    // ---- The page's view of the report list and the tables ---------------------------------
+    // The table list box of each report, by the report's index; the page owns them.
+    QList<::ReportsClone*> lbReports;
+    int ReportIndex = 0;     // the report selected in the report list; -1 none
+    int DSIndex = 0;         // the table on screen; -1 none
+    int current_report = -1; // the report whose view is on screen; -1 none
+    // A field-list row was dragged and the new order is not yet applied.
+    bool reordered = false;
     // The style-sheet editor of the pool window, made for each "Styles..."; without one the
     // button and ModifyStylesAction do nothing.
     std::function<std::unique_ptr<WindowMenuWindow>(PoolWindowServices& window)> NewStyleEditor;
@@ -92,9 +103,6 @@ public:
 
     // The pool's page extension, PoolKeys::ReportExtension.
     QString HTML_EXT() const override;
-    // True when a change of the pool has left the tables to rebuild; they are rebuilt the next
-    // time the page shows.
-    bool tablesStale() const { return m_tablesStale; }
 
     // ---- Controls, in the order the pane builds them ---------------------------------------
     Canvas* cReportParent() const;
@@ -138,7 +146,7 @@ public:
     void PrintSelectedReport() override;
     // The enabling of the pane's menu items, after the window's own.
     void EnableMenuItems() override;
-    // A table for every report that has none; tables are only ever added.
+    // A table for every report that has none.
     void CreateListboxes();
     // A new member of the header and footer holders, hidden, for printing.
     HTMLField* NewStyledText();
@@ -167,6 +175,30 @@ public:
     bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
     // The script-driven bracket page into the file.
     WebSiteBuilder::ScriptPageResult BuildBracketJAVA(const FolderItem& file);
+
+    // ---- Display and selection ----------------------------------------------------------------
+    // Shows the view of the report selected in the report list: its table, its sub-report with
+    // the pop-up, its custom text, nothing, or the notice of a report without a table.
+    void lbReportListChangeEvent();
+    void LoadNoReport();
+    void LoadEditfieldReport();
+    void LoadSubReport();
+    // Fills the sub-report pop-up and selects the report's stored sub-report, which re-enters
+    // lbReportListChangeEvent through the pop-up's change and loads that sub-report's table.
+    void LoadSubReportControl();
+    // Shows the selected report's view again after the HTML preview; nothing is reloaded.
+    void MakeReportVisible();
+    // Sorts a report's table list box by the report's stored column and direction (-1: the
+    // selected report).
+    void SortReportListbox(ReportTableView& list, int reportIndex);
+    // A heading of the selected report's table was pressed: stores the column and the list's
+    // direction, sorts, and puts the table's rows in the new order, which pages, exports and
+    // printouts follow.
+    void UpdateSortColumn(int column, ReportTableView& list);
+    // Applies the selected report's definition again to the table on screen and shows it.
+    void Refresh();
+    // The notice of a report without a table, as styled-text XML.
+    static QString NoDataNotice();
 
     // ---- Report and field editing ------------------------------------------------------------
     void EditReport(int reportIndex);
@@ -235,19 +267,19 @@ public:
     void bSumSeeds_Action();
     void bAutoUpdate_Action();
 
-    // The report list and the field list as the report engine reads and fills them.
+    // The report list and the field list as the report engine's tables and definitions fill them.
     ListboxTableView<SortingListbox>& reportListView() const { return *m_lbReportList; }
     ListboxTableView<Listbox>& fieldListView() const { return *m_lbFields; }
+    // The free-text editor when it prints itself (the printing's editor); none otherwise.
+    ReportTextPrinter* EditorPrinter() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Shown after a change of the pool: the tables are rebuilt first.
-    void showEvent(QShowEvent* event) override;
 
 private:
-    friend class ccReportsLink;
+    friend QWidget* MakeReportEditor(QWidget* parent);
 
-    void BuildControls(const EditorMaker& makeEditor);
+    void BuildControls();
     void SetUpControls();
     void ConnectControls();
     // The controls' own Open handlers, once every control exists, when the pane is bound.
@@ -296,24 +328,39 @@ private:
     void lbReportList_RowMoved(int row, int newPosition);
     // A new table's events.
     void WireTable(::ReportsClone* table);
+    // The table list box of the report; std::out_of_range when it has none.
+    ReportTableView& listbox(int reportIndex) const;
+    // Shows the table at that position in the list box of its report, with the report's sort
+    // column marked.
+    void LoadTable(int position, int reportIndex);
+    // Hides the view of the report shown before, unless it is a custom text report (the editor
+    // then serves the new one), and makes the selected report the one on screen.
+    void HidePreviousView();
+    // The sub-report pop-up: filling it raises nothing and leaves no row chosen; choosing a row
+    // from code is a change as a click is.
+    void DeleteAllSubReports();
+    void AddSubReport(const QString& name);
 
     bool bound() const { return !m_pool.isNull(); }
     // The pool's report build, which the page binds to; none without the report engine's.
     ReportBuild* build() const;
-    // Follows the pool's announcements (Initialize).
+    // Follows the announcements of the pool and of its report manager (Initialize).
     void ListenToPool(PoolDocument& document);
-    // A change of the pool the tables depend on.
-    void TablesChanged();
+    // A setting changed: the preview follows a new look of its page.
     void SettingChanged(const QString& key);
-    // The tables were rebuilt: they are current; while the page shows, the report the user left
-    // selected is selected again, and the preview follows.
+    // The report list was filled, a row moved or its web-site mark changed: the page's list
+    // shows it.
+    void ReportListFilled();
+    void ReportListRowMoved(int oldRow, int newRow);
+    void ReportListMarkChanged(int row, bool shown);
+    // The tables are emptied for a rebuild: the table list boxes let go of their cells.
+    void TablesReleased();
+    // The tables were rebuilt: while the page shows, the report the user left selected is
+    // selected again, and the preview follows.
     void TablesRebuilt();
     // The preview, while it shows, follows the selected report's page: rebuilt after its table or
     // definition changed, and empty with no report selected.
     void RefreshPreview();
-    // Brings stale tables up to date: rescoring and rebuilding as the pool needs, and rebuilding
-    // when only the page knows of a change.
-    void RebuildStaleTables();
     // Keeps the splitters with the pool (aboutToSave).
     void KeepSplitters();
     // Runs a handler's work on the report manager: a failure there ends the handler, and the user
@@ -323,6 +370,10 @@ private:
     QWidget* dialogParent() const;
     // The report index of the report list's selected row; -1 when none is selected.
     int SelectedReport() const;
+    // The field index of each row of the field list, top to bottom.
+    QList<int> FieldsInRowOrder() const;
+    // The shown box of a field-list row, in the report's definition and its tables' widths.
+    void ChangeReportColumnWidth(int fieldRow, int column);
     // The report definitions changed: the pool stores them and rebuilds the tables later.
     void DefinitionEdited();
     // Sets the box of each field row that checkFor answers for, and shows or hides its column.
@@ -334,11 +385,12 @@ private:
     // The text the engine or the pane puts into the free-text area, which is no edit of the user's.
     void SetEditorContent(const std::function<void()>& fill);
 
+    // Makes the free-text editor while the layout is built.
+    EditorMaker m_makeEditor;
     WindowLayout* m_layout = nullptr;
     QPointer<PoolDocument> m_pool;
-    std::unique_ptr<ccReportsLink> m_link;
+    ReportBuild* m_build = nullptr;
     AutoUpdateControl* m_auto = nullptr;
-    bool m_tablesStale = true;
     bool m_previewShown = false;
     // The tables' and the view's distance to the edges of their frames, from the layout.
     QMargins m_tableMargins;
@@ -346,7 +398,7 @@ private:
 
     Canvas* m_cReportParent = nullptr;
     ::ReportsClone* m_template = nullptr;
-    QList<::ReportsClone*> m_tables; // members 1 on
+    QList<::ReportsClone*> m_tables; // members 1 on, those of reports since deleted too
     SmartSplitter* m_ssReportsVert = nullptr;
     ListboxTableView<Listbox>* m_lbFields = nullptr;
     SmartSplitter* m_ssReportsHorz = nullptr;

@@ -14,6 +14,7 @@
 #include "model/ui/WidgetRecords.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ReportsClone.h"
 #include "reports/styles/StyledText.h"
 #include "reports/web/ReportData.h"
 #include "reports/web/WebSiteBuilder.h"
@@ -98,7 +99,7 @@ void ccReports::PreviewHTMLaction()
     if (!loaded && !told)
         HarborvaleGlobals::MsgBoxPC(PreviewTempPage::kCannotLaunch, nullptr, kCautionOK, failure);
     efReport()->setVisible(false);
-    if (ReportTableView* shown = rc->lbReports.value(rc->GetReportIndex()))
+    if (ReportTableView* shown = lbReports.value(ReportIndex))
         shown->setVisible(false);
 }
 
@@ -129,7 +130,7 @@ void ccReports::cbHtmlPreview_Action()
     htmlPreview()->setVisible(false);
     htmlRectbox()->setVisible(false);
     m_previewShown = false;
-    Guarded("cbHtmlPreview_Action", [this] { rc->MakeReportVisible(); });
+    Guarded("cbHtmlPreview_Action", [this] { MakeReportVisible(); });
     // The results bracket report has no view of its own but its explanation.
     if (SelectedReport() == ReportData::kResultsReport)
         ShowTournamentResults(true);
@@ -160,7 +161,7 @@ void ccReports::pmSubReport_Change()
 {
     if (!bound())
         return;
-    Guarded("pmSubReport_Change", [this] { rc->lbReportListChangeEvent(); });
+    Guarded("pmSubReport_Change", [this] { lbReportListChangeEvent(); });
     RefreshPreview();
 }
 

@@ -18,7 +18,7 @@
 #include "reports/pane/CompareSelection.h"
 #include "reports/pane/ExportFiles.h"
 #include "reports/pane/SeedSums.h"
-#include "reports/pane/ui/ccReportsLink.h"
+#include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/wCompareSelect.h"
 #include "reports/web/ReportBuild.h"
 
@@ -96,7 +96,7 @@ ReportsEnabling::State ccReports::EnablingState() const
     state.autoUpdate = AutoUpdateReady();
     state.preferences = w->CanShowPreferences();
     state.bracketPrinting = w->CanPrintBrackets();
-    state.textPrinting = m_link->EditorPrinter() != nullptr;
+    state.textPrinting = EditorPrinter() != nullptr;
     return state;
 }
 
@@ -139,10 +139,8 @@ void ccReports::ReportAdded()
 
 void ccReports::DropSurplusTables()
 {
-    while (rc->lbReports.size() > rc->Reports.size()) {
-        if (ReportTableView* table = rc->lbReports.takeLast())
-            table->setVisible(false);
-    }
+    while (lbReports.size() > rc->Reports.size())
+        lbReports.takeLast()->setVisible(false);
 }
 
 bool ccReports::_ReportsAddReport_Action()
@@ -158,10 +156,20 @@ bool ccReports::_ReportsAddReport_Action()
 
 bool ccReports::_ReportsDeleteReport_Action()
 {
-    if (!bound() || !pool().ConfirmDelete(QStringLiteral("Report(s)")))
+    if (!bound() || !ReportManager::ReportCanBeRemoved(ReportIndex) ||
+        !pool().ConfirmDelete(QStringLiteral("Report(s)")))
         return false;
     Guarded("ReportsDeleteReport", [this] {
-        rc->DeleteReport(-1);
+        const int doomed = ReportIndex;
+        const bool text = rc->ReportIsType(ReportManager::kCustomText, doomed);
+        rc->DeleteReport(doomed);
+        // The report's table goes with it; the editor serves the next custom text report.
+        if (doomed < lbReports.size()) {
+            ::ReportsClone* table = lbReports.takeAt(doomed);
+            if (!text)
+                table->setVisible(false);
+        }
+        current_report = -1;
         rc->LoadReportList();
         DefinitionEdited();
     });
@@ -316,8 +324,15 @@ void ccReports::bCompare_Action()
         return;
     if (const auto chosen = wCompareSelect::Choose(pool().poolEntries(), dialogParent(), ShowCompareSheet)) {
         Guarded("bCompare_Action", [&] {
-            if (ReportBuild* reports = build())
-                CompareSelection::StoreAndRebuild(pool(), *rc, reports->data(), *chosen);
+            ReportBuild* reports = build();
+            if (!reports)
+                return;
+            CompareSelection::StoreAndRebuild(pool(), *rc, reports->data(), *chosen);
+            // The selected report's table shows the new comparison, sorted by its first column.
+            if (ReportTableView* shown = lbReports.value(ReportIndex)) {
+                rc->table(rc->report(ReportData::kCompareReport).sourceIndex).LoadListbox(*shown);
+                UpdateSortColumn(0, *shown);
+            }
         });
         RefreshPreview();
     }
@@ -327,6 +342,6 @@ void ccReports::bSumSeeds_Action()
 {
     if (!bound())
         return;
-    if (ReportTableView* summary = rc->lbReports.value(SeedSums::kSummaryReport))
+    if (ReportTableView* summary = lbReports.value(SeedSums::kSummaryReport))
         SeedSums::Fill(*summary, pool().poolEntries(), pool().poolTeams());
 }

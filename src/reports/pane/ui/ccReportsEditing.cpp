@@ -7,6 +7,7 @@
 #include "model/ReportClass.h"
 #include "reports/engine/ReportManager.h"
 #include "reports/pane/FieldWidth.h"
+#include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/wEditReport.h"
 
 #include <QComboBox>
@@ -95,7 +96,7 @@ void ccReports::EditField(int reportIndex, int fieldIndex)
     lbFields()->setCell(row, kFieldWidthColumn, width);
 
     // The table on screen takes the title and, while the column shows, the width at once.
-    if (ReportTableView* table = rc->lbReports.value(reportIndex)) {
+    if (ReportTableView* table = lbReports.value(reportIndex)) {
         table->setHeading(field->order, field->webName);
         if (field->show && field->order >= 0) {
             QStringList widths = table->ColumnWidths().split(QLatin1Char(','));
@@ -106,6 +107,6 @@ void ccReports::EditField(int reportIndex, int fieldIndex)
         }
     }
     if (dialog.alignmentChanged)
-        Guarded("EditField", [this] { rc->Refresh(); });
+        Guarded("EditField", [this] { Refresh(); });
     DefinitionEdited();
 }

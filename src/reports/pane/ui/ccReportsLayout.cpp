@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+QWidget* MakeReportEditor(QWidget* parent);
+
 namespace {
 
 const QSize kDesignSize(996, 668);
@@ -35,17 +37,6 @@ const QString kFrame = QStringLiteral("htmlRectbox");
 
 using ReportListView = ListboxTableView<SortingListbox>;
 using FieldListView = ListboxTableView<Listbox>;
-
-// The editor maker of the pane whose layout is being built: a layout row makes its control
-// through a plain function.
-const ccReports::EditorMaker* editorMaker = nullptr;
-
-QWidget* makeEditor(QWidget* parent)
-{
-    if (editorMaker && *editorMaker)
-        return (*editorMaker)(parent);
-    return new FontEditField(parent);
-}
 
 // The pane's controls in the order it builds them (the four timers are no layout controls);
 // geometry in the pane's coordinates, also for the controls on the canvas and in the frame.
@@ -72,7 +63,7 @@ const QList<LayoutRow> kLayout = {
     {"htmlPreview",       makeControl<HTMLView>,         {627, 545, 161, 67},      kAllEdges,      {}, kFrame, -1, kHidden},
     {"bAutoUpdate",       makeControl<QToolButton>,      {20, 630, 125, 22},       kLeftBottom,    "Auto Update..."},
     // Locked on all four sides: its Open handler lays it over the tables, before any resize.
-    {"efReport",          makeEditor,                    {823, 529, 145, 86},      kAllEdges,      {}, {}, -1, kHidden | LayoutRow::Disabled},
+    {"efReport",          MakeReportEditor,              {823, 529, 145, 86},      kAllEdges,      {}, {}, -1, kHidden | LayoutRow::Disabled},
     {"pmSubReport",       makeControl<QComboBox>,        {202, 14, 200, 20},       kLeftTop,       {}, {}, -1, kHidden},
     {"bCompare",          makeControl<QToolButton>,      {202, 13, 125, 20},       kLeftTop,       "Compare Brackets...", {}, -1, kHidden},
 };
@@ -111,11 +102,19 @@ void setUpList(Listbox* list, const QStringList& headings, const QString& widths
 
 } // namespace
 
-void ccReports::BuildControls(const EditorMaker& makeEditor)
+// A layout row makes its control through a plain function, given the pane as the parent: the
+// pane makes its editor with the maker it was given.
+QWidget* MakeReportEditor(QWidget* parent)
 {
-    editorMaker = &makeEditor;
+    const auto* pane = qobject_cast<ccReports*>(parent);
+    if (pane && pane->m_makeEditor)
+        return pane->m_makeEditor(parent);
+    return new FontEditField(parent);
+}
+
+void ccReports::BuildControls()
+{
     m_layout = new WindowLayout(this, kDesignSize, kLayout);
-    editorMaker = nullptr;
     m_cReportParent = m_layout->required<Canvas>(kCanvas);
     m_template = m_layout->required<::ReportsClone>(QStringLiteral("ReportsClone"));
     m_ssReportsVert = m_layout->required<SmartSplitter>(QStringLiteral("ssReportsVert"));
@@ -410,14 +409,14 @@ QTimer* ccReports::timerStartScript() const
 void ccReports::CreateListboxes()
 {
     const int last = int(rc->Reports.size()) - 1;
-    for (int i = int(rc->lbReports.size()); i <= last; ++i) {
+    for (int i = int(lbReports.size()); i <= last; ++i) {
         LayoutRow row(QStringLiteral("ReportsClone"), makeControl<::ReportsClone>,
                       m_layout->geometry(m_template), kAllEdges, {}, kCanvas, -1, kHidden);
         auto* table = static_cast<::ReportsClone*>(m_layout->add(row));
         table->index = int(m_tables.size()) + 1;
         WireTable(table);
         m_tables.append(table);
-        rc->lbReports.append(table);
+        lbReports.append(table);
     }
 }
 

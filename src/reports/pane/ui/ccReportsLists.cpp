@@ -5,6 +5,7 @@
 #include "controls/ui/SortingListbox.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/FileClass.h"
+#include "model/Globals.h"
 #include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportManager.h"
@@ -22,6 +23,8 @@ namespace {
 
 // The Compare Brackets report's table.
 constexpr int kCompareTable = 4;
+// The field list's column of a field's index.
+constexpr int kFieldIndexColumn = 2;
 
 } // namespace
 
@@ -30,7 +33,7 @@ void ccReports::lbReportList_Change()
     if (!bound())
         return;
     if (lbReportList()->ListIndexChanged())
-        Guarded("lbReportList_Change", [this] { rc->lbReportListChangeEvent(); });
+        Guarded("lbReportList_Change", [this] { lbReportListChangeEvent(); });
 
     const int row = lbReportList()->ListIndex();
     const int r = SelectedReport();
@@ -61,13 +64,14 @@ void ccReports::lbReportList_CellAction(int row, int column)
     if (!bound() || lbReportList()->ColumnType(column) != ListboxModel::TypeCheckBox)
         return;
     Guarded("lbReportList_CellAction", [&] {
-        rc->ChangeReportProperties(row, column);
+        rc->ChangeReportProperties(row, lbReportList()->CellCheck(row, column));
         DefinitionEdited();
     });
 }
 
 bool ccReports::lbReportList_DragReorderRows(int newPosition, int)
 {
+    // The report list moves the row, and the page's list follows it.
     const int old = lbReportList()->ListIndex();
     if (bound() && old >= 0 && newPosition != old) {
         Guarded("lbReportList_DragReorderRows", [&] {
@@ -75,7 +79,7 @@ bool ccReports::lbReportList_DragReorderRows(int newPosition, int)
             DefinitionEdited();
         });
     }
-    return false;
+    return true;
 }
 
 void ccReports::lbReportList_RowMoved(int, int newPosition)
@@ -94,11 +98,12 @@ void ccReports::lbReportList_DoubleClick()
 
 void ccReports::lbFields_Change()
 {
-    if (!bound() || !rc->reordered || lbFields()->ListIndex() < 0)
+    if (!bound() || !reordered || lbFields()->ListIndex() < 0)
         return;
     Guarded("lbFields_Change", [this] {
-        rc->ReorderReportFields(fieldListView());
-        rc->reordered = false;
+        rc->ReorderReportFields(ReportIndex, FieldsInRowOrder());
+        Refresh();
+        reordered = false;
         DefinitionEdited();
     });
 }
@@ -108,7 +113,7 @@ void ccReports::lbFields_CellAction(int row, int column)
     if (!bound())
         return;
     Guarded("lbFields_CellAction", [&] {
-        rc->ChangeReportColumnWidth(row, column, fieldListView());
+        ChangeReportColumnWidth(row, column);
         DefinitionEdited();
     });
 }
@@ -116,8 +121,24 @@ void ccReports::lbFields_CellAction(int row, int column)
 bool ccReports::lbFields_DragReorderRows(int, int)
 {
     if (bound())
-        rc->reordered = true;
+        reordered = true;
     return false;
+}
+
+QList<int> ccReports::FieldsInRowOrder() const
+{
+    QList<int> fields;
+    for (int row = 0; row < lbFields()->ListCount(); ++row)
+        fields.append(Globals::ValInt(lbFields()->Cell(row, kFieldIndexColumn)));
+    return fields;
+}
+
+void ccReports::ChangeReportColumnWidth(int fieldRow, int column)
+{
+    ReportTableView& list = listbox(ReportIndex);
+    const int field = Globals::ValInt(lbFields()->Cell(fieldRow, kFieldIndexColumn));
+    list.setColumnWidths(rc->ChangeReportColumnWidth(ReportIndex, fieldRow, field,
+                                                     lbFields()->CellCheck(fieldRow, column), list.ColumnWidths()));
 }
 
 void ccReports::lbFields_DoubleClick()
@@ -130,7 +151,7 @@ bool ccReports::ReportsClone_HeaderPressed(::ReportsClone* table, int column)
     if (!bound())
         return true;
     Guarded("ReportsClone_HeaderPressed", [&] {
-        rc->UpdateSortColumn(column, *table);
+        UpdateSortColumn(column, *table);
         DefinitionEdited();
     });
     return true;
@@ -149,7 +170,7 @@ void ccReports::SetFieldChecks(const std::function<std::optional<bool>(int row)>
             if (!checked)
                 continue;
             fields.setCellCheck(row, 0, *checked);
-            rc->ChangeReportColumnWidth(row, 0, fields);
+            ChangeReportColumnWidth(row, 0);
         }
     });
     DefinitionEdited();

@@ -11,6 +11,7 @@
 #include "reports/pane/ReportPrinting.h"
 #include "reports/pane/ReportSaveAs.h"
 #include "reports/pane/SaveBracketPages.h"
+#include "reports/pane/ui/ReportsClone.h"
 #include "reports/styles/ui/HTMLField.h"
 
 #include <QComboBox>
@@ -27,6 +28,7 @@ std::unique_ptr<ReportPrinting> ccReports::Printing()
 {
     auto printing = std::make_unique<ReportPrinting>(pool(), *rc, dialogParent());
     printing->newStyledText = [this] { return NewStyledText()->document(); };
+    printing->textPrinter = EditorPrinter();
     if (w->CanPrintBrackets()) {
         printing->printResultsBracket = [this] {
             // The Results selected on the bracket page is what the printing of selected entries
@@ -62,12 +64,7 @@ void ccReports::ReportsPrintAll()
 {
     if (!bound())
         return;
-    QList<int> checked;
-    for (int row = 0; row < lbReportList()->ListCount(); ++row) {
-        if (lbReportList()->CellCheck(row, 0))
-            checked.append(ReportManager::GetReportIndex(row, reportListView()));
-    }
-    Printing()->ReportsPrintAll(checked);
+    Printing()->ReportsPrintAll(rc->reportList().ShownReports());
 }
 
 void ccReports::bReportPrint_Action()
@@ -88,7 +85,7 @@ void ccReports::ReportsSaveAsAction()
     selected.index = r;
     selected.webName = lbReportList()->Cell(lbReportList()->ListIndex(), kTitleColumn);
     selected.kind = report->subreport;
-    selected.table = rc->lbReports.value(r);
+    selected.table = lbReports.value(r);
     selected.text = efReport()->toPlainText();
     selected.subReport = pmSubReport()->currentIndex();
     Guarded("ReportsSaveAsAction", [&] { command.ReportsSaveAsAction(selected); });

@@ -15,7 +15,6 @@
 #include "model/ui/WindowPlacer.h"
 #include "pool/PoolDocument.h"
 #include "reports/engine/ReportGlobals.h"
-#include "reports/engine/ReportManager.h"
 #include "reports/styleeditor/ui/NameValuePrompt.h"
 #include "windows/ui/ContentSize.h"
 #include "windows/ui/wViewer.h"
@@ -95,8 +94,9 @@ void fill(Listbox* list, ListBoxContents rows)
 // The sheet texts the pool holds, or the built-in defaults.
 QString templateText(PoolDocument& pool, const PoolKey& sheet)
 {
-    const auto* manager = dynamic_cast<const ReportManager*>(&pool.rc());
-    return manager ? manager->GetTemplateContents(sheet.name) : QString();
+    if (const PoolReportBuild* build = pool.reportBuild())
+        return build->TemplateContents(sheet.name);
+    return ReportGlobals::TemplateContents(pool.fc(), sheet.name);
 }
 
 } // namespace

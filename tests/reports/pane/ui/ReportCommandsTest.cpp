@@ -41,7 +41,7 @@ protected:
         report.index = reportIndex;
         report.webName = reportList().Cell(reportList().ListIndex(), 1);
         report.kind = rc().Reports[reportIndex]->subreport;
-        report.table = rc().lbReports.value(reportIndex);
+        report.table = pane->lbReports.value(reportIndex);
         report.text = pane->efReport()->toPlainText();
         report.subReport = pane->pmSubReport()->currentIndex();
         return report;
@@ -258,17 +258,15 @@ TEST_F(ReportCommandsTest, ThreeComparedEntriesAreStoredInScoreOrderAndShownOneC
         EXPECT_GE(pool.poolEntries()[chosen[i - 1]]->score, pool.poolEntries()[chosen[i]]->score);
 
     save();
-    ReportData& data = dynamic_cast<ReportBuild&>(*pool.reportBuild()).data();
+    ReportData& data = pool.reportBuild()->Engine()->data();
     CompareSelection::StoreAndRebuild(pool, rc(), data, chosen);
     EXPECT_EQ(fc().GetArrayInteger(PoolKeys::CompareChoice), chosen);
     EXPECT_FALSE(pool.Saved()) << "the choice is the pool's";
 
-    Listbox& compare = tableWidget(4);
+    const HTMLDataSource& compare = rc().table(rc().Reports[4]->sourceIndex);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(compare.Heading(2 + i), pool.poolEntries()[chosen[i]]->name) << i;
+        EXPECT_EQ(compare.Headings().value(2 + i), pool.poolEntries()[chosen[i]]->name) << i;
     EXPECT_EQ(compare.ListCount(), 63);
-    EXPECT_EQ(compare.SortedColumn(), 0);
-    EXPECT_EQ(rc().Reports[4]->sortcolumn, 0);
 }
 
 TEST_F(ReportCommandsTest, SeedSumsReplaceTheSummaryRowsAndPressingTwiceDoesNotDoubleThem)
@@ -368,8 +366,8 @@ TEST_F(ReportCommandsTest, PrintingFromTheMenuAndTheButtons)
 
     // Every checked report in one job, each of its sub-reports from a new page.
     for (int row = 0; row < reportList().ListCount(); ++row) {
-        const int report = ReportManager::GetReportIndex(row, pane->reportListView());
-        reportList().setCellCheck(row, 0, report == 0 || report == 5 || report == 2);
+        const int report = rc().GetReportIndex(row);
+        rc().ChangeReportProperties(row, report == 0 || report == 5 || report == 2);
     }
     ASSERT_GE(rowOf(5), 0);
     ASSERT_TRUE(rc().ReportHasSubreports(5));

@@ -9,10 +9,12 @@
 #include "model/EntryClass.h"
 #include "model/UrlOpenerSeam.h"
 #include "reports/pane/ui/wEditReport.h"
+#include "reports/styleeditor/ui/wCSS.h"
 #include "reports/web/WebSiteBuilder.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,6 +41,23 @@ protected:
         return scores;
     }
     int storedRow() { return pool().Setting(PoolKeys::LastSelectedReport).toInt(); }
+
+    // A small pool with the standings shown in the HTML preview; the page the preview shows.
+    QString previewTheStandings()
+    {
+        const bool opened = openSmall() != nullptr;
+        EXPECT_TRUE(opened);
+        if (!opened)
+            return {};
+        loaded = std::make_unique<QSignalSpy>(pane->htmlPreview(), &HTMLView::DocumentComplete);
+        select(0);
+        pane->cbHtmlPreview()->click();
+        EXPECT_TRUE(WaitUntil([&] { return loaded->count() >= 1; }));
+        return previewText();
+    }
+
+    // The pages the preview has loaded.
+    std::unique_ptr<QSignalSpy> loaded;
 };
 
 } // namespace
@@ -69,9 +88,9 @@ TEST_F(ReportsPageKeepsUpTest, TheSelectionSurvivesTheSettingsOkAndAResultEntere
 
     // The settings' OK: a report setting changed, then the page is refreshed, rebuilding the tables.
     pool().SetSetting(PoolKeys::ShowEliminated, !pool().Setting(PoolKeys::ShowEliminated).toBool());
-    ASSERT_TRUE(pane->tablesStale());
+    ASSERT_TRUE(pool().reportsNeedUpdating());
     window->RefreshPage();
-    EXPECT_FALSE(pane->tablesStale());
+    EXPECT_FALSE(pool().reportsNeedUpdating());
     EXPECT_EQ(reportList().ListIndex(), row);
     EXPECT_EQ(storedRow(), row);
     EXPECT_EQ(pane->stReportName()->text(), name);
@@ -100,12 +119,7 @@ TEST_F(ReportsPageKeepsUpTest, TheSelectionSurvivesTheSettingsOkAndAResultEntere
 
 TEST_F(ReportsPageKeepsUpTest, ThePreviewFollowsAWidthEditAndShowsNothingWithoutAReport)
 {
-    ASSERT_TRUE(openSmall());
-    QSignalSpy loaded(pane->htmlPreview(), &HTMLView::DocumentComplete);
-    select(0);
-    pane->cbHtmlPreview()->click();
-    ASSERT_TRUE(WaitUntil([&] { return loaded.count() >= 1; }));
-    const QString before = previewText();
+    const QString before = previewTheStandings();
     ASSERT_FALSE(before.isEmpty());
 
     // A field's width edited through its sheet: the page is built again at once.
@@ -117,15 +131,40 @@ TEST_F(ReportsPageKeepsUpTest, ThePreviewFollowsAWidthEditAndShowsNothingWithout
         sheet.efColumnWidth()->setText(width);
         sheet.bOK()->click();
     };
-    const int loads = int(loaded.count());
+    const int loads = int(loaded->count());
     pane->EditField(0, field);
     ASSERT_NE(rc().Reports[0]->fields[field]->width, QString());
     EXPECT_NE(previewText(), before);
-    EXPECT_TRUE(WaitUntil([&] { return loaded.count() > loads; }));
+    EXPECT_TRUE(WaitUntil([&] { return loaded->count() > loads; }));
 
     // No report selected: the view shows no page.
     reportList().setListIndex(-1);
     EXPECT_TRUE(WaitUntil([&] { return PlainText(*pane->htmlPreview()).trimmed().isEmpty(); }));
+}
+
+// Styles... > a theme > Apply > Save: the page the preview shows takes the saved sheet at once.
+TEST_F(ReportsPageKeepsUpTest, ThePreviewFollowsAStyleSheetSaved)
+{
+    const QString before = previewTheStandings();
+    ASSERT_FALSE(before.isEmpty());
+    const QString sheet = rc().GetTemplateContents(PoolKeys::MasterStyles.name);
+    ASSERT_TRUE(before.contains(sheet));
+
+    pane->ShowStyleEditor = [](WindowMenuWindow& editor) {
+        auto* styles = qobject_cast<wCSS*>(&editor);
+        ASSERT_TRUE(styles);
+        styles->puThemes()->setCurrentIndex(1);
+        styles->bApply()->click();
+        styles->bSave()->click();
+    };
+    const int loads = int(loaded->count());
+    pane->ModifyStylesAction();
+    const QString saved = fc().GetString(PoolKeys::MasterStyles);
+    ASSERT_NE(saved, sheet) << "the theme changed the sheet";
+    const QString after = previewText();
+    EXPECT_TRUE(after.contains(saved));
+    EXPECT_FALSE(after.contains(sheet));
+    EXPECT_TRUE(WaitUntil([&] { return loaded->count() > loads; }));
 }
 
 TEST_F(ReportsPageKeepsUpTest, ABuildSaysWhereTheSiteWentAndWhichPageToShare)

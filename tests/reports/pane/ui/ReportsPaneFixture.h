@@ -10,6 +10,7 @@
 #include "controls/ui/FontEditField.h"
 #include "model/PoolKeys.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/ccReports.h"
 #include "reports/web/ReportBuild.h"
 #include "windows/ui/HTMLView.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -109,7 +111,7 @@ protected:
     int rowOf(int reportIndex)
     {
         for (int row = 0; row < reportList().ListCount(); ++row) {
-            if (ReportManager::GetReportIndex(row, pane->reportListView()) == reportIndex)
+            if (rc().GetReportIndex(row) == reportIndex)
                 return row;
         }
         return -1;
@@ -122,8 +124,8 @@ protected:
         reportList().setListIndex(row);
     }
     // The table list box of the report.
-    ReportTableView& table(int reportIndex) { return *rc().lbReports.at(reportIndex); }
-    Listbox& tableWidget(int reportIndex) { return *dynamic_cast<Listbox*>(rc().lbReports.at(reportIndex)); }
+    ReportTableView& table(int reportIndex) { return *pane->lbReports.at(reportIndex); }
+    Listbox& tableWidget(int reportIndex) { return *pane->lbReports.at(reportIndex); }
 
     // Drags a row of the list from one row to another with the mouse.
     static void drag(Listbox& list, int from, int to)
@@ -135,6 +137,15 @@ protected:
         for (int step = 1; step <= 4; ++step)
             QTest::mouseMove(viewport, start + (end - start) * step / 4);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+    }
+
+    // A click on a column heading of a list box.
+    static void clickHeading(Listbox& list, int column)
+    {
+        QHeaderView* header = list.horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
 
     // Saves the pool to its file, so that the next edit shows in its saved state.

@@ -79,11 +79,10 @@ TEST_F(ReportsPaneTest, APoolOfTwelveReportsHasTwelveTables)
 
     ASSERT_TRUE(openFile(file));
     ASSERT_EQ(rc().Reports.size(), 12);
-    EXPECT_EQ(rc().lbReports.size(), 12);
-    EXPECT_EQ(rc().ccl != nullptr, true);
+    EXPECT_EQ(pane->lbReports.size(), 12);
     // Each table is a member of the pane's tables, none of them the layout's.
     for (int i = 0; i < 12; ++i)
-        EXPECT_NE(dynamic_cast<ReportListbox*>(rc().lbReports[i]), pane->ReportsClone(0));
+        EXPECT_NE(pane->lbReports[i], pane->ReportsClone(0));
 }
 
 TEST_F(ReportsPaneTest, OptionsOpensTheSettingsWindowOnItsReportsPage)

@@ -40,10 +40,10 @@ void enablingPass(wMainWin& window)
 }
 
 // Every table of the reports is a list box of its own.
-bool tablesAreTheirOwn(const ReportManager& rc)
+bool tablesAreTheirOwn(const ccReports& pane)
 {
-    const QSet<ReportTableView*> distinct(rc.lbReports.begin(), rc.lbReports.end());
-    return rc.lbReports.size() == rc.Reports.size() && distinct.size() == rc.lbReports.size() &&
+    const QSet<ReportsClone*> distinct(pane.lbReports.begin(), pane.lbReports.end());
+    return pane.lbReports.size() == pane.rc->Reports.size() && distinct.size() == pane.lbReports.size() &&
            !distinct.contains(nullptr);
 }
 
@@ -181,8 +181,8 @@ TEST_F(ReportsPaneTest, AddDeleteAndDuplicateKeepATableForEachReportAndMarkThePo
     ASSERT_EQ(rc().Reports.size(), builtIn + 1);
     EXPECT_EQ(rc().Reports[builtIn]->name, QStringLiteral("Custom Report"));
     EXPECT_EQ(rc().Reports[builtIn]->subreport, ReportManager::kCustomText);
-    EXPECT_EQ(rc().GetReportIndex(), builtIn);
-    EXPECT_TRUE(tablesAreTheirOwn(rc()));
+    EXPECT_EQ(pane->ReportIndex, builtIn);
+    EXPECT_TRUE(tablesAreTheirOwn(*pane));
     EXPECT_FALSE(pool.Saved());
 
     save();
@@ -198,7 +198,7 @@ TEST_F(ReportsPaneTest, AddDeleteAndDuplicateKeepATableForEachReportAndMarkThePo
     EXPECT_TRUE(window->RunMenuHandler(QStringLiteral("ReportsDeleteReport")));
     EXPECT_EQ(rc().Reports.size(), builtIn);
     EXPECT_EQ(rowOf(builtIn), -1);
-    EXPECT_TRUE(tablesAreTheirOwn(rc()));
+    EXPECT_TRUE(tablesAreTheirOwn(*pane));
     EXPECT_FALSE(pool.Saved());
 
     // Report 0: its copy, selected, with the same rows in a table of its own.
@@ -209,8 +209,8 @@ TEST_F(ReportsPaneTest, AddDeleteAndDuplicateKeepATableForEachReportAndMarkThePo
     const ReportClass& copy = *rc().Reports[builtIn];
     EXPECT_EQ(copy.name, rc().Reports[0]->name + QStringLiteral(" Copy"));
     EXPECT_EQ(copy.webName, rc().Reports[0]->webName);
-    EXPECT_EQ(rc().GetReportIndex(), builtIn);
-    EXPECT_TRUE(tablesAreTheirOwn(rc()));
+    EXPECT_EQ(pane->ReportIndex, builtIn);
+    EXPECT_TRUE(tablesAreTheirOwn(*pane));
     EXPECT_EQ(tableWidget(builtIn).ListCount(), tableWidget(0).ListCount());
     EXPECT_FALSE(pool.Saved());
     // A copy of a copy is not offered, nor one of any other built-in report.
@@ -233,8 +233,8 @@ TEST_F(ReportsPaneTest, AddDeleteAndDuplicateKeepATableForEachReportAndMarkThePo
     EXPECT_EQ(rc().Reports[notes + 1]->name, QStringLiteral("Custom Report"));
     EXPECT_EQ(fc().GetString(ReportManager::CustomReportKey(notes + 1)), text);
     EXPECT_EQ(pane->efReport()->toPlainText(), text);
-    EXPECT_EQ(rc().GetReportIndex(), notes + 1);
-    EXPECT_TRUE(tablesAreTheirOwn(rc()));
+    EXPECT_EQ(pane->ReportIndex, notes + 1);
+    EXPECT_TRUE(tablesAreTheirOwn(*pane));
     EXPECT_FALSE(pool.Saved());
 }
 
@@ -271,15 +271,16 @@ TEST_F(ReportsPaneTest, ResetBringsBackTheBuiltInReportsAndStyleSheets)
               ShippedResources::BracketStyles1());
     EXPECT_EQ(reportList().ListIndex(), -1);
     for (int row = 0; row < reportList().ListCount(); ++row)
-        EXPECT_LT(ReportManager::GetReportIndex(row, pane->reportListView()), builtIn) << row;
+        EXPECT_LT(rc().GetReportIndex(row), builtIn) << row;
     EXPECT_EQ(reportList().Cell(rowOf(0), 0), name);
-    EXPECT_TRUE(tablesAreTheirOwn(rc()));
-    EXPECT_GT(tableWidget(0).ListCount(), 0);
+    EXPECT_TRUE(tablesAreTheirOwn(*pane));
     EXPECT_FALSE(window->pool().Saved());
+    select(0);
+    EXPECT_GT(tableWidget(0).ListCount(), 0);
 
     // A report added afterwards gets a table of its own again.
     window->RunMenuHandler(QStringLiteral("ReportsAddReport"));
-    EXPECT_TRUE(tablesAreTheirOwn(rc()));
+    EXPECT_TRUE(tablesAreTheirOwn(*pane));
 }
 
 TEST_F(ReportsPaneTest, BuildWebsiteShowsTheReportsPageWhileItBuilds)
@@ -393,6 +394,10 @@ TEST_F(ReportsPaneTest, CompareBracketsStoresTheChosenEntriesAndCancelChangesNot
     EXPECT_FALSE(pool.Saved());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tableWidget(4).Heading(2 + i), pool.poolEntries()[chosen[i]]->name) << i;
+    // Shown sorted by its first column, which the report keeps.
+    EXPECT_EQ(tableWidget(4).ListCount(), 63);
+    EXPECT_EQ(tableWidget(4).SortedColumn(), 0);
+    EXPECT_EQ(rc().Reports[4]->sortcolumn, 0);
 }
 
 TEST_F(ReportsPaneTest, SumSeedsShowsBesideDuplicateAndFillsTheSummaryTable)

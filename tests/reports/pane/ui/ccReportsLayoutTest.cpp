@@ -129,20 +129,19 @@ TEST_F(ReportsPaneTest, EveryReportGetsATableAtTheFirstTablesPlace)
     ASSERT_TRUE(openSmall());
     ReportManager& manager = rc();
     // Every report of the pool has its table, made when the pane was bound.
-    EXPECT_EQ(manager.lbReports.size(), manager.Reports.size());
+    EXPECT_EQ(pane->lbReports.size(), manager.Reports.size());
 
     // Eleven reports and no tables: eleven hidden tables where the layout's table stands.
-    const QList<ReportTableView*> bound = manager.lbReports;
-    manager.lbReports.clear();
+    const QList<ReportsClone*> bound = pane->lbReports;
+    pane->lbReports.clear();
     while (manager.Reports.size() < 11)
         manager.Reports.append(manager.Reports.first());
     pane->CreateListboxes();
-    ASSERT_EQ(manager.lbReports.size(), 11);
+    ASSERT_EQ(pane->lbReports.size(), 11);
     const QRect place = placeIn(*pane, pane->ReportsClone(0));
-    for (ReportTableView* view : manager.lbReports) {
-        auto* made = dynamic_cast<Listbox*>(view);
+    for (ReportsClone* made : pane->lbReports) {
         ASSERT_TRUE(made);
-        EXPECT_FALSE(bound.contains(view));
+        EXPECT_FALSE(bound.contains(made));
         EXPECT_TRUE(made->isHidden());
         EXPECT_EQ(placeIn(*pane, made), place);
         EXPECT_EQ(made->parentWidget(), pane->cReportParent());
@@ -150,10 +149,10 @@ TEST_F(ReportsPaneTest, EveryReportGetsATableAtTheFirstTablesPlace)
     }
     // Again, and with more tables than reports: nothing is made or taken away.
     pane->CreateListboxes();
-    EXPECT_EQ(manager.lbReports.size(), 11);
+    EXPECT_EQ(pane->lbReports.size(), 11);
     manager.Reports.removeLast();
     pane->CreateListboxes();
-    EXPECT_EQ(manager.lbReports.size(), 11);
+    EXPECT_EQ(pane->lbReports.size(), 11);
 
     // Once the bar has moved, a new table takes the canvas's new place and size.
     pane->ssReportsVert()->setPosition(300);
@@ -162,11 +161,11 @@ TEST_F(ReportsPaneTest, EveryReportGetsATableAtTheFirstTablesPlace)
     manager.Reports.append(manager.Reports.first());
     manager.Reports.append(manager.Reports.first());
     pane->CreateListboxes();
-    ASSERT_EQ(manager.lbReports.size(), 12);
-    const QRect moved = placeIn(*pane, dynamic_cast<Listbox*>(manager.lbReports.last()));
+    ASSERT_EQ(pane->lbReports.size(), 12);
+    const QRect moved = placeIn(*pane, pane->lbReports.last());
     EXPECT_EQ(moved, placeIn(*pane, pane->ReportsClone(0)));
     EXPECT_EQ(moved, canvas.adjusted(0, 0, -10, 0));
     // The tables shown so far followed the canvas too.
-    EXPECT_EQ(placeIn(*pane, dynamic_cast<Listbox*>(manager.lbReports.first())), moved);
+    EXPECT_EQ(placeIn(*pane, pane->lbReports.first()), moved);
     EXPECT_TRUE(pane->ReportsClone(0)->isHidden());
 }

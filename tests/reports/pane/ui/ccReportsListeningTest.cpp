@@ -1,6 +1,6 @@
-// The Reports page follows the pool's announcements: a change of the entries, the results or a
-// setting the reports depend on, made by any caller, leaves its tables to rebuild, which they do
-// once the page shows; the page keeps its splitters with the pool when it is saved.
+// The Reports page follows the pool: a change of the entries, the results or a setting the reports
+// depend on, made by any caller, leaves the pool's tables to rebuild, which they do once the page
+// shows; the page keeps its splitters with the pool when it is saved.
 #include "ReportsPaneFixture.h"
 
 #include "controls/ui/SmartSplitter.h"
@@ -37,23 +37,22 @@ protected:
 TEST_F(ReportsListeningTest, AnEntryAddedThroughThePoolShowsOnceThePageShows)
 {
     ASSERT_TRUE(openSmall());
-    ASSERT_FALSE(pane->tablesStale());
+    ASSERT_FALSE(pool().reportsNeedUpdating());
     const QStringList before = standingsNames();
     ASSERT_FALSE(before.contains(QStringLiteral("New Entry")));
 
     window->GoToPanel(wMainWin::kBracketPage);
     pool().AddEntry(false);
-    EXPECT_TRUE(pane->tablesStale());
+    EXPECT_TRUE(pool().reportsNeedUpdating());
     EXPECT_EQ(standingsNames(), before) << "nothing is rebuilt while the page is hidden";
 
     window->GoToPanel(wMainWin::kReportsPage);
-    EXPECT_FALSE(pane->tablesStale());
     EXPECT_EQ(standingsNames().size(), before.size() + 1);
     EXPECT_TRUE(standingsNames().contains(QStringLiteral("New Entry")));
     EXPECT_FALSE(pool().reportsNeedUpdating());
 }
 
-TEST_F(ReportsListeningTest, ResultsEntriesAndReportSettingsMarkThePageStaleAndOthersDoNot)
+TEST_F(ReportsListeningTest, ResultsEntriesAndReportSettingsLeaveTheTablesStaleAndOthersDoNot)
 {
     ASSERT_TRUE(openSmall());
     window->GoToPanel(wMainWin::kBracketPage);
@@ -63,7 +62,8 @@ TEST_F(ReportsListeningTest, ResultsEntriesAndReportSettingsMarkThePageStaleAndO
         std::function<void(PoolDocument&)> change;
         bool stale;
     } cases[] = {
-        {"a result", [](PoolDocument& pool) { emit pool.resultsChanged(); }, true},
+        {"a result", [](PoolDocument& pool) { pool.SetPick(0, 1, pool.poolEntries().at(0)->picks(1)); },
+         true},
         {"an entry's name", [](PoolDocument& pool) { pool.SetEntryName(1, QStringLiteral("Renamed")); },
          true},
         {"entries removed", [](PoolDocument& pool) { pool.DeleteEntries({2}); }, true},
@@ -85,9 +85,9 @@ TEST_F(ReportsListeningTest, ResultsEntriesAndReportSettingsMarkThePageStaleAndO
         pool().CheckReportStatus();
         window->GoToPanel(wMainWin::kReportsPage);
         window->GoToPanel(wMainWin::kBracketPage);
-        ASSERT_FALSE(pane->tablesStale());
+        ASSERT_FALSE(pool().reportsNeedUpdating() || pool().scoresNeedUpdating());
         c.change(pool());
-        EXPECT_EQ(pane->tablesStale(), c.stale);
+        EXPECT_EQ(pool().reportsNeedUpdating() || pool().scoresNeedUpdating(), c.stale);
     }
 }
 

@@ -5,19 +5,9 @@
 #include "reports/engine/HTMLDataSource.h"
 #include "reports/styles/StyledText.h"
 
-#include <QHeaderView>
 #include <QTextDocument>
 
 namespace {
-
-// A click on a column heading of a list box.
-void clickHeading(Listbox& list, int column)
-{
-    QHeaderView* header = list.horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-}
 
 } // namespace
 
@@ -44,7 +34,7 @@ TEST_F(ReportsPaneTest, ASelectionSetsTheButtonsAndTheTitle)
     for (const Case& c : cases) {
         // The first selection after the page came up, row 0 included, shows its report.
         select(c.report);
-        EXPECT_EQ(rc().GetReportIndex(), c.report);
+        EXPECT_EQ(pane->ReportIndex, c.report);
         EXPECT_EQ(pane->bDuplicate()->isEnabled(), c.duplicate) << c.report;
         EXPECT_EQ(pane->bCompare()->isVisible(), c.compare) << c.report;
         EXPECT_EQ(pane->bReportPrint()->isEnabled(), c.print) << c.report;
@@ -56,7 +46,7 @@ TEST_F(ReportsPaneTest, ASelectionSetsTheButtonsAndTheTitle)
     rc().Reports[2]->name = QStringLiteral("HTTPS://example.org/scores");
     select(4);
     select(2);
-    EXPECT_EQ(rc().GetReportIndex(), 2);
+    EXPECT_EQ(pane->ReportIndex, 2);
     EXPECT_FALSE(pane->bReportPrint()->isEnabled());
     EXPECT_FALSE(pane->bReportSaveAs()->isEnabled());
     EXPECT_FALSE(pane->bDuplicate()->isEnabled());
@@ -107,14 +97,15 @@ TEST_F(ReportsPaneTest, TheSelectionLeftOnTheReportsPageComesBack)
 
     window->GoToPanel(wMainWin::kReportsPage);
     EXPECT_EQ(reportList().ListIndex(), row);
-    EXPECT_EQ(rc().GetReportIndex(), 2);
+    EXPECT_EQ(pane->ReportIndex, 2);
 }
 
 TEST_F(ReportsPaneTest, DraggingAReportRenumbersTheListOrder)
 {
     ASSERT_TRUE(openSmall());
     ASSERT_GE(reportList().ListCount(), 6);
-    const auto reportAt = [&](int row) { return ReportManager::GetReportIndex(row, pane->reportListView()); };
+    // The report the page's list shows in the row.
+    const auto reportAt = [&](int row) { return reportList().Cell(row, 2).toInt(); };
     const auto orders = [&] {
         QList<int> listed;
         for (int row = 0; row < reportList().ListCount(); ++row)
@@ -178,12 +169,12 @@ TEST_F(ReportsPaneTest, ADroppedFieldIsAppliedAtTheNextChangeWithASelection)
     EXPECT_EQ(fieldList().Cell(3, 0), dragged);
     // Not yet applied: the definitions and the table keep their order.
     EXPECT_EQ(standings.fields[draggedField]->order, 1);
-    EXPECT_TRUE(rc().reordered);
+    EXPECT_TRUE(pane->reordered);
     EXPECT_TRUE(window->pool().Saved());
 
     fieldList().setListIndex(0);
     EXPECT_EQ(standings.fields[draggedField]->order, 3);
-    EXPECT_FALSE(rc().reordered);
+    EXPECT_FALSE(pane->reordered);
     EXPECT_EQ(storedOrder(), 3);
     EXPECT_EQ(table(0).Heading(3), standings.fields[draggedField]->webName);
     EXPECT_FALSE(window->pool().Saved());
@@ -278,7 +269,7 @@ TEST_F(ReportsPaneTest, TheTableListShowsTheTablesOwnCellsThroughEachSortAndRebu
     const QString oldName = pool().poolEntries().at(renamed)->name;
     ASSERT_TRUE(names().contains(oldName));
     pool().SetEntryName(renamed, QStringLiteral("Zz Renamed"));
-    ASSERT_TRUE(pane->tablesStale());
+    ASSERT_TRUE(pool().reportsNeedUpdating());
     window->RefreshPage();
 
     EXPECT_FALSE(names().contains(oldName));
@@ -301,9 +292,9 @@ TEST_F(ReportsPaneTest, CheckBoxesPutReportsIntoTheSiteAndShowColumns)
     select(0);
     Listbox& fields = fieldList();
     fields.setCellCheck(1, 0, true);
-    rc().ChangeReportColumnWidth(1, 0, pane->fieldListView());
+    pane->lbFields_CellAction(1, 0);
     fields.setCellCheck(3, 0, false);
-    rc().ChangeReportColumnWidth(3, 0, pane->fieldListView());
+    pane->lbFields_CellAction(3, 0);
     fields.setListIndex(1);
     fields.setSelected(3, true);
     save();
@@ -340,5 +331,5 @@ TEST_F(ReportsPaneTest, AFailureOfTheReportManagerIsToldAndEndsOnlyTheHandler)
     EXPECT_FALSE(messages.shown().first().explanation.isEmpty());
     // The pane goes on.
     select(2);
-    EXPECT_EQ(rc().GetReportIndex(), 2);
+    EXPECT_EQ(pane->ReportIndex, 2);
 }
