@@ -152,6 +152,12 @@ TEST_F(OutcomePromptTest, TheQuestionComesOnceAfterEachChangeAndBeforeTheSiteIsW
     window->GoToPanel(wMainWin::kReportsPage);
     EXPECT_EQ(prompts(), 1) << "only brackets printed: not asked";
 
+    // A report setting rebuilds the tables, but nothing the outcomes were counted for changed.
+    pool().SetSetting(PoolKeys::IncludeKeyOnReports, !pool().Setting(PoolKeys::IncludeKeyOnReports).toBool());
+    window->GoToPanel(wMainWin::kBracketPage);
+    window->GoToPanel(wMainWin::kReportsPage);
+    EXPECT_EQ(prompts(), 1) << "a report setting changed: not asked";
+
     {
         const FilesAtTheQuestion noted(site);
         window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
