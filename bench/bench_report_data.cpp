@@ -85,10 +85,14 @@ void BuildBrackets(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir site;
         opened.site().BuildBrackets(FolderItem(site.path()));
+        // The check and the removal of the folder's files are no part of the build.
+        state.PauseTiming();
         if (QDir(site.path()).entryList(QDir::Files).size() != entries) {
             state.SkipWithError("not every page was written");
             return;
         }
+        site.remove();
+        state.ResumeTiming();
     }
     state.counters["pages"] = entries;
 }

@@ -2,7 +2,8 @@
 """A local FTP server for the FTP client's tests (pyftpdlib): it serves ROOT to the user "bob"
 (password "secret") on 127.0.0.1, a free port printed first, and prints every command line it
 receives as one JSON line (the password masked), and with TLS whether each data connection
-resumed the control connection's session. It stops by itself after two minutes.
+resumed the control connection's session. It stops when its standard input ends: the test or
+benchmark that started it has let it go or has ended, however long it ran.
 
     ftp_server.py ROOT [--tls CERTDIR] [--signer own|other] [--cert-host NAME] [--refuse VERB [--reply LINE]]
 
@@ -11,6 +12,7 @@ localhost) signed by it, or by an unrelated CA with --signer other, and requires
 control and data connections. --refuse answers the verb with 501, or with --reply's line."""
 import argparse
 import json
+import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -66,5 +68,13 @@ if args.tls:
 
 server = FTPServer(("127.0.0.1", 0), Handler)
 print(server.address[1], flush=True)
-threading.Timer(120, server.close_all).start()
+
+
+def stop_with_owner():
+    # The owner holds the other end of the pipe: it ends when the owner does, even by a kill.
+    sys.stdin.buffer.read()
+    server.close_all()
+
+
+threading.Thread(target=stop_with_owner, daemon=True).start()
 server.serve_forever(timeout=0.5)
