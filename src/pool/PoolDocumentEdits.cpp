@@ -5,6 +5,7 @@
 #include "model/PoolKeys.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -156,17 +157,28 @@ int PoolDocument::DuplicateEntry(int source, const QString& name)
 
 int PoolDocument::DeleteEntries(const QList<int>& indexes)
 {
-    QList<int> removing;
+    // Marked first and taken out in one pass: many deletes cost what one pass over the entries does.
+    std::vector<char> removing(size_t(m_poolEntries.size()), 0);
+    int removed = 0;
     for (int index : indexes) {
-        if (index >= 1 && index < m_poolEntries.size() && !removing.contains(index))
-            removing.append(index);
+        if (index >= 1 && index < m_poolEntries.size() && !removing[size_t(index)]) {
+            removing[size_t(index)] = 1;
+            ++removed;
+        }
     }
-    // From the highest down, so the indexes still to go stay valid.
-    std::sort(removing.begin(), removing.end(), std::greater<int>());
-    for (int index : std::as_const(removing))
-        m_poolEntries.removeAt(index);
-    Edited(removing.isEmpty() ? PoolEdit::NoChange : PoolEdit::EntriesRemoved);
-    return int(removing.size());
+    if (removed > 0) {
+        qsizetype kept = 0;
+        for (qsizetype index = 0; index < m_poolEntries.size(); ++index) {
+            if (removing[size_t(index)])
+                continue;
+            if (kept != index)
+                m_poolEntries[kept] = std::move(m_poolEntries[index]);
+            ++kept;
+        }
+        m_poolEntries.resize(kept);
+    }
+    Edited(removed == 0 ? PoolEdit::NoChange : PoolEdit::EntriesRemoved);
+    return removed;
 }
 
 int PoolDocument::RemoveDuplicateEntries(bool byEmail)
