@@ -3,6 +3,7 @@
 // with its report build (no Reports page: the build needs none), a digest of every report table and
 // of a folder's files (to hold a faster build to the answer of the one before), and the process's
 // peak memory.
+#include "BenchFigures.h"
 #include "BenchMemory.h"
 #include "OutcomePool.h"
 
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,8 +129,9 @@ inline FolderDigest DigestOfFolder(const QString& path)
     return result;
 }
 
-// The application the pool needs around the benchmarks.
-inline int RunReportBenchmarks(int argc, char** argv)
+// The application the pool needs around the benchmarks; figures, when given, prints what compares
+// the cases of the run once they all ran.
+inline int RunReportBenchmarks(int argc, char** argv, const std::function<void(BenchFigures&)>& figures = {})
 {
     // Opening a pool adds it to the Open Recent menu, whose items need the GUI application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -139,7 +142,12 @@ inline int RunReportBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    BenchFigures reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (figures) {
+        figures(reporter);
+        reporter.PrintLoad();
+    }
     benchmark::Shutdown();
     return 0;
 }

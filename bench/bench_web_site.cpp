@@ -3,12 +3,21 @@
 // of 1,000 and 10,000 entries with 17 teams left and the report tables current. Each case first
 // writes the site once and checks every entry's page, byte for byte, against the page made in
 // memory; then it is timed. Prints the files and bytes of one site. Then the bracket pages alone,
-// made beforehand, written as before (each page synced to disk) and as now (the folder synced
-// once at the end).
+// made beforehand: each page synced to disk, the pages put on disk together at the end (as the
+// site writes them), and the whole file system synced at the end (as the site did before), also
+// while another program writes to the same disk. The ratios between them are printed at the end.
 #include "BenchReportPool.h"
 
 #include "model/Globals.h"
 #include "reports/web/BracketPage.h"
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,31 +71,85 @@ void CreateAllWebReports(benchmark::State& state)
     state.counters["MB"] = double(written.bytes) / 1e6;
 }
 
+// Writes on the same disk as the pages, as another program would, until told to stop: a file of
+// 2 GB written again and again, never synced: about as much as the system lets wait in memory
+// before it writes on its own, so the disk always has much data of others to flush.
+class OtherWriter
+{
+public:
+    explicit OtherWriter(const QString& folder)
+        : m_path(QFile::encodeName(QDir(folder).filePath(QStringLiteral("other.bin")))),
+          m_thread([this] { run(); })
+    {}
+    ~OtherWriter()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::unlink(m_path.constData());
+    }
+
+private:
+    void run()
+    {
+        const std::vector<char> block(size_t(1) << 20, 'x');
+        while (!m_stop) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return;
+            for (int mb = 0; mb < 2048 && !m_stop; ++mb) {
+                if (::write(fd, block.data(), block.size()) < 0)
+                    break;
+            }
+            ::close(fd);
+        }
+    }
+
+    const QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 // The pages of every entry written into an empty folder, each whole beside its target and renamed
-// over it: syncOnce 0 waits for the disk after every page, 1 syncs the folder once at the end.
+// over it. sync 0 waits for the disk after every page; 1 puts the pages written on disk together
+// at the end, as the site does; 2 syncs the whole file system once at the end, as the site did
+// before, waiting for every program's data on that disk. otherWriter 1: another program writes
+// to the same disk meanwhile.
 void WriteBracketPages(benchmark::State& state)
 {
     const int entries = int(state.range(0));
-    const bool syncOnce = state.range(1) != 0;
+    const int sync = int(state.range(1));
     OpenedPool opened(entries, 17);
     const BracketPage pages(opened.pool, opened.rc());
     QList<std::pair<QString, QByteArray>> files;
-    for (int j = 1; j < opened.pool.poolEntries().size(); ++j) {
+    for (int j = 1; j <= entries; ++j) {
         const EntryClass& entry = *opened.pool.poolEntries().at(j);
         files.append({QStringLiteral("bracket%1.htm").arg(entry.ID), pages.EntryPage(entry).toUtf8()});
     }
-    const Globals::WriteSync sync = syncOnce ? Globals::WriteSync::Later : Globals::WriteSync::Now;
+    QTemporaryDir otherFolder;
+    std::optional<OtherWriter> other;
+    if (state.range(2) != 0)
+        other.emplace(otherFolder.path());
     for (auto _ : state) {
         QTemporaryDir site;
         const QDir folder(site.path());
+        Globals::PendingSync pending;
         for (const auto& [name, bytes] : files) {
-            if (!Globals::WriteFileAtomically(folder.filePath(name), bytes, nullptr, sync)) {
+            if (!Globals::WriteFileAtomically(folder.filePath(name), bytes, nullptr, sync == 0 ? nullptr : &pending)) {
                 state.SkipWithError("a page was not written");
                 return;
             }
         }
-        if (syncOnce && !Globals::SyncFolder(site.path())) {
-            state.SkipWithError("the folder was not synced");
+        bool synced = true;
+        if (sync == 1) {
+            synced = pending.Sync();
+        } else if (sync == 2) {
+            const int fd = ::open(QFile::encodeName(site.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            synced = fd >= 0 && ::syncfs(fd) == 0 && ::fsync(fd) == 0;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        if (!synced) {
+            state.SkipWithError("the pages were not put on disk");
             return;
         }
         state.PauseTiming();
@@ -104,8 +167,16 @@ void WriteBracketPages(benchmark::State& state)
 } // namespace
 
 BENCHMARK(WriteBracketPages)
-    ->ArgNames({"entries", "syncOnce"})
-    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"entries", "sync", "otherWriter"})
+    ->ArgsProduct({{1000, 10000}, {0, 1, 2}, {0}})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// With another program writing to the disk: the site's own sync against the file system's.
+BENCHMARK(WriteBracketPages)
+    ->ArgNames({"entries", "sync", "otherWriter"})
+    ->ArgsProduct({{10000}, {1, 2}, {1}})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -120,5 +191,16 @@ BENCHMARK(CreateAllWebReports)
 
 int main(int argc, char** argv)
 {
-    return RunReportBenchmarks(argc, argv);
+    return RunReportBenchmarks(argc, argv, [](BenchFigures& figures) {
+        for (const char* entries : {"1000", "10000"}) {
+            const std::string pages = std::string("WriteBracketPages/entries:") + entries;
+            figures.Ratio(std::string("the pages of ") + entries + " entries put on disk together, against the file system synced",
+                          pages + "/sync:1/otherWriter:0", pages + "/sync:2/otherWriter:0");
+            figures.Ratio(std::string("the pages of ") + entries + " entries each synced, against put on disk together",
+                          pages + "/sync:0/otherWriter:0", pages + "/sync:1/otherWriter:0");
+        }
+        figures.Ratio("with another program writing to the disk: the file system synced, against the pages put on disk together",
+                      "WriteBracketPages/entries:10000/sync:2/otherWriter:1",
+                      "WriteBracketPages/entries:10000/sync:1/otherWriter:1");
+    });
 }

@@ -2,9 +2,13 @@
 // Globals: small stateless helpers shared by the store's records, the panes, the report engine
 // and the import and export code: text and number conversions.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <deque>
+#include <vector>
 
 namespace Globals {
 
@@ -65,19 +69,43 @@ enum class WriteFailure {
     Other
 };
 
-// When the new content must be on disk: before the call returns, or once the caller has written
-// many files and syncs their file system in one step (SyncFolder).
-enum class WriteSync { Now, Later };
+class PendingSync;
 
 // Writes the bytes to a new file beside the target and renames it over the target, so that a
 // failure at any point (a full disk, no rights) leaves the old file whole. False when the new
-// content is not entirely written (with WriteSync::Now: on disk); then failure, when given, tells
-// why.
+// content is not entirely written (without later: on disk); then failure, when given, tells
+// why. With later the file's trip to the disk is started but not waited for: later's Sync
+// finishes it, for many files at once.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr,
-                         WriteSync sync = WriteSync::Now);
-// Puts everything written to the folder's file system on disk, the folder's entries included.
-// False when that failed; then failure, when given, tells why.
-bool SyncFolder(const QString& folder, WriteFailure* failure = nullptr);
+                         PendingSync* later = nullptr);
+
+// Files written without waiting for the disk, put on disk together once the job has written
+// them all: each file's data and the folders that hold their new names, and nothing else, so the
+// job waits for its own writes and never for what other programs write to the same disk. One per
+// job; dropped unsynced, the files stay as written, left to the system's own flush.
+class PendingSync
+{
+public:
+    PendingSync() = default;
+    ~PendingSync();
+    PendingSync(const PendingSync&) = delete;
+    PendingSync& operator=(const PendingSync&) = delete;
+
+    // Puts every file written with this since the last Sync on disk, then their folders' entries.
+    // False when that failed; then failure, when given, tells why.
+    bool Sync(WriteFailure* failure = nullptr);
+
+private:
+    friend bool WriteFileAtomically(const QString&, const QByteArray&, WriteFailure*, PendingSync*);
+    // Takes a file whose data is on its way to the disk, open, and the folder holding it.
+    void Add(int file, const QByteArray& folder);
+    // Waits until the data of the oldest file still open has been written out, and closes it.
+    void WaitForOldest();
+
+    std::deque<int> m_open;
+    std::vector<QByteArray> m_folders;
+    int m_error = 0; // the first failure while waiting, as the system told it
+};
 
 } // namespace Globals
 

@@ -7,9 +7,12 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,10 +60,12 @@ WriteFailure failureOfCode(int code)
     return full ? WriteFailure::DiskFull : WriteFailure::Other;
 }
 
-// The new copy beside the target, renamed over it without waiting for the disk: the caller syncs
-// the folder once after many files. A target that exists keeps its permissions.
-bool writeBesideUnsynced(const QString& path, const QByteArray& bytes, WriteFailure* failure)
+// The new copy beside the target, renamed over it without waiting for the disk: its data is on
+// its way there, and kept is the file, still open, for the job to wait for with its other files
+// (-1 when it is on disk already). A target that exists keeps its permissions.
+bool writeBesideUnsynced(const QString& path, const QByteArray& bytes, WriteFailure* failure, int& kept)
 {
+    kept = -1;
     const QByteArray target = QFile::encodeName(path);
     struct stat existing = {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
@@ -98,21 +103,59 @@ bool writeBesideUnsynced(const QString& path, const QByteArray& bytes, WriteFail
         }
         written += n;
     }
-    if (::close(fd) != 0)
-        return abandon(failureOfCode(errno));
-    if (::rename(temp.constData(), target.constData()) != 0)
+    // The data starts for the disk now, while the job makes its next files; the file stays open
+    // (a second handle, so that closing this one still reports what a close reports) until later
+    // has waited for it.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    // Out of handles: the file goes to disk now instead.
+    if (kept < 0 && ::fdatasync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return abandon(failureOfCode(code));
+    }
+    const auto letGo = [&] {
+        if (kept >= 0)
+            ::close(std::exchange(kept, -1));
+    };
+    if (::close(fd) != 0) {
+        const int code = errno;
+        letGo();
+        return abandon(failureOfCode(code));
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        letGo();
         return abandon(whyNotWritten(path));
+    }
     return true;
+}
+
+// Waits until the file's data has been written to the disk: no flush of the disk's own cache and
+// no commit of the file system's journal yet, which the folder's sync then makes once for every
+// file. 0, or the failure as the system told it.
+int writeOutData(int fd)
+{
+    const unsigned all = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    int code = ::sync_file_range(fd, 0, 0, all) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && code == 0 && errno != EINTR)
+        code = errno;
+    return code;
 }
 
 } // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure, WriteSync sync)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure, PendingSync* later)
 {
     if (failure)
         *failure = WriteFailure::None;
-    if (sync == WriteSync::Later)
-        return writeBesideUnsynced(path, bytes, failure);
+    if (later) {
+        int kept = -1;
+        if (!writeBesideUnsynced(path, bytes, failure, kept))
+            return false;
+        if (kept >= 0)
+            later->Add(kept, QFile::encodeName(QFileInfo(path).absolutePath()));
+        return true;
+    }
     QSaveFile file(path);
     // Unbuffered, so a short write shows at once instead of vanishing in a buffered flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -132,18 +175,65 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
     return true;
 }
 
-bool SyncFolder(const QString& folder, WriteFailure* failure)
+namespace {
+
+// The files whose data may still be on its way: the oldest is waited for when one more is
+// written, by when its data has mostly reached the disk, so the wait at the end is short and the
+// job holds few files open.
+constexpr size_t kFilesOnTheirWay = 64;
+
+} // namespace
+
+PendingSync::~PendingSync()
+{
+    for (const int fd : m_open)
+        ::close(fd);
+}
+
+void PendingSync::Add(int file, const QByteArray& folder)
+{
+    m_open.push_back(file);
+    if (m_open.size() > kFilesOnTheirWay)
+        WaitForOldest();
+    if (std::find(m_folders.cbegin(), m_folders.cend(), folder) == m_folders.cend())
+        m_folders.push_back(folder);
+}
+
+void PendingSync::WaitForOldest()
+{
+    const int fd = m_open.front();
+    m_open.pop_front();
+    if (const int code = writeOutData(fd); code != 0 && m_error == 0)
+        m_error = code;
+}
+
+bool PendingSync::Sync(WriteFailure* failure)
 {
     if (failure)
         *failure = WriteFailure::None;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return failed(failure, WriteFailure::FolderNotWritable);
-    // One flush of the file system, then the folder's entries (the renames).
-    const bool synced = ::syncfs(fd) == 0 && ::fsync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    return synced || failed(failure, failureOfCode(code));
+    // A sync of each file would flush the disk's cache once per file, which costs more than
+    // making the page. The files' data is written out first, then each folder's sync commits the
+    // file system's journal once, which puts the folder's new names, and the sizes and places of
+    // the data written before it, on disk with one flush. Other programs' data waiting in memory
+    // is left to them, where a sync of the whole file system would write it out and wait for it.
+    while (!m_open.empty())
+        WaitForOldest();
+    // The first failure is the one told; every folder is synced all the same.
+    std::optional<WriteFailure> why;
+    if (m_error != 0)
+        why = failureOfCode(std::exchange(m_error, 0));
+    for (const QByteArray& folder : std::exchange(m_folders, {})) {
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            if (!why)
+                why = WriteFailure::FolderNotWritable;
+            continue;
+        }
+        if (::fsync(fd) != 0 && !why)
+            why = failureOfCode(errno);
+        ::close(fd);
+    }
+    return !why || failed(failure, *why);
 }
 
 namespace {

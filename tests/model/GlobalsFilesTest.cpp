@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace Globals;
 
 namespace {
@@ -203,9 +205,11 @@ TEST_F(Folders, CodeOfAWriteAboutToHappen)
 // leaves that to one sync of the folder.
 TEST_F(Folders, AnAtomicWriteTellsWhyItFailed)
 {
-    for (const WriteSync sync : {WriteSync::Now, WriteSync::Later}) {
-        SCOPED_TRACE(sync == WriteSync::Now ? "synced at once" : "synced later");
-        const QString name = sync == WriteSync::Now ? QStringLiteral("now") : QStringLiteral("later");
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "synced later" : "synced at once");
+        const QString name = later ? QStringLiteral("later") : QStringLiteral("now");
+        PendingSync pending;
+        PendingSync* const sync = later ? &pending : nullptr;
         folder(name);
         const QString file = at(name + QStringLiteral("/pool.hvl"));
         WriteFailure failure = WriteFailure::Other;
@@ -243,12 +247,13 @@ TEST_F(Folders, AnAtomicWriteTellsWhyItFailed)
 }
 
 // A write left to a later sync replaces the file whole, keeps an existing file's permissions and
-// gives a new one the usual ones; the folder's sync then answers whether it reached the disk.
-TEST_F(Folders, AWriteSyncedLaterReplacesTheFileAndTheFolderSyncsOnce)
+// gives a new one the usual ones; the sync then answers whether the files reached the disk.
+TEST_F(Folders, AWriteSyncedLaterReplacesTheFileAndTheSyncAnswersForItsFiles)
 {
     folder(QStringLiteral("site"));
     const QString page = at(QStringLiteral("site/bracket1.htm"));
-    ASSERT_TRUE(Globals::WriteFileAtomically(page, "first", nullptr, WriteSync::Later));
+    PendingSync pending;
+    ASSERT_TRUE(Globals::WriteFileAtomically(page, "first", nullptr, &pending));
     const QFileDevice::Permissions usual = QFileInfo(page).permissions();
     EXPECT_TRUE(usual & QFileDevice::ReadOwner);
     EXPECT_TRUE(usual & QFileDevice::WriteOwner);
@@ -257,7 +262,7 @@ TEST_F(Folders, AWriteSyncedLaterReplacesTheFileAndTheFolderSyncsOnce)
                                                 QFileDevice::ReadUser | QFileDevice::WriteUser));
     const QFileDevice::Permissions chosen = QFileInfo(page).permissions();
 
-    ASSERT_TRUE(Globals::WriteFileAtomically(page, "second, longer", nullptr, WriteSync::Later));
+    ASSERT_TRUE(Globals::WriteFileAtomically(page, "second, longer", nullptr, &pending));
     QFile read(page);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.readAll(), QByteArray("second, longer"));
@@ -266,10 +271,46 @@ TEST_F(Folders, AWriteSyncedLaterReplacesTheFileAndTheFolderSyncsOnce)
               QStringList{"bracket1.htm"});
 
     WriteFailure failure = WriteFailure::Other;
-    EXPECT_TRUE(Globals::SyncFolder(at(QStringLiteral("site")), &failure));
+    EXPECT_TRUE(pending.Sync(&failure));
     EXPECT_EQ(failure, WriteFailure::None);
-    EXPECT_FALSE(Globals::SyncFolder(at(QStringLiteral("gone")), &failure));
+    // The folder that should hold a page has gone: the page is not on disk. A sync after it has
+    // nothing left to fail on.
+    folder(QStringLiteral("gone"));
+    ASSERT_TRUE(Globals::WriteFileAtomically(at(QStringLiteral("gone/bracket2.htm")), "page", nullptr, &pending));
+    ASSERT_TRUE(QDir(at(QStringLiteral("gone"))).removeRecursively());
+    EXPECT_FALSE(pending.Sync(&failure));
     EXPECT_NE(failure, WriteFailure::None);
+    EXPECT_TRUE(pending.Sync(&failure));
+    EXPECT_EQ(failure, WriteFailure::None);
+}
+
+// What another program did to a written page before the sync is no failure of the job and never
+// stops it: a page removed, or one replaced by a pipe (which would block a plain open) or a link.
+// Many pages are waited for a few at a time as they are written.
+TEST_F(Folders, ASyncPassesOverPagesOthersReplacedOrRemoved)
+{
+    folder(QStringLiteral("site"));
+    PendingSync pending;
+    for (int page = 0; page < 300; ++page) {
+        ASSERT_TRUE(Globals::WriteFileAtomically(at(QStringLiteral("site/bracket%1.htm").arg(page)),
+                                                 QByteArray::number(page), nullptr, &pending));
+    }
+    for (const char* name : {"removed.htm", "pipe.htm", "link.htm", "kept.htm"})
+        ASSERT_TRUE(Globals::WriteFileAtomically(at(QStringLiteral("site/") + QLatin1String(name)), "page", nullptr,
+                                                 &pending));
+    ASSERT_TRUE(QFile::remove(at(QStringLiteral("site/removed.htm"))));
+    ASSERT_TRUE(QFile::remove(at(QStringLiteral("site/pipe.htm"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("site/pipe.htm"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(at(QStringLiteral("site/link.htm"))));
+    link(at(QStringLiteral("site/kept.htm")), QStringLiteral("site/link.htm"));
+
+    WriteFailure failure = WriteFailure::Other;
+    EXPECT_TRUE(pending.Sync(&failure));
+    EXPECT_EQ(failure, WriteFailure::None);
+    EXPECT_EQ(QDir(at(QStringLiteral("site"))).entryList(QDir::Files | QDir::System).size(), 303);
+    QFile last(at(QStringLiteral("site/bracket299.htm")));
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), QByteArray("299"));
 }
 
 TEST(GlobalsFileNames, NameWithoutExtension)

@@ -79,12 +79,12 @@ template <typename Make> std::optional<QString> pageFailure(Make&& make)
     }
 }
 
-// Writes a page whole beside its target and renames it over the old one; with WriteSync::Later
-// the caller syncs the folder once when every page is written.
-void writeFile(const QString& path, const QString& text, Globals::WriteSync sync = Globals::WriteSync::Now)
+// Writes a page whole beside its target and renames it over the old one; with later the caller
+// puts the pages on disk together once every page is written.
+void writeFile(const QString& path, const QString& text, Globals::PendingSync* later = nullptr)
 {
     Globals::WriteFailure why = Globals::WriteFailure::None;
-    if (!Globals::WriteFileAtomically(path, text.toUtf8(), &why, sync))
+    if (!Globals::WriteFileAtomically(path, text.toUtf8(), &why, later))
         throw FileNotWritten{path, ReportGlobals::WriteFailureText(why), why};
 }
 
@@ -366,6 +366,9 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
 
     QStringList failed;
     bool cancelled = false;
+    // One page's wait for the disk would cost more than making it: the pages go to disk
+    // together at the end.
+    Globals::PendingSync written;
     int counter = 0;
     for (int j = 1; j <= entries; ++j) {
         if (progress->wasCancelled()) {
@@ -386,16 +389,13 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
         const QString path = dir.filePath(QStringLiteral("bracket%1").arg(entry.ID) + extension);
         try {
             // An entry whose page cannot be made keeps the page an earlier build wrote.
-            // One page's wait for the disk would cost more than making it: the folder is synced
-            // once at the end.
-            if (const auto cause =
-                    pageFailure([&] { writeFile(path, pages->EntryPage(entry), Globals::WriteSync::Later); }))
+            if (const auto cause = pageFailure([&] { writeFile(path, pages->EntryPage(entry), &written); }))
                 failed.append(entry.name + QStringLiteral(": ") + *cause);
         } catch (const FileNotWritten& notWritten) {
             progress->close();
             MessageSeam::inform(notWritten.BracketTitle(), parent, notWritten.Said());
             // The pages written before it still go to disk.
-            Globals::SyncFolder(dir.absolutePath());
+            written.Sync();
             return false;
         }
         progress->updateNow();
@@ -403,7 +403,7 @@ bool WebSiteBuilder::BuildBrackets(const FolderItem& folder)
     progress->close();
     // Also after a cancel: the pages written stay and must be on disk.
     Globals::WriteFailure why = Globals::WriteFailure::None;
-    if (!Globals::SyncFolder(dir.absolutePath(), &why)) {
+    if (!written.Sync(&why)) {
         MessageSeam::inform(QStringLiteral("The bracket pages could not be saved."), parent,
                             QStringLiteral("The pages in the folder \"%1\" could not be put on disk: %2.")
                                 .arg(dir.absolutePath(), ReportGlobals::WriteFailureText(why)));
