@@ -19,8 +19,10 @@ class BenchFigures : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions, the median of them.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
                 m_seconds[run.run_name.function_name + '/' + run.run_name.args] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
@@ -28,8 +30,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The wall time of one iteration of a case, named as it is shown without its iterations and
-    // time type ("Refill/entries:1000/order:0"); 0 when the case did not run or failed.
+    // The wall time of one iteration of a case (the median, with repetitions), named as it is
+    // shown without its iterations and time type ("Refill/entries:1000/order:0"); 0 when the case
+    // did not run or failed.
     double Seconds(const std::string& name) const
     {
         const auto found = m_seconds.find(name);

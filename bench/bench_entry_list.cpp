@@ -1,12 +1,21 @@
-// Refilling the bracket pane's entry list from a pool of 1,000 and 10,000 entries in each of its
-// three orders, on a pool window shown offscreen: the rows, the order and the caption. Then the
+// Refilling the bracket pane's entry list from a pool of 1,000, 10,000 and 100,000 entries in each
+// of its three orders, on a pool window shown offscreen: the rows, the order and the caption. The
+// cost should grow with the entries, no faster: the growth for ten times the entries is printed
+// (each case repeated, its median taken). Each case first checks the refilled list against the
+// order the list has always had, compared pair by pair as the list box compares rows: every
+// entry listed once with its look, The Results first, names without regard to case and equal
+// names in the pool's order, indexes by value, and the entries before the quick picks. Then the
 // selection of the entries an import added, 10,000 and 100,000 of them.
+#include "BenchFigures.h"
 #include "BenchPoolWindow.h"
+#include "bracket/EntryList.h"
 #include "bracket/ui/ccBracketControl.h"
 #include "controls/ui/TypeSelectListbox.h"
 #include "mainwindow/PoolWindowParts.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/Globals.h"
 #include "model/PoolKeys.h"
+#include "pool/PoolDocument.h"
 
 #include <QTemporaryDir>
 
@@ -14,15 +23,48 @@
 
 namespace {
 
-// Every tenth participant a quick pick and every fiftieth bogus, named in no order.
+// Every tenth participant a quick pick and every fiftieth bogus, named in no order: each name
+// twice, once of three in small letters.
 FolderItem poolFile(const QTemporaryDir& folder, int entries)
 {
     return WriteBenchPool(folder.filePath(QStringLiteral("pool %1.hvl").arg(entries)), entries,
                           [entries](EntryClass& entry, int i) {
-                              entry.name = QStringLiteral("Entry %1").arg((i * 7919) % entries);
+                              const QString name = QStringLiteral("Entry %1").arg((i * 7919) % entries / 2);
+                              entry.name = i % 3 == 0 ? name.toLower() : name;
                               entry.viriRiv = i % 10 == 0;
                               entry.bogus = i % 50 == 0;
                           });
+}
+
+// Whether the list holds every listed entry once, in the stored order as the list box's pairwise
+// sort puts it, each name italic when its entry is bogus.
+bool ListedInOrder(const Listbox& list, const PoolDocument& pool, int order)
+{
+    using namespace EntryList;
+    const auto& entries = pool.poolEntries();
+    if (list.ListCount() != entries.size())
+        return false;
+    const int column = SortedColumnFor(order);
+    std::vector<char> seen(size_t(entries.size()), 0);
+    for (int row = 0; row < list.ListCount(); ++row) {
+        const int index = Globals::ValInt(list.Cell(row, kIndexColumn));
+        if (index < 0 || index >= entries.size() || seen[size_t(index)] || (row == 0) != (index == 0))
+            return false;
+        seen[size_t(index)] = 1;
+        const EntryClass& entry = *entries[index];
+        if (list.Cell(row, kNameColumn) != entry.name || list.CellItalic(row, kNameColumn) != (index != 0 && entry.bogus) ||
+            list.Cell(row, kMarkColumn) != (index != 0 && entry.viriRiv ? kQuickPickMark : QString()))
+            return false;
+        if (row < 2)
+            continue;
+        const int before = Globals::ValInt(list.Cell(row - 1, kIndexColumn));
+        const int text = column == kIndexColumn
+                             ? (before < index ? -1 : 1)
+                             : QString::compare(list.Cell(row - 1, column), list.Cell(row, column), Qt::CaseInsensitive);
+        if (text > 0 || (text == 0 && before > index))
+            return false;
+    }
+    return true;
 }
 
 // Arguments: the number of entries and the sort order (0 name, 1 type, 2 pool ID).
@@ -38,7 +80,14 @@ void Refill(benchmark::State& state)
         state.SkipWithError("the pool did not open");
         return;
     }
-    window->pool().SetSetting(PoolKeys::ListSortIndex, int(state.range(1)));
+    const int order = int(state.range(1));
+    window->pool().SetSetting(PoolKeys::ListSortIndex, order);
+    pane->PopulateListbox();
+    if (!ListedInOrder(*pane->eLb(), window->pool(), order)) {
+        state.SkipWithError("the list's rows differ from the order the list has always had");
+        DeleteBenchWindow(window);
+        return;
+    }
     for (auto _ : state) {
         pane->PopulateListbox();
         benchmark::DoNotOptimize(pane->bbSortBrackets());
@@ -80,7 +129,12 @@ void SelectNewEntries(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Refill)->ArgsProduct({{1000, 10000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(Refill)
+    ->ArgNames({"entries", "order"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectNewEntries)
     ->Args({10000, 0})
     ->Args({100000, 0})
@@ -90,5 +144,22 @@ BENCHMARK(SelectNewEntries)
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithApplication(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
+    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
+    benchmark::Initialize(&argc, argv);
+    BenchFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const char* orders[] = {"name", "type", "pool ID"};
+    for (int order = 0; order < 3; ++order) {
+        const std::string suffix = "/order:" + std::to_string(order);
+        figures.Ratio(std::string("refill by ") + orders[order] + ", 10,000 entries against 1,000",
+                      "Refill/entries:10000" + suffix, "Refill/entries:1000" + suffix);
+        figures.Ratio(std::string("refill by ") + orders[order] + ", 100,000 entries against 10,000",
+                      "Refill/entries:100000" + suffix, "Refill/entries:10000" + suffix);
+    }
+    figures.PrintLoad();
+    benchmark::Shutdown();
+    return 0;
 }

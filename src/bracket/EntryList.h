@@ -7,8 +7,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class EntryClass;
 
@@ -38,11 +41,11 @@ QList<Row> Rows(const QList<std::shared_ptr<EntryClass>>& entries, bool showMain
 // The column a stored order sorts by; -1 for a value that names no order.
 int SortedColumnFor(int order);
 
-// The order of two rows of the column, row numbers as they stood before the sort, direction 1
-// ascending or -1 descending: true with result set when decided here (The Results stays first
-// in either direction; the index column by value), false to leave the pair to the text order.
-bool CompareRows(int row1, int row2, int column, int direction, const QString& cell1, const QString& cell2,
-                 int& result);
+// The order of a sort of the list's rows by the column (direction 1 ascending, -1 descending), as
+// row numbers before the sort, stable: The Results (row 0) stays first in either direction, the
+// index column goes by value, the others by their text without regard to case. Each row's cell
+// is read once, so a list of many entries sorts without a trip through the list per comparison.
+std::vector<int> SortedOrder(int rowCount, int column, int direction, const std::function<QStringView(int row)>& cell);
 
 // The sort button's caption for a list of that many rows, The Results included.
 QString Caption(int rowCount);

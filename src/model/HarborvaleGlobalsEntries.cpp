@@ -98,12 +98,15 @@ int getNextID(FileClass& poolStore)
 
 void ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries)
 {
-    poolStore.SetInteger(PoolKeys::NextID.name, PoolKeys::NextID.fallback.toInt());
+    // As getNextID for each entry in turn, the counter kept here and stored once at the end.
+    int last = PoolKeys::NextID.fallback.toInt();
     for (qsizetype i = 1; i < poolEntries.size(); ++i) {
-        const int id = getNextID(poolStore);
+        if (last != std::numeric_limits<int>::max())
+            ++last;
         if (poolEntries[i])
-            poolEntries[i]->ID = id;
+            poolEntries[i]->ID = last;
     }
+    poolStore.SetInteger(PoolKeys::NextID.name, last);
 }
 
 void ReDimEntryFinishes(const QList<std::shared_ptr<EntryClass>>& entries, int places)

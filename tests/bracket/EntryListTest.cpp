@@ -2,6 +2,7 @@
 // list.
 #include "bracket/EntryList.h"
 #include "bracket/BracketMenus.h"
+#include "controls/ListboxModel.h"
 #include "model/EntryClass.h"
 
 #include <gtest/gtest.h>
@@ -59,26 +60,59 @@ TEST(EntryList, TheResultsStayFirstInEitherDirectionAndIndexesCompareByValue)
     EXPECT_EQ(SortedColumnFor(ByPoolID), kIndexColumn);
     EXPECT_EQ(SortedColumnFor(7), -1);
 
-    // The sort reverses answers when descending; The Results must come out first both ways.
-    for (int direction : {1, -1}) {
-        for (int column : {kMarkColumn, kIndexColumn, kNameColumn}) {
-            int result = 0;
-            ASSERT_TRUE(
-                CompareRows(0, 5, column, direction, QStringLiteral("zzz"), QStringLiteral("a"), result));
-            EXPECT_EQ(result * direction, -1) << "column " << column;
-            ASSERT_TRUE(
-                CompareRows(5, 0, column, direction, QStringLiteral("a"), QStringLiteral("zzz"), result));
-            EXPECT_EQ(result * direction, 1) << "column " << column;
-        }
+    // Row 0 is The Results; a mark, an index and a name per row.
+    const QList<QStringList> rows = {
+        {"", "0", "The Results"}, {"*", "10", "bob"},  {"", "9", "Ann"},   {"", "2", "carl"},
+        {"*", "100", "Bob"},      {"", "9", "alice"},  {"", "30", "ann"},
+    };
+    struct Case
+    {
+        int column;
+        int direction;
+        std::vector<int> order;
+    };
+    const QList<Case> cases = {
+        // Names without regard to case, equal names in their order; descending reverses that.
+        {kNameColumn, 1, {0, 5, 2, 6, 1, 4, 3}},
+        {kNameColumn, -1, {0, 3, 1, 4, 2, 6, 5}},
+        // Indexes by value, not as text ("10" after "9", "100" last).
+        {kIndexColumn, 1, {0, 3, 2, 5, 1, 6, 4}},
+        {kIndexColumn, -1, {0, 4, 6, 1, 5, 2, 3}},
+        // The marks: the entries before the quick picks, each group in its order.
+        {kMarkColumn, 1, {0, 2, 3, 5, 6, 1, 4}},
+        {kMarkColumn, -1, {0, 1, 4, 2, 3, 5, 6}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<int> order = SortedOrder(int(rows.size()), test.column, test.direction,
+                                                   [&](int row) { return QStringView(rows[row][test.column]); });
+        EXPECT_EQ(order, test.order) << "column " << test.column << ", direction " << test.direction;
     }
-    int result = 0;
-    ASSERT_TRUE(CompareRows(1, 2, kIndexColumn, 1, QStringLiteral("10"), QStringLiteral("9"), result));
-    EXPECT_EQ(result, 1);
-    ASSERT_TRUE(CompareRows(1, 2, kIndexColumn, 1, QStringLiteral("9"), QStringLiteral("10"), result));
-    EXPECT_EQ(result, -1);
-    // Names and marks go by the list's own text order.
-    EXPECT_FALSE(CompareRows(1, 2, kNameColumn, 1, QStringLiteral("b"), QStringLiteral("a"), result));
-    EXPECT_FALSE(CompareRows(1, 2, kMarkColumn, 1, QStringLiteral("*"), QString(), result));
+    EXPECT_TRUE(SortedOrder(0, kNameColumn, 1, [](int) { return QStringView(); }).empty());
+}
+
+// Names order exactly as the list box orders two texts without regard to case, whatever they
+// hold: letters that fold to others, letters beyond 16 bits, a shared start, ends and breaks.
+TEST(EntryList, NamesSortAsTheListBoxComparesThem)
+{
+    const QStringList names = {
+        QStringLiteral("The Results"), QStringLiteral("Émile"), QStringLiteral("émile"), QStringLiteral("EMILE"),
+        QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral("strasse"), QStringLiteral("ǅemal"),
+        QStringLiteral("ǆemal"), QStringLiteral("Σοφία"), QStringLiteral("σοφία"), QStringLiteral("ΣΟΦΊΑ"),
+        QString::fromUcs4(U"\U00010400bc"), QString::fromUcs4(U"\U00010428bc"), QString::fromUcs4(U"\U0001F600"),
+        QStringLiteral("Entry 1"), QStringLiteral("entry 10"), QStringLiteral("Entry 1\n0"), QStringLiteral("Entry"),
+        QString(), QStringLiteral("entry 2"), QStringLiteral("ENTRY 1"), QString(QChar(0)), QStringLiteral("a\u0000b"),
+        QStringLiteral("\uFB00"), QStringLiteral("ff"), QStringLiteral("İstanbul"), QStringLiteral("istanbul"),
+    };
+    for (const int direction : {1, -1}) {
+        const std::vector<int> expected = ListboxModel::StableOrder(int(names.size()), [&](int a, int b) {
+            int result = a == 0 ? (direction < 0 ? 1 : -1)
+                                : (b == 0 ? (direction < 0 ? -1 : 1) : ListboxModel::CompareText(names[a], names[b]));
+            return direction < 0 ? -result : result;
+        });
+        EXPECT_EQ(SortedOrder(int(names.size()), kNameColumn, direction, [&](int row) { return QStringView(names[row]); }),
+                  expected)
+            << "direction " << direction;
+    }
 }
 
 TEST(BracketMenus, TheSelectionDecidesWhatIsOffered)

@@ -191,6 +191,10 @@ private:
     bool EntriesLocked() const;
 
     // ---- The entry list (ccBracketControlEntries.cpp) ----------------------------------------------
+    // Sets the stored order on the list (an order that names no column keeps the list's own),
+    // reassigning the pool's IDs when sorted by them; the list's sorted column, -1 for none.
+    int SetListOrder();
+    // Sorts the list's rows in the stored order.
     void Sort_Listbox();
     // The entry of a list row, from its index column.
     int EntryIndexOfRow(int row) const;
@@ -198,7 +202,6 @@ private:
     int RowOfEntry(int index) const;
     // Selects the row without the list's change handling.
     void SetListSelection(int row);
-    void eLb_CompareRows(int row1, int row2, int column, int* result, bool* handled);
     void eLb_CellTextPaint(QPainter* g, int row, int column, int x, int y, bool* handled);
     void eLb_Change();
     void eLb_MouseDown(Qt::KeyboardModifiers modifiers);

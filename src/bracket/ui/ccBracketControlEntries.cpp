@@ -29,6 +29,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <numeric>
+#include <vector>
+
 using namespace EntryList;
 
 namespace {
@@ -67,21 +70,34 @@ void ccBracketControl::FillEntryList()
     QScopedValueRollback<bool> changing(m_listChanging, true);
     list->DeleteAllRows();
     const QList<Row> rows = Rows(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
+    // The rows go into the list already in their order, so the list holds its rows in the order
+    // it made them: no sort of the list's own rows, and the next refill lets go of them in order.
+    const int sorted = SetListOrder();
+    std::vector<int> order;
+    if (sorted >= 0) {
+        static const QString none;
+        order = SortedOrder(int(rows.size()), sorted, list->ColumnSortDirection(sorted), [&rows, sorted](int row) {
+            const QStringList& cells = rows[row].cells;
+            return QStringView(sorted < cells.size() ? cells[sorted] : none);
+        });
+    } else {
+        order.resize(size_t(rows.size()));
+        std::iota(order.begin(), order.end(), 0);
+    }
     QList<QStringList> cells;
     cells.reserve(rows.size());
-    for (const Row& row : rows)
-        cells.append(row.cells);
+    for (const int row : order)
+        cells.append(rows[row].cells);
     list->AddRows(cells);
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows[r].italic)
-            list->setCellItalic(r, kNameColumn, true);
+    for (size_t r = 0; r < order.size(); ++r) {
+        if (rows[order[r]].italic)
+            list->setCellItalic(int(r), kNameColumn, true);
     }
-    Sort_Listbox();
     list->setCellBold(0, kNameColumn, true);
     bbSortBrackets()->setText(Caption(list->ListCount()));
 }
 
-void ccBracketControl::Sort_Listbox()
+int ccBracketControl::SetListOrder()
 {
     TypeSelectListbox* list = eLb();
     const int order = m_pool->Setting(PoolKeys::ListSortIndex).toInt();
@@ -92,7 +108,18 @@ void ccBracketControl::Sort_Listbox()
         list->setColumnSortDirection(column, 1);
         list->setSortedColumn(column);
     }
-    list->Sort();
+    return list->SortedColumn();
+}
+
+void ccBracketControl::Sort_Listbox()
+{
+    const int sorted = SetListOrder();
+    if (sorted < 0)
+        return;
+    TypeSelectListbox* list = eLb();
+    ListboxModel& cells = *list->table();
+    cells.SortInOrder(SortedOrder(list->ListCount(), sorted, list->ColumnSortDirection(sorted),
+                                  [&cells, sorted](int row) { return cells.CellView(row, sorted); }));
 }
 
 int ccBracketControl::EntryIndexOfRow(int row) const
@@ -114,13 +141,6 @@ void ccBracketControl::SetListSelection(int row)
 {
     QScopedValueRollback<bool> changing(m_listChanging, true);
     eLb()->setListIndex(row);
-}
-
-void ccBracketControl::eLb_CompareRows(int row1, int row2, int column, int* result, bool* handled)
-{
-    TypeSelectListbox* list = eLb();
-    *handled = CompareRows(row1, row2, column, list->ColumnSortDirection(column), list->Cell(row1, column),
-                           list->Cell(row2, column), *result);
 }
 
 void ccBracketControl::eLb_CellTextPaint(QPainter* g, int row, int column, int, int, bool*)

@@ -159,7 +159,6 @@ ccBracketControl::ccBracketControl(QWidget* parent) : QWidget(parent)
     connect(xScroller(), &QScrollBar::valueChanged, this, &ccBracketControl::xScroller_ValueChanged);
 
     TypeSelectListbox* list = eLb();
-    connect(list, &Listbox::CompareRows, this, &ccBracketControl::eLb_CompareRows);
     connect(list, &Listbox::CellTextPaint, this, &ccBracketControl::eLb_CellTextPaint);
     connect(list, &Listbox::Change, this, &ccBracketControl::eLb_Change);
     list->viewport()->installEventFilter(this);
