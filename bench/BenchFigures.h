@@ -23,8 +23,10 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
-                m_seconds[run.run_name.function_name + '/' + run.run_name.args] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const std::string name = run.run_name.function_name + '/' + run.run_name.args;
+                m_seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                for (const auto& [counter, value] : run.counters)
+                    m_counters[name + ' ' + counter] = value.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -37,6 +39,13 @@ public:
     {
         const auto found = m_seconds.find(name);
         return found == m_seconds.end() ? 0.0 : found->second;
+    }
+
+    // A counter of a case as the case set it; 0 when the case did not run or failed.
+    double Counter(const std::string& name, const std::string& counter) const
+    {
+        const auto found = m_counters.find(name + ' ' + counter);
+        return found == m_counters.end() ? 0.0 : found->second;
     }
 
     // "label: larger / smaller = ratio", when both cases ran.
@@ -78,4 +87,5 @@ public:
 
 private:
     std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_counters;
 };

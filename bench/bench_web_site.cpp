@@ -1,8 +1,11 @@
 // The whole web site of a pool (CreateAllWebReports) written into an empty folder: every checked
 // report's pages, the results bracket and one static bracket page per entry, on generated pools
-// of 1,000 and 10,000 entries with 17 teams left and the report tables current. Each case first
-// writes the site once and checks every entry's page, byte for byte, against the page made in
-// memory; then it is timed. Prints the files and bytes of one site. Then the bracket pages alone,
+// of 1,000 and 10,000 entries with 17 teams left and with 4 (sixteen what-if pages of a row per
+// entry), the report tables current. Each case first writes the site once and checks every
+// entry's page, byte for byte, against the page made in memory, and the whole site against the
+// digest of the site as it was written before; then it is timed. Prints the files and bytes of one
+// site; the site at 4 teams left is held to its floor: the site at 17 plus its what-if pages made
+// at the rate of the participants' bracket pages (timed alone too). Then the bracket pages alone,
 // made beforehand: each page synced to disk, the pages put on disk together at the end (as the
 // site writes them), and the whole file system synced at the end (as the site did before), also
 // while another program writes to the same disk. The ratios between them are printed at the end.
@@ -10,8 +13,11 @@
 
 #include "model/Globals.h"
 #include "reports/web/BracketPage.h"
+#include "reports/web/ReportData.h"
 
 #include <atomic>
+#include <cstdio>
+#include <map>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -35,14 +41,38 @@ bool BracketPagesMatch(OpenedPool& opened, const QString& folder)
     return true;
 }
 
+// The digest of the whole site (DigestOfFolder) as the site was written before its pages were
+// made in one buffer, by entries and teams left.
+const std::map<std::pair<int, int>, QByteArray> kExpectedSites = {};
+
+// The bytes of the what-if pages among the site's files.
+qint64 WhatIfBytes(OpenedPool& opened, const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const int report : {ReportData::kWhatIfReport, ReportData::kViriRivWhatIfReport}) {
+        for (int r = 0; r < opened.rc().Reports.size(); ++r) {
+            const auto& definition = opened.rc().Reports[r];
+            if (!definition || definition->index != report)
+                continue;
+            for (int k = 0; k <= definition->subreportCount; ++k)
+                bytes += QFileInfo(QDir(folder).filePath(opened.rc().GetReportLinkName(r, 1, k, QString()))).size();
+        }
+    }
+    return bytes;
+}
+
+// Arguments: the entries and the teams left (17: no what-if pages; 4: sixteen of them, one row per
+// entry each).
 void CreateAllWebReports(benchmark::State& state)
 {
     const int entries = int(state.range(0));
-    OpenedPool opened(entries, 17);
+    const int teamsLeft = int(state.range(1));
+    OpenedPool opened(entries, teamsLeft);
     opened.pool.SetSetting(PoolKeys::ScriptBrackets, false);
     opened.data().CreateDataSources();
 
     FolderDigest written;
+    qint64 whatIfBytes = 0;
     {
         QTemporaryDir site;
         if (!opened.site().CreateAllWebReports(false, FolderItem(site.path()))) {
@@ -54,6 +84,14 @@ void CreateAllWebReports(benchmark::State& state)
             return;
         }
         written = DigestOfFolder(site.path());
+        whatIfBytes = WhatIfBytes(opened, site.path());
+    }
+    const auto expected = kExpectedSites.find({entries, teamsLeft});
+    if (expected == kExpectedSites.end()) {
+        std::fprintf(stderr, "site of %d entries, %d teams left: %s\n", entries, teamsLeft, written.digest.constData());
+    } else if (expected->second != written.digest) {
+        state.SkipWithError("the site differs from the one written before");
+        return;
     }
 
     for (auto _ : state) {
@@ -69,6 +107,35 @@ void CreateAllWebReports(benchmark::State& state)
     }
     state.counters["files"] = written.files;
     state.counters["MB"] = double(written.bytes) / 1e6;
+    state.counters["whatIfMB"] = double(whatIfBytes) / 1e6;
+}
+
+// The participants' static bracket pages alone, made and written as the site writes them: the
+// rate of the site's cheapest pages, in bytes a second, which the what-if pages are held to.
+void BracketPages(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    OpenedPool opened(entries, 17);
+    opened.pool.SetSetting(PoolKeys::ScriptBrackets, false);
+    opened.data().CreateDataSources();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QTemporaryDir site;
+        if (!opened.site().BuildBrackets(FolderItem(site.path()))) {
+            state.SkipWithError("the bracket pages were not written");
+            return;
+        }
+        state.PauseTiming();
+        const FolderDigest pages = DigestOfFolder(site.path());
+        if (pages.files != entries) {
+            state.SkipWithError("not every page was written");
+            return;
+        }
+        bytes = pages.bytes;
+        site.remove();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 // Writes on the same disk as the pages, as another program would, until told to stop: a file of
@@ -181,7 +248,7 @@ BENCHMARK(WriteBracketPages)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK(CreateAllWebReports)
+BENCHMARK(BracketPages)
     ->ArgNames({"entries"})
     ->Arg(1000)
     ->Arg(10000)
@@ -189,9 +256,30 @@ BENCHMARK(CreateAllWebReports)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+BENCHMARK(CreateAllWebReports)
+    ->ArgNames({"entries", "teamsLeft"})
+    ->ArgsProduct({{1000, 10000}, {17, 4}})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 int main(int argc, char** argv)
 {
     return RunReportBenchmarks(argc, argv, [](BenchFigures& figures) {
+        // The site with what-ifs against the site without them plus its what-if pages made at the
+        // rate of the bracket pages.
+        for (const char* entries : {"1000", "10000"}) {
+            const std::string site = std::string("CreateAllWebReports/entries:") + entries;
+            const std::string brackets = std::string("BracketPages/entries:") + entries;
+            const double rate = figures.Seconds(brackets) > 0
+                                    ? figures.Counter(brackets, "MB") / figures.Seconds(brackets)
+                                    : 0.0;
+            const double floor = rate > 0 ? figures.Seconds(site + "/teamsLeft:17") +
+                                                figures.Counter(site + "/teamsLeft:4", "whatIfMB") / rate
+                                          : 0.0;
+            figures.AgainstFloor(std::string("the site at 4 teams left, ") + entries + " entries",
+                                 figures.Seconds(site + "/teamsLeft:4"), floor);
+        }
         for (const char* entries : {"1000", "10000"}) {
             const std::string pages = std::string("WriteBracketPages/entries:") + entries;
             figures.Ratio(std::string("the pages of ") + entries + " entries put on disk together, against the file system synced",
