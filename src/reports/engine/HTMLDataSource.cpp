@@ -8,41 +8,37 @@
 
 QString HTMLDataSource::CreateHTML(int firstRow, int lastRow)
 {
+    QString html;
+    AppendHTML(html, firstRow, lastRow);
+    return html;
+}
+
+void HTMLDataSource::AppendHTML(QString& html, int firstRow, int lastRow)
+{
     BeginHTML();
     if (lastRow == -1 || ListCount() - 1 < lastRow)
         lastRow = ListCount() - 1;
     const int lastColumn = ColumnCount() - 1;
 
-    QString body;
+    AppendTableStart(html, table_is_sortable);
     if (HasHeading)
-        body = CreateHeading(lastColumn);
+        AppendHeading(html, lastColumn);
     bool totalsFollow = false;
     for (int row = std::max(firstRow, 0); row <= lastRow; ++row) {
         if (row == lastRow && TotalsRow(row)) {
             totalsFollow = true;
             break;
         }
-        QString cells;
+        AppendRowStart(html, row % 2 == 0 ? css_oddrow : css_evenrow);
         for (int column = 0; column <= lastColumn; ++column) {
             if (ColWidths[column] != 0)
-                cells +=
-                    AddCellTag(CheckForLink(row, column), css_celltag, ColumnAlignment.value(column), -1);
+                AppendCell(html, row, column, -1);
         }
-        body += AddRowTag(cells, row % 2 == 0 ? css_oddrow : css_evenrow);
+        html += QLatin1String("</tr>");
     }
-
-    QString html;
-    if (table_is_sortable) {
-        const QString plain = table_attributes;
-        table_attributes = QStringLiteral("class= sortable  id= unique_1 ") + plain;
-        html = AddTableTag(body);
-        table_attributes = plain;
-    } else {
-        html = AddTableTag(body);
-    }
+    html += QLatin1String("</table>");
     if (totalsFollow)
-        html += CreateTotals(lastRow, lastColumn);
-    return html;
+        AppendTotals(html, lastRow, lastColumn);
 }
 
 void HTMLDataSource::BeginHTML()
@@ -99,79 +95,149 @@ QString linkAddress(const QString& address)
     return Globals::SafeLinkAddress(address);
 }
 
+// A cell's line breaks (Globals::ConvertCRtoBR) in the text appended to html from that place.
+void breakLines(QString& html, qsizetype from)
+{
+    if (QStringView(html).sliced(from).contains(Globals::kUnitSeparator)) {
+        const QString cell = Globals::ConvertCRtoBR(html.sliced(from));
+        html.truncate(from);
+        html += cell;
+    }
+}
+
+// Appends the text as QString::toHtmlEscaped writes it.
+void appendEscaped(QString& html, QStringView text)
+{
+    qsizetype done = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        QLatin1String entity;
+        switch (text[at].unicode()) {
+        case u'<':
+            entity = QLatin1String("&lt;");
+            break;
+        case u'>':
+            entity = QLatin1String("&gt;");
+            break;
+        case u'&':
+            entity = QLatin1String("&amp;");
+            break;
+        case u'"':
+            entity = QLatin1String("&quot;");
+            break;
+        default:
+            continue;
+        }
+        html += text.sliced(done, at - done);
+        html += entity;
+        done = at + 1;
+    }
+    html += text.sliced(done);
+}
+
 } // namespace
 
-QString HTMLDataSource::CheckForLink(int row, int column) const
+void HTMLDataSource::AppendCellContent(QString& html, int row, int column) const
 {
-    const QString text = Cell(row, column).toHtmlEscaped();
+    const QString text = Cell(row, column);
     const QString tag = CellTag(row, column);
-    QString content = text;
+    const bool italic = CellItalic(row, column);
+    if (italic)
+        html += QLatin1String("<i>");
+    QLatin1String close;
     if (tag.contains(kLinkMarker, Qt::CaseInsensitive)) {
         const QString address = linkAddress(tag.left(tag.indexOf(kLinkMarker, 0, Qt::CaseInsensitive)));
-        if (!address.isEmpty())
-            content = QStringLiteral("<a href=\"") + address + QStringLiteral("\">") + text +
-                      QStringLiteral("</a>");
+        if (!address.isEmpty()) {
+            html += QLatin1String("<a href=\"");
+            html += address;
+            html += QLatin1String("\">");
+            close = QLatin1String("</a>");
+        }
     } else if (tag.contains(kCorrectMarker, Qt::CaseInsensitive)) {
-        content = QStringLiteral("<span class=\"cor\">") + text + QStringLiteral("</span>");
+        html += QLatin1String("<span class=\"cor\">");
+        close = QLatin1String("</span>");
     } else if (tag.contains(kStrikethruMarker, Qt::CaseInsensitive)) {
-        content = QStringLiteral("<span class=\"inc\">") + text + QStringLiteral("</span>");
+        html += QLatin1String("<span class=\"inc\">");
+        close = QLatin1String("</span>");
     } else if (tag.contains(kImageMarker, Qt::CaseInsensitive)) {
-        content = tag.left(tag.indexOf(kImageMarker, 0, Qt::CaseInsensitive)) + text;
+        html += QStringView(tag).left(tag.indexOf(kImageMarker, 0, Qt::CaseInsensitive));
     }
-    if (CellItalic(row, column))
-        content = QStringLiteral("<i>") + content + QStringLiteral("</i>");
-    return content;
+    appendEscaped(html, text);
+    html += close;
+    if (italic)
+        html += QLatin1String("</i>");
 }
 
-QString HTMLDataSource::CreateHeading(int lastColumn) const
+void HTMLDataSource::AppendHeading(QString& html, int lastColumn) const
 {
-    QString cells;
-    const int alignment = css_rowheading.isEmpty() ? 2 : 0;
+    AppendRowStart(html, css_rowheading);
+    const bool centred = css_rowheading.isEmpty();
+    for (int column = 0; column <= lastColumn; ++column) {
+        if (ColWidths[column] == 0)
+            continue;
+        html += centred ? QLatin1String("<td align=\"center\"") : QLatin1String("<td");
+        html += QLatin1String(" width=\"");
+        html += QString::number(ColWidths[column]);
+        html += QLatin1String("%\">");
+        const qsizetype from = html.size();
+        appendEscaped(html, Heading.value(column));
+        breakLines(html, from);
+        html += QLatin1String("</td>");
+    }
+    html += QLatin1String("</tr>");
+}
+
+void HTMLDataSource::AppendTotals(QString& html, int row, int lastColumn) const
+{
+    AppendTableStart(html, false);
+    AppendRowStart(html, css_totalsrow);
     for (int column = 0; column <= lastColumn; ++column) {
         if (ColWidths[column] != 0)
-            cells +=
-                AddCellTag(Heading.value(column).toHtmlEscaped(), QString(), alignment, ColWidths[column]);
+            AppendCell(html, row, column, ColWidths[column]);
     }
-    return AddRowTag(cells, css_rowheading);
+    html += QLatin1String("</tr></table>");
 }
 
-QString HTMLDataSource::CreateTotals(int row, int lastColumn) const
+void HTMLDataSource::AppendCell(QString& html, int row, int column, int width) const
 {
-    QString cells;
-    for (int column = 0; column <= lastColumn; ++column) {
-        if (ColWidths[column] != 0) {
-            cells += AddCellTag(CheckForLink(row, column), css_celltag, ColumnAlignment.value(column),
-                                ColWidths[column]);
-        }
-    }
-    return AddTableTag(AddRowTag(cells, css_totalsrow));
-}
-
-QString HTMLDataSource::AddCellTag(const QString& text, const QString& className, int alignment,
-                                   int width) const
-{
-    QString cell = QStringLiteral("<td");
+    html += QLatin1String("<td");
+    const int alignment = ColumnAlignment.value(column);
     if (alignment == 2)
-        cell += QStringLiteral(" align=\"center\"");
+        html += QLatin1String(" align=\"center\"");
     else if (alignment == 3)
-        cell += QStringLiteral(" align=\"right\"");
-    if (width != -1)
-        cell += QStringLiteral(" width=\"%1%\"").arg(width);
-    if (!className.isEmpty())
-        cell += QStringLiteral(" class=\"") + className + QLatin1Char('"');
-    return cell + QLatin1Char('>') + Globals::ConvertCRtoBR(text) + QStringLiteral("</td>");
+        html += QLatin1String(" align=\"right\"");
+    if (width != -1) {
+        html += QLatin1String(" width=\"");
+        html += QString::number(width);
+        html += QLatin1String("%\"");
+    }
+    if (!css_celltag.isEmpty()) {
+        html += QLatin1String(" class=\"");
+        html += css_celltag;
+        html += QLatin1Char('"');
+    }
+    html += QLatin1Char('>');
+    const qsizetype from = html.size();
+    AppendCellContent(html, row, column);
+    breakLines(html, from);
+    html += QLatin1String("</td>");
 }
 
-QString HTMLDataSource::AddRowTag(const QString& cells, const QString& className) const
+void HTMLDataSource::AppendRowStart(QString& html, const QString& className) const
 {
-    QString row = QStringLiteral("<tr");
-    if (!className.isEmpty())
-        row += QStringLiteral(" class=\"") + className + QLatin1Char('"');
-    return row + QLatin1Char('>') + cells + QStringLiteral("</tr>");
+    html += QLatin1String("<tr");
+    if (!className.isEmpty()) {
+        html += QLatin1String(" class=\"");
+        html += className;
+        html += QLatin1Char('"');
+    }
+    html += QLatin1Char('>');
 }
 
-QString HTMLDataSource::AddTableTag(const QString& rows) const
+void HTMLDataSource::AppendTableStart(QString& html, bool sortable) const
 {
-    return QStringLiteral("<table ") + table_attributes + QLatin1Char('>') + rows +
-           QStringLiteral("</table>");
+    html += QLatin1String("<table ");
+    if (sortable)
+        html += QLatin1String("class= sortable  id= unique_1 ");
+    html += table_attributes;
+    html += QLatin1Char('>');
 }

@@ -16,16 +16,19 @@ public:
     // Rows firstRow to lastRow (-1, or past the end: to the last row) as one line of HTML. Cell
     // texts and headings are escaped; the markup of links, marks and images is the table's own.
     QString CreateHTML(int firstRow, int lastRow);
+    // The same text appended to html: a page is written into one buffer, with no string of its
+    // own per cell, row or table.
+    void AppendHTML(QString& html, int firstRow, int lastRow);
 
 private:
     void BeginHTML();
     void SetHTMLColumnWidths();
-    QString CheckForLink(int row, int column) const;
-    QString CreateHeading(int lastColumn) const;
-    QString CreateTotals(int row, int lastColumn) const;
-    QString AddCellTag(const QString& text, const QString& className, int alignment, int width) const;
-    QString AddRowTag(const QString& cells, const QString& className) const;
-    QString AddTableTag(const QString& rows) const;
+    void AppendCellContent(QString& html, int row, int column) const;
+    void AppendHeading(QString& html, int lastColumn) const;
+    void AppendTotals(QString& html, int row, int lastColumn) const;
+    void AppendCell(QString& html, int row, int column, int width) const;
+    void AppendRowStart(QString& html, const QString& className) const;
+    void AppendTableStart(QString& html, bool sortable) const;
 
     QString css_celltag;
     QString css_evenrow = QStringLiteral("alternaterow");

@@ -13,7 +13,7 @@ struct Hit
 
 } // namespace
 
-MarkedTemplate::MarkedTemplate(const QString& text, const QStringList& markers) : m_templateSize(text.size())
+MarkedTemplate::MarkedTemplate(const QString& text, const QStringList& markers)
 {
     QList<Hit> hits;
     for (const QString& marker : markers) {
@@ -80,7 +80,27 @@ void MarkedTemplate::Filling::Every(const QString& marker, const QString& value)
 QString MarkedTemplate::Filled(const Filling& filling) const
 {
     QString page;
-    page.reserve(m_templateSize * 2);
+    FillInto(filling, page);
+    return page;
+}
+
+void MarkedTemplate::FillInto(const Filling& filling, QString& page) const
+{
+    qsizetype size = 0;
+    for (const Piece& piece : m_pieces) {
+        size += piece.before.size();
+        if (piece.id < 0)
+            continue;
+        const QStringList& firsts = filling.m_first[piece.id];
+        if (piece.occurrence < firsts.size())
+            size += firsts[piece.occurrence].size();
+        else if (filling.m_hasEvery[piece.id])
+            size += filling.m_every[piece.id].size();
+        else
+            size += piece.written.size();
+    }
+    page.truncate(0);
+    page.reserve(size);
     for (const Piece& piece : m_pieces) {
         page += piece.before;
         if (piece.id < 0)
@@ -93,5 +113,4 @@ QString MarkedTemplate::Filled(const Filling& filling) const
         else
             page += piece.written;
     }
-    return page;
 }

@@ -39,6 +39,8 @@ public:
     };
 
     QString Filled(const Filling& filling) const;
+    // The same text in page, which is emptied first and keeps its memory for the next page.
+    void FillInto(const Filling& filling, QString& page) const;
 
 private:
     struct Piece
@@ -51,5 +53,4 @@ private:
 
     QHash<QString, int> m_ids; // lower-case marker to its number
     QList<Piece> m_pieces;
-    qsizetype m_templateSize = 0;
 };

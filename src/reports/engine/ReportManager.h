@@ -202,8 +202,17 @@ public:
     // Writes a report's pages into a folder, or to a file the user chose and its folder. Rows per
     // page of 0 or less put every row on one page, and a sub-report page always holds all its
     // rows. A page that cannot be written ends the call; pages written stay.
+    // The memory pages are written in: the page's table, the page and its UTF-8 bytes. Kept from
+    // one page to the next (and by the site from one report to the next), each page after the
+    // largest so far is written without memory afresh.
+    struct PageBuffers
+    {
+        QString table;
+        QString page;
+        QByteArray bytes;
+    };
     WebReportResult CreateWebReport(const FolderItem& target, int reportIndex, int rowsPerPage,
-                                    int subreportIndex);
+                                    int subreportIndex, PageBuffers* buffers = nullptr);
     // One page of the rows first to last (-1: to the end) as text; the empty text when the page
     // cannot be made, and then failure tells why.
     QString CreateWebReportOnePage(int reportIndex, int firstRow, int lastRow, int subreportIndex,
@@ -281,16 +290,18 @@ private:
     // The title, date line, pool title, sort script, report chooser and sub-report title: the
     // fillings every page of one call shares.
     PageFillings FilledTemplate(int reportIndex, bool sortable) const;
-    // The report template with each marker of first filled at its first place, of every at all.
-    QString FilledPage(const PageFillings& first, const PageFillings& every) const;
+    // The report template with each marker of first filled at its first place, of every at all,
+    // in page (emptied first).
+    void FilledPage(const PageFillings& first, const PageFillings& every, QString& page) const;
     QString FreeTextPage(const PageFillings& filled, int reportIndex, const QString& subreportChooser) const;
-    // The table's rows first to last, and under a grouped report its partner's table.
-    QString TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
-                      bool sortable) const;
-    // A table page: the template with that body, the pool's style sheet, and the links in place
-    // of every "#subreport_links#".
-    QString TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
-                      int lastRow, int sub, bool sortable, const QString& links) const;
+    // The table's rows first to last, and under a grouped report its partner's table, appended
+    // to body.
+    void TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub, bool sortable,
+                   QString& body) const;
+    // A table page in buffers.page (its table made in buffers.table): the template with that
+    // body, the pool's style sheet, and the links in place of every "#subreport_links#".
+    void TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow,
+                   int sub, bool sortable, const QString& links, PageBuffers& buffers) const;
     bool Sortable(const ReportClass& report) const;
 
     // Printing.

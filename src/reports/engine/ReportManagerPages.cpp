@@ -89,10 +89,44 @@ struct PageNotWritten
     QString failure;
 };
 
-void writePage(const QString& page, const QString& path, ReportManager::WebReportResult& result)
+// The page in UTF-8 as QString::toUtf8 writes it (a lone surrogate as '?'), in bytes, whose
+// memory is kept.
+void encodeUtf8(QStringView page, QByteArray& bytes)
 {
+    bytes.resize(page.size() * 3);
+    char* out = bytes.data();
+    const char16_t* in = page.utf16();
+    const char16_t* const end = in + page.size();
+    while (in != end) {
+        const char16_t c = *in++;
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *in++);
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *out++ = '?';
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    bytes.resize(out - bytes.constData());
+}
+
+void writePage(const QString& page, QByteArray& bytes, const QString& path,
+               ReportManager::WebReportResult& result)
+{
+    encodeUtf8(page, bytes);
     Globals::WriteFailure why = Globals::WriteFailure::None;
-    if (!Globals::WriteFileAtomically(path, page.toUtf8(), &why))
+    if (!Globals::WriteFileAtomically(path, bytes, &why))
         throw PageNotWritten{ReportGlobals::WriteFailureText(why)};
     result.written.append(path);
 }
@@ -264,60 +298,68 @@ ReportManager::PageFillings ReportManager::FilledTemplate(int reportIndex, bool 
     };
 }
 
-QString ReportManager::FilledPage(const PageFillings& first, const PageFillings& every) const
+void ReportManager::FilledPage(const PageFillings& first, const PageFillings& every, QString& page) const
 {
     QStringList markers;
     for (const auto& [marker, text] : first + every)
         markers.append(marker);
-    const MarkedTemplate page(GetTemplateContents(PoolKeys::ReportTemplate.name), markers);
-    MarkedTemplate::Filling filling(page);
+    const MarkedTemplate marked(GetTemplateContents(PoolKeys::ReportTemplate.name), markers);
+    MarkedTemplate::Filling filling(marked);
     for (const auto& [marker, text] : first)
         filling.First(marker, text);
     for (const auto& [marker, text] : every)
         filling.Every(marker, text);
-    return page.Filled(filling);
+    marked.FillInto(filling, page);
 }
 
 QString ReportManager::FreeTextPage(const PageFillings& filled, int reportIndex,
                                     const QString& subreportChooser) const
 {
     // The custom report's body is the pool manager's own HTML, written as it stands.
-    return FilledPage(filled +
-                          PageFillings{{kSubreportLinksMarker, subreportChooser},
-                                       {kReportMarker, poolStore().GetString(CustomReportKey(reportIndex))}},
-                      {});
+    QString page;
+    FilledPage(filled + PageFillings{{kSubreportLinksMarker, subreportChooser},
+                                     {kReportMarker, poolStore().GetString(CustomReportKey(reportIndex))}},
+               {}, page);
+    return page;
 }
 
-QString ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
-                                 bool sortable) const
+void ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int firstRow, int lastRow, int sub,
+                              bool sortable, QString& body) const
 {
     shown.table_is_sortable = sortable;
-    QString body = shown.CreateHTML(firstRow, lastRow);
+    shown.AppendHTML(body, firstRow, lastRow);
     const ReportClass& definition = report(reportIndex);
     if (definition.subreport >= 0 && definition.GroupWithNext &&
         poolStore().GetBoolean(PoolKeys::SubReportsOnOnePage)) {
         const ReportClass& partner = report(reportIndex + 1);
         HTMLDataSource& partnerTable = SubreportTable(partner, sub);
         partnerTable.table_is_sortable = sortable;
-        body += QStringLiteral(R"(<br><p align="center">)") + partner.webName.toHtmlEscaped() +
-                QStringLiteral("</p>") + partnerTable.CreateHTML(0, -1);
+        body += QLatin1String(R"(<br><p align="center">)");
+        body += partner.webName.toHtmlEscaped();
+        body += QLatin1String("</p>");
+        partnerTable.AppendHTML(body, 0, -1);
     }
-    return body;
 }
 
-QString ReportManager::TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown,
-                                 int firstRow, int lastRow, int sub, bool sortable,
-                                 const QString& links) const
+void ReportManager::TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
+                              int lastRow, int sub, bool sortable, const QString& links,
+                              PageBuffers& buffers) const
 {
-    return FilledPage(filled + PageFillings{{kReportMarker, TableBody(reportIndex, shown, firstRow, lastRow,
-                                                                      sub, sortable)}},
-                      {{kSubreportLinksMarker, links}});
+    buffers.table.truncate(0);
+    TableBody(reportIndex, shown, firstRow, lastRow, sub, sortable, buffers.table);
+    // The fillings share the table's text only until the page is filled, so the next table is
+    // written where this one was.
+    FilledPage(filled + PageFillings{{kReportMarker, buffers.table}}, {{kSubreportLinksMarker, links}},
+               buffers.page);
 }
 
 ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& target, int reportIndex,
-                                                              int rowsPerPage, int subreportIndex)
+                                                              int rowsPerPage, int subreportIndex,
+                                                              PageBuffers* buffers)
 {
     WebReportResult result;
+    PageBuffers own;
+    PageBuffers& memory = buffers ? *buffers : own;
     QString pagePath; // the page being made, named in a failure
     try {
         if (ReportIsALink(reportIndex))
@@ -339,7 +381,7 @@ ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& 
             hasSubreports ? Get_HTML_Subreport_Menu(reportIndex, sub) : QString();
 
         if (definition.fields.size() == 1) {
-            writePage(FreeTextPage(filled, reportIndex, subreportChooser), pagePath, result);
+            writePage(FreeTextPage(filled, reportIndex, subreportChooser), memory.bytes, pagePath, result);
             return result;
         }
 
@@ -361,8 +403,8 @@ ReportManager::WebReportResult ReportManager::CreateWebReport(const FolderItem& 
             const int last = onePage ? -1 : i * rowsPerPage - 1;
             const QString links =
                 subreportChooser + QLatin1Char(' ') + CreatePageLinks(i, pageCount, base, firstPage);
-            writePage(TablePage(filled, reportIndex, shown, first, last, sub, sortable, links), pagePath,
-                      result);
+            TablePage(filled, reportIndex, shown, first, last, sub, sortable, links, memory);
+            writePage(memory.page, memory.bytes, pagePath, result);
         }
     } catch (const PageNotWritten& notWritten) {
         result.failedFile = pagePath;
@@ -392,8 +434,10 @@ QString ReportManager::CreateWebReportOnePage(int reportIndex, int firstRow, int
         if (definition.fields.size() == 1)
             return FreeTextPage(filled, reportIndex, subreportChooser);
 
-        return TablePage(filled, reportIndex, SubreportTable(definition, sub), firstRow, lastRow, sub,
-                         sortable, subreportChooser + QLatin1Char(' '));
+        PageBuffers page;
+        TablePage(filled, reportIndex, SubreportTable(definition, sub), firstRow, lastRow, sub, sortable,
+                  subreportChooser + QLatin1Char(' '), page);
+        return page.page;
     } catch (const std::exception& error) {
         if (failure)
             *failure = QString::fromUtf8(error.what());

@@ -328,3 +328,37 @@ TEST_F(WhatIfDataTest, ABuildForTheSiteMakesEveryOutcomeInItsOwnPass)
     EXPECT_FALSE(pool().reportsNeedUpdating());
     expectResultsAsBefore();
 }
+
+// The site's build loads each outcome's table aside while the next outcome's rows are made from
+// the rows it kept; a kept row the load may still read must not change under it. With thousands
+// of entries the load is still running while the next rows are written, in every pool below; each
+// outcome's table must equal the one made when nothing loads aside.
+TEST_F(WhatIfDataTest, TablesLoadedAsideWhileTheirRowsAreReusedHoldTheirOwnOutcome)
+{
+    for (const int seed : {3, 41}) {
+        SCOPED_TRACE(seed);
+        PoolShape shape;
+        shape.seed = seed;
+        shape.teamsLeft = 4;
+        shape.entries = 3000;
+        shape.viriRivShare = 0.3;
+        open(shape);
+        rc().RemoveDataSources();
+
+        rc().BuildEveryTable = true;
+        data().CreateDataSources();
+        rc().BuildEveryTable = false;
+        QList<QList<QStringList>> asideLoaded;
+        for (int t = 0; t < rc().DataSource.size(); ++t)
+            asideLoaded.append(tableCells(*rc().DataSource[t]));
+
+        // Made one at a time as the Reports page reads them: nothing loads aside.
+        data().CreateDataSources();
+        rc().BuildPendingTables();
+        ASSERT_EQ(rc().DataSource.size(), asideLoaded.size());
+        for (int t = 0; t < rc().DataSource.size(); ++t)
+            EXPECT_EQ(tableCells(*rc().DataSource[t]), asideLoaded[t]) << t;
+        // The outcomes do differ, so a row of one outcome in another's table shows.
+        EXPECT_NE(asideLoaded[5], asideLoaded[9]);
+    }
+}
