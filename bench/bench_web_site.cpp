@@ -43,7 +43,12 @@ bool BracketPagesMatch(OpenedPool& opened, const QString& folder)
 
 // The digest of the whole site (DigestOfFolder) as the site was written before its pages were
 // made in one buffer, by entries and teams left.
-const std::map<std::pair<int, int>, QByteArray> kExpectedSites = {};
+const std::map<std::pair<int, int>, QByteArray> kExpectedSites = {
+    {{1000, 17}, "b7bc20a74f42a43bc7e190b4b609c93c1d13bca2"},
+    {{10000, 17}, "7c5b6379a6ba91049498115c050370c2d1fa4e14"},
+    {{1000, 4}, "de81917ddbd93f526f372983ee1171aa219ed343"},
+    {{10000, 4}, "95b7b2a56b6a8e41cac6a4bb3594f97af3a23934"},
+};
 
 // The bytes of the what-if pages among the site's files.
 qint64 WhatIfBytes(OpenedPool& opened, const QString& folder)

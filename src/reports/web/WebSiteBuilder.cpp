@@ -120,6 +120,8 @@ private:
     ReportManager& m_rc;
     QDir m_folder;
     ProgressWindow& m_progress;
+    // The report pages of the site are written one after another in the same memory.
+    ReportManager::PageBuffers m_pages;
 };
 
 void WebSiteBuilder::SiteRun::WriteReportPages()
@@ -176,8 +178,8 @@ void WebSiteBuilder::SiteRun::WriteResultsBracket(int report)
 
 void WebSiteBuilder::SiteRun::WriteReport(int report, int subreport)
 {
-    NoteReportFailure(
-        m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(m_builder.w.fc()), subreport));
+    NoteReportFailure(m_rc.CreateWebReport(FolderItem(m_folder.path()), report, RowsPerPage(m_builder.w.fc()),
+                                           subreport, &m_pages));
 }
 
 void WebSiteBuilder::SiteRun::NoteReportFailure(const ReportManager::WebReportResult& result)
