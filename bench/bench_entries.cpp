@@ -1,9 +1,17 @@
 // Reading, writing and copying the entries of a large pool: the load, the save and the start
-// of every standings build.
+// of every standings build, at 1,000, 10,000 and 100,000 entries; the growth for ten times the
+// entries is printed. The records written are first checked against the digest of the records
+// as they were written before each was made in one string.
+#include "BenchFigures.h"
+
 #include "model/FileClass.h"
 #include "model/HarborvaleGlobals.h"
 
+#include <QCryptographicHash>
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -24,6 +32,9 @@ QList<std::shared_ptr<EntryClass>> poolEntries(int participants)
     return entries;
 }
 
+// The digest of the pool text holding the entries of poolEntries(1000), as written before.
+const QByteArray kExpectedRecords = "cfdb402c8c6272f6e0e355f14135fd92b49087f1";
+
 } // namespace
 
 static void ReadEntryArray(benchmark::State& state)
@@ -36,16 +47,26 @@ static void ReadEntryArray(benchmark::State& state)
         benchmark::DoNotOptimize(entries.size());
     }
 }
-BENCHMARK(ReadEntryArray)->Arg(1000)->Arg(10000);
 
 static void WriteEntryArray(benchmark::State& state)
 {
     const auto entries = poolEntries(int(state.range(0)));
     FileClass store;
+    if (state.range(0) == 1000) {
+        store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
+        const QByteArray digest =
+            QCryptographicHash::hash(store.WriteDataString(nullptr).toUtf8(), QCryptographicHash::Sha1)
+                .toHex();
+        if (kExpectedRecords.isEmpty()) {
+            std::fprintf(stderr, "records of 1,000 entries: %s\n", digest.constData());
+        } else if (digest != kExpectedRecords) {
+            state.SkipWithError("the records differ from those written before");
+            return;
+        }
+    }
     for (auto _ : state)
         store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
 }
-BENCHMARK(WriteEntryArray)->Arg(1000)->Arg(10000);
 
 static void CopyEntriesForStandings(benchmark::State& state)
 {
@@ -56,6 +77,25 @@ static void CopyEntriesForStandings(benchmark::State& state)
         benchmark::DoNotOptimize(copies.size());
     }
 }
-BENCHMARK(CopyEntriesForStandings)->Arg(1000)->Arg(10000);
 
-BENCHMARK_MAIN();
+BENCHMARK(ReadEntryArray)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteEntryArray)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyEntriesForStandings)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    for (const char* job : {"ReadEntryArray", "WriteEntryArray", "CopyEntriesForStandings"}) {
+        figures.Ratio(std::string(job) + ", 10,000 entries against 1,000", std::string(job) + "/10000",
+                      std::string(job) + "/1000");
+        figures.Ratio(std::string(job) + ", 100,000 entries against 10,000", std::string(job) + "/100000",
+                      std::string(job) + "/10000");
+    }
+    figures.PrintLoad();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,12 +1,14 @@
 // The rebuild of a pool's report tables (CreateDataSources), from the scored pool to every table
-// sorted and listed, with no Reports page, on generated pools of 1,000, 10,000 and 100,000 entries opened from their
-// pool file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
+// sorted and listed, with no Reports page, on generated pools of 1,000, 10,000 and 100,000 entries opened
+// from their pool file: with 17 teams left (no outcome count, one empty what-if table each) and with 4 (the
 // outcomes counted, and eight what-if tables for each kind of entry: 18 rescorings of the pool).
 // The pane makes a what-if outcome's table when it shows it (everyTable 0: the build makes the
 // first); the web site asks the build for them all (everyTable 1: every outcome in the build's
 // own pass).
 // Each case first checks its tables, cell for cell, against the digest of the build before the
 // tables were held once; then it is timed, with the peak memory of the process during the case.
+// Prints the page faults of a build (the pages it met for the first time) and the growth of each
+// kind of build from 10,000 to 100,000 entries.
 // Then the static bracket pages of every entry written into a folder (BuildBrackets), one file
 // per entry. The cost of both should grow with the entries, no faster.
 #include "BenchReportPool.h"
@@ -19,6 +21,14 @@
 #include <map>
 
 namespace {
+
+// The pages the process has met for the first time so far (on every thread).
+long MinorFaults()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // The digest of every table (TablesDigest) as the plain build made it, by entries and teams left.
 const std::map<std::pair<int, int>, QByteArray> kExpectedTables = {
@@ -62,6 +72,7 @@ void CreateDataSources(benchmark::State& state)
     opened.data().CreateDataSources();
     malloc_trim(0);
     ResetPeakMemory();
+    const long faultsBefore = MinorFaults();
     for (auto _ : state) {
         build();
         if (everyTable)
@@ -74,6 +85,7 @@ void CreateDataSources(benchmark::State& state)
     }
     state.counters["tables"] = double(opened.rc().DataSource.size());
     state.counters["peakMB"] = PeakMegabytes();
+    state.counters["faults"] = double(MinorFaults() - faultsBefore) / double(state.iterations());
 }
 
 void BuildBrackets(benchmark::State& state)
@@ -126,5 +138,15 @@ BENCHMARK(CreateDataSources)
 
 int main(int argc, char** argv)
 {
-    return RunReportBenchmarks(argc, argv);
+    return RunReportBenchmarks(argc, argv, [](BenchFigures& figures) {
+        for (const char* teamsLeft : {"17", "4"}) {
+            for (const char* everyTable : {"0", "1"}) {
+                const std::string args = std::string("/teamsLeft:") + teamsLeft + "/everyTable:" + everyTable;
+                figures.Ratio(std::string("tables at ") + teamsLeft + " teams left, everyTable " +
+                                  everyTable + ", 100,000 entries against 10,000",
+                              "CreateDataSources/entries:100000" + args,
+                              "CreateDataSources/entries:10000" + args);
+            }
+        }
+    });
 }

@@ -60,7 +60,8 @@ qint64 WhatIfBytes(OpenedPool& opened, const QString& folder)
             if (!definition || definition->index != report)
                 continue;
             for (int k = 0; k <= definition->subreportCount; ++k)
-                bytes += QFileInfo(QDir(folder).filePath(opened.rc().GetReportLinkName(r, 1, k, QString()))).size();
+                bytes += QFileInfo(QDir(folder).filePath(opened.rc().GetReportLinkName(r, 1, k, QString())))
+                             .size();
         }
     }
     return bytes;
@@ -93,7 +94,8 @@ void CreateAllWebReports(benchmark::State& state)
     }
     const auto expected = kExpectedSites.find({entries, teamsLeft});
     if (expected == kExpectedSites.end()) {
-        std::fprintf(stderr, "site of %d entries, %d teams left: %s\n", entries, teamsLeft, written.digest.constData());
+        std::fprintf(stderr, "site of %d entries, %d teams left: %s\n", entries, teamsLeft,
+                     written.digest.constData());
     } else if (expected->second != written.digest) {
         state.SkipWithError("the site differs from the one written before");
         return;
@@ -206,7 +208,8 @@ void WriteBracketPages(benchmark::State& state)
         const QDir folder(site.path());
         Globals::PendingSync pending;
         for (const auto& [name, bytes] : files) {
-            if (!Globals::WriteFileAtomically(folder.filePath(name), bytes, nullptr, sync == 0 ? nullptr : &pending)) {
+            if (!Globals::WriteFileAtomically(folder.filePath(name), bytes, nullptr,
+                                              sync == 0 ? nullptr : &pending)) {
                 state.SkipWithError("a page was not written");
                 return;
             }
@@ -215,7 +218,8 @@ void WriteBracketPages(benchmark::State& state)
         if (sync == 1) {
             synced = pending.Sync();
         } else if (sync == 2) {
-            const int fd = ::open(QFile::encodeName(site.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int fd =
+                ::open(QFile::encodeName(site.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             synced = fd >= 0 && ::syncfs(fd) == 0 && ::fsync(fd) == 0;
             if (fd >= 0)
                 ::close(fd);
@@ -287,12 +291,15 @@ int main(int argc, char** argv)
         }
         for (const char* entries : {"1000", "10000"}) {
             const std::string pages = std::string("WriteBracketPages/entries:") + entries;
-            figures.Ratio(std::string("the pages of ") + entries + " entries put on disk together, against the file system synced",
+            figures.Ratio(std::string("the pages of ") + entries +
+                              " entries put on disk together, against the file system synced",
                           pages + "/sync:1/otherWriter:0", pages + "/sync:2/otherWriter:0");
-            figures.Ratio(std::string("the pages of ") + entries + " entries each synced, against put on disk together",
+            figures.Ratio(std::string("the pages of ") + entries +
+                              " entries each synced, against put on disk together",
                           pages + "/sync:0/otherWriter:0", pages + "/sync:1/otherWriter:0");
         }
-        figures.Ratio("with another program writing to the disk: the file system synced, against the pages put on disk together",
+        figures.Ratio("with another program writing to the disk: the file system synced, against the pages "
+                      "put on disk together",
                       "WriteBracketPages/entries:10000/sync:2/otherWriter:1",
                       "WriteBracketPages/entries:10000/sync:1/otherWriter:1");
     });

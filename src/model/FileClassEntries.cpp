@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -25,10 +26,20 @@ const QString kSeed = QStringLiteral(" Seed");
 
 // The unit separator divides an entry's fields, so a text holding one would shift every later
 // field: it is written as a space.
-QString entryField(const QString& text)
+void appendEntryField(QString& record, const QString& text)
 {
-    QString field = text;
-    return field.replace(Globals::kUnitSeparator, QLatin1Char(' '));
+    const qsizetype from = record.size();
+    record += text;
+    if (text.contains(Globals::kUnitSeparator))
+        std::replace(record.begin() + from, record.end(), Globals::kUnitSeparator, QChar(u' '));
+}
+
+// A number as Globals::Str writes it, with no string of its own.
+void appendNumber(QString& record, int value)
+{
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    record += QLatin1String(digits, written.ptr - digits);
 }
 
 void removeTeamRecords(FileClass& store, const QString& key)
@@ -68,20 +79,37 @@ void FileClass::Set_HV_Entry(const QString& key, const EntryClass& entry)
 {
     const QString recordKey = key + kEntrySuffix;
     DeletePref(recordKey);
-    QStringList fields{Globals::Str(entry.ID), entryField(entry.name), entryField(entry.email)};
-    for (int i = 0; i < kInfoFields; ++i)
-        fields += entryField(entry.info.value(i));
-    fields += entryField(entry.tie);
-    fields += Globals::boolString(entry.viriRiv);
-    fields += Globals::boolString(entry.paid);
-    fields += Globals::boolString(entry.bogus);
-    for (int game = 1; game <= entry.UBoundPicks(); ++game)
-        fields += Globals::Str(entry.picksArray[game]);
+    // One string for the record: most of its fields are small numbers.
+    QString record;
+    record.reserve(256 + entry.name.size() + entry.email.size() + entry.tie.size());
+    const auto separator = [&record] { record += Globals::kUnitSeparator; };
+    appendNumber(record, entry.ID);
+    separator();
+    appendEntryField(record, entry.name);
+    separator();
+    appendEntryField(record, entry.email);
+    for (int i = 0; i < kInfoFields; ++i) {
+        separator();
+        appendEntryField(record, entry.info.value(i));
+    }
+    separator();
+    appendEntryField(record, entry.tie);
+    for (const bool word : {entry.viriRiv, entry.paid, entry.bogus}) {
+        separator();
+        record += word ? QLatin1String("true") : QLatin1String("false");
+    }
+    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
+        separator();
+        appendNumber(record, entry.picksArray[game]);
+    }
     const int historyUpper = int(entry.base.size()) - 1;
-    fields += Globals::Str(historyUpper);
-    for (int i = 1; i <= historyUpper; ++i)
-        fields += entryField(entry.base[i]);
-    SetString(recordKey, fields.join(Globals::kUnitSeparator));
+    separator();
+    appendNumber(record, historyUpper);
+    for (int i = 1; i <= historyUpper; ++i) {
+        separator();
+        appendEntryField(record, entry.base[i]);
+    }
+    SetString(recordKey, record);
 }
 
 std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry,
@@ -149,8 +177,10 @@ void FileClass::Set_HV_Array_Entry(const QString& key, const QList<std::shared_p
 void FileClass::Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries,
                                    int games) const
 {
+    // An entry is made once: the one read, or a default one where nothing is stored.
     readArray(*this, key, entries, [this, games](const QString& element) {
-        return Get_HV_Entry(element, std::make_shared<EntryClass>(games), games);
+        std::shared_ptr<EntryClass> read = Get_HV_Entry(element, nullptr, games);
+        return read ? read : std::make_shared<EntryClass>(games);
     });
 }
 

@@ -285,7 +285,10 @@ void TableSource::Book::Start(TableSource& table, size_t cells, size_t rows)
 {
     table.m_texts = m_texts;
     table.m_cuts = m_cuts;
-    table.m_cells.reserve(cells);
+    if (table.m_cells.capacity() < cells) {
+        table.m_cells.reserve(cells);
+        PrepareMemory(table.m_cells.data(), cells * sizeof(quint32));
+    }
     table.m_rowStart.reserve(rows + 1);
 }
 
@@ -322,7 +325,7 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
 
 void TableSource::Book::CutRow(TableSource& table, const QStringList& row)
 {
-    std::vector<quint32>& cells = table.m_cells;
+    auto& cells = table.m_cells;
     std::vector<TableSource::Cell>& cuts = *m_cuts;
     QString& text = m_text;
     QString& tag = m_tag;

@@ -11,8 +11,9 @@
 // reads them through an order of its own. Sorting moves only the orders.
 
 #include "controls/ListboxCells.h"
-#include "model/ReportClass.h"
 #include "model/PrintSetup.h"
+#include "model/ReportClass.h"
+#include "scoring/OutcomeNode.h"
 
 #include <QColor>
 #include <QList>
@@ -98,8 +99,11 @@ private:
     const QString& text(quint32 place) const { return (*m_texts)[place]; }
     QString RawText(const Cell& cell) const;
 
-    std::vector<quint32> m_cells;
-    std::vector<quint32> m_rowStart{0};
+    // In the kept blocks the outcome count cuts its arrays from: a rebuild's tables take the room
+    // the tables before them gave back instead of pages met for the first time, and the first
+    // build's come in as huge pages.
+    OutcomeVector<quint32> m_cells;
+    OutcomeVector<quint32> m_rowStart{0};
     // The texts and the cuts, shared with the tables cut with the same book; text 0 is empty.
     std::shared_ptr<const std::vector<QString>> m_texts;
     std::shared_ptr<const std::vector<Cell>> m_cuts;

@@ -341,8 +341,8 @@ void ReportManager::TableBody(int reportIndex, HTMLDataSource& shown, int firstR
     }
 }
 
-void ReportManager::TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown, int firstRow,
-                              int lastRow, int sub, bool sortable, const QString& links,
+void ReportManager::TablePage(const PageFillings& filled, int reportIndex, HTMLDataSource& shown,
+                              int firstRow, int lastRow, int sub, bool sortable, const QString& links,
                               PageBuffers& buffers) const
 {
     buffers.table.truncate(0);
