@@ -1,7 +1,9 @@
 #pragma once
 // What the benchmarks on a real pool window share: a pool file of 68 teams and any number of
 // participants, the window's deletion between cases, and a main that runs the benchmarks under an
-// offscreen application.
+// offscreen application and then prints what compares their cases.
+
+#include "BenchFigures.h"
 
 #include "model/EntryClass.h"
 #include "model/FileCipher.h"
@@ -64,14 +66,20 @@ inline void DeleteBenchWindow(QWidget* window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline int RunBenchmarksWithApplication(int argc, char** argv)
+inline int RunBenchmarksWithApplication(int argc, char** argv,
+                                        const std::function<void(BenchFigures&)>& figures = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
     HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BenchFigures reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (figures) {
+        figures(reporter);
+        reporter.PrintLoad();
+    }
     benchmark::Shutdown();
     return 0;
 }

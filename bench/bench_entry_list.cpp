@@ -144,22 +144,14 @@ BENCHMARK(SelectNewEntries)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
-    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
-    benchmark::Initialize(&argc, argv);
-    BenchFigures figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    const char* orders[] = {"name", "type", "pool ID"};
-    for (int order = 0; order < 3; ++order) {
-        const std::string suffix = "/order:" + std::to_string(order);
-        figures.Ratio(std::string("refill by ") + orders[order] + ", 10,000 entries against 1,000",
-                      "Refill/entries:10000" + suffix, "Refill/entries:1000" + suffix);
-        figures.Ratio(std::string("refill by ") + orders[order] + ", 100,000 entries against 10,000",
-                      "Refill/entries:100000" + suffix, "Refill/entries:10000" + suffix);
-    }
-    figures.PrintLoad();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithApplication(argc, argv, [](BenchFigures& figures) {
+        const char* orders[] = {"name", "type", "pool ID"};
+        for (int order = 0; order < 3; ++order) {
+            const std::string suffix = "/order:" + std::to_string(order);
+            figures.Ratio(std::string("refill by ") + orders[order] + ", 10,000 entries against 1,000",
+                          "Refill/entries:10000" + suffix, "Refill/entries:1000" + suffix);
+            figures.Ratio(std::string("refill by ") + orders[order] + ", 100,000 entries against 10,000",
+                          "Refill/entries:100000" + suffix, "Refill/entries:10000" + suffix);
+        }
+    });
 }

@@ -116,23 +116,15 @@ BENCHMARK(FreeEveryOtherEntry)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("16.0.0"));
-    HarborvaleGlobals::SystemPrefs = std::make_shared<FileClass>();
-    benchmark::Initialize(&argc, argv);
-    BenchFigures figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    figures.Ratio("deleting every other entry, 100,000 entries against 10,000",
-                  "DeleteEveryOtherEntry/entries:100000", "DeleteEveryOtherEntry/entries:10000");
-    figures.Ratio("freeing them from a plain list (the floor), 100,000 entries against 10,000",
-                  "FreeEveryOtherEntry/entries:100000", "FreeEveryOtherEntry/entries:10000");
-    for (const char* size : {"10000", "100000"}) {
-        figures.AgainstFloor(std::string("deleting every other entry of ") + size,
-                             figures.Seconds(std::string("DeleteEveryOtherEntry/entries:") + size),
-                             figures.Seconds(std::string("FreeEveryOtherEntry/entries:") + size));
-    }
-    figures.PrintLoad();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithApplication(argc, argv, [](BenchFigures& figures) {
+        figures.Ratio("deleting every other entry, 100,000 entries against 10,000",
+                      "DeleteEveryOtherEntry/entries:100000", "DeleteEveryOtherEntry/entries:10000");
+        figures.Ratio("freeing them from a plain list (the floor), 100,000 entries against 10,000",
+                      "FreeEveryOtherEntry/entries:100000", "FreeEveryOtherEntry/entries:10000");
+        for (const char* size : {"10000", "100000"}) {
+            figures.AgainstFloor(std::string("deleting every other entry of ") + size,
+                                 figures.Seconds(std::string("DeleteEveryOtherEntry/entries:") + size),
+                                 figures.Seconds(std::string("FreeEveryOtherEntry/entries:") + size));
+        }
+    });
 }
