@@ -70,7 +70,7 @@ void FillEntryList(benchmark::State& state)
 void BracketRoad(benchmark::State& state)
 {
     const int participants = int(state.range(0));
-    LocalScriptServer server(QStringLiteral(HV_SOURCE_DIR "/tests/mail/smtp_server.py"), {QStringLiteral("--quiet")}, 10000);
+    LocalScriptServer server(QStringLiteral(HV_SOURCE_DIR "/tests/mail/smtp_server.py"), {QStringLiteral("--quiet")});
     if (server.port() == 0) {
         state.SkipWithError("the SMTP server did not start");
         return;

@@ -1,3 +1,62 @@
+# Tests on a busy or a small machine. A test may take HV_TEST_TIMEOUT_SECONDS in all (its CTest
+# time-out). It waits on one child process (a browser, its driver, php, a local server) or on an
+# answer only a child gives at most HV_CHILD_GUARD_SECONDS (tests/common/ChildGuard.h): that guard
+# only ends a hung child, minutes above what a loaded machine needs and well inside the time-out,
+# so a guard that fires names the child.
+set(HV_TEST_TIMEOUT_SECONDS 1500)
+set(HV_CHILD_GUARD_SECONDS 300)
+
+# Tests that start a browser or local servers take a share of the machine through CTest resource
+# groups, so that `ctest --parallel N` never runs more of them at once than the machine holds,
+# whatever N. A test is known by its name (a regular expression on "Suite.Test"):
+#  - browsers: a suite whose name holds "InBrowser" (headless Chromium, chromium-driver), and the
+#    tests listed in HV_BROWSER_TESTS (the HTML engine of the application's own windows);
+#  - servers: the tests listed in HV_SERVER_TESTS (python's FTP, SMTP and HTTP servers, php -S,
+#    tinyproxy, vsftpd, and the tools the tests run on what they make).
+# A browser takes about two cores while it works, a server test about one.
+set(HV_BROWSER_TESTS "InBrowser")
+set(HV_SERVER_TESTS "")
+execute_process(COMMAND nproc OUTPUT_VARIABLE HV_CORES OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT HV_CORES MATCHES "^[0-9]+$")
+  cmake_host_system_information(RESULT HV_CORES QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+math(EXPR HV_BROWSER_SLOTS "${HV_CORES} / 4")
+if(HV_BROWSER_SLOTS LESS 1)
+  set(HV_BROWSER_SLOTS 1)
+endif()
+set(HV_SERVER_SLOTS ${HV_CORES})
+if(HV_SERVER_SLOTS LESS 2)
+  set(HV_SERVER_SLOTS 2)
+endif()
+set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/machine-resources.json)
+file(CONFIGURE OUTPUT ${CTEST_RESOURCE_SPEC_FILE} CONTENT [=[
+{"version": {"major": 1, "minor": 0},
+ "local": [{"browsers": [{"id": "0", "slots": @HV_BROWSER_SLOTS@}],
+            "servers": [{"id": "0", "slots": @HV_SERVER_SLOTS@}]}]}
+]=] @ONLY)
+
+# The test executable's tests, as discovered, with their time-out and their share of the machine.
+function(hv_discover_tests target)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${HV_TEST_TIMEOUT_SECONDS})
+  # Read after the discovered tests' own file, which lists them in ${target}_TESTS.
+  list(JOIN HV_BROWSER_TESTS "|" browsers)
+  list(JOIN HV_SERVER_TESTS "|" servers)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_shares.cmake)
+  file(CONFIGURE OUTPUT ${script} CONTENT [=[
+foreach(test IN LISTS @target@_TESTS)
+  if(NOT "@browsers@" STREQUAL "" AND test MATCHES "@browsers@")
+    set_tests_properties("${test}" PROPERTIES RESOURCE_GROUPS "browsers:1")
+  elseif(NOT "@servers@" STREQUAL "" AND test MATCHES "@servers@")
+    set_tests_properties("${test}" PROPERTIES RESOURCE_GROUPS "servers:1")
+  endif()
+endforeach()
+]=] @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 # One subsystem folder: its logic library hv_<name> from src/<folder>/*.cpp, its widget library
 # hv_<name>_ui from src/<folder>/ui/*.cpp, and one test executable for each that exists under
 # tests/<folder>/ and tests/<folder>/ui/.
@@ -36,9 +95,7 @@ function(hv_subsystem folder)
     add_executable(hv_${name}_tests ${test_sources})
     target_link_libraries(hv_${name}_tests PRIVATE hv_${name} hv_testsupport)
     add_dependencies(hv_${name}_tests hv_resources)
-    gtest_discover_tests(hv_${name}_tests
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      DISCOVERY_TIMEOUT 60)
+    hv_discover_tests(hv_${name}_tests)
   endif()
 
   file(GLOB ui_test_sources CONFIGURE_DEPENDS ${test_dir}/ui/*.cpp ${test_dir}/ui/*.h)
@@ -46,8 +103,6 @@ function(hv_subsystem folder)
     add_executable(hv_${name}_ui_tests ${ui_test_sources})
     target_link_libraries(hv_${name}_ui_tests PRIVATE hv_${name}_ui hv_testsupport_ui)
     add_dependencies(hv_${name}_ui_tests hv_resources)
-    gtest_discover_tests(hv_${name}_ui_tests
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      DISCOVERY_TIMEOUT 60)
+    hv_discover_tests(hv_${name}_ui_tests)
   endif()
 endfunction()

@@ -41,7 +41,7 @@ public:
     explicit LocalDataServer(const QString& mode, const QString& reply = QStringLiteral("Results updated"),
                              const Fixtures& fixtures = {}, const QString& certificateChain = {})
         : m_server(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data_server.py"),
-                   {mode, reply, writeFixtures(fixtures), certificateChain}, 10000)
+                   {mode, reply, writeFixtures(fixtures), certificateChain})
     {}
     // Fixtures only; any other path is answered with an HTTP 500.
     explicit LocalDataServer(const Fixtures& fixtures)

@@ -17,7 +17,7 @@ public:
     // options: the script's own ("--tls", certificate folder, "--signer", "other"...).
     explicit LocalFtpServer(const QString& root, const QStringList& options = {})
         : m_server(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/ftp_server.py"),
-                   QStringList{root} + options, 20000)
+                   QStringList{root} + options)
     {}
 
     // 0 when the server did not start; its error output says why.

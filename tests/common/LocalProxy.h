@@ -1,7 +1,9 @@
 #pragma once
 // A local HTTP proxy (Debian's tinyproxy) on 127.0.0.1 for one test: started on a free port with
 // a configuration of its own (no upstream proxy, clients from 127.0.0.1 only), ended with the
-// test. Its log tells which requests went through it.
+// test. Its log tells which requests went through it. Its start is awaited for up to the child guard.
+
+#include "ChildGuard.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -16,7 +18,7 @@
 class LocalProxy
 {
 public:
-    explicit LocalProxy(int startMilliseconds = 5000)
+    LocalProxy()
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
         if (program.isEmpty() || !m_folder.isValid())
@@ -25,20 +27,22 @@ public:
         QFile config(m_folder.filePath(QStringLiteral("tinyproxy.conf")));
         if (m_port == 0 || !config.open(QIODevice::WriteOnly))
             return;
-        config.write(QStringLiteral("Port %1\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 10\nMaxClients 5\n"
+        // No connection is dropped for idling while a loaded machine starves the test.
+        config.write(QStringLiteral("Port %1\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout %3\nMaxClients 5\n"
                                     "LogLevel Connect\nLogFile \"%2\"\n")
                          .arg(m_port)
                          .arg(logPath())
+                         .arg(ChildGuard::kSeconds)
                          .toUtf8());
         config.close();
         m_process.start(program, {QStringLiteral("-d"), QStringLiteral("-c"), config.fileName()});
-        if (!m_process.waitForStarted(startMilliseconds) || !waitUntilListening(startMilliseconds))
+        if (!m_process.waitForStarted(ChildGuard::kMilliseconds) || !waitUntilListening(ChildGuard::kMilliseconds))
             m_port = 0;
     }
     ~LocalProxy()
     {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(ChildGuard::kMilliseconds);
     }
     LocalProxy(const LocalProxy&) = delete;
     LocalProxy& operator=(const LocalProxy&) = delete;

@@ -1,7 +1,10 @@
 #pragma once
 // A local server written in Python for one test: started with Debian's interpreter (which has
 // the packages the scripts need), it prints its port on its first line and then one JSON record
-// per line for what it received; it is ended with the test.
+// per line for what it received; it is ended with the test (and ends by itself when the test
+// does, as its standard input closes). Its start is awaited for up to the child guard.
+
+#include "ChildGuard.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -17,26 +20,31 @@
 class LocalScriptServer
 {
 public:
-    LocalScriptServer(const QString& script, const QStringList& arguments, int startMilliseconds)
+    LocalScriptServer(const QString& script, const QStringList& arguments)
     {
         QString python = QStringLiteral("/usr/bin/python3");
         if (!QFileInfo::exists(python))
             python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         m_process.start(python, QStringList{script} + arguments);
-        if (m_process.waitForStarted(5000) && waitForLine(startMilliseconds))
+        if (!m_process.waitForStarted(ChildGuard::kMilliseconds))
+            m_problem = m_process.errorString() + QLatin1Char('\n');
+        else if (waitForLine(ChildGuard::kMilliseconds))
             m_port = m_process.readLine().trimmed().toInt();
+        else if (m_process.state() == QProcess::Running)
+            m_problem = ChildGuard::TimedOut(script) + QLatin1Char('\n');
     }
     ~LocalScriptServer()
     {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(ChildGuard::kMilliseconds);
     }
     LocalScriptServer(const LocalScriptServer&) = delete;
     LocalScriptServer& operator=(const LocalScriptServer&) = delete;
 
-    // 0 when the server did not start; its error output says why.
+    // 0 when the server did not start; errors() says why.
     int port() const { return m_port; }
-    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    // Why it did not start, and its error output.
+    QString errors() { return m_problem + QString::fromUtf8(m_process.readAllStandardError()); }
 
     // Every record so far, after a short wait for one still on its way.
     QList<QJsonObject> records()
@@ -61,6 +69,7 @@ private:
     }
 
     QProcess m_process;
+    QString m_problem;
     int m_port = 0;
     QList<QJsonObject> m_records;
 };

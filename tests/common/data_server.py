@@ -14,14 +14,19 @@ and how long the client went on taking them after the first 4 MB ("secondsPast4M
 client has hung up or taken it all. Any other request is answered by the mode: "answer" sends
 the reply text, "error" an HTTP 500 with it, "silent" nothing at all, "redirect307" and "redirect302" send the
 request on to the address given as the reply text, "huge" sends 6 MB. A fourth argument names a
-certificate chain (test_certificates.py): the server then speaks HTTPS. It stops by itself after
-a minute."""
+certificate chain (test_certificates.py): the server then speaks HTTPS. It stops when its
+standard input closes: when the test ends it, or the test itself ends however it ends."""
 import http.server
 import json
 import sys
 import threading
 import time
 import urllib.parse
+
+from end_with_parent import end_with_parent
+
+# A stalled or silent answer is held until the server ends, however slow the machine.
+NEVER = threading.Event()
 
 MODE = sys.argv[1] if len(sys.argv) > 1 else "answer"
 REPLY = sys.argv[2] if len(sys.argv) > 2 else "Results updated"
@@ -105,7 +110,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         fixture = FIXTURES.get(urllib.parse.urlsplit(self.path).path)
         if fixture is not None:
             if fixture.get("stall"):
-                time.sleep(60)
+                NEVER.wait()
                 return
             if any(key in fixture for key in ("chunked", "unframed", "repeat", "cut", "announce")):
                 self.send_framed(fixture)
@@ -113,7 +118,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_text(int(fixture.get("status", 200)), fixture.get("body", ""))
             return
         if MODE == "silent":
-            time.sleep(20)
+            NEVER.wait()
             return
         if MODE.startswith("redirect"):
             self.send_response(int(MODE[len("redirect"):]))
@@ -147,5 +152,5 @@ if len(sys.argv) > 4 and sys.argv[4]:
     context.load_cert_chain(sys.argv[4])
     server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_address[1], flush=True)
-threading.Timer(60, server.shutdown).start()
+end_with_parent()
 server.serve_forever()

@@ -234,10 +234,10 @@ TEST_F(Download, NoNewFileStaysAfterAnAbortAFailureOrALostConnection)
         socket.Perform(queue);
         ASSERT_TRUE(server.WaitForDataConnection()) << c.name;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return server.Commands().endsWith(QStringLiteral("RETR file.bin")); }, 5000));
+            [&] { return server.Commands().endsWith(QStringLiteral("RETR file.bin")); }, kServerWait));
         // Less than the buffer: it is still held when the download ends.
         server.SendData("partial");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !log.progress.isEmpty(); }, 5000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !log.progress.isEmpty(); }, kServerWait)) << c.name;
         c.end();
         ASSERT_TRUE(log.WaitFor(c.event)) << c.name << " " << log.events.join('|').toStdString();
         EXPECT_EQ(entries(folder), QStringList{"file.bin"}) << c.name;

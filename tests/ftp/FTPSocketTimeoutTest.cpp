@@ -48,7 +48,7 @@ TEST_F(FtpWire, SilenceWhileAnOperationWaitsClosesTheConnection)
     LogIn();
     server.Answer(QStringLiteral("LIST"), {});
     socket.Perform(std::make_shared<ListAction>(QString(), false));
-    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut"), 5000));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut")));
     ASSERT_EQ(log.events.size(), 1);
     EXPECT_TRUE(log.events[0].startsWith(QStringLiteral("TimedOut LIST / 227 Entering Passive Mode")));
     EXPECT_FALSE(socket.IsConnected());
@@ -104,9 +104,9 @@ TEST_F(FtpWire, AnAbortedDownloadKeepsWhatArrivedAndEndsWithTheServersReply)
     socket.Perform(ProbeAction::Download(QStringLiteral("part.bin"), false, local));
     ASSERT_TRUE(server.WaitForDataConnection());
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return server.Commands().contains(QStringLiteral("RETR part.bin")); }, 5000));
+        QTest::qWaitFor([&] { return server.Commands().contains(QStringLiteral("RETR part.bin")); }, kServerWait));
     server.SendData("partial");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.progress.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.progress.isEmpty(); }, kServerWait));
 
     socket.Abort(true);
     QFile file(local);
@@ -197,7 +197,7 @@ TEST_F(FtpWire, RepeatedPreliminaryRepliesDoNotHoldOffTheTimeOut)
     QObject::connect(&still, &QTimer::timeout, &still, [&] { server.Raw("150 still working\r\n"); });
     still.start(300);
     socket.Perform(ProbeAction::Download(QStringLiteral("slow.bin"), false));
-    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut"), 10000));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut")));
     EXPECT_EQ(log.events, QStringList{"TimedOut RETR slow.bin / 150 still working"});
     EXPECT_FALSE(socket.IsConnected());
 }
@@ -211,22 +211,22 @@ TEST_F(FtpWire, OnlyDataThatMakesProgressStartsTheTimeOutAgain)
     socket.Perform(ProbeAction::Download(QStringLiteral("slow.bin"), false));
     ASSERT_TRUE(server.WaitForDataConnection());
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return server.Commands().endsWith(QStringLiteral("RETR slow.bin")); }, 5000));
+        QTest::qWaitFor([&] { return server.Commands().endsWith(QStringLiteral("RETR slow.bin")); }, kServerWait));
     // Stopped as if it were about to run out each time: only the data can start it again.
     // Short of the least progress by one byte, it does not; the byte that reaches it does.
     timer->stop();
     server.SendData(QByteArray(FTPLimits::kLeastProgressBytes - 1, 'x'));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !log.progress.isEmpty() && log.progress.last() == FTPLimits::kLeastProgressBytes - 1; },
-        5000));
+        kServerWait));
     EXPECT_FALSE(timer->isActive());
     server.SendData("x");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, 5000)) << "the least progress starts it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, kServerWait)) << "the least progress starts it";
     const QByteArray piece(FTPLimits::kLeastProgressBytes, 'x');
     for (int count = 0; count < 3; ++count) {
         timer->stop();
         server.SendData(piece);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, 5000)) << count;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, kServerWait)) << count;
     }
     server.EndData();
     ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted")));

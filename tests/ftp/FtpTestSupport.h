@@ -3,6 +3,7 @@
 // an action that sends one command and keeps the replies it is handed, and a fixture with a
 // scripted server and a socket logged in to it.
 
+#include "ChildGuard.h"
 #include "ScriptedFtpServer.h"
 #include "ftp/FTPAction.h"
 #include "ftp/FTPListing.h"
@@ -27,9 +28,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 // The events as lines: "LoggedIn", "ProtocolError 550 No such file", "OperationCompleted LIST"...
 // Progress goes to lists of its own.
-// How long a test waits on a real server (pyftpdlib, vsftpd). A TLS round on a loaded machine
-// can take many seconds; the wait ends as soon as the event arrives.
-constexpr int kServerWait = 60000;
+// How long a test waits on a server (the scripted one, pyftpdlib, vsftpd) and the socket: only
+// a hung exchange reaches it, however loaded the machine. The wait ends as soon as the event
+// arrives.
+constexpr int kServerWait = ChildGuard::kMilliseconds;
 
 class EventLog : public FTPSocketListener
 {
@@ -44,7 +46,7 @@ public:
     int filesUpdated = 0;                 // FileUpdated events
 
     // Waits until an event begins with the text.
-    bool WaitFor(const QString& event, int milliseconds = 5000);
+    bool WaitFor(const QString& event, int milliseconds = kServerWait);
     bool Has(const QString& event) const;
     void Clear();
 

@@ -121,7 +121,7 @@ TEST_F(FtpWire, AListingOfMoreItemsThanTheLimitFails)
     // Seven megabytes of listing: the usual wait's pauses between reads make it slow on a busy
     // machine, so this wait is long and its loop has none.
     socket.Perform(std::make_shared<ListAction>(QString(), false));
-    const QDeadlineTimer deadline(120000);
+    const QDeadlineTimer deadline(kServerWait);
     while (!log.Has(QStringLiteral("OperationCompleted")) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     ASSERT_TRUE(log.Has(QStringLiteral("OperationCompleted")));
@@ -136,7 +136,7 @@ TEST_F(FtpWire, AListingPastTheLimitDropsTheConnection)
     LogIn();
     socket.Perform(std::make_shared<ListAction>(QString(), false));
     // An event loop without the pauses of the usual wait, each of which would let one read through.
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(kServerWait);
     while (!log.Has(QStringLiteral("OperationCompleted")) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     ASSERT_TRUE(log.Has(QStringLiteral("OperationCompleted")));

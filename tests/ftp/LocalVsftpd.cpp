@@ -1,5 +1,7 @@
 #include "LocalVsftpd.h"
 
+#include "ChildGuard.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,7 @@
 
 namespace {
 const QString kVsftpd = QStringLiteral("/usr/sbin/vsftpd");
-constexpr int kStartMilliseconds = 10000;
+constexpr int kStartMilliseconds = ChildGuard::kMilliseconds;
 } // namespace
 
 LocalVsftpd::LocalVsftpd(bool tls)

@@ -178,7 +178,7 @@ TEST_F(FtpWire, ASilentServerEndsTheLoginWithATimeOut)
     socket.Perform(std::make_shared<ProbeAction>(
         QStringLiteral("PROBE"), std::make_shared<FTPCommand>(QStringLiteral("NOOP"), false)));
     EXPECT_TRUE(socket.CurrentAction() && socket.CurrentAction()->Name() == QStringLiteral("LOGIN"));
-    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut"), 5000));
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut")));
     EXPECT_EQ(log.events, QStringList{"TimedOut none / none"});
     EXPECT_TRUE(silent.Commands().isEmpty());
     EXPECT_FALSE(socket.IsConnected());

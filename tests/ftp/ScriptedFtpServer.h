@@ -3,6 +3,8 @@
 // connection, answers every command line from a script or with a plain default, runs passive and
 // active data connections, and records every command line it receives.
 
+#include "ChildGuard.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -34,7 +36,7 @@ public:
     // Every command line received, in order, without its CR LF.
     const QStringList& Commands() const { return myCommands; }
     void ClearCommands() { myCommands.clear(); }
-    bool WaitForCommands(int count, int milliseconds = 5000);
+    bool WaitForCommands(int count, int milliseconds = ChildGuard::kMilliseconds);
 
     // What "LIST" and "RETR" send over the data connection, unless SetContent names other bytes.
     void SetData(const QByteArray& data) { myData = data; }
@@ -48,7 +50,7 @@ public:
     void SetTransferReply(const QString& reply) { myTransferReply = reply; }
     // The data is sent only by SendData and EndData.
     void SetManualData(bool manual) { myManualData = manual; }
-    bool WaitForDataConnection(int milliseconds = 5000);
+    bool WaitForDataConnection(int milliseconds = ChildGuard::kMilliseconds);
     void SendData(const QByteArray& data);
     void EndData();
     // The address the 227 reply names, as four numbers ("10,0,0,5"); the data port is always this

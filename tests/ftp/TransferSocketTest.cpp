@@ -36,9 +36,12 @@ TEST(TransferSocket, AnActiveConnectionIsTakenOnlyFromTheControlPeer)
         ASSERT_TRUE(data.Listen(QHostAddress::LocalHost, c.controlPeer));
         QTcpSocket caller;
         caller.connectToHost(QHostAddress::LocalHost, data.ListeningPort());
-        ASSERT_TRUE(caller.waitForConnected(2000));
-        const bool dropped =
-            QTest::qWaitFor([&] { return caller.state() == QAbstractSocket::UnconnectedState; }, 500);
+        ASSERT_TRUE(caller.waitForConnected(kServerWait));
+        // Until the data socket has decided: it drops the caller, or takes it and stops listening.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return caller.state() == QAbstractSocket::UnconnectedState || data.ListeningPort() == 0; },
+            kServerWait));
+        const bool dropped = caller.state() == QAbstractSocket::UnconnectedState;
         EXPECT_EQ(dropped, !c.taken) << c.controlPeer.toString().toStdString();
     }
 }
@@ -162,14 +165,14 @@ TEST_F(FtpWire, TextDownloadsJoinACRLFPairSplitBetweenReads)
             const auto download = ProbeAction::Download(QStringLiteral("t.txt"), true, local);
             socket.Perform(download);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return server.Commands().endsWith(QStringLiteral("RETR t.txt")); }, 5000));
+                [&] { return server.Commands().endsWith(QStringLiteral("RETR t.txt")); }, kServerWait));
             qint64 sent = 0;
             ASSERT_TRUE(server.WaitForDataConnection());
             for (const QByteArray& read : c.reads) {
                 server.SendData(read);
                 sent += read.size();
                 ASSERT_TRUE(QTest::qWaitFor(
-                    [&] { return !log.progress.isEmpty() && log.progress.last() == sent; }, 5000));
+                    [&] { return !log.progress.isEmpty() && log.progress.last() == sent; }, kServerWait));
             }
             server.EndData();
             ASSERT_TRUE(log.WaitFor(QStringLiteral("OperationCompleted")));

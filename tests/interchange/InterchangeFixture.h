@@ -2,6 +2,7 @@
 // The interchange tests: a pool as the interchange reads it (teams, captions, results and
 // participants), and python3 to read what the export writes, or write what a mail program sends.
 
+#include "ChildGuard.h"
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
 #include "model/TeamClass.h"
@@ -68,7 +69,7 @@ inline QString runPython(const QString& script, const QStringList& arguments = {
     EXPECT_FALSE(python.isEmpty()) << "python3 is needed";
     QProcess process;
     process.start(python, QStringList{QStringLiteral("-c"), script} + arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(ChildGuard::Finished(process, python));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -1,3 +1,4 @@
+#include "ChildGuard.h"
 #include "InterchangeFixture.h"
 
 #include "interchange/XmlBracketExport.h"
@@ -87,7 +88,7 @@ TEST(XmlBracketExport, PlayersInOrderWithValidNamesAndNoResults)
     ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is needed";
     QProcess lint;
     lint.start(xmllint, {"--noout", file.fileName()});
-    ASSERT_TRUE(lint.waitForFinished(30000));
+    ASSERT_TRUE(ChildGuard::Finished(lint, xmllint));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 }
 

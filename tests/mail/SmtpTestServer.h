@@ -28,7 +28,7 @@ public:
                 arguments << QStringLiteral("--implicit");
         }
         m_server = std::make_unique<LocalScriptServer>(here() + QStringLiteral("/smtp_server.py"),
-                                                       arguments, 10000);
+                                                       arguments);
     }
     ~SmtpTestServer() { SmtpTransport::TrustCertificateAuthority(QString()); }
 

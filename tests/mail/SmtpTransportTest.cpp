@@ -1,6 +1,7 @@
 // The SMTP client against a local aiosmtpd server: plain, STARTTLS with authentication and
 // implicit TLS; refused recipients, a server that closes mid-send, failed connections, credentials
 // kept off unencrypted connections, and a send ended with Close.
+#include "ChildGuard.h"
 #include "SmtpTestServer.h"
 
 #include "mail/SmtpTransport.h"
@@ -37,7 +38,7 @@ protected:
                 return std::nullopt;
             return messages.takeFirst();
         }));
-        ASSERT_TRUE(finished.wait(300000)) << server->errors().toStdString();
+        ASSERT_TRUE(finished.wait(ChildGuard::kMilliseconds)) << server->errors().toStdString();
     }
 
     SmtpConnection local(const QString& host = QStringLiteral("127.0.0.1")) const
@@ -184,7 +185,7 @@ TEST_F(SmtpTransportTest, AServerThatClosesMidSendEndsItAfterTheMessagesItTook)
             return std::nullopt;
         return message({QStringLiteral("p%1@x.com").arg(++asked)});
     }));
-    ASSERT_TRUE(finished.wait(300000));
+    ASSERT_TRUE(finished.wait(ChildGuard::kMilliseconds));
     EXPECT_EQ(delivered.count(), 2);
     ASSERT_EQ(failed.count(), 1);
     const QString explanation = failed.first().at(1).toString();
@@ -209,7 +210,7 @@ TEST_F(SmtpTransportTest, AClosedPortIsAFailedConnectionSaidInWords)
         asked = true;
         return message({QStringLiteral("ann@x.com")});
     }));
-    ASSERT_TRUE(otherFinished.wait(300000));
+    ASSERT_TRUE(otherFinished.wait(ChildGuard::kMilliseconds));
     ASSERT_EQ(otherFailed.count(), 1);
     EXPECT_EQ(otherFailed.first().first().toInt(), 7); // CURLE_COULDNT_CONNECT
     EXPECT_EQ(otherFailed.first().at(1).toString(),

@@ -8,16 +8,21 @@ JSON record per message received, parsed with Python's email module, and one per
 --tls CHAIN offers STARTTLS with the certificate and key in CHAIN (PEM), or with --implicit
 speaks TLS from the start. --auth demands that login. --refuse answers RCPT for that address with
 550. --close-after N takes N messages on a connection, then answers the next MAIL with 421 and
-closes the connection (a server shutting down mid-send). --quiet prints only a count per message (for the benchmark)."""
+closes the connection (a server shutting down mid-send). --quiet prints only a count per message
+(for the benchmark). It ends when its standard input closes."""
 import argparse
 import asyncio
 import email
 import email.policy
 import json
+import os
 import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from end_with_parent import end_with_parent  # noqa: E402
 
 
 def emit(record):
@@ -116,6 +121,7 @@ def main():
         loop.create_server(protocol, "127.0.0.1", 0, ssl=context if args.implicit else None))
     sys.stdout.write("%d\n" % server.sockets[0].getsockname()[1])
     sys.stdout.flush()
+    end_with_parent()
     loop.run_forever()
 
 

@@ -1,6 +1,8 @@
 #pragma once
 // What poppler's pdfinfo and pdftotext read from a printed PDF file.
 
+#include "ChildGuard.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -17,7 +19,7 @@ inline PdfInfo pdfInfo(const QString& file)
 {
     QProcess run;
     run.start(QStringLiteral("pdfinfo"), {file});
-    run.waitForFinished(30000);
+    ChildGuard::Finished(run, QStringLiteral("pdfinfo"));
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     PdfInfo info;
     const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
@@ -36,7 +38,7 @@ inline QStringList pdfPages(const QString& file)
 {
     QProcess run;
     run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    run.waitForFinished(30000);
+    ChildGuard::Finished(run, QStringLiteral("pdftotext"));
     QStringList pages = QString::fromUtf8(run.readAllStandardOutput()).split(QChar(0x0c));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
@@ -56,7 +58,7 @@ inline QList<PdfWord> pdfWords(const QString& file)
 {
     QProcess run;
     run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    run.waitForFinished(30000);
+    ChildGuard::Finished(run, QStringLiteral("pdftotext"));
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     QList<PdfWord> words;
     int page = 0;

@@ -1,5 +1,6 @@
 // Where the form posts, the Simple method's link and "SimpleLink.htm", the send-mail scripts and
 // the files the wizard writes: pages whole or not at all, CR LF throughout, nothing added.
+#include "ChildGuard.h"
 #include "WebFormFixture.h"
 
 #include "model/DataServer.h"
@@ -84,7 +85,7 @@ TEST_F(WebFormTest, TheLinkValuesReadBackInPhpAsTyped)
     const QString query = link.mid(link.indexOf('?') + 1);
     QProcess run;
     run.start(php, {"-r", "parse_str($argv[1], $q); echo json_encode($q);", query});
-    ASSERT_TRUE(run.waitForFinished(30000));
+    ASSERT_TRUE(ChildGuard::Finished(run, php));
     const QJsonObject read = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
     EXPECT_EQ(read["title"].toString(), choices.simpleTitle);
     EXPECT_EQ(read["email"].toString(), choices.simpleEmail);

@@ -4,7 +4,8 @@
 // entry that was clicked, the no-submit page's generated code, and the game limit.
 #include "WebFormFixture.h"
 
-#include "../reports/engine/HeadlessChromium.h"
+#include "ChildGuard.h"
+#include "HeadlessChromium.h"
 
 #include "interchange/WebEntries.h"
 #include "model/Globals.h"
@@ -28,13 +29,13 @@ QString driverScript()
 QJsonObject drive(const QStringList& arguments)
 {
     QProcess python;
+    // The driver's own waits on the browser stay inside the guard on the driver.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HV_DRIVER_WAIT_SECONDS"), QString::number(ChildGuard::kSeconds * 4 / 5));
+    python.setProcessEnvironment(environment);
     python.start(QStringLiteral("/usr/bin/python3"), QStringList{driverScript()} + arguments);
-    if (!python.waitForFinished(180000)) {
-        python.kill();
-        python.waitForFinished();
-        ADD_FAILURE() << "the browser driver did not finish";
+    if (!ChildGuard::Finished(python, QStringLiteral("the browser driver (drive_form.py)")))
         return {};
-    }
     const QByteArray out = python.readAllStandardOutput();
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
@@ -44,8 +45,8 @@ bool haveDriver()
 {
     QProcess check;
     check.start(QStringLiteral("/usr/bin/python3"), {"-c", "import selenium"});
-    return QFileInfo::exists(QStringLiteral("/usr/bin/chromedriver")) && check.waitForFinished(30000) &&
-           check.exitCode() == 0;
+    return QFileInfo::exists(QStringLiteral("/usr/bin/chromedriver")) &&
+           ChildGuard::Finished(check, QStringLiteral("python3 -c 'import selenium'")) && check.exitCode() == 0;
 }
 
 // The picks of clicking the first team of every game: the odd team of each first-round game,
@@ -64,15 +65,14 @@ QList<int> firstTeamPicks()
 
 } // namespace
 
-class FormInBrowserTest : public WebFormTest
+class FormInBrowserTest : public HeadlessChromium::InBrowser<WebFormTest>
 {
 protected:
     void SetUp() override
     {
-        WebFormTest::SetUp();
-        chromium = HeadlessChromium::executable();
-        if (chromium.isEmpty())
-            GTEST_SKIP() << "chromium is not installed on this machine: the form pages were not opened in a browser";
+        InBrowser::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(profile.isValid());
         pool.fc.SetString(PoolKeys::FirstFourIndexes.name, QStringLiteral("6,22,34,50"));
         choices.firstFourGameFlag = true;
@@ -80,9 +80,6 @@ protected:
         choices.include[2] = choices.include[3] = true;
         choices.rules = QStringLiteral("<p>Pick every game.</p>");
     }
-
-    QString chromium;
-    QTemporaryDir profile;
 };
 
 TEST_F(FormInBrowserTest, TheBracketDataRunsAndYieldsTheNamesAsHtmlText)
@@ -101,7 +98,7 @@ TEST_F(FormInBrowserTest, TheBracketDataRunsAndYieldsTheNamesAsHtmlText)
         "{team: team.slice(1, 8), region: regions[2], limit: limitGamesToIndex, picks: userpick.length}));\n"
         "</script></body></html>";
     ASSERT_TRUE(Globals::WriteFileAtomically(path("data.html"), page.toUtf8()));
-    const QJsonObject reported = HeadlessChromium::reportedResult(chromium, profile.path(), QUrl::fromLocalFile(path("data.html")));
+    const QJsonObject reported = browser().reportedResult(QUrl::fromLocalFile(path("data.html")));
     QStringList names;
     for (const auto& name : reported["team"].toArray())
         names.append(name.toString());
@@ -136,8 +133,7 @@ TEST_F(FormInBrowserTest, ScreenshotsOfTheThreePages)
         ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(page), builder().WebEntryFormContents(0), nullptr));
         const QString shot = artifacts + "/" + p.name + ".png";
         QFile::remove(shot);
-        HeadlessChromium::run(chromium, profile.path(),
-                              {"--window-size=1400,2600", "--screenshot=" + shot, QUrl::fromLocalFile(page).toString()});
+        EXPECT_TRUE(browser().screenshot(QUrl::fromLocalFile(page), QSize(1400, 2600), shot));
         EXPECT_GT(QFileInfo(shot).size(), 20000) << shot.toStdString();
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // php-cli for the tests that run generated PHP: the linter, and a development server on
-// 127.0.0.1 serving a folder, whose mail is captured into a mailbox file in that folder.
+// 127.0.0.1 serving a folder, whose mail is captured into a mailbox file in that folder. Every
+// wait on php is the child guard's.
+
+#include "ChildGuard.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -13,7 +15,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ inline QString phpLint(const QString& php, const QString& file)
 {
     QProcess lint;
     lint.start(php, {QStringLiteral("-l"), file});
-    if (!lint.waitForFinished(30000))
-        return QStringLiteral("php -l did not finish");
+    if (!ChildGuard::Finished(lint, QStringLiteral("php -l")))
+        return QStringLiteral("php -l did not run");
     return lint.exitCode() == 0 ? QString()
                                 : QString::fromUtf8(lint.readAllStandardOutput() + lint.readAllStandardError());
 }
@@ -60,11 +61,11 @@ public:
         if (!router.isEmpty())
             arguments.append(router);
         m_process.start(php, arguments);
-        if (!m_process.waitForStarted(5000))
+        if (!ChildGuard::Started(m_process, QStringLiteral("php -S")))
             return;
         // Ready once it accepts a connection.
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
+        QDeadlineTimer deadline(ChildGuard::kMilliseconds);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
             QTcpSocket socket;
             socket.connectToHost(QHostAddress::LocalHost, port);
             if (socket.waitForConnected(200)) {
@@ -73,11 +74,13 @@ public:
             }
             QThread::msleep(50);
         }
+        if (m_process.state() == QProcess::Running)
+            ADD_FAILURE() << ChildGuard::TimedOut(QStringLiteral("php -S")).toStdString();
     }
     ~PhpServer()
     {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(ChildGuard::kMilliseconds);
     }
     int port() const { return m_port; }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path); }
@@ -94,7 +97,8 @@ public:
         QString location;
         QString body;
     };
-    // A GET, or a POST of the form when one is given, waited for at most 20 seconds.
+    // A GET, or a POST of the form when one is given; a status of 0 (after a test failure) when
+    // php does not answer within the child guard.
     Answer fetch(const QString& path, const QByteArray& form = {}) const
     {
         QNetworkAccessManager network;
@@ -107,10 +111,8 @@ public:
             request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
             reply = network.post(request, form);
         }
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
+        if (!reply->isFinished())
+            ChildGuard::Await([reply] { return reply->isFinished(); }, QStringLiteral("php -S"));
         Answer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.location = QString::fromUtf8(reply->rawHeader("Location"));

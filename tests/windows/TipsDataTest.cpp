@@ -1,4 +1,5 @@
 // The shipped tips: how the file is laid out, and every tip a well-formed styled-text document.
+#include "ChildGuard.h"
 #include "windows/TipsModel.h"
 
 #include "app/ShippedResources.h"
@@ -83,7 +84,7 @@ TEST(TipsData, EveryTipIsAWellFormedStyledTextDocument)
         file.close();
         QProcess lint;
         lint.start(xmllint, {"--noout", path});
-        ASSERT_TRUE(lint.waitForFinished(10000));
+        ASSERT_TRUE(ChildGuard::Finished(lint, xmllint));
         EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 
         EXPECT_EQ(styledTextProblems(tips.at(i)), QStringList());

@@ -1,5 +1,6 @@
 // The application object: launch, the documents it opens, the preferences store, the open dialogs,
 // the commands and their enabling, and Quit.
+#include "ChildGuard.h"
 #include "ShellTestSupport.h"
 
 #include "ScriptedChoosers.h"
@@ -375,7 +376,7 @@ TEST_F(AppClassTest, QuitClosesEveryWindowEndsTheLoopAndSavesTheRecentList)
         Qt::QueuedConnection);
     QTimer failsafe;
     failsafe.callOnTimeout([] { QCoreApplication::exit(99); });
-    failsafe.start(5000);
+    failsafe.start(ChildGuard::kMilliseconds);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(window.asked, 2);
     EXPECT_FALSE(window.isVisible());
@@ -395,7 +396,7 @@ TEST_F(AppClassTest, WithNoPoolOpenQuitOrClosingTheMenuBarWindowEndsTheApplicati
     ASSERT_TRUE(activate(bar));
     QTimer failsafe;
     failsafe.callOnTimeout([] { QCoreApplication::exit(99); });
-    failsafe.start(5000);
+    failsafe.start(ChildGuard::kMilliseconds);
 
     QMetaObject::invokeMethod(
         qApp, [bar] { QTest::keyClick(bar, Qt::Key_Q, Qt::ControlModifier); }, Qt::QueuedConnection);

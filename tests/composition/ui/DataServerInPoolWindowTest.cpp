@@ -2,6 +2,7 @@
 // a local stand-in: the results download from the menu and the bracket's Results button, the
 // automatic update's download, the tournament teams, and the online entry database on page 3.
 // Pictures of page 3 and of the two windows are kept under artifacts/dataserver/.
+#include "ChildGuard.h"
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "FakeSecretStore.h"
@@ -96,7 +97,7 @@ protected:
     }
 
     void useServer(const QString& address) { HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, address); }
-    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, ChildGuard::kMilliseconds); }
     static ccBracketControl* bracketOf(wMainWin* window) { return window->findChild<ccBracketControl*>(); }
 
     static void keep(QWidget& widget, const QString& name)

@@ -3,6 +3,7 @@
 // run due while the upload holds its job is skipped, and a failed download uploads nothing. Each
 // run leaves its status line on the FTP page. The results download is a stand-in, but for the
 // run against a stopped data server. A screenshot of the connected page is kept.
+#include "ChildGuard.h"
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
 #include "FakeSecretStore.h"
@@ -97,7 +98,7 @@ protected:
         };
     }
 
-    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000)
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds = ChildGuard::kMilliseconds)
     {
         return QTest::qWaitFor(condition, milliseconds);
     }

@@ -4,7 +4,7 @@
 // sheet of its pages is kept in the build folder (artifacts/webform/).
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
-#include "../../reports/engine/HeadlessChromium.h"
+#include "HeadlessChromium.h"
 #include "../../webform/PhpServer.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
@@ -218,8 +218,8 @@ TEST_F(WebEntryFormInPoolWindowTest, AnAdvancedPHPWalkWritesAFormThatDrawsThePoo
     PhpServer server(php, path(QStringLiteral("site")));
     ASSERT_NE(server.port(), 0) << server.errors().toStdString();
     QTemporaryDir profile;
-    QString dom = QString::fromUtf8(
-        HeadlessChromium::run(chromium, profile.path(), {"--dump-dom", server.url(QStringLiteral("WebEntry_Form.htm"))}));
+    HeadlessChromium::Browser browser(chromium, profile.path());
+    QString dom = QString::fromUtf8(browser.dumpDom(QUrl(server.url(QStringLiteral("WebEntry_Form.htm")))));
     EXPECT_TRUE(dom.contains(QStringLiteral("SendMail_WebEntry.php")));
     // What the page drew, without the data its scripts drew it from.
     dom.remove(QRegularExpression(QStringLiteral("<script[^>]*>.*?</script>"),

@@ -3,6 +3,7 @@
 // other panes stand-ins), the local FTP server on 127.0.0.1 serving a folder of the test, a fake
 // keyring, and scripted modal windows and choosers.
 
+#include "ChildGuard.h"
 #include "../../mainwindow/ui/PoolWindowFixture.h"
 #include "FakeSecretStore.h"
 #include "LocalFtpServer.h"
@@ -89,9 +90,9 @@ protected:
         page->PassField()->setText(QStringLiteral("secret"));
     }
 
-    // Waits until the condition holds: up to a minute, since a round with the real server can take
-    // many seconds on a loaded machine.
-    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000)
+    // Waits until the condition holds: up to the child guard, since a round with the real server
+    // can take many seconds on a loaded machine.
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds = ChildGuard::kMilliseconds)
     {
         return QTest::qWaitFor(condition, milliseconds);
     }

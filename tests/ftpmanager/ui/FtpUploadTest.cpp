@@ -91,7 +91,7 @@ TEST_F(FtpUploadTest, AnAutomaticRunUploadsTheSiteAndDisconnects)
     ASSERT_TRUE(openPage());
     fillServer(server, QStringLiteral("/site"));
     page->StartSession(true);
-    ASSERT_TRUE(waitFor([this] { return page->uploadQueue() != nullptr; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return page->uploadQueue() != nullptr; }));
     EXPECT_TRUE(window->pool().JobRunning()) << "the upload holds its job on the pool";
     ASSERT_TRUE(automaticRunEnded());
 

@@ -1,6 +1,7 @@
 // The data server's commands against a local stand-in on 127.0.0.1: the results download in both
 // modes (what it posts, what it stores, what it says), the connection check, the proxy, the
 // results file, the team-file import and the Import Pool Teams window.
+#include "ChildGuard.h"
 #include "InterchangeCommandsFixture.h"
 #include "LocalDataServer.h"
 #include "LocalProxy.h"
@@ -89,7 +90,7 @@ protected:
     void useServer(const QString& address) { HarborvaleGlobals::Prefs().SetString(AppPrefKeys::DataServerAddress, address); }
 
     // Bounded: a reply from 127.0.0.1, or the request's own time-out, comes well within it.
-    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, ChildGuard::kMilliseconds); }
 
     bool downloadAsync()
     {
@@ -193,7 +194,7 @@ TEST_F(DataServerCommandsTest, FailedConnectionsAreNamedInTheStatus)
     ASSERT_TRUE(rude.listen(QHostAddress::LocalHost, 0));
     QObject::connect(&rude, &QTcpServer::newConnection, [&rude] {
         QTcpSocket* socket = rude.nextPendingConnection();
-        socket->waitForReadyRead(2000);
+        socket->waitForReadyRead(ChildGuard::kMilliseconds);
         socket->abort();
     });
     useServer(QStringLiteral("http://127.0.0.1:%1").arg(rude.serverPort()));

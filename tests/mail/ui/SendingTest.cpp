@@ -3,6 +3,7 @@
 // sends through a local aiosmtpd server: the single message with the standings, the bracket road,
 // addresses refused before sending and by the server, a server that closes mid-send, a failed
 // connection, a password asked for again, and "X".
+#include "ChildGuard.h"
 #include "../SmtpTestServer.h"
 #include "EmailPageFixture.h"
 
@@ -44,7 +45,7 @@ QStringList decodedByPython(const QString& url)
                                  "print(p.unquote(u.path))\n"
                                  "for k in sorted(q): print(k + '=' + q[k][0])\n"),
                   url});
-    python.waitForFinished(10000);
+    ChildGuard::Finished(python, QStringLiteral("python3"));
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -64,7 +65,7 @@ protected:
         QSignalSpy finished(&page->SocketEmailSSL(), &SmtpTransport::Finished);
         page->bSend()->click();
         ASSERT_FALSE(page->bSend()->isEnabled()) << "Send waits while a send runs";
-        ASSERT_TRUE(finished.wait(300000));
+        ASSERT_TRUE(finished.wait(ChildGuard::kMilliseconds));
     }
 
     wMainWin* window = nullptr;
@@ -169,7 +170,7 @@ TEST_F(SendingTest, TheUnpaidParticipantsGetOneMessageWithTheStandingsPage)
     ASSERT_TRUE(page->sendUnderWay());
     const QString pages = page->sendUnderWay()->TemporaryFolder();
     EXPECT_TRUE(QDir(pages).exists()) << "the standings pages are written before they are sent";
-    ASSERT_TRUE(finished.wait(300000));
+    ASSERT_TRUE(finished.wait(ChildGuard::kMilliseconds));
     EXPECT_FALSE(QDir(pages).exists()) << "and removed with their folder when the send ends";
     EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
     EXPECT_FALSE(page->ProgressBar1()->isVisible());

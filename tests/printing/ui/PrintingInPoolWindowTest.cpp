@@ -2,6 +2,7 @@
 // page's File > Print through the choice sheet, and the Reports page's results bracket and
 // free-text report, all printed into PDF files. The bracket PDF, a picture of its first page and
 // the free-text PDF are kept under artifacts/printing/ for a person to look at.
+#include "ChildGuard.h"
 #include "../../reports/pane/ui/ReportsPaneFixture.h"
 #include "../PdfInfo.h"
 #include "ScriptedChoosers.h"
@@ -116,7 +117,7 @@ TEST_F(PrintingInPoolWindowTest, FilePrintOnTheBracketPagePrintsAllBracketsWithT
                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                    QStringLiteral("-singlefile"), choosers.printFile,
                    QStringLiteral("artifacts/printing/bracket")});
-    ASSERT_TRUE(picture.waitForFinished(60000));
+    ASSERT_TRUE(ChildGuard::Finished(picture, QStringLiteral("pdftoppm")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("artifacts/printing/bracket.png")));
 
     // Another pool read in another window resets the page setup.

@@ -53,7 +53,8 @@ protected:
     // Loads the page in a private headless Chromium and returns what the page reported.
     QJsonObject load(const QString& tableHtml)
     {
-        return HeadlessChromium::pageResult(chromium, dir.filePath("profile"), dir.filePath("page.htm"),
+        HeadlessChromium::Browser browser(chromium, dir.filePath("profile"));
+        return browser.pageResult(dir.filePath("page.htm"),
                                             kPageHead + tableHtml + kPageTail);
     }
 

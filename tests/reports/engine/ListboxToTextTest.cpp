@@ -1,4 +1,5 @@
 // A list as tab-delimited text, space-padded text and an XML document.
+#include "ChildGuard.h"
 #include "MemoryTableView.h"
 #include "TestSupport.h"
 
@@ -123,7 +124,7 @@ TEST(ListboxToText, TheXmlDocumentIsWellFormedAndSavedWhenAFileIsGiven)
         GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
     QProcess xmllint;
     xmllint.start("xmllint", {"--noout", file});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    ASSERT_TRUE(ChildGuard::Finished(xmllint, "xmllint"));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Report tables printed into PDF files through QPdfWriter, read back with poppler's tools.
 
+#include "ChildGuard.h"
+
 #include "reports/engine/DataSourceClass.h"
 
 #include <QImage>
@@ -43,7 +45,7 @@ inline QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000))
+    if (!ChildGuard::Finished(process, program))
         return {};
     return process.readAllStandardOutput();
 }

@@ -57,7 +57,7 @@ protected:
         QString text = read(path(page));
         text.replace("</body>", kHarness + "</body>");
         const QString copy = path("check-" + page);
-        const QJsonObject reported = HeadlessChromium::pageResult(chromium, profile.path(), copy, text,
+        const QJsonObject reported = browser().pageResult(copy, text,
                                                                   clicks.isEmpty() ? QString() : "click=" + clicks);
         QFile::remove(copy);
         return reported;
@@ -138,9 +138,7 @@ TEST_F(ReportPagesInBrowser, AScreenshotOfAReportPageIsKept)
     QDir().mkpath("artifacts/reports");
     const QString shot = QDir("artifacts/reports").absoluteFilePath("report-page.png");
     QFile::remove(shot);
-    HeadlessChromium::run(chromium, profile.path(),
-                          {"--window-size=1100,1400", "--screenshot=" + shot,
-                           QUrl::fromLocalFile(path("WhatIf2.htm")).toString()});
+    ASSERT_TRUE(browser().screenshot(QUrl::fromLocalFile(path("WhatIf2.htm")), QSize(1100, 1400), shot));
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(1100, 1400));

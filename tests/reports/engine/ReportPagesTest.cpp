@@ -1,5 +1,6 @@
 // Reports as web pages: page file names, pages and their links, the two choosers, the markers of
 // the report template, the date line, free-text pages, Save As and pages that cannot be written.
+#include "ChildGuard.h"
 #include "ReportPagesFixture.h"
 
 #include "app/ShippedResources.h"
@@ -48,7 +49,7 @@ print(json.dumps(parser.selects))
     python.start("python3", {"-c", script});
     python.write(page.toUtf8());
     python.closeWriteChannel();
-    if (!python.waitForFinished(30000))
+    if (!ChildGuard::Finished(python, "python3"))
         return {};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }

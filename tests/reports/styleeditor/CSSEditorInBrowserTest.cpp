@@ -1,6 +1,6 @@
 // The style editor's preview pages opened in headless Chromium: the shipped sample pages show
 // every rule of the shipped sheets, and a theme's colours reach the page.
-#include "../engine/HeadlessChromium.h"
+#include "HeadlessChromium.h"
 
 #include "app/ShippedResources.h"
 #include "reports/engine/ReportGlobals.h"
@@ -75,7 +75,7 @@ protected:
     QJsonObject open(QString page, const QStringList& selectors)
     {
         page.replace("</body>", harness(selectors) + "</body>");
-        return HeadlessChromium::pageResult(chromium, profile.path(), folder.filePath("preview.htm"), page);
+        return browser().pageResult(folder.filePath("preview.htm"), page);
     }
 
     QTemporaryDir folder;

@@ -2,6 +2,8 @@
 // Runs a short Python 3 script for the tests that check our texts against Python's own readers
 // (xml.etree, html.entities, tinycss2).
 
+#include "ChildGuard.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,7 +22,7 @@ inline QString PythonWith(const QString& module)
             continue;
         QProcess probe;
         probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit &&
+        if (ChildGuard::Finished(probe, python) && probe.exitStatus() == QProcess::NormalExit &&
             probe.exitCode() == 0)
             return python;
     }
@@ -33,7 +35,7 @@ inline QByteArray RunPython(const QString& python, const QString& script, const 
 {
     QProcess process;
     process.start(python, QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+    if (!ChildGuard::Finished(process, python) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         if (error)
             *error = QString::fromUtf8(process.readAllStandardError());

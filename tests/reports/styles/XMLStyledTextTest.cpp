@@ -2,6 +2,7 @@
 // comes back whole, checked against xmllint and Python's own XML reader.
 #include "reports/styles/XMLStyledText.h"
 
+#include "ChildGuard.h"
 #include "PythonCheck.h"
 
 #include <QFile>
@@ -39,7 +40,8 @@ QString lint(const QString& path)
         return QStringLiteral("xmllint (libxml2-utils) is needed");
     QProcess process;
     process.start(xmllint, {QStringLiteral("--noout"), path});
-    process.waitForFinished(10000);
+    if (!ChildGuard::Finished(process, xmllint))
+        return QStringLiteral("xmllint did not run");
     return process.exitCode() == 0 ? QString() : QString::fromUtf8(process.readAllStandardError()) + "!";
 }
 

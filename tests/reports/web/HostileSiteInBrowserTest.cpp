@@ -3,7 +3,7 @@
 // participants carry markup, cell markers and script. Every page, opened in headless Chromium,
 // runs none of it, links nowhere but to pages, and shows the texts as text; no page is written
 // outside the chosen folder.
-#include "../engine/HeadlessChromium.h"
+#include "HeadlessChromium.h"
 #include "WebSiteFixture.h"
 
 #include <QDirIterator>
@@ -67,6 +67,8 @@ protected:
         InBrowser::SetUp();
         if (IsSkipped())
             return;
+        // The harness reads the pages it opens in its frames.
+        browserOptions.fileAccessAcrossFiles = true;
         PoolShape shape;
         shape.seed = 47;
         shape.teamsLeft = 4;
@@ -95,7 +97,7 @@ protected:
         harness.replace("PAGES",
                         QString::fromUtf8(
                             QJsonDocument(QJsonArray::fromStringList(pages)).toJson(QJsonDocument::Compact)));
-        return HeadlessChromium::harnessResult(chromium, profile.path(), root + "/check-all.html", harness)
+        return browser().harnessResult(root + "/check-all.html", harness)
             .object();
     }
 };

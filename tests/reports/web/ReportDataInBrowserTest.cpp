@@ -2,7 +2,7 @@
 // standings page written from its table and opened in headless Chromium, where the ranks come in
 // order and every name's link carries that entry's picks; and the movement column's pictures
 // draw a green arrow up and a red arrow down.
-#include "../engine/HeadlessChromium.h"
+#include "HeadlessChromium.h"
 #include "LinkReader.h"
 #include "ReportDataFixture.h"
 
@@ -69,7 +69,7 @@ protected:
 
     QJsonObject openPage(const QString& file, const QString& text)
     {
-        return HeadlessChromium::pageResult(chromium, profile.path(), folder.filePath(file), text);
+        return browser().pageResult(folder.filePath(file), text);
     }
 };
 

@@ -1,6 +1,7 @@
 // The web site as one job: the pages and XML copies of the reports marked in the report list, the
 // results bracket and the bracket pages, the folder dialog and the remembered folder, the progress
 // and the Reports page, and the failures that end the build or are named at its end.
+#include "ChildGuard.h"
 #include "WebSiteFixture.h"
 
 #include "TestSupport.h"
@@ -140,7 +141,7 @@ TEST_F(WebSiteBuilderTest, XmlCopiesAreWrittenForTheTablesOfCheckedReports)
     for (const QString& file : xml) {
         QProcess check;
         check.start(xmllint, {"--noout", path(file)});
-        ASSERT_TRUE(check.waitForFinished(30000));
+        ASSERT_TRUE(ChildGuard::Finished(check, xmllint));
         EXPECT_EQ(check.exitCode(), 0) << file.toStdString() << check.readAllStandardError().toStdString();
     }
 }

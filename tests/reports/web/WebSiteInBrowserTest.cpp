@@ -3,7 +3,7 @@
 // in every slot as the entry's static page, with the same marks, in both layouts; names and team
 // texts made to look like markup or script stay text; every slot is legible and none overlaps
 // another. Screenshots of both static layouts and of the script-driven page are kept.
-#include "../engine/HeadlessChromium.h"
+#include "HeadlessChromium.h"
 #include "WebSiteFixture.h"
 
 #include <QImage>
@@ -81,6 +81,8 @@ protected:
         InBrowser::SetUp();
         if (IsSkipped())
             return;
+        // The harness reads the pages it opens in its frames.
+        browserOptions.fileAccessAcrossFiles = true;
         PoolShape shape;
         shape.seed = 30;
         shape.teamsLeft = 12;
@@ -142,18 +144,16 @@ protected:
     {
         QString harness = kHarness;
         harness.replace("PAIRS", QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
-        return HeadlessChromium::harnessResult(chromium, profile.path(), site.filePath() + "/check.htm", harness)
+        return browser().harnessResult(site.filePath() + "/check.htm", harness)
             .array();
     }
 
-    void screenshot(const QString& file, const QSize& size, const QString& page)
+    void screenshot(const QString& file, const QSize& size, const QUrl& page)
     {
         QDir().mkpath("artifacts/reports");
         const QString shot = QDir("artifacts/reports").absoluteFilePath(file);
         QFile::remove(shot);
-        HeadlessChromium::run(chromium, profile.path(),
-                              {QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
-                               "--screenshot=" + shot, page});
+        ASSERT_TRUE(browser().screenshot(page, size, shot));
         const QImage image(shot);
         ASSERT_FALSE(image.isNull()) << file.toStdString();
         EXPECT_EQ(image.size(), size);
@@ -221,10 +221,10 @@ TEST_F(WebSiteInBrowser, ScreenshotsOfBothLayoutsAndOfTheScriptDrivenPageAreKept
     ASSERT_FALSE(pairs.isEmpty());
     const QJsonObject first = pairs[4].toObject();
     screenshot("bracket-horizontal.png", QSize(1400, 900),
-               QUrl::fromLocalFile(horizontal.filePath() + "/" + first["page"].toString()).toString());
+               QUrl::fromLocalFile(horizontal.filePath() + "/" + first["page"].toString()));
     screenshot("bracket-vertical.png", QSize(700, 1800),
-               QUrl::fromLocalFile(vertical.filePath() + "/" + first["page"].toString()).toString());
+               QUrl::fromLocalFile(vertical.filePath() + "/" + first["page"].toString()));
     QUrl script = QUrl::fromLocalFile(horizontal.filePath() + "/Bracket.htm");
     script.setQuery(QUrl(first["script"].toString()).query(QUrl::FullyEncoded), QUrl::StrictMode);
-    screenshot("bracket-script.png", QSize(1400, 900), script.toString(QUrl::FullyEncoded));
+    screenshot("bracket-script.png", QSize(1400, 900), script);
 }

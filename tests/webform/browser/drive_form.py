@@ -2,17 +2,23 @@
 # fills the fields, clicks the first team of every game it may pick (First Four first), then
 # submits, generates the bracket code, or tries a game beyond the limit. Every dialog a page
 # opens is recorded instead of shown. Prints one JSON record, or with --pages one per page.
+# The clicks are real pointer clicks; each run of them goes to the driver as one sequence, so a
+# bracket costs a few round trips, not two per game.
 #
 #   drive_form.py URL submit|generate|limit NAME EMAIL TIEBREAKER INFO...
 #   drive_form.py --pages PAGES.json NAME EMAIL TIEBREAKER INFO...
 #       PAGES.json: [{"url": ..., "action": "submit"|"generate", "name": NAME of this page}, ...]
 #       Many pages in one browser; each page's games are picked by one script that clicks the
 #       same slots, to spare a round trip per click.
+#
+# HV_DRIVER_WAIT_SECONDS bounds each wait on the browser (a hung browser, not a slow one).
 import json
+import os
 import sys
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -20,15 +26,18 @@ RECORD_DIALOGS = ("window.hvDialogs = [];"
                   "window.alert = window.confirm = window.prompt = function (m) {"
                   " window.hvDialogs.push(String(m)); return true; };")
 
+WAIT = int(os.environ.get("HV_DRIVER_WAIT_SECONDS", "240"))
+
 
 def start_driver():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                     "--disable-background-networking", "--no-first-run", "--window-size=1400,2400"):
+                     "--disable-background-networking", "--no-first-run", "--window-size=1400,3000"):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.set_page_load_timeout(120)
+    driver.set_page_load_timeout(WAIT)
+    driver.set_script_timeout(WAIT)
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_DIALOGS})
     return driver
 
@@ -45,7 +54,7 @@ games.forEach(function (g) {
 
 def drive(driver, url, action, name, email, tie, infos, scripted=False):
     driver.get(url)
-    WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.ID, "game1"))
+    WebDriverWait(driver, WAIT).until(lambda d: d.find_elements(By.ID, "game1"))
 
     def fill(field, value):
         found = driver.find_elements(By.NAME, field)
@@ -60,18 +69,28 @@ def drive(driver, url, action, name, email, tie, infos, scripted=False):
         fill("field%d" % (index + 2), value)
     fill("tiebreaker", tie)
 
-    def click(game):
-        # The bracket is drawn anew after every pick: find the slot each time.
-        driver.find_element(By.ID, "g%dt0" % game).click()
+    def click(slots):
+        # The bracket is drawn anew, in place, after every pick: each slot is clicked where it
+        # lies, all of the window in view. A slot that may not be picked yet ignores its click.
+        centres = driver.execute_script(
+            "return arguments[0].map(function (id) {"
+            "  var box = document.getElementById(id).getBoundingClientRect();"
+            "  return [Math.floor(box.left + box.width / 2), Math.floor(box.top + box.height / 2)]; });",
+            slots)
+        clicks = ActionBuilder(driver, duration=0)
+        for x, y in centres:
+            clicks.pointer_action.move_to_location(x, y).click()
+        clicks.perform()
+
+    def first_teams(games):
+        return ["g%dt0" % game for game in games]
 
     if action == "limit":
-        for game in list(range(64, 68)) + list(range(1, 33)):
-            click(game)
+        click(first_teams(list(range(64, 68)) + list(range(1, 33))))
         before = driver.execute_script("return hvPicksText();")
         pickable = driver.execute_script(
             "return document.querySelectorAll('#game33 .pickable, #game48 .pickable, #game63 .pickable').length;")
-        for game in (33, 48, 63):
-            click(game)
+        click(first_teams((33, 48, 63)))
         return {"before": before, "after": driver.execute_script("return hvPicksText();"),
                 "pickableBeyondLimit": pickable}
 
@@ -80,16 +99,12 @@ def drive(driver, url, action, name, email, tie, infos, scripted=False):
         picks = driver.execute_script("return hvPicksText();")
         cleared = []
     else:
-        for game in list(range(64, 68)) + list(range(1, 64)):
-            if driver.find_elements(By.CSS_SELECTOR, "#game%d .pickable" % game):
-                click(game)
+        click(first_teams(list(range(64, 68)) + list(range(1, 64))))
         # A changed pick clears the later picks it fed.
         picks = driver.execute_script("return hvPicksText();")
-        driver.find_element(By.ID, "g1t1").click()
+        click(["g1t1"])
         cleared = driver.execute_script("return [hvWinner[1], hvWinner[33], hvWinner[49], hvWinner[63]];")
-        driver.find_element(By.ID, "g1t0").click()
-        for game in (33, 49, 57, 61, 63):
-            click(game)
+        click(["g1t0"] + first_teams((33, 49, 57, 61, 63)))
     result = {"picks": driver.execute_script("return hvPicksText();"), "firstPicks": picks,
               "cleared": cleared, "title": driver.title,
               "bracketText": driver.execute_script("return document.getElementById('bracket').textContent;"),
@@ -102,7 +117,7 @@ def drive(driver, url, action, name, email, tie, infos, scripted=False):
         result["dialogs"] = driver.execute_script("return window.hvDialogs;")
         start = driver.current_url
         driver.find_element(By.ID, "submit2").click()
-        WebDriverWait(driver, 60).until(lambda d: d.current_url != start)
+        WebDriverWait(driver, WAIT).until(lambda d: d.current_url != start)
         result["landed"] = driver.current_url
     return result
 

@@ -27,7 +27,7 @@ TEST(HTMLView, LoadsPageTextThroughTheFileAndReportsItsTitle)
     ASSERT_TRUE(WaitForDocument(complete));
     EXPECT_EQ(PlainText(view), "Grüße");
     EXPECT_EQ(complete.first().first().toString(), QUrl::fromLocalFile(file).toString());
-    EXPECT_TRUE(WaitUntil([&] { return !title.isEmpty() && title.last().first() == "Größe"; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !title.isEmpty() && title.last().first() == "Größe"; }));
     EXPECT_EQ(asked, QStringList({QUrl::fromLocalFile(file).toString()}));
     EXPECT_GT(QFile(file).size(), 3 * 1024 * 1024);
 }
@@ -46,7 +46,7 @@ TEST(HTMLView, ARefusedNavigationKeepsThePage)
         return true;
     };
     ASSERT_TRUE(view.LoadPage("<html><body>second</body></html>", folder.filePath("b.htm")));
-    EXPECT_TRUE(WaitUntil([&] { return !refused.isEmpty(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !refused.isEmpty(); }));
     Pause(200);
     EXPECT_EQ(PlainText(view), "first");
     EXPECT_EQ(refused, QStringList({QUrl::fromLocalFile(folder.filePath("b.htm")).toString()}));

@@ -3,6 +3,8 @@
 // HTML engine, reading a page's text, and a small HTTP server on 127.0.0.1 that serves fixed pages
 // from inside the test process.
 
+#include "ChildGuard.h"
+
 #include "windows/ui/HTMLView.h"
 
 #include <QDeadlineTimer>
@@ -37,8 +39,9 @@ inline bool keepScreenshot(QWidget& window, const QString& name)
 }
 
 // Runs the event loop until done() holds or the time is up; answers done(). QTest::qWaitFor
-// sleeps between its rounds of events, which slows the HTML engine down to seconds per page.
-inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 15000)
+// sleeps between its rounds of events, which slows the HTML engine down to seconds per page. The
+// engine runs in processes of its own: a wait on it is the child guard's.
+inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = ChildGuard::kMilliseconds)
 {
     if (done())
         return true;
@@ -87,12 +90,12 @@ inline QImage PageImage(HTMLView& view)
     QObject::connect(&view, &QWebEngineView::pdfPrintingFinished, &view,
                      [&](const QString&, bool ok) { printed = ok; });
     view.printToPdf(pdf, layout);
-    if (!WaitUntil([&] { return printed; }, 10000))
+    if (!WaitUntil([&] { return printed; }))
         return {};
     QProcess render;
     render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
                             QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
-    if (!render.waitForFinished(30000))
+    if (!ChildGuard::Finished(render, pdftoppm))
         return {};
     return QImage(folder.filePath(QStringLiteral("page.png")));
 }
@@ -123,7 +126,7 @@ inline QString PlainText(HTMLView& view)
         text = shown;
         done = true;
     });
-    WaitUntil([&] { return done; }, 10000);
+    WaitUntil([&] { return done; });
     return text;
 }
 

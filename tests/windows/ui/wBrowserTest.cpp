@@ -95,7 +95,7 @@ TEST(wBrowser, AnUnreachablePageShowsANoticeInTheApplicationsWords)
     QPointer<wBrowser> browser = wBrowser::OpenDocumentation();
     ASSERT_TRUE(browser);
     const QString notice = "The documentation at " + start + " could not be reached: connection refused";
-    ASSERT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).trimmed() == notice; }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).trimmed() == notice; }))
         << PlainText(*browser->hViewer()).toStdString();
     // The notice is no navigation of the user's: the history holds the page asked for.
     EXPECT_EQ(browser->URLhistory().historyList(), QStringList({start}));
@@ -110,7 +110,7 @@ TEST(wBrowser, AnUnreachablePageShowsANoticeInTheApplicationsWords)
     // A page the server answers with an error is reached: it shows as the server sent it.
     LocalHttpServer server({});
     browser->hViewer()->LoadURL(server.base() + "/documentation/gone.htm");
-    EXPECT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).trimmed() == "missing"; }, 15000));
+    EXPECT_TRUE(WaitUntil([&] { return PlainText(*browser->hViewer()).trimmed() == "missing"; }));
     delete browser;
 }
 
@@ -148,7 +148,7 @@ TEST(wBrowser, EveryCommandOfferedInTheBrowserActs)
                                                       selection = text.toString();
                                                       answered = true;
                                                   });
-        WaitUntil([&] { return answered; }, 2000);
+        WaitUntil([&] { return answered; });
         return selection.startsWith("Introduction");
     }));
 
@@ -169,7 +169,7 @@ TEST(wBrowser, EveryCommandOfferedInTheBrowserActs)
     browser->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
     command("WindowMinimize").trigger();
-    EXPECT_TRUE(WaitUntil([&] { return browser->isMinimized(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return browser->isMinimized(); }));
     WindowMenuItem* entry = nullptr;
     for (MenuItem* item : bar.AllItems()) {
         if (auto* windowEntry = qobject_cast<WindowMenuItem*>(item);
@@ -178,7 +178,7 @@ TEST(wBrowser, EveryCommandOfferedInTheBrowserActs)
     }
     ASSERT_TRUE(entry);
     entry->trigger();
-    EXPECT_TRUE(WaitUntil([&] { return !browser->isMinimized(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !browser->isMinimized(); }));
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
     QTest::keyClick(browser, Qt::Key_W, Qt::ControlModifier);
@@ -202,7 +202,7 @@ TEST(wBrowser, BrowsesTheLocalDocumentationAndRefusesOtherHosts)
     ASSERT_TRUE(browser);
     QSignalSpy complete(browser->hViewer(), &HTMLView::DocumentComplete);
     auto shows = [&](const QString& title) {
-        return WaitUntil([&] { return PlainText(*browser->hViewer()).startsWith(title); }, 15000);
+        return WaitUntil([&] { return PlainText(*browser->hViewer()).startsWith(title); });
     };
     auto follow = [&] {
         browser->hViewer()->page()->runJavaScript("document.getElementById('next').click()");
@@ -259,9 +259,9 @@ TEST(wBrowser, TwoDocumentationWindowsKeepTheirOwnHistories)
     QPointer<wBrowser> first = wBrowser::OpenDocumentation();
     QPointer<wBrowser> second = wBrowser::OpenDocumentation();
     EXPECT_NE(first, second);
-    ASSERT_TRUE(WaitUntil([&] { return second->URLhistory().historyList().size() == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return second->URLhistory().historyList().size() == 1; }));
     first->bHome()->click();
-    EXPECT_TRUE(WaitUntil([&] { return first->URLhistory().historyList().size() == 2; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return first->URLhistory().historyList().size() == 2; }));
     EXPECT_EQ(second->URLhistory().historyList().size(), 1);
     EXPECT_FALSE(first->windowFlags() & Qt::WindowMaximizeButtonHint);
     delete first;
@@ -284,7 +284,7 @@ TEST(wBrowser, TheAddressFieldLoadsOnReturnOnlyWhenItHoldsText)
     const QString page = "http://127.0.0.1:9/documentation/a.htm";
     browser.efUrl()->setText(page);
     QTest::keyClick(browser.efUrl(), Qt::Key_Enter);
-    EXPECT_TRUE(WaitUntil([&] { return !browser.URLhistory().historyList().isEmpty(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !browser.URLhistory().historyList().isEmpty(); }));
     EXPECT_EQ(browser.URLhistory().historyList(), QStringList({page}));
     // Go loads whatever the field holds; this one the filter refuses.
     browser.efUrl()->setText("https://elsewhere.net/");

@@ -116,12 +116,12 @@ TEST_F(wTextEditTest, ASizeOrFontChosenFromItsMenuReachesTheSelection)
     QMenu* menu = palette->SizeMenu()->menu();
     ASSERT_TRUE(menu);
     menu->popup(palette->SizeMenu()->mapToGlobal(QPoint(0, palette->SizeMenu()->height())));
-    ASSERT_TRUE(WaitUntil([menu] { return QApplication::activePopupWidget() == menu; }, 5000));
+    ASSERT_TRUE(WaitUntil([menu] { return QApplication::activePopupWidget() == menu; }));
     for (QAction* row : menu->actions()) {
         if (row->text() == "21")
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
     }
-    WaitUntil([&] { return changed.count() == 1; }, 5000);
+    WaitUntil([&] { return changed.count() == 1; });
     reactivate();
     EXPECT_EQ(palette->SizeMenu()->text(), "21");
     EXPECT_EQ(formatAt(first, 5).fontPointSize(), 21);

@@ -42,7 +42,7 @@ wViewer* shownViewer()
 void whenPageShown(std::function<void(wViewer&)> action)
 {
     auto* poll = new QTimer;
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(ChildGuard::kMilliseconds);
     QObject::connect(poll, &QTimer::timeout, [poll, action, deadline] {
         wViewer* viewer = shownViewer();
         const bool ready = viewer && viewer->CancelLoadingPage;
@@ -81,11 +81,11 @@ TEST(wViewer, ShowsThePageFollowsNothingFurtherAndKeepsItsBounds)
             return lock(address);
         };
         viewer.htmlPreview()->page()->runJavaScript("document.getElementById('away').click()");
-        WaitUntil([&] { return refused.size() == 1; }, 5000);
+        WaitUntil([&] { return refused.size() == 1; });
         Pause(200);
         shownAfterLink = PlainText(*viewer.htmlPreview());
         viewer.htmlPreview()->LoadURL(server.base() + "/other.htm");
-        WaitUntil([&] { return refused.size() == 2; }, 5000);
+        WaitUntil([&] { return refused.size() == 2; });
         Pause(200);
         shownAfterLoad = PlainText(*viewer.htmlPreview());
         viewer.setGeometry(viewer.geometry().translated(7, 5));

@@ -1,6 +1,7 @@
 // The automatic-update command over real timers and a toggle button, with a fixed clock and the
 // parameters window answered by the test: what Begin, Test Script, Close and turning off leave
 // armed, and what the timers' events do.
+#include "ChildGuard.h"
 #include "reports/pane/ui/AutoUpdateControl.h"
 
 #include <QSignalSpy>
@@ -129,7 +130,7 @@ TEST_F(AutoUpdateControlTest, TestScriptRunsOnceASecondLaterAndKeepsTheCaption)
     EXPECT_FALSE(start.isActive());
     // The real timer fires once.
     QSignalSpy fired(&run, &QTimer::timeout);
-    ASSERT_TRUE(fired.wait(3000));
+    ASSERT_TRUE(fired.wait(ChildGuard::kMilliseconds));
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(run.isActive());
     EXPECT_EQ(button.text(), QStringLiteral("Auto Update..."));
