@@ -8,14 +8,24 @@ set(HV_CHILD_GUARD_SECONDS 300)
 
 # Tests that start a browser or local servers take a share of the machine through CTest resource
 # groups, so that `ctest --parallel N` never runs more of them at once than the machine holds,
-# whatever N. A test is known by its name (a regular expression on "Suite.Test"):
-#  - browsers: a suite whose name holds "InBrowser" (headless Chromium, chromium-driver), and the
-#    tests listed in HV_BROWSER_TESTS (the HTML engine of the application's own windows);
-#  - servers: the tests listed in HV_SERVER_TESTS (python's FTP, SMTP and HTTP servers, php -S,
-#    tinyproxy, vsftpd, and the tools the tests run on what they make).
-# A browser takes about two cores while it works, a server test about one.
-set(HV_BROWSER_TESTS "InBrowser")
-set(HV_SERVER_TESTS "")
+# whatever N. A test is known by its name, "Suite.Test", matched against these regular expressions:
+#  - browsers: headless Chromium, alone or with chromium-driver (5 to 12 s of processor time
+#    each). A suite whose name holds "InBrowser" is one; other tests are listed here.
+#  - servers: python's FTP, SMTP and HTTP servers, php -S, tinyproxy, vsftpd, and the HTML engine
+#    of the application's own windows (about a second of processor time each).
+# A new test that starts one of these gets a suite name with "InBrowser", or a line here.
+set(HV_BROWSER_TESTS
+  "InBrowser"
+  "^WebEntryFormInPoolWindowTest\\.AnAdvancedPHPWalk")
+set(HV_SERVER_TESTS
+  "^(ResultsUploadTest|DataServerInPoolWindowTest|FtpAutoUpdateTest|WebEntryMailInPoolWindowTest)\\."
+  "^(LocalServer|LocalTransfers|Vsftpd|FtpListTest|FtpPageTest|FtpSheetsTest|FtpUploadTest)\\."
+  "^(DataServerCommandsTest|OnlineDatabasePaneTest|SmtpTransportTest|SendingTest)\\."
+  "^BracketPaneTest\\.UploadResults"
+  "^ConnectionSettingsTest\\.TheResultsUpload"
+  "^WebFormTest\\.(TheLinkValues|EveryPhpFile|ASharedPage|TheSendMailScript)"
+  "^(HTMLView|wBrowser|wViewer|ReportsPageKeepsUpTest|ReportsWindowsPlacementTest|ccReportsLayoutTest)\\."
+  "^ReportsPaneTest\\.(ThePreviewShows|AfterAPageHasLoaded|OptionsOpens|TheEditorsAndThePreview|APoolFileOpens)")
 execute_process(COMMAND nproc OUTPUT_VARIABLE HV_CORES OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(NOT HV_CORES MATCHES "^[0-9]+$")
   cmake_host_system_information(RESULT HV_CORES QUERY NUMBER_OF_LOGICAL_CORES)
@@ -44,12 +54,18 @@ function(hv_discover_tests target)
   # Read after the discovered tests' own file, which lists them in ${target}_TESTS.
   list(JOIN HV_BROWSER_TESTS "|" browsers)
   list(JOIN HV_SERVER_TESTS "|" servers)
+  # An empty list names no test (an empty expression would match every name).
+  foreach(pattern browsers servers)
+    if("${${pattern}}" STREQUAL "")
+      set(${pattern} "^$")
+    endif()
+  endforeach()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_shares.cmake)
   file(CONFIGURE OUTPUT ${script} CONTENT [=[
 foreach(test IN LISTS @target@_TESTS)
-  if(NOT "@browsers@" STREQUAL "" AND test MATCHES "@browsers@")
+  if(test MATCHES [==[@browsers@]==])
     set_tests_properties("${test}" PROPERTIES RESOURCE_GROUPS "browsers:1")
-  elseif(NOT "@servers@" STREQUAL "" AND test MATCHES "@servers@")
+  elseif(test MATCHES [==[@servers@]==])
     set_tests_properties("${test}" PROPERTIES RESOURCE_GROUPS "servers:1")
   endif()
 endforeach()
