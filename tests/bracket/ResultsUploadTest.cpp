@@ -1,6 +1,7 @@
 // The results upload: the form checked by a local stand-in for the data server (through a proxy
 // too), a time-out, an HTTP error and a server that cannot be reached; the data server's address
 // and proxy settings.
+#include "ChildGuard.h"
 #include "../pool/PoolDocumentFixture.h"
 #include "LocalDataServer.h"
 
@@ -156,7 +157,8 @@ TEST_F(ResultsUploadTest, RedirectsElsewhereAndHugeAnswersAreFailures)
         LocalDataServer server(QLatin1String(c.mode), QStringLiteral("http://elsewhere.invalid/php/x.php"));
         ASSERT_NE(server.port(), 0) << c.mode;
         useServer(server.address());
-        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, 10000);
+        // Six megabytes from a starved server: the request's time-out is the child guard.
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, ChildGuard::kMilliseconds);
         EXPECT_EQ(outcome.message, QStringLiteral("The results could not be uploaded.")) << c.mode;
         EXPECT_TRUE(outcome.explanation.endsWith(QLatin1String(c.told))) << outcome.explanation.toStdString();
         EXPECT_EQ(server.posts().size(), 1) << c.mode;

@@ -43,8 +43,7 @@ protected:
 
     bool automaticRunEnded()
     {
-        return waitFor([this] { return idle() && !page->mySocket()->IsConnected() && !page->AutoLogin; },
-                       60000);
+        return waitFor([this] { return idle() && !page->mySocket()->IsConnected() && !page->AutoLogin; });
     }
 
     // The status line an automatic run leaves, at the pool's fixed time.
@@ -201,7 +200,7 @@ TEST_F(FtpUploadTest, OnlyTheListingAfterTheLoginStartsTheAutomaticUpload)
     const int pages = int(builtSite().size());
     fillServer(server, QStringLiteral("/site"));
     page->StartSession(true);
-    ASSERT_TRUE(waitFor([this] { return page->uploadQueue() != nullptr; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return page->uploadQueue() != nullptr; }));
     const std::shared_ptr<SiteUpload> upload = page->uploadQueue();
     // A later listing of the session, as a relisting brings it, is shown, not uploaded to.
     page->mySocket_ListReceived(
@@ -271,8 +270,7 @@ TEST_F(FtpUploadTest, AnUploadByHandReplacesTheListedItemsAndListsAgain)
     ASSERT_TRUE(waitFor(
         [this, &pages] {
             return idle() && page->uploadQueue() == nullptr && page->FileList()->ListCount() == pages.size();
-        },
-        60000));
+        }));
     EXPECT_TRUE(errorTexts().isEmpty()) << errorTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(received(server, QStringLiteral("RMD")).contains(QStringLiteral("RMD /site/") + page0))
         << server.commands().join(QLatin1Char('|')).toStdString();

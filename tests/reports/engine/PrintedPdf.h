@@ -1,7 +1,8 @@
 #pragma once
 // Report tables printed into PDF files through QPdfWriter, read back with poppler's tools.
 
-#include "ChildGuard.h"
+// The benchmarks read it too: it needs nothing of the test framework.
+#include "../../common/ChildGuard.h"
 
 #include "reports/engine/DataSourceClass.h"
 
@@ -45,8 +46,12 @@ inline QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!ChildGuard::Finished(process, program))
+    if (!process.waitForFinished(ChildGuard::kMilliseconds)) {
+        process.kill();
+        process.waitForFinished(ChildGuard::kMilliseconds);
+        qWarning("%s", qPrintable(ChildGuard::TimedOut(program)));
         return {};
+    }
     return process.readAllStandardOutput();
 }
 
