@@ -178,6 +178,7 @@ void Browser::close(const Tab& tab)
 {
     if (!tab.target.isEmpty() && !m_failed)
         call(QStringLiteral("Target.closeTarget"), {{"targetId", tab.target}});
+    m_events.removeIf([&tab](const QJsonObject& event) { return event["sessionId"].toString() == tab.session; });
 }
 
 QJsonObject Browser::call(const QString& method, const QJsonObject& params, const QString& session)
