@@ -46,10 +46,12 @@ file(CONFIGURE OUTPUT ${CTEST_RESOURCE_SPEC_FILE} CONTENT [=[
 ]=] @ONLY)
 
 # The test executable's tests, as discovered, with their time-out and their share of the machine.
+# Listing the tests starts the executable during the build: on a loaded machine that may take
+# long, and only a hung one meets the guard.
 function(hv_discover_tests target)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT ${HV_CHILD_GUARD_SECONDS}
     PROPERTIES TIMEOUT ${HV_TEST_TIMEOUT_SECONDS})
   # Read after the discovered tests' own file, which lists them in ${target}_TESTS.
   list(JOIN HV_BROWSER_TESTS "|" browsers)
