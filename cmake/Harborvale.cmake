@@ -7,29 +7,35 @@ set(HV_TEST_TIMEOUT_SECONDS 1500)
 set(HV_CHILD_GUARD_SECONDS 300)
 
 # Tests that start a browser or local servers take a share of the machine through CTest resource
-# groups, so that `ctest --parallel N` never runs more of them at once than the machine holds,
-# whatever N. A test is known by its name, "Suite.Test", matched against these regular expressions:
+# locks, so that `ctest --parallel N` never runs more of them at once than the machine holds,
+# whatever N (a plain ctest honours locks; resource groups would need a spec file on every call).
+# A test is known by its name, "Suite.Test", matched against these regular expressions:
 #  - browsers: headless Chromium, alone or with chromium-driver (5 to 12 s of processor time
 #    each). A suite whose name holds "InBrowser" is one; other tests are listed here.
-#  - servers: python's FTP, SMTP and HTTP servers, php -S, tinyproxy, vsftpd, and the HTML engine
-#    of the application's own windows (about a second of processor time each).
+#  - servers: python's FTP, SMTP and HTTP servers, php -S, tinyproxy, vsftpd, a second copy of
+#    the program, and the HTML engine of the application's own windows (about a second of
+#    processor time each).
 # A new test that starts one of these gets a suite name with "InBrowser", or a line here.
 set(HV_BROWSER_TESTS
   "InBrowser"
-  "^WebEntryFormInPoolWindowTest\\.AnAdvancedPHPWalk")
+  "^WebEntryFormInPoolWindowTest\\.AnAdvancedPHPWalk"
+  "^HostileTeamListFormsTest\\.")
 set(HV_SERVER_TESTS
   "^(ResultsUploadTest|DataServerInPoolWindowTest|FtpAutoUpdateTest|WebEntryMailInPoolWindowTest)\\."
   "^(LocalServer|LocalTransfers|Vsftpd|FtpListTest|FtpPageTest|FtpSheetsTest|FtpUploadTest)\\."
-  "^(DataServerCommandsTest|OnlineDatabasePaneTest|SmtpTransportTest|SendingTest)\\."
+  "^(DataServerCommandsTest|DataServerTest|OnlineDatabasePaneTest|SmtpTransportTest|SendingTest)\\."
+  "^(TwoCopiesTest|StandingsWithoutReportsPageTest)\\."
   "^BracketPaneTest\\.UploadResults"
   "^ConnectionSettingsTest\\.TheResultsUpload"
-  "^WebFormTest\\.(TheLinkValues|EveryPhpFile|ASharedPage|TheSendMailScript)"
+  "^WebFormTest\\.(TheLinkValues|EveryPhpFile|ASharedPage|TheSendMailScript|AVeryLongName|EachForgingPost)"
   "^(HTMLView|wBrowser|wViewer|ReportsPageKeepsUpTest|ReportsWindowsPlacementTest|ccReportsLayoutTest)\\."
   "^ReportsPaneTest\\.(ThePreviewShows|AfterAPageHasLoaded|OptionsOpens|TheEditorsAndThePreview|APoolFileOpens)")
 execute_process(COMMAND nproc OUTPUT_VARIABLE HV_CORES OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(NOT HV_CORES MATCHES "^[0-9]+$")
   cmake_host_system_information(RESULT HV_CORES QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
+# Browsers at once: a quarter of the cores; servers: one per core. Each kind's tests are spread
+# over that many locks by a hash of their names, so two tests of one lock never run together.
 math(EXPR HV_BROWSER_SLOTS "${HV_CORES} / 4")
 if(HV_BROWSER_SLOTS LESS 1)
   set(HV_BROWSER_SLOTS 1)
@@ -38,12 +44,6 @@ set(HV_SERVER_SLOTS ${HV_CORES})
 if(HV_SERVER_SLOTS LESS 2)
   set(HV_SERVER_SLOTS 2)
 endif()
-set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/machine-resources.json)
-file(CONFIGURE OUTPUT ${CTEST_RESOURCE_SPEC_FILE} CONTENT [=[
-{"version": {"major": 1, "minor": 0},
- "local": [{"browsers": [{"id": "0", "slots": @HV_BROWSER_SLOTS@}],
-            "servers": [{"id": "0", "slots": @HV_SERVER_SLOTS@}]}]}
-]=] @ONLY)
 
 # The test executable's tests, as discovered, with their time-out and their share of the machine.
 # Listing the tests starts the executable during the build: on a loaded machine that may take
@@ -66,13 +66,64 @@ function(hv_discover_tests target)
   file(CONFIGURE OUTPUT ${script} CONTENT [=[
 foreach(test IN LISTS @target@_TESTS)
   if(test MATCHES [==[@browsers@]==])
-    set_tests_properties("${test}" PROPERTIES RESOURCE_GROUPS "browsers:1")
+    set(kind browser)
+    set(slots @HV_BROWSER_SLOTS@)
   elseif(test MATCHES [==[@servers@]==])
-    set_tests_properties("${test}" PROPERTIES RESOURCE_GROUPS "servers:1")
+    set(kind server)
+    set(slots @HV_SERVER_SLOTS@)
+  else()
+    continue()
   endif()
+  string(MD5 hash "${test}")
+  string(SUBSTRING "${hash}" 0 6 hash)
+  math(EXPR slot "0x${hash} % ${slots}")
+  set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK "hv-${kind}-${slot}")
 endforeach()
 ]=] @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# Precompiled headers: the Qt and GoogleTest headers nearly every file includes take most of a
+# file's compile time (a test file spends 10 to 15 s of processor time in them), so a cold build
+# parses them once per target instead of once per file. Each target precompiles its own: the
+# test executables' Qt definitions differ by folder, so one target's header would not fit another.
+# They help only a build with nothing in ccache: ccache cannot share objects built on a
+# precompiled header between build folders (the header's bytes differ from build to build), so by
+# default they are used only where ccache is missing or holds almost nothing (a first build on a
+# new machine), and then ccache is left out.
+if(NOT DEFINED HV_PRECOMPILE)
+  set(cold ON)
+  if(HV_CCACHE)
+    execute_process(COMMAND ${HV_CCACHE} --print-stats OUTPUT_VARIABLE stats ERROR_QUIET)
+    if(stats MATCHES "files_in_cache[ \t]+([0-9]+)" AND CMAKE_MATCH_1 GREATER 2000)
+      set(cold OFF)
+    endif()
+  endif()
+  option(HV_PRECOMPILE "Precompile the common Qt and GoogleTest headers (for a build with a cold ccache)" ${cold})
+endif()
+if(HV_PRECOMPILE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "")
+endif()
+set(HV_PCH_LOGIC <QByteArray> <QDir> <QFile> <QHash> <QList> <QObject> <QString> <QStringList> <QUrl> <QVariant>
+    <functional> <memory> <vector>)
+set(HV_PCH_UI ${HV_PCH_LOGIC} <QApplication> <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPainter>
+    <QPushButton> <QWidget>)
+set(HV_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h> <QTest>)
+
+# Precompiles the headers of the target's kind: logic, ui, tests or ui_tests.
+function(hv_precompile target kind)
+  if(NOT HV_PRECOMPILE)
+    return()
+  endif()
+  if(kind STREQUAL "logic")
+    target_precompile_headers(${target} PRIVATE ${HV_PCH_LOGIC})
+  elseif(kind STREQUAL "ui")
+    target_precompile_headers(${target} PRIVATE ${HV_PCH_UI})
+  elseif(kind STREQUAL "tests")
+    target_precompile_headers(${target} PRIVATE ${HV_PCH_LOGIC} ${HV_PCH_TESTS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${HV_PCH_UI} ${HV_PCH_TESTS})
+  endif()
 endfunction()
 
 # One subsystem folder: its logic library hv_<name> from src/<folder>/*.cpp, its widget library
@@ -92,6 +143,7 @@ function(hv_subsystem folder)
     add_library(hv_${name} STATIC ${logic_sources} ${logic_headers})
     target_include_directories(hv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(hv_${name} PUBLIC ${HV_NEEDS} Qt6::Core Qt6::Gui Qt6::Network ${HV_LIBS})
+    hv_precompile(hv_${name} logic)
   else()
     # A subsystem that is all widgets so far: its logic target only carries the links.
     add_library(hv_${name} INTERFACE)
@@ -103,6 +155,7 @@ function(hv_subsystem folder)
   if(ui_sources AND NOT HV_LOGIC_ONLY)
     add_library(hv_${name}_ui STATIC ${ui_sources})
     target_link_libraries(hv_${name}_ui PUBLIC hv_${name} ${HV_UI_NEEDS} Qt6::Widgets ${HV_UI_LIBS})
+    hv_precompile(hv_${name}_ui ui)
   endif()
 
   if(NOT HV_TESTS)
@@ -113,6 +166,7 @@ function(hv_subsystem folder)
     add_executable(hv_${name}_tests ${test_sources})
     target_link_libraries(hv_${name}_tests PRIVATE hv_${name} hv_testsupport)
     add_dependencies(hv_${name}_tests hv_resources)
+    hv_precompile(hv_${name}_tests tests)
     hv_discover_tests(hv_${name}_tests)
   endif()
 
@@ -121,6 +175,7 @@ function(hv_subsystem folder)
     add_executable(hv_${name}_ui_tests ${ui_test_sources})
     target_link_libraries(hv_${name}_ui_tests PRIVATE hv_${name}_ui hv_testsupport_ui)
     add_dependencies(hv_${name}_ui_tests hv_resources)
+    hv_precompile(hv_${name}_ui_tests ui_tests)
     hv_discover_tests(hv_${name}_ui_tests)
   endif()
 endfunction()

@@ -6,13 +6,13 @@
 
 namespace ChildGuard {
 
-bool Finished(QProcess& process, const QString& child)
+bool Finished(QProcess& process, const QString& child, int guards)
 {
-    if (process.state() != QProcess::NotRunning && !process.waitForFinished(kMilliseconds) &&
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(guards * kMilliseconds) &&
         process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kMilliseconds);
-        ADD_FAILURE() << TimedOut(child).toStdString();
+        ADD_FAILURE() << TimedOut(child, guards * kSeconds).toStdString();
         return false;
     }
     // Finished now or before; a child that never started has nothing to give.

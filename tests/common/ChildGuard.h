@@ -20,20 +20,21 @@ constexpr int kMilliseconds = kSeconds * 1000;
 
 // The failure message of a guard that fired: a time-out of the child, not a fault of the code
 // under test.
-inline QString TimedOut(const QString& child)
+inline QString TimedOut(const QString& child, int seconds = kSeconds)
 {
     return QStringLiteral("time-out of a child process, not a fault of the code under test: %1 gave no answer "
                           "within %2 s and was taken for hung")
         .arg(child)
-        .arg(kSeconds);
+        .arg(seconds);
 }
 
 // The waits below record a guard that fires as a test failure; they are the tests' own (the
 // benchmarks use the constants and the message only).
 
 // Waits until the process has finished; past the guard it is killed, the time-out is recorded as
-// a test failure naming the child, and the answer is false.
-bool Finished(QProcess& process, const QString& child);
+// a test failure naming the child, and the answer is false. A child that does the work of several
+// (a driver through many pages) gets as many guards.
+bool Finished(QProcess& process, const QString& child, int guards = 1);
 
 // Waits until the process has started; past the guard as Finished.
 bool Started(QProcess& process, const QString& child);

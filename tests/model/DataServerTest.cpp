@@ -1,6 +1,7 @@
 // The HTTP client of the data server against local stand-ins on 127.0.0.1: answers too large for
 // any framing, answers cut short by the connection, redirects to another server, and addresses
 // that are no web addresses.
+#include "ChildGuard.h"
 #include "LocalDataServer.h"
 #include "LocalProxy.h"
 
@@ -64,7 +65,7 @@ protected:
         return answer;
     }
 
-    static constexpr int kGuardMs = 300000;
+    static constexpr int kGuardMs = ChildGuard::kMilliseconds;
     FileClass store;
 };
 

@@ -3,10 +3,13 @@
 // program run again, as a child process, with the disabled test below.
 #include "PoolDocumentFixture.h"
 
+#include "ChildGuard.h"
+
 #include "model/PoolFileLock.h"
 #include "model/ProgressSeam.h"
 
 #include <QProcess>
+#include <QDeadlineTimer>
 #include <QProcessEnvironment>
 
 #include <chrono>
@@ -16,9 +19,6 @@
 #include <utility>
 
 namespace {
-
-// A child that hangs is ended after this; a live one takes seconds even on a loaded machine.
-constexpr int kChildGuardMs = 300 * 1000;
 
 const char* const kPoolVariable = "HARBORVALE_COPY_POOL";
 const char* const kModeVariable = "HARBORVALE_COPY_MODE";
@@ -45,16 +45,16 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(kChildGuardMs);
+            m_process.waitForFinished(ChildGuard::kMilliseconds);
         }
     }
 
-    // Waits for the report line that starts so; empty when the child ended or hung first.
+    // Waits for the report line that starts so; empty when the child ended first, or hung (a
+    // time-out of the child, recorded as such).
     QString waitFor(const QString& start)
     {
-        QElapsedTimer guard;
-        guard.start();
-        while (guard.elapsed() < kChildGuardMs) {
+        QDeadlineTimer guard(ChildGuard::kMilliseconds);
+        while (!guard.hasExpired()) {
             while (m_process.canReadLine()) {
                 const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
                 m_lines.append(line);
@@ -65,18 +65,19 @@ public:
                 return {};
             m_process.waitForReadyRead(1000);
         }
+        ADD_FAILURE() << ChildGuard::TimedOut(QStringLiteral("the other copy")).toStdString();
         return {};
     }
     void finish()
     {
         m_process.closeWriteChannel();
-        EXPECT_TRUE(m_process.waitForFinished(kChildGuardMs)) << "the other copy did not end: a time-out";
+        ChildGuard::Finished(m_process, QStringLiteral("the other copy"));
         m_lines += QString::fromUtf8(m_process.readAllStandardOutput()).split(QLatin1Char('\n'));
     }
     void crash()
     {
         m_process.kill();
-        EXPECT_TRUE(m_process.waitForFinished(kChildGuardMs));
+        EXPECT_TRUE(m_process.waitForFinished(ChildGuard::kMilliseconds));
     }
     QStringList lines() const { return m_lines; }
 

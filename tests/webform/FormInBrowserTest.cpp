@@ -4,7 +4,7 @@
 // entry that was clicked, the no-submit page's generated code, and the game limit.
 #include "WebFormFixture.h"
 
-#include "ChildGuard.h"
+#include "FormDriver.h"
 #include "HeadlessChromium.h"
 
 #include "interchange/WebEntries.h"
@@ -19,34 +19,10 @@
 
 namespace {
 
-// The driver script beside this test's sources.
-QString driverScript()
-{
-    return QStringLiteral(HV_WEBFORM_TEST_DIR "/browser/drive_form.py");
-}
-
-// Runs the driver; its JSON record, or an empty one after a test failure.
+// Drives one page; its JSON record, or an empty one after a test failure.
 QJsonObject drive(const QStringList& arguments)
 {
-    QProcess python;
-    // The driver's own waits on the browser stay inside the guard on the driver.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HV_DRIVER_WAIT_SECONDS"), QString::number(ChildGuard::kSeconds * 4 / 5));
-    python.setProcessEnvironment(environment);
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{driverScript()} + arguments);
-    if (!ChildGuard::Finished(python, QStringLiteral("the browser driver (drive_form.py)")))
-        return {};
-    const QByteArray out = python.readAllStandardOutput();
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
-}
-
-bool haveDriver()
-{
-    QProcess check;
-    check.start(QStringLiteral("/usr/bin/python3"), {"-c", "import selenium"});
-    return QFileInfo::exists(QStringLiteral("/usr/bin/chromedriver")) &&
-           ChildGuard::Finished(check, QStringLiteral("python3 -c 'import selenium'")) && check.exitCode() == 0;
+    return driveForm(arguments).object();
 }
 
 // The picks of clicking the first team of every game: the odd team of each first-round game,
@@ -142,7 +118,7 @@ TEST_F(FormInBrowserTest, AParticipantsSubmittedBracketArrivesAsTheEntryTheyClic
 {
     QString php;
     HV_SKIP_WITHOUT_PHP(php);
-    if (!haveDriver())
+    if (!haveFormDriver())
         GTEST_SKIP() << "chromium-driver or python3-selenium is not installed: the form was not driven";
     PhpServer server(php, folder.path());
     ASSERT_NE(server.port(), 0) << server.errors().toStdString();
@@ -177,7 +153,7 @@ TEST_F(FormInBrowserTest, AParticipantsSubmittedBracketArrivesAsTheEntryTheyClic
 
 TEST_F(FormInBrowserTest, TheNoSubmitPageGeneratesTheSameEntry)
 {
-    if (!haveDriver())
+    if (!haveFormDriver())
         GTEST_SKIP() << "chromium-driver or python3-selenium is not installed: the form was not driven";
     choices.method = WebEntryFormChoices::JustTheForm;
     ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("form.htm")), builder().WebEntryFormContents(0), nullptr));
@@ -196,7 +172,7 @@ TEST_F(FormInBrowserTest, TheNoSubmitPageGeneratesTheSameEntry)
 
 TEST_F(FormInBrowserTest, WithTheLimitThirtyTwoNoLaterGameCanBePicked)
 {
-    if (!haveDriver())
+    if (!haveFormDriver())
         GTEST_SKIP() << "chromium-driver or python3-selenium is not installed: the form was not driven";
     choices.limitGames = QStringLiteral("32 (first round only)");
     ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("form.htm")), builder().WebEntryFormContents(0), nullptr));

@@ -4,8 +4,9 @@
 // driven in headless Chromium. Each draws its bracket, runs nothing of those texts, shows them as
 // text and posts the picks clicked, which come back as one entry each.
 #include "../../pool/PoolDocumentFixture.h"
-#include "../../reports/engine/HeadlessChromium.h"
+#include "../FormDriver.h"
 #include "../PhpServer.h"
+#include "HeadlessChromium.h"
 #include "ScriptedChoosers.h"
 
 #include "interchange/WebEntries.h"
@@ -38,14 +39,6 @@ if ($_SERVER['REQUEST_METHOD'] === 'POST') {
 return false;
 )";
 
-bool haveDriver()
-{
-    QProcess check;
-    check.start(QStringLiteral("/usr/bin/python3"), {"-c", "import selenium"});
-    return QFileInfo::exists(QStringLiteral("/usr/bin/chromedriver")) && check.waitForFinished(60000) &&
-           check.exitCode() == 0;
-}
-
 class HostileTeamListFormsTest : public OpenedPoolTest
 {
 protected:
@@ -71,7 +64,7 @@ struct OwnPage
 TEST_F(HostileTeamListFormsTest, EveryPageDrawsItsBracketRunsNothingAndPostsThePicks)
 {
     const QString php = phpExecutable();
-    if (php.isEmpty() || HeadlessChromium::executable().isEmpty() || !haveDriver())
+    if (php.isEmpty() || HeadlessChromium::executable().isEmpty() || !haveFormDriver())
         GTEST_SKIP() << "php-cli, chromium, chromium-driver or python3-selenium is missing: the pages were not driven";
     ASSERT_TRUE(siteFolder.isValid());
     ASSERT_TRUE(Globals::WriteFileAtomically(site("router.php"), kRouter));
@@ -151,17 +144,9 @@ TEST_F(HostileTeamListFormsTest, EveryPageDrawsItsBracketRunsNothingAndPostsTheP
     ASSERT_EQ(pages.size(), 12);
     ASSERT_TRUE(Globals::WriteFileAtomically(site("pages.json"), QJsonDocument(pages).toJson()));
 
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {HV_WEBFORM_TEST_DIR "/browser/drive_form.py", "--pages",
-                                                      site("pages.json"), "Ann", "ann@example.com", "150", "Sales"});
-    // Twelve pages of clicking on a busy machine: minutes, below the test's own time-out.
-    if (!python.waitForFinished(1200000)) {
-        python.kill();
-        python.waitForFinished();
-        FAIL() << "the browser driver did not finish";
-    }
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonArray driven = QJsonDocument::fromJson(python.readAllStandardOutput().trimmed().split('\n').last()).array();
+    const QJsonArray driven = driveForm({"--pages", site("pages.json"), "Ann", "ann@example.com", "150", "Sales"},
+                                        int(pages.size()))
+                                  .array();
     ASSERT_EQ(driven.size(), pages.size());
 
     QStringList posted;
