@@ -83,47 +83,11 @@ endforeach()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# Precompiled headers: the Qt and GoogleTest headers nearly every file includes take most of a
-# file's compile time (a test file spends 10 to 15 s of processor time in them), so a cold build
-# parses them once per target instead of once per file. Each target precompiles its own: the
-# test executables' Qt definitions differ by folder, so one target's header would not fit another.
-# They help only a build with nothing in ccache: ccache cannot share objects built on a
-# precompiled header between build folders (the header's bytes differ from build to build), so by
-# default they are used only where ccache is missing or holds almost nothing (a first build on a
-# new machine), and then ccache is left out.
-if(NOT DEFINED HV_PRECOMPILE)
-  set(cold ON)
-  if(HV_CCACHE)
-    execute_process(COMMAND ${HV_CCACHE} --print-stats OUTPUT_VARIABLE stats ERROR_QUIET)
-    if(stats MATCHES "files_in_cache[ \t]+([0-9]+)" AND CMAKE_MATCH_1 GREATER 2000)
-      set(cold OFF)
-    endif()
-  endif()
-  option(HV_PRECOMPILE "Precompile the common Qt and GoogleTest headers (for a build with a cold ccache)" ${cold})
-endif()
-if(HV_PRECOMPILE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "")
-endif()
-set(HV_PCH_LOGIC <QByteArray> <QDir> <QFile> <QHash> <QList> <QObject> <QString> <QStringList> <QUrl> <QVariant>
-    <functional> <memory> <vector>)
-set(HV_PCH_UI ${HV_PCH_LOGIC} <QApplication> <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPainter>
-    <QPushButton> <QWidget>)
-set(HV_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h> <QTest>)
-
-# Precompiles the headers of the target's kind: logic, ui, tests or ui_tests.
-function(hv_precompile target kind)
-  if(NOT HV_PRECOMPILE)
-    return()
-  endif()
-  if(kind STREQUAL "logic")
-    target_precompile_headers(${target} PRIVATE ${HV_PCH_LOGIC})
-  elseif(kind STREQUAL "ui")
-    target_precompile_headers(${target} PRIVATE ${HV_PCH_UI})
-  elseif(kind STREQUAL "tests")
-    target_precompile_headers(${target} PRIVATE ${HV_PCH_LOGIC} ${HV_PCH_TESTS})
-  else()
-    target_precompile_headers(${target} PRIVATE ${HV_PCH_UI} ${HV_PCH_TESTS})
-  endif()
+# A test file's own code is compiled without optimisation: its GoogleTest and Qt Test templates
+# are two thirds of a cold build's processor time at -O3, and about 40 % less at -O0. The code
+# under test, in the libraries, keeps the build type's optimisation; speed is measured in bench/.
+function(hv_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # One subsystem folder: its logic library hv_<name> from src/<folder>/*.cpp, its widget library
@@ -143,7 +107,6 @@ function(hv_subsystem folder)
     add_library(hv_${name} STATIC ${logic_sources} ${logic_headers})
     target_include_directories(hv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(hv_${name} PUBLIC ${HV_NEEDS} Qt6::Core Qt6::Gui Qt6::Network ${HV_LIBS})
-    hv_precompile(hv_${name} logic)
   else()
     # A subsystem that is all widgets so far: its logic target only carries the links.
     add_library(hv_${name} INTERFACE)
@@ -155,7 +118,6 @@ function(hv_subsystem folder)
   if(ui_sources AND NOT HV_LOGIC_ONLY)
     add_library(hv_${name}_ui STATIC ${ui_sources})
     target_link_libraries(hv_${name}_ui PUBLIC hv_${name} ${HV_UI_NEEDS} Qt6::Widgets ${HV_UI_LIBS})
-    hv_precompile(hv_${name}_ui ui)
   endif()
 
   if(NOT HV_TESTS)
@@ -166,7 +128,7 @@ function(hv_subsystem folder)
     add_executable(hv_${name}_tests ${test_sources})
     target_link_libraries(hv_${name}_tests PRIVATE hv_${name} hv_testsupport)
     add_dependencies(hv_${name}_tests hv_resources)
-    hv_precompile(hv_${name}_tests tests)
+    hv_test_code(hv_${name}_tests)
     hv_discover_tests(hv_${name}_tests)
   endif()
 
@@ -175,7 +137,7 @@ function(hv_subsystem folder)
     add_executable(hv_${name}_ui_tests ${ui_test_sources})
     target_link_libraries(hv_${name}_ui_tests PRIVATE hv_${name}_ui hv_testsupport_ui)
     add_dependencies(hv_${name}_ui_tests hv_resources)
-    hv_precompile(hv_${name}_ui_tests ui_tests)
+    hv_test_code(hv_${name}_ui_tests)
     hv_discover_tests(hv_${name}_ui_tests)
   endif()
 endfunction()

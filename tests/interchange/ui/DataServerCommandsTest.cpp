@@ -192,10 +192,11 @@ TEST_F(DataServerCommandsTest, FailedConnectionsAreNamedInTheStatus)
     // A server that hangs up without answering.
     QTcpServer rude;
     ASSERT_TRUE(rude.listen(QHostAddress::LocalHost, 0));
+    // It hangs up once the request has come, from the event loop: the client runs on this
+    // thread too, so a blocking wait here would hold back the very request it waits for.
     QObject::connect(&rude, &QTcpServer::newConnection, [&rude] {
         QTcpSocket* socket = rude.nextPendingConnection();
-        socket->waitForReadyRead(ChildGuard::kMilliseconds);
-        socket->abort();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->abort(); });
     });
     useServer(QStringLiteral("http://127.0.0.1:%1").arg(rude.serverPort()));
     ASSERT_TRUE(downloadAsync());
