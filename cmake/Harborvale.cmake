@@ -83,9 +83,10 @@ endforeach()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# A test file's own code is compiled without optimisation: its GoogleTest and Qt Test templates
-# are two thirds of a cold build's processor time at -O3, and about 40 % less at -O0. The code
-# under test, in the libraries, keeps the build type's optimisation; speed is measured in bench/.
+# A test file's own code is compiled without optimisation: optimising its GoogleTest and Qt Test
+# templates costs a quarter to two fifths of its processor time and speeds up nothing that is
+# measured. The code under test, in the libraries, keeps the build type's optimisation; speed is
+# measured in bench/.
 function(hv_test_code target)
   target_compile_options(${target} PRIVATE -O0)
 endfunction()
