@@ -1,20 +1,26 @@
-// The brackets' interchange on generated pools of 10,000 entries: the tab-delimited export, its
-// import (Append and Overwrite) and update, and one mailbox of 10,000 returned web entries read
-// into a pool. Each is a read of the text and one change of the pool. Then the memory a large
-// text file's import takes beside the file.
+// The pool file and the brackets' interchange on generated pools: File > Open and Save of 10,000
+// and 100,000 entries against their floor, the tab-delimited export, its import (Append and
+// Overwrite) and update at 10,000 and 100,000 entries, and one mailbox of 10,000 returned web
+// entries read into a pool. Each import is a read of the text and one change of the pool. Then
+// the memory a large text file's import takes beside the file. The saved file and the entries
+// opened are checked against digests of those written and read before.
 #include "BenchMemory.h"
 #include "BenchPoolWindow.h"
 
 #include "interchange/BracketText.h"
+#include "interchange/PoolFileEntries.h"
+#include "model/FileCipher.h"
 #include "interchange/WebEntries.h"
 #include "model/Globals.h"
 #include "pool/HiddenPoolWindow.h"
 #include "pool/PoolDocument.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +36,17 @@ constexpr int kEntries = 10000;
 struct BenchPool
 {
     explicit BenchPool(int entries)
+        : file(WriteBenchPool(folder.filePath(QStringLiteral("pool.hvl")), entries, [](EntryClass& entry, int i) {
+              entry.email = QStringLiteral("e%1@example.com").arg(i);
+              entry.info[0] = QStringLiteral("Office %1").arg(i % 40);
+              entry.tie = QString::number(100 + i % 80);
+              entry.paid = i % 2 == 0;
+              for (int game = 1; game <= entry.UBoundPicks(); ++game)
+                  entry.setPicks(game, (game + i) % 68 + 1);
+          }))
     {
-        const FolderItem file = WriteBenchPool(folder.filePath(QStringLiteral("pool.hvl")), entries,
-                                               [](EntryClass& entry, int i) {
-                                                   entry.email = QStringLiteral("e%1@example.com").arg(i);
-                                                   for (int game = 1; game <= entry.UBoundPicks(); ++game)
-                                                       entry.setPicks(game, (game + i) % 68 + 1);
-                                               });
         pool.OpenFileData(file);
+        pool.SetClock([] { return QDateTime(QDate(2026, 3, 15), QTime(12, 0), QTimeZone::utc()); });
     }
     QString exported() const
     {
@@ -45,25 +54,151 @@ struct BenchPool
     }
 
     QTemporaryDir folder;
+    FolderItem file;
     HiddenPoolWindow window;
     PoolDocument pool{window};
 };
 
+QByteArray sha1(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+}
+
+// The digests, at 1,000 entries, of the pool file saved and of the entries opened from it (as
+// exported), as they were before the store's text was read from views.
+const QByteArray kExpectedSaved = "c58d21ecc842459e20cd1c4e3261809dbc068d81";
+const QByteArray kExpectedOpened = "c7a65e96e7b6cd92932d488ab43e4cc4fdbd28f3";
+
+// False (and the case stopped) when the output differs from the one before; prints the digest
+// while none is known.
+bool SameAsBefore(benchmark::State& state, const char* what, const QByteArray& bytes, const QByteArray& expected)
+{
+    const QByteArray digest = sha1(bytes);
+    if (expected.isEmpty()) {
+        std::fprintf(stderr, "%s of 1,000 entries: %s\n", what, digest.constData());
+        return true;
+    }
+    if (digest == expected)
+        return true;
+    state.SkipWithError((std::string(what) + " differs from the one before").c_str());
+    return false;
+}
+
+// File > Save of the opened pool, the store's records rewritten from the pool and put on disk.
+void SavePool(benchmark::State& state)
+{
+    BenchPool bench(int(state.range(0)));
+    if (state.range(0) == 1000) {
+        bench.pool.SaveFile(bench.file);
+        if (!SameAsBefore(state, "the saved pool file", fileBytes(bench.file.filePath()), kExpectedSaved))
+            return;
+    }
+    for (auto _ : state)
+        bench.pool.SaveFile(bench.file);
+}
+
+// What a save cannot skip: the pool text's bytes written into one string, turned into UTF-8,
+// enciphered and framed, and the file replaced with one synced write.
+void SaveFloor(benchmark::State& state)
+{
+    BenchPool bench(int(state.range(0)));
+    const QString text = bench.pool.fc().WriteDataString(nullptr);
+    const QString path = bench.folder.filePath(QStringLiteral("floor.hvl"));
+    const QByteArray key = FileCipher::GenerateKey();
+    for (auto _ : state) {
+        QString formatted;
+        formatted.reserve(text.size());
+        formatted += text;
+        QByteArray bytes = QByteArrayLiteral("Harborvale 2016\x01\x00\x80") + formatted.toUtf8();
+        FileCipher::Encrypt(bytes, key);
+        Globals::WriteFileAtomically(path, bytes);
+    }
+}
+
+// File > Open of the pool into a new document.
+void OpenPool(benchmark::State& state)
+{
+    BenchPool bench(int(state.range(0)));
+    if (state.range(0) == 1000) {
+        HiddenPoolWindow window;
+        PoolDocument opened(window);
+        opened.OpenFileData(bench.file);
+        const QString exported =
+            BracketText::ExportFileText(opened.fc(), opened.poolEntries(), opened.poolTeams());
+        if (!SameAsBefore(state, "the entries opened", exported.toUtf8(), kExpectedOpened))
+            return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<HiddenPoolWindow>();
+        auto opened = std::make_unique<PoolDocument>(*window);
+        state.ResumeTiming();
+        opened->OpenFileData(bench.file);
+        benchmark::DoNotOptimize(opened->poolEntries().size());
+        state.PauseTiming();
+        opened.reset();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+// What an open cannot skip: the file read, deciphered and decoded, and each entry made once with
+// its text fields (the sizes of those read).
+void OpenFloor(benchmark::State& state)
+{
+    BenchPool bench(int(state.range(0)));
+    const qsizetype entries = bench.pool.poolEntries().size();
+    const QByteArray key = FileCipher::GenerateKey();
+    for (auto _ : state) {
+        QByteArray bytes = fileBytes(bench.file.filePath()).mid(18);
+        FileCipher::Decrypt(bytes, key);
+        const QString text = QString::fromUtf8(bytes);
+        QList<std::shared_ptr<EntryClass>> made;
+        made.reserve(entries);
+        for (qsizetype i = 0; i < entries; ++i) {
+            auto entry = std::make_shared<EntryClass>();
+            entry->name = QStringView(text).mid(i % 1000, 12).toString();
+            entry->email = QStringView(text).mid(i % 1000 + 12, 18).toString();
+            entry->info[0] = QStringView(text).mid(i % 1000 + 30, 9).toString();
+            made.append(std::move(entry));
+        }
+        benchmark::DoNotOptimize(made.size());
+    }
+}
+
+// Import from Harborvale File... of another pool's entries, read through a pool document.
+void ImportPoolFile(benchmark::State& state)
+{
+    BenchPool bench(int(state.range(0)));
+    for (auto _ : state) {
+        const PoolFileEntries::Read read = PoolFileEntries::Import_File(bench.file, nullptr);
+        benchmark::DoNotOptimize(read.entries.size());
+    }
+}
+
 void Export(benchmark::State& state)
 {
-    BenchPool bench(kEntries);
+    BenchPool bench(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.exported());
 }
 
-// Argument: 1 Append (the file's IDs taken, so every entry gets a new one), 0 Overwrite.
+// Arguments: the entries; 1 Append (the file's IDs taken, so every entry gets a new one), 0 Overwrite.
 void Import(benchmark::State& state)
 {
-    BenchPool bench(kEntries);
+    const int entries = int(state.range(0));
+    BenchPool bench(entries);
     const QByteArray text = bench.exported().toUtf8();
     const QString header =
         BracketText::CreateImportExportHeader(bench.pool.fc(), *bench.pool.poolEntries().first());
-    const bool append = state.range(0) == 1;
+    const bool append = state.range(1) == 1;
     for (auto _ : state) {
         const BracketText::Import import =
             BracketText::ImportBracketsFromText(text, BracketText::kTab, header);
@@ -72,7 +207,7 @@ void Import(benchmark::State& state)
         state.PauseTiming();
         if (append) {
             QList<int> added;
-            for (int index = kEntries + 1; index < bench.pool.poolEntries().size(); ++index)
+            for (int index = entries + 1; index < bench.pool.poolEntries().size(); ++index)
                 added.append(index);
             bench.pool.DeleteEntries(added);
         }
@@ -82,7 +217,7 @@ void Import(benchmark::State& state)
 
 void Update(benchmark::State& state)
 {
-    BenchPool bench(kEntries);
+    BenchPool bench(int(state.range(0)));
     const QByteArray text = bench.exported().toUtf8();
     for (auto _ : state) {
         const BracketText::Update update = BracketText::UpdateBracketInfoFromText(
@@ -170,17 +305,37 @@ void ImportLargeFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Export)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(Update)->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePool)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPool)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportPoolFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)->Args({10000, 1})->Args({100000, 1})->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(Update)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mailbox)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportLargeFile)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithApplication(argc, argv, [](BenchFigures& figures) {
+        const std::pair<std::string, std::string> sizes[] = {{"10000", "10,000"}, {"100000", "100,000"}};
+        for (const auto& [size, shown] : sizes) {
+            figures.AgainstFloor("Save, " + shown + " entries", figures.Seconds("SavePool/" + size),
+                                 figures.Seconds("SaveFloor/" + size));
+            figures.AgainstFloor("Open, " + shown + " entries", figures.Seconds("OpenPool/" + size),
+                                 figures.Seconds("OpenFloor/" + size));
+        }
+        const auto growth = [&figures](const std::string& label, const std::string& small,
+                                       const std::string& large) {
+            figures.Ratio(label + ", 100,000 entries against 10,000", large, small);
+        };
+        growth("Save", "SavePool/10000", "SavePool/100000");
+        growth("Open", "OpenPool/10000", "OpenPool/100000");
+        growth("Import from Harborvale File", "ImportPoolFile/10000", "ImportPoolFile/100000");
+        growth("Export", "Export/10000", "Export/100000");
+        growth("Import from Text File (Append)", "Import/10000/1", "Import/100000/1");
+        growth("Import from Text File (Overwrite)", "Import/10000/0", "Import/100000/0");
+        growth("Update Info From Text File", "Update/10000", "Update/100000");
+    });
 }
