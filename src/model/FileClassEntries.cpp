@@ -129,9 +129,10 @@ std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::sha
     for (int i = 0; i < kInfoFields; ++i)
         read->info[i] = field(4 + i).toString();
     read->tie = field(9).toString();
-    read->viriRiv = Globals::stringBool(field(10).toString());
-    read->paid = Globals::stringBool(field(11).toString());
-    read->bogus = Globals::stringBool(field(12).toString());
+    const auto word = [&field](int k) { return field(k).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
+    read->viriRiv = word(10);
+    read->paid = word(11);
+    read->bogus = word(12);
     for (int game = 1; game <= games; ++game)
         read->picksArray[game] = Globals::ValInt(field(kFieldsBeforePicks + game));
     // Each rank text follows a separator of its own, so no honest count exceeds the record's

@@ -148,6 +148,25 @@ int ToInt32(double value)
 
 int ValInt(QStringView text)
 {
+    // Most texts read are a few plain digits (picks, IDs, counts): those need no conversion
+    // through a double. A fraction, an exponent or ten digits and more take the full reading.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == kTab))
+        ++i;
+    const bool negative = i < n && text[i] == QLatin1Char('-');
+    if (i < n && (negative || text[i] == QLatin1Char('+')))
+        ++i;
+    const qsizetype digitsStart = i;
+    int value = 0;
+    while (i < n && i - digitsStart < 10 && isDigit(text[i]))
+        value = value * 10 + (text[i++].unicode() - u'0');
+    const qsizetype digits = i - digitsStart;
+    const bool plain = digits > 0 && digits < 10 &&
+                       (i == n || (text[i] != QLatin1Char('.') && text[i] != QLatin1Char('e') &&
+                                   text[i] != QLatin1Char('E')));
+    if (plain)
+        return negative ? -value : value;
     return ToInt32(Val(text));
 }
 

@@ -29,7 +29,10 @@ int slotPlaces(const BracketLook& m_look)
 
 QString withoutLineFeeds(QString text)
 {
-    return text.remove(Globals::kLF);
+    // A pool's text holds none as a rule: it is then not copied.
+    if (text.contains(Globals::kLF))
+        text.remove(Globals::kLF);
+    return text;
 }
 
 // The results name on the data server from the last part of the results address, before ".txt".

@@ -48,6 +48,8 @@ TEST(GlobalsNumbers, IntegersDropTheFractionAndClamp)
 {
     const QList<std::pair<QString, int>> cases = {
         {"2.7", 2}, {"-2.7", -2}, {"7", 7}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {" \t-42", -42}, {"+3", 3}, {"007", 7}, {"12abc", 12}, {"1e3", 1000}, {"5.", 5}, {"-", 0},
+        {"", 0}, {"-0", 0}, {"999999999", 999999999}, {"2147483648", 2147483647}, {"0000000000012", 12},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ValInt(text), expected) << text.toStdString();
