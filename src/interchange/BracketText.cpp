@@ -47,10 +47,16 @@ int teamID(const Teams& teams, int pick)
 }
 
 // A cell that begins with a whole number, blanks before it allowed.
-bool beginsWithWholeNumber(const QString& text)
+bool beginsWithWholeNumber(QStringView text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\d"));
     return number.match(text).hasMatch();
+}
+
+// As Globals::stringBool, on a cell of the line.
+bool isTrue(QStringView text)
+{
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -125,27 +131,28 @@ QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams&
 
 std::shared_ptr<EntryClass> ImportBracket(const QString& line, const QString& delimiter, int headerCells)
 {
-    const QStringList cells = line.split(delimiter);
+    // The cells are read in place; only the texts the entry keeps become strings.
+    const QList<QStringView> cells = QStringView(line).split(delimiter);
     if (cells.size() != headerCells || headerCells < 14 + 2)
         return nullptr;
     auto entry = std::make_shared<EntryClass>();
     entry->ID = Globals::ValInt(cells[0]);
-    entry->name = cells[1];
-    entry->email = cells[2];
+    entry->name = cells[1].toString();
+    entry->email = cells[2].toString();
     for (int i = 0; i < 5; ++i)
-        entry->info[i] = cells[3 + i];
-    entry->paid = Globals::stringBool(cells[8]);
-    entry->viriRiv = Globals::stringBool(cells[9]);
-    entry->bogus = Globals::stringBool(cells[10]);
+        entry->info[i] = cells[3 + i].toString();
+    entry->paid = isTrue(cells[8]);
+    entry->viriRiv = isTrue(cells[9]);
+    entry->bogus = isTrue(cells[10]);
     entry->score = Globals::Val(cells[11]);
     entry->upsetsScore = Globals::Val(cells[12]);
     entry->bestScore = Globals::Val(cells[13]);
-    const QStringList ids = cells[headerCells - 1].split(QLatin1Char(','));
+    const QList<QStringView> ids = cells[headerCells - 1].split(QLatin1Char(','));
     if (ids.size() > entry->UBoundPicks())
         throw ImportFailure("more pick IDs than games");
     for (int game = 1; game <= ids.size(); ++game)
         entry->setPicks(game, Globals::ValInt(ids[game - 1]));
-    entry->tie = cells[headerCells - 2];
+    entry->tie = cells[headerCells - 2].toString();
     return entry;
 }
 
@@ -209,41 +216,50 @@ namespace {
 struct Column
 {
     int position;
-    std::function<void(EntryClass&, const QString&)> set;
+    std::function<void(EntryClass&, QStringView)> set;
 };
 
-// The columns of the map that an update applies, in the order they apply.
+// The team IDs by name, looked up with a cell in place; the names are the map's own keys.
+QHash<QStringView, int> teamIdsByView(const QHash<QString, int>& teamNameIdMap)
+{
+    QHash<QStringView, int> ids;
+    ids.reserve(teamNameIdMap.size());
+    for (auto team = teamNameIdMap.cbegin(); team != teamNameIdMap.cend(); ++team)
+        ids.insert(QStringView(team.key()), team.value());
+    return ids;
+}
+
+// The columns of the map that an update applies, in the order they apply; the picks' columns
+// look their cells up in teamIds.
 QList<Column> appliedColumns(const QHash<QString, int>& map, const FileClass& fc,
-                             const QHash<QString, int>& teamNameIdMap)
+                             const QHash<QStringView, int>& teamIds)
 {
     QList<Column> columns;
-    const auto column = [&](const QString& heading, std::function<void(EntryClass&, const QString&)> set) {
+    const auto column = [&](const QString& heading, std::function<void(EntryClass&, QStringView)> set) {
         const auto found = map.constFind(heading);
         if (found != map.cend())
             columns.append({found.value(), std::move(set)});
     };
-    column(caption(fc, 0), [](EntryClass& e, const QString& v) { e.name = v; });
-    column(caption(fc, 1), [](EntryClass& e, const QString& v) { e.email = v; });
+    column(caption(fc, 0), [](EntryClass& e, QStringView v) { e.name = v.toString(); });
+    column(caption(fc, 1), [](EntryClass& e, QStringView v) { e.email = v.toString(); });
     for (int i = 0; i < 5; ++i)
-        column(caption(fc, 2 + i), [i](EntryClass& e, const QString& v) { e.info[i] = v; });
-    column(QStringLiteral("Paid"), [](EntryClass& e, const QString& v) { e.paid = Globals::stringBool(v); });
-    column(QStringLiteral("ViriRiv"),
-           [](EntryClass& e, const QString& v) { e.viriRiv = Globals::stringBool(v); });
-    column(QStringLiteral("Bogus"),
-           [](EntryClass& e, const QString& v) { e.bogus = Globals::stringBool(v); });
-    column(QStringLiteral("Tiebreaker"), [](EntryClass& e, const QString& v) { e.tie = v; });
+        column(caption(fc, 2 + i), [i](EntryClass& e, QStringView v) { e.info[i] = v.toString(); });
+    column(QStringLiteral("Paid"), [](EntryClass& e, QStringView v) { e.paid = isTrue(v); });
+    column(QStringLiteral("ViriRiv"), [](EntryClass& e, QStringView v) { e.viriRiv = isTrue(v); });
+    column(QStringLiteral("Bogus"), [](EntryClass& e, QStringView v) { e.bogus = isTrue(v); });
+    column(QStringLiteral("Tiebreaker"), [](EntryClass& e, QStringView v) { e.tie = v.toString(); });
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
-        column(QStringLiteral("Pick %1").arg(game), [game, &teamNameIdMap](EntryClass& e, const QString& v) {
-            const auto team = teamNameIdMap.constFind(v);
-            if (game <= e.UBoundPicks() && team != teamNameIdMap.cend())
+        column(QStringLiteral("Pick %1").arg(game), [game, &teamIds](EntryClass& e, QStringView v) {
+            const auto team = teamIds.constFind(v);
+            if (game <= e.UBoundPicks() && team != teamIds.cend())
                 e.setPicks(game, team.value());
         });
     }
     return columns;
 }
 
-bool applyLine(const QStringList& cells, int idColumn, const QList<Column>& columns, const Entries& entries,
-               const QHash<int, int>& idToIndexMap, Update& update)
+bool applyLine(const QList<QStringView>& cells, int idColumn, const QList<Column>& columns,
+               const Entries& entries, const QHash<int, int>& idToIndexMap, Update& update)
 {
     // A line too short for a column it applies is skipped whole.
     int needed = idColumn;
@@ -251,7 +267,7 @@ bool applyLine(const QStringList& cells, int idColumn, const QList<Column>& colu
         needed = std::max(needed, c.position);
     if (needed >= cells.size())
         return false;
-    const QString& idCell = cells[idColumn];
+    const QStringView idCell = cells[idColumn];
     if (!beginsWithWholeNumber(idCell))
         return false;
     const auto index = idToIndexMap.constFind(Globals::ValInt(idCell));
@@ -277,8 +293,9 @@ bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map,
     const auto idColumn = map.constFind(QStringLiteral("Unique ID"));
     if (idColumn == map.cend())
         return false;
-    return applyLine(cells, idColumn.value(), appliedColumns(map, fc, teamNameIdMap), entries, idToIndexMap,
-                     update);
+    const QList<QStringView> views(cells.cbegin(), cells.cend());
+    const QHash<QStringView, int> teamIds = teamIdsByView(teamNameIdMap);
+    return applyLine(views, idColumn.value(), appliedColumns(map, fc, teamIds), entries, idToIndexMap, update);
 }
 
 Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter, const FileClass& fc,
@@ -296,11 +313,12 @@ Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter,
     const auto idColumn = map.constFind(QStringLiteral("Unique ID"));
     if (idColumn == map.cend())
         return update;
-    const QList<Column> columns = appliedColumns(map, fc, teamNameIdMap);
+    const QHash<QStringView, int> teamIds = teamIdsByView(teamNameIdMap);
+    const QList<Column> columns = appliedColumns(map, fc, teamIds);
     while (!lines.atEnd()) {
         const QString line = lines.next();
-        if (!line.isEmpty() &&
-            applyLine(line.split(delimiter), idColumn.value(), columns, entries, idToIndexMap, update))
+        if (!line.isEmpty() && applyLine(QStringView(line).split(delimiter), idColumn.value(), columns, entries,
+                                         idToIndexMap, update))
             ++update.lines;
         if (step)
             step();
