@@ -72,9 +72,13 @@ QByteArray fileBytes(const QString& path)
 }
 
 // The digests, at 1,000 entries, of the pool file saved and of the entries opened from it (as
-// exported), as they were before the store's text was read from views.
+// exported), as they were before the reads took their cells in place.
 const QByteArray kExpectedSaved = "c58d21ecc842459e20cd1c4e3261809dbc068d81";
 const QByteArray kExpectedOpened = "c7a65e96e7b6cd92932d488ab43e4cc4fdbd28f3";
+// The same for the entries a text import reads and those an update changes, as exported, from a
+// text whose cells differ from the pool's.
+const QByteArray kExpectedImported = "b3dc5c027fb77af0fb8aa6854f7418e48bc9e439";
+const QByteArray kExpectedUpdated = "f4337908a0d22383f449ba270bbb602dd4d55594";
 
 // False (and the case stopped) when the output differs from the one before; prints the digest
 // while none is known.
@@ -89,6 +93,18 @@ bool SameAsBefore(benchmark::State& state, const char* what, const QByteArray& b
         return true;
     state.SkipWithError((std::string(what) + " differs from the one before").c_str());
     return false;
+}
+
+// The pool's export with every cell that a read could mistake changed: names with a comma and
+// spaces, the flags in other cases, picks to other teams.
+QByteArray alteredExport(const BenchPool& bench)
+{
+    QString text = bench.exported();
+    text.replace(QStringLiteral("\tfalse\t"), QStringLiteral("\tTRUE\t"));
+    text.replace(QStringLiteral("Entry 1"), QStringLiteral(" Entry, one "));
+    text.replace(QStringLiteral("\tTeam 2\t"), QStringLiteral("\tTeam 3\t"));
+    text.replace(QStringLiteral(",7,"), QStringLiteral(",007,"));
+    return text.toUtf8();
 }
 
 // File > Save of the opened pool, the store's records rewritten from the pool and put on disk.
@@ -199,6 +215,14 @@ void Import(benchmark::State& state)
     const QString header =
         BracketText::CreateImportExportHeader(bench.pool.fc(), *bench.pool.poolEntries().first());
     const bool append = state.range(1) == 1;
+    if (entries == 1000) {
+        BenchPool small(1000);
+        const BracketText::Import import =
+            BracketText::ImportBracketsFromText(alteredExport(small), BracketText::kTab, header);
+        const QString read = BracketText::ExportFileText(small.pool.fc(), import.entries, small.pool.poolTeams());
+        if (!SameAsBefore(state, "the entries imported", read.toUtf8(), kExpectedImported))
+            return;
+    }
     for (auto _ : state) {
         const BracketText::Import import =
             BracketText::ImportBracketsFromText(text, BracketText::kTab, header);
@@ -218,6 +242,18 @@ void Import(benchmark::State& state)
 void Update(benchmark::State& state)
 {
     BenchPool bench(int(state.range(0)));
+    if (state.range(0) == 1000) {
+        const BracketText::Update update = BracketText::UpdateBracketInfoFromText(
+            alteredExport(bench), BracketText::kTab, bench.pool.fc(), bench.pool.poolEntries(),
+            bench.pool.poolTeams());
+        QList<std::shared_ptr<EntryClass>> changed{bench.pool.poolEntries().first()};
+        for (int index = 1; index < bench.pool.poolEntries().size(); ++index)
+            if (update.changed.contains(index))
+                changed.append(update.changed.value(index));
+        const QString read = BracketText::ExportFileText(bench.pool.fc(), changed, bench.pool.poolTeams());
+        if (!SameAsBefore(state, "the entries updated", read.toUtf8(), kExpectedUpdated))
+            return;
+    }
     const QByteArray text = bench.exported().toUtf8();
     for (auto _ : state) {
         const BracketText::Update update = BracketText::UpdateBracketInfoFromText(
@@ -311,8 +347,8 @@ BENCHMARK(OpenPool)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(OpenFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportPoolFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import)->Args({10000, 1})->Args({100000, 1})->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
-BENCHMARK(Update)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)->Args({1000, 0})->Args({10000, 1})->Args({100000, 1})->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(Update)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mailbox)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportLargeFile)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 

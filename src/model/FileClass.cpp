@@ -137,6 +137,25 @@ FileClass FileClass::FromFile(const FolderItem& file, bool* ok)
     return store;
 }
 
+QString FileClass::foldKey(const QString& key)
+{
+    // Keys are ASCII as a rule, and there folding is lowering A-Z; Qt's folding looks each
+    // character up in its tables, which made it a quarter of reading and writing a pool.
+    bool upper = false;
+    for (const QChar c : key) {
+        if (c.unicode() >= 0x80)
+            return key.toCaseFolded();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper)
+        return key;
+    QString folded(key.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (const QChar c : key)
+        *out++ = c >= u'A' && c <= u'Z' ? QChar(char16_t(c.unicode() + (u'a' - u'A'))) : c;
+    return folded;
+}
+
 void FileClass::readLine(QStringView line)
 {
     if (tabCount(line) != 1)

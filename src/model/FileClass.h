@@ -204,7 +204,8 @@ private:
         bool live = true;
     };
 
-    static QString foldKey(const QString& key) { return key.toCaseFolded(); }
+    // The key as the index holds it; a key of ASCII letters is folded by lowering them.
+    static QString foldKey(const QString& key);
     void insertEscaped(const QString& key, const QString& escapedValue);
     void readLine(QStringView line);
     void compact();

@@ -82,6 +82,26 @@ TEST(FileClassStore, KeysIgnoreLetterCaseForLookupReplacementAndRemoval)
     EXPECT_FALSE(store.HasKey("Pool Name"));
 }
 
+TEST(FileClassStore, LetterCaseIsFoldedBeyondASCIIAndNothingElseIsFolded)
+{
+    const struct
+    {
+        QString stored;
+        QString asked;
+        bool same;
+    } cases[] = {
+        {"Équipe Zürich", "éQUIPE zÜRICH", true}, {"Ω Team", "ω TEAM", true}, {"A[Z]", "a[z]", true},
+        {"@", "`", false},                         {"[", "{", false},         {"Key", "Key ", false},
+    };
+    for (const auto& c : cases) {
+        FileClass store;
+        store.SetString(c.stored, "value");
+        EXPECT_EQ(store.HasKey(c.asked), c.same) << c.stored.toStdString();
+        store.SetString(c.asked, "other");
+        EXPECT_EQ(store.Count(), c.same ? 1 : 2) << c.stored.toStdString();
+    }
+}
+
 TEST(FileClassStore, RecordsKeepTheirFirstInsertionOrder)
 {
     FileClass store;
