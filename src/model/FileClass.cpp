@@ -219,15 +219,18 @@ void FileClass::DeletePref(const QString& key)
 
 void FileClass::compact()
 {
+    // The index keeps its folded keys; only the places they point to move.
     std::vector<Record> live;
     live.reserve(m_records.size() - size_t(m_deadRecords));
-    m_index.clear();
-    for (auto& record : m_records) {
-        if (!record.live)
+    std::vector<qsizetype> moved(m_records.size(), -1);
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (!m_records[i].live)
             continue;
-        m_index.insert(foldKey(record.key), qsizetype(live.size()));
-        live.push_back(std::move(record));
+        moved[i] = qsizetype(live.size());
+        live.push_back(std::move(m_records[i]));
     }
+    for (auto place = m_index.begin(); place != m_index.end(); ++place)
+        place.value() = moved[size_t(place.value())];
     m_records = std::move(live);
     m_deadRecords = 0;
 }
@@ -284,6 +287,12 @@ bool FileClass::WriteFile()
 
 QString FileClass::Strip_CRs(const QString& value)
 {
+    // Most values hold none of the three: they are kept as they are, with no copy.
+    const bool plain = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c == Globals::kCR || c == Globals::kLF || c == Globals::kTab;
+    });
+    if (plain)
+        return value;
     QString escaped = value;
     escaped.replace(Globals::kCR, QLatin1String("^CR"));
     escaped.replace(Globals::kLF, QLatin1String("^LF"));
