@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 
 constexpr char kHeader[] = "Harborvale 2016";
@@ -100,6 +102,15 @@ void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
     MessageSeam::inform(notCreated, nullptr, unchanged);
 }
 
+// The byte cipher over bytes in place, with the key already made.
+void encipher(char* bytes, qsizetype size, const QByteArray& key)
+{
+    for (qsizetype j = 0; j < size; ++j) {
+        const quint8 k = quint8(key[j % key.size()]);
+        bytes[j] = char(k % 2 ? quint8(bytes[j]) + k : quint8(bytes[j]) - k);
+    }
+}
+
 } // namespace
 
 namespace FileCipher {
@@ -108,14 +119,15 @@ bool EncryptFile(const QString& text, const FolderItem& file)
 {
     if (file.filePath().isEmpty())
         return false;
-    QByteArray data = text.toUtf8();
-    Encrypt(data, GenerateKey());
-
-    QByteArray framed(kHeader, kHeaderLength);
-    framed.resize(kFrameLength);
+    // The text is encoded straight behind the frame and enciphered there: one buffer, no copy.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray framed(kFrameLength + utf8.requiredSpace(text.size()), Qt::Uninitialized);
+    std::memcpy(framed.data(), kHeader, kHeaderLength);
     qToBigEndian(kVersion, framed.data() + kHeaderLength);
     framed[kFrameLength - 1] = char(kEncipheredFlag);
-    framed += data;
+    char* const end = utf8.appendToBuffer(framed.data() + kFrameLength, text);
+    framed.truncate(end - framed.constData());
+    encipher(framed.data() + kFrameLength, framed.size() - kFrameLength, EncryptionKey(GenerateKey()));
 
     Globals::WriteFailure failure = Globals::WriteFailure::None;
     if (!Globals::WriteFileAtomically(file.filePath(), framed, &failure)) {
@@ -166,12 +178,7 @@ DecryptResult DecryptFile(const FolderItem& file)
 
 void Encrypt(QByteArray& buffer, const QByteArray& passphrase)
 {
-    const QByteArray key = EncryptionKey(passphrase);
-    char* bytes = buffer.data();
-    for (qsizetype j = 0; j < buffer.size(); ++j) {
-        const quint8 k = quint8(key[j % key.size()]);
-        bytes[j] = char(k % 2 ? quint8(bytes[j]) + k : quint8(bytes[j]) - k);
-    }
+    encipher(buffer.data(), buffer.size(), EncryptionKey(passphrase));
 }
 
 void Decrypt(QByteArray& buffer, const QByteArray& passphrase)

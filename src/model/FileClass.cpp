@@ -250,7 +250,16 @@ QString FileClass::WriteDataString(QObject* parent) const
     ProgressSteps progress(parent, Count() - 1, QStringLiteral("Saving File..."));
     progress.show();
     const QString count = QString::number(Count());
-    QString text = kTextOpening + Globals::kTab + count + Globals::kCR;
+    // The text is made in one string of its final size, with no copy as it grows.
+    qsizetype size = 2 * (kTextOpening.size() + count.size() + 2);
+    for (const auto& record : m_records)
+        size += record.live ? record.key.size() + record.value.size() + 2 : 0;
+    QString text;
+    text.reserve(size);
+    text += kTextOpening;
+    text += Globals::kTab;
+    text += count;
+    text += Globals::kCR;
     for (const auto& record : m_records) {
         if (!record.live)
             continue;
