@@ -42,6 +42,31 @@ void appendNumber(QString& record, int value)
     record += QLatin1String(digits, written.ptr - digits);
 }
 
+// An entry's record read field by field, as split at its unit separators.
+class RecordFields
+{
+public:
+    explicit RecordFields(QStringView record) : m_rest(record) {}
+
+    QStringView next()
+    {
+        if (m_done)
+            return {};
+        const qsizetype separator = m_rest.indexOf(Globals::kUnitSeparator);
+        if (separator < 0) {
+            m_done = true;
+            return m_rest;
+        }
+        const QStringView field = m_rest.first(separator);
+        m_rest = m_rest.sliced(separator + 1);
+        return field;
+    }
+
+private:
+    QStringView m_rest;
+    bool m_done = false;
+};
+
 void removeTeamRecords(FileClass& store, const QString& key)
 {
     for (const QString* suffix : {&kAbbr, &kEliminated, &kID, &kName, &kRecord, &kSeed})
@@ -118,29 +143,27 @@ std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::sha
     const QString value = GetString(key + kEntrySuffix, QString());
     if (value.isEmpty())
         return entry;
-    const auto fields = QStringView(value).split(Globals::kUnitSeparator);
-    // Field k counts from 1; one past the end of a short record reads as empty.
-    auto field = [&fields](int k) { return k <= fields.size() ? fields[k - 1] : QStringView(); };
-
+    // The fields are taken in their order, each a view into the record; past the end of a short
+    // record every field reads as empty.
+    RecordFields fields(value);
     auto read = std::make_shared<EntryClass>(games);
-    read->ID = Globals::ValInt(field(1));
-    read->name = field(2).toString();
-    read->email = field(3).toString();
+    read->ID = Globals::ValInt(fields.next());
+    read->name = fields.next().toString();
+    read->email = fields.next().toString();
     for (int i = 0; i < kInfoFields; ++i)
-        read->info[i] = field(4 + i).toString();
-    read->tie = field(9).toString();
-    const auto word = [&field](int k) { return field(k).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
-    read->viriRiv = word(10);
-    read->paid = word(11);
-    read->bogus = word(12);
+        read->info[i] = fields.next().toString();
+    read->tie = fields.next().toString();
+    const auto word = [&fields] { return fields.next().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
+    read->viriRiv = word();
+    read->paid = word();
+    read->bogus = word();
     for (int game = 1; game <= games; ++game)
-        read->picksArray[game] = Globals::ValInt(field(kFieldsBeforePicks + game));
+        read->picksArray[game] = Globals::ValInt(fields.next());
     // Each rank text follows a separator of its own, so no honest count exceeds the record's
     // length; a damaged one must not ask for more.
-    const int historyUpper =
-        std::clamp(Globals::ValInt(field(kFieldsBeforePicks + games + 1)), 0, int(value.size()));
+    const int historyUpper = std::clamp(Globals::ValInt(fields.next()), 0, int(value.size()));
     for (int i = 1; i <= historyUpper; ++i)
-        read->base += field(kFieldsBeforePicks + games + 1 + i).toString();
+        read->base += fields.next().toString();
     return read;
 }
 
