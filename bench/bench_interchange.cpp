@@ -367,7 +367,9 @@ int main(int argc, char** argv)
             figures.Ratio(label + ", 100,000 entries against 10,000", large, small);
         };
         growth("Save", "SavePool/10000", "SavePool/100000");
+        growth("Save's floor", "SaveFloor/10000", "SaveFloor/100000");
         growth("Open", "OpenPool/10000", "OpenPool/100000");
+        growth("Open's floor", "OpenFloor/10000", "OpenFloor/100000");
         growth("Import from Harborvale File", "ImportPoolFile/10000", "ImportPoolFile/100000");
         growth("Export", "Export/10000", "Export/100000");
         growth("Import from Text File (Append)", "Import/10000/1", "Import/100000/1");
