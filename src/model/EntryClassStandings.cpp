@@ -191,9 +191,10 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
 {
     // The cells that follow from the results are left empty here and written by
     // UpdateStandingsCells, so that both make them alike.
-    QStringList cells(kTieCell);
-    // Room for the whole row at once: a kept what-if row holds no slack.
+    // Room for the whole row at once, in one allocation: a kept what-if row holds no slack.
+    QStringList cells;
     cells.reserve(kTieCell + (showPossibilities ? 8 : 3));
+    cells.resize(kTieCell);
     const std::optional<int> move = movementOf(base);
     cells[1] = move ? texts.Movement(*move) : QStringLiteral("--");
     QString& nameCell = cells[2];
