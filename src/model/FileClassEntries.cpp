@@ -13,9 +13,6 @@ namespace {
 
 const QString kEntrySuffix = QStringLiteral(" Data");
 constexpr int kInfoFields = 5;
-// Fields before the picks: ID, name, e-mail, five information fields, tie-breaker answer and
-// the quick-pick, paid and bogus words.
-constexpr int kFieldsBeforePicks = 12;
 
 const QString kAbbr = QStringLiteral(" Abbr");
 const QString kEliminated = QStringLiteral(" Eliminated");
