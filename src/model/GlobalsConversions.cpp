@@ -158,7 +158,8 @@ int ValInt(QStringView text)
     if (i < n && (negative || text[i] == QLatin1Char('+')))
         ++i;
     const qsizetype digitsStart = i;
-    int value = 0;
+    // Up to ten digits are read to tell a plain number from a long one, so the sum needs 64 bits.
+    qint64 value = 0;
     while (i < n && i - digitsStart < 10 && isDigit(text[i]))
         value = value * 10 + (text[i++].unicode() - u'0');
     const qsizetype digits = i - digitsStart;
@@ -166,7 +167,7 @@ int ValInt(QStringView text)
                        (i == n || (text[i] != QLatin1Char('.') && text[i] != QLatin1Char('e') &&
                                    text[i] != QLatin1Char('E')));
     if (plain)
-        return negative ? -value : value;
+        return static_cast<int>(negative ? -value : value);
     return ToInt32(Val(text));
 }
 
