@@ -8,7 +8,7 @@ set(HV_CHILD_GUARD_SECONDS 300)
 
 # Tests that start a browser or local servers take a share of the machine through CTest resource
 # locks, so that `ctest --parallel N` never runs more of them at once than the machine holds,
-# whatever N (a plain ctest honours locks; resource groups would need a spec file on every call).
+# whatever N (a plain ctest honours locks; resource groups would need a file of resources named on every call).
 # A test is known by its name, "Suite.Test", matched against these regular expressions:
 #  - browsers: headless Chromium, alone or with chromium-driver (5 to 12 s of processor time
 #    each). A suite whose name holds "InBrowser" is one; other tests are listed here.

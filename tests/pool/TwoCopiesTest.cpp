@@ -63,7 +63,8 @@ public:
             }
             if (m_process.state() == QProcess::NotRunning)
                 return {};
-            m_process.waitForReadyRead(1000);
+            // Returns as soon as a line comes or the child ends; only a hung child meets the guard.
+            m_process.waitForReadyRead(int(guard.remainingTime()));
         }
         ADD_FAILURE() << ChildGuard::TimedOut(QStringLiteral("the other copy")).toStdString();
         return {};
