@@ -4,13 +4,13 @@ namespace {
 
 using Entry = MenuBar::Entry;
 
-MenuBar1* instance = nullptr;
+MenuBar1* theMenuBar = nullptr;
 
-const Entry kFileMenu[] = {
+const Entry kBarFileMenu[] = {
     {"FileQuit", "Quit", "", false, nullptr, MenuItem::Kind::Quit},
 };
 
-const Entry kEditMenu[] = {
+const Entry kBarEditMenu[] = {
     {"EditUndo", "&Undo", "Cmd+Z", true},   {"UntitledMenu1", "-", nullptr, false},
     {"EditCut", "Cu&t", "Cmd+X", true},     {"EditCopy", "&Copy", "Cmd+C", true},
     {"EditPaste", "&Paste", "Cmd+V", true}, {"EditClear", "&Delete", "", true},
@@ -21,19 +21,19 @@ const Entry kEditMenu[] = {
 
 MenuBar1& MenuBar1::Instance()
 {
-    if (!instance)
-        instance = new MenuBar1;
-    return *instance;
+    if (!theMenuBar)
+        theMenuBar = new MenuBar1;
+    return *theMenuBar;
 }
 
 MenuBar1* MenuBar1::Existing()
 {
-    return instance;
+    return theMenuBar;
 }
 
 void MenuBar1::Release()
 {
-    delete std::exchange(instance, nullptr);
+    delete std::exchange(theMenuBar, nullptr);
 }
 
 MenuBar1::MenuBar1() : MenuBar(QStringLiteral("MenuBar1"))
@@ -44,10 +44,10 @@ MenuBar1::MenuBar1() : MenuBar(QStringLiteral("MenuBar1"))
 
 void MenuBar1::FileMenu()
 {
-    AppendMenu("FileMenu", "&File", kFileMenu);
+    AppendMenu("FileMenu", "&File", kBarFileMenu);
 }
 
 void MenuBar1::EditMenu()
 {
-    AppendMenu("EditMenu", "&Edit", kEditMenu);
+    AppendMenu("EditMenu", "&Edit", kBarEditMenu);
 }

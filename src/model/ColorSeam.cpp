@@ -1,12 +1,15 @@
 #include "model/ColorSeam.h"
 
+// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
+namespace ColorSeam {
 namespace {
-ColorSeam::Presenter& presenter()
+Presenter& presenter()
 {
-    static ColorSeam::Presenter installed;
+    static Presenter installed;
     return installed;
 }
 } // namespace
+} // namespace ColorSeam
 
 std::optional<QColor> ColorSeam::choose(const ColorDialog& dialog)
 {

@@ -1,12 +1,15 @@
 #include "model/FolderDialogSeam.h"
 
+// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
+namespace FolderDialogSeam {
 namespace {
-FolderDialogSeam::Presenter& presenter()
+Presenter& presenter()
 {
-    static FolderDialogSeam::Presenter installed;
+    static Presenter installed;
     return installed;
 }
 } // namespace
+} // namespace FolderDialogSeam
 
 FolderItem FolderDialogSeam::choose(const FolderDialog& dialog)
 {

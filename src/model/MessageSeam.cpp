@@ -4,13 +4,16 @@
 
 #include <cstdio>
 
+// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
+namespace MessageSeam {
 namespace {
-MessageSeam::Presenter& presenter()
+Presenter& presenter()
 {
-    static MessageSeam::Presenter installed;
+    static Presenter installed;
     return installed;
 }
 } // namespace
+} // namespace MessageSeam
 
 MessageDialog MessageDialog::YesNoSheet(QObject* parent, const QString& message)
 {

@@ -1,12 +1,15 @@
 #include "model/OpenFileSeam.h"
 
+// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
+namespace OpenFileSeam {
 namespace {
-OpenFileSeam::Presenter& presenter()
+Presenter& presenter()
 {
-    static OpenFileSeam::Presenter installed;
+    static Presenter installed;
     return installed;
 }
 } // namespace
+} // namespace OpenFileSeam
 
 FolderItem OpenFileSeam::choose(const OpenFileDialog& dialog)
 {

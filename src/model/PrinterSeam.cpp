@@ -1,12 +1,15 @@
 #include "model/PrinterSeam.h"
 
+// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
+namespace PrinterSeam {
 namespace {
-PrinterSeam::Presenter& presenter()
+Presenter& presenter()
 {
-    static PrinterSeam::Presenter installed;
+    static Presenter installed;
     return installed;
 }
 } // namespace
+} // namespace PrinterSeam
 
 bool PrinterSeam::AskPageSetup(PageSetup& setup, QObject* parent)
 {

@@ -1,12 +1,15 @@
 #include "model/SaveFileSeam.h"
 
+// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
+namespace SaveFileSeam {
 namespace {
-SaveFileSeam::Presenter& presenter()
+Presenter& presenter()
 {
-    static SaveFileSeam::Presenter installed;
+    static Presenter installed;
     return installed;
 }
 } // namespace
+} // namespace SaveFileSeam
 
 FolderItem SaveFileSeam::choose(const SaveFileDialog& dialog)
 {

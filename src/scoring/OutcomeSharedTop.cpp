@@ -9,10 +9,10 @@ void OutcomeSharedTop::start(int depths, int rooms, size_t groups, bool withLeas
     if (m_slots.size() < size_t(m_depths))
         m_slots.resize(size_t(m_depths));
     for (int depth = 0; depth < m_depths; ++depth) {
-        auto& slots = m_slots[size_t(depth)];
-        if (slots.size() < size_t(rooms))
-            slots.resize(size_t(rooms));
-        for (Slot& slot : slots) {
+        auto& depthSlots = m_slots[size_t(depth)];
+        if (depthSlots.size() < size_t(rooms))
+            depthSlots.resize(size_t(rooms));
+        for (Slot& slot : depthSlots) {
             slot.state = State::Empty;
             slot.holders = 0;
             slot.used = 0;
@@ -23,9 +23,9 @@ void OutcomeSharedTop::start(int depths, int rooms, size_t groups, bool withLeas
         }
         for (size_t at = 0; at < size_t(rooms); ++at) {
             if (narrow)
-                slots[at].narrowNode.reserve(groups, withLeast);
+                depthSlots[at].narrowNode.reserve(groups, withLeast);
             else
-                slots[at].node.reserve(groups, withLeast);
+                depthSlots[at].node.reserve(groups, withLeast);
         }
     }
     m_clock = 0;
@@ -35,10 +35,10 @@ void OutcomeSharedTop::start(int depths, int rooms, size_t groups, bool withLeas
 OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
 {
     std::unique_lock lock(m_mutex);
-    auto& slots = m_slots[size_t(depth) - 1];
+    auto& depthSlots = m_slots[size_t(depth) - 1];
     for (;;) {
         Slot* found = nullptr;
-        for (Slot& slot : slots)
+        for (Slot& slot : depthSlots)
             if (slot.state != State::Empty && slot.node.first == first)
                 found = &slot;
         if (!found)
@@ -46,7 +46,7 @@ OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
         if (found->state == State::Ready) {
             ++found->holders;
             found->used = ++m_clock;
-            return {&found->node, int(found - slots.data()), false, &found->narrowNode};
+            return {&found->node, int(found - depthSlots.data()), false, &found->narrowNode};
         }
         m_ready.wait(lock);
     }
@@ -55,10 +55,10 @@ OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
     // out yet, unless it is the only one.
     Slot* newest = nullptr;
     Slot* room = nullptr;
-    for (Slot& slot : slots)
+    for (Slot& slot : depthSlots)
         if (slot.holders == 0 && slot.state != State::Filling && slot.used > 0 && (!newest || slot.used > newest->used))
             newest = &slot;
-    for (Slot& slot : slots)
+    for (Slot& slot : depthSlots)
         if (slot.holders == 0 && slot.state != State::Filling && &slot != newest) {
             room = &slot;
             break;
@@ -75,7 +75,7 @@ OutcomeSharedTop::Lease OutcomeSharedTop::acquire(int depth, qint64 first)
     room->narrowNode.first = first;
     room->narrowNode.size = 0;
     ++m_filled;
-    return {&room->node, int(room - slots.data()), true, &room->narrowNode};
+    return {&room->node, int(room - depthSlots.data()), true, &room->narrowNode};
 }
 
 void OutcomeSharedTop::filled(int depth, int slot)

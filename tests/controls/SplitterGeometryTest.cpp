@@ -10,7 +10,7 @@
 
 namespace {
 
-const Anchors kLT = Anchor::Left | Anchor::Top;
+const Anchors kLeftTop = Anchor::Left | Anchor::Top;
 const Anchors kAll = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
 
 // A window of 800 x 600 with a vertical bar at x 300 (10 wide, full height).
@@ -24,7 +24,7 @@ protected:
                          .anchors = Anchor::Left | Anchor::Top | Anchor::Bottom});
     std::unique_ptr<SplitterGeometry> splitter;
 
-    int add(const QString& name, ControlKind kind, QRect geometry, Anchors anchors = kLT, int container = -1,
+    int add(const QString& name, ControlKind kind, QRect geometry, Anchors anchors = kLeftTop, int container = -1,
             int page = -1)
     {
         return table.add({.name = name,
@@ -265,8 +265,8 @@ TEST_F(Splitter, AFixedControlHidesWhenTheBarCoversIt)
 TEST_F(Splitter, AControlStickingOutOfItsContainerIsHidden)
 {
     const int group = add("group", ControlKind::GroupBox, QRect(320, 100, 200, 200));
-    const int inner = add("inner", ControlKind::Other, QRect(330, 120, 100, 20), kLT, group);
-    const int wide = add("wide", ControlKind::Other, QRect(500, 150, 100, 20), kLT, group);
+    const int inner = add("inner", ControlKind::Other, QRect(330, 120, 100, 20), kLeftTop, group);
+    const int wide = add("wide", ControlKind::Other, QRect(500, 150, 100, 20), kLeftTop, group);
     auto& s = make([&](SplitterGeometry& g) { g.attach(group); });
     ASSERT_TRUE(s.attachment(wide));
     s.setPosition(320);

@@ -13,7 +13,7 @@ using namespace WebEntries;
 
 namespace {
 
-QString ids(int count, int first = 1)
+QString entryIds(int count, int first = 1)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
@@ -21,7 +21,7 @@ QString ids(int count, int first = 1)
     return list.join(',');
 }
 
-QString block(const QString& name, const QString& data = ids(67), const QString& extra = {})
+QString block(const QString& name, const QString& data = entryIds(67), const QString& extra = {})
 {
     return "JavaName:" + name + ":END\r\nJavaEmail:" + name.toLower() + "@example.com:END\r\n" + extra +
            "JavaData:" + data + ":END\r\n";
@@ -42,7 +42,7 @@ TEST(WebEntries, BlocksBecomeEntriesWithTheirFieldsCleanedUp)
                          "JavaName:Ann\r\nLee:END\r\nJavaEmail: ann @example.com:END\r\n"
                          "JavaInfo1:Sales\r\nfloor two:END\r\nJavaInfo2:B:END\r\nJavaInfo4:D:END\r\n"
                          "JavaTiebreaker:1 4 5:END\r\nJavaData:" +
-                         ids(63) + ":END\r\n" + block("Bob", ids(70, 5));
+                         entryIds(63) + ":END\r\n" + block("Bob", entryIds(70, 5));
     const auto entries = ReadBlocks(text);
     ASSERT_EQ(entries.size(), 2);
     const EntryClass& ann = *entries[0];
@@ -60,7 +60,7 @@ TEST(WebEntries, BlocksBecomeEntriesWithTheirFieldsCleanedUp)
 
 TEST(WebEntries, ATagCountsOnlyWhereAFieldBegins)
 {
-    const QString own = ids(67, 2);
+    const QString own = entryIds(67, 2);
     const QString forged = QString("7,").repeated(66) + "7";
     auto rest = [&](const QString& info1) {
         return "JavaEmail:dee@example.com:END\r\nJavaInfo1:" + info1 + ":END\r\nJavaTiebreaker:140:END\r\nJavaData:" +
@@ -118,13 +118,13 @@ TEST(WebEntries, MailsAsAMailProgramSendsThem)
         "from email.message import EmailMessage\n"
         "from email import charset\n"
         "box = mailbox.mbox(sys.argv[1])\n"
-        "ids = ','.join(str(i % 68 + 1) for i in range(1, 68))\n"
+        "entryIds = ','.join(str(i % 68 + 1) for i in range(1, 68))\n"
         "for name in ['Zo\\u00eb', 'Bob', 'Cy']:\n"
         "    m = EmailMessage()\n"
         "    m['Subject'] = 'Web entry'\n"
         "    m['From'] = 'form@example.com'\n"
         "    body = 'JavaName:' + name + ':END\\nJavaEmail:' + name.lower() + '@example.com:END\\n' \\\n"
-        "           'JavaInfo1:Caf\\u00e9:END\\nJavaData:' + ids + ':END\\n'\n"
+        "           'JavaInfo1:Caf\\u00e9:END\\nJavaData:' + entryIds + ':END\\n'\n"
         "    m.set_content(body, charset='utf-8', cte='quoted-printable')\n"
         "    box.add(m)\n"
         "box.flush()\n";

@@ -5,15 +5,6 @@
 
 #include "scoring/ScoringSystemClass.h"
 
-namespace {
-
-void setRule(FileClass& store, const char* key, const QList<double>& perRound)
-{
-    store.SetArrayDouble(QString::fromLatin1(key), perRound);
-}
-
-} // namespace
-
 TEST(EntryScoring, PickPercentage)
 {
     using Picks = QList<std::pair<int, int>>; // game, team

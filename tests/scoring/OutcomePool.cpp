@@ -1,4 +1,5 @@
 #include "OutcomePool.h"
+#include "ScoringFixture.h"
 
 #include "model/FileCipher.h"
 #include "model/HarborvaleGlobals.h"
@@ -10,10 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Seeds by position within a region, in bracket order: slot 16r + 1 holds the 1 seed, 16r + 2 the
-// 16 seed, 16r + 5 the 5 seed, 16r + 6 the 12 seed, and so on.
-constexpr int kSeedAtPosition[16] = {1, 16, 8, 9, 5, 12, 4, 13, 6, 11, 3, 14, 7, 10, 2, 15};
 
 QList<int> gamesInPlayingOrder()
 {

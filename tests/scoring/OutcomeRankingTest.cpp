@@ -16,9 +16,9 @@
 
 namespace {
 
-struct Ranked
+struct RankedEntry
 {
-    explicit Ranked(quint32 seed, int entries, double regionalFinalUpset)
+    explicit RankedEntry(quint32 seed, int entries, double regionalFinalUpset)
     {
         PoolShape shape;
         shape.seed = seed;
@@ -86,13 +86,13 @@ void expectSame(const OutcomeRanking& built, const OutcomeRanking& fresh)
 
 TEST(OutcomeRanking, BuiltAgainOnEarlierRoomItHoldsWhatAFreshOneHolds)
 {
-    const Ranked large(41, 600, 20);
-    const Ranked penalty(42, 250, -200);
+    const RankedEntry large(41, 600, 20);
+    const RankedEntry penalty(42, 250, -200);
     ASSERT_TRUE(penalty.plan->negativePoints);
-    const Ranked small(43, 40, 20);
-    const Ranked larger(44, 900, 20);
+    const RankedEntry small(43, 40, 20);
+    const RankedEntry larger(44, 900, 20);
     OutcomeRanking kept;
-    for (const Ranked* ranked : {&large, &penalty, &small, &larger, &penalty}) {
+    for (const RankedEntry* ranked : {&large, &penalty, &small, &larger, &penalty}) {
         SCOPED_TRACE(testing::Message() << ranked->copies.size() << " copies");
         kept.build(*ranked->plan, ranked->copies, 6, 3);
         const OutcomeRanking fresh(*ranked->plan, ranked->copies, 6, 3);
@@ -111,7 +111,7 @@ TEST(OutcomeRanking, RankedOnManyThreadsItHoldsWhatOneThreadRanks)
     // Enough copies that the sort runs in two parts, then in four, merged back into one order.
     for (const int entries : {9000, 17000}) {
         SCOPED_TRACE(testing::Message() << entries << " copies");
-        const Ranked many(45, entries, 20);
+        const RankedEntry many(45, entries, 20);
         const OutcomeRanking alone(*many.plan, many.copies, 6, 1);
         const OutcomeRanking shared(*many.plan, many.copies, 6, 8);
         expectSame(shared, alone);

@@ -55,11 +55,6 @@ void drawBracket(const ScoringPool& pool, EntryClass& entry, int lastGame, std::
     }
 }
 
-void setRule(FileClass& store, const char* key, const QList<double>& perRound)
-{
-    store.SetArrayDouble(QString::fromLatin1(key), perRound);
-}
-
 void expectSameScoring(const EntryClass& scored, const EntryClass& expected, const QString& what)
 {
     SCOPED_TRACE(what.toStdString());

@@ -17,6 +17,12 @@
 // 16r + 2 the 16 seed, slot 16r + 5 the 5 seed, slot 16r + 6 the 12 seed, and so on.
 inline constexpr int kSeedAtPosition[16] = {1, 16, 8, 9, 5, 12, 4, 13, 6, 11, 3, 14, 7, 10, 2, 15};
 
+// Sets one scoring rule's value for each round.
+inline void setRule(FileClass& store, const char* key, const QList<double>& perRound)
+{
+    store.SetArrayDouble(QString::fromLatin1(key), perRound);
+}
+
 struct ScoringPool
 {
     FileClass store;

@@ -8,11 +8,6 @@
 
 namespace {
 
-void setRule(FileClass& store, const char* key, const QList<double>& perRound)
-{
-    store.SetArrayDouble(QString::fromLatin1(key), perRound);
-}
-
 ScoringSystemClass makeSystem(ScoringPool& pool)
 {
     return ScoringSystemClass(pool.entries[0], pool.teams, pool.bracket, pool.store);

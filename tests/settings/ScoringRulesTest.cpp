@@ -111,7 +111,7 @@ TEST(ScoringRules, StoringWritesEveryColumnSwitchAndTheTieBreaker)
     EXPECT_EQ(again.on, rules.on);
     // The rules are written in this order, the points of every column first.
     QStringList order;
-    for (const auto& [key, value] : Settings(rules))
+    for (const auto& [key, value] : ScoringRules::Settings(rules))
         order.append(key.name);
     EXPECT_EQ(order, QStringList({"Scoring: Basic", "Scoring: Seed X Weights", "Scoring: Every Upset",
                                   "Scoring: Upset Seed Differential", "Using Basic Scoring",

@@ -18,7 +18,7 @@ const QString wViriRiv::kFormatMessage = QStringLiteral("Format must contain 'nn
 
 namespace {
 
-constexpr QSize kSize(326, 247);
+constexpr QSize kViriRivSize(326, 247);
 
 QWidget* makeFormatBox(QWidget* parent)
 {
@@ -28,7 +28,7 @@ QWidget* makeFormatBox(QWidget* parent)
 }
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kViriRivLayout = {
     // name            class                          left, top, width, height  anchors   caption
     {"StaticText1",    makeControl<QLabel>,           {14, 16, 68, 20},         kLeftTop, "Name:"},
     {"efName",         makeControl<QLineEdit>,        {90, 15, 216, 22},        kLeftTop},
@@ -51,7 +51,7 @@ wViriRiv::wViriRiv(QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Generate ViriRivs"));
-    m_layout = new WindowLayout(this, kSize, kLayout);
+    m_layout = new WindowLayout(this, kViriRivSize, kViriRivLayout);
     m_efName = m_layout->required<QLineEdit>(QStringLiteral("efName"));
     m_efEmail = m_layout->required<QLineEdit>(QStringLiteral("efEmail"));
     m_efNumber = m_layout->required<numberTextField>(QStringLiteral("efNumber"));
@@ -64,7 +64,7 @@ wViriRiv::wViriRiv(QWidget* parent)
     m_StaticText4 = m_layout->required<QLabel>(QStringLiteral("StaticText4"));
     for (int i = 0; i < 2; ++i)
         m_rbRandom.append(m_layout->required<QRadioButton>(QStringLiteral("rbRandom(%1)").arg(i)));
-    setFixedSize(kSize);
+    setFixedSize(kViriRivSize);
     for (QLabel* label : {StaticText1(), StaticText2(), StaticText3(), StaticText4()})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rbRandom(0)->setChecked(true);

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr QSize kSize(352, 77);
+constexpr QSize kProgressBarSize(352, 77);
 // A job that can be cancelled gets a row for its Cancel button below the bar.
 constexpr QSize kCancellableSize(352, 109);
 
 // Drawn at the cancellable size; Cancel keeps to the bottom-right corner as the window changes.
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kProgressBarLayout = {
     {"action", makeControl<QLabel>, {20, 14, 312, 20}, kLeftTop, "Saving..."},
     {"ProgressBar1", makeControl<QProgressBar>, {20, 37, 312, 20}, kLeftTop | Anchor::Right},
     {"bCancel",
@@ -35,7 +35,7 @@ wProgressBar::wProgressBar(QWidget* parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QString());
-    m_layout = new WindowLayout(this, kCancellableSize, kLayout);
+    m_layout = new WindowLayout(this, kCancellableSize, kProgressBarLayout);
     m_action = m_layout->required<QLabel>(QStringLiteral("action"));
     m_bar = m_layout->required<QProgressBar>(QStringLiteral("ProgressBar1"));
     m_cancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
@@ -43,13 +43,13 @@ wProgressBar::wProgressBar(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &wProgressBar::cancel);
     m_bar->setTextVisible(false);
     m_bar->setRange(0, 0);
-    setFixedSize(kSize);
+    setFixedSize(kProgressBarSize);
 
     const QRect over =
         parentWidget() ? parentWidget()->geometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    const int left = over.left() + over.width() / 2 - kSize.width() / 2;
-    const int top = over.top() + over.height() / 2 - kSize.height() / 2;
-    setGeometry(left, top, kSize.width(), kSize.height());
+    const int left = over.left() + over.width() / 2 - kProgressBarSize.width() / 2;
+    const int top = over.top() + over.height() / 2 - kProgressBarSize.height() / 2;
+    setGeometry(left, top, kProgressBarSize.width(), kProgressBarSize.height());
     setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     show();
 }
@@ -58,7 +58,7 @@ void wProgressBar::setCancellable(bool cancellable)
 {
     m_cancellable = cancellable;
     m_cancel->setVisible(cancellable);
-    setFixedSize(cancellable ? kCancellableSize : kSize);
+    setFixedSize(cancellable ? kCancellableSize : kProgressBarSize);
 }
 
 void wProgressBar::UpdateNow()

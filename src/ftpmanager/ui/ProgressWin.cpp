@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr QSize kSize(253, 123);
+constexpr QSize kProgressWinSize(253, 123);
 
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kProgressWinLayout = {
     {"AbortButton", makeControl<QPushButton>, {167, 85, 69, 20}, kLeftTop, "Abort"},
     {"TaskField", makeControl<QLabel>, {14, 11, 222, 20}},
     {"ProgressField", makeControl<QLabel>, {14, 32, 222, 20}},
@@ -28,13 +28,13 @@ ProgressWin::ProgressWin(QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Progress"));
-    m_layout = new WindowLayout(this, kSize, kLayout);
+    m_layout = new WindowLayout(this, kProgressWinSize, kProgressWinLayout);
     m_AbortButton = m_layout->required<QPushButton>(QStringLiteral("AbortButton"));
     m_TaskField = m_layout->required<QLabel>(QStringLiteral("TaskField"));
     m_ProgressField = m_layout->required<QLabel>(QStringLiteral("ProgressField"));
     m_TransferBar = m_layout->required<QProgressBar>(QStringLiteral("TransferBar"));
     m_TransferDetails = m_layout->required<QLabel>(QStringLiteral("TransferDetails"));
-    setFixedSize(kSize);
+    setFixedSize(kProgressWinSize);
 
     m_AbortButton->setFont(DesignFonts::System(13));
     m_AbortButton->setAutoDefault(false);

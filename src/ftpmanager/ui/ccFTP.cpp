@@ -88,7 +88,7 @@ constexpr QSize kDesignSize(850, 502);
 constexpr int kHiddenDisabled = LayoutRow::Hidden | LayoutRow::Disabled;
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kFtpLayout = {
     {"FileList",      makeControl<Listbox>,     {244, 46, 586, 419}, kAllEdges},
     {"RootButton",    makeControl<QPushButton>, {26, 430, 100, 20},  kLeftTop, "Root Directory", {}, -1, LayoutRow::Hidden},
     {"TypeMenu",      makeControl<QComboBox>,   {26, 462, 89, 20},   kLeftTop, "Automatic\nBinary\nText", {}, -1, kHiddenDisabled},
@@ -145,7 +145,7 @@ ccFTP::~ccFTP()
 
 void ccFTP::BuildControls()
 {
-    m_layout = new WindowLayout(this, kDesignSize, kLayout);
+    m_layout = new WindowLayout(this, kDesignSize, kFtpLayout);
     m_FileList = m_layout->required<Listbox>(QStringLiteral("FileList"));
     m_RootButton = m_layout->required<QPushButton>(QStringLiteral("RootButton"));
     m_TypeMenu = m_layout->required<QComboBox>(QStringLiteral("TypeMenu"));

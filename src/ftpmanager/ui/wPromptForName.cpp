@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr QSize kSize(200, 113);
+constexpr QSize kPromptForNameSize(200, 113);
 
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kPromptForNameLayout = {
     {"efName", makeControl<QLineEdit>, {20, 39, 160, 20}, Anchor::Left | Anchor::Top | Anchor::Right},
     {"stCaption", makeControl<QLabel>, {20, 14, 160, 20}, kLeftTop, "Save Set As:"},
     {"bAction", makeControl<QPushButton>, {110, 73, 70, 20}, kRightBottom, "Save"},
@@ -26,12 +26,12 @@ wPromptForName::wPromptForName(QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Save"));
-    m_layout = new WindowLayout(this, kSize, kLayout);
+    m_layout = new WindowLayout(this, kPromptForNameSize, kPromptForNameLayout);
     m_efName = m_layout->required<QLineEdit>(QStringLiteral("efName"));
     m_stCaption = m_layout->required<QLabel>(QStringLiteral("stCaption"));
     m_bAction = m_layout->required<QPushButton>(QStringLiteral("bAction"));
     m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));
-    setFixedSize(kSize);
+    setFixedSize(kPromptForNameSize);
     for (QWidget* control : std::initializer_list<QWidget*>{m_efName, m_stCaption, m_bAction, m_bCancel})
         control->setFont(DesignFonts::System());
     m_bCancel->setAutoDefault(false);

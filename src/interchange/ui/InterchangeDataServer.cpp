@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kBracketPage = 0;
+constexpr int kDataServerBracketPage = 0;
 
 // The window's own request for the asynchronous download: made with the window, reused for every
 // download of it, and ended with it.
@@ -79,7 +79,7 @@ bool InterchangeCommands::CheckHTTPSettings(PoolWindowServices& window)
 bool InterchangeCommands::Download_Results_Action(PoolWindowServices& window, bool async)
 {
     PoolDocument& pool = window.pool();
-    window.GoToPanel(kBracketPage);
+    window.GoToPanel(kDataServerBracketPage);
     pool.ResultsDownloadStarted();
     if (!CheckHTTPSettings(window))
         return false;

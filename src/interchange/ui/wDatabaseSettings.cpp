@@ -20,7 +20,7 @@
 
 namespace {
 
-const QSize kSize(449, 184);
+const QSize kDatabaseSettingsSize(449, 184);
 const QString kEmailTag = QStringLiteral("Enter your account email to create access to our databases.");
 const QString kCodeTag =
     QStringLiteral("Do NOT use your email password but do use something you can remember easily.");
@@ -28,7 +28,7 @@ const QString kIndexTag = QStringLiteral("Each file must have a unique ID");
 
 // clang-format off
 // The own-server section lies below the window's bottom edge, out of reach.
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kDatabaseSettingsLayout = {
     // name              class                           left, top, width, height  anchors   caption
     {"stEmail",          makeControl<QLabel>,            {30, 11, 132, 20},        kLeftTop, "Account Email"},
     {"efpoolMgrKey",     makeControl<QLineEdit>,         {174, 11, 255, 22},       kLeftTop, {}, {}, -1, LayoutRow::Disabled},
@@ -55,8 +55,8 @@ wDatabaseSettings::wDatabaseSettings(PoolWindowServices& window)
       wb(window)
 {
     setWindowTitle(QStringLiteral("Database Settings"));
-    m_layout = new WindowLayout(this, kSize, kLayout);
-    setFixedSize(kSize);
+    m_layout = new WindowLayout(this, kDatabaseSettingsSize, kDatabaseSettingsLayout);
+    setFixedSize(kDatabaseSettingsSize);
     m_stEmail = m_layout->required<QLabel>(QStringLiteral("stEmail"));
     m_efpoolMgrKey = m_layout->required<QLineEdit>(QStringLiteral("efpoolMgrKey"));
     m_stSecurity = m_layout->required<QLabel>(QStringLiteral("stSecurity"));

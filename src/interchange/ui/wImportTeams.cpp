@@ -21,10 +21,10 @@
 
 namespace {
 
-const QSize kSize(444, 361);
+const QSize kImportTeamsSize(444, 361);
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kImportTeamsLayout = {
     // name               class                        left, top, width, height  anchors
     {"bCheckForFiles",    makeControl<QPushButton>,    {20, 14, 150, 20},        kLeftTop,  "Check For Files..."},
     {"ProgressBar1",      makeControl<QProgressBar>,   {232, 14, 191, 18},       Anchor::Left | Anchor::Top | Anchor::Right, {}, {}, -1, LayoutRow::Hidden},
@@ -44,7 +44,7 @@ wImportTeams::wImportTeams(PoolWindowServices& window)
 {
     setWindowTitle(QStringLiteral("Import Pool Teams"));
     setMinimumSize(64, 64);
-    m_layout = new WindowLayout(this, kSize, kLayout);
+    m_layout = new WindowLayout(this, kImportTeamsSize, kImportTeamsLayout);
     m_bCheckForFiles = m_layout->required<QPushButton>(QStringLiteral("bCheckForFiles"));
     m_ProgressBar1 = m_layout->required<QProgressBar>(QStringLiteral("ProgressBar1"));
     m_StaticText1 = m_layout->required<QLabel>(QStringLiteral("StaticText1"));

@@ -28,7 +28,7 @@ const QString kConnectionTypes = QStringLiteral(
     "TLS Version 1\nTLS Version 1.1\nTLS Version 1.2");
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kEmailSettingsLayout = {
     // name                 class                          left, top, width, height  anchors   caption
     {"efEmailName",         makeControl<QLineEdit>,        {184, 17, 200, 20},       kLeftTop},
     {"efEmailAddress",      makeControl<QLineEdit>,        {184, 48, 200, 20},       kLeftTop},
@@ -55,7 +55,7 @@ const QList<LayoutRow> kLayout = {
 
 ccEmailSettings::ccEmailSettings(QWidget* parent) : QWidget(parent)
 {
-    m_layout = new WindowLayout(this, QSize(404, 301), kLayout);
+    m_layout = new WindowLayout(this, QSize(404, 301), kEmailSettingsLayout);
     m_efServer = m_layout->required<QLineEdit>(QStringLiteral("efServer"));
     m_efEmailAddress = m_layout->required<QLineEdit>(QStringLiteral("efEmailAddress"));
     m_cbUseAuthentication = m_layout->required<QCheckBox>(QStringLiteral("cbUseAuthentication"));

@@ -10,7 +10,7 @@
 namespace {
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kSmtpServerLayout = {
     // name        class                            left, top, width, height  anchors
     {"ccSettings", makeControl<ccEmailSettings>,    {0, 0, 401, 295},         kLeftTop},
     {"bCancel",    makeControl<QPushButton>,        {209, 307, 80, 20},       kRightBottom, "Cancel"},
@@ -23,7 +23,7 @@ const QList<LayoutRow> kLayout = {
 dSMTP_Server::dSMTP_Server(PoolWindowServices& window, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("SMTP Information"));
-    m_layout = new WindowLayout(this, QSize(401, 345), kLayout);
+    m_layout = new WindowLayout(this, QSize(401, 345), kSmtpServerLayout);
     m_ccSettings = m_layout->required<ccEmailSettings>(QStringLiteral("ccSettings"));
     m_bSave = m_layout->required<QPushButton>(QStringLiteral("bSave"));
     m_bCancel = m_layout->required<QPushButton>(QStringLiteral("bCancel"));

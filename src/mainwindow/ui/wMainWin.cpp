@@ -41,7 +41,7 @@ const QSize kMinimumSize(550, 400);
 const QSize kMaximumSize(32000, 32000);
 
 constexpr Anchors kLeftTopBottom = Anchor::Left | Anchor::Top | Anchor::Bottom;
-constexpr Anchors kLeftTopRight = Anchor::Left | Anchor::Top | Anchor::Right;
+constexpr Anchors kMainLeftTopRight = Anchor::Left | Anchor::Top | Anchor::Right;
 constexpr Anchors kLeftRight = Anchor::Left | Anchor::Right;
 constexpr Anchors kTopRight = Anchor::Top | Anchor::Right;
 
@@ -49,13 +49,13 @@ const QString kPanel = QStringLiteral("ppWindow");
 const QString kEmails = QStringLiteral("GroupBox1");
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kMainWinLayout = {
     // name                    class                             left, top, width, height  anchors
     {"ppWindow",               makeControl<QStackedWidget>,      {-6, 2, 994, 750},        kAllEdges},
     {"cWebFormBack",           makeControl<cRectangle>,          {15, 20, 610, 426},       kLeftTop, {}, kPanel, wMainWin::kWebFormPage},
     {"cclWebEntryForm",        makeControl<QWidget>,             {36, 37, 571, 390},       kLeftTop, {}, "cWebFormBack"},
     {"GroupBox1",              makeControl<QGroupBox>,           {8, 17, 398, 702},        kLeftTopBottom, "Import from Emails", kPanel, wMainWin::kImportPage},
-    {"StaticText1(7)",         makeControl<QLabel>,              {32, 186, 205, 42},       kLeftTopRight,
+    {"StaticText1(7)",         makeControl<QLabel>,              {32, 186, 205, 42},       kMainLeftTopRight,
      "Copy the SOURCE of Email and Paste it into the field below.", kEmails},
     {"efWebEntryContents",     makeControl<QPlainTextEdit>,      {32, 229, 350, 200},      kAllEdges, {}, kEmails},
     {"rbEmailImport(2)",       makeControl<QRadioButton>,        {36, 145, 170, 20},       kLeftTop, "Import Email Contents", kEmails},
@@ -181,7 +181,7 @@ void wMainWin::BuildLayout()
     m_content->setMinimumSize(kMinimumSize);
     m_content->setMaximumSize(kMaximumSize);
     setCentralWidget(m_content);
-    m_layout = new WindowLayout(m_content, kDesignSize, kLayout);
+    m_layout = new WindowLayout(m_content, kDesignSize, kMainWinLayout);
     m_ppWindow = m_layout->required<QStackedWidget>(QStringLiteral("ppWindow"));
     m_cWebFormBack = m_layout->required<cRectangle>(QStringLiteral("cWebFormBack"));
     m_cclWebEntryForm = m_layout->required<QWidget>(QStringLiteral("cclWebEntryForm"));

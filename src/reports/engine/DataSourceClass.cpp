@@ -18,7 +18,7 @@ namespace {
 
 const QString kTotals = QStringLiteral("*****   TOTALS   *****");
 
-void showMessage(const QString& message)
+void showLoadMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
 }
@@ -856,13 +856,13 @@ void DataSourceClass::LoadReport(const ReportClass& report)
     for (int i = 0; i < n; ++i) {
         const FieldClass* field = report.fields[i].get();
         if (!field) {
-            showMessage(QStringLiteral("ERROR: Problem Loading Report."));
+            showLoadMessage(QStringLiteral("ERROR: Problem Loading Report."));
             return;
         }
         const int c = field->order;
         ColOrder[i] = c;
         if (c < 0 || c >= n) {
-            showMessage(QStringLiteral("ERROR: Problem Loading Report."));
+            showLoadMessage(QStringLiteral("ERROR: Problem Loading Report."));
             return;
         }
         Heading[c] = field->webName;
@@ -922,7 +922,7 @@ void DataSourceClass::LoadDataSource()
             ++unread;
         shown->errorRow = r;
         shown->errorField = unread;
-        showMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
+        showLoadMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
         break;
     }
     m_store = std::move(shown);
@@ -951,7 +951,7 @@ void DataSourceClass::LoadListbox(ReportTableView& list) const
     list.setColumnCount(columns);
     list.InitSort();
     if (cut) {
-        showMessage(QStringLiteral("You have selected more entries than the maximum allowed (60). "
+        showLoadMessage(QStringLiteral("You have selected more entries than the maximum allowed (60). "
                                    "Harborvale will now display the first 60."));
     }
 

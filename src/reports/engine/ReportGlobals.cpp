@@ -45,7 +45,7 @@ const QList<TemplateDefault>& templateDefaults()
 constexpr int kRestoredTemplates = 7;
 const QString kPreviousVersionFolder = QStringLiteral("Harborvale 2013");
 
-void showMessage(const QString& message)
+void showTemplateMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
 }
@@ -79,7 +79,7 @@ QString GetTemplate(const QString& templateName, const FileClass* poolStore)
         }
         return {};
     } catch (...) {
-        showMessage(QStringLiteral("ERROR: Problem occured in GetTemplate method."));
+        showTemplateMessage(QStringLiteral("ERROR: Problem occured in GetTemplate method."));
         return {};
     }
 }
@@ -112,7 +112,7 @@ QString ConvertTemplate(const QString& fileName)
             throw std::runtime_error("the previous version's file cannot be read");
         return QString::fromUtf8(bytes);
     } catch (...) {
-        showMessage(QStringLiteral("ERROR: Occurred in ConvertTemplate."));
+        showTemplateMessage(QStringLiteral("ERROR: Occurred in ConvertTemplate."));
         return {};
     }
 }

@@ -20,7 +20,7 @@ bool showsStandingsRows(int report)
     return report == 0 || report == 1 || report == 5 || report == 6;
 }
 
-void showMessage(const QString& message)
+void showUpgradeMessage(const QString& message)
 {
     HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
 }
@@ -111,7 +111,7 @@ void ReportManager::AddFieldToReport(int position, const QString& fieldLine)
                 ++field.order;
         }
     } catch (...) {
-        showMessage(QStringLiteral("ERROR: Problem in AddFieldToReport function."));
+        showUpgradeMessage(QStringLiteral("ERROR: Problem in AddFieldToReport function."));
     }
 }
 
@@ -124,7 +124,7 @@ std::shared_ptr<ReportClass> ReportManager::CopyReport(const ReportClass& source
         CopyReportFields(source, *copy);
         return copy;
     } catch (...) {
-        showMessage(QStringLiteral("ERROR: Problem in CopyReport function. Please report this error."));
+        showUpgradeMessage(QStringLiteral("ERROR: Problem in CopyReport function. Please report this error."));
         return nullptr;
     }
 }
@@ -132,7 +132,7 @@ std::shared_ptr<ReportClass> ReportManager::CopyReport(const ReportClass& source
 void ReportManager::CopyReportFields(const ReportClass& source, ReportClass& target)
 {
     if (source.fields.size() < target.fields.size()) {
-        showMessage(QStringLiteral("Error in CopyReportFields"));
+        showUpgradeMessage(QStringLiteral("Error in CopyReportFields"));
         return;
     }
     // The target gets records of its own: a later edit of one report never shows in another.

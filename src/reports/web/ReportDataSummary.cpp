@@ -18,7 +18,7 @@
 namespace {
 
 const QString kSharePattern = QStringLiteral("#%");
-constexpr int kTeams = BracketTopology::kNumberOfTeams;
+constexpr int kSummaryTeams = BracketTopology::kNumberOfTeams;
 constexpr int kRounds = 7; // 0 the First Four to 6 the final
 
 } // namespace
@@ -41,7 +41,7 @@ void ReportData::CreateDSsummary(bool viriRiv, ProgressWindow* progress)
 QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) const
 {
     const FileClass& fc = w.fc();
-    std::array<std::array<int, kRounds>, kTeams + 1> count{};
+    std::array<std::array<int, kRounds>, kSummaryTeams + 1> count{};
     int counted = 0;
     const bool includeBogus = fc.GetBoolean(PoolKeys::IncludeBogusEntries);
     for (qsizetype e = 1; e < w.poolEntries().size(); ++e) {
@@ -52,7 +52,7 @@ QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) cons
         for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
             // No pick, or a team the bracket does not have, counts for no team.
             const int team = entry->picks(game);
-            if (team >= 1 && team <= kTeams)
+            if (team >= 1 && team <= kSummaryTeams)
                 ++count[size_t(team)][size_t(ScoringSystemClass::RoundOfGame(game))];
         }
         if (progress)
@@ -64,7 +64,7 @@ QStringList ReportData::SummaryRows(bool viriRiv, ProgressWindow* progress) cons
     const std::array<int, 4> firstFour = FirstFourPositions(fc);
     const QChar tab = Globals::kTab;
     QStringList rows;
-    for (int t = 1; t <= kTeams; ++t) {
+    for (int t = 1; t <= kSummaryTeams; ++t) {
         // A First Four team plays only where its game is in use.
         if (t > 64 && firstFour[size_t(t - 65)] == 0)
             continue;

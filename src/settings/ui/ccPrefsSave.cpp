@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kPctColumn = 1;
+constexpr int kSavePctColumn = 1;
 // The pool window's page that shows the bracket.
 constexpr int kBracketPage = 0;
 
@@ -63,7 +63,7 @@ QString ccPrefs::TypedValuesProblem(int& page) const
         }
     }
     for (int row = 0; row < lbPayoutPct()->ListCount(); ++row) {
-        const QString cell = lbPayoutPct()->CurrentText(row, kPctColumn);
+        const QString cell = lbPayoutPct()->CurrentText(row, kSavePctColumn);
         if (QString problem = Payouts::PercentageProblem(row + 1, cell); !problem.isEmpty()) {
             page = PrefsPages::kPayouts;
             return problem;
@@ -207,7 +207,7 @@ void ccPrefs::ApplyPayouts()
 {
     QStringList cells;
     for (int row = 0; row < lbPayoutPct()->ListCount(); ++row)
-        cells.append(lbPayoutPct()->CurrentText(row, kPctColumn));
+        cells.append(lbPayoutPct()->CurrentText(row, kSavePctColumn));
     Payouts::Store(pool(), Payouts::Percentages(cells), efPayoutPlaces()->text());
 }
 

@@ -81,7 +81,7 @@ QString indexed(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-QList<LayoutRow> makeLayout()
+QList<LayoutRow> makeScoringLayout()
 {
     // clang-format off
     QList<LayoutRow> rows = {
@@ -141,7 +141,7 @@ QList<LayoutRow> makeLayout()
 
 ccScoring::ccScoring(QWidget* parent) : QWidget(parent)
 {
-    m_layout = new WindowLayout(this, kDesignSize, makeLayout());
+    m_layout = new WindowLayout(this, kDesignSize, makeScoringLayout());
 
     const QFont small = DesignFonts::SmallSystem();
     for (QLabel* label : findChildren<QLabel*>()) {

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr QSize kSize(300, 186);
+constexpr QSize kEditTeamSize(300, 186);
 constexpr int kRecordLength = 2;
 constexpr int kAbbrLength = 10;
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kEditTeamLayout = {
     // name           class                           left, top, width, height  anchors   caption
     {"StaticText1(1)", makeControl<QLabel>,           {10, 16, 60, 20},         kLeftTop, "Seed"},
     {"efSeed",         makeControl<QLineEdit>,        {78, 14, 50, 22},         kLeftTop},
@@ -69,7 +69,7 @@ private:
 
 } // namespace
 
-wEditTeam::wEditTeam(QWidget* parent) : PrefsSheet(parent, QStringLiteral("Edit Team"), kSize, kLayout)
+wEditTeam::wEditTeam(QWidget* parent) : PrefsSheet(parent, QStringLiteral("Edit Team"), kEditTeamSize, kEditTeamLayout)
 {
     QFont bold = DesignFonts::SmallSystem();
     bold.setBold(true);

@@ -26,7 +26,7 @@
 namespace {
 
 // The content area as the window was drawn; its width never changes.
-const QSize kDesignSize(657, 540);
+const QSize kPrefsDesignSize(657, 540);
 
 constexpr Anchors kBottomAcross = Anchor::Left | Anchor::Right | Anchor::Bottom;
 
@@ -39,7 +39,7 @@ QWidget* makeSeparator(QWidget* parent)
 }
 
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kPrefsLayout = {
     // name          class                   left, top, width, height  anchors        caption
     {"cclPrefs",     makeControl<ccPrefs>,   {0, 0, 657, 401},         kLeftTop},
     {"Separator1",   makeSeparator,          {0, 486, 657, 2},         kBottomAcross},
@@ -66,11 +66,11 @@ wPrefsWin::wPrefsWin(PoolWindowServices& window)
     m_scroller->setWidgetResizable(true);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content = new QWidget;
-    m_layout = new WindowLayout(m_content, kDesignSize, kLayout);
+    m_layout = new WindowLayout(m_content, kPrefsDesignSize, kPrefsLayout);
     m_scroller->setWidget(m_content);
     setCentralWidget(m_scroller);
-    setFixedWidth(kDesignSize.width());
-    SetContentHeight(kDesignSize.height());
+    setFixedWidth(kPrefsDesignSize.width());
+    SetContentHeight(kPrefsDesignSize.height());
     bOK()->setDefault(true);
     connect(bOK(), &QPushButton::clicked, this, &wPrefsWin::bOK_Action);
     connect(bCancel(), &QPushButton::clicked, this, &wPrefsWin::bCancel_Action);

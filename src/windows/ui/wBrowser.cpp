@@ -18,7 +18,7 @@
 
 namespace {
 
-const QList<LayoutRow>& layoutRows()
+const QList<LayoutRow>& browserLayoutRows()
 {
     static const QList<LayoutRow> rows = {
         {"efUrl", makeControl<QLineEdit>, {184, 14, 644, 22}, Anchor::Left | Anchor::Right | Anchor::Top},
@@ -67,7 +67,7 @@ wBrowser::wBrowser(const QString& domain, QWidget* parent) : WindowMenuWindow(pa
     setMaximumSize(32000, 32000);
     auto* content = new QWidget(this);
     setCentralWidget(content);
-    m_layout = new WindowLayout(content, QSize(900, 640), layoutRows());
+    m_layout = new WindowLayout(content, QSize(900, 640), browserLayoutRows());
     m_efUrl = m_layout->required<QLineEdit>(QStringLiteral("efUrl"));
     m_bGo = m_layout->required<QPushButton>(QStringLiteral("bGo"));
     m_hViewer = m_layout->required<HTMLView>(QStringLiteral("hViewer"));

@@ -79,7 +79,7 @@ private:
     bool m_pressed = false;
 };
 
-const QList<LayoutRow>& layoutRows()
+const QList<LayoutRow>& textEditLayoutRows()
 {
     static const QList<LayoutRow> rows = {
         {"StaticText1(1)", makeControl<QLabel>, {20, 16, 40, 16}, kLeftTop, "Font"},
@@ -122,7 +122,7 @@ wTextEdit::wTextEdit()
     setWindowTitle(QStringLiteral("Fonts"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    m_layout = new WindowLayout(this, QSize(219, 111), layoutRows());
+    m_layout = new WindowLayout(this, QSize(219, 111), textEditLayoutRows());
     for (int index : {0, 1, 2})
         m_StaticText1.append(m_layout->required<QLabel>(QStringLiteral("StaticText1(%1)").arg(index)));
     m_SizeMenu = m_layout->required<QPushButton>(QStringLiteral("SizeMenu"));

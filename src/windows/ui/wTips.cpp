@@ -18,7 +18,7 @@
 
 namespace {
 
-const QList<LayoutRow>& layoutRows()
+const QList<LayoutRow>& tipsLayoutRows()
 {
     static const QList<LayoutRow> rows = {
         {"bClose", makeControl<QPushButton>, {260, 210, 80, 20}, kRightBottom, "Close"},
@@ -44,7 +44,7 @@ wTips::wTips(PoolSettingsAccess pool, const QString& text, QWidget* parent)
     setWindowTitle(QStringLiteral("Harborvale Tips"));
     setMinimumSize(64, 64);
     setModal(true);
-    m_layout = new WindowLayout(this, QSize(360, 250), layoutRows());
+    m_layout = new WindowLayout(this, QSize(360, 250), tipsLayoutRows());
     m_bClose = m_layout->required<QPushButton>(QStringLiteral("bClose"));
     m_bPrev = m_layout->required<QPushButton>(QStringLiteral("bPrev"));
     m_bNext = m_layout->required<QPushButton>(QStringLiteral("bNext"));

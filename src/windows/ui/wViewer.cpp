@@ -14,7 +14,7 @@
 
 namespace {
 
-const QList<LayoutRow>& layoutRows()
+const QList<LayoutRow>& viewerLayoutRows()
 {
     static const QList<LayoutRow> rows = {
         {"htmlPreview", makeControl<HTMLView>, {20, 14, 500, 414}, kAllEdges},
@@ -33,7 +33,7 @@ wViewer::wViewer(QWidget* parent) : WindowMenuWindow(parent)
     setMaximumSize(32000, 32000);
     auto* content = new QWidget(this);
     setCentralWidget(content);
-    m_layout = new WindowLayout(content, QSize(540, 480), layoutRows());
+    m_layout = new WindowLayout(content, QSize(540, 480), viewerLayoutRows());
     m_htmlPreview = m_layout->required<HTMLView>(QStringLiteral("htmlPreview"));
     m_bDone = m_layout->required<QPushButton>(QStringLiteral("bDone"));
     m_bPrint = m_layout->required<QPushButton>(QStringLiteral("bPrint"));

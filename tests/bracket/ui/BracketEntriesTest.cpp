@@ -20,7 +20,7 @@
 
 namespace {
 
-QStringList column(const TypeSelectListbox* list, int c)
+QStringList listColumn(const TypeSelectListbox* list, int c)
 {
     QStringList cells;
     for (int row = 0; row < list->ListCount(); ++row)
@@ -56,9 +56,9 @@ TEST_F(BracketPaneTest, TheListShowsTheResultsFirstThenTheFilteredEntriesByName)
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
-    EXPECT_EQ(column(list, 2), QStringList({"The Results", "Amy", "Bob", "Zed"}));
-    EXPECT_EQ(column(list, 1), QStringList({"0", "2", "3", "1"}));
-    EXPECT_EQ(column(list, 0), QStringList({"", "*", "", ""}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"The Results", "Amy", "Bob", "Zed"}));
+    EXPECT_EQ(listColumn(list, 1), QStringList({"0", "2", "3", "1"}));
+    EXPECT_EQ(listColumn(list, 0), QStringList({"", "*", "", ""}));
     EXPECT_TRUE(list->CellBold(0, 2));
     EXPECT_TRUE(list->CellItalic(2, 2));
     EXPECT_FALSE(list->CellItalic(1, 2));
@@ -69,17 +69,17 @@ TEST_F(BracketPaneTest, TheListShowsTheResultsFirstThenTheFilteredEntriesByName)
     // The filters count only what they show, and leave the entries alone.
     settle(window->pool());
     pane->cbShowQPs()->click();
-    EXPECT_EQ(column(list, 2), QStringList({"The Results", "Bob", "Zed"}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"The Results", "Bob", "Zed"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (2)"));
     EXPECT_FALSE(window->pool().Setting(PoolKeys::ShowQuickPicksInList).toBool());
     EXPECT_FALSE(window->pool().Saved());
     pane->cbShowMains()->click();
-    EXPECT_EQ(column(list, 2), QStringList({"The Results"}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"The Results"}));
     EXPECT_EQ(pane->bbSortBrackets()->text(), QStringLiteral("Brackets (0)"));
     EXPECT_FALSE(window->pool().Setting(PoolKeys::ShowMainsInList).toBool());
     EXPECT_EQ(window->pool().poolEntries().size(), 4);
     pane->cbShowQPs()->click();
-    EXPECT_EQ(column(list, 2), QStringList({"The Results", "Amy"}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"The Results", "Amy"}));
 }
 
 TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbersTheEntries)
@@ -89,21 +89,21 @@ TEST_F(BracketPaneTest, EachSortOrderKeepsTheResultsOnTopAndPoolIDOrderRenumbers
     ccBracketControl* pane = openPane(pool);
     ASSERT_TRUE(pane);
     TypeSelectListbox* list = pane->eLb();
-    EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
 
     settle(window->pool());
     chooseSortRow(pane, 2); // type: main entries before quick picks
-    EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Bob", "Zed", "Amy"}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"Zzz Results", "Bob", "Zed", "Amy"}));
     EXPECT_EQ(window->pool().Setting(PoolKeys::ListSortIndex).toInt(), 1);
     EXPECT_FALSE(window->pool().Saved());
 
     chooseSortRow(pane, 3); // pool ID: array order, every entry renumbered
-    EXPECT_EQ(column(list, 1), QStringList({"0", "1", "2", "3"}));
+    EXPECT_EQ(listColumn(list, 1), QStringList({"0", "1", "2", "3"}));
     const auto& entries = window->pool().poolEntries();
     EXPECT_EQ(QList<int>({entries[1]->ID, entries[2]->ID, entries[3]->ID}), QList<int>({0, 1, 2}));
 
     chooseSortRow(pane, 1);
-    EXPECT_EQ(column(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
+    EXPECT_EQ(listColumn(list, 2), QStringList({"Zzz Results", "Amy", "Bob", "Zed"}));
     // The heading row of the menu chooses nothing; the caption stays as the last refill left it.
     chooseSortRow(pane, 0);
     EXPECT_EQ(window->pool().Setting(PoolKeys::ListSortIndex).toInt(), 0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-void clickSlot(CanvasClass* slot)
+void clickBracketSlot(CanvasClass* slot)
 {
     QTest::mousePress(slot, Qt::LeftButton, {}, QPoint(10, 8));
     QTest::mouseRelease(slot, Qt::LeftButton, {}, QPoint(10, 8));
@@ -169,7 +169,7 @@ TEST_F(TwoPoolsTest, ResultsEnteredInOnePoolPromptForBaselinesWhateverTheOtherSh
     single.pane->eLb()->setListIndex(0);
     int prompts = 0;
     countBaselines(single.pool(), prompts);
-    clickSlot(single.pane->bTeam[1]);
+    clickBracketSlot(single.pane->bTeam[1]);
     EXPECT_EQ(prompts, 1);
     closeAll();
 
@@ -188,7 +188,7 @@ TEST_F(TwoPoolsTest, ResultsEnteredInOnePoolPromptForBaselinesWhateverTheOtherSh
     int promptsB = 0;
     countBaselines(a.pool(), promptsA);
     countBaselines(b.pool(), promptsB);
-    clickSlot(a.pane->bTeam[1]);
+    clickBracketSlot(a.pane->bTeam[1]);
     EXPECT_EQ(promptsA, 1);
     EXPECT_EQ(promptsB, 0);
     EXPECT_EQ(a.pool().poolEntries()[0]->picks(1), 1);

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString webEntry(const QString& name)
+QString postedWebEntry(const QString& name)
 {
     QStringList ids;
     for (int game = 1; game <= 67; ++game)
@@ -213,7 +213,7 @@ TEST_F(InterchangeCommandsTest, AnOlderPoolsPicksLandOnTheirGames)
 TEST_F(InterchangeCommandsTest, PastedWebEntriesAreAddedSelectedAndShown)
 {
     PoolDocument& pool = openPool();
-    services->contents = "Hello,\n\n" + webEntry("Cy") + webEntry("Cy") + "=\n" + webEntry("Di");
+    services->contents = "Hello,\n\n" + postedWebEntry("Cy") + postedWebEntry("Cy") + "=\n" + postedWebEntry("Di");
     commands.bImportContents_Action(*services);
     EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy", "Di"}));
     EXPECT_EQ(ids().mid(3), QList<int>({5, 6}));
@@ -221,7 +221,7 @@ TEST_F(InterchangeCommandsTest, PastedWebEntriesAreAddedSelectedAndShown)
     EXPECT_EQ(services->selectedAfter, QList<int>({2}));
     EXPECT_EQ(services->page, 0);
     EXPECT_FALSE(pool.scoresNeedUpdating());
-    EXPECT_EQ(InterchangeCommands::Import_Java_File(*services, webEntry("Ed")), 1);
+    EXPECT_EQ(InterchangeCommands::Import_Java_File(*services, postedWebEntry("Ed")), 1);
 
     services->contents = "javaname:Ed:END JavaEmail:e:END JavaData:1:END";
     commands.bImportContents_Action(*services);
@@ -235,10 +235,10 @@ TEST_F(InterchangeCommandsTest, EmailsFromAFolderAFileOrAMailbox)
     PoolDocument& pool = openPool();
     QDir(path("")).mkdir("mails");
     QDir(path("")).mkdir("mails/sub");
-    writeFile("mails/1.eml", ("Subject: a\n\n" + webEntry("Cy")).toUtf8());
+    writeFile("mails/1.eml", ("Subject: a\n\n" + postedWebEntry("Cy")).toUtf8());
     writeFile("mails/2.eml", "Subject: spam\n\nnothing here");
-    writeFile("mails/sub/3.eml", webEntry("Sub").toUtf8());
-    writeFile("mails/4.eml", webEntry("Di").toUtf8());
+    writeFile("mails/sub/3.eml", postedWebEntry("Sub").toUtf8());
+    writeFile("mails/4.eml", postedWebEntry("Di").toUtf8());
     services->choice = 0;
     choosers.folderAnswers = {path("mails")};
     commands.bImportEmail_Action(*services);
@@ -258,7 +258,7 @@ TEST_F(InterchangeCommandsTest, EmailsFromAFolderAFileOrAMailbox)
     commands.bImportEmail_Action(*services);
     EXPECT_EQ(messages.messages(),
               QStringList({"Could not import sub. File did not contain any valid 2016 Web Entry Emails"}));
-    writeFile("mails/sub/mbox", (webEntry("Mb1") + "\nFrom x\n" + webEntry("Mb2")).toUtf8());
+    writeFile("mails/sub/mbox", (postedWebEntry("Mb1") + "\nFrom x\n" + postedWebEntry("Mb2")).toUtf8());
     choosers.openAnswers = {path("mails/sub")};
     commands.bImportEmail_Action(*services);
     EXPECT_EQ(names().mid(6), QStringList({"Mb1", "Mb2"}));
@@ -276,7 +276,7 @@ TEST_F(InterchangeCommandsTest, AMailboxStoringBareLineFeedsKeepsTheLinesOfAnAns
     // As mailboxes and maildirs on disk hold mail: every line ended by a bare LF, the body
     // quoted-printable with a soft line break in the picks.
     auto mail = [](const QString& name) {
-        QString picks = webEntry(name).section("JavaData:", 1).section(":END", 0, 0);
+        QString picks = postedWebEntry(name).section("JavaData:", 1).section(":END", 0, 0);
         picks.insert(40, "=\n");
         return "From form@example.com Mon Mar 14 10:00:00 2016\nSubject: entry\n"
                "Content-Transfer-Encoding: quoted-printable\n\nJavaName:" +

@@ -4,14 +4,14 @@
 
 namespace {
 
-const QString kScript = QStringLiteral("<script>alert(1)</script>");
+const QString kScriptText = QStringLiteral("<script>alert(1)</script>");
 
 } // namespace
 
 TEST_F(ReportPagesTest, TitlesAreWrittenAsText)
 {
     pool.SetSetting(PoolKeys::DisplayWebTitle, true);
-    pool.SetSetting(PoolKeys::PoolTitle, QStringLiteral("Office ") + kScript);
+    pool.SetSetting(PoolKeys::PoolTitle, QStringLiteral("Office ") + kScriptText);
     rc().Reports[0]->webName = QStringLiteral("Standings <img src=x onerror=alert(2)>");
     useTemplate("[#report_title#][#web_title#]");
 

@@ -24,7 +24,7 @@ namespace {
 // The Compare Brackets report's table.
 constexpr int kCompareTable = 4;
 // The field list's column of a field's index.
-constexpr int kFieldIndexColumn = 2;
+constexpr int kListsFieldIndexColumn = 2;
 
 } // namespace
 
@@ -129,14 +129,14 @@ QList<int> ccReports::FieldsInRowOrder() const
 {
     QList<int> fields;
     for (int row = 0; row < lbFields()->ListCount(); ++row)
-        fields.append(Globals::ValInt(lbFields()->Cell(row, kFieldIndexColumn)));
+        fields.append(Globals::ValInt(lbFields()->Cell(row, kListsFieldIndexColumn)));
     return fields;
 }
 
 void ccReports::ChangeReportColumnWidth(int fieldRow, int column)
 {
     ReportTableView& list = listbox(ReportIndex);
-    const int field = Globals::ValInt(lbFields()->Cell(fieldRow, kFieldIndexColumn));
+    const int field = Globals::ValInt(lbFields()->Cell(fieldRow, kListsFieldIndexColumn));
     list.setColumnWidths(rc->ChangeReportColumnWidth(ReportIndex, fieldRow, field,
                                                      lbFields()->CellCheck(fieldRow, column), list.ColumnWidths()));
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr QSize kSize(507, 312);
 constexpr Anchors kRightTop = Anchor::Right | Anchor::Top;
-constexpr Anchors kLeftBottom = Anchor::Left | Anchor::Bottom;
+constexpr Anchors kAutoUpdateLeftBottom = Anchor::Left | Anchor::Bottom;
 constexpr int kFolderType = 1;
 
 const QString kHours = QStringLiteral(
@@ -31,7 +31,7 @@ const QString kHours = QStringLiteral(
 
 // The window's controls in tab order.
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kAutoUpdateLayout = {
     // name                class                          left, top, width, height  anchors       caption
     {"cbPeriod",           makeControl<QComboBox>,        {140, 45, 115, 20},       kLeftTop,
      "15 minutes\n30 minutes\n60 minutes (1 Hour)\n90 minutes\n120 minutes (2 hours)"},
@@ -42,7 +42,7 @@ const QList<LayoutRow> kLayout = {
     {"bStartScriptTest",   makeControl<QPushButton>,      {203, 274, 90, 20},       kRightBottom, "Test Script"},
     {"lbLog",              makeControl<Listbox>,          {20, 77, 467, 185},       kAllEdges},
     {"bFTPhelp",           makeControl<QPushButton>,      {417, 15, 70, 18},        kRightTop,    "Help..."},
-    {"bClose",             makeControl<QPushButton>,      {20, 274, 80, 20},        kLeftBottom,  "Close"},
+    {"bClose",             makeControl<QPushButton>,      {20, 274, 80, 20},        kAutoUpdateLeftBottom,  "Close"},
     {"rbType(0)",          makeControl<QRadioButton>,     {287, 14, 102, 20},       kLeftTop,     "Upload to FTP"},
     {"rbType(1)",          makeControl<QRadioButton>,     {287, 45, 102, 20},       kLeftTop,     "Save to Folder"},
     {"cbStart",            makeControl<QComboBox>,        {57, 14, 80, 20},         kLeftTop,     kHours},
@@ -56,7 +56,7 @@ wAutoUpdate::wAutoUpdate(PoolDocument& pool, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Sheet), m_pool(pool)
 {
     setWindowTitle(QStringLiteral("Auto Update Parameters"));
-    m_layout = new WindowLayout(this, kSize, kLayout);
+    m_layout = new WindowLayout(this, kSize, kAutoUpdateLayout);
     m_cbStart = m_layout->required<QComboBox>(QStringLiteral("cbStart"));
     m_cbPeriod = m_layout->required<QComboBox>(QStringLiteral("cbPeriod"));
     m_cbStop = m_layout->required<QComboBox>(QStringLiteral("cbStop"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr QSize kSize(348, 189);
+constexpr QSize kEditReportSize(348, 189);
 constexpr Anchors kGrows = Anchor::Left | Anchor::Top | Anchor::Right;
 constexpr int kHidden = LayoutRow::Hidden;
 const QString kShowsOnReports = QStringLiteral("This field shows up on printed reports and web reports");
@@ -23,7 +23,7 @@ const QString kRelativeWidth =
 
 // The sheet's controls in tab order.
 // clang-format off
-const QList<LayoutRow> kLayout = {
+const QList<LayoutRow> kEditReportLayout = {
     // name            class                           left, top, width, height  anchors       caption
     {"stLabel(0)",     makeControl<QLabel>,            {20, 15, 97, 20},         kLeftTop,     "Name"},
     {"efName",         makeControl<QLineEdit>,         {128, 14, 200, 22},       kGrows},
@@ -47,7 +47,7 @@ wEditReport::wEditReport(QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Edit Report Attributes"));
-    m_layout = new WindowLayout(this, kSize, kLayout);
+    m_layout = new WindowLayout(this, kEditReportSize, kEditReportLayout);
     for (int i = 0; i < 4; ++i)
         m_stLabel.append(m_layout->required<QLabel>(QStringLiteral("stLabel(%1)").arg(i)));
     m_efName = m_layout->required<QLineEdit>(QStringLiteral("efName"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString previewText()
+QString areaPreviewText()
 {
     QFile file(ccReports::PreviewFile());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -111,7 +111,7 @@ TEST_F(ReportsPaneTest, ThePreviewShowsAtMostTheRowsCountPlusOne)
     select(0);
     rc().ChangeDataSource(numberedStandings(1500), 0);
     pane->PreviewHTMLaction();
-    QString page = previewText();
+    QString page = areaPreviewText();
     EXPECT_TRUE(page.contains(QLatin1String("[0]")));
     EXPECT_TRUE(page.contains(QLatin1String("[1000]")));
     EXPECT_FALSE(page.contains(QLatin1String("[1001]")));
@@ -120,7 +120,7 @@ TEST_F(ReportsPaneTest, ThePreviewShowsAtMostTheRowsCountPlusOne)
 
     rc().ChangeDataSource(numberedStandings(300), 0);
     pane->PreviewHTMLaction();
-    page = previewText();
+    page = areaPreviewText();
     EXPECT_TRUE(page.contains(QLatin1String("[299]")));
     EXPECT_FALSE(page.contains(QLatin1String("[300]")));
 }
@@ -133,7 +133,7 @@ TEST_F(ReportsPaneTest, TheResultsReportPreviewsTheResultsBracket)
     pane->pmSubReport()->setCurrentIndex(2);
     pane->cbHtmlPreview()->click();
     select(8);
-    const QString page = previewText();
+    const QString page = areaPreviewText();
     EXPECT_TRUE(page.contains(QLatin1String("The Results")));
     EXPECT_FALSE(page.contains(rc().GetSubreportName(5, 2)));
     EXPECT_TRUE(messages.shown().isEmpty());
