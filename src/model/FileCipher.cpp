@@ -6,10 +6,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -102,20 +105,95 @@ void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
     MessageSeam::inform(notCreated, nullptr, unchanged);
 }
 
-// The byte cipher over bytes in place, with the key already made.
-void encipher(char* bytes, qsizetype size, const QByteArray& key)
+// The byte cipher over bytes in place, with the key already made. Adding an odd key byte and
+// subtracting an even one are both an addition modulo 256, so each key period is one run of
+// additions (direction -1 deciphers).
+void encipher(char* bytes, qsizetype size, const QByteArray& key, int direction = 1)
 {
-    for (qsizetype j = 0; j < size; ++j) {
-        const quint8 k = quint8(key[j % key.size()]);
-        bytes[j] = char(k % 2 ? quint8(bytes[j]) + k : quint8(bytes[j]) - k);
+    const qsizetype period = key.size();
+    if (period == 0)
+        return;
+    std::vector<quint8> step(size_t(period), 0);
+    for (qsizetype i = 0; i < period; ++i) {
+        const quint8 k = quint8(key[i]);
+        step[size_t(i)] = quint8((k % 2 ? k : -k) * direction);
+    }
+    auto* out = reinterpret_cast<quint8*>(bytes);
+    for (qsizetype from = 0; from < size; from += period) {
+        const qsizetype n = std::min(period, size - from);
+        quint8* run = out + from;
+        for (qsizetype i = 0; i < n; ++i)
+            run[i] = quint8(run[i] + step[size_t(i)]);
     }
 }
+
+// The fingerprint is taken in blocks of this size, whatever pieces the bytes come in.
+constexpr qsizetype kFingerprintBlock = qsizetype(1) << 20;
+
+struct FingerprintHashes
+{
+    size_t a = 0x6a09e667f3bcc908ULL;
+    size_t b = 0xbb67ae8584caa73bULL;
+    void add(QByteArrayView block)
+    {
+        a = qHashBits(block.data(), size_t(block.size()), a);
+        b = qHashBits(block.data(), size_t(block.size()), b);
+    }
+    QByteArray result(qint64 size) const
+    {
+        QByteArray digest(2 * sizeof(quint64) + sizeof(qint64), Qt::Uninitialized);
+        qToLittleEndian(quint64(a), digest.data());
+        qToLittleEndian(quint64(b), digest.data() + sizeof(quint64));
+        qToLittleEndian(size, digest.data() + 2 * sizeof(quint64));
+        return digest;
+    }
+};
 
 } // namespace
 
 namespace FileCipher {
 
-bool EncryptFile(const QString& text, const FolderItem& file)
+QByteArray Fingerprint(QByteArrayView bytes)
+{
+    FingerprintHashes hashes;
+    for (qsizetype from = 0; from < bytes.size(); from += kFingerprintBlock)
+        hashes.add(bytes.sliced(from, std::min(kFingerprintBlock, bytes.size() - from)));
+    return hashes.result(bytes.size());
+}
+
+FileStamp StampOf(const FolderItem& file)
+{
+    FileStamp stamp;
+    stamp.path = file.absoluteFilePath();
+    QFile in(stamp.path);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return stamp;
+    // Read in blocks of the fingerprint's size: a large pool is not held twice in memory.
+    QByteArray block(kFingerprintBlock, Qt::Uninitialized);
+    FingerprintHashes hashes;
+    qint64 size = 0;
+    for (;;) {
+        qsizetype filled = 0;
+        while (filled < block.size()) {
+            const qint64 n = in.read(block.data() + filled, block.size() - filled);
+            if (n < 0)
+                return stamp;
+            if (n == 0)
+                break;
+            filled += n;
+        }
+        if (filled > 0)
+            hashes.add(QByteArrayView(block).first(filled));
+        size += filled;
+        if (filled < block.size())
+            break;
+    }
+    stamp.size = size;
+    stamp.fingerprint = hashes.result(size);
+    return stamp;
+}
+
+bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written)
 {
     if (file.filePath().isEmpty())
         return false;
@@ -134,10 +212,12 @@ bool EncryptFile(const QString& text, const FolderItem& file)
         tellWriteFailure(file, failure);
         return false;
     }
+    if (written)
+        *written = {file.absoluteFilePath(), framed.size(), Fingerprint(framed)};
     return true;
 }
 
-DecryptResult DecryptFile(const FolderItem& file)
+DecryptResult DecryptFile(const FolderItem& file, FileStamp* read)
 {
     const QFileInfo current(file.filePath());
     if (file.filePath().isEmpty() || !current.exists()) {
@@ -148,29 +228,32 @@ DecryptResult DecryptFile(const FolderItem& file)
     if (!in.open(QIODevice::ReadOnly))
         return unreadable();
 
-    const QByteArray header = in.read(kHeaderLength);
+    // The frame is looked at before the file is read whole, so a file of another kind is not.
+    const QByteArray frame = in.peek(kFrameLength);
     if (in.error() != QFileDevice::NoError)
         return unreadable();
-    if (!headerAccepted(header))
+    if (!headerAccepted(frame.first(std::min(kHeaderLength, frame.size()))))
         return {DecryptStatus::NotFramed, {}};
 
     // A file that carries the header but ends inside the frame is a damaged pool, not another format.
-    const QByteArray versionAndFlag = in.read(3);
-    if (in.error() != QFileDevice::NoError || versionAndFlag.size() < 3)
+    if (frame.size() < kFrameLength)
         return unreadable();
-    if (qFromBigEndian<qint16>(versionAndFlag.constData()) <= kNewestUnframedVersion)
+    if (qFromBigEndian<qint16>(frame.constData() + kHeaderLength) <= kNewestUnframedVersion)
         return {DecryptStatus::NotFramed, {}};
 
-    QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    // The file is read once: its stamp is taken from the bytes read, before they are deciphered.
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes.size() < kFrameLength)
         return unreadable();
-    if (quint8(versionAndFlag[2]) == kEncipheredFlag)
-        Decrypt(data, GenerateKey());
+    if (read)
+        *read = {current.absoluteFilePath(), bytes.size(), Fingerprint(bytes)};
+    if (quint8(frame[kFrameLength - 1]) == kEncipheredFlag)
+        encipher(bytes.data() + kFrameLength, bytes.size() - kFrameLength, EncryptionKey(GenerateKey()), -1);
 
     // Bytes that are not UTF-8 mean a damaged file; reading them would replace characters for good.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
+    QString text = utf8.decode(QByteArrayView(bytes).sliced(kFrameLength));
     if (utf8.hasError())
         return unreadable();
     return {DecryptStatus::Ok, std::move(text)};
@@ -183,12 +266,7 @@ void Encrypt(QByteArray& buffer, const QByteArray& passphrase)
 
 void Decrypt(QByteArray& buffer, const QByteArray& passphrase)
 {
-    const QByteArray key = EncryptionKey(passphrase);
-    char* bytes = buffer.data();
-    for (qsizetype j = 0; j < buffer.size(); ++j) {
-        const quint8 k = quint8(key[j % key.size()]);
-        bytes[j] = char(k % 2 ? quint8(bytes[j]) - k : quint8(bytes[j]) + k);
-    }
+    encipher(buffer.data(), buffer.size(), EncryptionKey(passphrase), -1);
 }
 
 QByteArray EncryptionKey(const QByteArray& passphrase)

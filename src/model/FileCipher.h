@@ -27,10 +27,26 @@ struct DecryptResult
     QString text; // the document text; empty unless status is Ok
 };
 
+// What a file held when this program last read or wrote it: its size and a fingerprint of its
+// bytes, enough to tell whether another program has changed it since. The fingerprint is two
+// 64-bit hashes, compared only within one run of the program: it tells accidents apart, it
+// proves nothing to anyone.
+struct FileStamp
+{
+    QString path; // absolute
+    qint64 size = -1; // -1: no stamp (no file read or written)
+    QByteArray fingerprint;
+};
+QByteArray Fingerprint(QByteArrayView bytes);
+// The file as it is now on disk; size -1 when it cannot be read.
+FileStamp StampOf(const FolderItem& file);
+
 // Writes the framed, enciphered text, replacing the file atomically. False when nothing was
 // written: no file given (silently) or a failed write (after its message; the old file stays).
-bool EncryptFile(const QString& text, const FolderItem& file);
-DecryptResult DecryptFile(const FolderItem& file);
+// On success, written (when given) receives the stamp of the bytes written.
+bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written = nullptr);
+// Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
+DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 
 // The byte cipher, in place: a key byte is added (odd) or subtracted (even), modulo 256.
 void Encrypt(QByteArray& buffer, const QByteArray& passphrase);

@@ -13,6 +13,7 @@
 #include "model/BracketLook.h"
 #include "model/BracketTopology.h"
 #include "model/EntryClass.h"
+#include "model/FileCipher.h"
 #include "model/FileClass.h"
 #include "model/PoolSettingsAccess.h"
 #include "model/PoolSecrets.h"
@@ -605,15 +606,6 @@ private:
     QObject* parentWindow() const;
     int AppendEntry(std::shared_ptr<EntryClass> entry);
 
-    // The pool file as this pool last read or wrote it: its path, size, time and content digest.
-    struct DiskStamp
-    {
-        QString path;
-        qint64 size = -1;
-        QDateTime modified;
-        QByteArray digest;
-    };
-    static DiskStamp StampOf(const FolderItem& file);
 
     // Marks what the setting's change makes stale and announces it.
     void SettingEdited(const PoolKey& key);
@@ -636,7 +628,8 @@ private:
     std::function<void()> m_showTipsWindow;
     std::function<void()> m_showBaselinesWindow;
     OutcomeRun m_outcomes{*this};
-    DiskStamp m_onDisk;
+    // The pool file as this pool last read or wrote it.
+    FileCipher::FileStamp m_onDisk;
     // Held while the pool is open, so other copies of the program know of it.
     std::unique_ptr<PoolFileLock> m_openLock;
     std::chrono::milliseconds m_saveLockWait{10000};

@@ -49,7 +49,8 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, Open
 {
     try {
         m_fc = std::make_shared<FileClass>();
-        const FileCipher::DecryptResult document = FileCipher::DecryptFile(file);
+        FileCipher::FileStamp read;
+        const FileCipher::DecryptResult document = FileCipher::DecryptFile(file, &read);
         switch (document.status) {
         case FileCipher::DecryptStatus::Ok:
             m_fc = std::make_shared<FileClass>(withoutLineFeeds(document.text), parentWindow(), true);
@@ -59,8 +60,9 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, Open
             QFile plain(file.absoluteFilePath());
             if (!plain.open(QIODevice::ReadOnly))
                 throw std::runtime_error("unreadable");
-            m_fc = std::make_shared<FileClass>(withoutLineFeeds(QString::fromUtf8(plain.readAll())),
-                                             parentWindow(), true);
+            const QByteArray bytes = plain.readAll();
+            read = {file.absoluteFilePath(), bytes.size(), FileCipher::Fingerprint(bytes)};
+            m_fc = std::make_shared<FileClass>(withoutLineFeeds(QString::fromUtf8(bytes)), parentWindow(), true);
             GetDefaultPreferences();
             break;
         }
@@ -76,7 +78,7 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, Open
             return OpenResult::Damaged;
         }
         m_fc->theFile = FolderItem(file.absoluteFilePath());
-        m_onDisk = StampOf(m_fc->theFile);
+        m_onDisk = read;
 
         if (purpose == OpenFor::Pool && !m_fc->GetString(PoolKeys::ApplicationName)
                                               .contains(QLatin1String("Harborvale"), Qt::CaseInsensitive)) {

@@ -14,7 +14,6 @@
 #include "model/PoolKeys.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -124,26 +123,7 @@ bool PoolDocument::WritePool(const FolderItem& file)
 {
     JobScope job(*this);
     // The cipher writes atomically and says itself when it could not: the old file stays whole.
-    if (!FileCipher::EncryptFile(m_fc->WriteDataString(parentWindow()), file))
-        return false;
-    m_onDisk = StampOf(file);
-    return true;
-}
-
-PoolDocument::DiskStamp PoolDocument::StampOf(const FolderItem& file)
-{
-    DiskStamp stamp;
-    stamp.path = file.absoluteFilePath();
-    QFile on(file.absoluteFilePath());
-    if (!on.open(QIODevice::ReadOnly))
-        return stamp;
-    const QFileInfo info(on);
-    stamp.size = info.size();
-    stamp.modified = info.lastModified();
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    digest.addData(&on);
-    stamp.digest = digest.result();
-    return stamp;
+    return FileCipher::EncryptFile(m_fc->WriteDataString(parentWindow()), file, &m_onDisk);
 }
 
 bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
@@ -153,9 +133,9 @@ bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
     const QFileInfo now(file.absoluteFilePath());
     if (m_onDisk.size < 0 || m_onDisk.path != now.absoluteFilePath() || !now.exists())
         return true;
-    // The content decides, whatever the size and time say: a change can keep both, and a
-    // touch alone changes nothing. Pool files are small enough to read each time.
-    if (StampOf(file).digest == m_onDisk.digest)
+    // The content decides, whatever the time says: a change can keep it, and a touch alone
+    // changes nothing. Another size is another content, with no need to read it.
+    if (now.size() == m_onDisk.size && FileCipher::StampOf(file).fingerprint == m_onDisk.fingerprint)
         return true;
 
     MessageDialog question;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -155,6 +156,31 @@ TEST_F(PoolFile, TextRoundTripsByteForByte)
         EXPECT_EQ(read.toUtf8(), text.toUtf8());
     }
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The stamps a save and an open take from the bytes in memory match the file read back from disk,
+// in blocks, whatever its size; one byte changed elsewhere shows.
+TEST_F(PoolFile, StampsOfWriteReadAndDiskAgreeAndShowAChange)
+{
+    const QString large = QString(1500000, QChar(u'\u00e9')) + QStringLiteral("Pool Name\tLarge\r");
+    for (const QString& text : {QStringLiteral("Pool Name\tSmall\r"), large}) {
+        FileCipher::FileStamp written;
+        ASSERT_TRUE(FileCipher::EncryptFile(text, FolderItem(path()), &written));
+        FileCipher::FileStamp read;
+        ASSERT_EQ(FileCipher::DecryptFile(FolderItem(path()), &read).status, DecryptStatus::Ok);
+        const FileCipher::FileStamp onDisk = FileCipher::StampOf(FolderItem(path()));
+        EXPECT_EQ(written.size, readRaw().size());
+        EXPECT_EQ(written.path, QFileInfo(path()).absoluteFilePath());
+        for (const FileCipher::FileStamp& other : {read, onDisk}) {
+            EXPECT_EQ(other.size, written.size);
+            EXPECT_EQ(other.fingerprint, written.fingerprint);
+        }
+        QByteArray changed = readRaw();
+        changed[changed.size() - 3] = char(changed[changed.size() - 3] ^ 1);
+        writeRaw(changed);
+        EXPECT_NE(FileCipher::StampOf(FolderItem(path())).fingerprint, written.fingerprint);
+    }
+    EXPECT_EQ(FileCipher::StampOf(FolderItem(path("none.hvl"))).size, -1);
 }
 
 TEST_F(PoolFile, HeaderAndVersionDecideWhetherItIsAPool)
