@@ -26,7 +26,11 @@
 
 #include <malloc.h>
 
+#include <charconv>
+
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -120,22 +124,112 @@ void SavePool(benchmark::State& state)
         bench.pool.SaveFile(bench.file);
 }
 
-// What a save cannot skip: the pool text's bytes written into one string, turned into UTF-8,
-// enciphered and framed, and the file replaced with one synced write.
+// The leanest writing of a pool file's text, for the floors: bytes appended to one buffer
+// reserved once, numbers by std::to_chars, ASCII text byte by byte.
+class LeanText
+{
+public:
+    explicit LeanText(qsizetype reserve) { m_bytes.reserve(size_t(reserve)); }
+    void add(std::string_view bytes) { m_bytes.append(bytes); }
+    void add(char byte) { m_bytes.push_back(byte); }
+    void add(int number)
+    {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        m_bytes.append(digits, size_t(written.ptr - digits));
+    }
+    void add(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                const QByteArray utf8 = text.toUtf8();
+                m_bytes.append(utf8.constData(), size_t(utf8.size()));
+                return;
+            }
+        }
+        const size_t from = m_bytes.size();
+        m_bytes.resize(from + size_t(text.size()));
+        char* out = m_bytes.data() + from;
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+    }
+    std::string& bytes() { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+// What a save cannot skip: the pool's numbers and strings formatted into one text as UTF-8,
+// enciphered behind the frame, and the file replaced with one synced write. Left out: the store
+// (its records and its index), the escapes of line breaks, tabs and unit separators in values
+// (these values hold none), the progress window, and the check that no other copy changed the
+// file. The few hundred settings records before the entries are copied as the store writes them.
+// The floor's file is checked to be the save's, byte for byte.
 void SaveFloor(benchmark::State& state)
 {
     BenchPool bench(int(state.range(0)));
+    bench.pool.SaveFile(bench.file);
     const QString text = bench.pool.fc().WriteDataString(nullptr);
+    const QString arrayStart = QStringLiteral("Pool Entries NElements\t");
+    const qsizetype settingsStart = text.indexOf(QLatin1Char('\r')) + 1;
+    const qsizetype settingsEnd = text.indexOf(arrayStart);
+    const std::string settings = text.mid(settingsStart, settingsEnd - settingsStart).toStdString();
+    const QString count = text.section(QLatin1Char('\t'), 1, 1).section(QLatin1Char('\r'), 0, 0);
+    const auto& entries = bench.pool.poolEntries();
     const QString path = bench.folder.filePath(QStringLiteral("floor.hvl"));
     const QByteArray key = FileCipher::GenerateKey();
-    for (auto _ : state) {
-        QString formatted;
-        formatted.reserve(text.size());
-        formatted += text;
-        QByteArray bytes = QByteArrayLiteral("Harborvale 2016\x01\x00\x80") + formatted.toUtf8();
-        FileCipher::Encrypt(bytes, key);
-        Globals::WriteFileAtomically(path, bytes);
+    const auto write = [&] {
+        LeanText out(text.size() + 64);
+        out.add(std::string_view("Harborvale 2016\x01\x00\x80", 18));
+        out.add(std::string_view("Pool Text Records\t"));
+        out.add(count);
+        out.add('\r');
+        out.add(std::string_view(settings));
+        out.add(std::string_view("Pool Entries NElements\t"));
+        out.add(int(entries.size()) - 1);
+        out.add('\r');
+        const char separator = char(Globals::kUnitSeparator.unicode());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const EntryClass& entry = *entries[i];
+            out.add(std::string_view("Pool Entries("));
+            out.add(int(i));
+            out.add(std::string_view(") Data\t"));
+            out.add(entry.ID);
+            for (const QString* field : {&entry.name, &entry.email, &entry.info[0], &entry.info[1], &entry.info[2],
+                                         &entry.info[3], &entry.info[4], &entry.tie}) {
+                out.add(separator);
+                out.add(*field);
+            }
+            for (const bool word : {entry.viriRiv, entry.paid, entry.bogus}) {
+                out.add(separator);
+                out.add(word ? std::string_view("true") : std::string_view("false"));
+            }
+            for (int game = 1; game <= entry.UBoundPicks(); ++game) {
+                out.add(separator);
+                out.add(entry.picksArray[game]);
+            }
+            out.add(separator);
+            out.add(int(entry.base.size()) - 1);
+            for (qsizetype rank = 1; rank < entry.base.size(); ++rank) {
+                out.add(separator);
+                out.add(entry.base[rank]);
+            }
+            out.add('\r');
+        }
+        out.add(std::string_view("Pool Text End\t"));
+        out.add(count);
+        out.add('\r');
+        std::string& bytes = out.bytes();
+        FileCipher::Encrypt(bytes.data() + 18, qsizetype(bytes.size()) - 18, key);
+        Globals::WriteFileAtomically(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    };
+    write();
+    if (fileBytes(path) != fileBytes(bench.file.filePath())) {
+        state.SkipWithError("the floor's file differs from the saved one");
+        return;
     }
+    for (auto _ : state)
+        write();
 }
 
 // File > Open of the pool into a new document.
@@ -165,28 +259,74 @@ void OpenPool(benchmark::State& state)
     }
 }
 
-// What an open cannot skip: the file read, deciphered and decoded, and each entry made once with
-// its text fields (the sizes of those read).
+// A whole number as the pool file writes it, with no checks.
+int leanInt(QStringView digits)
+{
+    int value = 0;
+    const bool negative = !digits.isEmpty() && digits.front() == u'-';
+    for (qsizetype i = negative ? 1 : 0; i < digits.size(); ++i)
+        value = value * 10 + (digits[i].unicode() - u'0');
+    return negative ? -value : value;
+}
+
+// What an open cannot skip: the file read once, deciphered and decoded, and each entry made once
+// with its numbers and strings, from a parse that trusts the text: no store of the records, no
+// settings, no checks of counts, fields or the text's end, no progress window. The entries it
+// makes are checked to be those the open makes.
 void OpenFloor(benchmark::State& state)
 {
     BenchPool bench(int(state.range(0)));
-    const qsizetype entries = bench.pool.poolEntries().size();
     const QByteArray key = FileCipher::GenerateKey();
-    for (auto _ : state) {
-        QByteArray bytes = fileBytes(bench.file.filePath()).mid(18);
-        FileCipher::Decrypt(bytes, key);
-        const QString text = QString::fromUtf8(bytes);
+    const QString path = bench.file.filePath();
+    const int games = bench.pool.poolEntries().first()->UBoundPicks();
+    const auto open = [&] {
+        QByteArray bytes = fileBytes(path);
+        FileCipher::Decrypt(bytes.data() + 18, bytes.size() - 18, key);
+        const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(18));
         QList<std::shared_ptr<EntryClass>> made;
-        made.reserve(entries);
-        for (qsizetype i = 0; i < entries; ++i) {
-            auto entry = std::make_shared<EntryClass>();
-            entry->name = QStringView(text).mid(i % 1000, 12).toString();
-            entry->email = QStringView(text).mid(i % 1000 + 12, 18).toString();
-            entry->info[0] = QStringView(text).mid(i % 1000 + 30, 9).toString();
+        made.reserve(bench.pool.poolEntries().size());
+        const QStringView dataKey = u" Data\t";
+        for (const QStringView line : QStringView(text).tokenize(u'\r')) {
+            const qsizetype tab = line.indexOf(u'\t');
+            if (tab < 5 || line.sliced(tab - 5, 6) != dataKey)
+                continue;
+            QStringView rest = line.sliced(tab + 1);
+            const auto next = [&rest] {
+                const qsizetype end = rest.indexOf(Globals::kUnitSeparator);
+                const QStringView field = end < 0 ? rest : rest.first(end);
+                rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+                return field;
+            };
+            auto entry = std::make_shared<EntryClass>(games);
+            entry->ID = leanInt(next());
+            entry->name = next().toString();
+            entry->email = next().toString();
+            for (QString& info : entry->info)
+                info = next().toString();
+            entry->tie = next().toString();
+            entry->viriRiv = next() == u"true";
+            entry->paid = next() == u"true";
+            entry->bogus = next() == u"true";
+            for (int game = 1; game <= games; ++game)
+                entry->picksArray[game] = leanInt(next());
+            const int ranks = leanInt(next());
+            for (int rank = 1; rank <= ranks; ++rank)
+                entry->base += next().toString();
             made.append(std::move(entry));
         }
-        benchmark::DoNotOptimize(made.size());
+        return made;
+    };
+    {
+        const auto made = open();
+        const auto& teams = bench.pool.poolTeams();
+        if (BracketText::ExportFileText(bench.pool.fc(), made, teams) !=
+            BracketText::ExportFileText(bench.pool.fc(), bench.pool.poolEntries(), teams)) {
+            state.SkipWithError("the floor's entries differ from those opened");
+            return;
+        }
     }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(open().size());
 }
 
 // Import from Harborvale File... of another pool's entries, read through a pool document.

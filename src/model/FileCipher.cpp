@@ -264,9 +264,19 @@ void Encrypt(QByteArray& buffer, const QByteArray& passphrase)
     encipher(buffer.data(), buffer.size(), EncryptionKey(passphrase));
 }
 
+void Encrypt(char* bytes, qsizetype size, const QByteArray& passphrase)
+{
+    encipher(bytes, size, EncryptionKey(passphrase));
+}
+
 void Decrypt(QByteArray& buffer, const QByteArray& passphrase)
 {
     encipher(buffer.data(), buffer.size(), EncryptionKey(passphrase), -1);
+}
+
+void Decrypt(char* bytes, qsizetype size, const QByteArray& passphrase)
+{
+    encipher(bytes, size, EncryptionKey(passphrase), -1);
 }
 
 QByteArray EncryptionKey(const QByteArray& passphrase)

@@ -50,7 +50,9 @@ DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 
 // The byte cipher, in place: a key byte is added (odd) or subtracted (even), modulo 256.
 void Encrypt(QByteArray& buffer, const QByteArray& passphrase);
+void Encrypt(char* bytes, qsizetype size, const QByteArray& passphrase);
 void Decrypt(QByteArray& buffer, const QByteArray& passphrase);
+void Decrypt(char* bytes, qsizetype size, const QByteArray& passphrase);
 
 // The key for a passphrase: the passphrase itself from 64 bytes on, else 64 bytes of MD5
 // digests of the passphrase (padded when short), its length and the salts.
