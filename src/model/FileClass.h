@@ -210,6 +210,8 @@ private:
     void readLine(QStringView line);
     void compact();
 
+    // Rewrites an entry array that stands last in the store in place; false when it does not.
+    bool rewriteTrailingEntries(const QString& key, const QList<std::shared_ptr<EntryClass>>& entries);
     void Remove_Report(const QString& key);
     void Remove_Fields(const QString& key);
 

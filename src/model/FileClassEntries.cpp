@@ -39,6 +39,53 @@ void appendNumber(QString& record, int value)
     record += QLatin1String(digits, written.ptr - digits);
 }
 
+// An entry's record: one string, most of its fields small numbers.
+void appendEntryRecord(QString& record, const EntryClass& entry)
+{
+    record.reserve(record.size() + 256 + entry.name.size() + entry.email.size() + entry.tie.size());
+    const auto separator = [&record] { record += Globals::kUnitSeparator; };
+    appendNumber(record, entry.ID);
+    separator();
+    appendEntryField(record, entry.name);
+    separator();
+    appendEntryField(record, entry.email);
+    for (int i = 0; i < kInfoFields; ++i) {
+        separator();
+        appendEntryField(record, entry.info.value(i));
+    }
+    separator();
+    appendEntryField(record, entry.tie);
+    for (const bool word : {entry.viriRiv, entry.paid, entry.bogus}) {
+        separator();
+        record += word ? QLatin1String("true") : QLatin1String("false");
+    }
+    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
+        separator();
+        appendNumber(record, entry.picksArray[game]);
+    }
+    const int historyUpper = int(entry.base.size()) - 1;
+    separator();
+    appendNumber(record, historyUpper);
+    for (int i = 1; i <= historyUpper; ++i) {
+        separator();
+        appendEntryField(record, entry.base[i]);
+    }
+}
+
+// Whether a stored key is exactly the record key of element index of the array under base.
+bool isEntryRecordKey(QStringView stored, QStringView base, int index)
+{
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, index);
+    const QLatin1StringView number(digits, written.ptr - digits);
+    const QLatin1StringView close(") Data");
+    if (stored.size() != base.size() + 1 + number.size() + close.size() || !stored.startsWith(base))
+        return false;
+    QStringView rest = stored.sliced(base.size());
+    return rest.front() == u'(' && rest.sliced(1, number.size()) == number &&
+           rest.sliced(1 + number.size()) == close;
+}
+
 // An entry's record read field by field, as split at its unit separators.
 class RecordFields
 {
@@ -101,36 +148,8 @@ void FileClass::Set_HV_Entry(const QString& key, const EntryClass& entry)
 {
     const QString recordKey = key + kEntrySuffix;
     DeletePref(recordKey);
-    // One string for the record: most of its fields are small numbers.
     QString record;
-    record.reserve(256 + entry.name.size() + entry.email.size() + entry.tie.size());
-    const auto separator = [&record] { record += Globals::kUnitSeparator; };
-    appendNumber(record, entry.ID);
-    separator();
-    appendEntryField(record, entry.name);
-    separator();
-    appendEntryField(record, entry.email);
-    for (int i = 0; i < kInfoFields; ++i) {
-        separator();
-        appendEntryField(record, entry.info.value(i));
-    }
-    separator();
-    appendEntryField(record, entry.tie);
-    for (const bool word : {entry.viriRiv, entry.paid, entry.bogus}) {
-        separator();
-        record += word ? QLatin1String("true") : QLatin1String("false");
-    }
-    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
-        separator();
-        appendNumber(record, entry.picksArray[game]);
-    }
-    const int historyUpper = int(entry.base.size()) - 1;
-    separator();
-    appendNumber(record, historyUpper);
-    for (int i = 1; i <= historyUpper; ++i) {
-        separator();
-        appendEntryField(record, entry.base[i]);
-    }
+    appendEntryRecord(record, entry);
     SetString(recordKey, record);
 }
 
@@ -190,6 +209,8 @@ std::shared_ptr<TeamClass> FileClass::Get_HV_Team(const QString& key, std::share
 
 void FileClass::Set_HV_Array_Entry(const QString& key, const QList<std::shared_ptr<EntryClass>>& entries)
 {
+    if (rewriteTrailingEntries(key, entries))
+        return;
     writeArray(
         *this, key, entries, [this](const QString& element) { DeletePref(element + kEntrySuffix); },
         [this](const QString& element, const EntryClass& entry) { Set_HV_Entry(element, entry); });
@@ -215,4 +236,41 @@ void FileClass::Set_HV_Array_Team(const QString& key, const QList<std::shared_pt
 void FileClass::Get_HV_Array_Team(const QString& key, QList<std::shared_ptr<TeamClass>>& teams) const
 {
     readArray(*this, key, teams, [this](const QString& element) { return Get_HV_Team(element, nullptr); });
+}
+
+bool FileClass::rewriteTrailingEntries(const QString& key, const QList<std::shared_ptr<EntryClass>>& entries)
+{
+    // The array written last stands at the end of the store: its count, then its elements in
+    // order. There the records are rewritten where they are, which leaves the store as removing
+    // and appending them would, with no key made, looked up or moved per entry.
+    const QString countKey = CountKey(key);
+    const auto found = m_index.constFind(foldKey(countKey));
+    if (found == m_index.constEnd())
+        return false;
+    const size_t first = size_t(*found);
+    const qsizetype stored = qsizetype(m_records.size() - first) - 1;
+    if (m_records[first].key != countKey || m_records[first].value != Globals::Str(int(stored) - 1))
+        return false;
+    for (qsizetype i = 0; i < stored; ++i) {
+        const Record& record = m_records[first + 1 + size_t(i)];
+        if (!record.live || !isEntryRecordKey(record.key, key, int(i)))
+            return false;
+    }
+    const qsizetype kept = std::min(stored, entries.size());
+    for (qsizetype i = 0; i < kept; ++i) {
+        QString& value = m_records[first + 1 + size_t(i)].value;
+        value.resize(0);
+        appendEntryRecord(value, entries[i] ? *entries[i] : EntryClass());
+        value = Strip_CRs(value);
+    }
+    m_records[first].value = Globals::Str(int(entries.size()) - 1);
+    // A removal may compact the store and move the records: their keys are taken first.
+    QList<QString> removed;
+    for (qsizetype i = kept; i < stored; ++i)
+        removed.append(m_records[first + 1 + size_t(i)].key);
+    for (const QString& gone : removed)
+        DeletePref(gone);
+    for (qsizetype i = kept; i < entries.size(); ++i)
+        Set_HV_Entry(ElementKey(key, int(i)), entries[i] ? *entries[i] : EntryClass());
+    return true;
 }

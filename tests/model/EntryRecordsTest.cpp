@@ -202,6 +202,47 @@ TEST(EntryRecords, EntryArrays)
     EXPECT_EQ(kept[1]->name, "");
 }
 
+// Rewriting the entries of a store that ends with them (as every saved pool does) leaves the
+// same text as writing them into a store without them: grown, shrunk (past a compaction),
+// emptied, with line breaks to escape and with a missing entry.
+TEST(EntryRecords, RewritingTheTrailingEntriesWritesWhatAFreshWriteWould)
+{
+    const auto named = [](int count) {
+        QList<QString> names;
+        for (int i = 0; i < count; ++i)
+            names.append(QStringLiteral("N%1").arg(i));
+        return makeEntries(names);
+    };
+    auto escaped = named(3);
+    escaped[2]->name = QStringLiteral("two\rlines\tand a tab");
+    auto missing = named(3);
+    missing[1] = nullptr;
+    const struct
+    {
+        const char* label;
+        int before;
+        QList<std::shared_ptr<EntryClass>> after;
+    } cases[] = {{"same size", 3, named(3)}, {"grown", 3, named(8)},        {"shrunk past a compaction", 200, named(2)},
+                 {"emptied", 3, {}},          {"escaped", 3, escaped},        {"missing entry", 3, missing}};
+    for (const auto& c : cases) {
+        FileClass rewritten;
+        rewritten.SetString("Pool Name", "Office");
+        rewritten.Set_HV_Array_Entry("Pool Entries", named(c.before));
+        FileClass fresh = rewritten;
+        fresh.DeletePref("Pool Entries NElements");
+        for (int i = 0; i <= c.before; ++i)
+            fresh.DeletePref(QStringLiteral("Pool Entries(%1) Data").arg(i));
+        rewritten.Set_HV_Array_Entry("Pool Entries", c.after);
+        fresh.Set_HV_Array_Entry("Pool Entries", c.after);
+        EXPECT_EQ(rewritten.WriteDataString(nullptr), fresh.WriteDataString(nullptr)) << c.label;
+        QList<std::shared_ptr<EntryClass>> read;
+        rewritten.Get_HV_Array_Entry("Pool Entries", read);
+        ASSERT_EQ(read.size(), c.after.size()) << c.label;
+        for (qsizetype i = 0; i < read.size(); ++i)
+            expectSameStoredEntry(*read[i], c.after[i] ? *c.after[i] : EntryClass());
+    }
+}
+
 TEST(EntryRecords, DamagedArrayCountIsClamped)
 {
     FileClass store;
