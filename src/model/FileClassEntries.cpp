@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -21,55 +22,83 @@ const QString kName = QStringLiteral(" Name");
 const QString kRecord = QStringLiteral(" Record");
 const QString kSeed = QStringLiteral(" Seed");
 
-// The unit separator divides an entry's fields, so a text holding one would shift every later
-// field: it is written as a space.
-void appendEntryField(QString& record, const QString& text)
+// Writes an entry's record into characters reserved for it.
+class RecordWriter
 {
-    const qsizetype from = record.size();
-    record += text;
-    if (text.contains(Globals::kUnitSeparator))
-        std::replace(record.begin() + from, record.end(), Globals::kUnitSeparator, QChar(u' '));
-}
+public:
+    explicit RecordWriter(QChar* out) : m_out(out) {}
+    QChar* end() const { return m_out; }
 
-// A number as Globals::Str writes it, with no string of its own.
-void appendNumber(QString& record, int value)
-{
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    record += QLatin1String(digits, written.ptr - digits);
-}
+    void separator() { *m_out++ = Globals::kUnitSeparator; }
+    // A number as Globals::Str writes it.
+    void number(int value)
+    {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        for (const char* c = digits; c != written.ptr; ++c)
+            *m_out++ = QChar(char16_t(*c));
+    }
+    // The unit separator divides an entry's fields, so a text holding one would shift every
+    // later field: it is written as a space.
+    void text(const QString& text)
+    {
+        for (const QChar c : text)
+            *m_out++ = c == Globals::kUnitSeparator ? QChar(u' ') : c;
+    }
+    void word(bool value)
+    {
+        for (const char c : value ? std::string_view("true") : std::string_view("false"))
+            *m_out++ = QChar(char16_t(c));
+    }
 
-// An entry's record: one string, most of its fields small numbers.
+private:
+    QChar* m_out;
+};
+
+constexpr qsizetype kMostNumberLength = 11; // "-2147483648"
+
+// An entry's record, appended to record: one string, most of its fields small numbers, written
+// in place into room made once for the longest it can be.
 void appendEntryRecord(QString& record, const EntryClass& entry)
 {
-    record.reserve(record.size() + 256 + entry.name.size() + entry.email.size() + entry.tie.size());
-    const auto separator = [&record] { record += Globals::kUnitSeparator; };
-    appendNumber(record, entry.ID);
-    separator();
-    appendEntryField(record, entry.name);
-    separator();
-    appendEntryField(record, entry.email);
+    const int historyUpper = int(entry.base.size()) - 1;
+    // Every field with its separator: the texts, three words of at most five letters, and the
+    // ID, picks and rank count as numbers.
+    qsizetype most = entry.name.size() + entry.email.size() + entry.tie.size() + 3 * 6 +
+                     (entry.UBoundPicks() + 2) * (kMostNumberLength + 1) + 4;
+    for (int i = 0; i < kInfoFields; ++i)
+        most += entry.info.value(i).size() + 1;
+    for (int i = 1; i <= historyUpper; ++i)
+        most += entry.base[i].size() + 1;
+    const qsizetype from = record.size();
+    record.resize(from + most);
+    RecordWriter out(record.data() + from);
+    out.number(entry.ID);
+    out.separator();
+    out.text(entry.name);
+    out.separator();
+    out.text(entry.email);
     for (int i = 0; i < kInfoFields; ++i) {
-        separator();
-        appendEntryField(record, entry.info.value(i));
+        out.separator();
+        out.text(entry.info.value(i));
     }
-    separator();
-    appendEntryField(record, entry.tie);
+    out.separator();
+    out.text(entry.tie);
     for (const bool word : {entry.viriRiv, entry.paid, entry.bogus}) {
-        separator();
-        record += word ? QLatin1String("true") : QLatin1String("false");
+        out.separator();
+        out.word(word);
     }
     for (int game = 1; game <= entry.UBoundPicks(); ++game) {
-        separator();
-        appendNumber(record, entry.picksArray[game]);
+        out.separator();
+        out.number(entry.picksArray[game]);
     }
-    const int historyUpper = int(entry.base.size()) - 1;
-    separator();
-    appendNumber(record, historyUpper);
+    out.separator();
+    out.number(historyUpper);
     for (int i = 1; i <= historyUpper; ++i) {
-        separator();
-        appendEntryField(record, entry.base[i]);
+        out.separator();
+        out.text(entry.base[i]);
     }
+    record.truncate(out.end() - record.constData());
 }
 
 // Whether a stored key is exactly the record key of element index of the array under base.
@@ -150,6 +179,8 @@ void FileClass::Set_HV_Entry(const QString& key, const EntryClass& entry)
     DeletePref(recordKey);
     QString record;
     appendEntryRecord(record, entry);
+    // The room made for the longest record is not kept in the store.
+    record.squeeze();
     SetString(recordKey, record);
 }
 
@@ -257,11 +288,20 @@ bool FileClass::rewriteTrailingEntries(const QString& key, const QList<std::shar
             return false;
     }
     const qsizetype kept = std::min(stored, entries.size());
+    // Each record is made in one reused string and copied into the record's own memory where it
+    // fits there, so the store keeps no room made for the longest record.
+    QString made;
     for (qsizetype i = 0; i < kept; ++i) {
+        made.resize(0);
+        appendEntryRecord(made, entries[i] ? *entries[i] : EntryClass());
+        const QString escaped = Strip_CRs(made);
         QString& value = m_records[first + 1 + size_t(i)].value;
-        value.resize(0);
-        appendEntryRecord(value, entries[i] ? *entries[i] : EntryClass());
-        value = Strip_CRs(value);
+        if (value.isDetached() && value.capacity() >= escaped.size()) {
+            value.resize(0);
+            value.append(escaped.constData(), escaped.size());
+        } else {
+            value = QStringView(escaped).toString();
+        }
     }
     m_records[first].value = Globals::Str(int(entries.size()) - 1);
     // A removal may compact the store and move the records: their keys are taken first.
