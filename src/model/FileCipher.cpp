@@ -22,7 +22,8 @@ constexpr qsizetype kYearlessHeaderLength = 11; // "Harborvale ": headers of eve
 constexpr qint16 kVersion = 256;
 constexpr qint16 kNewestUnframedVersion = 255;
 constexpr quint8 kEncipheredFlag = 128;
-constexpr qsizetype kFrameLength = kHeaderLength + 2 + 1;
+static_assert(FileCipher::kFrameLength == kHeaderLength + 2 + 1);
+using FileCipher::kFrameLength;
 
 // Every pool ever written depends on these values: changing the seed, the way the passphrase
 // is cut from it, the multipliers, the pad or the salts makes every existing pool unreadable.
@@ -200,11 +201,18 @@ bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written
     // The text is encoded straight behind the frame and enciphered there: one buffer, no copy.
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray framed(kFrameLength + utf8.requiredSpace(text.size()), Qt::Uninitialized);
+    char* const end = utf8.appendToBuffer(framed.data() + kFrameLength, text);
+    framed.truncate(end - framed.constData());
+    return EncryptFramed(framed, file, written);
+}
+
+bool EncryptFramed(QByteArray& framed, const FolderItem& file, FileStamp* written)
+{
+    if (file.filePath().isEmpty() || framed.size() < kFrameLength)
+        return false;
     std::memcpy(framed.data(), kHeader, kHeaderLength);
     qToBigEndian(kVersion, framed.data() + kHeaderLength);
     framed[kFrameLength - 1] = char(kEncipheredFlag);
-    char* const end = utf8.appendToBuffer(framed.data() + kFrameLength, text);
-    framed.truncate(end - framed.constData());
     encipher(framed.data() + kFrameLength, framed.size() - kFrameLength, EncryptionKey(GenerateKey()));
 
     Globals::WriteFailure failure = Globals::WriteFailure::None;

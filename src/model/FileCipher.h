@@ -45,6 +45,10 @@ FileStamp StampOf(const FolderItem& file);
 // written: no file given (silently) or a failed write (after its message; the old file stays).
 // On success, written (when given) receives the stamp of the bytes written.
 bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written = nullptr);
+// The frame's length: the header, the version and the flag.
+inline constexpr qsizetype kFrameLength = 18;
+// As EncryptFile, from the text's UTF-8 already behind kFrameLength bytes left for the frame.
+bool EncryptFramed(QByteArray& framed, const FolderItem& file, FileStamp* written = nullptr);
 // Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 

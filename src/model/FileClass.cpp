@@ -5,6 +5,7 @@
 #include "model/ProgressSeam.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -245,32 +246,88 @@ QList<QString> FileClass::Keys() const
     return keys;
 }
 
-QString FileClass::WriteDataString(QObject* parent) const
+template <typename Sink> void FileClass::writeData(Sink& sink, QObject* parent) const
 {
     ProgressSteps progress(parent, Count() - 1, QStringLiteral("Saving File..."));
     progress.show();
     const QString count = QString::number(Count());
-    // The text is made in one string of its final size, with no copy as it grows.
     qsizetype size = 2 * (kTextOpening.size() + count.size() + 2);
     for (const auto& record : m_records)
         size += record.live ? record.key.size() + record.value.size() + 2 : 0;
-    QString text;
-    text.reserve(size);
-    text += kTextOpening;
-    text += Globals::kTab;
-    text += count;
-    text += Globals::kCR;
+    sink.reserve(size);
+    const QStringView tab(&Globals::kTab, 1);
+    const QStringView cr(&Globals::kCR, 1);
+    sink.add(kTextOpening);
+    sink.add(tab);
+    sink.add(count);
+    sink.add(cr);
     for (const auto& record : m_records) {
         if (!record.live)
             continue;
         progress.advance();
-        text += record.key;
-        text += Globals::kTab;
-        text += record.value;
-        text += Globals::kCR;
+        sink.add(record.key);
+        sink.add(tab);
+        sink.add(record.value);
+        sink.add(cr);
     }
-    text += kTextClosing + Globals::kTab + count + Globals::kCR;
-    return text;
+    sink.add(kTextClosing);
+    sink.add(tab);
+    sink.add(count);
+    sink.add(cr);
+}
+
+namespace {
+
+// The text made in one string of its final size, with no copy as it grows.
+struct TextSink
+{
+    QString text;
+    void reserve(qsizetype size) { text.reserve(size); }
+    void add(QStringView part) { text.append(part); }
+};
+
+// The text's UTF-8 written straight into the bytes behind the room left before it. ASCII, the
+// rule in a pool, is copied byte by byte; anything else goes through the encoder.
+struct Utf8Sink
+{
+    QByteArray bytes;
+    qsizetype used = 0;
+    void reserve(qsizetype size)
+    {
+        // Room for the worst case, three bytes a character; only what is written is touched.
+        bytes.resize(used + 3 * size);
+    }
+    void add(QStringView part)
+    {
+        char* out = bytes.data() + used;
+        const QChar* in = part.data();
+        const qsizetype n = part.size();
+        qsizetype i = 0;
+        for (; i < n && in[i].unicode() < 0x80; ++i)
+            out[i] = char(in[i].unicode());
+        used += i;
+        if (i < n) {
+            QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+            used = utf8.appendToBuffer(bytes.data() + used, part.sliced(i)) - bytes.constData();
+        }
+    }
+};
+
+} // namespace
+
+QString FileClass::WriteDataString(QObject* parent) const
+{
+    TextSink sink;
+    writeData(sink, parent);
+    return std::move(sink.text);
+}
+
+QByteArray FileClass::WriteDataUtf8(qsizetype room, QObject* parent) const
+{
+    Utf8Sink sink{QByteArray(room, Qt::Uninitialized), room};
+    writeData(sink, parent);
+    sink.bytes.truncate(sink.used);
+    return std::move(sink.bytes);
 }
 
 bool FileClass::WriteFile()

@@ -63,6 +63,8 @@ public:
     // The records stand between an opening and a closing line that both give their number, so
     // that a reader can tell a text that ends early (see TextCheck); older texts have neither.
     QString WriteDataString(QObject* parent) const;
+    // The same text as UTF-8, behind room bytes left free at the front.
+    QByteArray WriteDataUtf8(qsizetype room, QObject* parent) const;
 
     // What the pool text this store was read from says of its own end.
     enum class TextCheck {
@@ -212,6 +214,7 @@ private:
 
     // Rewrites an entry array that stands last in the store in place; false when it does not.
     bool rewriteTrailingEntries(const QString& key, const QList<std::shared_ptr<EntryClass>>& entries);
+    template <typename Sink> void writeData(Sink& sink, QObject* parent) const;
     void Remove_Report(const QString& key);
     void Remove_Fields(const QString& key);
 

@@ -123,7 +123,8 @@ bool PoolDocument::WritePool(const FolderItem& file)
 {
     JobScope job(*this);
     // The cipher writes atomically and says itself when it could not: the old file stays whole.
-    return FileCipher::EncryptFile(m_fc->WriteDataString(parentWindow()), file, &m_onDisk);
+    QByteArray framed = m_fc->WriteDataUtf8(FileCipher::kFrameLength, parentWindow());
+    return FileCipher::EncryptFramed(framed, file, &m_onDisk);
 }
 
 bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
