@@ -102,17 +102,18 @@ void appendEntryRecord(QString& record, const EntryClass& entry)
 }
 
 // Whether a stored key is exactly the record key of element index of the array under base.
-bool isEntryRecordKey(QStringView stored, QStringView base, int index)
+bool isEntryRecordKey(QStringView stored, QStringView base, int index,
+                      Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     char digits[16];
     const auto written = std::to_chars(digits, digits + sizeof digits, index);
     const QLatin1StringView number(digits, written.ptr - digits);
     const QLatin1StringView close(") Data");
-    if (stored.size() != base.size() + 1 + number.size() + close.size() || !stored.startsWith(base))
+    if (stored.size() != base.size() + 1 + number.size() + close.size() || !stored.startsWith(base, cs))
         return false;
     QStringView rest = stored.sliced(base.size());
     return rest.front() == u'(' && rest.sliced(1, number.size()) == number &&
-           rest.sliced(1 + number.size()) == close;
+           rest.sliced(1 + number.size()).compare(close, cs) == 0;
 }
 
 // An entry's record read field by field, as split at its unit separators.
@@ -139,6 +140,32 @@ private:
     QStringView m_rest;
     bool m_done = false;
 };
+
+// A new entry from a record's (unescaped) text. The fields are taken in their order, each a view
+// into the record; past the end of a short record every field reads as empty.
+std::shared_ptr<EntryClass> readEntryRecord(const QString& value, int games)
+{
+    RecordFields fields(value);
+    auto read = std::make_shared<EntryClass>(games);
+    read->ID = Globals::ValInt(fields.next());
+    read->name = fields.next().toString();
+    read->email = fields.next().toString();
+    for (int i = 0; i < kInfoFields; ++i)
+        read->info[i] = fields.next().toString();
+    read->tie = fields.next().toString();
+    const auto word = [&fields] { return fields.next().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
+    read->viriRiv = word();
+    read->paid = word();
+    read->bogus = word();
+    for (int game = 1; game <= games; ++game)
+        read->picksArray[game] = Globals::ValInt(fields.next());
+    // Each rank text follows a separator of its own, so no honest count exceeds the record's
+    // length; a damaged one must not ask for more.
+    const int historyUpper = std::clamp(Globals::ValInt(fields.next()), 0, int(value.size()));
+    for (int i = 1; i <= historyUpper; ++i)
+        read->base += fields.next().toString();
+    return read;
+}
 
 void removeTeamRecords(FileClass& store, const QString& key)
 {
@@ -190,28 +217,7 @@ std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::sha
     const QString value = GetString(key + kEntrySuffix, QString());
     if (value.isEmpty())
         return entry;
-    // The fields are taken in their order, each a view into the record; past the end of a short
-    // record every field reads as empty.
-    RecordFields fields(value);
-    auto read = std::make_shared<EntryClass>(games);
-    read->ID = Globals::ValInt(fields.next());
-    read->name = fields.next().toString();
-    read->email = fields.next().toString();
-    for (int i = 0; i < kInfoFields; ++i)
-        read->info[i] = fields.next().toString();
-    read->tie = fields.next().toString();
-    const auto word = [&fields] { return fields.next().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
-    read->viriRiv = word();
-    read->paid = word();
-    read->bogus = word();
-    for (int game = 1; game <= games; ++game)
-        read->picksArray[game] = Globals::ValInt(fields.next());
-    // Each rank text follows a separator of its own, so no honest count exceeds the record's
-    // length; a damaged one must not ask for more.
-    const int historyUpper = std::clamp(Globals::ValInt(fields.next()), 0, int(value.size()));
-    for (int i = 1; i <= historyUpper; ++i)
-        read->base += fields.next().toString();
-    return read;
+    return readEntryRecord(value, games);
 }
 
 void FileClass::Set_HV_Team(const QString& key, const TeamClass& team)
@@ -250,11 +256,26 @@ void FileClass::Set_HV_Array_Entry(const QString& key, const QList<std::shared_p
 void FileClass::Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<EntryClass>>& entries,
                                    int games) const
 {
-    // An entry is made once: the one read, or a default one where nothing is stored.
-    readArray(*this, key, entries, [this, games](const QString& element) {
-        std::shared_ptr<EntryClass> read = Get_HV_Entry(element, nullptr, games);
-        return read ? read : std::make_shared<EntryClass>(games);
-    });
+    // A saved pool's elements follow their count in order: each is taken from its place, found
+    // by its key only where it is not there. An entry is made once: the one read, or a default
+    // one where nothing is stored.
+    const auto count = m_index.constFind(foldKey(CountKey(key)));
+    const size_t first = count == m_index.constEnd() ? m_records.size() : size_t(*count) + 1;
+    const int upper = StoredUpperBound(key, int(entries.size()) - 1);
+    entries.resize(upper + 1);
+    for (int i = 0; i <= upper; ++i) {
+        const size_t place = first + size_t(i);
+        std::shared_ptr<EntryClass> read;
+        if (place < m_records.size() && m_records[place].live &&
+            isEntryRecordKey(m_records[place].key, key, i, Qt::CaseInsensitive)) {
+            const QString& value = m_records[place].value;
+            if (!value.isEmpty())
+                read = readEntryRecord(Convert_CRs(value), games);
+        } else {
+            read = Get_HV_Entry(ElementKey(key, i), nullptr, games);
+        }
+        entries[i] = read ? read : std::make_shared<EntryClass>(games);
+    }
 }
 
 void FileClass::Set_HV_Array_Team(const QString& key, const QList<std::shared_ptr<TeamClass>>& teams)

@@ -243,6 +243,45 @@ TEST(EntryRecords, RewritingTheTrailingEntriesWritesWhatAFreshWriteWould)
     }
 }
 
+// Entries are read alike whether their records follow the count in order, stand elsewhere, in
+// another order or letter case, or are missing; escaped line breaks read back.
+TEST(EntryRecords, EntriesReadFromTheirPlaceOrByTheirKey)
+{
+    const auto record = [](const QString& key, const QString& name) {
+        EntryClass entry;
+        entry.name = name;
+        FileClass one;
+        one.Set_HV_Entry(key, entry);
+        return key + " Data\t" + one.GetString(key + " Data", QString()).replace("\r", "^CR") + "\r";
+    };
+    const QString count = "Pool Entries NElements\t2\r";
+    const QString e0 = record("Pool Entries(0)", "Results"), e1 = record("Pool Entries(1)", "Ann\rLee"),
+                  e2 = record("Pool Entries(2)", "Bo");
+    const struct
+    {
+        const char* label;
+        QString text;
+        QStringList names;
+    } cases[] = {
+        {"in order", count + e0 + e1 + e2, {"Results", "Ann\rLee", "Bo"}},
+        {"count last", e0 + e1 + e2 + count, {"Results", "Ann\rLee", "Bo"}},
+        {"out of order", count + e2 + e0 + e1, {"Results", "Ann\rLee", "Bo"}},
+        {"other case", count + e0 + QString(e1).replace("Pool Entries(1) Data", "pool ENTRIES(1) data") + e2,
+         {"Results", "Ann\rLee", "Bo"}},
+        {"one missing", count + e0 + e2 + "Pool Name\tOffice\r", {"Results", "", "Bo"}},
+        {"another key between", count + e0 + "Pool Name\tOffice\r" + e1 + e2, {"Results", "Ann\rLee", "Bo"}},
+    };
+    for (const auto& c : cases) {
+        const FileClass store(c.text, nullptr, false);
+        QList<std::shared_ptr<EntryClass>> read;
+        store.Get_HV_Array_Entry("Pool Entries", read);
+        QStringList names;
+        for (const auto& entry : read)
+            names.append(entry->name);
+        EXPECT_EQ(names, c.names) << c.label;
+    }
+}
+
 TEST(EntryRecords, DamagedArrayCountIsClamped)
 {
     FileClass store;
