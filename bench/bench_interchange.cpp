@@ -1,5 +1,6 @@
 // The pool file and the brackets' interchange on generated pools: File > Open and Save of 10,000
-// and 100,000 entries against their floor, the tab-delimited export, its import (Append and
+// and 100,000 entries against their floor (the same file written, the same entries made, with
+// the leanest code), warm, the tab-delimited export, its import (Append and
 // Overwrite) and update at 10,000 and 100,000 entries, and one mailbox of 10,000 returned web
 // entries read into a pool. Each import is a read of the text and one change of the pool. Then
 // the memory a large text file's import takes beside the file. The saved file and the entries
@@ -487,10 +488,12 @@ void ImportLargeFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SavePool)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenPool)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Open and save are timed warm and over a few iterations even at 100,000 entries, so that the
+// growth from 10,000 is not that of one iteration faulting in fresh memory.
+BENCHMARK(SavePool)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFloor)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPool)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFloor)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportPoolFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import)->Args({1000, 0})->Args({10000, 1})->Args({100000, 1})->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
