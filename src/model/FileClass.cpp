@@ -72,6 +72,9 @@ bool isKey(QStringView line, qsizetype tab, const QString& key)
 FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
 {
     const auto pieces = QStringView(poolText).split(Globals::kCR);
+    // Room for every record at once: the records and their index do not grow step by step.
+    m_records.reserve(size_t(pieces.size()));
+    m_index.reserve(pieces.size());
     ProgressSteps progress(parent, pieces.size(), QStringLiteral("Opening File..."));
     if (show)
         progress.show();
@@ -98,7 +101,7 @@ FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
             continue;
         closed = -1;
         ++records;
-        readLine(piece);
+        insertEscaped(piece.left(tab).toString(), piece.mid(tab + 1).toString());
     }
     if (announced < 0)
         m_textCheck = TextCheck::Unchecked;
