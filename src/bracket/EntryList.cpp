@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace EntryList {
@@ -17,22 +18,87 @@ Row RowFor(const EntryClass& entry, int index, const QString& mark)
     return Row{{mark, QString::number(index), QString(entry.name.constData(), entry.name.size())}, entry.bogus};
 }
 
+ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains,
+                             bool showQuickPicks)
+{
+    if (entries.isEmpty())
+        return;
+    const size_t count = size_t(entries.size());
+    m_index.reserve(count);
+    m_quickPick.reserve(count);
+    m_italic.reserve(count);
+    m_nameStart.reserve(count + 1);
+    m_nameStart.push_back(0);
+    for (int i = 0; i < entries.size(); ++i) {
+        const EntryClass* entry = entries[i].get();
+        // The Results is always listed, and has no mark.
+        if (i > 0 && (!entry || !(entry->viriRiv ? showQuickPicks : showMains)))
+            continue;
+        m_index.push_back(i);
+        m_quickPick.push_back(i > 0 && entry->viriRiv);
+        m_italic.push_back(entry->bogus);
+        m_names.insert(m_names.end(), entry->name.cbegin(), entry->name.cend());
+        m_nameStart.push_back(m_names.size());
+    }
+}
+
+QStringView ListedEntries::name(int row) const
+{
+    const size_t start = m_nameStart[size_t(row)];
+    return QStringView(m_names.data() + start, qsizetype(m_nameStart[size_t(row) + 1] - start));
+}
+
+const QString& ListedEntries::mark(int row) const
+{
+    static const QString none;
+    return m_quickPick[size_t(row)] ? kQuickPickMark : none;
+}
+
+std::vector<int> ListedEntries::SortedOrder(int column, int direction) const
+{
+    QString number; // the index cell of the row read last
+    return EntryList::SortedOrder(size(), column, direction, [&](int row) -> QStringView {
+        switch (column) {
+        case kMarkColumn:
+            return mark(row);
+        case kIndexColumn:
+            number.setNum(m_index[size_t(row)]);
+            return number;
+        case kNameColumn:
+            return name(row);
+        default:
+            return {};
+        }
+    });
+}
+
+QList<QStringList> ListedEntries::CellsInOrder(const std::vector<int>& order, std::vector<int>& italicRows) const
+{
+    QList<QStringList> cells;
+    cells.reserve(qsizetype(order.size()));
+    italicRows.clear();
+    for (size_t r = 0; r < order.size(); ++r) {
+        const int row = order[r];
+        const QStringView text = name(row);
+        // The list's own copy of the name, made beside the list's other texts (RowFor).
+        cells.append({mark(row), QString::number(m_index[size_t(row)]), QString(text.data(), text.size())});
+        if (m_italic[size_t(row)])
+            italicRows.push_back(int(r));
+    }
+    return cells;
+}
+
 QList<Row> Rows(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains, bool showQuickPicks)
 {
+    const ListedEntries listed(entries, showMains, showQuickPicks);
+    std::vector<int> order(size_t(listed.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> italic;
     QList<Row> rows;
-    if (entries.isEmpty())
-        return rows;
-    rows.reserve(entries.size());
-    rows.append(RowFor(*entries[0], 0, QString()));
-    for (int i = 1; i < entries.size(); ++i) {
-        const EntryClass* entry = entries[i].get();
-        if (!entry)
-            continue;
-        if (!entry->viriRiv && showMains)
-            rows.append(RowFor(*entry, i, QString()));
-        else if (entry->viriRiv && showQuickPicks)
-            rows.append(RowFor(*entry, i, kQuickPickMark));
-    }
+    for (QStringList& cells : listed.CellsInOrder(order, italic))
+        rows.append(Row{std::move(cells), false});
+    for (const int r : italic)
+        rows[r].italic = true;
     return rows;
 }
 
@@ -55,11 +121,14 @@ namespace {
 // Each row's text folded as a case-insensitive comparison folds it, one code point at a time (a
 // surrogate pair's second half as the whole pair), all in one buffer: two rows then compare as
 // their folded values, which orders them exactly as the list's text order without folding every
-// character again at every comparison. Most comparisons are decided by a number per row: the
-// first three folded values after the start all rows share (names such as "Entry 12"), packed.
+// character again at every comparison. Most rows are told apart by a key of their own: the first
+// six folded values after the start that all rows but The Results share (names such as
+// "Entry 12"), packed in two numbers.
 class FoldedTexts
 {
 public:
+    static constexpr size_t kPacked = 6;
+
     FoldedTexts(int rows, const std::function<QStringView(int row)>& cell)
     {
         m_start.reserve(size_t(rows) + 1);
@@ -77,33 +146,120 @@ public:
         }
         if (rows == 0)
             return;
-        m_shared = length(0);
-        for (int row = 1; row < rows && m_shared > 0; ++row) {
-            const char32_t* first = text(0);
+        // The Results always sorts first: its text takes no part in the shared start.
+        const int first = rows > 1 ? 1 : 0;
+        m_shared = length(first);
+        for (int row = first + 1; row < rows && m_shared > 0; ++row) {
+            const char32_t* start = text(first);
             const char32_t* other = text(row);
             const size_t most = std::min(m_shared, length(row));
-            m_shared = size_t(std::mismatch(first, first + most, other).first - first);
+            m_shared = size_t(std::mismatch(start, start + most, other).first - start);
         }
         // A code point takes 21 bits; a text that ends packs 0, below every code point, and a
-        // tie of the packed values goes to the whole texts.
-        m_packed.resize(size_t(rows));
+        // tie of the keys goes to the whole texts.
+        m_keys.resize(size_t(rows));
         for (int row = 0; row < rows; ++row) {
-            quint64 packed = 0;
-            for (size_t k = 0; k < 3; ++k) {
+            Key& key = m_keys[size_t(row)];
+            key.row = row;
+            for (size_t k = 0; k < kPacked; ++k) {
                 const size_t at = m_shared + k;
-                packed = (packed << 21) | (at < length(row) ? quint64(text(row)[at]) : 0);
+                quint64& half = k < kPacked / 2 ? key.high : key.low;
+                half = (half << 21) | (at < length(row) ? quint64(text(row)[at]) : 0);
             }
-            m_packed[size_t(row)] = packed;
         }
     }
 
     int Compare(int a, int b) const
     {
-        if (m_packed[size_t(a)] != m_packed[size_t(b)])
-            return m_packed[size_t(a)] < m_packed[size_t(b)] ? -1 : 1;
-        const char32_t* first = text(a) + m_shared;
+        const Key& first = m_keys[size_t(a)];
+        const Key& second = m_keys[size_t(b)];
+        if (first.high != second.high)
+            return first.high < second.high ? -1 : 1;
+        if (first.low != second.low)
+            return first.low < second.low ? -1 : 1;
+        return CompareWhole(a, b);
+    }
+
+    // The rows from `from` on in ascending order, equal rows in their order: a radix sort of
+    // the keys (linear in the rows), then the rows whose keys tie sorted by their whole texts.
+    // Descending, equal rows still in their order. Answers the rows, and whether each row is
+    // equal to the one before it.
+    std::vector<int> Sorted(int from, bool descending) const
+    {
+        std::vector<Key> keys(m_keys.begin() + std::min<qsizetype>(from, qsizetype(m_keys.size())), m_keys.end());
+        std::vector<Key> buffer(keys.size());
+        const size_t n = keys.size();
+        for (int pass = 0; pass < 16; ++pass) {
+            const auto digit = [pass](const Key& key) {
+                const quint64 half = pass < 8 ? key.low : key.high;
+                return size_t((half >> (8 * (pass % 8))) & 0xFF);
+            };
+            std::array<size_t, 257> count{};
+            for (const Key& key : keys)
+                ++count[digit(key) + 1];
+            // A byte all keys share orders nothing.
+            if (std::find(count.begin() + 1, count.end(), n) != count.end())
+                continue;
+            for (size_t d = 1; d < count.size(); ++d)
+                count[d] += count[d - 1];
+            for (const Key& key : keys)
+                buffer[count[digit(key)]++] = key;
+            keys.swap(buffer);
+        }
+        std::vector<int> order(n);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = keys[i].row;
+        // Runs of tied keys: sorted by the whole texts where the keys do not tell them apart.
+        std::vector<char> same(n, 0);
+        for (size_t begin = 0; begin < n;) {
+            size_t end = begin + 1;
+            while (end < n && keys[end].high == keys[begin].high && keys[end].low == keys[begin].low)
+                ++end;
+            if (end - begin > 1) {
+                const auto runBegin = order.begin() + qsizetype(begin);
+                const auto runEnd = order.begin() + qsizetype(end);
+                const auto less = [this](int a, int b) { return CompareWhole(a, b) < 0; };
+                // Most runs are a name or two that come twice: sorted where they stand.
+                if (end - begin <= 16) {
+                    for (auto at = runBegin + 1; at != runEnd; ++at)
+                        std::rotate(std::upper_bound(runBegin, at, *at, less), at, at + 1);
+                } else {
+                    std::stable_sort(runBegin, runEnd, less);
+                }
+                for (size_t i = begin + 1; i < end; ++i)
+                    same[i] = CompareWhole(order[i - 1], order[i]) == 0;
+            }
+            begin = end;
+        }
+        if (descending) {
+            // Reversed, with each run of equal rows put back in its order.
+            std::reverse(order.begin(), order.end());
+            std::reverse(same.begin(), same.end());
+            for (size_t begin = 0; begin < n;) {
+                size_t end = begin + 1;
+                while (end < n && same[end - 1])
+                    ++end;
+                std::reverse(order.begin() + qsizetype(begin), order.begin() + qsizetype(end));
+                begin = end;
+            }
+        }
+        return order;
+    }
+
+private:
+    struct Key
+    {
+        quint64 high = 0;
+        quint64 low = 0;
+        int row = 0;
+    };
+
+    // Rows whose keys tie, by their texts after the shared start.
+    int CompareWhole(int a, int b) const
+    {
+        const char32_t* first = text(a) + std::min(m_shared, length(a));
         const char32_t* firstEnd = text(a) + length(a);
-        const char32_t* second = text(b) + m_shared;
+        const char32_t* second = text(b) + std::min(m_shared, length(b));
         const char32_t* secondEnd = text(b) + length(b);
         const auto [at, atSecond] = std::mismatch(first, firstEnd, second, secondEnd);
         if (at != firstEnd && atSecond != secondEnd)
@@ -113,14 +269,13 @@ public:
         return 1;
     }
 
-private:
     const char32_t* text(int row) const { return m_folded.data() + m_start[size_t(row)]; }
     size_t length(int row) const { return m_start[size_t(row) + 1] - m_start[size_t(row)]; }
 
     std::vector<char32_t> m_folded;
     std::vector<size_t> m_start;
-    size_t m_shared = 0; // the folded values every row starts with
-    std::vector<quint64> m_packed;
+    size_t m_shared = 0; // the folded values every row but The Results starts with
+    std::vector<Key> m_keys;
 };
 
 } // namespace
@@ -159,7 +314,13 @@ std::vector<int> SortedOrder(int rowCount, int column, int direction, const std:
         std::iota(same.begin(), same.end(), 0);
         return same;
     }
-    return ListboxModel::StableOrder(n, compare);
+    if (byValue)
+        return ListboxModel::StableOrder(n, compare);
+    // The Results first, then the others by their texts.
+    std::vector<int> order{0};
+    const std::vector<int> others = texts.Sorted(1, descending);
+    order.insert(order.end(), others.begin(), others.end());
+    return order;
 }
 
 QString Caption(int rowCount)

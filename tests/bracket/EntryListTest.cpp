@@ -20,6 +20,21 @@ std::shared_ptr<EntryClass> entry(const QString& name, bool quickPick = false, b
     return made;
 }
 
+// The order the list box's own pairwise sort gives the names, The Results (row 0) first.
+std::vector<int> listBoxOrder(const QStringList& names, int direction)
+{
+    return ListboxModel::StableOrder(int(names.size()), [&](int a, int b) {
+        int result = a == 0 ? (direction < 0 ? 1 : -1)
+                            : (b == 0 ? (direction < 0 ? -1 : 1) : ListboxModel::CompareText(names[a], names[b]));
+        return direction < 0 ? -result : result;
+    });
+}
+
+std::vector<int> nameOrder(const QStringList& names, int direction)
+{
+    return SortedOrder(int(names.size()), kNameColumn, direction, [&](int row) { return QStringView(names[row]); });
+}
+
 QList<QStringList> cellsOf(const QList<Row>& rows)
 {
     QList<QStringList> cells;
@@ -103,16 +118,27 @@ TEST(EntryList, NamesSortAsTheListBoxComparesThem)
         QString(), QStringLiteral("entry 2"), QStringLiteral("ENTRY 1"), QString(QChar(0)), QStringLiteral("a\u0000b"),
         QStringLiteral("\uFB00"), QStringLiteral("ff"), QStringLiteral("İstanbul"), QStringLiteral("istanbul"),
     };
-    for (const int direction : {1, -1}) {
-        const std::vector<int> expected = ListboxModel::StableOrder(int(names.size()), [&](int a, int b) {
-            int result = a == 0 ? (direction < 0 ? 1 : -1)
-                                : (b == 0 ? (direction < 0 ? -1 : 1) : ListboxModel::CompareText(names[a], names[b]));
-            return direction < 0 ? -result : result;
-        });
-        EXPECT_EQ(SortedOrder(int(names.size()), kNameColumn, direction, [&](int row) { return QStringView(names[row]); }),
-                  expected)
-            << "direction " << direction;
+    for (const int direction : {1, -1})
+        EXPECT_EQ(nameOrder(names, direction), listBoxOrder(names, direction)) << "direction " << direction;
+}
+
+// Many names that share a long start and differ only far into it, many of them equal (a run of
+// more than a few equal names among them), in mixed case: the sort tells them apart past its
+// keys, and equal names keep their order in either direction.
+TEST(EntryList, NamesAlikeFarIntoThemSortAsTheListBoxComparesThem)
+{
+    QStringList names = {QStringLiteral("The Results")};
+    for (int i = 0; i < 600; ++i) {
+        const int n = (i * 7919) % 400;
+        QString name = QStringLiteral("Participant of the office pool %1").arg(n < 100 ? 7 : n, 4, 10, QLatin1Char('0'));
+        if (i % 3 == 0)
+            name = name.toUpper();
+        if (i % 5 == 0)
+            name += QStringLiteral(" Jr.");
+        names.append(name);
     }
+    for (const int direction : {1, -1})
+        EXPECT_EQ(nameOrder(names, direction), listBoxOrder(names, direction)) << "direction " << direction;
 }
 
 TEST(BracketMenus, TheSelectionDecidesWhatIsOffered)

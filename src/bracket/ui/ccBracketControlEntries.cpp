@@ -69,30 +69,22 @@ void ccBracketControl::FillEntryList()
     TypeSelectListbox* list = eLb();
     QScopedValueRollback<bool> changing(m_listChanging, true);
     list->DeleteAllRows();
-    const QList<Row> rows = Rows(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
-    // The rows go into the list already in their order, so the list holds its rows in the order
-    // it made them: no sort of the list's own rows, and the next refill lets go of them in order.
+    const ListedEntries listed(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
+    // The order is found from what the list shows of the entries, and only then each row's texts
+    // are made, in the list's order: the list takes them, and the next refill lets go of them,
+    // one after another in memory, not scattered by the sort. No sort of the list's own rows.
     const int sorted = SetListOrder();
     std::vector<int> order;
     if (sorted >= 0) {
-        static const QString none;
-        order = SortedOrder(int(rows.size()), sorted, list->ColumnSortDirection(sorted), [&rows, sorted](int row) {
-            const QStringList& cells = rows[row].cells;
-            return QStringView(sorted < cells.size() ? cells[sorted] : none);
-        });
+        order = listed.SortedOrder(sorted, list->ColumnSortDirection(sorted));
     } else {
-        order.resize(size_t(rows.size()));
+        order.resize(size_t(listed.size()));
         std::iota(order.begin(), order.end(), 0);
     }
-    QList<QStringList> cells;
-    cells.reserve(rows.size());
-    for (const int row : order)
-        cells.append(rows[row].cells);
-    list->AddRows(cells);
-    for (size_t r = 0; r < order.size(); ++r) {
-        if (rows[order[r]].italic)
-            list->setCellItalic(int(r), kNameColumn, true);
-    }
+    std::vector<int> italic;
+    list->AddRows(listed.CellsInOrder(order, italic));
+    for (const int r : italic)
+        list->setCellItalic(r, kNameColumn, true);
     list->setCellBold(0, kNameColumn, true);
     bbSortBrackets()->setText(Caption(list->ListCount()));
 }

@@ -134,7 +134,7 @@ public:
             m_cuts->shrink_to_fit();
     }
 
-    const std::shared_ptr<std::vector<QString>>& texts() const { return m_texts; }
+    const std::shared_ptr<OutcomeVector<QString>>& texts() const { return m_texts; }
     void Cut(TableSource& table, ReportRows rows);
     // The same a row at a time: Start, then each row, then End.
     void Start(TableSource& table, size_t cells, size_t rows);
@@ -189,13 +189,13 @@ private:
 
     const bool m_severalTables;
     const bool m_holdsRaws;
-    std::shared_ptr<std::vector<QString>> m_texts = std::make_shared<std::vector<QString>>(1); // 0: ""
+    std::shared_ptr<OutcomeVector<QString>> m_texts = std::make_shared<OutcomeVector<QString>>(1); // 0: ""
     Places m_places;
     Places m_rawPlaces;
     std::vector<Kind> m_kinds;
     // The cut of each raw cell with markers, shared with the tables, and whether its raw text
     // is kept aside (m_rawOf).
-    std::shared_ptr<std::vector<TableSource::Cell>> m_cuts = std::make_shared<std::vector<TableSource::Cell>>();
+    std::shared_ptr<OutcomeVector<TableSource::Cell>> m_cuts = std::make_shared<OutcomeVector<TableSource::Cell>>();
     std::vector<bool> m_cutKept;
     std::vector<QString> m_raws;           // the raw cells looked up, held (m_holdsRaws)
     QString m_text;                        // a marked cell's text and tag, while it is cut
@@ -326,7 +326,7 @@ void TableSource::Book::Cut(TableSource& table, ReportRows rows)
 void TableSource::Book::CutRow(TableSource& table, const QStringList& row)
 {
     auto& cells = table.m_cells;
-    std::vector<TableSource::Cell>& cuts = *m_cuts;
+    OutcomeVector<TableSource::Cell>& cuts = *m_cuts;
     QString& text = m_text;
     QString& tag = m_tag;
     const size_t tagKinds = size_t(row.size());
@@ -410,8 +410,8 @@ void TableSource::Book::CutRow(TableSource& table, const QStringList& row)
 
 TableSource::TableSource()
 {
-    static const auto none = std::make_shared<const std::vector<QString>>(1);
-    static const auto noCuts = std::make_shared<const std::vector<Cell>>();
+    static const auto none = std::make_shared<const OutcomeVector<QString>>(1);
+    static const auto noCuts = std::make_shared<const OutcomeVector<Cell>>();
     m_texts = none;
     m_cuts = noCuts;
 }

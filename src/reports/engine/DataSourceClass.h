@@ -105,8 +105,10 @@ private:
     OutcomeVector<quint32> m_cells;
     OutcomeVector<quint32> m_rowStart{0};
     // The texts and the cuts, shared with the tables cut with the same book; text 0 is empty.
-    std::shared_ptr<const std::vector<QString>> m_texts;
-    std::shared_ptr<const std::vector<Cell>> m_cuts;
+    // Also in the kept blocks: at 100,000 entries a table's texts run to tens of megabytes, which
+    // would otherwise be mapped afresh, grown and shrunk, page by page, in every build.
+    std::shared_ptr<const OutcomeVector<QString>> m_texts;
+    std::shared_ptr<const OutcomeVector<Cell>> m_cuts;
     // The raw text of the few cells whose text, italic mark and tag do not give it back.
     std::unordered_map<size_t, QString> m_rawOf;
 };
