@@ -1,22 +1,12 @@
 #include "model/FolderDialogSeam.h"
-
-// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
-namespace FolderDialogSeam {
-namespace {
-Presenter& presenter()
-{
-    static Presenter installed;
-    return installed;
-}
-} // namespace
-} // namespace FolderDialogSeam
+#include "model/SeamSlot.h"
 
 FolderItem FolderDialogSeam::choose(const FolderDialog& dialog)
 {
-    return presenter() ? presenter()(dialog) : FolderItem();
+    return SeamSlot<Presenter>() ? SeamSlot<Presenter>()(dialog) : FolderItem();
 }
 
 FolderDialogSeam::Presenter FolderDialogSeam::install(Presenter newPresenter)
 {
-    return std::exchange(presenter(), std::move(newPresenter));
+    return std::exchange(SeamSlot<Presenter>(), std::move(newPresenter));
 }

@@ -1,19 +1,9 @@
 #include "model/MessageSeam.h"
+#include "model/SeamSlot.h"
 
 #include <QTextStream>
 
 #include <cstdio>
-
-// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
-namespace MessageSeam {
-namespace {
-Presenter& presenter()
-{
-    static Presenter installed;
-    return installed;
-}
-} // namespace
-} // namespace MessageSeam
 
 MessageDialog MessageDialog::YesNoSheet(QObject* parent, const QString& message)
 {
@@ -28,8 +18,8 @@ MessageDialog MessageDialog::YesNoSheet(QObject* parent, const QString& message)
 
 MessageAnswer MessageSeam::ask(const MessageDialog& dialog)
 {
-    if (presenter())
-        return presenter()(dialog);
+    if (SeamSlot<Presenter>())
+        return SeamSlot<Presenter>()(dialog);
     QTextStream err(stderr);
     err << dialog.message;
     if (!dialog.explanation.isEmpty())
@@ -45,7 +35,7 @@ MessageDialog::Button MessageSeam::present(const MessageDialog& dialog)
 
 MessageSeam::Presenter MessageSeam::install(Presenter newPresenter)
 {
-    return std::exchange(presenter(), std::move(newPresenter));
+    return std::exchange(SeamSlot<Presenter>(), std::move(newPresenter));
 }
 
 void MessageSeam::inform(const QString& message, QObject* parent, const QString& explanation)

@@ -1,22 +1,12 @@
 #include "model/OpenFileSeam.h"
-
-// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
-namespace OpenFileSeam {
-namespace {
-Presenter& presenter()
-{
-    static Presenter installed;
-    return installed;
-}
-} // namespace
-} // namespace OpenFileSeam
+#include "model/SeamSlot.h"
 
 FolderItem OpenFileSeam::choose(const OpenFileDialog& dialog)
 {
-    return presenter() ? presenter()(dialog) : FolderItem();
+    return SeamSlot<Presenter>() ? SeamSlot<Presenter>()(dialog) : FolderItem();
 }
 
 OpenFileSeam::Presenter OpenFileSeam::install(Presenter newPresenter)
 {
-    return std::exchange(presenter(), std::move(newPresenter));
+    return std::exchange(SeamSlot<Presenter>(), std::move(newPresenter));
 }

@@ -1,27 +1,17 @@
 #include "model/PrinterSeam.h"
-
-// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
-namespace PrinterSeam {
-namespace {
-Presenter& presenter()
-{
-    static Presenter installed;
-    return installed;
-}
-} // namespace
-} // namespace PrinterSeam
+#include "model/SeamSlot.h"
 
 bool PrinterSeam::AskPageSetup(PageSetup& setup, QObject* parent)
 {
-    return presenter().pageSetup && presenter().pageSetup(setup, parent);
+    return SeamSlot<Presenter>().pageSetup && SeamSlot<Presenter>().pageSetup(setup, parent);
 }
 
 std::unique_ptr<PrintJob> PrinterSeam::AskPrint(const PageSetup& setup, QObject* parent)
 {
-    return presenter().print ? presenter().print(setup, parent) : nullptr;
+    return SeamSlot<Presenter>().print ? SeamSlot<Presenter>().print(setup, parent) : nullptr;
 }
 
 PrinterSeam::Presenter PrinterSeam::install(Presenter newPresenter)
 {
-    return std::exchange(presenter(), std::move(newPresenter));
+    return std::exchange(SeamSlot<Presenter>(), std::move(newPresenter));
 }

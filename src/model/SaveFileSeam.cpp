@@ -1,22 +1,12 @@
 #include "model/SaveFileSeam.h"
-
-// The seam's own slot, inside its namespace so that no other seam's slot shares its name.
-namespace SaveFileSeam {
-namespace {
-Presenter& presenter()
-{
-    static Presenter installed;
-    return installed;
-}
-} // namespace
-} // namespace SaveFileSeam
+#include "model/SeamSlot.h"
 
 FolderItem SaveFileSeam::choose(const SaveFileDialog& dialog)
 {
-    return presenter() ? presenter()(dialog) : FolderItem();
+    return SeamSlot<Presenter>() ? SeamSlot<Presenter>()(dialog) : FolderItem();
 }
 
 SaveFileSeam::Presenter SaveFileSeam::install(Presenter newPresenter)
 {
-    return std::exchange(presenter(), std::move(newPresenter));
+    return std::exchange(SeamSlot<Presenter>(), std::move(newPresenter));
 }
