@@ -18,11 +18,6 @@ namespace {
 
 const QString kTotals = QStringLiteral("*****   TOTALS   *****");
 
-void showLoadMessage(const QString& message)
-{
-    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
-}
-
 // Whether the marker (lower-case ASCII) starts at that place of the text in any letter case, as
 // a case-insensitive comparison folds them; the common ASCII case without the folding tables.
 bool markerAt(QStringView text, qsizetype at, QStringView marker)
@@ -856,13 +851,13 @@ void DataSourceClass::LoadReport(const ReportClass& report)
     for (int i = 0; i < n; ++i) {
         const FieldClass* field = report.fields[i].get();
         if (!field) {
-            showLoadMessage(QStringLiteral("ERROR: Problem Loading Report."));
+            HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem Loading Report."), nullptr, QString());
             return;
         }
         const int c = field->order;
         ColOrder[i] = c;
         if (c < 0 || c >= n) {
-            showLoadMessage(QStringLiteral("ERROR: Problem Loading Report."));
+            HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem Loading Report."), nullptr, QString());
             return;
         }
         Heading[c] = field->webName;
@@ -922,7 +917,9 @@ void DataSourceClass::LoadDataSource()
             ++unread;
         shown->errorRow = r;
         shown->errorField = unread;
-        showLoadMessage(QStringLiteral("Problem occured in LoadDataSource. Please report this error."));
+        HarborvaleGlobals::MsgBoxPC(
+            QStringLiteral("Problem occured in LoadDataSource. Please report this error."), nullptr,
+            QString());
         break;
     }
     m_store = std::move(shown);
@@ -951,8 +948,10 @@ void DataSourceClass::LoadListbox(ReportTableView& list) const
     list.setColumnCount(columns);
     list.InitSort();
     if (cut) {
-        showLoadMessage(QStringLiteral("You have selected more entries than the maximum allowed (60). "
-                                   "Harborvale will now display the first 60."));
+        HarborvaleGlobals::MsgBoxPC(
+            QStringLiteral("You have selected more entries than the maximum allowed (60). "
+                           "Harborvale will now display the first 60."),
+            nullptr, QString());
     }
 
     for (int c = 0; c < columns; ++c) {

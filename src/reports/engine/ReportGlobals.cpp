@@ -45,11 +45,6 @@ const QList<TemplateDefault>& templateDefaults()
 constexpr int kRestoredTemplates = 7;
 const QString kPreviousVersionFolder = QStringLiteral("Harborvale 2013");
 
-void showTemplateMessage(const QString& message)
-{
-    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
-}
-
 } // namespace
 
 namespace ReportGlobals {
@@ -79,7 +74,8 @@ QString GetTemplate(const QString& templateName, const FileClass* poolStore)
         }
         return {};
     } catch (...) {
-        showTemplateMessage(QStringLiteral("ERROR: Problem occured in GetTemplate method."));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem occured in GetTemplate method."), nullptr,
+                                    QString());
         return {};
     }
 }
@@ -112,7 +108,8 @@ QString ConvertTemplate(const QString& fileName)
             throw std::runtime_error("the previous version's file cannot be read");
         return QString::fromUtf8(bytes);
     } catch (...) {
-        showTemplateMessage(QStringLiteral("ERROR: Occurred in ConvertTemplate."));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Occurred in ConvertTemplate."), nullptr,
+                                    QString());
         return {};
     }
 }

@@ -19,15 +19,6 @@
 #include <exception>
 #include <stdexcept>
 
-namespace {
-
-void showMessage(const QString& message)
-{
-    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
-}
-
-} // namespace
-
 ReportManager::ReportManager(PoolDocument& window) : w(window)
 {}
 
@@ -95,7 +86,8 @@ void ReportManager::LoadDefaultReportsArray(QList<std::shared_ptr<ReportClass>>&
     try {
         ReportCatalogue::Read(CatalogueText(), reports);
     } catch (...) {
-        showMessage(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."),
+                                    nullptr, QString());
     }
 }
 
@@ -402,7 +394,8 @@ void ReportManager::LoadReportList()
         rows.removeAll(nullptr);
         m_reportList.Fill(rows);
     } catch (...) {
-        showMessage(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in LoadDefaultReportsArray function."),
+                                    nullptr, QString());
     }
 }
 

@@ -20,11 +20,6 @@ bool showsStandingsRows(int report)
     return report == 0 || report == 1 || report == 5 || report == 6;
 }
 
-void showUpgradeMessage(const QString& message)
-{
-    HarborvaleGlobals::MsgBoxPC(message, nullptr, QString());
-}
-
 } // namespace
 
 void ReportManager::ConvertReports()
@@ -111,7 +106,8 @@ void ReportManager::AddFieldToReport(int position, const QString& fieldLine)
                 ++field.order;
         }
     } catch (...) {
-        showUpgradeMessage(QStringLiteral("ERROR: Problem in AddFieldToReport function."));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("ERROR: Problem in AddFieldToReport function."), nullptr,
+                                    QString());
     }
 }
 
@@ -124,7 +120,9 @@ std::shared_ptr<ReportClass> ReportManager::CopyReport(const ReportClass& source
         CopyReportFields(source, *copy);
         return copy;
     } catch (...) {
-        showUpgradeMessage(QStringLiteral("ERROR: Problem in CopyReport function. Please report this error."));
+        HarborvaleGlobals::MsgBoxPC(
+            QStringLiteral("ERROR: Problem in CopyReport function. Please report this error."), nullptr,
+            QString());
         return nullptr;
     }
 }
@@ -132,7 +130,7 @@ std::shared_ptr<ReportClass> ReportManager::CopyReport(const ReportClass& source
 void ReportManager::CopyReportFields(const ReportClass& source, ReportClass& target)
 {
     if (source.fields.size() < target.fields.size()) {
-        showUpgradeMessage(QStringLiteral("Error in CopyReportFields"));
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("Error in CopyReportFields"), nullptr, QString());
         return;
     }
     // The target gets records of its own: a later edit of one report never shows in another.
