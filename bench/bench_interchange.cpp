@@ -494,10 +494,24 @@ BENCHMARK(SavePool)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTi
 BENCHMARK(SaveFloor)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPool)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFloor)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ImportPoolFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import)->Args({1000, 0})->Args({10000, 1})->Args({100000, 1})->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
-BENCHMARK(Update)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportPoolFile)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->MinWarmUpTime(1)
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Export)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)
+    ->Args({1000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->MinWarmUpTime(1)
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Update)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(3)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(Mailbox)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportLargeFile)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 

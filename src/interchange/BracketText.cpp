@@ -72,18 +72,32 @@ TextLines::TextLines(QByteArrayView bytes) : m_bytes(bytes), m_utf8(bytes.isVali
 
 QString TextLines::next()
 {
+    QString line;
+    next(line);
+    return line;
+}
+
+void TextLines::next(QString& line)
+{
+    line.resize(0);
     if (atEnd())
-        return {};
+        return;
     qsizetype end = m_at;
     while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n')
         ++end;
-    const QByteArrayView line = m_bytes.sliced(m_at, end - m_at);
+    const QByteArrayView bytes = m_bytes.sliced(m_at, end - m_at);
     const bool crlf = end + 1 < m_bytes.size() && m_bytes[end] == '\r' && m_bytes[end + 1] == '\n';
     m_at = end + (crlf ? 2 : 1);
-    if (!m_utf8)
-        return QString::fromLatin1(line);
+    // A line has at most as many characters as bytes; the room is the string's own when it has it.
+    line.resize(bytes.size());
+    QChar* out = line.data();
+    if (!m_utf8) {
+        for (const char byte : bytes)
+            *out++ = QChar(uchar(byte));
+        return;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    return utf8.decode(line);
+    line.truncate(utf8.appendToBuffer(out, bytes) - line.constData());
 }
 
 QString CreateImportExportHeader(const FileClass& fc, const EntryClass& results)
@@ -129,10 +143,42 @@ QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams&
     return text;
 }
 
-std::shared_ptr<EntryClass> ImportBracket(const QString& line, const QString& delimiter, int headerCells)
+namespace {
+
+// A line's cells as QStringView::split gives them, into a list whose room is kept from line to
+// line: a large file's lines make no list each.
+void splitCells(QStringView line, QStringView delimiter, QList<QStringView>& cells)
+{
+    cells.resize(0);
+    if (delimiter.isEmpty()) {
+        cells = line.split(delimiter);
+        return;
+    }
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at =
+            delimiter.size() == 1 ? line.indexOf(delimiter.front(), from) : line.indexOf(delimiter, from);
+        if (at < 0)
+            break;
+        cells.append(line.sliced(from, at - from));
+        from = at + delimiter.size();
+    }
+    cells.append(line.sliced(from));
+}
+
+// The lists a line is split into, kept across the lines of one import.
+struct LineCells
+{
+    QList<QStringView> cells;
+    QList<QStringView> ids;
+};
+
+std::shared_ptr<EntryClass> importBracket(QStringView line, QStringView delimiter, int headerCells,
+                                          LineCells& split)
 {
     // The cells are read in place; only the texts the entry keeps become strings.
-    const QList<QStringView> cells = QStringView(line).split(delimiter);
+    splitCells(line, delimiter, split.cells);
+    const QList<QStringView>& cells = split.cells;
     if (cells.size() != headerCells || headerCells < 14 + 2)
         return nullptr;
     auto entry = std::make_shared<EntryClass>();
@@ -147,13 +193,22 @@ std::shared_ptr<EntryClass> ImportBracket(const QString& line, const QString& de
     entry->score = Globals::Val(cells[11]);
     entry->upsetsScore = Globals::Val(cells[12]);
     entry->bestScore = Globals::Val(cells[13]);
-    const QList<QStringView> ids = cells[headerCells - 1].split(QLatin1Char(','));
+    splitCells(cells[headerCells - 1], u",", split.ids);
+    const QList<QStringView>& ids = split.ids;
     if (ids.size() > entry->UBoundPicks())
         throw ImportFailure("more pick IDs than games");
     for (int game = 1; game <= ids.size(); ++game)
         entry->setPicks(game, Globals::ValInt(ids[game - 1]));
     entry->tie = cells[headerCells - 2].toString();
     return entry;
+}
+
+} // namespace
+
+std::shared_ptr<EntryClass> ImportBracket(const QString& line, const QString& delimiter, int headerCells)
+{
+    LineCells split;
+    return importBracket(line, delimiter, headerCells, split);
 }
 
 Import ImportBracketsFromText(QByteArrayView bytes, const QString& delimiter, const QString& header,
@@ -166,8 +221,11 @@ Import ImportBracketsFromText(QByteArrayView bytes, const QString& delimiter, co
         return import;
     import.headerMatches = true;
     const int headerCells = int(header.count(kTab)) + 1;
+    QString line;
+    LineCells split;
     while (!lines.atEnd()) {
-        if (std::shared_ptr<EntryClass> entry = ImportBracket(lines.next(), delimiter, headerCells))
+        lines.next(line);
+        if (std::shared_ptr<EntryClass> entry = importBracket(line, delimiter, headerCells, split))
             import.entries.append(std::move(entry));
         if (step)
             step();
@@ -315,11 +373,17 @@ Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter,
         return update;
     const QHash<QStringView, int> teamIds = teamIdsByView(teamNameIdMap);
     const QList<Column> columns = appliedColumns(map, fc, teamIds);
+    // Room for a changed entry per line, so the copies are not moved as they come.
+    update.changed.reserve(std::min(qsizetype(bytes.count('\n')), entries.size()));
+    QString line;
+    QList<QStringView> cells;
     while (!lines.atEnd()) {
-        const QString line = lines.next();
-        if (!line.isEmpty() && applyLine(QStringView(line).split(delimiter), idColumn.value(), columns, entries,
-                                         idToIndexMap, update))
-            ++update.lines;
+        lines.next(line);
+        if (!line.isEmpty()) {
+            splitCells(line, delimiter, cells);
+            if (applyLine(cells, idColumn.value(), columns, entries, idToIndexMap, update))
+                ++update.lines;
+        }
         if (step)
             step();
     }

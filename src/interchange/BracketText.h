@@ -40,6 +40,8 @@ public:
     bool atEnd() const { return m_at > m_bytes.size(); }
     // The next line, without its line end.
     QString next();
+    // The same into line, in the room it already has.
+    void next(QString& line);
 
 private:
     QByteArrayView m_bytes;

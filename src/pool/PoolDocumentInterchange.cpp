@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,10 +76,15 @@ int PoolDocument::ImportEntries(const QList<std::shared_ptr<EntryClass>>& entrie
 void PoolDocument::UpdateEntries(const QHash<int, std::shared_ptr<EntryClass>>& updated)
 {
     EditBatch batch(*this);
-    for (auto it = updated.cbegin(); it != updated.cend(); ++it) {
-        const std::shared_ptr<EntryClass> entry = m_poolEntries.value(it.key());
-        const std::shared_ptr<EntryClass>& from = it.value();
-        if (!entry || !from || entry == from)
+    // In the pool's order: the entries are visited as they lie, not in the hash's scattered order.
+    std::vector<std::pair<int, const EntryClass*>> order;
+    order.reserve(size_t(updated.size()));
+    for (auto it = updated.cbegin(); it != updated.cend(); ++it)
+        order.emplace_back(it.key(), it.value().get());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, from] : order) {
+        const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index);
+        if (!entry || !from || entry.get() == from)
             continue;
         entry->name = from->name;
         entry->email = from->email;

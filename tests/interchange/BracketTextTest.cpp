@@ -99,14 +99,25 @@ TEST(BracketTextImport, ReadsAnExportBackWithAnyLineEnds)
     ann.tie = "145";
     ann.info[2] = "third";
     ann.setPicks(5, -9);
-    pool.add("Bob", 8);
+    // A shorter line after a longer one: each line and its cells are read afresh.
+    pool.add(QStringLiteral("Zo\u00EB"), 8);
     const QString lf = ExportFileText(pool.fc, pool.entries, pool.teams);
     for (const QString& lineEnd : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")}) {
         QString text = lf;
         text.replace(QLatin1Char('\n'), lineEnd);
+        // A file that is not UTF-8 is read as Latin-1.
+        for (const QByteArray& bytes : {text.toUtf8(), text.toLatin1()}) {
+            const Import import = ImportBracketsFromText(bytes, kTab, headerOf(pool));
+            ASSERT_TRUE(import.headerMatches);
+            ASSERT_EQ(import.entries.size(), 2) << "the empty last line is no entry";
+            const EntryClass& second = *import.entries[1];
+            EXPECT_EQ(second.ID, 8);
+            EXPECT_EQ(second.name, QStringLiteral("Zo\u00EB"));
+            EXPECT_EQ(second.tie, QString());
+            EXPECT_EQ(second.info[2], QString());
+            EXPECT_FALSE(second.paid);
+        }
         const Import import = ImportBracketsFromText(text.toUtf8(), kTab, headerOf(pool));
-        ASSERT_TRUE(import.headerMatches);
-        ASSERT_EQ(import.entries.size(), 2) << "the empty last line is no entry";
         const EntryClass& read = *import.entries[0];
         EXPECT_EQ(read.ID, 7);
         EXPECT_EQ(read.name, "Ann");
