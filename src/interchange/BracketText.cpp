@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 
 namespace BracketText {
@@ -24,26 +25,10 @@ QString caption(const FileClass& fc, int n)
     return fc.GetString(PoolKeys::EntryFieldName(n));
 }
 
-// A text as one cell: the separators of cells and lines would shift what follows.
-QString cell(QString text)
+// The team a pick names, whatever its "don't count" sign; none for no pick.
+const TeamClass* teamOfPick(const Teams& teams, int pick)
 {
-    for (QChar& c : text) {
-        if (c == Globals::kTab || c == Globals::kCR || c == Globals::kLF)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
-QString teamName(const Teams& teams, int pick)
-{
-    const std::shared_ptr<TeamClass> team = TeamForPick(teams, pick);
-    return team ? team->name : QString();
-}
-
-int teamID(const Teams& teams, int pick)
-{
-    const std::shared_ptr<TeamClass> team = TeamForPick(teams, pick);
-    return team ? team->ID : 0;
+    return TeamForPick(teams, pick).get();
 }
 
 // A cell that begins with a whole number, blanks before it allowed.
@@ -113,22 +98,80 @@ QString CreateImportExportHeader(const FileClass& fc, const EntryClass& results)
     return cells.join(kTab);
 }
 
+namespace {
+
+// Text appended to one line as its cells are written, with no string per cell.
+class LineWriter
+{
+public:
+    explicit LineWriter(QString& out) : m_out(out) {}
+    void tab() { m_out.append(Globals::kTab); }
+    void number(int value)
+    {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        m_out.append(QLatin1StringView(digits, written.ptr - digits));
+    }
+    // A text as one cell: the separators of cells and lines would shift what follows.
+    void cell(QStringView text)
+    {
+        const qsizetype from = m_out.size();
+        m_out.append(text);
+        for (QChar *c = m_out.data() + from, *end = m_out.data() + m_out.size(); c != end; ++c) {
+            if (*c == Globals::kTab || *c == Globals::kCR || *c == Globals::kLF)
+                *c = QLatin1Char(' ');
+        }
+    }
+    void word(bool value) { m_out.append(value ? QLatin1StringView("true") : QLatin1StringView("false")); }
+    void text(const QString& text) { m_out.append(text); }
+
+private:
+    QString& m_out;
+};
+
+void appendEntryLine(QString& out, const EntryClass& entry, const Teams& teams)
+{
+    LineWriter line(out);
+    line.number(entry.ID);
+    line.tab();
+    line.cell(entry.name);
+    line.tab();
+    line.cell(entry.email);
+    for (const QString& info : entry.info) {
+        line.tab();
+        line.cell(info);
+    }
+    for (const bool word : {entry.paid, entry.viriRiv, entry.bogus}) {
+        line.tab();
+        line.word(word);
+    }
+    for (const double score : {entry.score, entry.upsetsScore, entry.bestScore}) {
+        line.tab();
+        line.text(Globals::Str(score));
+    }
+    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
+        line.tab();
+        if (const TeamClass* team = teamOfPick(teams, entry.picksArray[game]))
+            line.cell(team->name);
+    }
+    line.tab();
+    line.cell(entry.tie);
+    line.tab();
+    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
+        if (game > 1)
+            out.append(QLatin1Char(','));
+        const TeamClass* team = teamOfPick(teams, entry.picksArray[game]);
+        line.number(team ? team->ID : 0);
+    }
+}
+
+} // namespace
+
 QString Export_Entry(const EntryClass& entry, const Teams& teams)
 {
-    QStringList cells{QString::number(entry.ID), cell(entry.name), cell(entry.email)};
-    for (const QString& info : entry.info)
-        cells.append(cell(info));
-    cells << Globals::boolString(entry.paid) << Globals::boolString(entry.viriRiv)
-          << Globals::boolString(entry.bogus) << Globals::Str(entry.score) << Globals::Str(entry.upsetsScore)
-          << Globals::Str(entry.bestScore);
-    QStringList ids;
-    for (int game = 1; game <= entry.UBoundPicks(); ++game) {
-        const int pick = entry.picksArray[game];
-        cells.append(cell(teamName(teams, pick)));
-        ids.append(QString::number(teamID(teams, pick)));
-    }
-    cells << cell(entry.tie) << ids.join(QLatin1Char(','));
-    return cells.join(kTab);
+    QString line;
+    appendEntryLine(line, entry, teams);
+    return line;
 }
 
 QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams& teams)
@@ -137,8 +180,10 @@ QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams&
     const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;
     QString text = CreateImportExportHeader(fc, results) + Globals::kLF;
     for (qsizetype i = 1; i < entries.size(); ++i) {
-        if (entries[i])
-            text += Export_Entry(*entries[i], teams) + Globals::kLF;
+        if (!entries[i])
+            continue;
+        appendEntryLine(text, *entries[i], teams);
+        text.append(Globals::kLF);
     }
     return text;
 }

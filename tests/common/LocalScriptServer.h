@@ -63,8 +63,12 @@ private:
     bool waitForLine(int milliseconds)
     {
         QDeadlineTimer deadline(milliseconds);
-        while (!m_process.canReadLine() && !deadline.hasExpired())
-            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        while (!m_process.canReadLine() && !deadline.hasExpired()) {
+            // A server that has ended sends nothing more: waiting on would only spin.
+            if (!m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))) &&
+                m_process.state() == QProcess::NotRunning)
+                break;
+        }
         return m_process.canReadLine();
     }
 
