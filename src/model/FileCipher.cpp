@@ -106,10 +106,11 @@ void tellWriteFailure(const FolderItem& file, Globals::WriteFailure failure)
     MessageSeam::inform(notCreated, nullptr, unchanged);
 }
 
-// The byte cipher over bytes in place, with the key already made. Adding an odd key byte and
+// The byte cipher over bytes in place, with the key already made; position is the first byte's
+// place in the enciphered text, which picks its key byte. Adding an odd key byte and
 // subtracting an even one are both an addition modulo 256, so each key period is one run of
 // additions (direction -1 deciphers).
-void encipher(char* bytes, qsizetype size, const QByteArray& key, int direction = 1)
+void encipher(char* bytes, qsizetype size, const QByteArray& key, int direction = 1, qsizetype position = 0)
 {
     const qsizetype period = key.size();
     if (period == 0)
@@ -120,11 +121,15 @@ void encipher(char* bytes, qsizetype size, const QByteArray& key, int direction 
         step[size_t(i)] = quint8((k % 2 ? k : -k) * direction);
     }
     auto* out = reinterpret_cast<quint8*>(bytes);
-    for (qsizetype from = 0; from < size; from += period) {
-        const qsizetype n = std::min(period, size - from);
+    qsizetype first = position % period;
+    for (qsizetype from = 0; from < size;) {
+        const qsizetype n = std::min(period - first, size - from);
         quint8* run = out + from;
+        const quint8* add = step.data() + first;
         for (qsizetype i = 0; i < n; ++i)
-            run[i] = quint8(run[i] + step[size_t(i)]);
+            run[i] = quint8(run[i] + add[i]);
+        from += n;
+        first = 0;
     }
 }
 
@@ -148,6 +153,52 @@ struct FingerprintHashes
         qToLittleEndian(size, digest.data() + 2 * sizeof(quint64));
         return digest;
     }
+};
+
+
+// Writes a framed file a block at a time: the first block starts with room for the frame, which
+// is filled here; every block is enciphered past the frame, added to the fingerprint and written
+// as it comes, and the file replaces the old one only when all of it was written. Every block but
+// the last is a fingerprint block long, so the fingerprint is the one of the bytes as a whole.
+class FramedWriter
+{
+public:
+    explicit FramedWriter(const FolderItem& file) : m_file(file), m_out(file.filePath()) {}
+
+    bool put(char* block, qsizetype size)
+    {
+        qsizetype from = 0;
+        if (m_written == 0) {
+            Q_ASSERT(size >= kFrameLength);
+            std::memcpy(block, kHeader, kHeaderLength);
+            qToBigEndian(kVersion, block + kHeaderLength);
+            block[kFrameLength - 1] = char(kEncipheredFlag);
+            from = kFrameLength;
+        }
+        encipher(block + from, size - from, m_key, 1, m_written + from - kFrameLength);
+        m_hashes.add(QByteArrayView(block, size));
+        m_written += size;
+        return m_out.Write(block, size);
+    }
+
+    // Puts the file in place; false (after its message) when it could not be written.
+    bool finish(FileCipher::FileStamp* written)
+    {
+        if (!m_out.Commit()) {
+            tellWriteFailure(m_file, m_out.Failure());
+            return false;
+        }
+        if (written)
+            *written = {m_file.absoluteFilePath(), m_written, m_hashes.result(m_written)};
+        return true;
+    }
+
+private:
+    const FolderItem& m_file;
+    Globals::AtomicWrite m_out;
+    const QByteArray m_key = FileCipher::EncryptionKey(FileCipher::GenerateKey());
+    FingerprintHashes m_hashes;
+    qint64 m_written = 0;
 };
 
 } // namespace
@@ -210,19 +261,20 @@ bool EncryptFramed(QByteArray& framed, const FolderItem& file, FileStamp* writte
 {
     if (file.filePath().isEmpty() || framed.size() < kFrameLength)
         return false;
-    std::memcpy(framed.data(), kHeader, kHeaderLength);
-    qToBigEndian(kVersion, framed.data() + kHeaderLength);
-    framed[kFrameLength - 1] = char(kEncipheredFlag);
-    encipher(framed.data() + kFrameLength, framed.size() - kFrameLength, EncryptionKey(GenerateKey()));
+    FramedWriter out(file);
+    for (qsizetype from = 0; from < framed.size(); from += kFingerprintBlock)
+        out.put(framed.data() + from, std::min(kFingerprintBlock, framed.size() - from));
+    return out.finish(written);
+}
 
-    Globals::WriteFailure failure = Globals::WriteFailure::None;
-    if (!Globals::WriteFileAtomically(file.filePath(), framed, &failure)) {
-        tellWriteFailure(file, failure);
+bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* written, QObject* parent)
+{
+    if (file.filePath().isEmpty())
         return false;
-    }
-    if (written)
-        *written = {file.absoluteFilePath(), framed.size(), Fingerprint(framed)};
-    return true;
+    FramedWriter out(file);
+    store.WriteDataUtf8(kFrameLength, kFingerprintBlock,
+                        [&out](char* block, qsizetype size) { return out.put(block, size); }, parent);
+    return out.finish(written);
 }
 
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read)

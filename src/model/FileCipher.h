@@ -49,6 +49,10 @@ bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written
 inline constexpr qsizetype kFrameLength = 18;
 // As EncryptFile, from the text's UTF-8 already behind kFrameLength bytes left for the frame.
 bool EncryptFramed(QByteArray& framed, const FolderItem& file, FileStamp* written = nullptr);
+// As EncryptFile, for the store's own text, made, enciphered and written a block at a time under
+// the store's "Saving File..." progress window over the parent: the whole text is never held.
+bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* written = nullptr,
+                  QObject* parent = nullptr);
 // Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 

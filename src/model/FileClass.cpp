@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -289,31 +290,71 @@ struct TextSink
     void add(QStringView part) { text.append(part); }
 };
 
-// The text's UTF-8 written straight into the bytes behind the room left before it. ASCII, the
-// rule in a pool, is copied byte by byte; anything else goes through the encoder.
-struct Utf8Sink
+// The text's UTF-8 made in one block of memory, reused: each time blockSize bytes are made they
+// go to put, and what ran past them moves to the block's front. ASCII, the rule in a pool, is
+// copied byte by byte; anything else goes through the encoder in chunks that fit in the room
+// kept past the block's end, so that a character's bytes may cross from one block to the next.
+class Utf8BlockSink
 {
-    QByteArray bytes;
-    qsizetype used = 0;
-    void reserve(qsizetype size)
+public:
+    Utf8BlockSink(qsizetype room, qsizetype blockSize, const FileClass::BlockTaker& put)
+        : m_bytes(blockSize + kSlack, Qt::Uninitialized), m_used(room), m_block(blockSize), m_put(put)
     {
-        // Room for the worst case, three bytes a character; only what is written is touched.
-        bytes.resize(used + 3 * size);
     }
+    void reserve(qsizetype) {}
     void add(QStringView part)
     {
-        char* out = bytes.data() + used;
-        const QChar* in = part.data();
-        const qsizetype n = part.size();
-        qsizetype i = 0;
-        for (; i < n && in[i].unicode() < 0x80; ++i)
-            out[i] = char(in[i].unicode());
-        used += i;
-        if (i < n) {
-            QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-            used = utf8.appendToBuffer(bytes.data() + used, part.sliced(i)) - bytes.constData();
+        while (m_ok && !part.isEmpty()) {
+            if (m_used >= m_block)
+                pass();
+            char* out = m_bytes.data() + m_used;
+            const QChar* in = part.data();
+            const qsizetype n = std::min(part.size(), m_block - m_used);
+            qsizetype i = 0;
+            for (; i < n && in[i].unicode() < 0x80; ++i)
+                out[i] = char(in[i].unicode());
+            m_used += i;
+            part = part.sliced(i);
+            if (i == n)
+                continue;
+            qsizetype chunk = std::min(part.size(), kChunk);
+            // A surrogate pair is encoded whole: the encoder keeps nothing from one call to the next.
+            if (chunk < part.size() && part[chunk - 1].isHighSurrogate())
+                --chunk;
+            m_used = m_utf8.appendToBuffer(m_bytes.data() + m_used, part.first(chunk)) - m_bytes.constData();
+            part = part.sliced(chunk);
         }
     }
+    // Hands over the last, shorter block; false when a block could not be taken.
+    bool finish()
+    {
+        if (m_ok && m_used > 0)
+            m_ok = m_put(m_bytes.data(), m_used);
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1024;
+    static constexpr qsizetype kSlack = 3 * kChunk;
+
+    // Hands over every whole block made; what ran past the last one moves to the front.
+    void pass()
+    {
+        qsizetype from = 0;
+        while (m_ok && m_used - from >= m_block) {
+            m_ok = m_put(m_bytes.data() + from, m_block);
+            from += m_block;
+        }
+        std::memmove(m_bytes.data(), m_bytes.constData() + from, size_t(m_used - from));
+        m_used -= from;
+    }
+
+    QByteArray m_bytes;
+    qsizetype m_used;
+    const qsizetype m_block;
+    const FileClass::BlockTaker& m_put;
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    bool m_ok = true;
 };
 
 } // namespace
@@ -325,12 +366,11 @@ QString FileClass::WriteDataString(QObject* parent) const
     return std::move(sink.text);
 }
 
-QByteArray FileClass::WriteDataUtf8(qsizetype room, QObject* parent) const
+bool FileClass::WriteDataUtf8(qsizetype room, qsizetype blockSize, const BlockTaker& put, QObject* parent) const
 {
-    Utf8Sink sink{QByteArray(room, Qt::Uninitialized), room};
+    Utf8BlockSink sink(room, blockSize, put);
     writeData(sink, parent);
-    sink.bytes.truncate(sink.used);
-    return std::move(sink.bytes);
+    return sink.finish();
 }
 
 bool FileClass::WriteFile()

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,8 +64,11 @@ public:
     // The records stand between an opening and a closing line that both give their number, so
     // that a reader can tell a text that ends early (see TextCheck); older texts have neither.
     QString WriteDataString(QObject* parent) const;
-    // The same text as UTF-8, behind room bytes left free at the front.
-    QByteArray WriteDataUtf8(qsizetype room, QObject* parent) const;
+    // The same text as UTF-8, handed to put in blocks of blockSize bytes (the last one shorter),
+    // the first with room bytes left free at its front; put may change the bytes it is given.
+    // False when put refused a block: nothing more was made after it.
+    using BlockTaker = std::function<bool(char* block, qsizetype size)>;
+    bool WriteDataUtf8(qsizetype room, qsizetype blockSize, const BlockTaker& put, QObject* parent) const;
 
     // What the pool text this store was read from says of its own end.
     enum class TextCheck {

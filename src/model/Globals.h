@@ -8,7 +8,10 @@
 #include <QStringView>
 
 #include <deque>
+#include <memory>
 #include <vector>
+
+class QSaveFile;
 
 namespace Globals {
 
@@ -78,6 +81,31 @@ class PendingSync;
 // finishes it, for many files at once.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr,
                          PendingSync* later = nullptr);
+
+// A new file written in pieces beside the target and put in its place at once by Commit, on
+// disk: until then the target is untouched, and a failure at any point leaves the old file whole
+// and nothing beside it. Dropped uncommitted, the new file is thrown away.
+class AtomicWrite
+{
+public:
+    explicit AtomicWrite(const QString& path);
+    ~AtomicWrite();
+    AtomicWrite(const AtomicWrite&) = delete;
+    AtomicWrite& operator=(const AtomicWrite&) = delete;
+
+    // Appends the bytes; false once a write has failed (the file could not be made, or this or
+    // an earlier piece could not be written), and then nothing more is written.
+    bool Write(const char* bytes, qsizetype size);
+    // Replaces the target with what was written; false when it could not, or a write failed.
+    bool Commit();
+    // Why it failed; None while nothing has.
+    WriteFailure Failure() const { return m_failure; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+    WriteFailure m_failure = WriteFailure::None;
+};
 
 // Files written without waiting for the disk, put on disk together once the job has written
 // them all: each file's data and the folders that hold their new names, and nothing else, so the

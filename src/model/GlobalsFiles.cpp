@@ -156,22 +156,47 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
             later->Add(kept, QFile::encodeName(QFileInfo(path).absolutePath()));
         return true;
     }
-    QSaveFile file(path);
+    AtomicWrite file(path);
+    if (!file.Write(bytes.constData(), bytes.size()) || !file.Commit())
+        return failed(failure, file.Failure());
+    return true;
+}
+
+AtomicWrite::AtomicWrite(const QString& path) : m_path(path), m_file(std::make_unique<QSaveFile>(path))
+{
     // Unbuffered, so a short write shows at once instead of vanishing in a buffered flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(failure, whyNotWritten(path));
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        m_failure = whyNotWritten(path);
+}
+
+AtomicWrite::~AtomicWrite() = default;
+
+bool AtomicWrite::Write(const char* bytes, qsizetype size)
+{
+    if (m_failure != WriteFailure::None)
+        return false;
     qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+    while (written < size) {
+        const qint64 n = m_file->write(bytes + written, size - written);
         if (n <= 0) {
             const int code = errno;
-            file.cancelWriting();
-            return failed(failure, failureOfCode(code));
+            m_file->cancelWriting();
+            m_failure = failureOfCode(code);
+            return false;
         }
         written += n;
     }
-    if (!file.commit())
-        return failed(failure, whyNotWritten(path));
+    return true;
+}
+
+bool AtomicWrite::Commit()
+{
+    if (m_failure != WriteFailure::None)
+        return false;
+    if (!m_file->commit()) {
+        m_failure = whyNotWritten(m_path);
+        return false;
+    }
     return true;
 }
 

@@ -123,8 +123,7 @@ bool PoolDocument::WritePool(const FolderItem& file)
 {
     JobScope job(*this);
     // The cipher writes atomically and says itself when it could not: the old file stays whole.
-    QByteArray framed = m_fc->WriteDataUtf8(FileCipher::kFrameLength, parentWindow());
-    return FileCipher::EncryptFramed(framed, file, &m_onDisk);
+    return FileCipher::EncryptStore(*m_fc, file, &m_onDisk, parentWindow());
 }
 
 bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
