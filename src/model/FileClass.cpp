@@ -305,8 +305,8 @@ public:
     void add(QStringView part)
     {
         while (m_ok && !part.isEmpty()) {
-            if (m_used >= m_block)
-                pass();
+            if (m_used >= m_block && !pass())
+                return;
             char* out = m_bytes.data() + m_used;
             const QChar* in = part.data();
             const qsizetype n = std::min(part.size(), m_block - m_used);
@@ -328,6 +328,8 @@ public:
     // Hands over the last, shorter block; false when a block could not be taken.
     bool finish()
     {
+        if (m_ok && m_used >= m_block)
+            pass();
         if (m_ok && m_used > 0)
             m_ok = m_put(m_bytes.data(), m_used);
         return m_ok;
@@ -337,8 +339,9 @@ private:
     static constexpr qsizetype kChunk = 1024;
     static constexpr qsizetype kSlack = 3 * kChunk;
 
-    // Hands over every whole block made; what ran past the last one moves to the front.
-    void pass()
+    // Hands over every whole block made; what ran past the last one moves to the front. False
+    // when a block was refused.
+    bool pass()
     {
         qsizetype from = 0;
         while (m_ok && m_used - from >= m_block) {
@@ -347,6 +350,7 @@ private:
         }
         std::memmove(m_bytes.data(), m_bytes.constData() + from, size_t(m_used - from));
         m_used -= from;
+        return m_ok;
     }
 
     QByteArray m_bytes;

@@ -183,6 +183,58 @@ TEST_F(PoolFile, StampsOfWriteReadAndDiskAgreeAndShowAChange)
     EXPECT_EQ(FileCipher::StampOf(FolderItem(path("none.hvl"))).size, -1);
 }
 
+// A store written a block at a time is the file of its whole text: read back whole, it deciphers
+// from the frame on (so each block took the key from its place in the file), and its stamp is the
+// one of the bytes on disk. Shifting the text by a byte at a time puts characters of every length
+// across the blocks' seams.
+TEST_F(PoolFile, AStoreWrittenInBlocksIsTheFileOfItsWholeText)
+{
+    for (const int shift : {0, 1, 2, 3}) {
+        SCOPED_TRACE(shift);
+        FileClass store;
+        store.SetString("Pool Name", QString(shift, QLatin1Char('s')));
+        for (int i = 0; i < 1800; ++i)
+            store.SetString(QStringLiteral("Entry(%1)").arg(i),
+                            QString(i % 3 ? 700 : 500, QLatin1Char('a')) + QStringLiteral("\u00e9\u20ac\U0001F600") +
+                                QString(300, QChar(u'\u00e9')));
+        const QString text = store.WriteDataString(nullptr);
+        ASSERT_GT(text.toUtf8().size(), 2 << 20);
+
+        FileCipher::FileStamp written;
+        ASSERT_TRUE(FileCipher::EncryptStore(store, FolderItem(path()), &written));
+        const QByteArray bytes = readRaw();
+        EXPECT_EQ(bytes.size(), 18 + text.toUtf8().size());
+        const auto [status, read] = FileCipher::DecryptFile(FolderItem(path()));
+        EXPECT_EQ(status, DecryptStatus::Ok);
+        EXPECT_TRUE(read == text);
+        const FileCipher::FileStamp onDisk = FileCipher::StampOf(FolderItem(path()));
+        EXPECT_EQ(written.size, bytes.size());
+        EXPECT_EQ(written.fingerprint, onDisk.fingerprint);
+        EXPECT_EQ(written.fingerprint, FileCipher::Fingerprint(bytes));
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// A write that fails after its first blocks went to disk leaves the old pool as it was, and
+// nothing beside it.
+TEST_F(PoolFile, AWriteThatFailsMidwayKeepsTheOldPool)
+{
+    ASSERT_TRUE(FileCipher::EncryptFile(QStringLiteral("Pool Name\tOld pool"), FolderItem(path())));
+    const QByteArray before = readRaw();
+    FileClass store;
+    for (int i = 0; i < 4000; ++i)
+        store.SetString(QStringLiteral("Entry(%1)").arg(i), QString(800, QLatin1Char('n')));
+    {
+        FileSizeLimit diskFull((3 << 20) / 2);
+        FileCipher::FileStamp written;
+        EXPECT_FALSE(FileCipher::EncryptStore(store, FolderItem(path()), &written));
+        EXPECT_EQ(written.size, -1);
+    }
+    EXPECT_EQ(messages.messages(), QStringList{"File could not be saved: the disk is full."});
+    EXPECT_EQ(readRaw(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pool.hvl"});
+}
+
 TEST_F(PoolFile, HeaderAndVersionDecideWhetherItIsAPool)
 {
     QByteArray enciphered = QByteArrayLiteral("Pool Name\tOld");

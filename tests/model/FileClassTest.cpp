@@ -169,6 +169,49 @@ TEST(FileClassPoolText, EmptyStoreGivesOnlyItsOpeningAndClosingAndNoSavedFlag)
 
 // A text tells whether it ends where its writer ended it: the opening line gives the number of
 // records and the closing line repeats it. Older texts have neither and are taken as they are.
+// Blocks of any size hold the text's UTF-8 exactly, the first behind the room left for a frame:
+// characters of two, three and four bytes (a surrogate pair) cross from one block to the next,
+// and a long non-ASCII value is encoded in pieces with pairs at their seams.
+TEST(FileClassPoolText, UTF8BlocksOfAnySizeHoldTheWholeText)
+{
+    FileClass store;
+    store.SetString("Pool Name", QStringLiteral("Jos\u00e9 \u20ac \U0001F600 end"));
+    QString wide;
+    while (wide.size() < 3000)
+        wide += QStringLiteral("\u00e9\U0001F600x\u20ac");
+    store.SetString("Wide", wide);
+    store.SetString("Plain", QString(700, QLatin1Char('p')));
+    const QByteArray whole = store.WriteDataString(nullptr).toUtf8();
+
+    for (const qsizetype room : {0, 18}) {
+        for (const qsizetype block : {1, 2, 3, 5, 64, 1023, 100000}) {
+            SCOPED_TRACE(testing::Message() << "room " << room << ", block " << block);
+            QByteArray joined;
+            QList<qsizetype> sizes;
+            const bool written = store.WriteDataUtf8(
+                room, block,
+                [&](char* bytes, qsizetype size) {
+                    joined.append(bytes, size);
+                    sizes.append(size);
+                    return true;
+                },
+                nullptr);
+            EXPECT_TRUE(written);
+            EXPECT_EQ(joined.sliced(room), whole);
+            ASSERT_FALSE(sizes.isEmpty());
+            for (qsizetype i = 0; i + 1 < sizes.size(); ++i)
+                ASSERT_EQ(sizes[i], block) << "block " << i;
+            EXPECT_GT(sizes.last(), 0);
+            EXPECT_LE(sizes.last(), block);
+        }
+    }
+
+    // A refused block ends the writing: nothing more is made or handed over.
+    int handed = 0;
+    EXPECT_FALSE(store.WriteDataUtf8(0, 64, [&](char*, qsizetype) { return ++handed < 2; }, nullptr));
+    EXPECT_EQ(handed, 2);
+}
+
 TEST(FileClassPoolText, ATextThatEndsEarlyIsToldFromAWholeOne)
 {
     FileClass store;
