@@ -277,39 +277,53 @@ bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* wri
     return out.finish(written);
 }
 
-DecryptResult DecryptFile(const FolderItem& file, FileStamp* read)
+namespace {
+
+// The framed file's bytes, read once and deciphered in place behind the frame; Ok, or the status
+// DecryptFile gives (after its message).
+DecryptStatus readFramed(const FolderItem& file, FileStamp* read, QByteArray& bytes)
 {
     const QFileInfo current(file.filePath());
     if (file.filePath().isEmpty() || !current.exists()) {
         MessageSeam::inform(QStringLiteral("File does not exist"));
-        return {DecryptStatus::Missing, {}};
+        return DecryptStatus::Missing;
     }
     QFile in(current.filePath());
     if (!in.open(QIODevice::ReadOnly))
-        return unreadable();
+        return unreadable().status;
 
     // The frame is looked at before the file is read whole, so a file of another kind is not.
     const QByteArray frame = in.peek(kFrameLength);
     if (in.error() != QFileDevice::NoError)
-        return unreadable();
+        return unreadable().status;
     if (!headerAccepted(frame.first(std::min(kHeaderLength, frame.size()))))
-        return {DecryptStatus::NotFramed, {}};
+        return DecryptStatus::NotFramed;
 
     // A file that carries the header but ends inside the frame is a damaged pool, not another format.
     if (frame.size() < kFrameLength)
-        return unreadable();
+        return unreadable().status;
     if (qFromBigEndian<qint16>(frame.constData() + kHeaderLength) <= kNewestUnframedVersion)
-        return {DecryptStatus::NotFramed, {}};
+        return DecryptStatus::NotFramed;
 
     // The file is read once: its stamp is taken from the bytes read, before they are deciphered.
-    QByteArray bytes = in.readAll();
+    bytes = in.readAll();
     if (in.error() != QFileDevice::NoError || bytes.size() < kFrameLength)
-        return unreadable();
+        return unreadable().status;
     if (read)
         *read = {current.absoluteFilePath(), bytes.size(), Fingerprint(bytes)};
     if (quint8(frame[kFrameLength - 1]) == kEncipheredFlag)
         encipher(bytes.data() + kFrameLength, bytes.size() - kFrameLength, EncryptionKey(GenerateKey()), -1);
+    return DecryptStatus::Ok;
+}
 
+} // namespace
+
+DecryptResult DecryptFile(const FolderItem& file, FileStamp* read)
+{
+    QByteArray bytes;
+    const DecryptStatus status = readFramed(file, read, bytes);
+    if (status != DecryptStatus::Ok)
+        return {status, {}};
     // Bytes that are not UTF-8 mean a damaged file; reading them would replace characters for good.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
@@ -317,6 +331,21 @@ DecryptResult DecryptFile(const FolderItem& file, FileStamp* read)
     if (utf8.hasError())
         return unreadable();
     return {DecryptStatus::Ok, std::move(text)};
+}
+
+DecryptedStore DecryptStore(const FolderItem& file, FileStamp* read, QObject* parent)
+{
+    QByteArray bytes;
+    FileStamp stamp;
+    const DecryptStatus status = readFramed(file, &stamp, bytes);
+    if (status != DecryptStatus::Ok)
+        return {status, nullptr};
+    std::optional<FileClass> store = FileClass::FromUtf8(QByteArrayView(bytes).sliced(kFrameLength), parent, true);
+    if (!store)
+        return {unreadable().status, nullptr};
+    if (read)
+        *read = std::move(stamp);
+    return {DecryptStatus::Ok, std::make_shared<FileClass>(std::move(*store))};
 }
 
 void Encrypt(QByteArray& buffer, const QByteArray& passphrase)

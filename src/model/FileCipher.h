@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace FileCipher {
 
 // What DecryptFile found. Only Ok and NotFramed let a caller go on with the file.
@@ -55,6 +57,16 @@ bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* wri
                   QObject* parent = nullptr);
 // Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
+
+struct DecryptedStore
+{
+    DecryptStatus status = DecryptStatus::NotFramed;
+    std::shared_ptr<FileClass> store; // the store read; none unless status is Ok
+};
+// As DecryptFile, with the text read straight into a store under the "Opening File..." progress
+// window over the parent, a block at a time (no copy of the whole text is made; LF is dropped).
+// Bytes that are not UTF-8 give Unreadable, after its message, and no store.
+DecryptedStore DecryptStore(const FolderItem& file, FileStamp* read, QObject* parent);
 
 // The byte cipher, in place: a key byte is added (odd) or subtracted (even), modulo 256.
 void Encrypt(QByteArray& buffer, const QByteArray& passphrase);

@@ -5,6 +5,7 @@
 #include "model/ProgressSeam.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -70,6 +71,15 @@ bool isKey(QStringView line, qsizetype tab, const QString& key)
 
 } // namespace
 
+struct FileClass::TextReading
+{
+    qsizetype piece = 0;      // the piece's place in the text
+    qsizetype announced = -1; // the opening line's number of records; -1 without one
+    qsizetype closed = -1;    // the number the closing line gives, while it is the last record
+    bool closingSeen = false;
+    qsizetype records = 0;
+};
+
 FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
 {
     const auto pieces = QStringView(poolText).split(Globals::kCR);
@@ -79,36 +89,104 @@ FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
     ProgressSteps progress(parent, pieces.size(), QStringLiteral("Opening File..."));
     if (show)
         progress.show();
-    qsizetype announced = -1; // the opening line's number of records; -1 without one
-    qsizetype closed = -1;    // the number the closing line gives, while it is the last record
-    bool closingSeen = false;
-    qsizetype records = 0;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
+    TextReading reading;
+    for (const QStringView piece : pieces) {
         progress.advance();
-        const QStringView piece = pieces[i];
-        if (tabCount(piece) != 1)
-            continue;
-        const qsizetype tab = piece.indexOf(Globals::kTab);
-        if (i == 0 && isKey(piece, tab, kTextOpening)) {
-            announced = std::max<qsizetype>(Globals::ValInt(piece.mid(tab + 1)), 0);
-            continue;
-        }
-        if (isKey(piece, tab, kTextClosing)) {
-            closingSeen = true;
-            closed = Globals::ValInt(piece.mid(tab + 1));
-            continue;
-        }
-        if (isKey(piece, tab, kTextOpening))
-            continue;
-        closed = -1;
-        ++records;
-        insertEscaped(piece.left(tab).toString(), piece.mid(tab + 1).toString());
+        readPiece(piece, reading);
     }
-    if (announced < 0)
+    endReading(reading);
+}
+
+std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* parent, bool show)
+{
+    // A CR byte is only ever a CR: the pieces are counted before any is decoded.
+    const qsizetype pieces = qsizetype(std::count(utf8.begin(), utf8.end(), char(13))) + 1;
+    FileClass store;
+    store.m_records.reserve(size_t(pieces));
+    store.m_index.reserve(pieces);
+    ProgressSteps progress(parent, pieces, QStringLiteral("Opening File..."));
+    if (show)
+        progress.show();
+    TextReading reading;
+    // Blocks end between characters, so each decodes on its own; a piece that crosses from one
+    // block into the next is gathered in carried.
+    constexpr qsizetype kBlock = qsizetype(1) << 20;
+    QStringDecoder first(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text;
+    QString carried;
+    const auto take = [&](QStringView piece) {
+        progress.advance();
+        // LF has no place in a pool text; it is dropped wherever it stands.
+        if (!piece.contains(Globals::kLF)) {
+            store.readPiece(piece, reading);
+            return;
+        }
+        QString kept = piece.toString();
+        kept.remove(Globals::kLF);
+        store.readPiece(kept, reading);
+    };
+    for (qsizetype from = 0; from < utf8.size() || from == 0;) {
+        qsizetype to = std::min(from + kBlock, utf8.size());
+        for (int back = 0; back < 3 && to < utf8.size() && (quint8(utf8[to]) & 0xC0) == 0x80; ++back)
+            --to;
+        QStringDecoder& utf16 = from == 0 ? first : rest;
+        const QByteArrayView block = utf8.sliced(from, to - from);
+        text.resize(utf16.requiredSpace(block.size()));
+        const QChar* const end = utf16.appendToBuffer(text.data(), block);
+        if (utf16.hasError())
+            return std::nullopt;
+        QStringView decoded(text.constData(), end);
+        for (qsizetype cr = decoded.indexOf(Globals::kCR); cr >= 0; cr = decoded.indexOf(Globals::kCR)) {
+            if (carried.isEmpty()) {
+                take(decoded.first(cr));
+            } else {
+                carried.append(decoded.first(cr));
+                take(carried);
+                carried.resize(0);
+            }
+            decoded = decoded.sliced(cr + 1);
+        }
+        carried.append(decoded);
+        from = to;
+        if (to == utf8.size())
+            break;
+    }
+    take(carried);
+    store.endReading(reading);
+    return store;
+}
+
+void FileClass::readPiece(QStringView piece, TextReading& reading)
+{
+    const qsizetype place = reading.piece++;
+    if (tabCount(piece) != 1)
+        return;
+    const qsizetype tab = piece.indexOf(Globals::kTab);
+    if (place == 0 && isKey(piece, tab, kTextOpening)) {
+        reading.announced = std::max<qsizetype>(Globals::ValInt(piece.mid(tab + 1)), 0);
+        return;
+    }
+    if (isKey(piece, tab, kTextClosing)) {
+        reading.closingSeen = true;
+        reading.closed = Globals::ValInt(piece.mid(tab + 1));
+        return;
+    }
+    if (isKey(piece, tab, kTextOpening))
+        return;
+    reading.closed = -1;
+    ++reading.records;
+    insertEscaped(piece.left(tab).toString(), piece.mid(tab + 1).toString());
+}
+
+void FileClass::endReading(const TextReading& reading)
+{
+    if (reading.announced < 0)
         m_textCheck = TextCheck::Unchecked;
-    else if (closed == announced && records == announced)
+    else if (reading.closed == reading.announced && reading.records == reading.announced)
         m_textCheck = TextCheck::Whole;
-    else if (closingSeen && closed < 0)
+    else if (reading.closingSeen && reading.closed < 0)
         m_textCheck = TextCheck::Unchecked;
     else
         m_textCheck = TextCheck::CutShort;

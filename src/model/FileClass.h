@@ -43,6 +43,10 @@ public:
     // Reads the preferences file, creating it empty when it does not exist; ok tells whether
     // the file could be created and read.
     static FileClass FromFile(const FolderItem& file, bool* ok = nullptr);
+    // Reads pool text from its UTF-8, as the text's constructor reads it with LF removed,
+    // decoding and reading it a block at a time: no copy of the whole text is made. None when the
+    // bytes are not UTF-8.
+    static std::optional<FileClass> FromUtf8(QByteArrayView utf8, QObject* parent, bool show);
 
     bool Saved = false;
     FolderItem theFile;
@@ -214,6 +218,10 @@ private:
     static QString foldKey(const QString& key);
     void insertEscaped(const QString& key, const QString& escapedValue);
     void readLine(QStringView line);
+    // A pool text read piece by piece (the pieces between its CRs), in order.
+    struct TextReading;
+    void readPiece(QStringView piece, TextReading& reading);
+    void endReading(const TextReading& reading);
     void compact();
 
     // Rewrites an entry array that stands last in the store in place; false when it does not.

@@ -126,13 +126,18 @@ public:
     {
         if (m_done)
             return {};
-        const qsizetype separator = m_rest.indexOf(Globals::kUnitSeparator);
-        if (separator < 0) {
+        // Most fields are a digit or two: a plain scan beats a library search set up per field.
+        const QChar* const begin = m_rest.data();
+        const QChar* const end = begin + m_rest.size();
+        const QChar* at = begin;
+        while (at != end && *at != Globals::kUnitSeparator)
+            ++at;
+        if (at == end) {
             m_done = true;
             return m_rest;
         }
-        const QStringView field = m_rest.first(separator);
-        m_rest = m_rest.sliced(separator + 1);
+        const QStringView field(begin, at);
+        m_rest = QStringView(at + 1, end);
         return field;
     }
 

@@ -50,10 +50,10 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, Open
     try {
         m_fc = std::make_shared<FileClass>();
         FileCipher::FileStamp read;
-        const FileCipher::DecryptResult document = FileCipher::DecryptFile(file, &read);
+        FileCipher::DecryptedStore document = FileCipher::DecryptStore(file, &read, parentWindow());
         switch (document.status) {
         case FileCipher::DecryptStatus::Ok:
-            m_fc = std::make_shared<FileClass>(withoutLineFeeds(document.text), parentWindow(), true);
+            m_fc = std::move(document.store);
             break;
         case FileCipher::DecryptStatus::NotFramed: {
             // A store written as plain text, without the pool file's frame.
