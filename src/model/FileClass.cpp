@@ -111,9 +111,9 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
     // Blocks end between characters, so each decodes on its own; a piece that crosses from one
     // block into the next is gathered in carried.
     constexpr qsizetype kBlock = qsizetype(1) << 20;
-    QStringDecoder first(QStringDecoder::Utf8,
+    // A BOM is kept as a character, at the start as at any block's start.
+    QStringDecoder utf16(QStringDecoder::Utf8,
                          QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text;
     QString carried;
     const auto take = [&](QStringView piece) {
@@ -131,7 +131,6 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
         qsizetype to = std::min(from + kBlock, utf8.size());
         for (int back = 0; back < 3 && to < utf8.size() && (quint8(utf8[to]) & 0xC0) == 0x80; ++back)
             --to;
-        QStringDecoder& utf16 = from == 0 ? first : rest;
         const QByteArrayView block = utf8.sliced(from, to - from);
         text.resize(utf16.requiredSpace(block.size()));
         const QChar* const end = utf16.appendToBuffer(text.data(), block);

@@ -293,6 +293,34 @@ TEST_F(PoolFile, DamagedPoolIsUnreadableNotEmpty)
     EXPECT_EQ(messages.messages(), QStringList{kReadFailure});
 }
 
+// Read straight into a store, a pool gives the records of its text and the stamp of its bytes; a
+// damaged one gives no store and says so once, a missing one or another format as DecryptFile does.
+TEST_F(PoolFile, APoolIsReadStraightIntoAStore)
+{
+    ASSERT_TRUE(FileCipher::EncryptFile(QStringLiteral("Pool Name\tJos\u00e9\rTeams\t6\n8\r"), FolderItem(path())));
+    FileCipher::FileStamp read;
+    const auto [status, store] = FileCipher::DecryptStore(FolderItem(path()), &read, nullptr);
+    ASSERT_EQ(status, DecryptStatus::Ok);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("Pool Name", {}), QStringLiteral("Jos\u00e9"));
+    EXPECT_EQ(store->GetString("Teams", {}), "68");
+    EXPECT_EQ(read.fingerprint, FileCipher::StampOf(FolderItem(path())).fingerprint);
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    QByteArray notUtf8 = "Pool Name\t\xff";
+    FileCipher::Encrypt(notUtf8, FileCipher::GenerateKey());
+    writeRaw(frame("Harborvale 2016", 256, 128, notUtf8));
+    const auto damaged = FileCipher::DecryptStore(FolderItem(path()), nullptr, nullptr);
+    EXPECT_EQ(damaged.status, DecryptStatus::Unreadable);
+    EXPECT_FALSE(damaged.store);
+    EXPECT_EQ(messages.messages(), QStringList{kReadFailure});
+
+    writeRaw("Pool Name\tPlain\r");
+    EXPECT_EQ(FileCipher::DecryptStore(FolderItem(path()), nullptr, nullptr).status, DecryptStatus::NotFramed);
+    EXPECT_EQ(FileCipher::DecryptStore(FolderItem(path("none.hvl")), nullptr, nullptr).status,
+              DecryptStatus::Missing);
+}
+
 TEST_F(PoolFile, MissingFileIsReportedAsMissing)
 {
     EXPECT_EQ(FileCipher::DecryptFile(FolderItem(path("none.hvl"))).status, DecryptStatus::Missing);

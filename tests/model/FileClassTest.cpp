@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,54 @@ TEST(FileClassPoolText, UTF8BlocksOfAnySizeHoldTheWholeText)
     int handed = 0;
     EXPECT_FALSE(store.WriteDataUtf8(0, 64, [&](char*, qsizetype) { return ++handed < 2; }, nullptr));
     EXPECT_EQ(handed, 2);
+}
+
+// Read from its UTF-8 a block at a time, a text gives the store its whole text gives: records
+// and characters of every length cross the blocks' seams (the text shifted a byte at a time), a
+// BOM is kept as a character where it opens the text or a block, LF is dropped wherever it
+// stands, and an ending cut short is still told.
+TEST(FileClassPoolText, ReadingUTF8InBlocksGivesTheStoreOfTheWholeText)
+{
+    for (const int shift : {0, 1, 2, 3}) {
+        SCOPED_TRACE(shift);
+        QString text = QStringLiteral("\ufeffPool Text Records\t2001\rPad\t") + QString(shift, QLatin1Char('s')) +
+                       QLatin1Char('\r');
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("Entry(%1)\t").arg(i) + QString(i % 3 ? 600 : 400, QLatin1Char('a')) +
+                    QStringLiteral("\u00e9\u20ac\U0001F600\n") + QString(250, QChar(u'\u00e9')) + QLatin1Char('\r');
+        const QString whole = text + QStringLiteral("Pool Text End\t2001\r");
+        const QByteArray utf8 = whole.toUtf8();
+        ASSERT_GT(utf8.size(), 2 << 20);
+        const QByteArray bomAtSeam = "Key\t" + QByteArray((1 << 20) - 4 + shift, 'a') + "\xEF\xBB\xBF" "b\r";
+        for (const QByteArray& bytes : {utf8, utf8.first(utf8.size() - 30), bomAtSeam}) {
+            std::optional<FileClass> read = FileClass::FromUtf8(bytes, nullptr, false);
+            ASSERT_TRUE(read.has_value());
+            // As an open decoded the whole text, keeping a BOM.
+            QString withoutLF = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes);
+            withoutLF.remove(QLatin1Char('\n'));
+            const FileClass expected(withoutLF, nullptr, false);
+            EXPECT_EQ(read->Count(), expected.Count());
+            EXPECT_EQ(read->textCheck(), expected.textCheck());
+            EXPECT_TRUE(read->WriteDataString(nullptr) == expected.WriteDataString(nullptr));
+        }
+    }
+}
+
+// Bytes that are not UTF-8, in any block or cut inside the last character, give no store.
+TEST(FileClassPoolText, ReadingBytesThatAreNotUTF8GivesNoStore)
+{
+    const QByteArray good = (QStringLiteral("Key\t") + QString(700000, QChar(u'\u00e9')) + QStringLiteral("\r")).toUtf8();
+    QByteArray late = good;
+    late[late.size() - 10] = char(0xff);
+    QByteArray seam = good;
+    seam[1 << 20] = char(0x80); // a stray continuation byte where the first block ends
+    const QList<QByteArray> damaged = {
+        QByteArray("Key\t\xff\r"), late, seam, good.first(good.size() - 2), QByteArray("Key\t\xc3"),
+    };
+    for (const QByteArray& bytes : damaged)
+        EXPECT_FALSE(FileClass::FromUtf8(bytes, nullptr, false).has_value()) << bytes.size();
+    EXPECT_TRUE(FileClass::FromUtf8(good, nullptr, false).has_value());
+    EXPECT_EQ(FileClass::FromUtf8(QByteArrayView(), nullptr, false)->Count(), 0);
 }
 
 TEST(FileClassPoolText, ATextThatEndsEarlyIsToldFromAWholeOne)
