@@ -155,7 +155,6 @@ struct FingerprintHashes
     }
 };
 
-
 // Writes a framed file a block at a time: the first block starts with room for the frame, which
 // is filled here; every block is enciphered past the frame, added to the fingerprint and written
 // as it comes, and the file replaces the old one only when all of it was written. Every block but
