@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -270,10 +271,10 @@ int leanInt(QStringView digits)
     return negative ? -value : value;
 }
 
-// What an open cannot skip: the file read once, deciphered and decoded, and each entry made once
-// with its numbers and strings, from a parse that trusts the text: no store of the records, no
-// settings, no checks of counts, fields or the text's end, no progress window. The entries it
-// makes are checked to be those the open makes.
+// What an open cannot skip: the file read once, deciphered and decoded a block at a time, and each entry made
+// once with its numbers and strings, from a parse that trusts the text: no store of the records, no settings,
+// no checks of counts, fields or the text's end, no progress window. The entries it makes are checked to be
+// those the open makes.
 void OpenFloor(benchmark::State& state)
 {
     BenchPool bench(int(state.range(0)));
@@ -283,14 +284,13 @@ void OpenFloor(benchmark::State& state)
     const auto open = [&] {
         QByteArray bytes = fileBytes(path);
         FileCipher::Decrypt(bytes.data() + 18, bytes.size() - 18, key);
-        const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(18));
         QList<std::shared_ptr<EntryClass>> made;
         made.reserve(bench.pool.poolEntries().size());
         const QStringView dataKey = u" Data\t";
-        for (const QStringView line : QStringView(text).tokenize(u'\r')) {
+        const auto readLine = [&](QStringView line) {
             const qsizetype tab = line.indexOf(u'\t');
             if (tab < 5 || line.sliced(tab - 5, 6) != dataKey)
-                continue;
+                return;
             QStringView rest = line.sliced(tab + 1);
             const auto next = [&rest] {
                 const qsizetype end = rest.indexOf(Globals::kUnitSeparator);
@@ -314,7 +314,34 @@ void OpenFloor(benchmark::State& state)
             for (int rank = 1; rank <= ranks; ++rank)
                 entry->base += next().toString();
             made.append(std::move(entry));
+        };
+        // Decoded a megabyte at a time into one reused buffer, cut between characters; a line
+        // that crosses into the next block is gathered on its own.
+        const QByteArrayView utf8 = QByteArrayView(bytes).sliced(18);
+        constexpr qsizetype kBlock = qsizetype(1) << 20;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text(kBlock, Qt::Uninitialized);
+        QString carried;
+        for (qsizetype from = 0; from < utf8.size();) {
+            qsizetype to = std::min(from + kBlock, utf8.size());
+            while (to < utf8.size() && (quint8(utf8[to]) & 0xC0) == 0x80)
+                --to;
+            QStringView decoded(text.constData(),
+                                decoder.appendToBuffer(text.data(), utf8.sliced(from, to - from)));
+            for (qsizetype cr = decoded.indexOf(u'\r'); cr >= 0; cr = decoded.indexOf(u'\r')) {
+                if (carried.isEmpty()) {
+                    readLine(decoded.first(cr));
+                } else {
+                    carried.append(decoded.first(cr));
+                    readLine(carried);
+                    carried.resize(0);
+                }
+                decoded = decoded.sliced(cr + 1);
+            }
+            carried.append(decoded);
+            from = to;
         }
+        readLine(carried);
         return made;
     };
     {
