@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <numeric>
 
 namespace EntryList {
@@ -29,6 +30,8 @@ ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, 
     m_italic.reserve(count);
     m_nameStart.reserve(count + 1);
     m_nameStart.push_back(0);
+    m_numberStart.reserve(count + 1);
+    m_numberStart.push_back(0);
     for (int i = 0; i < entries.size(); ++i) {
         const EntryClass* entry = entries[i].get();
         // The Results is always listed, and has no mark.
@@ -39,6 +42,10 @@ ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, 
         m_italic.push_back(entry->bogus);
         m_names.insert(m_names.end(), entry->name.cbegin(), entry->name.cend());
         m_nameStart.push_back(m_names.size());
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+        m_numbers.insert(m_numbers.end(), static_cast<const char*>(digits), end);
+        m_numberStart.push_back(m_numbers.size());
     }
 }
 
@@ -46,6 +53,12 @@ QStringView ListedEntries::name(int row) const
 {
     const size_t start = m_nameStart[size_t(row)];
     return QStringView(m_names.data() + start, qsizetype(m_nameStart[size_t(row) + 1] - start));
+}
+
+QStringView ListedEntries::number(int row) const
+{
+    const size_t start = m_numberStart[size_t(row)];
+    return QStringView(m_numbers.data() + start, qsizetype(m_numberStart[size_t(row) + 1] - start));
 }
 
 const QString& ListedEntries::mark(int row) const
@@ -56,49 +69,52 @@ const QString& ListedEntries::mark(int row) const
 
 std::vector<int> ListedEntries::SortedOrder(int column, int direction) const
 {
-    QString number; // the index cell of the row read last
-    return EntryList::SortedOrder(size(), column, direction, [&](int row) -> QStringView {
-        switch (column) {
-        case kMarkColumn:
-            return mark(row);
-        case kIndexColumn:
-            number.setNum(m_index[size_t(row)]);
-            return number;
-        case kNameColumn:
-            return name(row);
-        default:
-            return {};
-        }
-    });
+    return EntryList::SortedOrder(size(), column, direction,
+                                  [this, column](int row) { return TextView(row, column); });
 }
 
-QList<QStringList> ListedEntries::CellsInOrder(const std::vector<int>& order, std::vector<int>& italicRows) const
+QString ListedEntries::Text(int row, int column) const
 {
-    QList<QStringList> cells;
-    cells.reserve(qsizetype(order.size()));
-    italicRows.clear();
-    for (size_t r = 0; r < order.size(); ++r) {
-        const int row = order[r];
-        const QStringView text = name(row);
-        // The list's own copy of the name, made beside the list's other texts (RowFor).
-        cells.append({mark(row), QString::number(m_index[size_t(row)]), QString(text.data(), text.size())});
-        if (m_italic[size_t(row)])
-            italicRows.push_back(int(r));
+    if (column == kMarkColumn && row >= 0 && row < size())
+        return mark(row);
+    return TextView(row, column).toString();
+}
+
+QStringView ListedEntries::TextView(int row, int column) const
+{
+    if (row < 0 || row >= size())
+        return {};
+    switch (column) {
+    case kMarkColumn:
+        return mark(row);
+    case kIndexColumn:
+        return number(row);
+    case kNameColumn:
+        return name(row);
+    default:
+        return {};
     }
-    return cells;
+}
+
+bool ListedEntries::Italic(int row, int column) const
+{
+    return column == kNameColumn && row >= 0 && row < size() && m_italic[size_t(row)];
+}
+
+bool ListedEntries::Bold(int row, int column) const
+{
+    return column == kNameColumn && row == 0 && size() > 0;
 }
 
 QList<Row> Rows(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains, bool showQuickPicks)
 {
     const ListedEntries listed(entries, showMains, showQuickPicks);
-    std::vector<int> order(size_t(listed.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<int> italic;
     QList<Row> rows;
-    for (QStringList& cells : listed.CellsInOrder(order, italic))
-        rows.append(Row{std::move(cells), false});
-    for (const int r : italic)
-        rows[r].italic = true;
+    rows.reserve(listed.size());
+    for (int row = 0; row < listed.size(); ++row) {
+        rows.append(Row{{listed.Text(row, kMarkColumn), listed.Text(row, kIndexColumn), listed.Text(row, kNameColumn)},
+                        listed.Italic(row, kNameColumn)});
+    }
     return rows;
 }
 
