@@ -147,18 +147,28 @@ public:
 
     FoldedTexts(int rows, const std::function<QStringView(int row)>& cell)
     {
-        m_start.reserve(size_t(rows) + 1);
-        m_start.push_back(0);
+        m_start.resize(size_t(rows) + 1);
+        size_t total = 0;
+        for (int row = 0; row < rows; ++row)
+            total += size_t(cell(row).size());
+        m_folded.resize(total);
+        char32_t* out = m_folded.data();
         for (int row = 0; row < rows; ++row) {
             char32_t last = 0;
             for (const QChar c : cell(row)) {
                 char32_t ucs4 = c.unicode();
+                if (ucs4 < 0x80) {
+                    // ASCII folds to itself but for the capitals.
+                    *out++ = ucs4 >= 'A' && ucs4 <= 'Z' ? ucs4 + ('a' - 'A') : ucs4;
+                    last = ucs4;
+                    continue;
+                }
                 if (QChar::isLowSurrogate(ucs4) && QChar::isHighSurrogate(last))
                     ucs4 = QChar::surrogateToUcs4(char16_t(last), char16_t(ucs4));
                 last = c.unicode();
-                m_folded.push_back(QChar::toCaseFolded(ucs4));
+                *out++ = QChar::toCaseFolded(ucs4);
             }
-            m_start.push_back(m_folded.size());
+            m_start[size_t(row) + 1] = size_t(out - m_folded.data());
         }
         if (rows == 0)
             return;
@@ -177,6 +187,7 @@ public:
         for (int row = 0; row < rows; ++row) {
             Key& key = m_keys[size_t(row)];
             key.row = row;
+            key.length = quint32(std::min<size_t>(length(row), kWhole));
             for (size_t k = 0; k < kPacked; ++k) {
                 const size_t at = m_shared + k;
                 quint64& half = k < kPacked / 2 ? key.high : key.low;
@@ -231,7 +242,14 @@ public:
             size_t end = begin + 1;
             while (end < n && keys[end].high == keys[begin].high && keys[end].low == keys[begin].low)
                 ++end;
-            if (end - begin > 1) {
+            // Keys that hold the whole of texts as long tell that the texts are equal: most runs
+            // (a name that comes twice, or every quick pick's mark) need no look at the texts.
+            bool whole = keys[begin].length >= m_shared && keys[begin].length - m_shared <= kPacked;
+            for (size_t i = begin + 1; whole && i < end; ++i)
+                whole = keys[i].length == keys[begin].length;
+            if (whole) {
+                std::fill(same.begin() + qsizetype(begin) + 1, same.begin() + qsizetype(end), char(1));
+            } else if (end - begin > 1) {
                 const auto runBegin = order.begin() + qsizetype(begin);
                 const auto runEnd = order.begin() + qsizetype(end);
                 const auto less = [this](int a, int b) { return CompareWhole(a, b) < 0; };
@@ -268,7 +286,9 @@ private:
         quint64 high = 0;
         quint64 low = 0;
         int row = 0;
+        quint32 length = 0; // the text's, kWhole for any longer
     };
+    static constexpr quint32 kWhole = 0xFFFFFFFF;
 
     // Rows whose keys tie, by their texts after the shared start.
     int CompareWhole(int a, int b) const
