@@ -19,6 +19,13 @@ Row RowFor(const EntryClass& entry, int index, const QString& mark)
     return Row{{mark, QString::number(index), QString(entry.name.constData(), entry.name.size())}, entry.bogus};
 }
 
+namespace {
+
+// How many entries ahead a pass over the pool asks for the memory it will read.
+constexpr int kAhead = 8;
+
+} // namespace
+
 ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains,
                              bool showQuickPicks)
 {
@@ -33,6 +40,15 @@ ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, 
     m_numberStart.reserve(count + 1);
     m_numberStart.push_back(0);
     for (int i = 0; i < entries.size(); ++i) {
+        // Each entry and its name lie in memory apart from the others': asked for ahead, a
+        // pool of many entries waits on many trips to main memory at once, not on one by one.
+        if (i + 2 * kAhead < entries.size()) {
+            const EntryClass* later = entries[i + 2 * kAhead].get();
+            __builtin_prefetch(&later->name);
+            __builtin_prefetch(&later->viriRiv);
+        }
+        if (i + kAhead < entries.size())
+            __builtin_prefetch(entries[i + kAhead]->name.constData());
         const EntryClass* entry = entries[i].get();
         // The Results is always listed, and has no mark.
         if (i > 0 && (!entry || !(entry->viriRiv ? showQuickPicks : showMains)))
@@ -69,6 +85,15 @@ const QString& ListedEntries::mark(int row) const
 
 std::vector<int> ListedEntries::SortedOrder(int column, int direction) const
 {
+    if (column == kIndexColumn) {
+        // The rows were read in index order, each index once: ascending they stay, descending
+        // they turn round behind The Results.
+        std::vector<int> order(static_cast<size_t>(size()));
+        std::iota(order.begin(), order.end(), 0);
+        if (direction < 0 && !order.empty())
+            std::reverse(order.begin() + 1, order.end());
+        return order;
+    }
     return EntryList::SortedOrder(size(), column, direction,
                                   [this, column](int row) { return TextView(row, column); });
 }
@@ -216,17 +241,23 @@ public:
         std::vector<Key> keys(m_keys.begin() + std::min<qsizetype>(from, qsizetype(m_keys.size())), m_keys.end());
         std::vector<Key> buffer(keys.size());
         const size_t n = keys.size();
+        // A byte all keys share orders nothing: its pass is left out, found in one look at all.
+        quint64 highDiffers = 0;
+        quint64 lowDiffers = 0;
+        for (const Key& key : keys) {
+            highDiffers |= key.high ^ keys.front().high;
+            lowDiffers |= key.low ^ keys.front().low;
+        }
         for (int pass = 0; pass < 16; ++pass) {
             const auto digit = [pass](const Key& key) {
                 const quint64 half = pass < 8 ? key.low : key.high;
                 return size_t((half >> (8 * (pass % 8))) & 0xFF);
             };
+            if ((((pass < 8 ? lowDiffers : highDiffers) >> (8 * (pass % 8))) & 0xFF) == 0)
+                continue;
             std::array<size_t, 257> count{};
             for (const Key& key : keys)
                 ++count[digit(key) + 1];
-            // A byte all keys share orders nothing.
-            if (std::find(count.begin() + 1, count.end(), n) != count.end())
-                continue;
             for (size_t d = 1; d < count.size(); ++d)
                 count[d] += count[d - 1];
             for (const Key& key : keys)
