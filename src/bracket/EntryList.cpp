@@ -159,12 +159,11 @@ int SortedColumnFor(int order)
 
 namespace {
 
-// Each row's text folded as a case-insensitive comparison folds it, one code point at a time (a
-// surrogate pair's second half as the whole pair), all in one buffer: two rows then compare as
-// their folded values, which orders them exactly as the list's text order without folding every
-// character again at every comparison. Most rows are told apart by a key of their own: the first
-// six folded values after the start that all rows but The Results share (names such as
-// "Entry 12"), packed in two numbers.
+// Each row's text compared as a case-insensitive comparison folds it, one code point at a time
+// (a surrogate pair's second half as the whole pair): two rows compare as their folded values,
+// which orders them exactly as the list's text order. Most rows are told apart by a key of their
+// own: the first six folded values after the start that all rows but The Results share (names
+// such as "Entry 12"), packed in two numbers; only rows whose keys tie fold their texts again.
 class FoldedTexts
 {
 public:
@@ -172,51 +171,35 @@ public:
 
     FoldedTexts(int rows, const std::function<QStringView(int row)>& cell)
     {
-        m_start.resize(size_t(rows) + 1);
-        size_t total = 0;
+        m_texts.resize(size_t(rows));
         for (int row = 0; row < rows; ++row)
-            total += size_t(cell(row).size());
-        m_folded.resize(total);
-        char32_t* out = m_folded.data();
-        for (int row = 0; row < rows; ++row) {
-            char32_t last = 0;
-            for (const QChar c : cell(row)) {
-                char32_t ucs4 = c.unicode();
-                if (ucs4 < 0x80) {
-                    // ASCII folds to itself but for the capitals.
-                    *out++ = ucs4 >= 'A' && ucs4 <= 'Z' ? ucs4 + ('a' - 'A') : ucs4;
-                    last = ucs4;
-                    continue;
-                }
-                if (QChar::isLowSurrogate(ucs4) && QChar::isHighSurrogate(last))
-                    ucs4 = QChar::surrogateToUcs4(char16_t(last), char16_t(ucs4));
-                last = c.unicode();
-                *out++ = QChar::toCaseFolded(ucs4);
-            }
-            m_start[size_t(row) + 1] = size_t(out - m_folded.data());
-        }
+            m_texts[size_t(row)] = cell(row);
         if (rows == 0)
             return;
         // The Results always sorts first: its text takes no part in the shared start.
         const int first = rows > 1 ? 1 : 0;
-        m_shared = length(first);
+        const QStringView start = m_texts[size_t(first)];
+        m_shared = size_t(start.size());
         for (int row = first + 1; row < rows && m_shared > 0; ++row) {
-            const char32_t* start = text(first);
-            const char32_t* other = text(row);
-            const size_t most = std::min(m_shared, length(row));
-            m_shared = size_t(std::mismatch(start, start + most, other).first - start);
+            const QStringView other = m_texts[size_t(row)];
+            const size_t most = std::min(m_shared, size_t(other.size()));
+            size_t same = 0;
+            while (same < most && Folded(start, same) == Folded(other, same))
+                ++same;
+            m_shared = same;
         }
         // A code point takes 21 bits; a text that ends packs 0, below every code point, and a
         // tie of the keys goes to the whole texts.
         m_keys.resize(size_t(rows));
         for (int row = 0; row < rows; ++row) {
+            const QStringView text = m_texts[size_t(row)];
             Key& key = m_keys[size_t(row)];
             key.row = row;
-            key.length = quint32(std::min<size_t>(length(row), kWhole));
+            key.length = quint32(std::min<size_t>(size_t(text.size()), kWhole));
             for (size_t k = 0; k < kPacked; ++k) {
                 const size_t at = m_shared + k;
                 quint64& half = k < kPacked / 2 ? key.high : key.low;
-                half = (half << 21) | (at < length(row) ? quint64(text(row)[at]) : 0);
+                half = (half << 21) | (at < size_t(text.size()) ? quint64(Folded(text, at)) : 0);
             }
         }
     }
@@ -324,24 +307,35 @@ private:
     // Rows whose keys tie, by their texts after the shared start.
     int CompareWhole(int a, int b) const
     {
-        const char32_t* first = text(a) + std::min(m_shared, length(a));
-        const char32_t* firstEnd = text(a) + length(a);
-        const char32_t* second = text(b) + std::min(m_shared, length(b));
-        const char32_t* secondEnd = text(b) + length(b);
-        const auto [at, atSecond] = std::mismatch(first, firstEnd, second, secondEnd);
-        if (at != firstEnd && atSecond != secondEnd)
-            return *at < *atSecond ? -1 : 1;
-        if (at == firstEnd)
-            return atSecond == secondEnd ? 0 : -1;
-        return 1;
+        const QStringView first = m_texts[size_t(a)];
+        const QStringView second = m_texts[size_t(b)];
+        const size_t firstEnd = size_t(first.size());
+        const size_t secondEnd = size_t(second.size());
+        for (size_t at = std::min(m_shared, std::min(firstEnd, secondEnd)); at < firstEnd && at < secondEnd; ++at) {
+            const char32_t one = Folded(first, at);
+            const char32_t other = Folded(second, at);
+            if (one != other)
+                return one < other ? -1 : 1;
+        }
+        if (firstEnd == secondEnd)
+            return 0;
+        return firstEnd < secondEnd ? -1 : 1;
     }
 
-    const char32_t* text(int row) const { return m_folded.data() + m_start[size_t(row)]; }
-    size_t length(int row) const { return m_start[size_t(row) + 1] - m_start[size_t(row)]; }
+    // The folded value of the text's code unit at `at`: a surrogate pair's second half stands
+    // for the whole pair.
+    static char32_t Folded(QStringView text, size_t at)
+    {
+        char32_t ucs4 = text[qsizetype(at)].unicode();
+        if (ucs4 < 0x80) // ASCII folds to itself but for the capitals
+            return ucs4 >= 'A' && ucs4 <= 'Z' ? ucs4 + ('a' - 'A') : ucs4;
+        if (QChar::isLowSurrogate(ucs4) && at > 0 && QChar::isHighSurrogate(text[qsizetype(at) - 1].unicode()))
+            ucs4 = QChar::surrogateToUcs4(text[qsizetype(at) - 1].unicode(), char16_t(ucs4));
+        return QChar::toCaseFolded(ucs4);
+    }
 
-    std::vector<char32_t> m_folded;
-    std::vector<size_t> m_start;
-    size_t m_shared = 0; // the folded values every row but The Results starts with
+    std::vector<QStringView> m_texts;
+    size_t m_shared = 0; // the code units every row but The Results starts with, folded alike
     std::vector<Key> m_keys;
 };
 

@@ -86,7 +86,7 @@ int SortedColumnFor(int order);
 // row numbers before the sort, stable: The Results (row 0) stays first in either direction, the
 // index column goes by value, the others by their text without regard to case. Each row's cell
 // is read once, so a list of many entries sorts without a trip through the list per comparison;
-// the view a call answers need last only until the next call.
+// the views a call answers last until the sort ends (the index column's only until the next call).
 std::vector<int> SortedOrder(int rowCount, int column, int direction, const std::function<QStringView(int row)>& cell);
 
 // The sort button's caption for a list of that many rows, The Results included.
