@@ -107,7 +107,9 @@ void ccBracketControl::Sort_Listbox()
 
 int ccBracketControl::EntryIndexOfRow(int row) const
 {
-    return Globals::ValInt(eLb()->Cell(row, kIndexColumn));
+    // Read where it stands: the list shows the listed entries' own texts, and a text made per
+    // row would cost an allocation each on a pass over the list.
+    return Globals::ValInt(eLb()->table()->CellView(row, kIndexColumn));
 }
 
 int ccBracketControl::RowOfEntry(int index) const
