@@ -50,3 +50,11 @@ inline double ResidentMegabytes()
 {
     return BenchMemoryDetail::StatusMegabytes("VmRSS:");
 }
+
+// The pages the process has met for the first time so far (on every thread).
+inline long MinorFaults()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}

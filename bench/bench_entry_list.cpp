@@ -7,6 +7,7 @@
 // names in the pool's order, indexes by value, and the entries before the quick picks. Then the
 // selection of the entries an import added, 10,000 and 100,000 of them.
 #include "BenchFigures.h"
+#include "BenchMemory.h"
 #include "BenchPoolWindow.h"
 #include "bracket/EntryList.h"
 #include "bracket/ui/ccBracketControl.h"
@@ -88,10 +89,12 @@ void Refill(benchmark::State& state)
         DeleteBenchWindow(window);
         return;
     }
+    const long faultsBefore = MinorFaults();
     for (auto _ : state) {
         pane->PopulateListbox();
         benchmark::DoNotOptimize(pane->bbSortBrackets());
     }
+    state.counters["faults"] = double(MinorFaults() - faultsBefore) / double(state.iterations());
     // Gone without the close question: nothing of the pool is kept.
     DeleteBenchWindow(window);
 }
@@ -127,11 +130,54 @@ void SelectNewEntries(benchmark::State& state)
     DeleteBenchWindow(window);
 }
 
+
+// The floor of a refill: one pass over the pool's entries in their order, reading each one's
+// flags and every character of its name, as any refill must. Its own growth for ten times the
+// entries is printed beside the refill's: past the processor's caches each entry and its name is
+// a trip to main memory.
+void ReadNames(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    PoolWindowParts parts;
+    wMainWin* window = wMainWin::Constructor(parts, poolFile(folder, int(state.range(0))));
+    if (!window) {
+        state.SkipWithError("the pool did not open");
+        return;
+    }
+    const QList<std::shared_ptr<EntryClass>>& entries = window->pool().poolEntries();
+    const qsizetype count = entries.size();
+    for (auto _ : state) {
+        size_t sum = 0;
+        // Each entry and its name asked for ahead, as the refill asks for them.
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i + 16 < count) {
+                __builtin_prefetch(&entries[i + 16]->name);
+                __builtin_prefetch(&entries[i + 16]->viriRiv);
+            }
+            if (i + 8 < count)
+                __builtin_prefetch(entries[i + 8]->name.constData());
+            const EntryClass& entry = *entries[i];
+            sum += size_t(entry.viriRiv) + size_t(entry.bogus);
+            for (const QChar c : entry.name)
+                sum += c.unicode();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    DeleteBenchWindow(window);
+}
 } // namespace
 
 BENCHMARK(Refill)
     ->ArgNames({"entries", "order"})
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadNames)
+    ->ArgName("entries")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
@@ -152,6 +198,13 @@ int main(int argc, char** argv)
                           "Refill/entries:10000" + suffix, "Refill/entries:1000" + suffix);
             figures.Ratio(std::string("refill by ") + orders[order] + ", 100,000 entries against 10,000",
                           "Refill/entries:100000" + suffix, "Refill/entries:10000" + suffix);
+            figures.AgainstFloor(std::string("refill by ") + orders[order] + ", 100,000 entries",
+                                 figures.Seconds("Refill/entries:100000" + suffix),
+                                 figures.Seconds("ReadNames/entries:100000"));
         }
+        figures.Ratio("floor, one read of every entry's name, 10,000 entries against 1,000",
+                      "ReadNames/entries:10000", "ReadNames/entries:1000");
+        figures.Ratio("floor, one read of every entry's name, 100,000 entries against 10,000",
+                      "ReadNames/entries:100000", "ReadNames/entries:10000");
     });
 }

@@ -22,14 +22,6 @@
 
 namespace {
 
-// The pages the process has met for the first time so far (on every thread).
-long MinorFaults()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 // The digest of every table (TablesDigest) as the plain build made it, by entries and teams left.
 const std::map<std::pair<int, int>, QByteArray> kExpectedTables = {
     {{1000, 17}, "c0a81b3cc2d073556fb09d86eb4caf8ee2efb895"},

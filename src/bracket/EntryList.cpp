@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <numeric>
 
 namespace EntryList {
@@ -18,6 +19,13 @@ Row RowFor(const EntryClass& entry, int index, const QString& mark)
     return Row{{mark, QString::number(index), QString(entry.name.constData(), entry.name.size())}, entry.bogus};
 }
 
+namespace {
+
+// How many entries ahead a pass over the pool asks for the memory it will read.
+constexpr int kAhead = 8;
+
+} // namespace
+
 ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains,
                              bool showQuickPicks)
 {
@@ -29,7 +37,18 @@ ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, 
     m_italic.reserve(count);
     m_nameStart.reserve(count + 1);
     m_nameStart.push_back(0);
+    m_numberStart.reserve(count + 1);
+    m_numberStart.push_back(0);
     for (int i = 0; i < entries.size(); ++i) {
+        // Each entry and its name lie in memory apart from the others': asked for ahead, a
+        // pool of many entries waits on many trips to main memory at once, not on one by one.
+        if (i + 2 * kAhead < entries.size()) {
+            const EntryClass* later = entries[i + 2 * kAhead].get();
+            __builtin_prefetch(&later->name);
+            __builtin_prefetch(&later->viriRiv);
+        }
+        if (i + kAhead < entries.size())
+            __builtin_prefetch(entries[i + kAhead]->name.constData());
         const EntryClass* entry = entries[i].get();
         // The Results is always listed, and has no mark.
         if (i > 0 && (!entry || !(entry->viriRiv ? showQuickPicks : showMains)))
@@ -39,6 +58,10 @@ ListedEntries::ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, 
         m_italic.push_back(entry->bogus);
         m_names.insert(m_names.end(), entry->name.cbegin(), entry->name.cend());
         m_nameStart.push_back(m_names.size());
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+        m_numbers.insert(m_numbers.end(), static_cast<const char*>(digits), end);
+        m_numberStart.push_back(m_numbers.size());
     }
 }
 
@@ -46,6 +69,12 @@ QStringView ListedEntries::name(int row) const
 {
     const size_t start = m_nameStart[size_t(row)];
     return QStringView(m_names.data() + start, qsizetype(m_nameStart[size_t(row) + 1] - start));
+}
+
+QStringView ListedEntries::number(int row) const
+{
+    const size_t start = m_numberStart[size_t(row)];
+    return QStringView(m_numbers.data() + start, qsizetype(m_numberStart[size_t(row) + 1] - start));
 }
 
 const QString& ListedEntries::mark(int row) const
@@ -56,49 +85,61 @@ const QString& ListedEntries::mark(int row) const
 
 std::vector<int> ListedEntries::SortedOrder(int column, int direction) const
 {
-    QString number; // the index cell of the row read last
-    return EntryList::SortedOrder(size(), column, direction, [&](int row) -> QStringView {
-        switch (column) {
-        case kMarkColumn:
-            return mark(row);
-        case kIndexColumn:
-            number.setNum(m_index[size_t(row)]);
-            return number;
-        case kNameColumn:
-            return name(row);
-        default:
-            return {};
-        }
-    });
+    if (column == kIndexColumn) {
+        // The rows were read in index order, each index once: ascending they stay, descending
+        // they turn round behind The Results.
+        std::vector<int> order(static_cast<size_t>(size()));
+        std::iota(order.begin(), order.end(), 0);
+        if (direction < 0 && !order.empty())
+            std::reverse(order.begin() + 1, order.end());
+        return order;
+    }
+    return EntryList::SortedOrder(size(), column, direction,
+                                  [this, column](int row) { return TextView(row, column); });
 }
 
-QList<QStringList> ListedEntries::CellsInOrder(const std::vector<int>& order, std::vector<int>& italicRows) const
+QString ListedEntries::Text(int row, int column) const
 {
-    QList<QStringList> cells;
-    cells.reserve(qsizetype(order.size()));
-    italicRows.clear();
-    for (size_t r = 0; r < order.size(); ++r) {
-        const int row = order[r];
-        const QStringView text = name(row);
-        // The list's own copy of the name, made beside the list's other texts (RowFor).
-        cells.append({mark(row), QString::number(m_index[size_t(row)]), QString(text.data(), text.size())});
-        if (m_italic[size_t(row)])
-            italicRows.push_back(int(r));
+    if (column == kMarkColumn && row >= 0 && row < size())
+        return mark(row);
+    return TextView(row, column).toString();
+}
+
+QStringView ListedEntries::TextView(int row, int column) const
+{
+    if (row < 0 || row >= size())
+        return {};
+    switch (column) {
+    case kMarkColumn:
+        return mark(row);
+    case kIndexColumn:
+        return number(row);
+    case kNameColumn:
+        return name(row);
+    default:
+        return {};
     }
-    return cells;
+}
+
+bool ListedEntries::Italic(int row, int column) const
+{
+    return column == kNameColumn && row >= 0 && row < size() && m_italic[size_t(row)];
+}
+
+bool ListedEntries::Bold(int row, int column) const
+{
+    return column == kNameColumn && row == 0 && size() > 0;
 }
 
 QList<Row> Rows(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains, bool showQuickPicks)
 {
     const ListedEntries listed(entries, showMains, showQuickPicks);
-    std::vector<int> order(size_t(listed.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<int> italic;
     QList<Row> rows;
-    for (QStringList& cells : listed.CellsInOrder(order, italic))
-        rows.append(Row{std::move(cells), false});
-    for (const int r : italic)
-        rows[r].italic = true;
+    rows.reserve(listed.size());
+    for (int row = 0; row < listed.size(); ++row) {
+        rows.append(Row{{listed.Text(row, kMarkColumn), listed.Text(row, kIndexColumn), listed.Text(row, kNameColumn)},
+                        listed.Italic(row, kNameColumn)});
+    }
     return rows;
 }
 
@@ -118,12 +159,11 @@ int SortedColumnFor(int order)
 
 namespace {
 
-// Each row's text folded as a case-insensitive comparison folds it, one code point at a time (a
-// surrogate pair's second half as the whole pair), all in one buffer: two rows then compare as
-// their folded values, which orders them exactly as the list's text order without folding every
-// character again at every comparison. Most rows are told apart by a key of their own: the first
-// six folded values after the start that all rows but The Results share (names such as
-// "Entry 12"), packed in two numbers.
+// Each row's text compared as a case-insensitive comparison folds it, one code point at a time
+// (a surrogate pair's second half as the whole pair): two rows compare as their folded values,
+// which orders them exactly as the list's text order. Most rows are told apart by a key of their
+// own: the first six folded values after the start that all rows but The Results share (names
+// such as "Entry 12"), packed in two numbers; only rows whose keys tie fold their texts again.
 class FoldedTexts
 {
 public:
@@ -131,40 +171,35 @@ public:
 
     FoldedTexts(int rows, const std::function<QStringView(int row)>& cell)
     {
-        m_start.reserve(size_t(rows) + 1);
-        m_start.push_back(0);
-        for (int row = 0; row < rows; ++row) {
-            char32_t last = 0;
-            for (const QChar c : cell(row)) {
-                char32_t ucs4 = c.unicode();
-                if (QChar::isLowSurrogate(ucs4) && QChar::isHighSurrogate(last))
-                    ucs4 = QChar::surrogateToUcs4(char16_t(last), char16_t(ucs4));
-                last = c.unicode();
-                m_folded.push_back(QChar::toCaseFolded(ucs4));
-            }
-            m_start.push_back(m_folded.size());
-        }
+        m_texts.resize(size_t(rows));
+        for (int row = 0; row < rows; ++row)
+            m_texts[size_t(row)] = cell(row);
         if (rows == 0)
             return;
         // The Results always sorts first: its text takes no part in the shared start.
         const int first = rows > 1 ? 1 : 0;
-        m_shared = length(first);
+        const QStringView start = m_texts[size_t(first)];
+        m_shared = size_t(start.size());
         for (int row = first + 1; row < rows && m_shared > 0; ++row) {
-            const char32_t* start = text(first);
-            const char32_t* other = text(row);
-            const size_t most = std::min(m_shared, length(row));
-            m_shared = size_t(std::mismatch(start, start + most, other).first - start);
+            const QStringView other = m_texts[size_t(row)];
+            const size_t most = std::min(m_shared, size_t(other.size()));
+            size_t same = 0;
+            while (same < most && Folded(start, same) == Folded(other, same))
+                ++same;
+            m_shared = same;
         }
         // A code point takes 21 bits; a text that ends packs 0, below every code point, and a
         // tie of the keys goes to the whole texts.
         m_keys.resize(size_t(rows));
         for (int row = 0; row < rows; ++row) {
+            const QStringView text = m_texts[size_t(row)];
             Key& key = m_keys[size_t(row)];
             key.row = row;
+            key.length = quint32(std::min<size_t>(size_t(text.size()), kWhole));
             for (size_t k = 0; k < kPacked; ++k) {
                 const size_t at = m_shared + k;
                 quint64& half = k < kPacked / 2 ? key.high : key.low;
-                half = (half << 21) | (at < length(row) ? quint64(text(row)[at]) : 0);
+                half = (half << 21) | (at < size_t(text.size()) ? quint64(Folded(text, at)) : 0);
             }
         }
     }
@@ -189,17 +224,23 @@ public:
         std::vector<Key> keys(m_keys.begin() + std::min<qsizetype>(from, qsizetype(m_keys.size())), m_keys.end());
         std::vector<Key> buffer(keys.size());
         const size_t n = keys.size();
+        // A byte all keys share orders nothing: its pass is left out, found in one look at all.
+        quint64 highDiffers = 0;
+        quint64 lowDiffers = 0;
+        for (const Key& key : keys) {
+            highDiffers |= key.high ^ keys.front().high;
+            lowDiffers |= key.low ^ keys.front().low;
+        }
         for (int pass = 0; pass < 16; ++pass) {
             const auto digit = [pass](const Key& key) {
                 const quint64 half = pass < 8 ? key.low : key.high;
                 return size_t((half >> (8 * (pass % 8))) & 0xFF);
             };
+            if ((((pass < 8 ? lowDiffers : highDiffers) >> (8 * (pass % 8))) & 0xFF) == 0)
+                continue;
             std::array<size_t, 257> count{};
             for (const Key& key : keys)
                 ++count[digit(key) + 1];
-            // A byte all keys share orders nothing.
-            if (std::find(count.begin() + 1, count.end(), n) != count.end())
-                continue;
             for (size_t d = 1; d < count.size(); ++d)
                 count[d] += count[d - 1];
             for (const Key& key : keys)
@@ -215,7 +256,14 @@ public:
             size_t end = begin + 1;
             while (end < n && keys[end].high == keys[begin].high && keys[end].low == keys[begin].low)
                 ++end;
-            if (end - begin > 1) {
+            // Keys that hold the whole of texts as long tell that the texts are equal: most runs
+            // (a name that comes twice, or every quick pick's mark) need no look at the texts.
+            bool whole = keys[begin].length >= m_shared && keys[begin].length - m_shared <= kPacked;
+            for (size_t i = begin + 1; whole && i < end; ++i)
+                whole = keys[i].length == keys[begin].length;
+            if (whole) {
+                std::fill(same.begin() + qsizetype(begin) + 1, same.begin() + qsizetype(end), char(1));
+            } else if (end - begin > 1) {
                 const auto runBegin = order.begin() + qsizetype(begin);
                 const auto runEnd = order.begin() + qsizetype(end);
                 const auto less = [this](int a, int b) { return CompareWhole(a, b) < 0; };
@@ -252,29 +300,42 @@ private:
         quint64 high = 0;
         quint64 low = 0;
         int row = 0;
+        quint32 length = 0; // the text's, kWhole for any longer
     };
+    static constexpr quint32 kWhole = 0xFFFFFFFF;
 
     // Rows whose keys tie, by their texts after the shared start.
     int CompareWhole(int a, int b) const
     {
-        const char32_t* first = text(a) + std::min(m_shared, length(a));
-        const char32_t* firstEnd = text(a) + length(a);
-        const char32_t* second = text(b) + std::min(m_shared, length(b));
-        const char32_t* secondEnd = text(b) + length(b);
-        const auto [at, atSecond] = std::mismatch(first, firstEnd, second, secondEnd);
-        if (at != firstEnd && atSecond != secondEnd)
-            return *at < *atSecond ? -1 : 1;
-        if (at == firstEnd)
-            return atSecond == secondEnd ? 0 : -1;
-        return 1;
+        const QStringView first = m_texts[size_t(a)];
+        const QStringView second = m_texts[size_t(b)];
+        const size_t firstEnd = size_t(first.size());
+        const size_t secondEnd = size_t(second.size());
+        for (size_t at = std::min(m_shared, std::min(firstEnd, secondEnd)); at < firstEnd && at < secondEnd; ++at) {
+            const char32_t one = Folded(first, at);
+            const char32_t other = Folded(second, at);
+            if (one != other)
+                return one < other ? -1 : 1;
+        }
+        if (firstEnd == secondEnd)
+            return 0;
+        return firstEnd < secondEnd ? -1 : 1;
     }
 
-    const char32_t* text(int row) const { return m_folded.data() + m_start[size_t(row)]; }
-    size_t length(int row) const { return m_start[size_t(row) + 1] - m_start[size_t(row)]; }
+    // The folded value of the text's code unit at `at`: a surrogate pair's second half stands
+    // for the whole pair.
+    static char32_t Folded(QStringView text, size_t at)
+    {
+        char32_t ucs4 = text[qsizetype(at)].unicode();
+        if (ucs4 < 0x80) // ASCII folds to itself but for the capitals
+            return ucs4 >= 'A' && ucs4 <= 'Z' ? ucs4 + ('a' - 'A') : ucs4;
+        if (QChar::isLowSurrogate(ucs4) && at > 0 && QChar::isHighSurrogate(text[qsizetype(at) - 1].unicode()))
+            ucs4 = QChar::surrogateToUcs4(text[qsizetype(at) - 1].unicode(), char16_t(ucs4));
+        return QChar::toCaseFolded(ucs4);
+    }
 
-    std::vector<char32_t> m_folded;
-    std::vector<size_t> m_start;
-    size_t m_shared = 0; // the folded values every row but The Results starts with
+    std::vector<QStringView> m_texts;
+    size_t m_shared = 0; // the code units every row but The Results starts with, folded alike
     std::vector<Key> m_keys;
 };
 

@@ -4,6 +4,8 @@
 // sort orders the pool can store, and the order of two rows. A row's entry is found only through
 // its index column, since rows and entry indexes part as soon as the list is filtered or sorted.
 
+#include "controls/ListboxCells.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,12 +37,13 @@ struct Row
 
 // One entry's row.
 Row RowFor(const EntryClass& entry, int index, const QString& mark);
-// What a refill reads of the entries it lists (The Results, then each entry the filters show,
-// in array order), read once in that order: each one's index, mark, whether its name is italic,
-// and its name, the names side by side in one buffer. The sort and the rows then read only
-// these, not the entries: on a pool of many entries each entry met in the sorted order would
-// be a trip to main memory.
-class ListedEntries
+// What a refill lists (The Results, then each entry the filters show, in array order), read
+// once in that order: each one's index, mark, whether its name is italic, and its name, the
+// texts side by side in two buffers. The sort reads only these, not the entries (on a pool of
+// many entries each entry met in the sorted order would be a trip to main memory), and the list
+// shows them where they stand (ListboxModel::ShowCells): a refill makes no text, row or cell per
+// entry, and the next one lets go of a few buffers, not of every row's.
+class ListedEntries : public ListboxCells
 {
 public:
     ListedEntries(const QList<std::shared_ptr<EntryClass>>& entries, bool showMains, bool showQuickPicks);
@@ -48,12 +51,20 @@ public:
     int size() const { return int(m_index.size()); }
     // The order of the rows in a sort by the column (SortedOrder).
     std::vector<int> SortedOrder(int column, int direction) const;
-    // The cells of the rows in that order (row order[0], order[1], ...), each row's texts made
-    // in turn, and the rows among them whose name is italic.
-    QList<QStringList> CellsInOrder(const std::vector<int>& order, std::vector<int>& italicRows) const;
+
+    int RowCount() const override { return size(); }
+    int ColumnCount() const override { return 3; }
+    QString Text(int row, int column) const override;
+    QStringView TextView(int row, int column) const override;
+    // The name of a bogus entry.
+    bool Italic(int row, int column) const override;
+    // The Results' name.
+    bool Bold(int row, int column) const override;
+    QVariant Tag(int, int) const override { return {}; }
 
 private:
     QStringView name(int row) const;
+    QStringView number(int row) const;
     const QString& mark(int row) const;
 
     std::vector<int> m_index;
@@ -61,6 +72,8 @@ private:
     std::vector<char> m_italic;
     std::vector<QChar> m_names;
     std::vector<size_t> m_nameStart;
+    std::vector<char16_t> m_numbers; // each row's index in digits
+    std::vector<size_t> m_numberStart;
 };
 
 // The rows of a refill in array order.
@@ -73,7 +86,7 @@ int SortedColumnFor(int order);
 // row numbers before the sort, stable: The Results (row 0) stays first in either direction, the
 // index column goes by value, the others by their text without regard to case. Each row's cell
 // is read once, so a list of many entries sorts without a trip through the list per comparison;
-// the view a call answers need last only until the next call.
+// the views a call answers last until the sort ends (the index column's only until the next call).
 std::vector<int> SortedOrder(int rowCount, int column, int direction, const std::function<QStringView(int row)>& cell);
 
 // The sort button's caption for a list of that many rows, The Results included.

@@ -19,6 +19,7 @@ public:
     // row's cells once this way).
     virtual QStringView TextView(int row, int column) const = 0;
     virtual bool Italic(int row, int column) const = 0;
+    virtual bool Bold(int, int) const { return false; }
     // An invalid QVariant for a cell without a tag.
     virtual QVariant Tag(int row, int column) const = 0;
 };

@@ -223,6 +223,7 @@ void ListboxModel::detach()
             cells[size_t(c)].text = m_shown->Text(from, c);
             cells[size_t(c)].tag = m_shown->Tag(from, c);
             cells[size_t(c)].italic = m_shown->Italic(from, c);
+            cells[size_t(c)].bold = m_shown->Bold(from, c);
         }
     }
     m_rows.swap(rows);
@@ -337,6 +338,8 @@ void ListboxModel::setCellCheck(int row, int column, bool checked)
 
 bool ListboxModel::CellBold(int row, int column) const
 {
+    if (m_shown)
+        return shownCell(row, column) && m_shown->Bold(m_order[size_t(row)], column);
     const CellData* cell = cellAt(row, column);
     return cell && cell->bold;
 }

@@ -72,7 +72,7 @@ public:
     // cells (an order that is not a permutation of their rows gives their own order). The list
     // reads the cells as they stand at each call; their owner changes no row or column count of
     // them while they are shown. Writing to a cell or changing the rows makes the shown rows the
-    // list's own first; bold, check boxes, cell types and row tags of shown rows read as unset.
+    // list's own first; check boxes, cell types and row tags of shown rows read as unset.
     void ShowCells(std::shared_ptr<const ListboxCells> cells, std::vector<int> order = {});
     // The cells shown; none while the list holds rows of its own.
     const ListboxCells* ShownCells() const { return m_shown.get(); }

@@ -120,8 +120,9 @@ void CopyBracketTypes(const QList<std::shared_ptr<EntryClass>>& source, QList<Ra
 int BracketCountType(bool viriRiv, const QList<std::shared_ptr<EntryClass>>& entries);
 // The next entry ID from the pool's counter (PoolKeys::NextID), which it advances.
 int getNextID(FileClass& poolStore);
-// Renumbers the participants 0, 1, 2 ... in array order; the results keep their ID.
-void ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries);
+// Renumbers the participants 0, 1, 2 ... in array order; the results keep their ID. Answers
+// whether any entry's ID changed.
+bool ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries);
 // Gives every entry, the results included, finish counts 0 to places.
 void ReDimEntryFinishes(const QList<std::shared_ptr<EntryClass>>& entries, int places);
 

@@ -96,17 +96,21 @@ int getNextID(FileClass& poolStore)
     return next;
 }
 
-void ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries)
+bool ReAssignIDs(FileClass& poolStore, const QList<std::shared_ptr<EntryClass>>& poolEntries)
 {
     // As getNextID for each entry in turn, the counter kept here and stored once at the end.
     int last = PoolKeys::NextID.fallback.toInt();
+    bool changed = false;
     for (qsizetype i = 1; i < poolEntries.size(); ++i) {
         if (last != std::numeric_limits<int>::max())
             ++last;
-        if (poolEntries[i])
-            poolEntries[i]->ID = last;
+        if (EntryClass* entry = poolEntries[i].get()) {
+            changed = changed || entry->ID != last;
+            entry->ID = last;
+        }
     }
     poolStore.SetInteger(PoolKeys::NextID.name, last);
+    return changed;
 }
 
 void ReDimEntryFinishes(const QList<std::shared_ptr<EntryClass>>& entries, int places)

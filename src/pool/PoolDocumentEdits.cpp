@@ -305,16 +305,8 @@ void PoolDocument::AddQuickPicks(const QList<std::shared_ptr<EntryClass>>& entri
 
 void PoolDocument::ReAssignIDs()
 {
-    QList<int> before;
-    for (const auto& entry : std::as_const(m_poolEntries))
-        before.append(entry ? entry->ID : 0);
-    HarborvaleGlobals::ReAssignIDs(*m_fc, m_poolEntries);
-    for (qsizetype i = 0; i < m_poolEntries.size(); ++i) {
-        if (m_poolEntries[i] && m_poolEntries[i]->ID != before[i]) {
-            Edited(PoolEdit::View);
-            return;
-        }
-    }
+    if (HarborvaleGlobals::ReAssignIDs(*m_fc, m_poolEntries))
+        Edited(PoolEdit::View);
 }
 
 bool PoolDocument::Locked() const

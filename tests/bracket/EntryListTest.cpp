@@ -105,6 +105,32 @@ TEST(EntryList, TheResultsStayFirstInEitherDirectionAndIndexesCompareByValue)
     EXPECT_TRUE(SortedOrder(0, kNameColumn, 1, [](int) { return QStringView(); }).empty());
 }
 
+// The listed entries sort in each column and direction as their own texts sort, whichever
+// entries the filters leave out: the indexes by value, the marks and names by text.
+TEST(EntryList, TheListedEntriesSortAsTheirTexts)
+{
+    const QList<std::shared_ptr<EntryClass>> entries = {
+        entry("The Results"), entry("zed"),         entry("Amy", true), entry("bob", false, true),
+        entry("amy"),         entry("Cy", true, true), entry("Amy"),    entry("Zed", true),
+    };
+    for (const auto& [mains, quickPicks] : {std::pair{true, true}, {true, false}, {false, true}}) {
+        const ListedEntries listed(entries, mains, quickPicks);
+        for (const int column : {kMarkColumn, kIndexColumn, kNameColumn}) {
+            for (const int direction : {1, -1}) {
+                const std::vector<int> byTexts = SortedOrder(listed.size(), column, direction,
+                                                             [&](int row) { return listed.TextView(row, column); });
+                EXPECT_EQ(listed.SortedOrder(column, direction), byTexts)
+                    << "filters " << mains << quickPicks << ", column " << column << ", direction " << direction;
+            }
+        }
+    }
+    const ListedEntries listed(entries, true, true);
+    EXPECT_TRUE(listed.Bold(0, kNameColumn));
+    EXPECT_FALSE(listed.Bold(1, kNameColumn) || listed.Bold(0, kIndexColumn));
+    EXPECT_TRUE(listed.Italic(3, kNameColumn));
+    EXPECT_FALSE(listed.Italic(3, kMarkColumn) || listed.Italic(2, kNameColumn));
+}
+
 // Names order exactly as the list box orders two texts without regard to case, whatever they
 // hold: letters that fold to others, letters beyond 16 bits, a shared start, ends and breaks.
 TEST(EntryList, NamesSortAsTheListBoxComparesThem)

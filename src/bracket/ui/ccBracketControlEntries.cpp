@@ -68,24 +68,15 @@ void ccBracketControl::FillEntryList()
 {
     TypeSelectListbox* list = eLb();
     QScopedValueRollback<bool> changing(m_listChanging, true);
-    list->DeleteAllRows();
-    const ListedEntries listed(poolEntries(), cbShowMains()->isChecked(), cbShowQPs()->isChecked());
-    // The order is found from what the list shows of the entries, and only then each row's texts
-    // are made, in the list's order: the list takes them, and the next refill lets go of them,
-    // one after another in memory, not scattered by the sort. No sort of the list's own rows.
+    auto listed = std::make_shared<const ListedEntries>(poolEntries(), cbShowMains()->isChecked(),
+                                                        cbShowQPs()->isChecked());
+    // The order is found from what the list shows of the entries, and the list shows them where
+    // they stand, in that order: no row or text is made per entry.
     const int sorted = SetListOrder();
     std::vector<int> order;
-    if (sorted >= 0) {
-        order = listed.SortedOrder(sorted, list->ColumnSortDirection(sorted));
-    } else {
-        order.resize(size_t(listed.size()));
-        std::iota(order.begin(), order.end(), 0);
-    }
-    std::vector<int> italic;
-    list->AddRows(listed.CellsInOrder(order, italic));
-    for (const int r : italic)
-        list->setCellItalic(r, kNameColumn, true);
-    list->setCellBold(0, kNameColumn, true);
+    if (sorted >= 0)
+        order = listed->SortedOrder(sorted, list->ColumnSortDirection(sorted));
+    list->ShowCells(std::move(listed), std::move(order));
     bbSortBrackets()->setText(Caption(list->ListCount()));
 }
 
@@ -116,14 +107,17 @@ void ccBracketControl::Sort_Listbox()
 
 int ccBracketControl::EntryIndexOfRow(int row) const
 {
-    return Globals::ValInt(eLb()->Cell(row, kIndexColumn));
+    // Read where it stands: the list shows the listed entries' own texts, and a text made per
+    // row would cost an allocation each on a pass over the list.
+    return Globals::ValInt(eLb()->table()->CellView(row, kIndexColumn));
 }
 
 int ccBracketControl::RowOfEntry(int index) const
 {
     const QString wanted = QString::number(index);
-    for (int row = 0; row < eLb()->ListCount(); ++row) {
-        if (eLb()->Cell(row, kIndexColumn) == wanted)
+    const ListboxModel& cells = *eLb()->table();
+    for (int row = 0; row < cells.ListCount(); ++row) {
+        if (cells.CellView(row, kIndexColumn) == wanted)
             return row;
     }
     return -1;
