@@ -130,7 +130,6 @@ void SelectNewEntries(benchmark::State& state)
     DeleteBenchWindow(window);
 }
 
-
 // The floor of a refill: one pass over the pool's entries in their order, reading each one's
 // flags and every character of its name, as any refill must. Its own growth for ten times the
 // entries is printed beside the refill's: past the processor's caches each entry and its name is
@@ -165,6 +164,7 @@ void ReadNames(benchmark::State& state)
     }
     DeleteBenchWindow(window);
 }
+
 } // namespace
 
 BENCHMARK(Refill)

@@ -168,8 +168,6 @@ TEST(FileClassPoolText, EmptyStoreGivesOnlyItsOpeningAndClosingAndNoSavedFlag)
     EXPECT_FALSE(read.Created());
 }
 
-// A text tells whether it ends where its writer ended it: the opening line gives the number of
-// records and the closing line repeats it. Older texts have neither and are taken as they are.
 // Blocks of any size hold the text's UTF-8 exactly, the first behind the room left for a frame:
 // characters of two, three and four bytes (a surrogate pair) cross from one block to the next,
 // and a long non-ASCII value is encoded in pieces with pairs at their seams.
@@ -261,6 +259,8 @@ TEST(FileClassPoolText, ReadingBytesThatAreNotUTF8GivesNoStore)
     EXPECT_EQ(FileClass::FromUtf8(QByteArrayView(), nullptr, false)->Count(), 0);
 }
 
+// A text tells whether it ends where its writer ended it: the opening line gives the number of
+// records and the closing line repeats it. Older texts have neither and are taken as they are.
 TEST(FileClassPoolText, ATextThatEndsEarlyIsToldFromAWholeOne)
 {
     FileClass store;
