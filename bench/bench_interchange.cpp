@@ -182,7 +182,7 @@ void SaveFloor(benchmark::State& state)
     const QByteArray key = FileCipher::GenerateKey();
     const auto write = [&] {
         LeanText out(text.size() + 64);
-        out.add(std::string_view("Harborvale 2016\x01\x00\x80", 18));
+        out.add(std::string_view("Harborvale 2016\x01\x00\x80", FileCipher::kFrameLength));
         out.add(std::string_view("Pool Text Records\t"));
         out.add(count);
         out.add('\r');
@@ -222,7 +222,8 @@ void SaveFloor(benchmark::State& state)
         out.add(count);
         out.add('\r');
         std::string& bytes = out.bytes();
-        FileCipher::Encrypt(bytes.data() + 18, qsizetype(bytes.size()) - 18, key);
+        FileCipher::Encrypt(bytes.data() + FileCipher::kFrameLength,
+                            qsizetype(bytes.size()) - FileCipher::kFrameLength, key);
         Globals::WriteFileAtomically(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     };
     write();
@@ -283,7 +284,8 @@ void OpenFloor(benchmark::State& state)
     const int games = bench.pool.poolEntries().first()->UBoundPicks();
     const auto open = [&] {
         QByteArray bytes = fileBytes(path);
-        FileCipher::Decrypt(bytes.data() + 18, bytes.size() - 18, key);
+        FileCipher::Decrypt(bytes.data() + FileCipher::kFrameLength, bytes.size() - FileCipher::kFrameLength,
+                            key);
         QList<std::shared_ptr<EntryClass>> made;
         made.reserve(bench.pool.poolEntries().size());
         const QStringView dataKey = u" Data\t";
@@ -317,7 +319,7 @@ void OpenFloor(benchmark::State& state)
         };
         // Decoded a megabyte at a time into one reused buffer, cut between characters; a line
         // that crosses into the next block is gathered on its own.
-        const QByteArrayView utf8 = QByteArrayView(bytes).sliced(18);
+        const QByteArrayView utf8 = QByteArrayView(bytes).sliced(FileCipher::kFrameLength);
         constexpr qsizetype kBlock = qsizetype(1) << 20;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text(kBlock, Qt::Uninitialized);

@@ -25,12 +25,6 @@ QString caption(const FileClass& fc, int n)
     return fc.GetString(PoolKeys::EntryFieldName(n));
 }
 
-// The team a pick names, whatever its "don't count" sign; none for no pick.
-const TeamClass* teamOfPick(const Teams& teams, int pick)
-{
-    return TeamForPick(teams, pick).get();
-}
-
 // A cell that begins with a whole number, blanks before it allowed.
 bool beginsWithWholeNumber(QStringView text)
 {
@@ -151,7 +145,7 @@ void appendEntryLine(QString& out, const EntryClass& entry, const Teams& teams)
     }
     for (int game = 1; game <= entry.UBoundPicks(); ++game) {
         line.tab();
-        if (const TeamClass* team = teamOfPick(teams, entry.picksArray[game]))
+        if (const auto team = TeamForPick(teams, entry.picksArray[game]))
             line.cell(team->name);
     }
     line.tab();
@@ -160,7 +154,7 @@ void appendEntryLine(QString& out, const EntryClass& entry, const Teams& teams)
     for (int game = 1; game <= entry.UBoundPicks(); ++game) {
         if (game > 1)
             out.append(QLatin1Char(','));
-        const TeamClass* team = teamOfPick(teams, entry.picksArray[game]);
+        const auto team = TeamForPick(teams, entry.picksArray[game]);
         line.number(team ? team->ID : 0);
     }
 }

@@ -253,13 +253,6 @@ bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written
     QByteArray framed(kFrameLength + utf8.requiredSpace(text.size()), Qt::Uninitialized);
     char* const end = utf8.appendToBuffer(framed.data() + kFrameLength, text);
     framed.truncate(end - framed.constData());
-    return EncryptFramed(framed, file, written);
-}
-
-bool EncryptFramed(QByteArray& framed, const FolderItem& file, FileStamp* written)
-{
-    if (file.filePath().isEmpty() || framed.size() < kFrameLength)
-        return false;
     FramedWriter out(file);
     for (qsizetype from = 0; from < framed.size(); from += kFingerprintBlock)
         out.put(framed.data() + from, std::min(kFingerprintBlock, framed.size() - from));

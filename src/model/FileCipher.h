@@ -49,8 +49,6 @@ FileStamp StampOf(const FolderItem& file);
 bool EncryptFile(const QString& text, const FolderItem& file, FileStamp* written = nullptr);
 // The frame's length: the header, the version and the flag.
 inline constexpr qsizetype kFrameLength = 18;
-// As EncryptFile, from the text's UTF-8 already behind kFrameLength bytes left for the frame.
-bool EncryptFramed(QByteArray& framed, const FolderItem& file, FileStamp* written = nullptr);
 // As EncryptFile, for the store's own text, made, enciphered and written a block at a time under
 // the store's "Saving File..." progress window over the parent: the whole text is never held.
 bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* written = nullptr,
