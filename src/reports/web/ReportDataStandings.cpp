@@ -78,6 +78,37 @@ bool sameNumber(double a, double b)
     return !std::isnan(a) && std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
 }
 
+void bringIn(const void* at)
+{
+    __builtin_prefetch(at);
+}
+
+// The lines of an entry's own object that a standings row reads.
+void bringInEntry(const EntryClass& entry)
+{
+    const char* first = reinterpret_cast<const char*>(&entry);
+    for (size_t line = 0; line < sizeof(EntryClass); line += 64)
+        bringIn(first + line);
+}
+
+// The texts and lists behind an entry that its link and standings row read, once the entry's own
+// object is at hand.
+void bringInEntryData(const EntryClass& entry)
+{
+    for (const QString* text : {&entry.name, &entry.email, &entry.tie, &entry.correctPicksPct})
+        bringIn(text->constData());
+    bringIn(entry.info.constData());
+    bringIn(entry.base.constData() + std::max<qsizetype>(entry.base.size() - 2, 0));
+    bringIn(entry.scores.constData());
+    bringIn(entry.finish.constData());
+    const char* picks = reinterpret_cast<const char*>(entry.picksArray.constData());
+    const qsizetype pickBytes = entry.picksArray.size() * qsizetype(sizeof(int));
+    for (qsizetype line = 0; line < pickBytes; line += 64)
+        bringIn(picks + line);
+    bringIn(entry.correctPicks.constData());
+    bringIn(entry.correctPicks.constData() + std::max<qsizetype>(entry.correctPicks.size() - 1, 0));
+}
+
 } // namespace
 
 void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool showPossibilities,
@@ -201,22 +232,33 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             if (progress)
                 progress->updateNow();
         };
-        for (qsizetype at = 0; at < count; ++at) {
+        const auto keep = [&](qsizetype at) {
             const EntryClass* entry = ranked[at].entry;
             if (entry == keyRow)
-                continue;
+                return;
             auto kept = memory.rows.find(entry);
             if (kept == memory.rows.end())
                 kept = memory.rows.emplace(entry, KeptRow{BracketWebLink(memory.links, *entry, false), {}, -1, 0, -1})
                            .first;
             keptAt[size_t(at)] = &kept->second;
-        }
+        };
         if (showPossibilities) {
+            // Each entry is met once, its link and its row made together while it is at hand; the
+            // entries a few places ahead are asked for early (in rank order they lie anywhere).
+            constexpr qsizetype kObject = 8;
+            constexpr qsizetype kData = 4;
             for (qsizetype at = 0; at < count; ++at) {
+                if (at + kObject < count)
+                    bringInEntry(*std::as_const(ranked)[at + kObject].entry);
+                if (at + kData < count)
+                    bringInEntryData(*std::as_const(ranked)[at + kData].entry);
+                keep(at);
                 makeRow(at);
                 standings->Add(std::exchange(rows[at], QStringList()));
             }
         } else {
+            for (qsizetype at = 0; at < count; ++at)
+                keep(at);
             // The kept rows are rewritten in the order of the table they were last written for:
             // the order in which a load of that table aside lets go of them, so that the rows
             // are seldom copied for still being read there. Rows new to this table go first.
@@ -239,7 +281,6 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                 order[size_t(starts[bucket(at)]++)] = at;
             // With many entries each row and entry is a trip to main memory: the ones a few
             // places ahead are asked for early, so that the trips overlap.
-            const auto bringIn = [](const void* at) { __builtin_prefetch(at); };
             const auto askFirst = [&](qsizetype at) {
                 bringIn(&keptAt[size_t(at)]);
                 bringIn(&std::as_const(ranked)[at]);
