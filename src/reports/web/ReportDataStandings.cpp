@@ -109,6 +109,16 @@ void bringInEntryData(const EntryClass& entry)
     bringIn(entry.correctPicks.constData() + std::max<qsizetype>(entry.correctPicks.size() - 1, 0));
 }
 
+// The texts held in the entry's lists (the information fields, the last two ranks of its
+// history), once the lists are at hand.
+void bringInListTexts(const EntryClass& entry)
+{
+    for (const QString& text : entry.info)
+        bringIn(text.constData());
+    for (qsizetype k = std::max<qsizetype>(entry.base.size() - 2, 0); k < entry.base.size(); ++k)
+        bringIn(entry.base[k].constData());
+}
+
 } // namespace
 
 void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool showPossibilities,
@@ -236,22 +246,24 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
             const EntryClass* entry = ranked[at].entry;
             if (entry == keyRow)
                 return;
-            auto kept = memory.rows.find(entry);
-            if (kept == memory.rows.end())
-                kept = memory.rows.emplace(entry, KeptRow{BracketWebLink(memory.links, *entry, false), {}, -1, 0, -1})
-                           .first;
+            const auto [kept, made] = memory.rows.try_emplace(entry);
+            if (made)
+                kept->second.link = BracketWebLink(memory.links, *entry, false);
             keptAt[size_t(at)] = &kept->second;
         };
         if (showPossibilities) {
             // Each entry is met once, its link and its row made together while it is at hand; the
             // entries a few places ahead are asked for early (in rank order they lie anywhere).
-            constexpr qsizetype kObject = 8;
-            constexpr qsizetype kData = 4;
+            constexpr qsizetype kObject = 12;
+            constexpr qsizetype kData = 8;
+            constexpr qsizetype kListTexts = 4;
             for (qsizetype at = 0; at < count; ++at) {
                 if (at + kObject < count)
                     bringInEntry(*std::as_const(ranked)[at + kObject].entry);
                 if (at + kData < count)
                     bringInEntryData(*std::as_const(ranked)[at + kData].entry);
+                if (at + kListTexts < count)
+                    bringInListTexts(*std::as_const(ranked)[at + kListTexts].entry);
                 keep(at);
                 makeRow(at);
                 standings->Add(std::exchange(rows[at], QStringList()));
