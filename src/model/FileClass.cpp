@@ -259,7 +259,7 @@ QString FileClass::GetString(const QString& key, const QString& defaultValue) co
     const auto found = m_index.constFind(foldKey(key));
     if (found == m_index.constEnd())
         return defaultValue;
-    return Convert_CRs(m_records[size_t(*found)].value);
+    return Convert_CRs(m_records[size_t(*found)].text());
 }
 
 void FileClass::SetString(const QString& key, const QString& value)
@@ -277,11 +277,42 @@ void FileClass::insertEscaped(const QString& key, const QString& escapedValue)
     const QString folded = foldKey(key);
     const auto found = m_index.constFind(folded);
     if (found != m_index.constEnd()) {
-        m_records[size_t(*found)].value = escapedValue;
+        m_records[size_t(*found)].setText(escapedValue);
         return;
     }
     m_index.insert(folded, qsizetype(m_records.size()));
-    m_records.push_back({key, escapedValue, true});
+    m_records.push_back({key, escapedValue, true, false, {}});
+}
+
+void FileClass::insertUtf8(const QString& key, QByteArrayView escapedValue)
+{
+    const QString folded = foldKey(key);
+    const auto found = m_index.constFind(folded);
+    if (found != m_index.constEnd()) {
+        m_records[size_t(*found)].setUtf8(escapedValue);
+        return;
+    }
+    m_index.insert(folded, qsizetype(m_records.size()));
+    m_records.push_back({key, QString(), true, true, escapedValue.toByteArray()});
+}
+
+void FileClass::Record::setText(const QString& escaped)
+{
+    value = escaped;
+    inUtf8 = false;
+    utf8 = QByteArray();
+}
+
+void FileClass::Record::setUtf8(QByteArrayView escaped)
+{
+    if (utf8.isDetached() && utf8.capacity() >= escaped.size()) {
+        utf8.resize(escaped.size());
+        std::memcpy(utf8.data(), escaped.data(), size_t(escaped.size()));
+    } else {
+        utf8 = escaped.toByteArray();
+    }
+    inUtf8 = true;
+    value = QString();
 }
 
 void FileClass::DeletePref(const QString& key)
@@ -292,7 +323,7 @@ void FileClass::DeletePref(const QString& key)
     Record& record = m_records[size_t(*found)];
     record.live = false;
     record.key.clear();
-    record.value.clear();
+    record.setText(QString());
     m_index.erase(found);
     ++m_deadRecords;
     if (m_deadRecords > 64 && m_deadRecords * 2 > int(m_records.size()))
@@ -334,7 +365,7 @@ template <typename Sink> void FileClass::writeData(Sink& sink, QObject* parent) 
     const QString count = QString::number(Count());
     qsizetype size = 2 * (kTextOpening.size() + count.size() + 2);
     for (const auto& record : m_records)
-        size += record.live ? record.key.size() + record.value.size() + 2 : 0;
+        size += record.live ? record.key.size() + (record.inUtf8 ? record.utf8.size() : record.value.size()) + 2 : 0;
     sink.reserve(size);
     const QStringView tab(&Globals::kTab, 1);
     const QStringView cr(&Globals::kCR, 1);
@@ -348,7 +379,10 @@ template <typename Sink> void FileClass::writeData(Sink& sink, QObject* parent) 
         progress.advance();
         sink.add(record.key);
         sink.add(tab);
-        sink.add(record.value);
+        if (record.inUtf8)
+            sink.addUtf8(record.utf8);
+        else
+            sink.add(record.value);
         sink.add(cr);
     }
     sink.add(kTextClosing);
@@ -365,6 +399,7 @@ struct TextSink
     QString text;
     void reserve(qsizetype size) { text.reserve(size); }
     void add(QStringView part) { text.append(part); }
+    void addUtf8(QByteArrayView part) { text.append(QString::fromUtf8(part)); }
 };
 
 // The text's UTF-8 made in one block of memory, reused: each time blockSize bytes are made they
@@ -400,6 +435,18 @@ public:
                 --chunk;
             m_used = m_utf8.appendToBuffer(m_bytes.data() + m_used, part.first(chunk)) - m_bytes.constData();
             part = part.sliced(chunk);
+        }
+    }
+    // Bytes that are UTF-8 already, copied as they are.
+    void addUtf8(QByteArrayView part)
+    {
+        while (m_ok && !part.isEmpty()) {
+            if (m_used >= m_block && !pass())
+                return;
+            const qsizetype n = std::min(part.size(), m_block - m_used);
+            std::memcpy(m_bytes.data() + m_used, part.data(), size_t(n));
+            m_used += n;
+            part = part.sliced(n);
         }
     }
     // Hands over the last, shorter block; false when a block could not be taken.
@@ -466,7 +513,7 @@ bool FileClass::WriteFile()
             continue;
         bytes += record.key.toUtf8();
         bytes += '\t';
-        bytes += record.value.toUtf8();
+        bytes += record.inUtf8 ? record.utf8 : record.value.toUtf8();
         bytes += '\n';
     }
     if (!Globals::WriteFileAtomically(theFile.filePath(), bytes))

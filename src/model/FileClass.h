@@ -212,11 +212,22 @@ private:
         QString key;
         QString value; // escaped
         bool live = true;
+        // An entry's record made at save holds its escaped value as the UTF-8 the file takes, in
+        // place of value: it is written out as it is.
+        bool inUtf8 = false;
+        QByteArray utf8;
+
+        // The escaped value, whichever form holds it.
+        QString text() const { return inUtf8 ? QString::fromUtf8(utf8) : value; }
+        void setText(const QString& escaped);
+        // Takes the bytes into the record's own memory, reused where they fit.
+        void setUtf8(QByteArrayView escaped);
     };
 
     // The key as the index holds it; a key of ASCII letters is folded by lowering them.
     static QString foldKey(const QString& key);
     void insertEscaped(const QString& key, const QString& escapedValue);
+    void insertUtf8(const QString& key, QByteArrayView escapedValue);
     void readLine(QStringView line);
     // A pool text read piece by piece (the pieces between its CRs), in order.
     struct TextReading;

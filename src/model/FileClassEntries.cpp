@@ -5,9 +5,12 @@
 #include "model/Globals.h"
 #include "model/TeamClass.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -22,57 +25,92 @@ const QString kName = QStringLiteral(" Name");
 const QString kRecord = QStringLiteral(" Record");
 const QString kSeed = QStringLiteral(" Seed");
 
-// Writes an entry's record into characters reserved for it.
+// Writes an entry's record, escaped as the store keeps values (FileClass::Strip_CRs), as UTF-8
+// into bytes reserved for it: the bytes the file holds, with no text of the record made first.
 class RecordWriter
 {
 public:
-    explicit RecordWriter(QChar* out) : m_out(out) {}
-    QChar* end() const { return m_out; }
+    explicit RecordWriter(char* out) : m_out(out) {}
+    char* end() const { return m_out; }
 
-    void separator() { *m_out++ = Globals::kUnitSeparator; }
-    // A number as Globals::Str writes it.
+    void separator() { *m_out++ = char(Globals::kUnitSeparator.unicode()); }
+    // A number as Globals::Str writes it. Most are picks, of one or two digits.
     void number(int value)
     {
-        char digits[16];
-        const auto written = std::to_chars(digits, digits + sizeof digits, value);
-        for (const char* c = digits; c != written.ptr; ++c)
-            *m_out++ = QChar(char16_t(*c));
+        if (value >= 0 && value < 100) {
+            if (value >= 10)
+                *m_out++ = char('0' + value / 10);
+            *m_out++ = char('0' + value % 10);
+            return;
+        }
+        m_out = std::to_chars(m_out, m_out + kMostNumberLength, value).ptr;
     }
     // The unit separator divides an entry's fields, so a text holding one would shift every
     // later field: it is written as a space.
     void text(const QString& text)
     {
-        for (const QChar c : text)
-            *m_out++ = c == Globals::kUnitSeparator ? QChar(u' ') : c;
+        const QChar* const begin = text.constData();
+        const QChar* const end = begin + text.size();
+        for (const QChar* c = begin; c != end; ++c) {
+            const char16_t u = c->unicode();
+            if (u >= 0x80)
+                return wide(QStringView(c, end));
+            if (u == Globals::kUnitSeparator.unicode())
+                *m_out++ = ' ';
+            else if (u == Globals::kCR.unicode() || u == Globals::kLF.unicode() || u == Globals::kTab.unicode())
+                escape(u);
+            else
+                *m_out++ = char(u);
+        }
     }
     void word(bool value)
     {
-        for (const char c : value ? std::string_view("true") : std::string_view("false"))
-            *m_out++ = QChar(char16_t(c));
+        const std::string_view letters = value ? std::string_view("true") : std::string_view("false");
+        m_out = std::copy(letters.begin(), letters.end(), m_out);
     }
+    // The most bytes text() writes for a text of that many characters: "^TAB" for a tab, at most
+    // three bytes for any other character.
+    static qsizetype most(qsizetype characters) { return 4 * characters; }
+    static constexpr qsizetype kMostNumberLength = 11; // "-2147483648"
 
 private:
-    QChar* m_out;
+    void escape(char16_t u)
+    {
+        const std::string_view marker = u == Globals::kCR.unicode()   ? std::string_view("^CR")
+                                        : u == Globals::kLF.unicode() ? std::string_view("^LF")
+                                                                      : std::string_view("^TAB");
+        m_out = std::copy(marker.begin(), marker.end(), m_out);
+    }
+    // The rest of a text that holds other than ASCII, encoded as the whole text would be: the
+    // encoder keeps nothing from one call to the next, so a lone surrogate reads as it does in the
+    // record's text.
+    void wide(QStringView rest)
+    {
+        QString kept = rest.toString();
+        kept.replace(Globals::kUnitSeparator, QLatin1Char(' '));
+        kept = FileClass::Strip_CRs(kept);
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        m_out = utf8.appendToBuffer(m_out, kept);
+    }
+
+    char* m_out;
 };
 
-constexpr qsizetype kMostNumberLength = 11; // "-2147483648"
-
-// An entry's record, appended to record: one string, most of its fields small numbers, written
-// in place into room made once for the longest it can be.
-void appendEntryRecord(QString& record, const EntryClass& entry)
+// An entry's record as RecordWriter writes it, into record (emptied first; its memory is reused):
+// most of its fields small numbers, written in place into room made once for the longest it can be.
+void writeEntryRecord(QByteArray& record, const EntryClass& entry)
 {
     const int historyUpper = int(entry.base.size()) - 1;
     // Every field with its separator: the texts, three words of at most five letters, and the
     // ID, picks and rank count as numbers.
-    qsizetype most = entry.name.size() + entry.email.size() + entry.tie.size() + 3 * 6 +
-                     (entry.UBoundPicks() + 2) * (kMostNumberLength + 1) + 4;
+    qsizetype most = RecordWriter::most(entry.name.size() + entry.email.size() + entry.tie.size()) + 3 * 6 +
+                     (entry.UBoundPicks() + 2) * (RecordWriter::kMostNumberLength + 1) + 4;
     for (int i = 0; i < kInfoFields; ++i)
-        most += entry.info.value(i).size() + 1;
+        most += RecordWriter::most(entry.info.value(i).size()) + 1;
     for (int i = 1; i <= historyUpper; ++i)
-        most += entry.base[i].size() + 1;
-    const qsizetype from = record.size();
-    record.resize(from + most);
-    RecordWriter out(record.data() + from);
+        most += RecordWriter::most(entry.base[i].size()) + 1;
+    record.resize(most);
+    RecordWriter out(record.data());
     out.number(entry.ID);
     out.separator();
     out.text(entry.name);
@@ -109,7 +147,25 @@ bool isEntryRecordKey(QStringView stored, QStringView base, int index,
     const auto written = std::to_chars(digits, digits + sizeof digits, index);
     const QLatin1StringView number(digits, written.ptr - digits);
     const QLatin1StringView close(") Data");
-    if (stored.size() != base.size() + 1 + number.size() + close.size() || !stored.startsWith(base, cs))
+    if (stored.size() != base.size() + 1 + number.size() + close.size())
+        return false;
+    if (cs == Qt::CaseSensitive) {
+        // A save checks every entry's key: its characters are compared as they are.
+        const char16_t* at = stored.utf16();
+        if (std::memcmp(at, base.utf16(), size_t(base.size()) * sizeof(char16_t)) != 0)
+            return false;
+        at += base.size();
+        if (*at++ != u'(')
+            return false;
+        for (const char c : number)
+            if (*at++ != char16_t(c))
+                return false;
+        for (const char c : close)
+            if (*at++ != char16_t(c))
+                return false;
+        return true;
+    }
+    if (!stored.startsWith(base, cs))
         return false;
     QStringView rest = stored.sliced(base.size());
     return rest.front() == u'(' && rest.sliced(1, number.size()) == number &&
@@ -189,8 +245,10 @@ void writeArray(FileClass& store, const QString& key, const QList<std::shared_pt
         remove(FileClass::ElementKey(key, i));
     const int upper = int(items.size()) - 1;
     store.SetInteger(FileClass::CountKey(key), upper);
+    // A missing element is written as a default one; the others are written where they are.
+    const T none;
     for (int i = 0; i <= upper; ++i)
-        write(FileClass::ElementKey(key, i), items[i] ? *items[i] : T());
+        write(FileClass::ElementKey(key, i), items[i] ? *items[i] : none);
 }
 
 // read(element key) gives a new object for every element, a default one where nothing is stored.
@@ -209,11 +267,10 @@ void FileClass::Set_HV_Entry(const QString& key, const EntryClass& entry)
 {
     const QString recordKey = key + kEntrySuffix;
     DeletePref(recordKey);
-    QString record;
-    appendEntryRecord(record, entry);
+    QByteArray made;
+    writeEntryRecord(made, entry);
     // The room made for the longest record is not kept in the store.
-    record.squeeze();
-    SetString(recordKey, record);
+    insertUtf8(recordKey, QByteArrayView(made));
 }
 
 std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry,
@@ -273,7 +330,7 @@ void FileClass::Get_HV_Array_Entry(const QString& key, QList<std::shared_ptr<Ent
         std::shared_ptr<EntryClass> read;
         if (place < m_records.size() && m_records[place].live &&
             isEntryRecordKey(m_records[place].key, key, i, Qt::CaseInsensitive)) {
-            const QString& value = m_records[place].value;
+            const QString value = m_records[place].text();
             if (!value.isEmpty())
                 read = readEntryRecord(Convert_CRs(value), games);
         } else {
@@ -314,20 +371,13 @@ bool FileClass::rewriteTrailingEntries(const QString& key, const QList<std::shar
             return false;
     }
     const qsizetype kept = std::min(stored, entries.size());
-    // Each record is made in one reused string and copied into the record's own memory where it
+    // Each record is made in one reused buffer and copied into the record's own memory, where it
     // fits there, so the store keeps no room made for the longest record.
-    QString made;
+    QByteArray made;
+    const EntryClass none;
     for (qsizetype i = 0; i < kept; ++i) {
-        made.resize(0);
-        appendEntryRecord(made, entries[i] ? *entries[i] : EntryClass());
-        const QString escaped = Strip_CRs(made);
-        QString& value = m_records[first + 1 + size_t(i)].value;
-        if (value.isDetached() && value.capacity() >= escaped.size()) {
-            value.resize(0);
-            value.append(escaped.constData(), escaped.size());
-        } else {
-            value = QStringView(escaped).toString();
-        }
+        writeEntryRecord(made, entries[i] ? *entries[i] : none);
+        m_records[first + 1 + size_t(i)].setUtf8(made);
     }
     m_records[first].value = Globals::Str(int(entries.size()) - 1);
     // A removal may compact the store and move the records: their keys are taken first.
@@ -337,6 +387,6 @@ bool FileClass::rewriteTrailingEntries(const QString& key, const QList<std::shar
     for (const QString& gone : removed)
         DeletePref(gone);
     for (qsizetype i = kept; i < entries.size(); ++i)
-        Set_HV_Entry(ElementKey(key, int(i)), entries[i] ? *entries[i] : EntryClass());
+        Set_HV_Entry(ElementKey(key, int(i)), entries[i] ? *entries[i] : none);
     return true;
 }

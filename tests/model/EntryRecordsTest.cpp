@@ -282,6 +282,75 @@ TEST(EntryRecords, EntriesReadFromTheirPlaceOrByTheirKey)
     }
 }
 
+// An entry's record is made straight as the UTF-8 a file holds: it is written, and read back, as
+// the same record made as text would be, whatever its texts hold: marks to escape, the unit
+// separator, a caret, characters of two to four bytes, and lone surrogates at a field's end, in its
+// middle and at the record's end. Made singly, in a grown array and rewritten in place alike.
+TEST(EntryRecords, ARecordMadeAsUTF8IsTheBytesOfItsText)
+{
+    const QChar high(0xD83D), low(0xDE00);
+    EntryClass entry;
+    entry.ID = -2147483647 - 1;
+    entry.name = QStringLiteral("Zo\u00eb \u20ac\t\U0001F600\r\n") + US + "x";
+    entry.email = QString("caf\u00e9") + high;
+    entry.info = {"plain", QString("a") + low + "b" + US + "\t", "", "\u00e9\r\u00e9", QString(high) + high};
+    entry.tie = "1^2";
+    entry.paid = true;
+    entry.setPicks(1, 68);
+    entry.setPicks(2, 9);
+    entry.setPicks(3, 100);
+    entry.setPicks(4, -7);
+    entry.setPicks(5, 2147483647);
+    entry.base = {"", "\u00e9" + US, QString("end") + high};
+
+    QStringList fields{QString::number(entry.ID), entry.name, entry.email};
+    fields += entry.info;
+    fields += {entry.tie, "false", "true", "false"};
+    for (int game = 1; game <= entry.UBoundPicks(); ++game)
+        fields += QString::number(entry.picksArray[game]);
+    fields += QString::number(entry.base.size() - 1);
+    fields += entry.base.mid(1);
+    for (QString& field : fields)
+        field.replace(US, " ");
+    const QString recordText = fields.join(US);
+
+    FileClass asText;
+    asText.SetString("Pool Entries NElements", "1");
+    asText.SetString("Pool Entries(0) Data", recordText);
+    asText.SetString("Pool Entries(1) Data", recordText);
+    const auto utf8Of = [](const FileClass& store) {
+        QByteArray bytes;
+        store.WriteDataUtf8(0, 7, [&bytes](char* block, qsizetype size) { return bytes.append(block, size), true; },
+                            nullptr);
+        return bytes;
+    };
+    const QByteArray expected = utf8Of(asText);
+    // Read back, a record gives what the file it makes gives: there a lone surrogate reads as U+FFFD.
+    const std::optional<FileClass> reopened = FileClass::FromUtf8(expected, nullptr, false);
+    ASSERT_TRUE(reopened);
+
+    FileClass single;
+    single.SetString("Pool Entries NElements", "1");
+    single.Set_HV_Entry("Pool Entries(0)", entry);
+    single.Set_HV_Entry("Pool Entries(1)", entry);
+    FileClass rewritten;
+    const auto copy = std::make_shared<EntryClass>(entry);
+    rewritten.Set_HV_Array_Entry("Pool Entries", {std::make_shared<EntryClass>(), copy});
+    rewritten.Set_HV_Array_Entry("Pool Entries", {copy, copy});
+    for (const FileClass* store : {&single, &rewritten}) {
+        EXPECT_EQ(utf8Of(*store), expected);
+        EXPECT_EQ(store->WriteDataString(nullptr), reopened->WriteDataString(nullptr));
+        EXPECT_EQ(store->GetString("Pool Entries(1) Data", QString()),
+                  reopened->GetString("Pool Entries(1) Data", QString()));
+    }
+    QList<std::shared_ptr<EntryClass>> read;
+    rewritten.Get_HV_Array_Entry("Pool Entries", read);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[1]->name, QStringLiteral("Zo\u00eb \u20ac\t\U0001F600\r\n x"));
+    EXPECT_EQ(read[1]->picks(5), 2147483647);
+    EXPECT_EQ(read[1]->ID, entry.ID);
+}
+
 TEST(EntryRecords, DamagedArrayCountIsClamped)
 {
     FileClass store;
