@@ -96,6 +96,13 @@ private:
     char* m_out;
 };
 
+// An entry's info field, empty past those it has; taken where it is (a copy would touch its count).
+const QString& infoField(const EntryClass& entry, int i)
+{
+    static const QString none;
+    return i < entry.info.size() ? entry.info[i] : none;
+}
+
 // An entry's record as RecordWriter writes it, into record (emptied first; its memory is reused):
 // most of its fields small numbers, written in place into room made once for the longest it can be.
 void writeEntryRecord(QByteArray& record, const EntryClass& entry)
@@ -106,7 +113,7 @@ void writeEntryRecord(QByteArray& record, const EntryClass& entry)
     qsizetype most = RecordWriter::most(entry.name.size() + entry.email.size() + entry.tie.size()) + 3 * 6 +
                      (entry.UBoundPicks() + 2) * (RecordWriter::kMostNumberLength + 1) + 4;
     for (int i = 0; i < kInfoFields; ++i)
-        most += RecordWriter::most(entry.info.value(i).size()) + 1;
+        most += RecordWriter::most(infoField(entry, i).size()) + 1;
     for (int i = 1; i <= historyUpper; ++i)
         most += RecordWriter::most(entry.base[i].size()) + 1;
     record.resize(most);
@@ -118,7 +125,7 @@ void writeEntryRecord(QByteArray& record, const EntryClass& entry)
     out.text(entry.email);
     for (int i = 0; i < kInfoFields; ++i) {
         out.separator();
-        out.text(entry.info.value(i));
+        out.text(infoField(entry, i));
     }
     out.separator();
     out.text(entry.tie);
