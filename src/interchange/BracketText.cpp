@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace BracketText {
 
@@ -309,6 +311,59 @@ QHash<QString, int> UpdateTeamNameIdMap(const Teams& teams)
 
 namespace {
 
+// A cell that holds the field's text already leaves it as it is: the copy of an entry keeps sharing
+// what did not change with the entry, and nothing is made for it.
+void setText(QString& field, QStringView cell)
+{
+    if (field != cell)
+        field = cell.toString();
+}
+
+// The entries' indexes by ID, as UpdateIdToIndexMap gives them (the last entry with an ID wins).
+// IDs as a pool hands them out are a short run of numbers: there they index a table, which lines in
+// the pool's order read in order, with no hash of a hundred thousand IDs to build or search. Any
+// other IDs go through the map.
+class IndexById
+{
+public:
+    explicit IndexById(const Entries& entries)
+    {
+        qint64 lowest = std::numeric_limits<qint64>::max();
+        qint64 highest = std::numeric_limits<qint64>::min();
+        for (const auto& entry : entries) {
+            if (entry) {
+                lowest = std::min<qint64>(lowest, entry->ID);
+                highest = std::max<qint64>(highest, entry->ID);
+            }
+        }
+        if (highest < lowest)
+            return;
+        if (highest - lowest > 4 * qint64(entries.size()) + 1024) {
+            m_map = UpdateIdToIndexMap(entries);
+            return;
+        }
+        m_lowest = lowest;
+        m_table.assign(size_t(highest - lowest + 1), -1);
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i])
+                m_table[size_t(entries[i]->ID - m_lowest)] = i;
+        }
+    }
+    // The index of the entry with the ID; -1 when none has it.
+    int find(int id) const
+    {
+        if (m_table.empty())
+            return m_map.value(id, -1);
+        const qint64 place = qint64(id) - m_lowest;
+        return place >= 0 && place < qint64(m_table.size()) ? m_table[size_t(place)] : -1;
+    }
+
+private:
+    qint64 m_lowest = 0;
+    std::vector<int> m_table;
+    QHash<int, int> m_map;
+};
+
 // One column an update applies, with what it sets.
 struct Column
 {
@@ -337,26 +392,32 @@ QList<Column> appliedColumns(const QHash<QString, int>& map, const FileClass& fc
         if (found != map.cend())
             columns.append({found.value(), std::move(set)});
     };
-    column(caption(fc, 0), [](EntryClass& e, QStringView v) { e.name = v.toString(); });
-    column(caption(fc, 1), [](EntryClass& e, QStringView v) { e.email = v.toString(); });
-    for (int i = 0; i < 5; ++i)
-        column(caption(fc, 2 + i), [i](EntryClass& e, QStringView v) { e.info[i] = v.toString(); });
+    column(caption(fc, 0), [](EntryClass& e, QStringView v) { setText(e.name, v); });
+    column(caption(fc, 1), [](EntryClass& e, QStringView v) { setText(e.email, v); });
+    for (int i = 0; i < 5; ++i) {
+        column(caption(fc, 2 + i), [i](EntryClass& e, QStringView v) {
+            if (e.info.at(i) != v)
+                e.info[i] = v.toString();
+        });
+    }
     column(QStringLiteral("Paid"), [](EntryClass& e, QStringView v) { e.paid = isTrue(v); });
     column(QStringLiteral("ViriRiv"), [](EntryClass& e, QStringView v) { e.viriRiv = isTrue(v); });
     column(QStringLiteral("Bogus"), [](EntryClass& e, QStringView v) { e.bogus = isTrue(v); });
-    column(QStringLiteral("Tiebreaker"), [](EntryClass& e, QStringView v) { e.tie = v.toString(); });
+    column(QStringLiteral("Tiebreaker"), [](EntryClass& e, QStringView v) { setText(e.tie, v); });
     for (int game = 1; game <= BracketTopology::kNumberOfGames; ++game) {
         column(QStringLiteral("Pick %1").arg(game), [game, &teamIds](EntryClass& e, QStringView v) {
             const auto team = teamIds.constFind(v);
-            if (game <= e.UBoundPicks() && team != teamIds.cend())
+            if (game <= e.UBoundPicks() && team != teamIds.cend() && e.picksArray.at(game) != team.value())
                 e.setPicks(game, team.value());
         });
     }
     return columns;
 }
 
+// indexOf(ID) gives the index of the entry with that ID, -1 when none has it.
+template <typename IndexOf>
 bool applyLine(const QList<QStringView>& cells, int idColumn, const QList<Column>& columns,
-               const Entries& entries, const QHash<int, int>& idToIndexMap, Update& update)
+               const Entries& entries, const IndexOf& indexOf, Update& update)
 {
     // A line too short for a column it applies is skipped whole.
     int needed = idColumn;
@@ -367,13 +428,13 @@ bool applyLine(const QList<QStringView>& cells, int idColumn, const QList<Column
     const QStringView idCell = cells[idColumn];
     if (!beginsWithWholeNumber(idCell))
         return false;
-    const auto index = idToIndexMap.constFind(Globals::ValInt(idCell));
-    if (index == idToIndexMap.cend() || !entries.value(index.value()))
+    const int index = indexOf(Globals::ValInt(idCell));
+    if (index < 0 || !entries.value(index))
         return false;
 
-    std::shared_ptr<EntryClass>& copy = update.changed[index.value()];
+    std::shared_ptr<EntryClass>& copy = update.changed[index];
     if (!copy)
-        copy = std::make_shared<EntryClass>(*entries[index.value()]);
+        copy = std::make_shared<EntryClass>(*entries[index]);
     if (copy->info.size() < 5)
         copy->info.resize(5);
     for (const Column& c : columns)
@@ -392,7 +453,8 @@ bool UpdateBracketInfo(const QStringList& cells, const QHash<QString, int>& map,
         return false;
     const QList<QStringView> views(cells.cbegin(), cells.cend());
     const QHash<QStringView, int> teamIds = teamIdsByView(teamNameIdMap);
-    return applyLine(views, idColumn.value(), appliedColumns(map, fc, teamIds), entries, idToIndexMap, update);
+    const auto indexOf = [&idToIndexMap](int id) { return idToIndexMap.value(id, -1); };
+    return applyLine(views, idColumn.value(), appliedColumns(map, fc, teamIds), entries, indexOf, update);
 }
 
 Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter, const FileClass& fc,
@@ -402,7 +464,8 @@ Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter,
     static const EntryClass blankResults;
     const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;
     TextLines lines(bytes);
-    const QHash<int, int> idToIndexMap = UpdateIdToIndexMap(entries);
+    const IndexById byId(entries);
+    const auto indexOf = [&byId](int id) { return byId.find(id); };
     const QHash<QString, int> teamNameIdMap = UpdateTeamNameIdMap(teams);
     const QHash<QString, int> map = GetHeaderMap(lines.next(), kTab, CreateImportExportHeader(fc, results));
     Update update;
@@ -420,7 +483,7 @@ Update UpdateBracketInfoFromText(QByteArrayView bytes, const QString& delimiter,
         lines.next(line);
         if (!line.isEmpty()) {
             splitCells(line, delimiter, cells);
-            if (applyLine(cells, idColumn.value(), columns, entries, idToIndexMap, update))
+            if (applyLine(cells, idColumn.value(), columns, entries, indexOf, update))
                 ++update.lines;
         }
         if (step)

@@ -16,11 +16,17 @@
 namespace {
 
 // Picks from outside name teams by ID: one that is no index of the team array becomes no pick,
-// so no later look-up leaves the array.
+// so no later look-up leaves the array. Picks that are all within it are left as they are, still
+// shared with the copy they came from.
 void keepPicksWithinTeams(EntryClass& entry, qsizetype teams)
 {
+    const auto outside = [teams](int pick) {
+        return pick == std::numeric_limits<int>::min() || std::abs(pick) >= teams;
+    };
+    if (std::none_of(entry.picksArray.cbegin(), entry.picksArray.cend(), outside))
+        return;
     for (int& pick : entry.picksArray) {
-        if (pick == std::numeric_limits<int>::min() || std::abs(pick) >= teams)
+        if (outside(pick))
             pick = 0;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace BracketText;
 
 namespace {
@@ -253,6 +255,42 @@ TEST_F(BracketTextUpdate, AHeadingThatStandsTwiceReadsItsLeftmostColumn)
     EXPECT_FALSE(run.changed.contains(2));
     EXPECT_EQ(run.changed[1]->name, "Left");
     EXPECT_TRUE(run.changed[1]->paid);
+}
+
+// A line finds the entry with its ID however the pool's IDs lie: in a short run, with gaps, below
+// zero, twice (the later entry takes it, as the ID map gives it) or spread across the whole range.
+TEST(BracketTextUpdateIDs, ALineFindsTheEntryWithItsID)
+{
+    constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char* label;
+        QList<int> ids; // the participants' IDs, The Results' 0 before them
+        QList<std::pair<int, int>> found; // ID in the line -> index changed, -1 for none
+    } cases[] = {
+        {"a run", {1, 2, 3}, {{2, 2}, {0, 0}, {4, -1}, {-1, -1}}},
+        {"gaps", {5, 9, 40}, {{9, 2}, {40, 3}, {6, -1}, {41, -1}}},
+        {"below zero", {-3, -7}, {{-7, 2}, {-3, 1}, {-5, -1}}},
+        {"twice", {4, 5, 4}, {{4, 3}, {5, 2}}},
+        {"across the range", {kLowest, 7, kHighest}, {{kLowest, 1}, {kHighest, 3}, {7, 2}, {8, -1}}},
+    };
+    for (const auto& c : cases) {
+        InterchangePool pool;
+        for (const int id : c.ids)
+            pool.add(QStringLiteral("P%1").arg(id), id);
+        for (const auto& [id, index] : c.found) {
+            const QByteArray text = "Unique ID\tTiebreaker\n" + QByteArray::number(id) + "\tseen\n";
+            const Update run = UpdateBracketInfoFromText(text, kTab, pool.fc, pool.entries, pool.teams);
+            SCOPED_TRACE(testing::Message() << c.label << ", ID " << id);
+            EXPECT_EQ(run.lines, index < 0 ? 0 : 1);
+            EXPECT_EQ(run.changed.size(), index < 0 ? 0 : 1);
+            if (index >= 0) {
+                ASSERT_TRUE(run.changed.contains(index));
+                EXPECT_EQ(run.changed[index]->tie, "seen");
+                EXPECT_EQ(run.changed[index]->name, pool.entries[index]->name);
+            }
+        }
+    }
 }
 
 TEST_F(BracketTextUpdate, RepeatedIDsApplyInOrderAndOtherDelimitersSplitOnlyTheData)
