@@ -83,13 +83,15 @@ void PoolDocument::UpdateEntries(const QHash<int, std::shared_ptr<EntryClass>>& 
 {
     EditBatch batch(*this);
     // In the pool's order: the entries are visited as they lie, not in the hash's scattered order.
-    std::vector<std::pair<int, const EntryClass*>> order;
-    order.reserve(size_t(updated.size()));
-    for (auto it = updated.cbegin(); it != updated.cend(); ++it)
-        order.emplace_back(it.key(), it.value().get());
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [index, from] : order) {
-        const std::shared_ptr<EntryClass> entry = m_poolEntries.value(index);
+    // Each update is placed at its entry's index, so no sort is needed.
+    std::vector<const EntryClass*> order(size_t(m_poolEntries.size()), nullptr);
+    for (auto it = updated.cbegin(); it != updated.cend(); ++it) {
+        if (it.key() >= 0 && it.key() < m_poolEntries.size())
+            order[size_t(it.key())] = it.value().get();
+    }
+    for (qsizetype index = 0; index < m_poolEntries.size(); ++index) {
+        const EntryClass* const from = order[size_t(index)];
+        const std::shared_ptr<EntryClass>& entry = std::as_const(m_poolEntries)[index];
         if (!entry || !from || entry.get() == from)
             continue;
         entry->name = from->name;
