@@ -30,9 +30,10 @@ Read Import_File(const FolderItem& file, QObject* parent)
     read.status = Read::Status::Read;
     read.entries = other.poolEntries().mid(1);
     read.entries.removeAll(nullptr);
-    // Derived values are the importing pool's to compute.
+    // Derived values are the importing pool's to compute: each entry takes those of a new one,
+    // sharing its lists.
+    const EntryClass fresh;
     for (const auto& entry : std::as_const(read.entries)) {
-        auto fresh = EntryClass();
         entry->score = fresh.score;
         entry->upsetsScore = fresh.upsetsScore;
         entry->bestScore = fresh.bestScore;

@@ -53,9 +53,12 @@ private:
     qsizetype m_rises = 0;
 };
 
-qsizetype tabCount(QStringView line)
+// The place of a record's one tab; -1 when it has none or more than one. The two searches cover
+// the record once.
+qsizetype onlyTab(QStringView line)
 {
-    return line.count(Globals::kTab);
+    const qsizetype tab = line.indexOf(Globals::kTab);
+    return tab < 0 || line.indexOf(Globals::kTab, tab + 1) >= 0 ? -1 : tab;
 }
 
 // The lines that open and close a pool text, each with the number of records between them. An
@@ -66,7 +69,7 @@ const QString kTextClosing = QStringLiteral("Pool Text End");
 
 bool isKey(QStringView line, qsizetype tab, const QString& key)
 {
-    return line.left(tab).compare(key, Qt::CaseInsensitive) == 0;
+    return tab == key.size() && line.left(tab).compare(key, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -116,10 +119,13 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
                          QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString text;
     QString carried;
-    const auto take = [&](QStringView piece) {
+    // Whether the block being read holds an LF: as a rule none does, and its pieces need no look.
+    // A piece gathered across blocks is always looked at.
+    bool lineFeeds = true;
+    const auto take = [&](QStringView piece, bool gathered) {
         progress.advance();
         // LF has no place in a pool text; it is dropped wherever it stands.
-        if (!piece.contains(Globals::kLF)) {
+        if (!(lineFeeds || gathered) || !piece.contains(Globals::kLF)) {
             store.readPiece(piece, reading);
             return;
         }
@@ -137,12 +143,13 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
         if (utf16.hasError())
             return std::nullopt;
         QStringView decoded(text.constData(), end);
+        lineFeeds = decoded.contains(Globals::kLF);
         for (qsizetype cr = decoded.indexOf(Globals::kCR); cr >= 0; cr = decoded.indexOf(Globals::kCR)) {
             if (carried.isEmpty()) {
-                take(decoded.first(cr));
+                take(decoded.first(cr), false);
             } else {
                 carried.append(decoded.first(cr));
-                take(carried);
+                take(carried, true);
                 carried.resize(0);
             }
             decoded = decoded.sliced(cr + 1);
@@ -152,7 +159,7 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
         if (to == utf8.size())
             break;
     }
-    take(carried);
+    take(carried, true);
     store.endReading(reading);
     return store;
 }
@@ -160,9 +167,9 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
 void FileClass::readPiece(QStringView piece, TextReading& reading)
 {
     const qsizetype place = reading.piece++;
-    if (tabCount(piece) != 1)
+    const qsizetype tab = onlyTab(piece);
+    if (tab < 0)
         return;
-    const qsizetype tab = piece.indexOf(Globals::kTab);
     if (place == 0 && isKey(piece, tab, kTextOpening)) {
         reading.announced = std::max<qsizetype>(Globals::ValInt(piece.mid(tab + 1)), 0);
         return;
@@ -176,7 +183,22 @@ void FileClass::readPiece(QStringView piece, TextReading& reading)
         return;
     reading.closed = -1;
     ++reading.records;
-    insertEscaped(piece.left(tab).toString(), piece.mid(tab + 1).toString());
+    insertRead(piece.first(tab), piece.sliced(tab + 1));
+}
+
+void FileClass::insertRead(QStringView key, QStringView escapedValue)
+{
+    // As insertEscaped, with the key folded as it is copied and looked up once.
+    QString kept = key.toString();
+    QString folded = foldKey(kept);
+    const qsizetype before = m_index.size();
+    qsizetype& place = m_index[std::move(folded)];
+    if (m_index.size() == before) {
+        m_records[size_t(place)].value = escapedValue.toString();
+        return;
+    }
+    place = qsizetype(m_records.size());
+    m_records.push_back({std::move(kept), escapedValue.toString(), true});
 }
 
 void FileClass::endReading(const TextReading& reading)
@@ -240,9 +262,9 @@ QString FileClass::foldKey(const QString& key)
 
 void FileClass::readLine(QStringView line)
 {
-    if (tabCount(line) != 1)
+    const qsizetype tab = onlyTab(line);
+    if (tab < 0)
         return;
-    const qsizetype tab = line.indexOf(Globals::kTab);
     insertEscaped(line.left(tab).toString(), line.mid(tab + 1).toString());
 }
 

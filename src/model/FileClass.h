@@ -228,6 +228,7 @@ private:
     static QString foldKey(const QString& key);
     void insertEscaped(const QString& key, const QString& escapedValue);
     void insertUtf8(const QString& key, QByteArrayView escapedValue);
+    void insertRead(QStringView key, QStringView escapedValue);
     void readLine(QStringView line);
     // A pool text read piece by piece (the pieces between its CRs), in order.
     struct TextReading;

@@ -209,27 +209,47 @@ private:
     bool m_done = false;
 };
 
+// A field's whole number as Globals::ValInt reads it. Nearly every field is a few plain digits,
+// read here in one step; anything else goes to ValInt.
+int recordNumber(QStringView field)
+{
+    if (field.isEmpty() || field.size() > 9)
+        return Globals::ValInt(field);
+    int value = 0;
+    for (const QChar c : field) {
+        const char16_t digit = char16_t(c.unicode() - u'0');
+        if (digit > 9)
+            return Globals::ValInt(field);
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 // A new entry from a record's (unescaped) text. The fields are taken in their order, each a view
 // into the record; past the end of a short record every field reads as empty.
 std::shared_ptr<EntryClass> readEntryRecord(const QString& value, int games)
 {
     RecordFields fields(value);
     auto read = std::make_shared<EntryClass>(games);
-    read->ID = Globals::ValInt(fields.next());
+    read->ID = recordNumber(fields.next());
     read->name = fields.next().toString();
     read->email = fields.next().toString();
     for (int i = 0; i < kInfoFields; ++i)
         read->info[i] = fields.next().toString();
     read->tie = fields.next().toString();
-    const auto word = [&fields] { return fields.next().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
+    const auto word = [&fields] {
+        const QStringView field = fields.next();
+        return field.size() == 4 && field.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    };
     read->viriRiv = word();
     read->paid = word();
     read->bogus = word();
+    int* const picks = read->picksArray.data();
     for (int game = 1; game <= games; ++game)
-        read->picksArray[game] = Globals::ValInt(fields.next());
+        picks[game] = recordNumber(fields.next());
     // Each rank text follows a separator of its own, so no honest count exceeds the record's
     // length; a damaged one must not ask for more.
-    const int historyUpper = std::clamp(Globals::ValInt(fields.next()), 0, int(value.size()));
+    const int historyUpper = std::clamp(recordNumber(fields.next()), 0, int(value.size()));
     for (int i = 1; i <= historyUpper; ++i)
         read->base += fields.next().toString();
     return read;
