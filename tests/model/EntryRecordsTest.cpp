@@ -134,6 +134,27 @@ TEST(EntryRecords, ShortAndOddRecordsReadWithDefaults)
     EXPECT_EQ(store.Get_HV_Entry("B", nullptr)->base.size(), 1);
 }
 
+// An entry's ID and picks read as Globals::ValInt reads their texts, plain digits or not.
+TEST(EntryRecords, NumbersReadAsValIntReadsThem)
+{
+    const QStringList texts = {"7",  "007", " 7",        "+7",         "-0",         "",
+                               "1e2", "7.9", "999999999", "2147483647", "2147483648", "\uff17"};
+    QStringList fields{"", "Al", "", "", "", "", "", "", "", "false", "false", "false"};
+    for (int game = 1; game <= 67; ++game)
+        fields += texts.value(game - 1, "1");
+    fields += "0";
+    FileClass store;
+    for (const QString& id : texts) {
+        fields[0] = id;
+        store.SetString("E Data", fields.join(US));
+        const auto read = store.Get_HV_Entry("E", nullptr);
+        EXPECT_EQ(read->ID, Globals::ValInt(id)) << id.toStdString();
+    }
+    const auto read = store.Get_HV_Entry("E", nullptr);
+    for (int game = 1; game <= texts.size(); ++game)
+        EXPECT_EQ(read->picksArray[game], Globals::ValInt(texts[game - 1])) << texts[game - 1].toStdString();
+}
+
 TEST(EntryRecords, AbsentOrEmptyRecordReturnsTheGivenEntry)
 {
     FileClass store;

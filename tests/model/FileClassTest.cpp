@@ -228,7 +228,10 @@ TEST(FileClassPoolText, ReadingUTF8InBlocksGivesTheStoreOfTheWholeText)
         const QByteArray utf8 = whole.toUtf8();
         ASSERT_GT(utf8.size(), 2 << 20);
         const QByteArray bomAtSeam = "Key\t" + QByteArray((1 << 20) - 4 + shift, 'a') + "\xEF\xBB\xBF" "b\r";
-        for (const QByteArray& bytes : {utf8, utf8.first(utf8.size() - 30), bomAtSeam}) {
+        // A record with an LF crosses into a block that holds none.
+        const QByteArray lineFeedBeforeSeam =
+            "Key\t" + QByteArray((1 << 20) - 14 + shift, 'a') + "\n" + QByteArray(20, 'b') + "\rNext\tc\r";
+        for (const QByteArray& bytes : {utf8, utf8.first(utf8.size() - 30), bomAtSeam, lineFeedBeforeSeam}) {
             std::optional<FileClass> read = FileClass::FromUtf8(bytes, nullptr, false);
             ASSERT_TRUE(read.has_value());
             // As an open decoded the whole text, keeping a BOM.
