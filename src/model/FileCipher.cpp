@@ -271,21 +271,20 @@ bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* wri
 
 namespace {
 
-// The framed file's bytes, read once and deciphered in place behind the frame; Ok, or the status
-// DecryptFile gives (after its message).
-DecryptStatus readFramed(const FolderItem& file, FileStamp* read, QByteArray& bytes)
+// Opens a framed file of this program's newest version, its frame peeked at (a file of another
+// kind is not read further); Ok, or the status DecryptFile gives (after its message).
+DecryptStatus openFramed(const FolderItem& file, QFile& in, QByteArray& frame)
 {
     const QFileInfo current(file.filePath());
     if (file.filePath().isEmpty() || !current.exists()) {
         MessageSeam::inform(QStringLiteral("File does not exist"));
         return DecryptStatus::Missing;
     }
-    QFile in(current.filePath());
+    in.setFileName(current.absoluteFilePath());
     if (!in.open(QIODevice::ReadOnly))
         return unreadable().status;
 
-    // The frame is looked at before the file is read whole, so a file of another kind is not.
-    const QByteArray frame = in.peek(kFrameLength);
+    frame = in.peek(kFrameLength);
     if (in.error() != QFileDevice::NoError)
         return unreadable().status;
     if (!headerAccepted(frame.first(std::min(kHeaderLength, frame.size()))))
@@ -296,6 +295,19 @@ DecryptStatus readFramed(const FolderItem& file, FileStamp* read, QByteArray& by
         return unreadable().status;
     if (qFromBigEndian<qint16>(frame.constData() + kHeaderLength) <= kNewestUnframedVersion)
         return DecryptStatus::NotFramed;
+    return DecryptStatus::Ok;
+}
+
+// The framed file's bytes, read once and deciphered in place behind the frame; Ok, or the status
+// DecryptFile gives (after its message).
+DecryptStatus readFramed(const FolderItem& file, FileStamp* read, QByteArray& bytes)
+{
+    QFile in;
+    QByteArray frame;
+    const DecryptStatus status = openFramed(file, in, frame);
+    if (status != DecryptStatus::Ok)
+        return status;
+    const QFileInfo current(in.fileName());
 
     // The file is read once: its stamp is taken from the bytes read, before they are deciphered.
     bytes = in.readAll();
@@ -327,16 +339,47 @@ DecryptResult DecryptFile(const FolderItem& file, FileStamp* read)
 
 DecryptedStore DecryptStore(const FolderItem& file, FileStamp* read, QObject* parent)
 {
-    QByteArray bytes;
-    FileStamp stamp;
-    const DecryptStatus status = readFramed(file, &stamp, bytes);
+    QFile in;
+    QByteArray frame;
+    const DecryptStatus status = openFramed(file, in, frame);
     if (status != DecryptStatus::Ok)
         return {status, nullptr};
-    std::optional<FileClass> store = FileClass::FromUtf8(QByteArrayView(bytes).sliced(kFrameLength), parent, true);
+    // The file is read a block at a time into one buffer: each block is fingerprinted as read,
+    // deciphered and read into the store while it is at hand, and no copy of the whole file is
+    // made. The stamp is of the bytes read.
+    const bool enciphered = quint8(frame[kFrameLength - 1]) == kEncipheredFlag;
+    const QByteArray key = enciphered ? EncryptionKey(GenerateKey()) : QByteArray();
+    FileClass::Utf8Reading reading(std::max<qint64>(in.size() - kFrameLength, 0), -1, parent, true);
+    QByteArray block(kFingerprintBlock, Qt::Uninitialized);
+    FingerprintHashes hashes;
+    qint64 size = 0;
+    for (;;) {
+        qsizetype filled = 0;
+        while (filled < block.size()) {
+            const qint64 n = in.read(block.data() + filled, block.size() - filled);
+            if (n < 0)
+                return {unreadable().status, nullptr};
+            if (n == 0)
+                break;
+            filled += n;
+        }
+        hashes.add(QByteArrayView(block).first(filled));
+        const qsizetype text = size == 0 ? std::min(kFrameLength, filled) : 0;
+        if (enciphered)
+            encipher(block.data() + text, filled - text, key, -1, size + text - kFrameLength);
+        size += filled;
+        if (!reading.add(QByteArrayView(block).sliced(text, filled - text)))
+            return {unreadable().status, nullptr};
+        if (filled < block.size())
+            break;
+    }
+    if (size < kFrameLength)
+        return {unreadable().status, nullptr};
+    std::optional<FileClass> store = reading.finish();
     if (!store)
         return {unreadable().status, nullptr};
     if (read)
-        *read = std::move(stamp);
+        *read = {QFileInfo(in.fileName()).absoluteFilePath(), size, hashes.result(size)};
     return {DecryptStatus::Ok, std::make_shared<FileClass>(std::move(*store))};
 }
 

@@ -100,53 +100,53 @@ FileClass::FileClass(const QString& poolText, QObject* parent, bool show)
     endReading(reading);
 }
 
-std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* parent, bool show)
+// The reading of one text from its UTF-8: the store it fills, its progress, the block being
+// decoded, the piece gathered across blocks, and the bytes of a character cut at a block's end.
+struct FileClass::Utf8Reading::State
 {
-    // A CR byte is only ever a CR: the pieces are counted before any is decoded.
-    const qsizetype pieces = qsizetype(std::count(utf8.begin(), utf8.end(), char(13))) + 1;
+    State(qsizetype pieces, QObject* parent) : progress(parent, pieces, QStringLiteral("Opening File...")) {}
+
     FileClass store;
-    store.m_records.reserve(size_t(pieces));
-    store.m_index.reserve(pieces);
-    ProgressSteps progress(parent, pieces, QStringLiteral("Opening File..."));
-    if (show)
-        progress.show();
+    ProgressSteps progress;
     TextReading reading;
-    // Blocks end between characters, so each decodes on its own; a piece that crosses from one
-    // block into the next is gathered in carried.
-    constexpr qsizetype kBlock = qsizetype(1) << 20;
     // A BOM is kept as a character, at the start as at any block's start.
-    QStringDecoder utf16(QStringDecoder::Utf8,
-                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QStringDecoder utf16{QStringDecoder::Utf8,
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless};
     QString text;
     QString carried;
-    // Whether the block being read holds an LF: as a rule none does, and its pieces need no look.
-    // A piece gathered across blocks is always looked at.
-    bool lineFeeds = true;
-    const auto take = [&](QStringView piece, bool gathered) {
+    QByteArray cut;
+    bool ok = true;
+
+    // LF has no place in a pool text; it is dropped wherever it stands. lineFeeds tells whether
+    // the piece may hold one.
+    void take(QStringView piece, bool lineFeeds)
+    {
         progress.advance();
-        // LF has no place in a pool text; it is dropped wherever it stands.
-        if (!(lineFeeds || gathered) || !piece.contains(Globals::kLF)) {
+        if (!lineFeeds || !piece.contains(Globals::kLF)) {
             store.readPiece(piece, reading);
             return;
         }
         QString kept = piece.toString();
         kept.remove(Globals::kLF);
         store.readPiece(kept, reading);
-    };
-    for (qsizetype from = 0; from < utf8.size() || from == 0;) {
-        qsizetype to = std::min(from + kBlock, utf8.size());
-        for (int back = 0; back < 3 && to < utf8.size() && (quint8(utf8[to]) & 0xC0) == 0x80; ++back)
-            --to;
-        const QByteArrayView block = utf8.sliced(from, to - from);
+    }
+
+    // Decodes a block that ends between characters and reads the pieces it ends; a piece that
+    // crosses into the next block is gathered in carried, and always looked at for LF.
+    void decode(QByteArrayView block)
+    {
         text.resize(utf16.requiredSpace(block.size()));
         const QChar* const end = utf16.appendToBuffer(text.data(), block);
-        if (utf16.hasError())
-            return std::nullopt;
+        if (utf16.hasError()) {
+            ok = false;
+            return;
+        }
         QStringView decoded(text.constData(), end);
-        lineFeeds = decoded.contains(Globals::kLF);
+        // As a rule no block holds an LF, and its pieces need no look.
+        const bool lineFeeds = decoded.contains(Globals::kLF);
         for (qsizetype cr = decoded.indexOf(Globals::kCR); cr >= 0; cr = decoded.indexOf(Globals::kCR)) {
             if (carried.isEmpty()) {
-                take(decoded.first(cr), false);
+                take(decoded.first(cr), lineFeeds);
             } else {
                 carried.append(decoded.first(cr));
                 take(carried, true);
@@ -155,13 +155,95 @@ std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* paren
             decoded = decoded.sliced(cr + 1);
         }
         carried.append(decoded);
-        from = to;
-        if (to == utf8.size())
-            break;
     }
-    take(carried, true);
-    store.endReading(reading);
-    return store;
+};
+
+namespace {
+
+// Where bytes end before a character they cut: the place of its first byte, or size when they
+// end between characters. Bytes that are not UTF-8 are left whole, for the decoder to refuse.
+qsizetype wholeCharacters(QByteArrayView bytes)
+{
+    qsizetype lead = bytes.size();
+    for (int back = 0; back < 4 && lead > 0; ++back) {
+        const quint8 byte = quint8(bytes[--lead]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return bytes.size() - lead < length && byte <= 0xF7 ? lead : bytes.size();
+    }
+    return bytes.size();
+}
+
+} // namespace
+
+FileClass::Utf8Reading::Utf8Reading(qsizetype size, qsizetype lineEnds, QObject* parent, bool show)
+{
+    // Without a count, room is made for records of the length an entry's record has at least,
+    // and the records grow past it if they must.
+    constexpr qsizetype kShortestEntryRecord = 256;
+    const qsizetype pieces = (lineEnds >= 0 ? lineEnds : size / kShortestEntryRecord) + 1;
+    m_state = std::make_unique<State>(pieces, parent);
+    m_state->store.m_records.reserve(size_t(pieces));
+    m_state->store.m_index.reserve(pieces);
+    if (show)
+        m_state->progress.show();
+}
+
+FileClass::Utf8Reading::~Utf8Reading() = default;
+
+bool FileClass::Utf8Reading::add(QByteArrayView bytes)
+{
+    State& state = *m_state;
+    constexpr qsizetype kBlock = qsizetype(1) << 20;
+    if (state.ok && !state.cut.isEmpty() && !bytes.isEmpty()) {
+        // The cut character's other bytes open these.
+        qsizetype rest = 0;
+        while (rest < bytes.size() && rest < 3 && (quint8(bytes[rest]) & 0xC0) == 0x80)
+            ++rest;
+        state.cut.append(bytes.first(rest));
+        bytes = bytes.sliced(rest);
+        if (wholeCharacters(state.cut) == state.cut.size() || !bytes.isEmpty()) {
+            state.decode(state.cut);
+            state.cut.clear();
+        }
+    }
+    // Blocks end between characters, so each decodes on its own; the last one's cut character
+    // waits for its other bytes.
+    while (state.ok && !bytes.isEmpty()) {
+        if (bytes.size() <= kBlock) {
+            const qsizetype whole = wholeCharacters(bytes);
+            state.cut.append(bytes.sliced(whole));
+            state.decode(bytes.first(whole));
+            break;
+        }
+        qsizetype to = kBlock;
+        for (int back = 0; back < 3 && (quint8(bytes[to]) & 0xC0) == 0x80; ++back)
+            --to;
+        state.decode(bytes.first(to));
+        bytes = bytes.sliced(to);
+    }
+    return state.ok;
+}
+
+std::optional<FileClass> FileClass::Utf8Reading::finish()
+{
+    State& state = *m_state;
+    if (state.ok && !state.cut.isEmpty())
+        state.decode(state.cut);
+    if (!state.ok)
+        return std::nullopt;
+    state.take(state.carried, true);
+    state.store.endReading(state.reading);
+    return std::move(state.store);
+}
+
+std::optional<FileClass> FileClass::FromUtf8(QByteArrayView utf8, QObject* parent, bool show)
+{
+    // A CR byte is only ever a CR: the pieces are counted before any is decoded.
+    Utf8Reading reading(utf8.size(), qsizetype(std::count(utf8.begin(), utf8.end(), char(13))), parent, show);
+    reading.add(utf8);
+    return reading.finish();
 }
 
 void FileClass::readPiece(QStringView piece, TextReading& reading)

@@ -47,6 +47,26 @@ public:
     // decoding and reading it a block at a time: no copy of the whole text is made. None when the
     // bytes are not UTF-8.
     static std::optional<FileClass> FromUtf8(QByteArrayView utf8, QObject* parent, bool show);
+    // Pool text read from its UTF-8 as FromUtf8 reads it, the bytes handed over in pieces of any
+    // size as they come (a character may be cut between two), so that none need be held whole.
+    // size: the bytes expected, for the progress and the room made for the records; lineEnds their
+    // CRs when known (-1: estimated from the size).
+    class Utf8Reading
+    {
+    public:
+        Utf8Reading(qsizetype size, qsizetype lineEnds, QObject* parent, bool show);
+        ~Utf8Reading();
+        Utf8Reading(const Utf8Reading&) = delete;
+        Utf8Reading& operator=(const Utf8Reading&) = delete;
+        // False once bytes that are not UTF-8 were met; nothing more is read then.
+        bool add(QByteArrayView bytes);
+        // The store read; none when the bytes were not UTF-8 or ended inside a character.
+        std::optional<FileClass> finish();
+
+    private:
+        struct State;
+        std::unique_ptr<State> m_state;
+    };
 
     bool Saved = false;
     FolderItem theFile;

@@ -245,6 +245,42 @@ TEST(FileClassPoolText, ReadingUTF8InBlocksGivesTheStoreOfTheWholeText)
     }
 }
 
+// Handed over in pieces that cut characters anywhere, the bytes give the store FromUtf8 gives;
+// bytes that are not UTF-8, wherever the pieces end, give none.
+TEST(FileClassPoolText, ReadingUTF8AsItComesGivesTheStoreOfTheWholeText)
+{
+    QString text = QStringLiteral("\ufeffPool Text Records\t300\r");
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("K%1\t\u00e9\u20ac\U0001F600\nx").arg(i) + QString(i * 37 % 8000, QChar(u'\u20ac')) +
+                QLatin1Char('\r');
+    const QByteArray utf8 = (text + QStringLiteral("Pool Text End\t300\r")).toUtf8();
+    ASSERT_GT(utf8.size(), 2 << 20);
+    QByteArray damaged = utf8;
+    damaged[(1 << 20) + 1] = char(0xff);
+    const auto inPieces = [](QByteArrayView bytes, const QList<qsizetype>& sizes) {
+        FileClass::Utf8Reading reading(bytes.size(), -1, nullptr, false);
+        for (qsizetype from = 0, i = 0; from < bytes.size(); ++i) {
+            const qsizetype size = std::min(sizes[i % sizes.size()], bytes.size() - from);
+            reading.add(bytes.sliced(from, size));
+            from += size;
+        }
+        return reading.finish();
+    };
+    const std::optional<FileClass> whole = FileClass::FromUtf8(utf8, nullptr, false);
+    ASSERT_TRUE(whole.has_value());
+    const QList<QList<qsizetype>> cuts = {{1}, {2, 3, 1}, {5, 7}, {(1 << 20) - 18, 1 << 20}, {(1 << 20) + 1}};
+    for (const auto& sizes : cuts) {
+        SCOPED_TRACE(sizes.first());
+        const std::optional<FileClass> read = inPieces(utf8, sizes);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->Count(), whole->Count());
+        EXPECT_EQ(read->textCheck(), whole->textCheck());
+        EXPECT_TRUE(read->WriteDataString(nullptr) == whole->WriteDataString(nullptr));
+        EXPECT_FALSE(inPieces(damaged, sizes).has_value());
+        EXPECT_FALSE(inPieces(utf8.first(utf8.size() - 20), sizes).has_value()) << "cut inside a character";
+    }
+}
+
 // Bytes that are not UTF-8, in any block or cut inside the last character, give no store.
 TEST(FileClassPoolText, ReadingBytesThatAreNotUTF8GivesNoStore)
 {
