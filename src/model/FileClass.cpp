@@ -276,11 +276,11 @@ void FileClass::insertRead(QStringView key, QStringView escapedValue)
     const qsizetype before = m_index.size();
     qsizetype& place = m_index[std::move(folded)];
     if (m_index.size() == before) {
-        m_records[size_t(place)].value = escapedValue.toString();
+        m_records[size_t(place)].setText(escapedValue.toString());
         return;
     }
     place = qsizetype(m_records.size());
-    m_records.push_back({std::move(kept), escapedValue.toString(), true});
+    m_records.push_back({std::move(kept), escapedValue.toString(), true, false, {}});
 }
 
 void FileClass::endReading(const TextReading& reading)
