@@ -200,6 +200,21 @@ private:
     qint64 m_written = 0;
 };
 
+// Reads the next block's worth of the file, or what is left of it; -1 when it could not be read.
+qsizetype fillBlock(QFile& in, QByteArray& block)
+{
+    qsizetype filled = 0;
+    while (filled < block.size()) {
+        const qint64 n = in.read(block.data() + filled, block.size() - filled);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        filled += qsizetype(n);
+    }
+    return filled;
+}
+
 } // namespace
 
 namespace FileCipher {
@@ -224,15 +239,9 @@ FileStamp StampOf(const FolderItem& file)
     FingerprintHashes hashes;
     qint64 size = 0;
     for (;;) {
-        qsizetype filled = 0;
-        while (filled < block.size()) {
-            const qint64 n = in.read(block.data() + filled, block.size() - filled);
-            if (n < 0)
-                return stamp;
-            if (n == 0)
-                break;
-            filled += n;
-        }
+        const qsizetype filled = fillBlock(in, block);
+        if (filled < 0)
+            return stamp;
         if (filled > 0)
             hashes.add(QByteArrayView(block).first(filled));
         size += filled;
@@ -354,15 +363,9 @@ DecryptedStore DecryptStore(const FolderItem& file, FileStamp* read, QObject* pa
     FingerprintHashes hashes;
     qint64 size = 0;
     for (;;) {
-        qsizetype filled = 0;
-        while (filled < block.size()) {
-            const qint64 n = in.read(block.data() + filled, block.size() - filled);
-            if (n < 0)
-                return {unreadable().status, nullptr};
-            if (n == 0)
-                break;
-            filled += n;
-        }
+        const qsizetype filled = fillBlock(in, block);
+        if (filled < 0)
+            return {unreadable().status, nullptr};
         hashes.add(QByteArrayView(block).first(filled));
         const qsizetype text = size == 0 ? std::min(kFrameLength, filled) : 0;
         if (enciphered)
