@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -200,19 +201,30 @@ private:
     qint64 m_written = 0;
 };
 
-// Reads the next block's worth of the file, or what is left of it; -1 when it could not be read.
-qsizetype fillBlock(QFile& in, QByteArray& block)
+// Reads the file from where it stands in blocks of the fingerprint's size, each added to hashes
+// and then handed to take with its place in the file (take may change it), so that the file is
+// never held whole. The bytes' size, or -1 when the file could not be read or take refused a block.
+qint64 readBlocks(QFile& in, FingerprintHashes& hashes, const std::function<bool(char*, qsizetype, qint64)>& take)
 {
-    qsizetype filled = 0;
-    while (filled < block.size()) {
-        const qint64 n = in.read(block.data() + filled, block.size() - filled);
-        if (n < 0)
+    QByteArray block(kFingerprintBlock, Qt::Uninitialized);
+    qint64 size = 0;
+    for (;;) {
+        qsizetype filled = 0;
+        while (filled < block.size()) {
+            const qint64 n = in.read(block.data() + filled, block.size() - filled);
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            filled += qsizetype(n);
+        }
+        hashes.add(QByteArrayView(block).first(filled));
+        if (!take(block.data(), filled, size))
             return -1;
-        if (n == 0)
-            break;
-        filled += qsizetype(n);
+        size += filled;
+        if (filled < block.size())
+            return size;
     }
-    return filled;
 }
 
 } // namespace
@@ -234,20 +246,11 @@ FileStamp StampOf(const FolderItem& file)
     QFile in(stamp.path);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return stamp;
-    // Read in blocks of the fingerprint's size: a large pool is not held twice in memory.
-    QByteArray block(kFingerprintBlock, Qt::Uninitialized);
+    // Read in blocks: a large pool is not held twice in memory.
     FingerprintHashes hashes;
-    qint64 size = 0;
-    for (;;) {
-        const qsizetype filled = fillBlock(in, block);
-        if (filled < 0)
-            return stamp;
-        if (filled > 0)
-            hashes.add(QByteArrayView(block).first(filled));
-        size += filled;
-        if (filled < block.size())
-            break;
-    }
+    const qint64 size = readBlocks(in, hashes, [](char*, qsizetype, qint64) { return true; });
+    if (size < 0)
+        return stamp;
     stamp.size = size;
     stamp.fingerprint = hashes.result(size);
     return stamp;
@@ -359,23 +362,13 @@ DecryptedStore DecryptStore(const FolderItem& file, FileStamp* read, QObject* pa
     const bool enciphered = quint8(frame[kFrameLength - 1]) == kEncipheredFlag;
     const QByteArray key = enciphered ? EncryptionKey(GenerateKey()) : QByteArray();
     FileClass::Utf8Reading reading(std::max<qint64>(in.size() - kFrameLength, 0), -1, parent, true);
-    QByteArray block(kFingerprintBlock, Qt::Uninitialized);
     FingerprintHashes hashes;
-    qint64 size = 0;
-    for (;;) {
-        const qsizetype filled = fillBlock(in, block);
-        if (filled < 0)
-            return {unreadable().status, nullptr};
-        hashes.add(QByteArrayView(block).first(filled));
-        const qsizetype text = size == 0 ? std::min(kFrameLength, filled) : 0;
+    const qint64 size = readBlocks(in, hashes, [&](char* block, qsizetype filled, qint64 at) {
+        const qsizetype text = at == 0 ? std::min(kFrameLength, filled) : 0;
         if (enciphered)
-            encipher(block.data() + text, filled - text, key, -1, size + text - kFrameLength);
-        size += filled;
-        if (!reading.add(QByteArrayView(block).sliced(text, filled - text)))
-            return {unreadable().status, nullptr};
-        if (filled < block.size())
-            break;
-    }
+            encipher(block + text, filled - text, key, -1, at + text - kFrameLength);
+        return reading.add(QByteArrayView(block + text, filled - text));
+    });
     if (size < kFrameLength)
         return {unreadable().status, nullptr};
     std::optional<FileClass> store = reading.finish();
