@@ -218,7 +218,9 @@ qint64 readBlocks(QFile& in, FingerprintHashes& hashes, const std::function<bool
                 break;
             filled += qsizetype(n);
         }
-        hashes.add(QByteArrayView(block).first(filled));
+        // An empty last block adds nothing: the writer's fingerprint has no such block.
+        if (filled > 0)
+            hashes.add(QByteArrayView(block).first(filled));
         if (!take(block.data(), filled, size))
             return -1;
         size += filled;

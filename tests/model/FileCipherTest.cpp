@@ -215,6 +215,28 @@ TEST_F(PoolFile, AStoreWrittenInBlocksIsTheFileOfItsWholeText)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// A file that ends on a block's edge has the stamp its writer gave it, read whole or as it comes.
+TEST_F(PoolFile, AFileEndingOnABlocksEdgeKeepsItsStamp)
+{
+    for (const qsizetype size : {qsizetype(1) << 20, qsizetype(2) << 20}) {
+        SCOPED_TRACE(size);
+        const QString prefix = QStringLiteral("Pool Name\t");
+        const QString text = prefix + QString(size - FileCipher::kFrameLength - prefix.size(), QLatin1Char('p'));
+        FileCipher::FileStamp written;
+        ASSERT_TRUE(FileCipher::EncryptFile(text, FolderItem(path()), &written));
+        ASSERT_EQ(readRaw().size(), size);
+        FileCipher::FileStamp read;
+        const auto opened = FileCipher::DecryptStore(FolderItem(path()), &read, nullptr);
+        ASSERT_EQ(opened.status, DecryptStatus::Ok);
+        EXPECT_EQ(opened.store->GetString("Pool Name", {}).size(), text.size() - prefix.size());
+        for (const FileCipher::FileStamp& other : {read, FileCipher::StampOf(FolderItem(path()))}) {
+            EXPECT_EQ(other.size, size);
+            EXPECT_EQ(other.fingerprint, written.fingerprint);
+        }
+        EXPECT_EQ(written.fingerprint, FileCipher::Fingerprint(readRaw()));
+    }
+}
+
 // A write that fails after its first blocks went to disk leaves the old pool as it was, and
 // nothing beside it.
 TEST_F(PoolFile, AWriteThatFailsMidwayKeepsTheOldPool)
