@@ -265,22 +265,19 @@ void FileClass::readPiece(QStringView piece, TextReading& reading)
         return;
     reading.closed = -1;
     ++reading.records;
-    insertRead(piece.first(tab), piece.sliced(tab + 1));
+    recordFor(piece.first(tab).toString()).setText(piece.sliced(tab + 1).toString());
 }
 
-void FileClass::insertRead(QStringView key, QStringView escapedValue)
+FileClass::Record& FileClass::recordFor(QString key)
 {
-    // As insertEscaped, with the key folded as it is copied and looked up once.
-    QString kept = key.toString();
-    QString folded = foldKey(kept);
+    // The key is folded and looked up once, whether its record is new or not.
     const qsizetype before = m_index.size();
-    qsizetype& place = m_index[std::move(folded)];
-    if (m_index.size() == before) {
-        m_records[size_t(place)].setText(escapedValue.toString());
-        return;
-    }
+    qsizetype& place = m_index[foldKey(key)];
+    if (m_index.size() == before)
+        return m_records[size_t(place)];
     place = qsizetype(m_records.size());
-    m_records.push_back({std::move(kept), escapedValue.toString(), true, false, {}});
+    m_records.push_back({std::move(key), QString(), true, false, {}});
+    return m_records.back();
 }
 
 void FileClass::endReading(const TextReading& reading)
@@ -347,7 +344,7 @@ void FileClass::readLine(QStringView line)
     const qsizetype tab = onlyTab(line);
     if (tab < 0)
         return;
-    insertEscaped(line.left(tab).toString(), line.mid(tab + 1).toString());
+    recordFor(line.left(tab).toString()).setText(line.mid(tab + 1).toString());
 }
 
 bool FileClass::Create_File(const FolderItem& file, const QString& creator, const QString& type)
@@ -368,36 +365,12 @@ QString FileClass::GetString(const QString& key, const QString& defaultValue) co
 
 void FileClass::SetString(const QString& key, const QString& value)
 {
-    insertEscaped(key, Strip_CRs(value));
+    recordFor(key).setText(Strip_CRs(value));
 }
 
 bool FileClass::HasKey(const QString& key) const
 {
     return m_index.contains(foldKey(key));
-}
-
-void FileClass::insertEscaped(const QString& key, const QString& escapedValue)
-{
-    const QString folded = foldKey(key);
-    const auto found = m_index.constFind(folded);
-    if (found != m_index.constEnd()) {
-        m_records[size_t(*found)].setText(escapedValue);
-        return;
-    }
-    m_index.insert(folded, qsizetype(m_records.size()));
-    m_records.push_back({key, escapedValue, true, false, {}});
-}
-
-void FileClass::insertUtf8(const QString& key, QByteArrayView escapedValue)
-{
-    const QString folded = foldKey(key);
-    const auto found = m_index.constFind(folded);
-    if (found != m_index.constEnd()) {
-        m_records[size_t(*found)].setUtf8(escapedValue);
-        return;
-    }
-    m_index.insert(folded, qsizetype(m_records.size()));
-    m_records.push_back({key, QString(), true, true, escapedValue.toByteArray()});
 }
 
 void FileClass::Record::setText(const QString& escaped)

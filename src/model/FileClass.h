@@ -246,9 +246,8 @@ private:
 
     // The key as the index holds it; a key of ASCII letters is folded by lowering them.
     static QString foldKey(const QString& key);
-    void insertEscaped(const QString& key, const QString& escapedValue);
-    void insertUtf8(const QString& key, QByteArrayView escapedValue);
-    void insertRead(QStringView key, QStringView escapedValue);
+    // The key's record, made (empty) when the store has none.
+    Record& recordFor(QString key);
     void readLine(QStringView line);
     // A pool text read piece by piece (the pieces between its CRs), in order.
     struct TextReading;

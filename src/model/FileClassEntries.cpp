@@ -297,7 +297,7 @@ void FileClass::Set_HV_Entry(const QString& key, const EntryClass& entry)
     QByteArray made;
     writeEntryRecord(made, entry);
     // The room made for the longest record is not kept in the store.
-    insertUtf8(recordKey, QByteArrayView(made));
+    recordFor(recordKey).setUtf8(made);
 }
 
 std::shared_ptr<EntryClass> FileClass::Get_HV_Entry(const QString& key, std::shared_ptr<EntryClass> entry,
