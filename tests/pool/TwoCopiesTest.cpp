@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -272,4 +273,55 @@ TEST_F(TwoCopiesTest, APoolTheOtherCopyHasOpenIsOpenedOnlyWhenTheUserSaysSo)
     auto doc = newDocument();
     EXPECT_TRUE(doc->OpenPoolFile(file));
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+}
+
+// A pool file opens through the one routine whether it is opened from the File menu or chosen in
+// the new-pool wizard: either way it asks first when another copy has the pool open, holds the
+// pool's open lock while the pool is open and lets it go with the pool.
+TEST_F(TwoCopiesTest, BothWaysOfOpeningAPoolFileAreToldOfTheOtherCopy)
+{
+    using Choice = PoolDocument::WizardChoice;
+    const FolderItem file = poolWithAnn(QStringLiteral("either.hvl"));
+    const QString marker = PoolFileLock::LockPath(file, PoolFileLock::Purpose::Open);
+    const auto byWizard = [&file](PoolDocument& doc) {
+        const auto chooseFile = [&file] { return Choice{Choice::Ending::OpenExistingFile, file, {}}; };
+        return doc.OpenNewStartupWizard(chooseFile) == PoolDocument::WizardOutcome::Opened;
+    };
+    const struct
+    {
+        const char* way;
+        std::function<bool(PoolDocument&)> open;
+    } ways[] = {{"File menu", [&file](PoolDocument& doc) { return doc.OpenPoolFile(file); }},
+                {"wizard", byWizard}};
+    const QString question =
+        QStringLiteral("The pool \u201Ceither.hvl\u201D is open in another copy of Harborvale.");
+    OtherCopy holding(file.absoluteFilePath(), QStringLiteral("hold"));
+    ASSERT_EQ(holding.waitFor(QStringLiteral("copy: opened")), QStringLiteral("copy: opened 1"));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        for (const bool anyway : {false, true}) {
+            messages.clear();
+            messages.answer(anyway ? MessageDialog::Button::Action : MessageDialog::Button::Cancel);
+            FakePoolView window;
+            auto doc = newDocument(window);
+            EXPECT_EQ(way.open(*doc), anyway);
+            EXPECT_EQ(messages.messages(), QStringList{question});
+            EXPECT_EQ(window.shown, anyway ? 1 : 0);
+        }
+    }
+    holding.finish();
+    EXPECT_FALSE(QFile::exists(marker));
+
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        messages.clear();
+        {
+            FakePoolView window;
+            auto doc = newDocument(window);
+            EXPECT_TRUE(way.open(*doc));
+            EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+            EXPECT_TRUE(QFile::exists(marker));
+        }
+        EXPECT_FALSE(QFile::exists(marker));
+    }
 }
