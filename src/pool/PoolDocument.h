@@ -594,7 +594,8 @@ private:
     // save. Answers whether to write the file, and sets saveElsewhere for "Save As...".
     bool MaySaveOver(const FolderItem& file, bool& saveElsewhere);
     // Takes the file's save lock for the check and the write that follow; when another copy of
-    // the program holds it past the wait, says the pool is being saved elsewhere: false.
+    // the program holds it past the wait, says the pool is being saved elsewhere, and when no
+    // lock can be named for the file, that its name is too long: false.
     bool LockForSave(PoolFileLock& saving, const FolderItem& file);
     // The steps every opening of a pool file takes: asks first when another copy of the program
     // has it open, loads it (telling why it could not), holds its open lock and opens the window.
