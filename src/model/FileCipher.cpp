@@ -283,6 +283,11 @@ bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* wri
     return out.finish(written);
 }
 
+void TellNotSaved(const FolderItem& file, Globals::WriteFailure why)
+{
+    tellWriteFailure(file, why);
+}
+
 namespace {
 
 // Opens a framed file of this program's newest version, its frame peeked at (a file of another

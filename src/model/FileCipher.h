@@ -6,6 +6,7 @@
 // text. Never use it to keep a password or any other secret.
 
 #include "model/FileClass.h"
+#include "model/Globals.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,6 +54,8 @@ inline constexpr qsizetype kFrameLength = 18;
 // the store's "Saving File..." progress window over the parent: the whole text is never held.
 bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* written = nullptr,
                   QObject* parent = nullptr);
+// Tells why a pool was not saved, as a failed write tells it: the file on disk is unchanged.
+void TellNotSaved(const FolderItem& file, Globals::WriteFailure why);
 // Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 

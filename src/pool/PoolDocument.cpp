@@ -55,15 +55,8 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
 {
     JobScope job(*this);
     try {
-        auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open);
-        if (!MayOpenBesideAnotherCopy(file, *marker))
+        if (!OpenFileInWindow(file))
             return false;
-        const OpenResult result = OpenFileData(file);
-        ReportNotOpened(file, result);
-        if (result != OpenResult::Opened)
-            return false;
-        KeepOpenLock(std::move(marker));
-        SuperWindowOnOpen();
         RecentFilesMgr::Add(file);
         if (m_fc->GetBoolean(PoolKeys::ShowTipsAtStartup) && m_showTipsWindow)
             m_showTipsWindow();
@@ -77,6 +70,20 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
                             parentWindow());
         return m_shown;
     }
+}
+
+bool PoolDocument::OpenFileInWindow(const FolderItem& file)
+{
+    auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open, m_clock);
+    if (!MayOpenBesideAnotherCopy(file, *marker))
+        return false;
+    const OpenResult result = OpenFileData(file);
+    ReportNotOpened(file, result);
+    if (result != OpenResult::Opened)
+        return false;
+    KeepOpenLock(std::move(marker));
+    SuperWindowOnOpen();
+    return true;
 }
 
 bool PoolDocument::MayOpenBesideAnotherCopy(const FolderItem& file, PoolFileLock& marker)
@@ -167,15 +174,8 @@ PoolDocument::WizardOutcome PoolDocument::OpenNewStartupWizard(const std::functi
 bool PoolDocument::OpenWizardFile(const FolderItem& file)
 {
     JobScope job(*this);
-    auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open);
-    if (!MayOpenBesideAnotherCopy(file, *marker))
+    if (!OpenFileInWindow(file))
         return false;
-    const OpenResult result = OpenFileData(file);
-    ReportNotOpened(file, result);
-    if (result != OpenResult::Opened)
-        return false;
-    KeepOpenLock(std::move(marker));
-    SuperWindowOnOpen();
     SetSaved(!MoveSecretsToStore());
     return true;
 }

@@ -594,8 +594,13 @@ private:
     // save. Answers whether to write the file, and sets saveElsewhere for "Save As...".
     bool MaySaveOver(const FolderItem& file, bool& saveElsewhere);
     // Takes the file's save lock for the check and the write that follow; when another copy of
-    // the program holds it past the wait, says the pool is being saved elsewhere: false.
+    // the program holds it past the wait, says the pool is being saved elsewhere, and when no
+    // lock can be named for the file, that its name is too long: false.
     bool LockForSave(PoolFileLock& saving, const FolderItem& file);
+    // The steps every opening of a pool file takes: asks first when another copy of the program
+    // has it open, loads it (telling why it could not), holds its open lock and opens the window.
+    // False when the pool was not opened.
+    bool OpenFileInWindow(const FolderItem& file);
     // Before the file is opened: when another running copy of the program has it open, says so
     // and asks whether to open it all the same. Takes the file's open lock where it is free.
     bool MayOpenBesideAnotherCopy(const FolderItem& file, PoolFileLock& marker);

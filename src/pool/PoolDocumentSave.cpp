@@ -74,7 +74,7 @@ bool PoolDocument::SaveFileAs()
         HarborvaleGlobals::DefaultFileDirectorySet(FolderItem(chosen.absolutePath()));
         RecentFilesMgr::Add(chosen);
         if (!sameFile(previous, chosen)) {
-            auto marker = std::make_unique<PoolFileLock>(chosen, PoolFileLock::Purpose::Open);
+            auto marker = std::make_unique<PoolFileLock>(chosen, PoolFileLock::Purpose::Open, m_clock);
             marker->lock(std::chrono::milliseconds(0));
             KeepOpenLock(std::move(marker));
         }
@@ -97,7 +97,7 @@ bool PoolDocument::SaveFile(const FolderItem& file)
             return false;
         // The check that the file is the one this pool read and the write that replaces it are
         // one step for every copy of the program: none can save in between.
-        PoolFileLock saving(file, PoolFileLock::Purpose::Save);
+        PoolFileLock saving(file, PoolFileLock::Purpose::Save, m_clock);
         if (!LockForSave(saving, file))
             return false;
         bool saveElsewhere = false;
@@ -164,8 +164,17 @@ bool PoolDocument::MaySaveOver(const FolderItem& file, bool& saveElsewhere)
 
 bool PoolDocument::LockForSave(PoolFileLock& saving, const FolderItem& file)
 {
-    if (saving.lock(m_saveLockWait) != PoolFileLock::Outcome::HeldElsewhere)
+    switch (saving.lock(m_saveLockWait)) {
+    case PoolFileLock::Outcome::Locked:
+    case PoolFileLock::Outcome::Unavailable:
         return true;
+    case PoolFileLock::Outcome::NameTooLong:
+        // Unlocked, another copy's save could come in between and be lost unsaid.
+        FileCipher::TellNotSaved(file, Globals::WriteFailure::NameTooLong);
+        return false;
+    case PoolFileLock::Outcome::HeldElsewhere:
+        break;
+    }
     MessageSeam::inform(QStringLiteral("The pool \u201C") + file.fileName() +
                             QStringLiteral("\u201D is being saved by another window."),
                         parentWindow(),

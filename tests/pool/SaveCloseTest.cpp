@@ -143,6 +143,24 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndThePoolUnsaved)
     }
 }
 
+// A pool whose name leaves no room for the name of its save lock is not saved without one: the
+// user is told, as for a name too long to save, and the file stays as it was.
+TEST_F(SaveTest, APoolWhoseSaveLockCannotBeNamedIsNotSavedUnlocked)
+{
+    const QString name = QString(244, QLatin1Char('p')) + QStringLiteral(".hvl");
+    auto doc = openedPool(name);
+    const QByteArray before = bytesOf(path(name));
+    doc->Edited(PoolEdit::View);
+    EXPECT_FALSE(doc->MenuAction_SaveFile());
+    EXPECT_EQ(bytesOf(path(name)), before);
+    EXPECT_FALSE(doc->Saved());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("File could not be saved: its name is too long."));
+    EXPECT_TRUE(messages.shown()[0].explanation.contains(QStringLiteral("give it a shorter name")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QLatin1Char('.') + name + QStringLiteral(".open"), name}));
+}
+
 // Another program changed the file since the pool read it: a save in place asks first.
 TEST_F(SaveTest, AFileChangedElsewhereIsOnlyOverwrittenWhenTheUserSaysSo)
 {

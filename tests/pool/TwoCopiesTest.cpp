@@ -8,11 +8,13 @@
 #include "model/PoolFileLock.h"
 #include "model/ProgressSeam.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -29,7 +31,8 @@ class OtherCopy
 public:
     // mode "save": opens the pool (anyway, if asked), adds the entry "Other copy", saves it,
     // waiting at most a moment for another copy's save, and ends. "hold": opens the pool and
-    // keeps it open until its input closes.
+    // keeps it open until its input closes. "stop placing open", "stop placing save": as "save",
+    // but stops where it puts that lock in place, reporting "copy: placing", until it is killed.
     explicit OtherCopy(const QString& pool, const QString& mode)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -164,12 +167,24 @@ TEST_F(TwoCopiesChild, DISABLED_OpensThePoolAsTold)
     const FolderItem file(qEnvironmentVariable(kPoolVariable));
     const QString mode = qEnvironmentVariable(kModeVariable);
     messages.setDefaultAnswer(MessageDialog::Button::Action);
+    if (mode.startsWith(QStringLiteral("stop placing "))) {
+        const auto stopAt = mode.endsWith(QStringLiteral("open")) ? PoolFileLock::Purpose::Open
+                                                                   : PoolFileLock::Purpose::Save;
+        PoolFileLock::installPlacingHook([stopAt](PoolFileLock::Purpose purpose) {
+            if (purpose != stopAt)
+                return;
+            report(QStringLiteral("placing"));
+            std::string line;
+            while (std::getline(std::cin, line)) {
+            }
+        });
+    }
     auto doc = newDocument();
     // Another copy that saves holds its lock until this one has ended: the wait decides nothing.
     doc->SetSaveLockWait(std::chrono::milliseconds(200));
     const bool opened = doc->OpenPoolFile(file);
     report(QStringLiteral("opened %1").arg(opened));
-    if (opened && mode == QStringLiteral("save")) {
+    if (opened && mode != QStringLiteral("hold")) {
         doc->SetEntryName(doc->AddEntry(false), QStringLiteral("Other copy"));
         report(QStringLiteral("saved %1").arg(doc->MenuAction_SaveFile()));
     } else if (opened && mode == QStringLiteral("hold")) {
@@ -272,4 +287,154 @@ TEST_F(TwoCopiesTest, APoolTheOtherCopyHasOpenIsOpenedOnlyWhenTheUserSaysSo)
     auto doc = newDocument();
     EXPECT_TRUE(doc->OpenPoolFile(file));
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+}
+
+// However each copy reached the pool, through a link in another folder or by its own name, they
+// know of each other: the one that saves second is told, and nothing is lost unsaid.
+TEST_F(TwoCopiesTest, CopiesThatReachThePoolThroughALinkKnowOfEachOther)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("pools"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("desktop"))));
+    const FolderItem file = poolWithAnn(QStringLiteral("pools/shared.hvl"));
+    const QString link = path(QStringLiteral("desktop/office pool.hvl"));
+    ASSERT_TRUE(QFile::link(file.absoluteFilePath(), link));
+
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->OpenPoolFile(file));
+    doc->SetEntryName(doc->AddEntry(false), QStringLiteral("This copy"));
+    QStringList other;
+    {
+        SaveInterrupter interrupter([&other, &link] {
+            OtherCopy copy(link, QStringLiteral("save"));
+            copy.finish();
+            other = copy.lines();
+        });
+        EXPECT_TRUE(doc->MenuAction_SaveFile());
+        ASSERT_TRUE(interrupter.ran());
+    }
+    EXPECT_TRUE(other.contains(QStringLiteral("copy: message The pool \u201Coffice pool.hvl\u201D is open in another "
+                                              "copy of Harborvale.")))
+        << other.join('\n').toStdString();
+    EXPECT_TRUE(other.contains(QStringLiteral("copy: saved 0"))) << other.join('\n').toStdString();
+    EXPECT_TRUE(other.contains(QStringLiteral("copy: message The pool \u201Coffice pool.hvl\u201D is being saved by "
+                                              "another window.")))
+        << other.join('\n').toStdString();
+    EXPECT_EQ(namesOnDisk(file), QStringList({"The Results", "Ann", "This copy"}));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A copy that ends while it puts a lock in place leaves none: the next save and the next open go
+// ahead at once, with nothing to ask.
+TEST_F(TwoCopiesTest, ACopyThatEndsWhilePlacingItsLockLeavesNoneBehind)
+{
+    const FolderItem file = poolWithAnn(QStringLiteral("stopped.hvl"));
+    {
+        OtherCopy stopped(file.absoluteFilePath(), QStringLiteral("stop placing open"));
+        ASSERT_EQ(stopped.waitFor(QStringLiteral("copy: placing")), QStringLiteral("copy: placing"));
+        stopped.crash();
+    }
+    auto doc = newDocument();
+    ASSERT_TRUE(doc->OpenPoolFile(file));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+
+    {
+        OtherCopy stopped(file.absoluteFilePath(), QStringLiteral("stop placing save"));
+        ASSERT_EQ(stopped.waitFor(QStringLiteral("copy: placing")), QStringLiteral("copy: placing"));
+        stopped.crash();
+    }
+    doc->SetSaveLockWait(std::chrono::milliseconds(0));
+    doc->SetEntryName(doc->AddEntry(false), QStringLiteral("This copy"));
+    EXPECT_TRUE(doc->MenuAction_SaveFile());
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    EXPECT_EQ(namesOnDisk(file), QStringList({"The Results", "Ann", "This copy"}));
+    EXPECT_FALSE(QFile::exists(PoolFileLock::LockPath(file, PoolFileLock::Purpose::Save)));
+}
+
+// A pool file opens through the one routine whether it is opened from the File menu or chosen in
+// the new-pool wizard: either way it asks first when another copy has the pool open, holds the
+// pool's open lock while the pool is open and lets it go with the pool.
+TEST_F(TwoCopiesTest, BothWaysOfOpeningAPoolFileAreToldOfTheOtherCopy)
+{
+    using Choice = PoolDocument::WizardChoice;
+    const FolderItem file = poolWithAnn(QStringLiteral("either.hvl"));
+    const QString marker = PoolFileLock::LockPath(file, PoolFileLock::Purpose::Open);
+    const auto byWizard = [&file](PoolDocument& doc) {
+        const auto chooseFile = [&file] { return Choice{Choice::Ending::OpenExistingFile, file, {}}; };
+        return doc.OpenNewStartupWizard(chooseFile) == PoolDocument::WizardOutcome::Opened;
+    };
+    const struct
+    {
+        const char* way;
+        std::function<bool(PoolDocument&)> open;
+    } ways[] = {{"File menu", [&file](PoolDocument& doc) { return doc.OpenPoolFile(file); }},
+                {"wizard", byWizard}};
+    const QString question =
+        QStringLiteral("The pool \u201Ceither.hvl\u201D is open in another copy of Harborvale.");
+    OtherCopy holding(file.absoluteFilePath(), QStringLiteral("hold"));
+    ASSERT_EQ(holding.waitFor(QStringLiteral("copy: opened")), QStringLiteral("copy: opened 1"));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        for (const bool anyway : {false, true}) {
+            messages.clear();
+            messages.answer(anyway ? MessageDialog::Button::Action : MessageDialog::Button::Cancel);
+            FakePoolView window;
+            auto doc = newDocument(window);
+            EXPECT_EQ(way.open(*doc), anyway);
+            EXPECT_EQ(messages.messages(), QStringList{question});
+            EXPECT_EQ(window.shown, anyway ? 1 : 0);
+        }
+    }
+    holding.finish();
+    EXPECT_FALSE(QFile::exists(marker));
+
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        messages.clear();
+        {
+            FakePoolView window;
+            auto doc = newDocument(window);
+            EXPECT_TRUE(way.open(*doc));
+            EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+            EXPECT_TRUE(QFile::exists(marker));
+        }
+        EXPECT_FALSE(QFile::exists(marker));
+    }
+}
+
+// Another machine's save lock blocks a save for ten minutes as this copy sees it, whatever date it
+// carries: seen for nine it still blocks, seen for eleven the save goes ahead.
+TEST_F(TwoCopiesTest, AnotherMachinesSaveLockBlocksASaveForTenMinutesAsThisCopySeesIt)
+{
+    const QDateTime start(QDate(2016, 3, 15), QTime(20, 0), Qt::UTC);
+    for (const int minutesBack : {9, 11}) {
+        SCOPED_TRACE(minutesBack);
+        messages.clear();
+        const FolderItem file = poolWithAnn(QStringLiteral("dated %1.hvl").arg(minutesBack));
+        FakePoolView window;
+        auto doc = newDocument(window);
+        ASSERT_TRUE(doc->OpenPoolFile(file));
+        doc->SetSaveLockWait(std::chrono::milliseconds(0));
+        doc->SetEntryName(doc->AddEntry(false), QStringLiteral("This copy"));
+
+        QFile lock(PoolFileLock::LockPath(file, PoolFileLock::Purpose::Save));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\nhv\nscorekeepers-imac.example\n" + QByteArray(32, 'f') + "\n\n");
+        ASSERT_TRUE(lock.flush());
+        ASSERT_TRUE(lock.setFileTime(start.addSecs(-60 * minutesBack), QFileDevice::FileModificationTime));
+        lock.close();
+
+        for (const int seen : {0, 9}) {
+            doc->SetClock([&start, seen] { return start.addSecs(60 * seen); });
+            EXPECT_FALSE(doc->MenuAction_SaveFile()) << seen;
+        }
+        EXPECT_EQ(messages.messages(),
+                  QStringList(2, QStringLiteral("The pool \u201C") + file.fileName() +
+                                     QStringLiteral("\u201D is being saved by another window.")));
+        EXPECT_EQ(namesOnDisk(file), QStringList({"The Results", "Ann"}));
+
+        doc->SetClock([&start] { return start.addSecs(60 * 11); });
+        EXPECT_TRUE(doc->MenuAction_SaveFile());
+        EXPECT_EQ(namesOnDisk(file), QStringList({"The Results", "Ann", "This copy"}));
+        EXPECT_FALSE(QFile::exists(lock.fileName()));
+    }
 }
