@@ -196,6 +196,22 @@ TEST_F(FtpUploadTest, AnUploadReplacesEachPageOnlyOnceEveryFileIsStored)
     EXPECT_EQ(received(server, QStringLiteral("STOR")).size(), pages.size());
     EXPECT_EQ(received(server, QStringLiteral("RNTO")).size(), pages.size());
     EXPECT_LT(lastStore, firstRename);
+    // Pages, style sheets and scripts go up as text, so the host writes its own line ends; the
+    // rest as bytes. Each store is sent under the type last set before it.
+    QString type;
+    int textStores = 0;
+    for (const QString& command : commands) {
+        if (command.startsWith(QStringLiteral("TYPE ")))
+            type = command;
+        if (!command.startsWith(QStringLiteral("STOR ")))
+            continue;
+        const QString name = command.mid(5);
+        const bool text =
+            QRegularExpression(QStringLiteral("\\.(htm|html|css|js)\\.new$")).match(name).hasMatch();
+        textStores += text ? 1 : 0;
+        EXPECT_EQ(type, text ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I")) << name.toStdString();
+    }
+    EXPECT_GT(textStores, 0);
     EXPECT_TRUE(received(server, QStringLiteral("DELE")).isEmpty());
     EXPECT_EQ(digests(QDir(root.path()).filePath(QStringLiteral("site"))), builtSite())
         << "every page replaced, no temporary file left";
