@@ -54,8 +54,8 @@ void BM_QueueSite(benchmark::State& state)
     const FTPListing listing = listingOf(pages);
     for (auto _ : state) {
         SiteUpload queue(files, listing, QStringLiteral("/site"));
-        if (queue.Count() != pages)
-            state.SkipWithError("every page is stored first");
+        if (queue.FileCount() != pages)
+            state.SkipWithError("every page is uploaded");
     }
     state.SetItemsProcessed(state.iterations() * pages);
 }

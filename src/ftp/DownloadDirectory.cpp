@@ -56,11 +56,16 @@ void DownloadDirectory::RetrieveDirectory(const FTPListItem& item, const QString
         Skip(item, QStringLiteral("the local folder \"%1\" could not be made").arg(localPath));
         return;
     }
-    FTPTasks::DownloadDirectory(item.Path(), local, myCustom, myText);
+    auto nested = std::make_shared<DownloadDirectory>(item.Path(), local, myCustom, myText);
+    nested->ShareSkipped(*this);
+    Perform(nested);
 }
 
 void DownloadDirectory::Skip(const FTPListItem& item, const QString& reason)
 {
-    NoteFailure(std::make_shared<FTPResponse>(
-        0, QStringLiteral("\"%1\" was not downloaded: %2.").arg(item.Path(), reason), false));
+    // One line for each item: a line break in its name is shown, not made.
+    QString path = item.Path();
+    path.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    FTPDirectoryQueue::Skip(
+        QStringLiteral("\"%1\" was not downloaded: %2.").arg(FTPModule::ShownReply(path), reason));
 }

@@ -2,7 +2,7 @@
 // DownloadDirectory: the "DOWNLOAD" queue that copies a remote directory into a local folder: it
 // lists the directory, downloads each visible file and each visible subdirectory the same way (a
 // nested queue), and changes back. Links are skipped, and so is any name that cannot be one part
-// of a local path, so nothing is written outside the folder.
+// of a local path, so nothing is written outside the folder; every such name is reported.
 
 #include "ftp/FTPDirectoryQueue.h"
 #include "model/FileClass.h"

@@ -67,13 +67,30 @@ void RaiseActionEvent(FTPSocketListener& events, const std::shared_ptr<FTPAction
     }
 }
 
-std::shared_ptr<FTPResponse> SequenceFailure(const FTPSequence& sequence)
+QList<std::shared_ptr<FTPResponse>> SequenceFailures(const FTPSequence& sequence)
 {
-    if (!sequence.Failed() || !directorySequence(sequence))
-        return nullptr;
-    if (auto reply = sequence.Result().value<std::shared_ptr<FTPResponse>>())
-        return reply;
-    return std::make_shared<FTPResponse>(0, QStringLiteral("\"%1\" failed.").arg(sequence.Name()), false);
+    const FTPDirectoryQueue* queue = directorySequence(sequence);
+    if (!queue || !sequence.Failed())
+        return {};
+    auto reply = sequence.Result().value<std::shared_ptr<FTPResponse>>();
+    if (!reply)
+        reply =
+            std::make_shared<FTPResponse>(0, QStringLiteral("\"%1\" failed.").arg(sequence.Name()), false);
+    QList<std::shared_ptr<FTPResponse>> failures{reply};
+    if (queue->Skipped() != reply && !queue->Skipped()->Message().isEmpty())
+        failures.append(queue->Skipped());
+    return failures;
+}
+
+std::shared_ptr<FTPResponse> OneReply(const QList<std::shared_ptr<FTPResponse>>& replies)
+{
+    if (replies.size() == 1)
+        return replies.first();
+    // The client's own report, holding each reply as it is shown.
+    QStringList lines;
+    for (const std::shared_ptr<FTPResponse>& reply : replies)
+        lines.append(reply->ShownText());
+    return std::make_shared<FTPResponse>(0, lines.join(QLatin1Char('\n')), false);
 }
 
 void RaiseSequenceEvent(FTPSocketListener& events, const std::shared_ptr<FTPSequence>& sequence)

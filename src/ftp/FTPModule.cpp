@@ -35,6 +35,17 @@ QString Quote(const QString& text)
     return kQuote + text + kQuote;
 }
 
+QString ShownReply(const QString& text)
+{
+    if (text.size() <= kShownReply)
+        return text;
+    qsizetype cut = kShownReply;
+    // Never half a surrogate pair.
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
 bool MatchDirectory(const QString& first, const QString& second)
 {
     return withoutTrailingSlash(first).compare(withoutTrailingSlash(second), Qt::CaseInsensitive) == 0;

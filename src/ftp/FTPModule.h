@@ -25,6 +25,10 @@ QString GetBefore(const QString& text, const QString& separator);
 QString GetAfter(const QString& text, const QString& separator);
 // The text between two double quotes, inner quotes left as they are.
 QString Quote(const QString& text);
+// A server's text as a message shows it: its first kShownReply characters, then "…" when it
+// runs on, so no server fills a window with its words.
+inline constexpr qsizetype kShownReply = 300;
+QString ShownReply(const QString& text);
 
 // The two directories are the same once one trailing "/" is removed from each.
 bool MatchDirectory(const QString& first, const QString& second);

@@ -125,9 +125,10 @@ void FTPQueue::HandleAction(const std::shared_ptr<FTPAction>& action, bool inSeq
 
 void FTPQueue::HandleSequence(const std::shared_ptr<FTPSequence>& sequence)
 {
-    if (auto failure = FTPEvents::SequenceFailure(*sequence))
+    const QList<std::shared_ptr<FTPResponse>> failures = FTPEvents::SequenceFailures(*sequence);
+    for (const std::shared_ptr<FTPResponse>& failure : failures)
         ReportFailure(failure);
-    else
+    if (failures.isEmpty())
         FTPEvents::RaiseSequenceEvent(*this, sequence);
     OperationCompleted(sequence);
 }

@@ -1,5 +1,7 @@
 #include "ftp/FTPResponse.h"
 
+#include "ftp/FTPModule.h"
+
 FTPResponse::FTPResponse(const QString& line)
 {
     Parse(line);
@@ -37,6 +39,11 @@ QString FTPResponse::Text() const
     if (myCode == 0)
         return myMessage;
     return QString::number(myCode) + (myPartial ? QLatin1Char('-') : QLatin1Char(' ')) + myMessage;
+}
+
+QString FTPResponse::ShownText() const
+{
+    return myCode == 0 ? Text() : FTPModule::ShownReply(Text());
 }
 
 void FTPResponse::SetData(const QByteArray& data, std::optional<QStringConverter::Encoding> textEncoding)

@@ -26,6 +26,10 @@ public:
     void Parse(const QString& line);
     // The code, "-" or a blank by the partial flag, and the message; the message alone for code 0.
     QString Text() const;
+    // The text as a message shows it: a server's reply cut to its first characters
+    // (FTPModule::ShownReply); the client's own (code 0), which holds no more of a server's words
+    // than that, whole.
+    QString ShownText() const;
 
     int Code() const { return myCode; }
     void SetCode(int code) { myCode = code; }

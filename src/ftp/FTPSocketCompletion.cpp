@@ -22,8 +22,8 @@ void FTPSocket::NextAction()
         }
         myBusy = false;
         mySequence.reset();
-        if (auto failure = FTPEvents::SequenceFailure(*sequence))
-            Events().ProtocolError(failure);
+        if (const auto failures = FTPEvents::SequenceFailures(*sequence); !failures.isEmpty())
+            Events().ProtocolError(FTPEvents::OneReply(failures));
         else
             FTPEvents::RaiseSequenceEvent(Events(), sequence);
         Events().OperationCompleted(sequence);

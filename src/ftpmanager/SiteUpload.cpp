@@ -24,16 +24,10 @@ bool sameDirectory(QString first, QString second)
     return first == second;
 }
 
-// The page moved aside while its replacement takes its name, where a server renames over no file.
-QString asideName(const QString& name)
-{
-    return QLatin1Char('.') + name + QStringLiteral(".old");
-}
-
 QString replyOf(const FTPAction& action)
 {
     const std::shared_ptr<FTPResponse> reply = action.FailureResponse();
-    return reply ? reply->Text() : QStringLiteral("the operation did not complete");
+    return reply ? reply->ShownText() : QStringLiteral("the operation did not complete");
 }
 
 QString named(const QStringList& lines)
@@ -51,9 +45,9 @@ QList<FolderItem> SiteUpload::BuiltFiles(const QString& folder)
     return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QString SiteUpload::TemporaryName(const QString& name)
+QString SiteUpload::TemporaryName(const QString& name, bool visible)
 {
-    return QLatin1Char('.') + name + QStringLiteral(".new");
+    return visible ? name + QStringLiteral(".hvnew") : QLatin1Char('.') + name + QStringLiteral(".new");
 }
 
 SiteUpload::SiteUpload(const QList<FolderItem>& files, const FTPListing& listing, const QString& directory)
@@ -72,11 +66,13 @@ SiteUpload::SiteUpload(const QList<FolderItem>& files, const FTPListing& listing
     for (const FolderItem& file : files) {
         if (file.isDir())
             continue;
-        myFiles.append({file.fileName(), file, remote.value(file.fileName()), false, false});
+        myFiles.append({file.fileName(), file, remote.value(file.fileName()), QString(), false, false});
     }
     myStoresLeft = int(myFiles.size());
-    for (int index = 0; index < myFiles.size(); ++index)
-        Queue(Role::Store, index);
+    // One store at a time, each queued once the one before has ended, so that every store after
+    // a refused hidden name goes up under its visible name.
+    if (!myFiles.isEmpty())
+        Queue(Role::Store, 0);
 }
 
 QString SiteUpload::Summary() const
@@ -105,31 +101,45 @@ QString SiteUpload::RemotePath(const QString& name) const
     return FTPModule::RelativeToAbsolute(myDirectory, name);
 }
 
+// The page moved aside while its replacement takes its name, where a server renames over no file.
+QString SiteUpload::AsideName(const QString& name) const
+{
+    return myVisible ? name + QStringLiteral(".hvold") : QLatin1Char('.') + name + QStringLiteral(".old");
+}
+
+bool SiteUpload::HiddenNameRefused(const FTPAction& store) const
+{
+    const std::shared_ptr<FTPResponse> reply = store.FailureResponse();
+    return !myVisible && !myHiddenStored && reply && reply->Code() >= 500 && reply->Code() < 600;
+}
+
 void SiteUpload::Queue(Role role, int file)
 {
-    const QString& name = myFiles.at(file).name;
+    File& item = myFiles[file];
+    const QString& name = item.name;
     std::shared_ptr<FTPAction> action;
     switch (role) {
     case Role::Store:
+        item.temporary = TemporaryName(name, myVisible);
         // The mode the page's own name chooses, not the temporary name's.
-        action = std::make_shared<UploadAction>(RemotePath(TemporaryName(name)), myFiles.at(file).local,
-                                                QByteArray(), true, FTPModule::IsTextFile(name), false);
+        action = std::make_shared<UploadAction>(RemotePath(item.temporary), item.local, QByteArray(), true,
+                                                FTPModule::IsTextFile(name), false);
         break;
     case Role::Place:
     case Role::PlaceAgain:
-        action = std::make_shared<RenameAction>(RemotePath(TemporaryName(name)), RemotePath(name));
+        action = std::make_shared<RenameAction>(RemotePath(item.temporary), RemotePath(name));
         break;
     case Role::MoveAside:
-        action = std::make_shared<RenameAction>(RemotePath(name), RemotePath(asideName(name)));
+        action = std::make_shared<RenameAction>(RemotePath(name), RemotePath(AsideName(name)));
         break;
     case Role::MoveBack:
-        action = std::make_shared<RenameAction>(RemotePath(asideName(name)), RemotePath(name));
+        action = std::make_shared<RenameAction>(RemotePath(AsideName(name)), RemotePath(name));
         break;
     case Role::RemoveAside:
-        action = std::make_shared<DeleteAction>(RemotePath(asideName(name)), false);
+        action = std::make_shared<DeleteAction>(RemotePath(AsideName(name)), false);
         break;
     case Role::RemoveTemporary:
-        action = std::make_shared<DeleteAction>(RemotePath(TemporaryName(name)), false);
+        action = std::make_shared<DeleteAction>(RemotePath(item.temporary), false);
         break;
     }
     mySteps.insert(action.get(), {role, file});
@@ -156,18 +166,26 @@ void SiteUpload::Judge(const Step& step, const FTPAction& ended)
     const bool done = !ended.Failed();
     switch (step.role) {
     case Role::Store:
+        if (!done && HiddenNameRefused(ended)) {
+            // The same file again under its visible name: should the server take that, it was the
+            // hidden name it refused, and every later store is visible too.
+            myVisible = true;
+            Queue(Role::Store, step.file);
+            break;
+        }
         if (done) {
             file.stored = true;
+            myHiddenStored = myHiddenStored || !myVisible;
         } else {
             ++myFailedStores;
             myFailures.append(file.name + QStringLiteral(": ") + replyOf(ended));
         }
-        if (--myStoresLeft == 0) {
-            if (myFailedStores == 0)
-                StartPlacing();
-            else
-                StartClearing();
-        }
+        if (--myStoresLeft > 0)
+            Queue(Role::Store, step.file + 1);
+        else if (myFailedStores == 0)
+            StartPlacing();
+        else
+            StartClearing();
         break;
     case Role::Place:
         // The server took the name but would not rename over the page there: the page steps
@@ -198,11 +216,11 @@ void SiteUpload::Judge(const Step& step, const FTPAction& ended)
     case Role::MoveBack:
         if (!done)
             myFailures.append(QStringLiteral("%1 is on the server as %2: %3")
-                                  .arg(file.name, asideName(file.name), replyOf(ended)));
+                                  .arg(file.name, AsideName(file.name), replyOf(ended)));
         break;
     case Role::RemoveAside:
     case Role::RemoveTemporary:
-        // Hidden leftovers; the next upload stores over them.
+        // Leftovers; the next upload stores over them.
         break;
     }
 }

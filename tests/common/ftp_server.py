@@ -6,10 +6,13 @@ resumed the control connection's session. It stops when its standard input ends:
 benchmark that started it has let it go or has ended, however long it ran.
 
     ftp_server.py ROOT [--tls CERTDIR] [--signer own|other] [--cert-host NAME] [--refuse VERB [--reply LINE]]
+                  [--deny-dot-names]
 
 --tls makes a test CA (CERTDIR/ca.pem) and a server certificate for --cert-host (default
 localhost) signed by it, or by an unrelated CA with --signer other, and requires TLS on the
-control and data connections. --refuse answers the verb with 501, or with --reply's line."""
+control and data connections. --refuse answers the verb with 501, or with --reply's line.
+--deny-dot-names refuses to create or rename to any name starting with ".", as hosts that deny
+dot files do (ProFTPD's PathDenyFilter "(^|/)\.[^/]*$")."""
 import argparse
 import json
 import sys
@@ -28,6 +31,7 @@ parser.add_argument("--signer", default="own")
 parser.add_argument("--cert-host", default="localhost")
 parser.add_argument("--refuse")
 parser.add_argument("--reply", default="501 Refused by the test server.")
+parser.add_argument("--deny-dot-names", action="store_true")
 args = parser.parse_args()
 
 
@@ -46,12 +50,19 @@ if args.tls:
             super().handle_ssl_established()
 
 
+# The commands that make a name on the server.
+NAMING = {"STOR", "STOU", "APPE", "MKD", "XMKD", "RNTO"}
+
+
 class Handler(base):
     def pre_process_command(self, line, cmd, arg):
         shown = "PASS ****" if cmd == "PASS" else line
         print(json.dumps({"command": shown}), flush=True)
         if args.refuse and cmd == args.refuse.upper():
             self.respond(args.reply)
+            return
+        if args.deny_dot_names and cmd in NAMING and (arg or "").rstrip("/").split("/")[-1].startswith("."):
+            self.respond("550 %s: Forbidden filename" % arg)
             return
         super().pre_process_command(line, cmd, arg)
 

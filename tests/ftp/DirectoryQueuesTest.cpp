@@ -206,12 +206,49 @@ TEST_F(Directories, ANameThatIsNotOneLocalNameIsSkippedAndFailsTheDownload)
         Do([&] { socket.DownloadDirectory("/h", FolderItem(local.filePath("copy")), false, false); }));
     EXPECT_EQ(WithoutBookkeeping(server.Commands()),
               (QStringList{"PWD", "CWD /h", "LIST", "RETR good.txt", "CWD /"}));
+    // Every name left out is told, one a line.
     ASSERT_EQ(log.events.size(), 2);
-    EXPECT_EQ(log.events[0],
-              QStringLiteral("ProtocolError \"/h/a/b\" was not downloaded: its name cannot be used "
-                             "for a local item."));
+    EXPECT_EQ(log.events[0], QStringLiteral("ProtocolError \"/h/a/b\" was not downloaded: its name cannot be "
+                                            "used for a local item.\n"
+                                            "\"/h/x\\y\" was not downloaded: its name cannot be used for a "
+                                            "local item.\n"
+                                            "\"/h/up/..\" was not downloaded: its name cannot be used for a "
+                                            "local item."));
     // Nothing beside the folder, nothing in it but the safe file.
     EXPECT_EQ(tree(local.path()), (QStringList{"copy", "copy/good.txt"}));
+}
+
+TEST_F(Directories, NamesLeftOutAcrossTheTreeAreToldTogetherAndTheWalkGoesOn)
+{
+    // A bad name in /d and in its subdirectory, with files after the subdirectory in both.
+    server.SetContent(QStringLiteral("/d"), listing({file("a\\b"), directory("sub"), file("z.txt")}));
+    server.SetContent(QStringLiteral("/d/sub"), listing({file("c/d"), file("g.txt"), file("e\\f")}));
+    server.SetContent(QStringLiteral("/d/z.txt"), "Z");
+    server.SetContent(QStringLiteral("/d/sub/g.txt"), "G");
+    LogIn();
+    Do([&] { socket.DownloadDirectory("/d", FolderItem(local.filePath("copy")), false, false); });
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()),
+              (QStringList{"PWD", "CWD /d", "LIST", "PWD", "CWD /d/sub", "LIST", "RETR g.txt", "CWD /d",
+                           "RETR z.txt", "CWD /"}));
+    EXPECT_EQ(tree(local.filePath("copy")), (QStringList{"sub", "sub/g.txt", "z.txt"}));
+    const QString unusable = QStringLiteral(" was not downloaded: its name cannot be used for a local item.");
+    EXPECT_EQ(log.events, (QStringList{"ProtocolError \"/d/a\\b\"" + unusable + "\n\"/d/sub/c/d\"" +
+                                           unusable + "\n\"/d/sub/e\\f\"" + unusable,
+                                       "OperationCompleted sequence DOWNLOAD"}));
+}
+
+TEST_F(Directories, AFailureAfterNamesLeftOutIsToldWithThem)
+{
+    server.SetContent(QStringLiteral("/d"), listing({file("a/b"), file("f.txt"), file("g.txt")}));
+    server.AnswerLine(QStringLiteral("RETR f.txt"), QStringLiteral("550 Gone"));
+    LogIn();
+    Do([&] { socket.DownloadDirectory("/d", FolderItem(local.filePath("copy")), false, false); });
+    // The failure stops the download; what it says comes first.
+    EXPECT_EQ(WithoutBookkeeping(server.Commands()).mid(3), (QStringList{"RETR f.txt", "CWD /"}));
+    EXPECT_EQ(log.events,
+              (QStringList{"ProtocolError 550 Gone\n\"/d/a/b\" was not downloaded: its name cannot "
+                           "be used for a local item.",
+                           "OperationCompleted sequence DOWNLOAD"}));
 }
 
 TEST_F(Directories, ANameBeginningWithAColonIsCopiedIntoTheFolder)

@@ -50,3 +50,19 @@ TEST(FTPResponse, CreateSetsCodeMessageAndFlagButKeepsData)
     EXPECT_EQ(FTPResponse(0, QStringLiteral("note"), false).Text(), QStringLiteral("note"));
     EXPECT_EQ(FTPResponse(0, QStringLiteral("note"), true).Text(), QStringLiteral("note"));
 }
+
+TEST(FTPResponse, AServersWordsAreShownCutTheClientsOwnWhole)
+{
+    const QString longWords = QStringLiteral("Forbidden filename. ").repeated(100);
+    const QString server = FTPResponse(550, longWords, false).ShownText();
+    EXPECT_EQ(server.size(), 301);
+    EXPECT_EQ(server, (QStringLiteral("550 ") + longWords).left(300) + QChar(0x2026));
+    EXPECT_EQ(FTPResponse(550, QStringLiteral("Gone"), false).ShownText(), QStringLiteral("550 Gone"));
+    // The client's own report names what it refers to in a bounded form already.
+    EXPECT_EQ(FTPResponse(0, longWords, false).ShownText(), longWords);
+    // A character outside the basic plane is never cut in half.
+    const QString wide =
+        QStringLiteral("550 ") + QString(295, QLatin1Char('x')) + QStringLiteral("\U0001F600z");
+    ASSERT_TRUE(wide.at(299).isHighSurrogate());
+    EXPECT_EQ(FTPResponse(wide).ShownText(), wide.left(299) + QChar(0x2026));
+}

@@ -240,9 +240,12 @@ TEST_F(LocalTransfers, ADownloadSkipsANameWithALineBreakAndGoesOn)
     EXPECT_EQ(tree(copy.path()), (QStringList{"d/", "d/a.txt " + QString::fromLatin1(digest("a\n")),
                                               "d/e.txt " + QString::fromLatin1(digest("e\n")), "d/sub/",
                                               "d/sub/f.txt " + QString::fromLatin1(digest("f\n"))}));
+    // Both broken names are told, each on a line of its own with its break shown.
     ASSERT_TRUE(log.failure);
-    EXPECT_TRUE(log.failure->Message().contains(QStringLiteral("its name holds a line break")))
-        << log.failure->Message().toStdString();
+    QStringList told = log.failure->Message().split(QLatin1Char('\n'));
+    told.sort();
+    EXPECT_EQ(told, (QStringList{"\"/d/b\\nc.txt\" was not downloaded: its name holds a line break.",
+                                 "\"/d/b\\rd.txt\" was not downloaded: its name holds a line break."}));
     for (const QString& command : server.commands())
         EXPECT_FALSE(command.startsWith(QStringLiteral("RETR b"))) << command.toStdString();
     EXPECT_EQ(socket.CurrentDirectory(), QStringLiteral("/"));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,9 +58,10 @@ protected:
     }
 
     // Runs the queue to its end. Each action passes unless refuse says otherwise for its line;
-    // a refused rename is refused at "RNTO" (the server took the old name). A nested directory
-    // delete is one line, ended at its first step. Answers every line run, in order.
-    QStringList run(SiteUpload& queue, const std::function<bool(const QString&)>& refuse = {})
+    // a refused rename is refused at "RNTO" (the server took the old name); a refusal has the
+    // code given. A nested directory delete is one line, ended at its first step. Answers every
+    // line run, in order.
+    QStringList run(SiteUpload& queue, const std::function<bool(const QString&)>& refuse = {}, int code = 550)
     {
         QStringList lines;
         FTPStatus status;
@@ -81,7 +83,7 @@ protected:
             } else if (refuse && refuse(line)) {
                 if (dynamic_cast<RenameAction*>(action.get()))
                     action->SetState(QStringLiteral("RNTO"));
-                action->Fail(std::make_shared<FTPResponse>(550, QStringLiteral("Refused."), false));
+                action->Fail(std::make_shared<FTPResponse>(code, QStringLiteral("Refused."), false));
             }
             std::shared_ptr<FTPAction> next;
             if (!queue.ProcessAction(status, action, next))
@@ -161,6 +163,62 @@ TEST_F(SiteUploadTest, APageTheServerWillNotRenameOverStepsAsideForItsReplacemen
               QStringLiteral("1 of 3 files could not take the place of their pages on the server."));
     for (const QString& line : back)
         EXPECT_FALSE(line == QStringLiteral("delete file /site/c.js")) << "a page is never deleted";
+}
+
+TEST_F(SiteUploadTest, AServerThatRefusesHiddenNamesGetsVisibleOnesForTheWholeUpload)
+{
+    // As a host that denies every name starting with "." refuses it: at the store or the rename.
+    const auto hidden = [](const QString& line) {
+        return line.section(QLatin1Char(' '), -1).section(QLatin1Char('/'), -1).startsWith(QLatin1Char('.'));
+    };
+    SiteUpload queue(SiteUpload::BuiltFiles(built.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    EXPECT_EQ(run(queue, hidden),
+              (QStringList{"store /site/.a.htm.new", "store /site/a.htm.hvnew", "store /site/b.css.hvnew",
+                           "store /site/c.js.hvnew", "rename /site/a.htm.hvnew to /site/a.htm",
+                           "delete directory /site/b.css", "rename /site/b.css.hvnew to /site/b.css",
+                           "rename /site/c.js.hvnew to /site/c.js"}));
+    EXPECT_TRUE(queue.VisibleNames());
+    EXPECT_TRUE(queue.Succeeded());
+
+    // A page that must step aside does so under a visible name too.
+    SiteUpload aside(SiteUpload::BuiltFiles(built.path()), FTPListing(QStringLiteral("/site"), kSiteListing),
+                     QStringLiteral("/site"));
+    bool refused = false;
+    const QStringList lines = run(aside, [&](const QString& line) {
+        if (hidden(line))
+            return true;
+        if (refused || line != QStringLiteral("rename /site/c.js.hvnew to /site/c.js"))
+            return false;
+        return refused = true;
+    });
+    EXPECT_EQ(lines.mid(8),
+              (QStringList{"rename /site/c.js to /site/c.js.hvold", "rename /site/c.js.hvnew to /site/c.js",
+                           "delete file /site/c.js.hvold"}));
+    EXPECT_TRUE(aside.Succeeded());
+}
+
+TEST_F(SiteUploadTest, OnlyARefusalOfTheFirstHiddenNamesTurnsToVisibleOnes)
+{
+    struct Case
+    {
+        const char* refused; // the store refused
+        int code;
+        bool visible;
+    };
+    // A refusal after a hidden name was taken, or one that is not final, is the file's own failure.
+    for (const Case& c :
+         {Case{"store /site/.b.css.new", 550, false}, Case{"store /site/.a.htm.new", 451, false},
+          Case{"store /site/.a.htm.new", 553, true}}) {
+        SiteUpload queue(SiteUpload::BuiltFiles(built.path()),
+                         FTPListing(QStringLiteral("/site"), kSiteListing), QStringLiteral("/site"));
+        const QStringList lines = run(
+            queue, [&c](const QString& line) { return line == QLatin1String(c.refused); }, c.code);
+        const QStringList stores = lines.filter(QRegularExpression(QStringLiteral("^store ")));
+        EXPECT_EQ(queue.VisibleNames(), c.visible) << c.refused << ' ' << c.code;
+        EXPECT_EQ(queue.Succeeded(), c.visible) << c.refused << ' ' << c.code;
+        EXPECT_EQ(stores.size(), c.visible ? 4 : 3) << stores.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST_F(SiteUploadTest, AListingOfAnotherDirectoryReplacesNothing)

@@ -6,6 +6,7 @@
 #include "controls/ui/DesignFonts.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/WindowLayout.h"
+#include "controls/ui/cElidedLabel.h"
 #include "ftp/FTPSocket.h"
 #include "ftp/FTPSocketListener.h"
 #include "ftpmanager/FtpPageRules.h"
@@ -110,7 +111,7 @@ const QList<LayoutRow> kFtpLayout = {
     {"UpLevelButton", makeControl<AutoButton>,  {307, 14, 37, 22},   kLeftTop},
     {"pmListPath",    makeControl<QComboBox>,   {356, 14, 250, 22},  kLeftTop},
     {"bSetPath",      makeControl<QPushButton>, {80, 106, 60, 20},   kLeftTop, "Set Path"},
-    {"stStatus",      makeControl<QLabel>,      {27, 282, 203, 77},  kLeftTop},
+    {"stStatus",      makeControl<cElidedLabel>, {27, 282, 203, 77}, kLeftTop},
     {"bTest",         makeControl<QPushButton>, {717, 14, 113, 20},  Anchor::Top | Anchor::Right, "Test Auto Upload", {}, -1, LayoutRow::Hidden},
 };
 // clang-format on

@@ -161,7 +161,7 @@ QString ccFTP::FailedItems(const FTPQueue& queue)
 {
     QStringList lines;
     for (const std::shared_ptr<FTPResponse>& reply : queue.Errors())
-        lines.append(reply->Text());
+        lines.append(reply->ShownText());
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -260,7 +260,7 @@ void ccFTP::mySocket_AbortSuccess()
 void ccFTP::mySocket_LoginFailed(const std::shared_ptr<FTPResponse>& reply)
 {
     CloseProgress();
-    const QString text = reply ? reply->Text() : QString();
+    const QString text = reply ? reply->ShownText() : QString();
     ShowError(QStringLiteral("Login Failure"), text);
     EndAutomaticRun(QStringLiteral("the server refused the login: ") + text);
 }
@@ -283,7 +283,7 @@ void ccFTP::mySocket_ProtocolError(const std::shared_ptr<FTPResponse>& reply)
         myProgress->deleteLater();
         myProgress = nullptr;
     }
-    const QString text = reply ? reply->Text() : QString();
+    const QString text = reply ? reply->ShownText() : QString();
     ShowError(QStringLiteral("Protocol Error"), text);
     EndAutomaticRun(text);
 }

@@ -5,6 +5,7 @@
 #include "controls/ui/Listbox.h"
 #include "controls/ui/SmartSplitter.h"
 #include "controls/ui/WindowLayout.h"
+#include "controls/ui/cElidedLabel.h"
 #include "controls/ui/numberTextField.h"
 #include "mail/EmailSend.h"
 #include "mail/MailAddresses.h"
@@ -52,7 +53,7 @@ const QList<LayoutRow> kLayout = {
     {"pmAttach",             makeControl<QComboBox>,        {415, 170, 200, 20},      kLeftTop,       "None\nOverall Standings\nBrackets (picks)"},
     {"messageFld",           makeControl<QPlainTextEdit>,   {416, 201, 532, 390},     kAllEdges},
     {"mailToFld",            makeControl<QPlainTextEdit>,   {415, 44, 532, 79},       kLeftTopRight},
-    {"Content",              makeControl<QLabel>,           {508, 19, 302, 16},       kLeftTop},
+    {"Content",              makeControl<cElidedLabel>,     {508, 19, 302, 16},       kLeftTop},
     {"ef_top",               makeControl<numberTextField>,  {907, 170, 40, 20},       kRightTop,      "25", {}, -1, kHidden},
     {"st_top",               makeControl<QLabel>,           {832, 170, 67, 20},       kRightTop,      "Send top:", {}, -1, kHidden},
     {"ProgressBar1",         makeControl<QProgressBar>,     {502, 17, 120, 20},       kLeftTop,       {}, {}, -1, kHidden},

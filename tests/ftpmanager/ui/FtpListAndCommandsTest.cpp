@@ -260,6 +260,31 @@ TEST_F(FtpListTest, DownloadFetchesFilesAndFoldersButNoHostileName)
     EXPECT_TRUE(received(*server, QStringLiteral("RETR")).size() == 2);
 }
 
+TEST_F(FtpListTest, AFolderDownloadNamesEveryItemItLeavesOut)
+{
+    // Two names with a line break, one in a subfolder, beside files that do come.
+    serve(QStringLiteral("site/old/b\nc.txt"), "broken");
+    serve(QStringLiteral("site/old/deeper/d\re.txt"), "broken");
+    serve(QStringLiteral("site/old/deeper/f.txt"), "f");
+    ASSERT_TRUE(connectTo(*server, QStringLiteral("/site")));
+    selectRows({QStringLiteral("old")});
+    QTemporaryDir target;
+    choosers.folderAnswers = {target.path()};
+    page->DownloadFiles();
+    ASSERT_TRUE(waitFor([] { return !errorSheets().isEmpty(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(FileContents(QDir(target.path()).filePath(QStringLiteral("old/inner.txt"))),
+              QByteArray("inner"));
+    EXPECT_EQ(FileContents(QDir(target.path()).filePath(QStringLiteral("old/deeper/f.txt"))),
+              QByteArray("f"));
+    ASSERT_EQ(errorSheets().size(), 1);
+    const QString told = errorSheets().first()->MessageField()->text();
+    EXPECT_TRUE(told.contains(QStringLiteral("\"/site/old/b\\nc.txt\" was not downloaded")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\"/site/old/deeper/d\\re.txt\" was not downloaded")))
+        << told.toStdString();
+}
+
 } // namespace
 
 namespace {

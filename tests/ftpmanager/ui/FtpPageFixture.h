@@ -15,6 +15,7 @@
 #include "app/MenuItems.h"
 #include "controls/ui/AutoButton.h"
 #include "controls/ui/Listbox.h"
+#include "controls/ui/cElidedLabel.h"
 #include "ftp/FTPListing.h"
 #include "ftp/FTPSocket.h"
 #include "ftpmanager/ui/ErrorWin.h"

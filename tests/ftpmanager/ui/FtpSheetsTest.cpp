@@ -3,6 +3,7 @@
 
 #include "ftpmanager/ui/wPromptForName.h"
 
+#include <QHelpEvent>
 #include <QLocale>
 #include <QProgressBar>
 
@@ -94,6 +95,52 @@ TEST_F(FtpSheetsTest, TheErrorSheetClosesWithOkReturnOrEscape)
         QTest::keyClick(sheet, key);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(!sheet || !sheet->isVisible()) << key;
+    }
+}
+
+TEST_F(FtpSheetsTest, TheErrorSheetShowsAReasonWholeOrCutWithAllOfItAtHand)
+{
+    QStringList files;
+    for (int file = 1; file <= 10; ++file)
+        files.append(QStringLiteral("Report%1.htm: 550 Report%1.htm: Forbidden filename").arg(file));
+    struct Case
+    {
+        const char* what;
+        QString message;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a refused connection", QStringLiteral("Could not connect to 127.0.0.1:21022: Connection refused."),
+         true},
+        {"an upload report",
+         QStringLiteral(
+             "10 of 12 files could not be uploaded, so the site on the server was left as it was.\n\n") +
+             files.join(QLatin1Char('\n')),
+         true},
+        {"a server that never stops",
+         QStringLiteral("550 ") + QStringLiteral("Forbidden filename. ").repeated(200), false},
+    };
+    for (const Case& c : cases) {
+        QWidget parent;
+        parent.resize(900, 700);
+        QPointer<ErrorWin> sheet = new ErrorWin(&parent);
+        sheet->Set(&parent, QStringLiteral("Upload Failed"), c.message);
+        cElidedLabel* message = sheet->MessageField();
+        EXPECT_EQ(message->text(), c.message) << c.what;
+        // Shown whole: the label has the height its wrapped text needs.
+        EXPECT_EQ(message->heightForWidth(message->width()) <= message->height(), c.whole) << c.what;
+        EXPECT_EQ(message->Elided(), !c.whole) << c.what;
+        // The sheet stays a sheet, and its button stays below the text.
+        EXPECT_LE(sheet->width(), 600) << c.what;
+        EXPECT_LE(sheet->height(), 450) << c.what;
+        EXPECT_GE(sheet->OKButton()->y(), message->geometry().bottom()) << c.what;
+        if (!c.whole) {
+            EXPECT_TRUE(message->ShownText().endsWith(QChar(0x2026))) << c.what;
+            QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), message->mapToGlobal(QPoint(1, 1)));
+            QCoreApplication::sendEvent(message, &hover);
+            EXPECT_EQ(message->toolTip(), c.message) << c.what;
+        }
+        sheet->close();
     }
 }
 

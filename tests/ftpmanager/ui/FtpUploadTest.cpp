@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 namespace {
@@ -135,8 +136,40 @@ TEST_F(FtpUploadTest, AServerThatRefusesUploadsKeepsTheLiveSiteWhole)
     EXPECT_EQ(page->stStatus()->text(), runStatus(QStringLiteral("The automatic upload failed: ") + summary));
     ASSERT_EQ(errorSheets().size(), 1);
     EXPECT_EQ(errorSheets().first()->TitleField()->text(), QStringLiteral("Upload Failed"));
-    EXPECT_TRUE(errorSheets().first()->MessageField()->text().startsWith(summary));
-    EXPECT_TRUE(errorSheets().first()->MessageField()->text().contains(QStringLiteral(": 501 Refused")));
+    const QLabel* message = errorSheets().first()->MessageField();
+    EXPECT_TRUE(message->text().startsWith(summary));
+    // The sheet shows the whole of it: the reply and every file concerned.
+    for (const QString& name : pages)
+        EXPECT_TRUE(message->text().contains(name + QStringLiteral(": 501 Refused by the test server.")))
+            << name.toStdString();
+    EXPECT_LE(message->heightForWidth(message->width()), message->height()) << message->text().toStdString();
+}
+
+TEST_F(FtpUploadTest, AHostThatDeniesDotNamesGetsTheSiteUnderVisibleTemporaryNames)
+{
+    ASSERT_TRUE(openPage());
+    const QStringList pages = serveOldSite();
+    ASSERT_FALSE(pages.isEmpty());
+    LocalFtpServer server(root.path(), {QStringLiteral("--deny-dot-names")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    fillServer(server, QStringLiteral("/site"));
+    page->StartSession(true);
+    ASSERT_TRUE(automaticRunEnded());
+
+    EXPECT_TRUE(errorTexts().isEmpty()) << errorTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(page->stStatus()->text(), runStatus(ccFTP::UploadedText(QStringLiteral("/site"))));
+    EXPECT_EQ(digests(QDir(root.path()).filePath(QStringLiteral("site"))), builtSite())
+        << "every page replaced, no temporary file left";
+    // One hidden name was tried and refused; every file then went up visibly, and all were stored
+    // before the first took its page's place.
+    const QStringList stores = received(server, QStringLiteral("STOR"));
+    ASSERT_EQ(stores.size(), pages.size() + 1);
+    EXPECT_TRUE(stores.first().startsWith(QStringLiteral("STOR .")));
+    for (const QString& store : stores.mid(1))
+        EXPECT_TRUE(store.endsWith(QStringLiteral(".hvnew"))) << store.toStdString();
+    const QStringList commands = server.commands();
+    EXPECT_LT(commands.indexOf(stores.last()),
+              commands.indexOf(QRegularExpression(QStringLiteral("RNFR .*"))));
 }
 
 TEST_F(FtpUploadTest, AnUploadReplacesEachPageOnlyOnceEveryFileIsStored)
@@ -163,6 +196,22 @@ TEST_F(FtpUploadTest, AnUploadReplacesEachPageOnlyOnceEveryFileIsStored)
     EXPECT_EQ(received(server, QStringLiteral("STOR")).size(), pages.size());
     EXPECT_EQ(received(server, QStringLiteral("RNTO")).size(), pages.size());
     EXPECT_LT(lastStore, firstRename);
+    // Pages, style sheets and scripts go up as text, so the host writes its own line ends; the
+    // rest as bytes. Each store is sent under the type last set before it.
+    QString type;
+    int textStores = 0;
+    for (const QString& command : commands) {
+        if (command.startsWith(QStringLiteral("TYPE ")))
+            type = command;
+        if (!command.startsWith(QStringLiteral("STOR ")))
+            continue;
+        const QString name = command.mid(5);
+        const bool text =
+            QRegularExpression(QStringLiteral("\\.(htm|html|css|js)\\.new$")).match(name).hasMatch();
+        textStores += text ? 1 : 0;
+        EXPECT_EQ(type, text ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I")) << name.toStdString();
+    }
+    EXPECT_GT(textStores, 0);
     EXPECT_TRUE(received(server, QStringLiteral("DELE")).isEmpty());
     EXPECT_EQ(digests(QDir(root.path()).filePath(QStringLiteral("site"))), builtSite())
         << "every page replaced, no temporary file left";

@@ -8,17 +8,19 @@
 #include "EmailPageFixture.h"
 
 #include "controls/ui/Listbox.h"
-#include "reports/engine/ReportManager.h"
+#include "controls/ui/cElidedLabel.h"
 #include "mail/EmailSend.h"
 #include "mail/SmtpTransport.h"
 #include "mail/ui/ccEmailSettings.h"
 #include "mail/ui/dSMTP_Server.h"
+#include "reports/engine/ReportManager.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -472,6 +475,37 @@ TEST_F(SendingTest, XEndsASendAndTheNextSendSendsOnlyItsOwnMessage)
     ASSERT_FALSE(received.isEmpty());
     EXPECT_EQ(SmtpTestServer::strings(received.last()["rcpt_tos"]), QStringList({"second@x.com"}));
     EXPECT_LE(received.size(), 2);
+}
+
+TEST_F(SendingTest, AStatusLineTooLongForItsRoomIsCutWithTheWholeReasonAtHand)
+{
+    quint16 port = 0;
+    {
+        // A port that was just free: nothing listens there any more.
+        QTcpServer gone;
+        ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+        port = gone.serverPort();
+    }
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, port);
+    ccEmailManager* page = pageFor(file, QStringLiteral("cut.hvl"));
+    ASSERT_TRUE(page);
+    page->mailToFld()->setPlainText(QStringLiteral("bob@x.com"));
+    sendAndWait(page);
+    const QString cause = QStringLiteral("could not connect to 127.0.0.1:%1: Connection refused").arg(port);
+    QLabel* status = page->Content();
+    ASSERT_EQ(status->text(), QStringLiteral("Error occurred: ") + cause);
+    // The line shows what fits and says it was cut; the tool tip and the message hold it whole.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), status->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(status, &hover);
+    EXPECT_EQ(status->toolTip(), status->text());
+    const auto* cut = qobject_cast<cElidedLabel*>(status);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->ShownText().startsWith(QStringLiteral("Error occurred: could")))
+        << cut->ShownText().toStdString();
+    EXPECT_TRUE(cut->ShownText().endsWith(QChar(0x2026))) << cut->ShownText().toStdString();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("C") + cause.mid(1) + QLatin1Char('.'));
 }
 
 } // namespace
