@@ -67,7 +67,8 @@ struct Reply
     QString text;    // the page the server sent
     QString failure; // what went wrong, in words for the user; empty when answered
     // For TimedOut, NoAnswer and Refused: kCouldNotConnect when the server could not be reached
-    // or did not answer in time, otherwise the QNetworkReply::NetworkError that names the failure.
+    // (directly, no proxy between), otherwise the QNetworkReply::NetworkError that names the
+    // failure: a server that took the connection and then did not answer in time is a TimeoutError.
     int code = 0;
     bool ok() const { return outcome == Outcome::Answered; }
     // A page came back (a success, an error page, or one too large to read): its reader judges it.
@@ -86,10 +87,14 @@ inline constexpr int kCouldNotConnect = 103;
 bool IsOnline();
 void SetNetworkTest(std::function<bool()> test);
 
+// Milliseconds from any fixed start, never going back: what a request's time-out is measured by.
+using Clock = std::function<qint64()>;
+
 // One exchange with a server at a time, answered later as events on this thread: a page
 // (PageReceived, for every reply whose page() holds), or Error with the reply's code; progress
 // while the answer comes in. A new exchange, abort() and the object's end drop the one before,
-// which then reports nothing. A time-out of 0 waits as long as the network does.
+// which then reports nothing. A time-out of 0 waits as long as the network does; any other is
+// the most the whole exchange may take, redirects included, however the bytes trickle in.
 // The exchange is HTTP/1.1 on a socket of its own (TLS for https, an HTTP proxy where the pool
 // has one), read by HttpAnswer, so that the framing of every answer is checked here: the
 // network library of the platform takes an answer whose connection ends early as whole.
@@ -102,6 +107,9 @@ public:
     ~Request() override;
 
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // The clock the time-out is measured by; a steady clock of the machine unless given (tests
+    // give one they move themselves).
+    void setClock(Clock clock);
     // The form to the address (the data server's Url(path), or a server of the pool's own),
     // through the pool's proxy. Nothing is sent when the connection settings cannot be used, or
     // when the address is no web address.
@@ -128,6 +136,15 @@ private:
     void Finish(const Reply& reply);
     void Drop();
     void Report(const Reply& reply);
+    // The time-out: checked whenever bytes come and when the timer fires, which is set for the
+    // time the clock says is left.
+    bool PastDeadline() const;
+    void ArmLimit();
+    void TimeUp();
+    // Whether the server ended the connection as a sender does when done (its FIN), not with a
+    // reset; true where the platform cannot tell.
+    bool EndedOrderly() const;
+    void Unwatch();
 
     QPointer<QTcpSocket> m_socket;
     std::optional<HttpAnswer> m_answer;
@@ -138,6 +155,11 @@ private:
     QByteArray m_form; // the form posted
     int m_redirects = 0;
     QTimer m_limit;
+    Clock m_clock;
+    qint64 m_deadline = -1; // by m_clock; -1: none
+    bool m_connected = false; // the connection (to the server, or to the proxy) was made
+    bool m_reset = false;     // the connection ended in a reset
+    int m_watch = -1; // a second descriptor of the connection, to read how it ended once the socket has let go
     QString m_server;
     int m_timeoutMs = 0;
 };
