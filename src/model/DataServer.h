@@ -59,8 +59,10 @@ QByteArray FormData(const FormFields& fields);
 struct Reply
 {
     // Answered: a success (2xx) that came whole. A redirect to another host is not followed and
-    // is an HttpError. An answer cut short (the connection closed before its announced length or
-    // its last chunk) is NoAnswer: what came of it is never read.
+    // is an HttpError, as is a 304. An answer cut short (the connection closed before its
+    // announced length or its last chunk, or ended in a reset or a socket error, whatever the
+    // framing) is NoAnswer: what came of it is never read. So is an answer in a coding the client
+    // does not undo, or whose header fields run past their limit.
     enum class Outcome { Answered, HttpError, TimedOut, NoAnswer, TooLarge, Refused };
     Outcome outcome = Outcome::NoAnswer;
     int status = 0;  // the HTTP status, 0 when none came
@@ -79,8 +81,13 @@ struct Reply
 };
 
 // The error code of a server that could not be reached (no such host, connection refused, no
-// answer in time).
+// connection in time).
 inline constexpr int kCouldNotConnect = 103;
+
+// What a window says of a failed exchange: its own sentence for a server that could not be
+// reached, followed by the client's words; for any other failure the client's words, which say
+// more than its error code would.
+QString FailureText(const Reply& reply, const QString& couldNotConnect);
 
 // Whether the machine has a network connection, as the platform reports it; true while the
 // platform cannot tell. Tests replace the test (an empty one puts the platform's back).
@@ -137,7 +144,7 @@ private:
     void Drop();
     void Report(const Reply& reply);
     // The time-out: checked whenever bytes come and when the timer fires, which is set for the
-    // time the clock says is left.
+    // time the clock says is left, at most a second.
     bool PastDeadline() const;
     void ArmLimit();
     void TimeUp();

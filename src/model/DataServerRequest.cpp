@@ -12,7 +12,6 @@
 #include <QTcpSocket>
 
 #include <algorithm>
-#include <limits>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -134,8 +133,11 @@ bool Request::PastDeadline() const
 
 void Request::ArmLimit()
 {
+    // The clock is looked at again at least once a second: a clock given to the request need not
+    // run with the timer.
+    constexpr qint64 kClockCheckMs = 1000;
     if (m_deadline >= 0)
-        m_limit.start(int(std::clamp<qint64>(m_deadline - m_clock(), 0, std::numeric_limits<int>::max())));
+        m_limit.start(int(std::clamp<qint64>(m_deadline - m_clock(), 0, kClockCheckMs)));
 }
 
 void Request::TimeUp()

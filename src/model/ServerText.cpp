@@ -17,7 +17,10 @@ QString WithReason(const QString& sentence, const QString& reason)
 {
     if (reason.isEmpty())
         return sentence;
-    return sentence + QLatin1Char(' ') + Shown(reason);
+    // A sentence written without its full stop is continued by its reason.
+    const bool ended = sentence.endsWith(QLatin1Char('.')) || sentence.endsWith(QLatin1Char('!')) ||
+                       sentence.endsWith(QLatin1Char('?'));
+    return sentence + (ended ? QStringLiteral(" ") : QStringLiteral(": ")) + Shown(reason);
 }
 
 } // namespace ServerText

@@ -14,8 +14,8 @@ inline constexpr qsizetype kMostShown = 300;
 // "..." as cut.
 QString Shown(const QString& text);
 
-// The system's own sentence followed by why it happened, in words, as the client gave them;
-// the sentence alone when there is no reason.
+// The system's own sentence followed by why it happened, in words, as the client gave them (after
+// a colon where the sentence has no full stop); the sentence alone when there is no reason.
 QString WithReason(const QString& sentence, const QString& reason);
 
 } // namespace ServerText

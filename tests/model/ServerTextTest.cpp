@@ -21,4 +21,6 @@ TEST(ServerTextTest, ATextIsCutAfterTheMostShownAndNeverInsideACharacter)
     EXPECT_EQ(ServerText::WithReason(QStringLiteral("File was not found."), QString()), QStringLiteral("File was not found."));
     EXPECT_EQ(ServerText::WithReason(QStringLiteral("File was not found."), long_),
               QStringLiteral("File was not found. ") + ServerText::Shown(long_));
+    EXPECT_EQ(ServerText::WithReason(QStringLiteral("Could not download results file"), QStringLiteral("Why.")),
+              QStringLiteral("Could not download results file: Why."));
 }
