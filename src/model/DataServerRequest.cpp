@@ -277,9 +277,10 @@ void Request::Send()
     connect(socket, &QAbstractSocket::readyRead, this, &Request::Readable);
     connect(socket, &QAbstractSocket::disconnected, this, &Request::Closed);
     connect(socket, &QAbstractSocket::errorOccurred, this, &Request::SocketFailed);
-    connect(socket, &QAbstractSocket::connected, this, [this] { m_connected = true; });
     if (tls) {
         auto* ssl = static_cast<QSslSocket*>(socket);
+        // Reached once connected, though the request waits for the handshake.
+        connect(ssl, &QAbstractSocket::connected, this, [this] { m_connected = true; });
         connect(ssl, &QSslSocket::encrypted, this, &Request::Connected);
         ssl->connectToHostEncrypted(m_url.host(), portOf(m_url));
     } else {
