@@ -1,7 +1,8 @@
 // The online entry database's replies and the team files list over any text: the listing read
-// into rows of seven cells, one per record, the password reply's manager ID, and the team files
-// list read into pairs only when it names both brackets. The bytes come over HTTP first, whole,
-// chunked or cut short: only a whole reply is read, and as it was sent.
+// into rows of seven cells, one per record (pieces that cannot be read, one after another, as
+// one), the password reply's manager ID, and the team files list read into pairs only when it
+// names both brackets. The bytes come over HTTP first, whole, chunked or cut short: only a whole
+// reply is read, and as it was sent.
 #include "FuzzFramedReply.h"
 #include "FuzzSupport.h"
 
@@ -23,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const OnlineDatabase::Verdict verdict = OnlineDatabase::Judge(text);
     int columns = -1;
     const QList<QStringList> rows = OnlineDatabase::ReadRows(text, &columns);
-    if (rows.size() != text.count(QLatin1String("</row>"), Qt::CaseInsensitive))
-        __builtin_trap(); // one row per record
+    // One row per record; pieces that cannot be read one after another are one row.
+    const qsizetype records = text.count(QLatin1String("</row>"), Qt::CaseInsensitive);
+    if (rows.size() > records || (records > 0 && rows.isEmpty()))
+        __builtin_trap();
     if (verdict == OnlineDatabase::Verdict::Rows && rows.isEmpty())
         __builtin_trap();
     for (const QStringList& row : rows) {

@@ -4,6 +4,7 @@
 #include "model/EntryClass.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
+#include "model/ServerText.h"
 #include "pool/PoolDocument.h"
 
 #include <QStringList>
@@ -40,10 +41,12 @@ Outcome Upload_Results(const PoolDocument& pool, int timeoutMs)
 {
     const DataServer::Reply reply = DataServer::PostForm(pool.fc(), kPath, FormFields(pool), timeoutMs);
     if (!reply.ok())
-        return {QStringLiteral("The results could not be uploaded."), reply.failure};
+        return {QStringLiteral("The results could not be uploaded."), ServerText::Shown(reply.failure)};
     if (reply.text.trimmed().isEmpty())
         return {QStringLiteral("The results were sent, but the data server's answer was empty."), QString()};
-    return {reply.text, QString()};
+    // A message box lays out every character it is given: the answer is shown as far as a
+    // message can hold it.
+    return {ServerText::Shown(reply.text), QString()};
 }
 
 } // namespace ResultsUpload

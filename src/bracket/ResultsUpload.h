@@ -33,7 +33,8 @@ QString ResultsName(const FileClass& poolStore);
 // The form: "resultsName" and "resultsValue".
 DataServer::FormFields FormFields(const PoolDocument& pool);
 
-// What the user is told afterwards: the server's answer as it came, or what failed.
+// What the user is told afterwards: the server's answer as it came (its first few hundred
+// characters), or what failed.
 struct Outcome
 {
     QString message;

@@ -15,18 +15,75 @@ namespace {
 const QString kDatabasePath = QStringLiteral("/php/database/");
 const QString kMarker = QStringLiteral("Harborvale Brackets Query");
 const QString kRowEnd = QStringLiteral("</row>");
+const QLatin1String kRowStart("<row>");
 
-// The text between the first <tag> and the next </tag>, without regard to letter case; empty
-// when either is missing.
-QStringView tagValue(QStringView text, const QString& tag)
+// "<tag>" and "</tag>" of each column.
+QStringList tagsOf(const QString& before)
 {
-    const QString opening = QLatin1Char('<') + tag + QLatin1Char('>');
-    const qsizetype start = text.indexOf(opening, 0, Qt::CaseInsensitive);
+    QStringList tags;
+    for (const QString& tag : kTags)
+        tags.append(before + tag + QLatin1Char('>'));
+    return tags;
+}
+const QStringList kOpenings = tagsOf(QStringLiteral("<"));
+const QStringList kClosings = tagsOf(QStringLiteral("</"));
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// One stretch of the listing up to a "</row>", read as one record.
+struct Record
+{
+    bool readable = false; // a "<row>" and nothing after it but fields, each once
+    QStringList cells = QStringList(kTags.size());
+    unsigned tags = 0;     // a bit for each field it holds, by column
+    int fields = 0;
+    QString leadingID;     // its row ID when that is its first field, written before any value sent in
+};
+
+// A record reads as the database writes one: after "<row>", fields and blanks only, each field
+// "<tag>value</tag>" once, its value running to its own closing tag. A tag anywhere else is part
+// of a value or makes the record unreadable, so a value that holds tags (a name typed with them)
+// can neither fill another field nor start a row; one that holds a row's opening is unreadable.
+Record readRecord(QStringView piece)
+{
+    Record record;
+    const qsizetype start = piece.indexOf(kRowStart, 0, Qt::CaseInsensitive);
     if (start < 0)
-        return {};
-    const qsizetype from = start + opening.size();
-    const qsizetype end = text.indexOf(QStringLiteral("</") + tag + QLatin1Char('>'), from, Qt::CaseInsensitive);
-    return end < 0 ? text.mid(from) : text.mid(from, end - from);
+        return record;
+    const QStringView text = piece.mid(start + kRowStart.size());
+    qsizetype at = 0;
+    for (;;) {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        if (at == text.size()) {
+            record.readable = true;
+            return record;
+        }
+        int column = -1;
+        for (int i = 0; i < kOpenings.size() && column < 0; ++i) {
+            if (text.mid(at).startsWith(kOpenings[i], Qt::CaseInsensitive))
+                column = i;
+        }
+        if (column < 0 || (record.tags & (1u << column)))
+            return record;
+        const qsizetype from = at + kOpenings[column].size();
+        const QString& closing = kClosings[column];
+        const qsizetype end = text.indexOf(closing, from, Qt::CaseInsensitive);
+        if (end < 0)
+            return record;
+        const QStringView value = text.mid(from, end - from);
+        if (value.contains(kRowStart, Qt::CaseInsensitive))
+            return record;
+        if (record.fields == 0 && column == kIdColumn)
+            record.leadingID = value.toString();
+        record.cells[column] = value.toString();
+        record.tags |= 1u << column;
+        ++record.fields;
+        at = end + closing.size();
+    }
 }
 
 } // namespace
@@ -61,21 +118,37 @@ QList<QStringList> ReadRows(const QString& reply, int* columns)
 {
     // Split once: each piece before a "</row>" holds one record after its "<row>".
     const QList<QStringView> pieces = QStringView(reply).split(kRowEnd, Qt::KeepEmptyParts, Qt::CaseInsensitive);
-    QList<QStringList> rows;
-    rows.reserve(pieces.size());
+    QList<Record> records;
+    records.reserve(pieces.size());
+    unsigned listed = 0; // every field the readable records hold
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
-        const QStringView piece = pieces.at(i);
-        const qsizetype open = piece.indexOf(QLatin1String("<row>"), 0, Qt::CaseInsensitive);
-        const QStringView record = open < 0 ? QStringView() : piece.mid(open + 5);
-        // A record shorter than "</" counts -1 occurrences, as does a null one: no columns.
-        if (i == 0 && columns)
-            *columns = open < 0 ? 0 : int(std::clamp<qsizetype>(record.count(QLatin1String("</")), 0, kTags.size()));
-        QStringList cells;
-        cells.reserve(kTags.size());
-        for (const QString& tag : kTags)
-            cells.append(tagValue(record, tag).toString());
-        rows.append(cells);
+        records.append(readRecord(pieces.at(i)));
+        if (records.last().readable)
+            listed |= records.last().tags;
     }
+    // The database writes the same fields in every row: a record without some of them is the
+    // piece of a row that a value cut with its own "</row>".
+    for (Record& record : records)
+        record.readable = record.readable && record.tags == listed;
+
+    QList<QStringList> rows;
+    rows.reserve(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const Record& record = records.at(i);
+        if (record.readable) {
+            rows.append(record.cells);
+            continue;
+        }
+        // The pieces that cannot be read in a row are one row that cannot be read: listed with
+        // nothing to import, under its own ID when the database wrote that first.
+        QStringList cells(kTags.size());
+        cells[kIdColumn] = record.leadingID;
+        rows.append(cells);
+        while (i + 1 < records.size() && !records.at(i + 1).readable)
+            ++i;
+    }
+    if (columns)
+        *columns = records.isEmpty() || !records.first().readable ? 0 : records.first().fields;
     return rows;
 }
 
@@ -119,7 +192,9 @@ std::optional<int> RowID(const QString& cell)
             return std::nullopt;
     }
     const qint64 value = text.toLongLong();
-    if (value < 1 || value > std::numeric_limits<int>::max())
+    // The largest Int32 leaves no ID above it: as the last imported it would hold back every
+    // row that comes later.
+    if (value < 1 || value >= std::numeric_limits<int>::max())
         return std::nullopt;
     return int(value);
 }

@@ -49,7 +49,11 @@ enum class Verdict {
 Verdict Judge(const QString& reply);
 
 // The rows of a reply, each the seven cells of kTags (empty where a tag is missing), read with
-// one pass over the reply; columns is the tag count of the first record, at most 7.
+// one pass over the reply; columns is the field count of the first record, at most 7. A record
+// holds fields only, each "<tag>value</tag>" once, a value running to its own closing tag,
+// and the fields every other record holds. Pieces of the reply that cannot be read so, one after
+// another (a row whose values hold tags, "</row>" and "<row>" among them), are one row with
+// nothing to import, listed under its row ID when that is its first field.
 QList<QStringList> ReadRows(const QString& reply, int* columns = nullptr);
 
 // An import's rows, in list order: each row's ID cell and bracket data.
@@ -68,13 +72,14 @@ struct Import
 // Reads a row's blocks into entries; throws when it cannot.
 using BlockReader = std::function<QList<std::shared_ptr<EntryClass>>(const QString& data)>;
 // Reads every row that is a web entry with the block reader (WebEntries::ReadBlocks unless
-// given); with newOnly only those whose ID is above lastImported. A row whose ID is no whole
-// number from 1 to the largest the pool keeps (RowID), that the reader cannot read, or that
-// gives no entry, counts as invalid: its ID never raises the last imported.
+// given); with newOnly only those whose ID is above lastImported. A row whose ID is refused
+// (RowID), that the reader cannot read, or that gives no entry, counts as invalid: its ID never
+// raises the last imported.
 Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, const BlockReader& reader = {});
 
-// A row's ID as the database hands them out: a whole number from 1 to the largest Int32, blanks
-// around it aside; nothing for any other text.
+// A row's ID as the database hands them out: a whole number from 1 to one below the largest
+// Int32, blanks around it aside; nothing for any other text. The largest is refused: no row
+// could come after it, so "Import New Only" would skip every later row.
 std::optional<int> RowID(const QString& cell);
 
 // "rowsToDelete": the IDs of the selected rows from the last in list order to the first.

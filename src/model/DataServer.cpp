@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
+#include "model/ServerText.h"
 
 #include <QEventLoop>
 #include <QNetworkInformation>
@@ -96,6 +97,15 @@ bool IsOnline()
 void SetNetworkTest(std::function<bool()> test)
 {
     networkTest() = std::move(test);
+}
+
+QString FailureText(const Reply& reply, const QString& couldNotConnect)
+{
+    if (reply.code == kCouldNotConnect)
+        return ServerText::WithReason(couldNotConnect, reply.failure);
+    if (!reply.failure.isEmpty())
+        return ServerText::Shown(reply.failure);
+    return QStringLiteral("Error code ") + QString::number(reply.code) + QStringLiteral(" has occurred.");
 }
 
 Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs)

@@ -59,15 +59,18 @@ QByteArray FormData(const FormFields& fields);
 struct Reply
 {
     // Answered: a success (2xx) that came whole. A redirect to another host is not followed and
-    // is an HttpError. An answer cut short (the connection closed before its announced length or
-    // its last chunk) is NoAnswer: what came of it is never read.
+    // is an HttpError, as is a 304. An answer cut short (the connection closed before its
+    // announced length or its last chunk, or ended in a reset or a socket error, whatever the
+    // framing) is NoAnswer: what came of it is never read. So is an answer in a coding the client
+    // does not undo, or whose header fields run past their limit.
     enum class Outcome { Answered, HttpError, TimedOut, NoAnswer, TooLarge, Refused };
     Outcome outcome = Outcome::NoAnswer;
     int status = 0;  // the HTTP status, 0 when none came
     QString text;    // the page the server sent
     QString failure; // what went wrong, in words for the user; empty when answered
     // For TimedOut, NoAnswer and Refused: kCouldNotConnect when the server could not be reached
-    // or did not answer in time, otherwise the QNetworkReply::NetworkError that names the failure.
+    // (directly, no proxy between), otherwise the QNetworkReply::NetworkError that names the
+    // failure: a server that took the connection and then did not answer in time is a TimeoutError.
     int code = 0;
     bool ok() const { return outcome == Outcome::Answered; }
     // A page came back (a success, an error page, or one too large to read): its reader judges it.
@@ -78,18 +81,27 @@ struct Reply
 };
 
 // The error code of a server that could not be reached (no such host, connection refused, no
-// answer in time).
+// connection in time).
 inline constexpr int kCouldNotConnect = 103;
+
+// What a window says of a failed exchange: its own sentence for a server that could not be
+// reached, followed by the client's words; for any other failure the client's words, which say
+// more than its error code would.
+QString FailureText(const Reply& reply, const QString& couldNotConnect);
 
 // Whether the machine has a network connection, as the platform reports it; true while the
 // platform cannot tell. Tests replace the test (an empty one puts the platform's back).
 bool IsOnline();
 void SetNetworkTest(std::function<bool()> test);
 
+// Milliseconds from any fixed start, never going back: what a request's time-out is measured by.
+using Clock = std::function<qint64()>;
+
 // One exchange with a server at a time, answered later as events on this thread: a page
 // (PageReceived, for every reply whose page() holds), or Error with the reply's code; progress
 // while the answer comes in. A new exchange, abort() and the object's end drop the one before,
-// which then reports nothing. A time-out of 0 waits as long as the network does.
+// which then reports nothing. A time-out of 0 waits as long as the network does; any other is
+// the most the whole exchange may take, redirects included, however the bytes trickle in.
 // The exchange is HTTP/1.1 on a socket of its own (TLS for https, an HTTP proxy where the pool
 // has one), read by HttpAnswer, so that the framing of every answer is checked here: the
 // network library of the platform takes an answer whose connection ends early as whole.
@@ -102,6 +114,9 @@ public:
     ~Request() override;
 
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // The clock the time-out is measured by; a steady clock of the machine unless given (tests
+    // give one they move themselves).
+    void setClock(Clock clock);
     // The form to the address (the data server's Url(path), or a server of the pool's own),
     // through the pool's proxy. Nothing is sent when the connection settings cannot be used, or
     // when the address is no web address.
@@ -128,6 +143,15 @@ private:
     void Finish(const Reply& reply);
     void Drop();
     void Report(const Reply& reply);
+    // The time-out: checked whenever bytes come and when the timer fires, which is set for the
+    // time the clock says is left, at most a second.
+    bool PastDeadline() const;
+    void ArmLimit();
+    void TimeUp();
+    // Whether the server ended the connection as a sender does when done (its FIN), not with a
+    // reset; true where the platform cannot tell.
+    bool EndedOrderly() const;
+    void Unwatch();
 
     QPointer<QTcpSocket> m_socket;
     std::optional<HttpAnswer> m_answer;
@@ -138,6 +162,11 @@ private:
     QByteArray m_form; // the form posted
     int m_redirects = 0;
     QTimer m_limit;
+    Clock m_clock;
+    qint64 m_deadline = -1; // by m_clock; -1: none
+    bool m_connected = false; // the connection (to the server, or to the proxy) was made
+    bool m_reset = false;     // the connection ended in a reset
+    int m_watch = -1; // a second descriptor of the connection, to read how it ended once the socket has let go
     QString m_server;
     int m_timeoutMs = 0;
 };

@@ -4,10 +4,22 @@
 
 #include "model/FileClass.h"
 #include "model/Globals.h"
+#include "model/ServerText.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSslSocket>
 #include <QTcpSocket>
+
+#include <algorithm>
+
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace DataServer {
 
@@ -19,14 +31,34 @@ QString seconds(int milliseconds)
            (milliseconds == 1000 ? QStringLiteral(" second") : QStringLiteral(" seconds"));
 }
 
-// Who did not answer, in words for the user.
+// Who did not answer, in words for the user. A name and password written into an address are
+// never shown.
 QString serverName(const QUrl& url)
 {
     const QString address = Address();
     if (url.toString().startsWith(address))
-        return QStringLiteral("The data server (") + address + QLatin1Char(')');
+        return QStringLiteral("The data server (") + QUrl(address).toString(QUrl::RemoveUserInfo) + QLatin1Char(')');
     return QStringLiteral("The server (") + url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo) +
            QLatin1Char(')');
+}
+
+qint64 steadyClock()
+{
+    static QElapsedTimer started;
+    if (!started.isValid())
+        started.start();
+    return started.elapsed();
+}
+
+// A transfer coding or content coding that leaves the bytes as they are.
+bool onlyIdentity(const QByteArray& codings)
+{
+    for (const QByteArray& coding : codings.split(',')) {
+        const QByteArray trimmed = coding.trimmed();
+        if (!trimmed.isEmpty() && trimmed.compare("identity", Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
 }
 
 bool secure(const QUrl& url)
@@ -78,16 +110,55 @@ QNetworkReply::NetworkError networkError(QAbstractSocket::SocketError error, boo
 
 } // namespace
 
-Request::Request(QObject* parent) : QObject(parent)
+Request::Request(QObject* parent) : QObject(parent), m_clock(steadyClock)
 {
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this, [this] {
-        Reply reply;
-        reply.outcome = Reply::Outcome::TimedOut;
-        reply.code = kCouldNotConnect;
-        reply.failure = m_server + QStringLiteral(" did not answer within ") + seconds(m_timeoutMs) + QLatin1Char('.');
-        Finish(reply);
+        if (PastDeadline())
+            TimeUp();
+        else
+            ArmLimit();
     });
+}
+
+void Request::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(steadyClock);
+}
+
+bool Request::PastDeadline() const
+{
+    return m_deadline >= 0 && m_clock() >= m_deadline;
+}
+
+void Request::ArmLimit()
+{
+    // The clock is looked at again at least once a second: a clock given to the request need not
+    // run with the timer.
+    constexpr qint64 kClockCheckMs = 1000;
+    if (m_deadline >= 0)
+        m_limit.start(int(std::clamp<qint64>(m_deadline - m_clock(), 0, kClockCheckMs)));
+}
+
+void Request::TimeUp()
+{
+    Reply reply;
+    reply.outcome = Reply::Outcome::TimedOut;
+    const bool viaProxy = m_proxy.type() == QNetworkProxy::HttpProxy;
+    if (m_connected) {
+        // Reached, and then silent: no failure to connect.
+        reply.code = int(viaProxy ? QNetworkReply::ProxyTimeoutError : QNetworkReply::TimeoutError);
+        reply.failure = m_server + QStringLiteral(" did not answer within ") + seconds(m_timeoutMs) + QLatin1Char('.');
+    } else if (viaProxy) {
+        reply.code = int(QNetworkReply::ProxyTimeoutError);
+        reply.failure = QStringLiteral("The proxy (") + m_proxy.hostName() + QLatin1Char(':') +
+                        QString::number(m_proxy.port()) + QStringLiteral(") could not be reached within ") +
+                        seconds(m_timeoutMs) + QLatin1Char('.');
+    } else {
+        reply.code = kCouldNotConnect;
+        reply.failure = m_server + QStringLiteral(" could not be reached within ") + seconds(m_timeoutMs) + QLatin1Char('.');
+    }
+    Finish(reply);
 }
 
 Request::~Request()
@@ -98,12 +169,14 @@ Request::~Request()
 void Request::abort()
 {
     m_limit.stop();
+    m_deadline = -1;
     Drop();
 }
 
 void Request::Drop()
 {
     m_answer.reset();
+    Unwatch();
     if (QTcpSocket* socket = m_socket.data()) {
         m_socket = nullptr;
         socket->disconnect(this);
@@ -112,13 +185,35 @@ void Request::Drop()
     }
 }
 
+void Request::Unwatch()
+{
+#if defined(Q_OS_LINUX)
+    if (m_watch >= 0)
+        ::close(m_watch);
+#endif
+    m_watch = -1;
+}
+
+bool Request::EndedOrderly() const
+{
+#if defined(Q_OS_LINUX)
+    // The socket reports a reset as it reports the server's close; the connection itself still
+    // knows: a close leaves it waiting for this side's (CLOSE_WAIT), a reset ends it at once.
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (m_watch >= 0 && ::getsockopt(m_watch, IPPROTO_TCP, TCP_INFO, &info, &size) == 0)
+        return info.tcpi_state == TCP_CLOSE_WAIT;
+#endif
+    return true;
+}
+
 bool Request::Prepare(const FileClass& poolStore, const QUrl& url)
 {
     abort();
     m_server = serverName(url);
     // A network library would open other kinds of address (a file, even one that never ends) itself.
     if (!IsWebAddress(url)) {
-        Refuse(QStringLiteral("\u201C") + url.toString() +
+        Refuse(QStringLiteral("\u201C") + ServerText::Shown(url.toString(QUrl::RemoveUserInfo)) +
                    QStringLiteral("\u201D is not a web address (http or https). Nothing was asked of it."),
                int(QNetworkReply::ProtocolUnknownError));
         return false;
@@ -131,6 +226,8 @@ bool Request::Prepare(const FileClass& poolStore, const QUrl& url)
     m_proxy = Proxy(poolStore);
     m_url = url;
     m_redirects = 0;
+    if (m_timeoutMs > 0)
+        m_deadline = m_clock() + m_timeoutMs;
     return true;
 }
 
@@ -166,6 +263,8 @@ void Request::Send()
 {
     Drop();
     m_answer.emplace(kMostAnswerBytes);
+    m_connected = false;
+    m_reset = false;
     const bool tls = secure(m_url);
     const bool viaProxy = m_proxy.type() == QNetworkProxy::HttpProxy;
     // A plain address goes to the proxy whole; a secure one through a tunnel the proxy opens.
@@ -180,6 +279,8 @@ void Request::Send()
     connect(socket, &QAbstractSocket::errorOccurred, this, &Request::SocketFailed);
     if (tls) {
         auto* ssl = static_cast<QSslSocket*>(socket);
+        // Reached once connected, though the request waits for the handshake.
+        connect(ssl, &QAbstractSocket::connected, this, [this] { m_connected = true; });
         connect(ssl, &QSslSocket::encrypted, this, &Request::Connected);
         ssl->connectToHostEncrypted(m_url.host(), portOf(m_url));
     } else {
@@ -189,12 +290,17 @@ void Request::Send()
         else
             socket->connectToHost(m_url.host(), portOf(m_url));
     }
-    if (m_timeoutMs > 0 && !m_limit.isActive())
-        m_limit.start(m_timeoutMs);
+    ArmLimit();
 }
 
 void Request::Connected()
 {
+    m_connected = true;
+#if defined(Q_OS_LINUX)
+    Unwatch();
+    if (m_socket->socketDescriptor() >= 0)
+        m_watch = ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+#endif
     QByteArray target;
     if (m_throughProxy) {
         target = m_url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
@@ -230,6 +336,11 @@ void Request::Readable()
         }
         if (m_answer->state() == HttpAnswer::State::Body)
             emit ReceiveProgress(m_answer->body().size(), m_answer->announced());
+        // However the bytes trickle in, the time the exchange may take stays what it was.
+        if (m_socket && m_answer && PastDeadline()) {
+            TimeUp();
+            return;
+        }
     }
 }
 
@@ -239,7 +350,13 @@ void Request::Closed()
     Readable();
     if (!m_socket || !m_answer)
         return;
-    m_answer->Closed();
+    // An answer framed by the connection's end is whole only when the server closed it.
+    if (EndedOrderly()) {
+        m_answer->Closed();
+    } else {
+        m_reset = true;
+        m_answer->Broken();
+    }
     Answered();
 }
 
@@ -283,9 +400,24 @@ void Request::Answered()
         reply.outcome = Reply::Outcome::NoAnswer;
         reply.code = int(m_throughProxy && !answer.begun() ? QNetworkReply::ProxyConnectionClosedError
                                                             : QNetworkReply::RemoteHostClosedError);
-        reply.failure = m_server + (answer.begun() ? QStringLiteral(" closed the connection before the whole answer "
-                                                                    "had come; what came was not used.")
-                                                   : QStringLiteral(" closed the connection without answering."));
+        reply.failure =
+            m_server + (m_reset ? QStringLiteral(" reset the connection") : QStringLiteral(" closed the connection")) +
+            (answer.begun() ? QStringLiteral(" before the whole answer had come; what came was not used.")
+                            : QStringLiteral(" without answering."));
+        break;
+    case HttpAnswer::State::HeadTooLong:
+        reply.outcome = Reply::Outcome::NoAnswer;
+        reply.code = int(QNetworkReply::ProtocolFailure);
+        reply.failure = m_server + QStringLiteral(" sent header fields of more than ") +
+                        QString::number(HttpAnswer::kMostHeadBytes / 1024) +
+                        QStringLiteral(" KB, which were not read.");
+        break;
+    case HttpAnswer::State::Encoded:
+        reply.outcome = Reply::Outcome::NoAnswer;
+        reply.code = int(QNetworkReply::ProtocolFailure);
+        reply.failure = m_server + QStringLiteral(" sent its answer encoded (") +
+                        ServerText::Shown(QString::fromLatin1(answer.headerList("Transfer-Encoding"))) +
+                        QStringLiteral("), which was not asked for; it was not read.");
         break;
     case HttpAnswer::State::Malformed:
         reply.outcome = Reply::Outcome::NoAnswer;
@@ -293,12 +425,20 @@ void Request::Answered()
         reply.failure = m_server + QStringLiteral(" sent something that is no HTTP answer, which was not used.");
         break;
     case HttpAnswer::State::Whole: {
-        const QByteArray encoding = answer.header("Content-Encoding");
-        if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0) {
+        const QByteArray encoding = answer.headerList("Content-Encoding");
+        if (!onlyIdentity(encoding)) {
             reply.outcome = Reply::Outcome::NoAnswer;
             reply.code = int(QNetworkReply::ProtocolFailure);
-            reply.failure = m_server + QStringLiteral(" sent its answer encoded (") + QString::fromLatin1(encoding) +
+            reply.failure = m_server + QStringLiteral(" sent its answer encoded (") +
+                            ServerText::Shown(QString::fromLatin1(encoding)) +
                             QStringLiteral("), which was not asked for; it was not read.");
+            break;
+        }
+        if (reply.status == 304) {
+            // No request here asks whether a page changed: "not modified" brings no page.
+            reply.outcome = Reply::Outcome::HttpError;
+            reply.failure = m_server + QStringLiteral(" answered HTTP 304 (Not Modified) without a page, which was "
+                                                      "not asked for.");
             break;
         }
         if (reply.status >= 300 && reply.status < 400) {
@@ -315,7 +455,7 @@ void Request::Answered()
             break;
         }
         reply.outcome = Reply::Outcome::HttpError;
-        const QString phrase = QString::fromLatin1(answer.reason());
+        const QString phrase = ServerText::Shown(QString::fromLatin1(answer.reason()));
         reply.failure = m_server + QStringLiteral(" answered with HTTP error ") + QString::number(reply.status) +
                         (phrase.isEmpty() ? QString() : QStringLiteral(" (") + phrase + QLatin1Char(')')) +
                         QLatin1Char('.');

@@ -39,6 +39,16 @@ QByteArray HttpAnswer::header(QByteArrayView name) const
     return {};
 }
 
+QByteArray HttpAnswer::headerList(QByteArrayView name) const
+{
+    QByteArrayList values;
+    for (const auto& [field, value] : m_headers) {
+        if (field.compare(name, Qt::CaseInsensitive) == 0 && !value.isEmpty())
+            values.append(value);
+    }
+    return values.join(", ");
+}
+
 void HttpAnswer::Received(QByteArrayView bytes)
 {
     if (finished() || bytes.isEmpty())
@@ -60,6 +70,12 @@ void HttpAnswer::Closed()
     m_state = endFramesIt ? State::Whole : State::CutShort;
 }
 
+void HttpAnswer::Broken()
+{
+    if (!finished())
+        m_state = State::CutShort;
+}
+
 bool HttpAnswer::TakeLine(QByteArray& line)
 {
     const qsizetype end = m_pending.indexOf('\n');
@@ -78,12 +94,12 @@ void HttpAnswer::ReadHead()
     while (m_state == State::Head) {
         if (!TakeLine(line)) {
             if (m_pending.size() > kMostHeadBytes)
-                m_state = State::TooLarge;
+                m_state = State::HeadTooLong;
             return;
         }
         m_headBytes += line.size() + 2;
         if (m_headBytes > kMostHeadBytes) {
-            m_state = State::TooLarge;
+            m_state = State::HeadTooLong;
             return;
         }
         if (m_status == 0) {
@@ -139,11 +155,18 @@ bool HttpAnswer::StartBody()
         m_state = State::Whole;
         return false;
     }
-    const QByteArray codings = header("Transfer-Encoding");
+    const QByteArray codings = headerList("Transfer-Encoding");
     if (!codings.isEmpty()) {
-        // Chunks are the one coding read here; a body coded otherwise cannot be read.
-        if (codings.split(',').last().trimmed().compare("chunked", Qt::CaseInsensitive) != 0) {
-            m_state = State::Malformed;
+        // Chunks are the one coding read here: a body also coded otherwise (gzip under the
+        // chunks) would reach the reader as the raw bytes of that coding.
+        QByteArrayList named;
+        for (const QByteArray& coding : codings.split(',')) {
+            const QByteArray trimmed = coding.trimmed();
+            if (!trimmed.isEmpty())
+                named.append(trimmed);
+        }
+        if (named.size() != 1 || named.first().compare("chunked", Qt::CaseInsensitive) != 0) {
+            m_state = State::Encoded;
             return false;
         }
         m_framing = Framing::Chunks;
@@ -264,7 +287,7 @@ void HttpAnswer::ReadChunks(QByteArrayView bytes)
             if (line.isEmpty())
                 m_state = State::Whole;
             else if (m_headBytes > kMostHeadBytes)
-                m_state = State::TooLarge;
+                m_state = State::HeadTooLong;
             break;
         case ChunkPart::Data:
             break;

@@ -18,6 +18,8 @@ public:
         Whole,     // the whole answer has come
         CutShort,  // the connection ended before the whole answer had come
         TooLarge,  // the body runs, or is announced to run, past the most it may hold
+        HeadTooLong, // the status line and header fields (or the chunks' trailer) run past theirs
+        Encoded,   // the body comes in a transfer coding other than chunks, which is not undone here
         Malformed, // no HTTP answer, or framed in a way no reader can follow
     };
 
@@ -31,6 +33,9 @@ public:
     // The connection has ended: a body framed by that end is whole; any other answer not yet
     // whole is cut short.
     void Closed();
+    // The connection broke (a reset, a socket error): an answer not yet whole is cut short,
+    // one framed by the connection's end too, since that end was no end the server gave.
+    void Broken();
 
     State state() const { return m_state; }
     bool finished() const { return m_state != State::Head && m_state != State::Body; }
@@ -41,6 +46,8 @@ public:
     const QByteArray& reason() const { return m_reason; }
     // The first header field of that name (any letter case), its value trimmed; empty when none.
     QByteArray header(QByteArrayView name) const;
+    // The values of every header field of that name, in order, as one list joined by ", ".
+    QByteArray headerList(QByteArrayView name) const;
     // The Content-Length announced; -1 when none.
     qint64 announced() const { return m_length; }
     const QByteArray& body() const { return m_body; }

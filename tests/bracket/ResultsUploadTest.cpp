@@ -10,6 +10,7 @@
 #include "model/DataServer.h"
 #include "model/FileCipher.h"
 #include "model/PoolKeys.h"
+#include "model/ServerText.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
@@ -134,6 +135,23 @@ TEST_F(ResultsUploadTest, FailuresSayWhatFailedAndNeverLeaveTheMessageEmpty)
         ASSERT_NE(server.port(), 0);
         useServer(server.address());
         EXPECT_FALSE(ResultsUpload::Upload_Results(*doc).message.trimmed().isEmpty());
+    }
+}
+
+TEST_F(ResultsUploadTest, ALongAnswerIsShownAsFarAsAMessageHoldsIt)
+{
+    PoolFileBuilder pool;
+    open(pool);
+    const QString words = QStringLiteral("Results saved. ") + QStringLiteral("word ").repeated(200 * 1024);
+    const QString largest(int(DataServer::kMostAnswerBytes), QLatin1Char('x'));
+    for (const QString& answer : {words, largest}) {
+        SCOPED_TRACE(answer.size());
+        LocalDataServer server(LocalDataServer::Fixtures{{kUploadPath, {answer}}});
+        ASSERT_NE(server.port(), 0);
+        useServer(server.address());
+        const ResultsUpload::Outcome outcome = ResultsUpload::Upload_Results(*doc, ChildGuard::kMilliseconds);
+        EXPECT_EQ(outcome.message, answer.left(ServerText::kMostShown) + QStringLiteral("..."));
+        EXPECT_TRUE(outcome.explanation.isEmpty());
     }
 }
 

@@ -31,6 +31,14 @@ public:
         int repeat = 1;
         qint64 cut = -1;
         qint64 announce = -1;
+        // Then: one more byte every this many seconds without end (0: none); a reset in place of
+        // an orderly close; the status line's HTTP version (empty: HTTP/1.1); further header
+        // fields (a Transfer-Encoding names a chunked body's codings); header fields without end.
+        double trickle = 0;
+        bool reset = false;
+        QString version = QString();
+        QMap<QString, QString> headers = {};
+        bool endlessHead = false;
     };
     static constexpr int kUnframed = -1;
     using Fixtures = QMap<QString, Fixture>;
@@ -98,6 +106,20 @@ private:
                 fixture.insert(QStringLiteral("cut"), it->cut);
             if (it->announce >= 0)
                 fixture.insert(QStringLiteral("announce"), it->announce);
+            if (it->trickle > 0)
+                fixture.insert(QStringLiteral("trickle"), it->trickle);
+            if (it->reset)
+                fixture.insert(QStringLiteral("reset"), true);
+            if (!it->version.isEmpty())
+                fixture.insert(QStringLiteral("version"), it->version);
+            if (!it->headers.isEmpty()) {
+                QJsonObject headers;
+                for (auto header = it->headers.cbegin(); header != it->headers.cend(); ++header)
+                    headers.insert(header.key(), header.value());
+                fixture.insert(QStringLiteral("headers"), headers);
+            }
+            if (it->endlessHead)
+                fixture.insert(QStringLiteral("endlessHead"), true);
             all.insert(it.key(), fixture);
         }
         const QString path = m_folder.filePath(QStringLiteral("fixtures.json"));

@@ -9,7 +9,11 @@ the test ends). A fixture may also frame its body: "chunked" sends it in chunks 
 (with no Content-Length), "unframed" with neither, the end of the connection ending it; "repeat" sends the body that many times (0: without end); "cut" sends
 only that many bytes of it and then closes the connection (before the last chunk when chunked);
 "announce" gives that Content-Length whatever is sent, and keeps the connection open after it
-until the client hangs up. Such an answer ends with a record of how many bytes went out ("sent")
+until the client hangs up; "trickle" then sends one more byte every that many seconds until the
+client hangs up; "reset" ends the connection with a reset (no orderly close) after what is sent;
+"version" names the status line's HTTP version ("HTTP/1.1" unless told); "headers" adds header
+fields, a "Transfer-Encoding" among them naming the codings of a chunked body; "endlessHead"
+sends header fields without end. Such an answer ends with a record of how many bytes went out ("sent")
 and how long the client went on taking them after the first 4 MB ("secondsPast4MB"), once the
 client has hung up or taken it all. Any other request is answered by the mode: "answer" sends
 the reply text, "error" an HTTP 500 with it, "silent" nothing at all, "redirect307" and "redirect302" send the
@@ -18,6 +22,8 @@ certificate chain (test_certificates.py): the server then speaks HTTPS. It stops
 standard input closes: when the test ends it, or the test itself ends however it ends."""
 import http.server
 import json
+import socket
+import struct
 import sys
 import threading
 import time
@@ -68,14 +74,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         whole = len(data) * repeat if repeat > 0 else None  # None: without end
         total = int(fixture["cut"]) if "cut" in fixture else whole
         # Chunks are HTTP/1.1's; every framed answer ends its connection.
-        self.protocol_version = "HTTP/1.1"
+        self.protocol_version = fixture.get("version", "HTTP/1.1")
         self.send_response(int(fixture.get("status", 200)))
         self.send_header("Content-Type", "text/plain; charset=utf-8")
         self.send_header("Connection", "close")
+        headers = dict(fixture.get("headers", {}))
         if chunked:
-            self.send_header("Transfer-Encoding", "chunked")
+            self.send_header("Transfer-Encoding", headers.pop("Transfer-Encoding", "chunked"))
         elif not fixture.get("unframed"):
             self.send_header("Content-Length", str(fixture.get("announce", whole)))
+        for name, value in headers.items():
+            self.send_header(name, value)
+        if fixture.get("endlessHead"):
+            try:
+                while True:
+                    self.send_header("X-Filler", "f" * 1000)
+                    self.flush_headers()
+            except (BrokenPipeError, ConnectionResetError):
+                self.close_connection = True
+                return
         self.end_headers()
         step = int(fixture.get("chunk", 1000)) if chunked else 65536
         sent = 0
@@ -96,12 +113,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if chunked and "cut" not in fixture:
                 self.wfile.write(b"0\r\n\r\n")
             self.wfile.flush()
+            if "trickle" in fixture:
+                while True:
+                    time.sleep(float(fixture["trickle"]))
+                    self.wfile.write(b"t")
+                    sent += 1
             if "announce" in fixture:
                 while self.connection.recv(65536):
                     pass
         except (BrokenPipeError, ConnectionResetError):
             pass
-        if repeat != 1 or "announce" in fixture:
+        if fixture.get("reset"):
+            # Closed with no lingering: the peer gets a reset, never the close of a sender that is done.
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.rfile.close()
+            self.connection.close()
+        if repeat != 1 or "announce" in fixture or "trickle" in fixture:
             after = time.monotonic() - past_limit if past_limit is not None else 0
             print(json.dumps({"path": self.path, "sent": sent, "secondsPast4MB": after}), flush=True)
         self.close_connection = True
@@ -112,7 +139,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if fixture.get("stall"):
                 NEVER.wait()
                 return
-            if any(key in fixture for key in ("chunked", "unframed", "repeat", "cut", "announce")):
+            framing = ("chunked", "unframed", "repeat", "cut", "announce", "trickle", "reset", "version", "headers",
+                       "endlessHead")
+            if any(key in fixture for key in framing):
                 self.send_framed(fixture)
             else:
                 self.send_text(int(fixture.get("status", 200)), fixture.get("body", ""))

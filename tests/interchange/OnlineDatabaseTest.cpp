@@ -76,6 +76,56 @@ TEST(OnlineDatabaseTest, RowsAreReadByTheirTags)
     }
 }
 
+// A row as the database writes it, its stored values as they were sent in: nothing escaped.
+QString listed(int id, const QString& name, const QString& email, const QString& data)
+{
+    return QStringLiteral("<row><rowID>%1</rowID><poolMgrID>77</poolMgrID><poolFileID>4</poolFileID>"
+                          "<bracketName>%2</bracketName><bracketEmail>%3</bracketEmail><bracketData>%4</bracketData>"
+                          "<time>2016-03-14</time></row>")
+        .arg(QString::number(id), name, email, data);
+}
+
+TEST(OnlineDatabaseTest, ARowWhoseValuesHoldTheListingsTagsIsOneRowThatCannotBeImported)
+{
+    const QString forgedName = QStringLiteral("Hx </bracketName><bracketEmail>evil@x.test</bracketEmail>");
+    const QString forgedData =
+        entry("Hx") + "</bracketData></row><row><rowID>999</rowID><bracketData>" + entry("Injected");
+    const struct
+    {
+        const char* name;
+        QString name3;
+        QString data3;
+    } cases[] = {
+        {"a name and bracket data with tags", forgedName, forgedData},
+        {"bracket data with a row in it", QStringLiteral("Hx"), forgedData},
+        {"a name with tags", forgedName, entry("Hx")},
+        {"a name with a row's opening", QStringLiteral("<row>Hx"), entry("Hx")},
+        {"bracket data ending the row", QStringLiteral("Hx"), entry("Hx") + "</bracketData></row>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString reply = QStringLiteral("Harborvale Brackets Query\n");
+        for (int id = 1; id <= 5; ++id)
+            reply += id == 3 ? listed(3, c.name3, "hx@x.test", c.data3)
+                             : listed(id, QStringLiteral("P%1").arg(id), "p@x.test", entry(QStringLiteral("P%1").arg(id)));
+        int columns = 0;
+        const QList<QStringList> rows = OnlineDatabase::ReadRows(reply, &columns);
+        ASSERT_EQ(rows.size(), 5);
+        EXPECT_EQ(columns, 7);
+        EXPECT_EQ(rows[2], (QStringList{"3", "", "", "", "", "", ""}));
+        EXPECT_EQ(rows[3].value(0), QStringLiteral("4"));
+        EXPECT_EQ(rows[3].value(3), QStringLiteral("P4"));
+        QList<OnlineDatabase::ImportRow> imported;
+        for (const QStringList& row : rows)
+            imported.append({row.value(OnlineDatabase::kIdColumn), row.value(OnlineDatabase::kDataColumn)});
+        const auto import = OnlineDatabase::ReadImport(imported, false, 0);
+        EXPECT_EQ(import.added, 4);
+        EXPECT_EQ(import.invalid, 1);
+        for (const auto& added : import.entries)
+            EXPECT_FALSE(added->name == QLatin1String("Injected") || added->name == QLatin1String("Hx"));
+    }
+}
+
 TEST(OnlineDatabaseTest, ImportNewOnlyTakesRowsAboveTheLastImported)
 {
     const QList<OnlineDatabase::ImportRow> rows{{"8", entry("A")}, {"10", entry("B")}, {"11", entry("C")}};
@@ -137,9 +187,21 @@ TEST(OnlineDatabaseTest, RowsWithoutARowIDAreInvalidAndEveryEntryReadCounts)
         EXPECT_EQ(import.entries[1]->name, QStringLiteral("B"));
         EXPECT_EQ(import.highestRow, 7);
     }
-    EXPECT_EQ(OnlineDatabase::RowID("2147483647"), 2147483647);
+    EXPECT_EQ(OnlineDatabase::RowID("2147483646"), 2147483646);
     EXPECT_EQ(OnlineDatabase::RowID("0012"), 12);
     EXPECT_FALSE(OnlineDatabase::RowID("+5"));
+}
+
+TEST(OnlineDatabaseTest, AnIDThatLeavesNoRoomAfterItIsRefusedAndHoldsBackNoLaterRow)
+{
+    EXPECT_FALSE(OnlineDatabase::RowID("2147483647"));
+    const auto first = OnlineDatabase::ReadImport({{"2147483647", entry("Last")}, {"6", entry("Six")}}, true, 5);
+    EXPECT_EQ(first.added, 1);
+    EXPECT_EQ(first.invalid, 1);
+    EXPECT_EQ(first.highestRow, 6);
+    // The row that comes next is still new.
+    const auto next = OnlineDatabase::ReadImport({{"7", entry("Seven")}}, true, first.highestRow);
+    EXPECT_EQ(next.added, 1);
 }
 
 TEST(OnlineDatabaseTest, DeletesNameTheRowsLastFirst)

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -259,4 +261,178 @@ TEST_F(DataServerTest, OnlyWebAddressesAreAskedFor)
         EXPECT_TRUE(reply.failure.contains(QLatin1String("is not a web address"))) << reply.failure.toStdString();
     }
     EXPECT_TRUE(DataServer::IsWebAddress(QUrl(QStringLiteral("HTTPS://data.example/x"))));
+}
+
+TEST_F(DataServerTest, AnAnswerEndedByAResetIsCutShortEvenWithoutALength)
+{
+    // An HTTP/1.0 answer without a length is framed by the connection's end: only the server's
+    // own close says it is whole, never a reset.
+    const QString results = QStringList(67, QStringLiteral("9")).join(QLatin1Char(','));
+    LocalDataServer::Fixture closed{results, 200, false, LocalDataServer::kUnframed};
+    closed.version = QStringLiteral("HTTP/1.0");
+    LocalDataServer::Fixture reset = closed;
+    reset.reset = true;
+    for (const bool isReset : {false, true}) {
+        SCOPED_TRACE(isReset);
+        LocalDataServer stand(LocalDataServer::Fixtures{{kPath, isReset ? reset : closed}});
+        ASSERT_NE(stand.port(), 0);
+        useServer(stand.address());
+        for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))}) {
+            if (!isReset) {
+                EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+                EXPECT_EQ(reply.text, results);
+                continue;
+            }
+            EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
+            EXPECT_TRUE(reply.text.isEmpty());
+            EXPECT_TRUE(reply.failure.endsWith(
+                QLatin1String("reset the connection before the whole answer had come; what came was not used.")))
+                << reply.failure.toStdString();
+        }
+    }
+}
+
+TEST_F(DataServerTest, CodingsTheClientDoesNotUndoAreFailuresNeverAPage)
+{
+    const QString body = QStringLiteral("\x1f\x8b raw bytes of a coding");
+    const struct
+    {
+        const char* name;
+        LocalDataServer::Fixture fixture;
+        const char* coding;
+    } cases[] = {
+        {"Content-Encoding: gzip", {body, 200, false, 0, 1, -1, -1, 0, false, {}, {{"Content-Encoding", "gzip"}}},
+         "gzip"},
+        {"a content coding in a second field",
+         {body, 200, false, 0, 1, -1, -1, 0, false, {}, {{"Content-Encoding", "identity"}, {"content-encoding", "br"}}},
+         "identity, br"},
+        {"Transfer-Encoding: chunked, gzip",
+         {body, 200, false, 8, 1, -1, -1, 0, false, {}, {{"Transfer-Encoding", "chunked, gzip"}}}, "chunked, gzip"},
+        {"Transfer-Encoding: gzip, chunked",
+         {body, 200, false, 8, 1, -1, -1, 0, false, {}, {{"Transfer-Encoding", "gzip, chunked"}}}, "gzip, chunked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalDataServer stand(LocalDataServer::Fixtures{{kPath, c.fixture}});
+        ASSERT_NE(stand.port(), 0);
+        useServer(stand.address());
+        for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))}) {
+            EXPECT_FALSE(reply.page());
+            EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
+            EXPECT_TRUE(reply.text.isEmpty());
+            EXPECT_TRUE(reply.failure.contains(QStringLiteral("sent its answer encoded (") + QLatin1String(c.coding)))
+                << reply.failure.toStdString();
+        }
+    }
+}
+
+TEST_F(DataServerTest, AnAnswerOfExactlyTheLimitIsTaken)
+{
+    const QString kilobyte(1024, QLatin1Char('k'));
+    const qint64 exactly = DataServer::kMostAnswerBytes / 1024;
+    using Fixture = LocalDataServer::Fixture;
+    for (const Fixture& fixture : {Fixture{kilobyte, 200, false, 0, int(exactly)},
+                                   Fixture{kilobyte, 200, false, 4096, int(exactly)},
+                                   Fixture{kilobyte, 200, false, LocalDataServer::kUnframed, int(exactly)}}) {
+        SCOPED_TRACE(fixture.chunk);
+        LocalDataServer stand(LocalDataServer::Fixtures{{kPath, fixture}});
+        ASSERT_NE(stand.port(), 0);
+        useServer(stand.address());
+        const DataServer::Reply reply = post();
+        EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+        EXPECT_EQ(reply.text.size(), DataServer::kMostAnswerBytes);
+    }
+}
+
+TEST_F(DataServerTest, ATrickleOfBytesDoesNotHoldOffTheTimeOut)
+{
+    // 8 KB at once, then a byte at a time without end. The request's clock is the test's: it
+    // moves a second with each byte, so the time-out is a count of bytes, whatever the machine.
+    LocalDataServer::Fixture trickle{QString(8 * 1024, QLatin1Char('t')), 200, false, 0, 1, -1, 1024 * 1024};
+    trickle.trickle = 0.02;
+    LocalDataServer stand(LocalDataServer::Fixtures{{kPath, trickle}});
+    ASSERT_NE(stand.port(), 0);
+    useServer(stand.address());
+
+    qint64 now = 0;
+    constexpr int kTimeoutSeconds = 5;
+    DataServer::Request request;
+    request.setClock([&now] { return now; });
+    request.setTimeout(kTimeoutSeconds * 1000);
+    std::optional<DataServer::Reply> answer;
+    qint64 received = 0;
+    QEventLoop loop;
+    QObject::connect(&request, &DataServer::Request::ReceiveProgress, &loop, [&](qint64 bytes, qint64) {
+        if (bytes > 8 * 1024)
+            now += 1000;
+        received = bytes;
+        // Far past the time-out: a request that waits on does not end by itself.
+        if (received > 8 * 1024 + 10 * kTimeoutSeconds)
+            loop.quit();
+    });
+    QObject::connect(&request, &DataServer::Request::Error, &loop, [&](int, const DataServer::Reply& reply) {
+        answer = reply;
+        loop.quit();
+    });
+    QObject::connect(&request, &DataServer::Request::PageReceived, &loop, [&](const DataServer::Reply& reply) {
+        answer = reply;
+        loop.quit();
+    });
+    request.Post(store, DataServer::Url(kPath), {});
+    loop.exec();
+    ASSERT_TRUE(answer.has_value()) << received << " bytes came and the request still waited";
+    EXPECT_EQ(answer->outcome, DataServer::Reply::Outcome::TimedOut);
+    EXPECT_EQ(answer->code, int(QNetworkReply::TimeoutError));
+    EXPECT_TRUE(answer->failure.endsWith(QLatin1String("did not answer within 5 seconds."))) << answer->failure.toStdString();
+    EXPECT_LE(received, 8 * 1024 + kTimeoutSeconds + 1);
+}
+
+TEST_F(DataServerTest, FailuresAreNamedInTheirOwnWords)
+{
+    LocalDataServer::Fixture endless{QStringLiteral("x"), 200, false, 0};
+    endless.endlessHead = true;
+    const QString silentPath = QStringLiteral("/silent");
+    LocalDataServer stand(LocalDataServer::Fixtures{{kPath, {QString(), 304}},
+                                                    {QStringLiteral("/endless"), endless},
+                                                    {silentPath, {QString(), 200, true}}});
+    ASSERT_NE(stand.port(), 0);
+    // A name and password written into the server's address are never shown.
+    useServer(QStringLiteral("http://hv-user:hv-secret@127.0.0.1:%1").arg(stand.port()));
+    const DataServer::Reply notModified = post();
+    EXPECT_EQ(notModified.outcome, DataServer::Reply::Outcome::HttpError);
+    EXPECT_EQ(notModified.status, 304);
+    EXPECT_TRUE(notModified.failure.contains(QLatin1String("HTTP 304 (Not Modified)"))) << notModified.failure.toStdString();
+    EXPECT_FALSE(notModified.failure.contains(QLatin1String("another address"))) << notModified.failure.toStdString();
+    EXPECT_TRUE(notModified.failure.startsWith(QStringLiteral("The data server (http://127.0.0.1:%1)").arg(stand.port())))
+        << notModified.failure.toStdString();
+
+    const DataServer::Reply endlessHead = post(QStringLiteral("/endless"));
+    EXPECT_EQ(endlessHead.outcome, DataServer::Reply::Outcome::NoAnswer);
+    EXPECT_TRUE(endlessHead.failure.endsWith(QLatin1String("sent header fields of more than 64 KB, which were not read.")))
+        << endlessHead.failure.toStdString();
+
+    // A server that took the connection and said nothing did answer the connection: no failure
+    // to connect. The wait is short; the stand-in never answers however long it is.
+    DataServer::Reply silent = DataServer::PostForm(store, silentPath, {}, 300);
+    EXPECT_EQ(silent.outcome, DataServer::Reply::Outcome::TimedOut);
+    EXPECT_EQ(silent.code, int(QNetworkReply::TimeoutError));
+    EXPECT_TRUE(silent.failure.endsWith(QLatin1String("did not answer within 0.3 seconds."))) << silent.failure.toStdString();
+    LocalProxy proxy;
+    if (proxy.port() != 0) {
+        store.SetInteger(PoolKeys::ProxyType.name, 1);
+        store.SetString(PoolKeys::ProxyAddress.name, QStringLiteral("127.0.0.1"));
+        store.SetInteger(PoolKeys::ProxyPort.name, proxy.port());
+        silent = DataServer::PostForm(store, silentPath, {}, 300);
+        store = FileClass();
+        EXPECT_EQ(silent.outcome, DataServer::Reply::Outcome::TimedOut);
+        EXPECT_EQ(silent.code, int(QNetworkReply::ProxyTimeoutError));
+    }
+
+    for (const DataServer::Reply& reply : {notModified, endlessHead, silent}) {
+        EXPECT_FALSE(reply.failure.contains(QLatin1String("hv-secret"))) << reply.failure.toStdString();
+        EXPECT_FALSE(reply.failure.contains(QLatin1String("hv-user"))) << reply.failure.toStdString();
+    }
+    const DataServer::Reply notWeb = get(QUrl(QStringLiteral("ftp://hv-user:hv-secret@127.0.0.1/x")));
+    EXPECT_EQ(notWeb.outcome, DataServer::Reply::Outcome::Refused);
+    EXPECT_FALSE(notWeb.failure.contains(QLatin1String("hv-secret"))) << notWeb.failure.toStdString();
 }

@@ -62,7 +62,14 @@ TEST(HttpAnswerTest, EachFramingIsWholeOnlyWhenItSaysSo)
          {}},
         {"a chunk without its line end", kOk + "Transfer-Encoding: chunked\r\n\r\n2\r\nhiX\r\n0\r\n\r\n", false,
          State::Malformed, {}},
-        {"a coding that is not read", kOk + "Transfer-Encoding: gzip\r\n\r\nxx", false, State::Malformed, {}},
+        {"a coding that is not read", kOk + "Transfer-Encoding: gzip\r\n\r\nxx", false, State::Encoded, {}},
+        // Chunks whose data is gzip would reach the reader as gzip's raw bytes.
+        {"gzip under the chunks", kOk + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n\x1f\x8b\r\n0\r\n\r\n", false,
+         State::Encoded, {}},
+        {"gzip over the chunks", kOk + "Transfer-Encoding: chunked, gzip\r\n\r\n2\r\nxx\r\n0\r\n\r\n", false,
+         State::Encoded, {}},
+        {"gzip in a field of its own", kOk + "Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n", false,
+         State::Encoded, {}},
         {"a field without a name", kOk + ": x\r\n\r\n", false, State::Malformed, {}},
         {"a length past the limit", kOk + "Content-Length: 101\r\n\r\n", false, State::TooLarge, {}},
         {"a chunk past the limit", kOk + "Transfer-Encoding: chunked\r\n\r\n65\r\n", false, State::TooLarge, {}},
@@ -70,8 +77,13 @@ TEST(HttpAnswerTest, EachFramingIsWholeOnlyWhenItSaysSo)
                                                "\r\n33\r\n",
          false, State::TooLarge, {}},
         {"past the limit until the end", kOk + "\r\n" + QByteArray(101, 'x'), false, State::TooLarge, {}},
-        {"a head past its limit", kOk + "X: " + QByteArray(HttpAnswer::kMostHeadBytes, 'x'), false, State::TooLarge,
-         {}},
+        {"a head past its limit", kOk + "X: " + QByteArray(HttpAnswer::kMostHeadBytes, 'x'), false,
+         State::HeadTooLong, {}},
+        {"a head of many short fields", kOk + QByteArray("X: y\r\n").repeated(HttpAnswer::kMostHeadBytes / 6 + 1),
+         false, State::HeadTooLong, {}},
+        {"a trailer past its limit", kOk + "Transfer-Encoding: chunked\r\n\r\n0\r\n" +
+                                         QByteArray("T: z\r\n").repeated(HttpAnswer::kMostHeadBytes / 6 + 1),
+         false, State::HeadTooLong, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +96,18 @@ TEST(HttpAnswerTest, EachFramingIsWholeOnlyWhenItSaysSo)
             }
         }
     }
+}
+
+TEST(HttpAnswerTest, AConnectionThatBreaksEndsNoAnswerThatIsNotWhole)
+{
+    // Framed by the connection's end, an answer is whole only when that end was the server's.
+    HttpAnswer untilClosed = read(kOk + "\r\nhel", 4, false);
+    untilClosed.Broken();
+    EXPECT_EQ(untilClosed.state(), State::CutShort);
+    HttpAnswer withLength = read(kOk + "Content-Length: 5\r\n\r\nhello", 4, false);
+    withLength.Broken();
+    EXPECT_EQ(withLength.state(), State::Whole);
+    EXPECT_EQ(withLength.body(), QByteArray("hello"));
 }
 
 TEST(HttpAnswerTest, TheHeadIsReadAsSent)

@@ -14,6 +14,7 @@
 #include "model/OpenFileSeam.h"
 #include "model/PoolKeys.h"
 #include "model/SaveFileSeam.h"
+#include "model/ServerText.h"
 #include "pool/PoolDocument.h"
 
 #include <QFile>
@@ -45,19 +46,20 @@ DataServer::Request* windowRequest(PoolWindowServices& window)
             pool.SetEliminatedForTeams();
             pool.Check_Baselines();
         } else {
+            // A page that was no success (an error status, a redirect not followed, one too
+            // large) says why.
             MessageSeam::inform(QStringLiteral("Invalid File Format."), services->dialogParent(),
-                                QStringLiteral("Either this file is temporarily unavailable or does not exist. Try "
-                                               "again in a few minutes. If this error persists, please send in a "
-                                               "bug report."));
-            services->SetDownloadStatus(QStringLiteral("Could not download results file"));
+                                ServerText::WithReason(QStringLiteral("Either this file is temporarily unavailable or "
+                                                                      "does not exist. Try again in a few minutes. If "
+                                                                      "this error persists, please send in a bug report."),
+                                                       reply.failure));
+            services->SetDownloadStatus(
+                ServerText::WithReason(QStringLiteral("Could not download results file"), reply.failure));
         }
         services->ShowDownloadProgress(false);
     });
-    QObject::connect(request, &DataServer::Request::Error, request, [services](int code, const DataServer::Reply&) {
-        services->SetDownloadStatus(code == DataServer::kCouldNotConnect
-                                        ? QStringLiteral("File was not found.")
-                                        : QStringLiteral("Error code ") + QString::number(code) +
-                                              QStringLiteral(" has occurred."));
+    QObject::connect(request, &DataServer::Request::Error, request, [services](int, const DataServer::Reply& reply) {
+        services->SetDownloadStatus(DataServer::FailureText(reply, QStringLiteral("File was not found.")));
         services->ShowDownloadProgress(false);
     });
     return request;

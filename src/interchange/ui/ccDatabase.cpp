@@ -10,6 +10,7 @@
 #include "model/HarborvaleGlobals.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
+#include "model/ServerText.h"
 #include "pool/PoolDocument.h"
 
 #include <QCheckBox>
@@ -21,6 +22,8 @@ namespace {
 
 const QSize kSize(541, 343);
 const QString kNotConnected = QStringLiteral("You must be connected to the internet for this feature to work.");
+const QString kInvalidResponse =
+    QStringLiteral("Server or connection problem: Database access returned an invalid response.");
 
 // clang-format off
 const QList<LayoutRow> kLayout = {
@@ -131,7 +134,11 @@ void ccDatabase::SelectBracketsFromDatabase()
     const DataServer::Reply reply = DataServer::PostFormTo(
         store, OnlineDatabase::ScriptUrl(store, OnlineDatabase::kListScript),
         OnlineDatabase::Credentials(store, pool().Secret(PoolSecret::Database)), timeoutMs);
-    const QString text = reply.ok() ? reply.text : QString();
+    if (!reply.ok()) {
+        stStatus()->setText(ServerText::WithReason(kInvalidResponse, reply.failure));
+        return;
+    }
+    const QString& text = reply.text;
     const OnlineDatabase::Verdict verdict = OnlineDatabase::Judge(text);
     if (ShowRefusal(verdict, text))
         return;
@@ -145,11 +152,11 @@ void ccDatabase::SelectBracketsFromDatabase()
 bool ccDatabase::ShowRefusal(OnlineDatabase::Verdict verdict, const QString& reply)
 {
     if (verdict == OnlineDatabase::Verdict::AccessDenied) {
-        stStatus()->setText(reply + QStringLiteral(" Check your Database settings and try again."));
+        stStatus()->setText(ServerText::Shown(reply) + QStringLiteral(" Check your Database settings and try again."));
         return true;
     }
     if (verdict == OnlineDatabase::Verdict::Invalid) {
-        stStatus()->setText(QStringLiteral("Server or connection problem: Database access returned an invalid response."));
+        stStatus()->setText(kInvalidResponse);
         return true;
     }
     return false;
@@ -244,16 +251,21 @@ void ccDatabase::bClear_Action()
     fields.append({QStringLiteral("rowsToDelete"), all ? QStringLiteral("ALL") : OnlineDatabase::RowsToDelete(selected)});
     const DataServer::Reply reply =
         DataServer::PostFormTo(store, OnlineDatabase::ScriptUrl(store, OnlineDatabase::kDeleteScript), fields, timeoutMs);
-    // Judged as a listing is: a refusal, an error page or a reply that is no answer of the
-    // database deleted nothing, and the rows stay listed.
-    const QString text = reply.ok() ? reply.text : QString();
-    if (ShowRefusal(OnlineDatabase::Judge(text), text))
+    // A delete's reply is the server's own sentence, shown as it came: only no answer, an HTTP
+    // error or a refusal of the credentials deleted nothing, and then the rows stay listed.
+    if (!reply.ok()) {
+        stStatus()->setText(ServerText::WithReason(kInvalidResponse, reply.failure));
         return;
+    }
+    if (OnlineDatabase::Judge(reply.text) == OnlineDatabase::Verdict::AccessDenied) {
+        ShowRefusal(OnlineDatabase::Verdict::AccessDenied, reply.text);
+        return;
+    }
     // Only a database that was emptied drops the last row imported: the rows not imported yet
     // would otherwise come back as duplicates.
     if (all)
         pool().SetSetting(PoolKeys::DatabaseLastRowImported, 0);
-    stStatus()->setText(text);
+    stStatus()->setText(ServerText::Shown(reply.text));
     lbDatabase()->DeleteAllRows();
     EnableActions();
     lbDatabase_Change();

@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/HarborvaleGlobals.h"
 #include "model/PoolKeys.h"
+#include "model/ServerText.h"
 #include "model/ui/WidgetRecords.h"
 #include "pool/PoolDocument.h"
 
@@ -76,7 +77,7 @@ wImportTeams::wImportTeams(PoolWindowServices& window)
     m_request = new DataServer::Request(this);
     m_request->setTimeout(kTimeoutMs);
     connect(m_request, &DataServer::Request::PageReceived, this, &wImportTeams::HTTPsock_PageReceived);
-    connect(m_request, &DataServer::Request::Error, this, [this](int code) { HTTPsock_Error(code); });
+    connect(m_request, &DataServer::Request::Error, this, &wImportTeams::HTTPsock_Error);
     connect(bCheckForFiles(), &QPushButton::clicked, this, &wImportTeams::bCheckForFiles_Action);
     connect(bDownload(), &QPushButton::clicked, this, &wImportTeams::bDownload_Action);
     connect(bImportFromFile(), &QPushButton::clicked, this, &wImportTeams::bImportFromFile_Action);
@@ -136,7 +137,7 @@ void wImportTeams::bDownload_Action()
         return;
     const QString address = lbFilesAvailable()->Cell(row, 1);
     if (!TeamFilesList::OnDataServer(QUrl(address))) {
-        stStatus()->setText(QStringLiteral("Not downloaded: the address of this file (") + address +
+        stStatus()->setText(QStringLiteral("Not downloaded: the address of this file (") + ServerText::Shown(address) +
                             QStringLiteral(") is not on the data server."));
         return;
     }
@@ -161,13 +162,16 @@ void wImportTeams::lbFilesAvailable_Change()
 
 void wImportTeams::HTTPsock_PageReceived(const DataServer::Reply& reply)
 {
-    // The status is not looked at: an error page is judged by what it holds.
+    // The status is not looked at: an error page is judged by what it holds. A page that fails
+    // says why where the client knows (an error status, a redirect not followed, too large).
     const QString& content = reply.text;
     if (http_action == 1) {
         stStatus()->setText(DownloadTeamsList(content)
                                 ? QStringLiteral("Successful Download of List. Select an item and choose the "
                                                  "'Download & Import' button ")
-                                : QStringLiteral("List is not available at this time. Contact Harborvale via email."));
+                                : ServerText::WithReason(QStringLiteral("List is not available at this time. Contact "
+                                                                        "Harborvale via email."),
+                                                         reply.failure));
         ProgressBar1()->hide();
     } else if (http_action == 2) {
         if (HarborvaleGlobals::Check_Pool_Teams_Content(HarborvaleGlobals::FormatPoolTeams(content))) {
@@ -177,17 +181,16 @@ void wImportTeams::HTTPsock_PageReceived(const DataServer::Reply& reply)
             if (wb.pool().ReplaceTeams(Pool_Teams_Data))
                 wb.ShowResultsEntry();
         } else {
-            stStatus()->setText(QStringLiteral("File is not available at this time."));
+            stStatus()->setText(ServerText::WithReason(QStringLiteral("File is not available at this time."), reply.failure));
             ProgressBar1()->hide();
         }
     }
 }
 
-void wImportTeams::HTTPsock_Error(int code)
+void wImportTeams::HTTPsock_Error(int, const DataServer::Reply& reply)
 {
-    stStatus()->setText(code == DataServer::kCouldNotConnect
-                            ? QStringLiteral("Could not connect. Be sure you have a working connection to the interent.")
-                            : QStringLiteral("Error code ") + QString::number(code) + QStringLiteral(" has occurred."));
+    stStatus()->setText(DataServer::FailureText(
+        reply, QStringLiteral("Could not connect. Be sure you have a working connection to the interent.")));
     ProgressBar1()->hide();
 }
 

@@ -63,7 +63,7 @@ private:
     void bImportFromFile_Action();
     void lbFilesAvailable_Change();
     void HTTPsock_PageReceived(const DataServer::Reply& reply);
-    void HTTPsock_Error(int code);
+    void HTTPsock_Error(int code, const DataServer::Reply& reply);
     void Event_Close();
 
     WindowLayout* m_layout = nullptr;

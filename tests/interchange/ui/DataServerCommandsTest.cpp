@@ -21,6 +21,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 const QString kResultsPath = QStringLiteral("/php/database/getResultsInDBforForm.php");
@@ -168,10 +170,15 @@ TEST_F(DataServerCommandsTest, RejectedRepliesChangeNothingAndSaySo)
         ASSERT_TRUE(downloadAsync());
         EXPECT_EQ(results(), before);
         EXPECT_EQ(messages.messages(), QStringList{kInvalid});
-        EXPECT_EQ(messages.shown().value(0).explanation,
-                  QStringLiteral("Either this file is temporarily unavailable or does not exist. Try again in a few "
-                                 "minutes. If this error persists, please send in a bug report."));
-        EXPECT_EQ(server->status, QStringLiteral("Could not download results file"));
+        // An error page says which error it was.
+        const QString because = c.status == 500 ? QStringLiteral(" answered with HTTP error 500 (Internal Server Error).")
+                                                : QString();
+        EXPECT_TRUE(messages.shown().value(0).explanation.startsWith(
+            QStringLiteral("Either this file is temporarily unavailable or does not exist. Try again in a few "
+                           "minutes. If this error persists, please send in a bug report.")));
+        EXPECT_TRUE(messages.shown().value(0).explanation.endsWith(because));
+        EXPECT_TRUE(server->status.startsWith(QStringLiteral("Could not download results file"))) << server->status.toStdString();
+        EXPECT_TRUE(server->status.endsWith(because)) << server->status.toStdString();
         EXPECT_FALSE(commands.Download_Results_Action(*services, false));
         EXPECT_EQ(results(), before);
     }
@@ -187,7 +194,9 @@ TEST_F(DataServerCommandsTest, FailedConnectionsAreNamedInTheStatus)
     useServer(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
     openServerPool();
     ASSERT_TRUE(downloadAsync());
-    EXPECT_EQ(server->status, QStringLiteral("File was not found."));
+    EXPECT_EQ(server->status, QStringLiteral("File was not found. The data server (http://127.0.0.1:%1) could not be "
+                                             "reached: Connection refused.")
+                                  .arg(closedPort));
 
     // A server that hangs up without answering.
     QTcpServer rude;
@@ -200,8 +209,39 @@ TEST_F(DataServerCommandsTest, FailedConnectionsAreNamedInTheStatus)
     });
     useServer(QStringLiteral("http://127.0.0.1:%1").arg(rude.serverPort()));
     ASSERT_TRUE(downloadAsync());
-    EXPECT_EQ(server->status, QStringLiteral("Error code %1 has occurred.").arg(int(QNetworkReply::RemoteHostClosedError)));
+    EXPECT_EQ(server->status,
+              QStringLiteral("The data server (http://127.0.0.1:%1) closed the connection without answering.")
+                  .arg(rude.serverPort()));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(DataServerCommandsTest, AServerThatTookTheRequestAndFellSilentIsNamedAsSuch)
+{
+    LocalDataServer stand(LocalDataServer::Fixtures{{kResultsPath, {QString(), 200, true}}});
+    ASSERT_NE(stand.port(), 0);
+    useServer(stand.address());
+    PoolDocument& pool = openServerPool();
+    LocalProxy proxy;
+    for (const bool throughProxy : {false, true}) {
+        SCOPED_TRACE(throughProxy);
+        if (throughProxy) {
+            if (proxy.port() == 0)
+                GTEST_SKIP() << "tinyproxy is not installed";
+            pool.SetSetting(PoolKeys::ProxyType, 1);
+            pool.SetSetting(PoolKeys::ProxyAddress, QStringLiteral("127.0.0.1"));
+            pool.SetSetting(PoolKeys::ProxyPort, proxy.port());
+        }
+        const qsizetype asked = stand.requests().size();
+        ASSERT_TRUE(commands.Download_Results_Action(*services, true));
+        // Once the stand-in holds the request, the request's clock is moved past its time-out.
+        ASSERT_TRUE(waitFor([&] { return stand.requests().size() > asked; }));
+        auto* request = services->dialogParent()->findChild<DataServer::Request*>(QStringLiteral("HTTPsock"));
+        ASSERT_NE(request, nullptr);
+        request->setClock([] { return std::numeric_limits<qint64>::max() / 2; });
+        EXPECT_TRUE(waitFor([this] { return !server->progress; }));
+        request->setClock({});
+        EXPECT_EQ(server->status, QStringLiteral("The data server (%1) did not answer within 15 seconds.").arg(stand.address()));
+    }
 }
 
 TEST_F(DataServerCommandsTest, TheSynchronousDownloadStoresOrAnswersFalseQuietly)
@@ -434,7 +474,45 @@ TEST_F(DataServerCommandsTest, TheImportTeamsWindowSaysWhatWentWrong)
     window.bCheckForFiles()->click();
     ASSERT_TRUE(waitFor([&] { return window.ProgressBar1()->isHidden(); }));
     EXPECT_EQ(window.stStatus()->text(),
-              QStringLiteral("Could not connect. Be sure you have a working connection to the interent."));
+              QStringLiteral("Could not connect. Be sure you have a working connection to the interent. The data "
+                             "server (http://127.0.0.1:%1) could not be reached: Connection refused.")
+                  .arg(closedPort));
+
+    // Connected, and then nothing: no failure to connect.
+    LocalDataServer silent(LocalDataServer::Fixtures{{kListPath, {QString(), 200, true}}});
+    ASSERT_NE(silent.port(), 0);
+    useServer(silent.address());
+    window.bCheckForFiles()->click();
+    ASSERT_TRUE(waitFor([&] { return !silent.requests().isEmpty(); }));
+    window.HTTPsock()->setClock([] { return std::numeric_limits<qint64>::max() / 2; });
+    ASSERT_TRUE(waitFor([&] { return window.ProgressBar1()->isHidden(); }));
+    window.HTTPsock()->setClock({});
+    EXPECT_EQ(window.stStatus()->text(),
+              QStringLiteral("The data server (%1) did not answer within 15 seconds.").arg(silent.address()));
+
+    // A file sent on to another server, or one far too large, is no team file, and the window
+    // says why.
+    const struct
+    {
+        const char* mode;
+        const char* because;
+    } pages[] = {
+        {"redirect302", "sent the request on to another address (HTTP 302), which was not followed."},
+        {"huge", "sent an answer of more than 4 MB, which was not read."},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.mode);
+        LocalDataServer stand(QLatin1String(page.mode), QStringLiteral("http://elsewhere.invalid/men.tms"));
+        ASSERT_NE(stand.port(), 0);
+        useServer(stand.address());
+        window.lbFilesAvailable()->DeleteAllRows();
+        ASSERT_TRUE(window.DownloadTeamsList("2016 Men's Bracket," + stand.address() + "/men.tms,2016 Women's Bracket,x"));
+        window.lbFilesAvailable()->setListIndex(0);
+        window.bDownload()->click();
+        ASSERT_TRUE(waitFor([&] { return window.ProgressBar1()->isHidden(); }));
+        EXPECT_EQ(window.stStatus()->text(), QStringLiteral("File is not available at this time. The data server (") +
+                                                 stand.address() + QStringLiteral(") ") + QLatin1String(page.because));
+    }
 }
 
 TEST_F(DataServerCommandsTest, TheImportTeamsWindowFetchesOnlyFilesOnTheDataServer)
@@ -481,6 +559,8 @@ TEST_F(DataServerCommandsTest, ATeamFileCutShortByTheConnectionIsNeverImported)
         {"shorter than its length", {file, 200, false, 0, 1, cut}},
         {"chunked, without its last chunk", {file, 200, false, 1000, 1, file.size()}},
         {"chunked, cut inside a chunk", {file, 200, false, 1000, 1, cut}},
+        {"until the connection ends, in a reset",
+         {file.left(cut), 200, false, LocalDataServer::kUnframed, 1, -1, -1, 0, true, QStringLiteral("HTTP/1.0")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -496,8 +576,9 @@ TEST_F(DataServerCommandsTest, ATeamFileCutShortByTheConnectionIsNeverImported)
         ASSERT_TRUE(waitFor([&] { return window.ProgressBar1()->isHidden(); }));
         EXPECT_EQ(stand.requests().size(), 1);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.stStatus()->text(),
-                  QStringLiteral("Error code %1 has occurred.").arg(int(QNetworkReply::RemoteHostClosedError)));
+        EXPECT_TRUE(window.stStatus()->text().endsWith(
+            QLatin1String(" the connection before the whole answer had come; what came was not used.")))
+            << window.stStatus()->text().toStdString();
         EXPECT_EQ(pool.poolTeams()[1]->name, QStringLiteral("Team 1"));
         EXPECT_EQ(pool.fc().GetString(PoolKeys::ResultsDBName), QStringLiteral("Men16"));
     }

@@ -12,6 +12,7 @@
 #include "interchange/ui/wDatabaseSettings.h"
 #include "model/AppPrefKeys.h"
 #include "model/DataServer.h"
+#include "model/ServerText.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -239,41 +240,127 @@ TEST_F(OnlineDatabasePaneTest, RowsWithoutARowIDAreRefusedAndEveryEntryImportedI
     EXPECT_EQ(names().mid(6), QStringList{"Di6"});
 }
 
-TEST_F(OnlineDatabasePaneTest, ADeleteTheDatabaseDidNotAnswerKeepsTheRows)
+TEST_F(OnlineDatabasePaneTest, ADeleteTheServerCarriedOutEmptiesTheListWhateverItsWords)
 {
     PoolDocument& pool = openDatabasePool();
-    pool.SetSetting(PoolKeys::DatabaseLastRowImported, 12);
-    const QString invalid = QStringLiteral("Server or connection problem: Database access returned an invalid response.");
+    const QString longReply = QStringLiteral("Deleted. ") + QString(1024 * 1024, QLatin1Char('w'));
     const struct
     {
         const char* name;
         QString reply;
-        int status;
         QString shown;
     } cases[] = {
-        {"an error page", "<html><body><h1>Fatal error</h1> in deleteBrackets.php</body></html>", 200, invalid},
-        {"no answer of the database", "OK", 200, invalid},
-        {"empty", QString(), 200, invalid},
-        {"an HTTP error holding the marker", kMarker + " 3 rows deleted", 500, invalid},
-        {"refused", "<b>Database Access denied</b>", 200,
-         "<b>Database Access denied</b> Check your Database settings and try again."},
+        {"the server's plain sentence", "2 Brackets were deleted from the database.",
+         "2 Brackets were deleted from the database."},
+        {"a word", "OK", "OK"},
+        {"nothing", QString(), QString()},
+        {"a page", "<html><body>done</body></html>", "<html><body>done</body></html>"},
+        {"a megabyte of words", longReply, longReply.left(ServerText::kMostShown) + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pool.SetSetting(PoolKeys::DatabaseLastRowImported, 12);
+        listRecords(record(7, "A", block("A")) + record(9, "B", block("B")));
+        LocalDataServer stand(LocalDataServer::Fixtures{{kDelete, {c.reply}}});
+        useServer(stand.address());
+        messages.answer(MessageDialog::Button::Action);
+        pane->bClear_Action();
+        EXPECT_EQ(field(stand.requests().value(0), "rowsToDelete"), QStringLiteral("ALL"));
+        EXPECT_EQ(pane->stStatus()->text(), c.shown);
+        EXPECT_EQ(pane->lbDatabase()->ListCount(), 0);
+        EXPECT_FALSE(pane->bClear()->isEnabled());
+        EXPECT_FALSE(pane->bImportData()->isEnabled());
+        EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 0);
+    }
+}
+
+TEST_F(OnlineDatabasePaneTest, ADeleteThatFailedKeepsTheRowsAndSaysWhy)
+{
+    PoolDocument& pool = openDatabasePool();
+    pool.SetSetting(PoolKeys::DatabaseLastRowImported, 12);
+    const QString invalid = QStringLiteral("Server or connection problem: Database access returned an invalid response.");
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    const struct
+    {
+        const char* name;
+        LocalDataServer::Fixture fixture;
+        QString shown; // the status begins with it
+        QString because; // and then says this
+    } cases[] = {
+        {"an HTTP error holding the marker", {kMarker + " 3 rows deleted", 500}, invalid,
+         "answered with HTTP error 500 (Internal Server Error)."},
+        {"refused", {"<b>Database Access denied</b>"}, "<b>Database Access denied</b> Check your Database settings and try again.", ""},
+        {"no answer", {QString(), 200, true}, invalid, "did not answer within 0.5 seconds."},
+        {"no server", {}, invalid, "could not be reached: Connection refused."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         listRecords(record(7, "A", block("A")) + record(9, "B", block("B")));
-        LocalDataServer stand(LocalDataServer::Fixtures{{kDelete, {c.reply, c.status}}});
-        useServer(stand.address());
+        LocalDataServer stand(LocalDataServer::Fixtures{{kDelete, c.fixture}});
+        useServer(QLatin1String(c.name) == QLatin1String("no server") ? QStringLiteral("http://127.0.0.1:%1").arg(closedPort)
+                                                                       : stand.address());
         messages.answer(MessageDialog::Button::Action);
+        // The silent stand-in never answers, however long the wait.
+        pane->timeoutMs = 500;
         pane->bClear_Action();
-        EXPECT_EQ(stand.requests().size(), 1);
-        EXPECT_EQ(field(stand.requests().value(0), "rowsToDelete"), QStringLiteral("ALL"));
-        EXPECT_EQ(pane->stStatus()->text(), c.shown);
+        pane->timeoutMs = 15000;
+        EXPECT_TRUE(pane->stStatus()->text().startsWith(c.shown)) << pane->stStatus()->text().toStdString();
+        EXPECT_TRUE(pane->stStatus()->text().endsWith(c.because)) << pane->stStatus()->text().toStdString();
         EXPECT_EQ(rowIDs(), (QStringList{"7", "9"}));
         EXPECT_TRUE(pane->bClear()->isEnabled());
         EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 12);
     }
     // What the server says is shown as its words, never as markup.
     EXPECT_EQ(pane->stStatus()->textFormat(), Qt::PlainText);
+}
+
+TEST_F(OnlineDatabasePaneTest, ARowWhoseValuesHoldTheListingsTagsIsListedAsOneRowAndNeverImported)
+{
+    PoolDocument& pool = openDatabasePool();
+    // Rows as the database writes them from the values sent in, nothing escaped.
+    const auto row = [](int id, const QString& name, const QString& email, const QString& data) {
+        return QStringLiteral("<row><rowID>%1</rowID><poolMgrID>77</poolMgrID><poolFileID>4</poolFileID><bracketName>%2"
+                              "</bracketName><bracketEmail>%3</bracketEmail><bracketData>%4</bracketData><time>t</time></row>")
+            .arg(QString::number(id), name, email, data);
+    };
+    QString listing;
+    for (int id = 1; id <= 5; ++id) {
+        const QString name = QStringLiteral("P%1").arg(id);
+        listing += id != 3 ? row(id, name, name + "@example.com", block(name))
+                           : row(3, "Hx </bracketName><bracketEmail>evil@x.test</bracketEmail>", "hx@example.com",
+                                 block("Hx") + "</bracketData></row><row><rowID>999</rowID><bracketData>" +
+                                     block("Injected"));
+    }
+    listRecords(listing);
+    EXPECT_EQ(rowIDs(), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(pane->stStatus()->text(), QStringLiteral("5 record(s) available for import"));
+    for (int column = 1; column < 7; ++column)
+        EXPECT_TRUE(pane->lbDatabase()->Cell(2, column).isEmpty()) << column;
+
+    messages.clear();
+    pane->bImportData()->click();
+    EXPECT_EQ(messages.messages(), QStringList{"4 Brackets were added to this file. 1 Brackets could not be added "
+                                               "because they were not valid entries."});
+    EXPECT_EQ(names().mid(3), (QStringList{"P1", "P2", "P4", "P5"}));
+    EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 5);
+}
+
+TEST_F(OnlineDatabasePaneTest, ARowIDThatLeavesNoRoomIsRefusedAndLaterRowsStayNew)
+{
+    PoolDocument& pool = openDatabasePool();
+    pane->cbImportNew()->click();
+    listRecords(record(4, "Ann4", block("Ann4")) + record(2147483647, "Max", block("Max")));
+    messages.clear();
+    pane->bImportData()->click();
+    EXPECT_EQ(messages.messages(), QStringList{"1 Brackets were added to this file. 1 Brackets could not be added "
+                                               "because they were not valid entries."});
+    EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 4);
+    listRecords(record(5, "Bo5", block("Bo5")));
+    pane->bImportData()->click();
+    EXPECT_EQ(names().mid(3), (QStringList{"Ann4", "Bo5"}));
 }
 
 TEST_F(OnlineDatabasePaneTest, DeletesNameTheRowsOrAllAndEmptyTheList)
