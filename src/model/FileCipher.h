@@ -21,6 +21,8 @@ enum class DecryptStatus {
     Missing,    // there is no such file ("File does not exist" has been shown)
     Unreadable, // framed, but it could not be read or deciphered (the message has been shown);
                 // the caller must open it neither as a pool nor as plain text
+    Refused,    // no regular file, or larger than a file read may be (Globals::kLargestRead): nothing
+                // of it was read (the message has been shown)
 };
 
 struct DecryptResult
@@ -53,7 +55,8 @@ inline constexpr qsizetype kFrameLength = 18;
 // the store's "Saving File..." progress window over the parent: the whole text is never held.
 bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* written = nullptr,
                   QObject* parent = nullptr);
-// Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
+// Reads the file whole, a regular file within Globals::kLargestRead only; for a framed file, read
+// (when given) receives the stamp of the bytes read.
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 
 struct DecryptedStore
