@@ -10,8 +10,10 @@ namespace PoolFileEntries {
 Read Import_File(const FolderItem& file, QObject* parent)
 {
     Read read;
-    if (Globals::TooLargeToImport(file)) {
-        read.status = Read::Status::TooLarge;
+    // Told in the import's own words, before the open's reader would tell it in its own.
+    read.refusal = Globals::RefusalOf(file);
+    if (read.refusal == Globals::ReadRefusal::NotAFile || read.refusal == Globals::ReadRefusal::TooLarge) {
+        read.status = Read::Status::Refused;
         return read;
     }
     // The other pool has no window: its reader's progress and messages stand over the importing one.

@@ -6,6 +6,7 @@
 
 #include "model/EntryClass.h"
 #include "model/FileClass.h"
+#include "model/Globals.h"
 
 #include <QList>
 
@@ -18,13 +19,15 @@ namespace PoolFileEntries {
 struct Read
 {
     enum class Status {
-        Read,     // entries holds the participants (The Results left out) in file order; none
-                  // for a file that holds no entries
-        TooLarge, // larger than an import takes (Globals::kLargestImport): nothing was read
-        Damaged,  // a pool text that ends early: nothing of it is taken
-        Failed,   // missing, or it could not be read or deciphered (the reader has told the user)
+        Read,    // entries holds the participants (The Results left out) in file order; none
+                 // for a file that holds no entries
+        Refused, // no regular file, or larger than an import takes (Globals::kLargestRead), as
+                 // refusal tells: nothing was read
+        Damaged, // a pool text that ends early: nothing of it is taken
+        Failed,  // missing, or it could not be read or deciphered (the reader has told the user)
     };
     Status status = Status::Failed;
+    Globals::ReadRefusal refusal = Globals::ReadRefusal::None;
     QList<std::shared_ptr<EntryClass>> entries;
 };
 

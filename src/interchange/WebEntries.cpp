@@ -184,12 +184,19 @@ QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::fu
 
 QString Get_OSX_Mailbox(const FolderItem& folder)
 {
-    QFile mbox(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("mbox")));
-    if (Globals::TooLargeToImport(QFileInfo(mbox)))
-        throw std::length_error("too large to import");
-    if (!mbox.open(QIODevice::ReadOnly))
-        return {};
-    return BracketText::ReadText(mbox.readAll());
+    const QFileInfo mbox(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("mbox")));
+    QByteArray bytes;
+    switch (const Globals::ReadRefusal why = Globals::ReadWholeFile(mbox, bytes)) {
+    case Globals::ReadRefusal::None:
+        return BracketText::ReadText(bytes);
+    case Globals::ReadRefusal::NotAFile:
+    case Globals::ReadRefusal::TooLarge:
+        throw Globals::FileRefused(why, mbox);
+    case Globals::ReadRefusal::Missing:
+    case Globals::ReadRefusal::Unreadable:
+        break;
+    }
+    return {};
 }
 
 } // namespace WebEntries

@@ -28,7 +28,8 @@ bool Valid_Pool_File(const QString& text);
 QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step = {});
 
 // The text of the file "mbox" inside the folder (a mail application's mailbox), empty when there
-// is none. Throws std::length_error, before reading it, for one larger than an import reads.
+// is none or it cannot be read. Throws Globals::FileRefused, before reading it, for one that is no
+// regular file or larger than an import reads.
 QString Get_OSX_Mailbox(const FolderItem& folder);
 
 } // namespace WebEntries

@@ -11,8 +11,9 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -203,12 +204,17 @@ private:
 
 // Reads the file from where it stands in blocks of the fingerprint's size, each added to hashes
 // and then handed to take with its place in the file (take may change it), so that the file is
-// never held whole. The bytes' size, or -1 when the file could not be read or take refused a block.
-qint64 readBlocks(QFile& in, FingerprintHashes& hashes, const std::function<bool(char*, qsizetype, qint64)>& take)
+// never held whole. The bytes' size, or -1 when the file could not be read, take refused a block
+// or the file ran past limit bytes, whatever size it told.
+qint64 readBlocks(QFile& in, FingerprintHashes& hashes,
+                  const std::function<bool(char*, qsizetype, qint64)>& take,
+                  qint64 limit = std::numeric_limits<qint64>::max())
 {
     QByteArray block(kFingerprintBlock, Qt::Uninitialized);
     qint64 size = 0;
     for (;;) {
+        if (size > limit)
+            return -1;
         qsizetype filled = 0;
         while (filled < block.size()) {
             const qint64 n = in.read(block.data() + filled, block.size() - filled);
@@ -294,14 +300,20 @@ namespace {
 // kind is not read further); Ok, or the status DecryptFile gives (after its message).
 DecryptStatus openFramed(const FolderItem& file, QFile& in, QByteArray& frame)
 {
-    const QFileInfo current(file.filePath());
-    if (file.filePath().isEmpty() || !current.exists()) {
+    switch (const Globals::ReadRefusal why = Globals::OpenForReading(file, in)) {
+    case Globals::ReadRefusal::None:
+        break;
+    case Globals::ReadRefusal::Missing:
         MessageSeam::inform(QStringLiteral("File does not exist"));
         return DecryptStatus::Missing;
-    }
-    in.setFileName(current.absoluteFilePath());
-    if (!in.open(QIODevice::ReadOnly))
+    case Globals::ReadRefusal::NotAFile:
+    case Globals::ReadRefusal::TooLarge:
+        MessageSeam::inform(Globals::OpenRefusalMessage(why, file), nullptr,
+                            QStringLiteral("Nothing was opened."));
+        return DecryptStatus::Refused;
+    case Globals::ReadRefusal::Unreadable:
         return unreadable().status;
+    }
 
     frame = in.peek(kFrameLength);
     if (in.error() != QFileDevice::NoError)
@@ -326,14 +338,11 @@ DecryptStatus readFramed(const FolderItem& file, FileStamp* read, QByteArray& by
     const DecryptStatus status = openFramed(file, in, frame);
     if (status != DecryptStatus::Ok)
         return status;
-    const QFileInfo current(in.fileName());
-
     // The file is read once: its stamp is taken from the bytes read, before they are deciphered.
-    bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || bytes.size() < kFrameLength)
+    if (Globals::ReadRest(in, bytes) != Globals::ReadRefusal::None || bytes.size() < kFrameLength)
         return unreadable().status;
     if (read)
-        *read = {current.absoluteFilePath(), bytes.size(), Fingerprint(bytes)};
+        *read = {file.absoluteFilePath(), bytes.size(), Fingerprint(bytes)};
     if (quint8(frame[kFrameLength - 1]) == kEncipheredFlag)
         encipher(bytes.data() + kFrameLength, bytes.size() - kFrameLength, EncryptionKey(GenerateKey()), -1);
     return DecryptStatus::Ok;
@@ -370,19 +379,22 @@ DecryptedStore DecryptStore(const FolderItem& file, FileStamp* read, QObject* pa
     const QByteArray key = enciphered ? EncryptionKey(GenerateKey()) : QByteArray();
     FileClass::Utf8Reading reading(std::max<qint64>(in.size() - kFrameLength, 0), -1, parent, true);
     FingerprintHashes hashes;
-    const qint64 size = readBlocks(in, hashes, [&](char* block, qsizetype filled, qint64 at) {
-        const qsizetype text = at == 0 ? std::min(kFrameLength, filled) : 0;
-        if (enciphered)
-            encipher(block + text, filled - text, key, -1, at + text - kFrameLength);
-        return reading.add(QByteArrayView(block + text, filled - text));
-    });
+    const qint64 size = readBlocks(
+        in, hashes,
+        [&](char* block, qsizetype filled, qint64 at) {
+            const qsizetype text = at == 0 ? std::min(kFrameLength, filled) : 0;
+            if (enciphered)
+                encipher(block + text, filled - text, key, -1, at + text - kFrameLength);
+            return reading.add(QByteArrayView(block + text, filled - text));
+        },
+        Globals::kLargestRead);
     if (size < kFrameLength)
         return {unreadable().status, nullptr};
     std::optional<FileClass> store = reading.finish();
     if (!store)
         return {unreadable().status, nullptr};
     if (read)
-        *read = {QFileInfo(in.fileName()).absoluteFilePath(), size, hashes.result(size)};
+        *read = {file.absoluteFilePath(), size, hashes.result(size)};
     return {DecryptStatus::Ok, std::make_shared<FileClass>(std::move(*store))};
 }
 

@@ -22,6 +22,8 @@ enum class DecryptStatus {
     Missing,    // there is no such file ("File does not exist" has been shown)
     Unreadable, // framed, but it could not be read or deciphered (the message has been shown);
                 // the caller must open it neither as a pool nor as plain text
+    Refused,    // no regular file, or larger than a file read may be (Globals::kLargestRead): nothing
+                // of it was read (the message has been shown)
 };
 
 struct DecryptResult
@@ -56,7 +58,8 @@ bool EncryptStore(const FileClass& store, const FolderItem& file, FileStamp* wri
                   QObject* parent = nullptr);
 // Tells why a pool was not saved, as a failed write tells it: the file on disk is unchanged.
 void TellNotSaved(const FolderItem& file, Globals::WriteFailure why);
-// Reads the file whole; for a framed file, read (when given) receives the stamp of the bytes read.
+// Reads the file whole, a regular file within Globals::kLargestRead only; for a framed file, read
+// (when given) receives the stamp of the bytes read.
 DecryptResult DecryptFile(const FolderItem& file, FileStamp* read = nullptr);
 
 struct DecryptedStore

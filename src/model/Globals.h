@@ -147,7 +147,10 @@ QString FormatNumber(double value, const QString& picture);
 
 } // namespace Globals
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace Globals {
 
@@ -201,12 +204,46 @@ bool LastErrorCodeIsValid(const QFileInfo& item, int errorCode);
 // The name cut at its last ".": "a.b.hvl" gives "a.b", "name." gives "name".
 QString nameWithoutExtension(const QFileInfo& item);
 
-// The largest file an import reads. Imports take a file whole, so a larger one is refused before
-// anything of it is read.
-inline constexpr qint64 kLargestImport = qint64(256) * 1024 * 1024;
-bool TooLargeToImport(const QFileInfo& file);
-// What the user is told of such a file.
-QString TooLargeToImportMessage(const QFileInfo& file);
+// Files the user names to open or import come from anywhere. Only a regular file is read, links
+// followed: a pipe would wait for a writer for ever, and a device such as /dev/zero never ends
+// while it tells the size 0. And no more than kLargestRead bytes of one, whatever size it tells;
+// a pool of 100,000 entries is some 30 MB.
+inline constexpr qint64 kLargestRead = qint64(256) * 1024 * 1024;
+enum class ReadRefusal {
+    None,
+    Missing,    // nothing there, or a link to nothing
+    NotAFile,   // a folder, a pipe, a device or a socket
+    TooLarge,   // more than the limit
+    Unreadable, // it could not be opened or read
+};
+// What refuses the file as it stands now, before it is opened (TooLarge by the size it tells).
+ReadRefusal RefusalOf(const QFileInfo& file, qint64 limit = kLargestRead);
+// Opens the file read-only, when it is a regular file within the limit as the opened file itself
+// tells (so that nothing swapped in after a check is read, and no pipe is waited on).
+ReadRefusal OpenForReading(const QFileInfo& file, QFile& in, qint64 limit = kLargestRead);
+// The rest of an opened file, read to its end but never past limit bytes from its start:
+// TooLarge when it holds more, whatever size it tells.
+ReadRefusal ReadRest(QFile& in, QByteArray& bytes, qint64 limit = kLargestRead);
+// The whole file, opened and read as above.
+ReadRefusal ReadWholeFile(const QFileInfo& file, QByteArray& bytes, qint64 limit = kLargestRead);
+// The whole file for an import: throws FileRefused (below) for a file that is no regular file or
+// too large, std::runtime_error for one that is missing or cannot be read.
+QByteArray ReadFileToImport(const QFileInfo& file);
+// What the user is told of a file that is no regular file or too large (empty for the other
+// refusals, which each reader tells in its own words), when it was chosen for an import or to
+// be opened.
+QString ImportRefusalMessage(ReadRefusal why, const QFileInfo& file);
+QString OpenRefusalMessage(ReadRefusal why, const QFileInfo& file);
+// Thrown by readers for a file that is no regular file or too large, before anything of it is taken.
+struct FileRefused : std::runtime_error
+{
+    FileRefused(ReadRefusal refusal, const QFileInfo& refusedFile)
+        : std::runtime_error("file refused"), why(refusal), file(refusedFile)
+    {
+    }
+    ReadRefusal why;
+    QFileInfo file;
+};
 
 } // namespace Globals
 

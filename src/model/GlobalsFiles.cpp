@@ -420,17 +420,140 @@ QString nameWithoutExtension(const QFileInfo& item)
     return lastDot < 0 ? name : name.left(lastDot);
 }
 
-bool TooLargeToImport(const QFileInfo& file)
+namespace {
+
+// What a file's status refuses: another kind than a regular file, or a size past the limit.
+ReadRefusal refusalByStatus(const struct stat& info, qint64 limit)
 {
-    // Asked afresh: the size may have changed since the file was chosen.
-    return QFileInfo(file.absoluteFilePath()).size() > kLargestImport;
+    if (!S_ISREG(info.st_mode))
+        return ReadRefusal::NotAFile;
+    return info.st_size > limit ? ReadRefusal::TooLarge : ReadRefusal::None;
 }
 
-QString TooLargeToImportMessage(const QFileInfo& file)
+} // namespace
+
+ReadRefusal RefusalOf(const QFileInfo& file, qint64 limit)
 {
-    return QStringLiteral("The file \u201C") + file.fileName() +
-           QStringLiteral("\u201D is too large to import: an import reads files of up to %1 MB.")
-               .arg(kLargestImport / (1024 * 1024));
+    // stat follows links: a link to a device is a device.
+    if (file.filePath().isEmpty())
+        return ReadRefusal::Missing;
+    struct stat info = {};
+    if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadRefusal::Missing : ReadRefusal::Unreadable;
+    return refusalByStatus(info, limit);
+}
+
+ReadRefusal OpenForReading(const QFileInfo& file, QFile& in, qint64 limit)
+{
+    // Checked before the open too: opening a device may do more than reading it would.
+    if (const ReadRefusal before = RefusalOf(file, limit); before != ReadRefusal::None)
+        return before;
+    // Not blocking, so that a pipe swapped in after the check is not waited on; the opened file
+    // itself is what is checked then.
+    const int fd =
+        ::open(QFile::encodeName(file.absoluteFilePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ReadRefusal::Missing : ReadRefusal::Unreadable;
+    struct stat info = {};
+    ReadRefusal why = ::fstat(fd, &info) == 0 ? refusalByStatus(info, limit) : ReadRefusal::Unreadable;
+    if (why == ReadRefusal::None) {
+        // A regular file: its reads wait for data as usual.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+            !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            why = ReadRefusal::Unreadable;
+    }
+    if (why != ReadRefusal::None)
+        ::close(fd);
+    return why;
+}
+
+ReadRefusal ReadRest(QFile& in, QByteArray& bytes, qint64 limit)
+{
+    const qint64 start = in.pos();
+    // The most that may be read here, and one byte more that tells there is more.
+    const qint64 most = std::max<qint64>(limit - start, 0) + 1;
+    // Room for what the file tells it holds and that one byte; more only as it comes, for a file
+    // may tell less than it holds (the system's own files tell 0) or grow while it is read.
+    QByteArray read(qsizetype(std::clamp<qint64>(in.size() - start + 1, 1, most)), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == read.size()) {
+            if (filled == most)
+                return ReadRefusal::TooLarge;
+            read.resize(qsizetype(std::min<qint64>(2 * qint64(read.size()), most)));
+        }
+        const qint64 n = in.read(read.data() + filled, read.size() - filled);
+        if (n < 0)
+            return ReadRefusal::Unreadable;
+        if (n == 0)
+            break;
+        filled += qsizetype(n);
+    }
+    read.truncate(filled);
+    bytes = std::move(read);
+    return ReadRefusal::None;
+}
+
+ReadRefusal ReadWholeFile(const QFileInfo& file, QByteArray& bytes, qint64 limit)
+{
+    QFile in;
+    const ReadRefusal opened = OpenForReading(file, in, limit);
+    return opened != ReadRefusal::None ? opened : ReadRest(in, bytes, limit);
+}
+
+QByteArray ReadFileToImport(const QFileInfo& file)
+{
+    QByteArray bytes;
+    switch (const ReadRefusal why = ReadWholeFile(file, bytes)) {
+    case ReadRefusal::None:
+        return bytes;
+    case ReadRefusal::NotAFile:
+    case ReadRefusal::TooLarge:
+        throw FileRefused(why, file);
+    case ReadRefusal::Missing:
+    case ReadRefusal::Unreadable:
+        break;
+    }
+    throw std::runtime_error("the file could not be read");
+}
+
+namespace {
+
+// tooLarge ends the sentence on a file too large (with %1 for the limit in MB), notAFile starts
+// the one on a file that is no regular file.
+QString refusalMessage(ReadRefusal why, const QFileInfo& file, const QString& tooLarge,
+                       const QString& notAFile)
+{
+    const QString name = QStringLiteral("\u201C") + file.fileName() + QStringLiteral("\u201D");
+    switch (why) {
+    case ReadRefusal::TooLarge:
+        return QStringLiteral("The file ") + name + tooLarge.arg(kLargestRead / (1024 * 1024));
+    case ReadRefusal::NotAFile:
+        return name + notAFile +
+               QStringLiteral("ordinary files only, not folders, devices, pipes or sockets.");
+    case ReadRefusal::None:
+    case ReadRefusal::Missing:
+    case ReadRefusal::Unreadable:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString ImportRefusalMessage(ReadRefusal why, const QFileInfo& file)
+{
+    return refusalMessage(why, file,
+                          QStringLiteral(" is too large to import: an import reads files of up to %1 MB."),
+                          QStringLiteral(" is not a file an import can read: an import reads "));
+}
+
+QString OpenRefusalMessage(ReadRefusal why, const QFileInfo& file)
+{
+    return refusalMessage(why, file,
+                          QStringLiteral(" is too large to open: Harborvale opens files of up to %1 MB."),
+                          QStringLiteral(" is not a file Harborvale can open: it opens "));
 }
 
 } // namespace Globals

@@ -27,6 +27,16 @@ int slotPlaces(const BracketLook& m_look)
     return int(std::min(ShippedResources::SlotPictures().size(), m_look.button_image.size()));
 }
 
+// How much of a file that is not framed is looked at before it is read as store text.
+constexpr qsizetype kStoreTextOpening = 64 * 1024;
+
+// Whether a file's first bytes may open a store's text: records of a key, a TAB and a value, so
+// a TAB comes early, and text, so no NUL byte.
+bool mayBeStoreText(const QByteArray& opening)
+{
+    return opening.isEmpty() || (opening.contains('\t') && !opening.contains('\0'));
+}
+
 QString withoutLineFeeds(QString text)
 {
     // A pool's text holds none as a rule: it is then not copied.
@@ -57,10 +67,15 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, Open
             break;
         case FileCipher::DecryptStatus::NotFramed: {
             // A store written as plain text, without the pool file's frame.
-            QFile plain(file.absoluteFilePath());
-            if (!plain.open(QIODevice::ReadOnly))
+            QFile plain;
+            if (Globals::OpenForReading(file, plain) != Globals::ReadRefusal::None)
                 throw std::runtime_error("unreadable");
-            const QByteArray bytes = plain.readAll();
+            // Any other file is told from its first bytes, with no need to read the rest.
+            if (!mayBeStoreText(plain.peek(kStoreTextOpening)))
+                return OpenResult::NotAPool;
+            QByteArray bytes;
+            if (Globals::ReadRest(plain, bytes) != Globals::ReadRefusal::None)
+                throw std::runtime_error("unreadable");
             read = {file.absoluteFilePath(), bytes.size(), FileCipher::Fingerprint(bytes)};
             m_fc = std::make_shared<FileClass>(withoutLineFeeds(QString::fromUtf8(bytes)), parentWindow(), true);
             GetDefaultPreferences();
@@ -68,6 +83,7 @@ PoolDocument::OpenResult PoolDocument::OpenFileData(const FolderItem& file, Open
         }
         case FileCipher::DecryptStatus::Missing:
         case FileCipher::DecryptStatus::Unreadable:
+        case FileCipher::DecryptStatus::Refused:
             // The reader has told the user; such a file is opened neither as a pool nor as text.
             return OpenResult::Failed;
         }

@@ -1,12 +1,18 @@
 // Entries and teams in the store's records: the field layout, round trips and the array forms.
 #include "model/EntryClass.h"
+#include "model/FileCipher.h"
 #include "model/FileClass.h"
 #include "model/Globals.h"
 #include "model/TeamClass.h"
 
 #include "ModelFixtures.h"
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -370,6 +376,82 @@ TEST(EntryRecords, ARecordMadeAsUTF8IsTheBytesOfItsText)
     EXPECT_EQ(read[1]->name, QStringLiteral("Zo\u00eb \u20ac\t\U0001F600\r\n x"));
     EXPECT_EQ(read[1]->picks(5), 2147483647);
     EXPECT_EQ(read[1]->ID, entry.ID);
+}
+
+namespace {
+
+// Entries saved into a pool file and opened from it, as File > Save and File > Open take them:
+// the array written into a store that has it already (so rewritten in place), enciphered a block
+// at a time, and read back.
+QList<std::shared_ptr<EntryClass>> savedAndOpened(const QList<std::shared_ptr<EntryClass>>& entries)
+{
+    ScriptedMessages messages;
+    FileClass store;
+    store.SetString("Application Name", "Harborvale");
+    store.Set_HV_Array_Entry("Pool Entries", entries);
+    store.Set_HV_Array_Entry("Pool Entries", entries);
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath("pool.hvl"));
+    QList<std::shared_ptr<EntryClass>> read;
+    if (!FileCipher::EncryptStore(store, file))
+        return read;
+    const FileCipher::DecryptedStore opened = FileCipher::DecryptStore(file, nullptr, nullptr);
+    if (opened.status == FileCipher::DecryptStatus::Ok)
+        opened.store->Get_HV_Array_Entry("Pool Entries", read);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    return read;
+}
+
+} // namespace
+
+// Texts of nothing but TABs are the longest an entry's record can be made of: each is written as
+// "^TAB", four bytes for one character. Thousands of them survive a save and an open.
+TEST(EntryRecords, TextsOfThousandsOfTabsSurviveASaveAndAnOpen)
+{
+    auto entries = makeEntries({""});
+    EntryClass& entry = *entries[1];
+    entry.ID = 5;
+    entry.name = QString(2000, Globals::kTab);
+    entry.email = QString(500, Globals::kTab);
+    entry.info = {QString(3000, Globals::kTab), "", QString(1000, Globals::kTab) + "x", "",
+                  QString(7, Globals::kTab)};
+    entry.tie = QString(300, Globals::kTab);
+    entry.setPicks(67, 68);
+    entry.base = {"", QString(1500, Globals::kTab), "2"};
+
+    const auto read = savedAndOpened(entries);
+    ASSERT_EQ(read.size(), 2);
+    expectSameStoredEntry(*read[1], entry);
+}
+
+// A number of one, two or three digits: the ID, a pick and the count of rank texts at 9, 10, 99
+// and 100 (and their negatives) are each written as their digits and read back.
+TEST(EntryRecords, NumbersOfEveryDigitCountAreWrittenAsTheirDigits)
+{
+    for (const int number : {9, 10, 99, 100, -9, -10, -99, -100}) {
+        SCOPED_TRACE(number);
+        auto entries = makeEntries({"Ann"});
+        EntryClass& entry = *entries[1];
+        entry.ID = number;
+        entry.setPicks(1, number);
+        entry.setPicks(67, number);
+        const int ranks = std::abs(number);
+        for (int i = 1; i <= ranks; ++i)
+            entry.base.append(QString::number(i));
+
+        FileClass store;
+        store.Set_HV_Entry("E", entry);
+        const QStringList fields = storedFields(store, "E");
+        ASSERT_EQ(fields.size(), 80 + ranks);
+        EXPECT_EQ(fields[0], QString::number(number));
+        EXPECT_EQ(fields[12], QString::number(number));
+        EXPECT_EQ(fields[12 + 66], QString::number(number));
+        EXPECT_EQ(fields[79], QString::number(ranks));
+
+        const auto read = savedAndOpened(entries);
+        ASSERT_EQ(read.size(), 2);
+        expectSameStoredEntry(*read[1], entry);
+    }
 }
 
 TEST(EntryRecords, DamagedArrayCountIsClamped)

@@ -309,10 +309,13 @@ TEST_F(PoolFile, DamagedPoolIsUnreadableNotEmpty)
         EXPECT_EQ(messages.messages(), QStringList{kReadFailure}) << bytes.size();
     }
 
+    // A folder is no file to read: it is refused unread, and said so.
     messages.clear();
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.hvl"));
-    EXPECT_EQ(FileCipher::DecryptFile(FolderItem(path("folder.hvl"))).status, DecryptStatus::Unreadable);
-    EXPECT_EQ(messages.messages(), QStringList{kReadFailure});
+    EXPECT_EQ(FileCipher::DecryptFile(FolderItem(path("folder.hvl"))).status, DecryptStatus::Refused);
+    EXPECT_EQ(messages.messages(),
+              QStringList{"\u201Cfolder.hvl\u201D is not a file Harborvale can open: it opens "
+                          "ordinary files only, not folders, devices, pipes or sockets."});
 }
 
 // Read straight into a store, a pool gives the records of its text and the stamp of its bytes; a

@@ -170,7 +170,8 @@ TEST(FileClassPoolText, EmptyStoreGivesOnlyItsOpeningAndClosingAndNoSavedFlag)
 
 // Blocks of any size hold the text's UTF-8 exactly, the first behind the room left for a frame:
 // characters of two, three and four bytes (a surrogate pair) cross from one block to the next,
-// and a long non-ASCII value is encoded in pieces with pairs at their seams.
+// and a long non-ASCII value is encoded in pieces of 1,024 characters, with a surrogate pair
+// around each place a piece could end. The text read back is the store's.
 TEST(FileClassPoolText, UTF8BlocksOfAnySizeHoldTheWholeText)
 {
     FileClass store;
@@ -180,6 +181,10 @@ TEST(FileClassPoolText, UTF8BlocksOfAnySizeHoldTheWholeText)
         wide += QStringLiteral("\u00e9\U0001F600x\u20ac");
     store.SetString("Wide", wide);
     store.SetString("Plain", QString(700, QLatin1Char('p')));
+    for (const int before : {1021, 1022, 1023, 1024, 2046, 2047})
+        store.SetString(QStringLiteral("Seam %1").arg(before), QString(before, QChar(u'\u00e9')) +
+                                                                   QStringLiteral("\U0001F600\U0001F600") +
+                                                                   QString(1100, QChar(u'\u20ac')));
     const QByteArray whole = store.WriteDataString(nullptr).toUtf8();
 
     for (const qsizetype room : {0, 18}) {
@@ -197,6 +202,11 @@ TEST(FileClassPoolText, UTF8BlocksOfAnySizeHoldTheWholeText)
                 nullptr);
             EXPECT_TRUE(written);
             EXPECT_EQ(joined.sliced(room), whole);
+            const std::optional<FileClass> read = FileClass::FromUtf8(joined.sliced(room), nullptr, false);
+            ASSERT_TRUE(read.has_value());
+            for (const QString& key : store.Keys())
+                ASSERT_EQ(read->GetString(key, QString()), store.GetString(key, QString()))
+                    << key.toStdString();
             ASSERT_FALSE(sizes.isEmpty());
             for (qsizetype i = 0; i + 1 < sizes.size(); ++i)
                 ASSERT_EQ(sizes[i], block) << "block " << i;

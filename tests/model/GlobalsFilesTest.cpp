@@ -1,4 +1,5 @@
-// Deleting folders, the file-error check before a save, and names without extensions.
+// Deleting folders, the file-error check before a save, names without extensions, and reading
+// the files a user names.
 #include "model/Globals.h"
 
 #include "TestSupport.h"
@@ -311,6 +312,80 @@ TEST_F(Folders, ASyncPassesOverPagesOthersReplacedOrRemoved)
     QFile last(at(QStringLiteral("site/bracket299.htm")));
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
     EXPECT_EQ(last.readAll(), QByteArray("299"));
+}
+
+// A file a user names is read only when it is a regular file, links followed, and never past the
+// limit: a pipe is not waited on, a device not read, and a file that tells a size smaller than
+// it holds is cut off at the limit all the same.
+TEST_F(Folders, OnlyRegularFilesAreReadAndNeverPastTheLimit)
+{
+    file("plain.txt");
+    folder("folder");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe")).constData(), 0600), 0);
+    link(at("plain.txt"), "to-plain");
+    link("/dev/zero", "to-zero");
+    link(at("pipe"), "to-pipe");
+    link(at("gone"), "dangling");
+    const struct
+    {
+        QString path;
+        ReadRefusal why;
+    } cases[] = {
+        {at("plain.txt"), ReadRefusal::None},   {at("to-plain"), ReadRefusal::None},
+        {at("folder"), ReadRefusal::NotAFile},  {at("pipe"), ReadRefusal::NotAFile},
+        {at("to-zero"), ReadRefusal::NotAFile}, {at("to-pipe"), ReadRefusal::NotAFile},
+        {"/dev/zero", ReadRefusal::NotAFile},   {at("gone"), ReadRefusal::Missing},
+        {at("dangling"), ReadRefusal::Missing}, {QString(), ReadRefusal::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QFileInfo item(c.path);
+        EXPECT_EQ(RefusalOf(item), c.why);
+        QByteArray bytes = "kept";
+        EXPECT_EQ(ReadWholeFile(item, bytes), c.why);
+        EXPECT_EQ(bytes, c.why == ReadRefusal::None ? QByteArray("x") : QByteArray("kept"));
+    }
+
+    // A file larger than the limit is refused by its size, unread; one at the limit is read.
+    QFile sized(at("sized"));
+    ASSERT_TRUE(sized.open(QIODevice::WriteOnly));
+    ASSERT_EQ(sized.write("0123456789"), 10);
+    sized.close();
+    QByteArray bytes;
+    EXPECT_EQ(RefusalOf(QFileInfo(at("sized")), 9), ReadRefusal::TooLarge);
+    EXPECT_EQ(ReadWholeFile(QFileInfo(at("sized")), bytes, 9), ReadRefusal::TooLarge);
+    EXPECT_EQ(ReadWholeFile(QFileInfo(at("sized")), bytes, 10), ReadRefusal::None);
+    EXPECT_EQ(bytes, "0123456789");
+
+    // The system's own files tell the size 0 and hold more: read to their end, or to the limit.
+    const QFileInfo status(QStringLiteral("/proc/self/status"));
+    ASSERT_EQ(status.size(), 0);
+    EXPECT_EQ(ReadWholeFile(status, bytes), ReadRefusal::None);
+    EXPECT_TRUE(bytes.startsWith("Name:")) << bytes.left(40).toStdString();
+    const qint64 held = bytes.size();
+    EXPECT_EQ(ReadWholeFile(status, bytes, held / 2), ReadRefusal::TooLarge);
+
+    // Read from where an opened file stands, the limit counts from its start.
+    QFile in;
+    ASSERT_EQ(OpenForReading(QFileInfo(at("sized")), in, 10), ReadRefusal::None);
+    ASSERT_EQ(in.read(4), "0123");
+    EXPECT_EQ(ReadRest(in, bytes, 10), ReadRefusal::None);
+    EXPECT_EQ(bytes, "456789");
+    in.close();
+    ASSERT_EQ(OpenForReading(QFileInfo(status.filePath()), in, held / 2), ReadRefusal::None);
+    ASSERT_EQ(in.read(4), "Name");
+    EXPECT_EQ(ReadRest(in, bytes, held / 2), ReadRefusal::TooLarge);
+
+    // What the user is told names the file and says why.
+    EXPECT_EQ(
+        ImportRefusalMessage(ReadRefusal::NotAFile, QFileInfo(at("pipe"))),
+        QStringLiteral("\u201Cpipe\u201D is not a file an import can read: an import reads ordinary files "
+                       "only, not folders, devices, pipes or sockets."));
+    EXPECT_EQ(
+        OpenRefusalMessage(ReadRefusal::TooLarge, QFileInfo(at("big.hvl"))),
+        QStringLiteral("The file \u201Cbig.hvl\u201D is too large to open: Harborvale opens files of up to "
+                       "256 MB."));
+    EXPECT_TRUE(ImportRefusalMessage(ReadRefusal::Unreadable, QFileInfo(at("pipe"))).isEmpty());
 }
 
 TEST(GlobalsFileNames, NameWithoutExtension)

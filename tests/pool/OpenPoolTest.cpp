@@ -7,9 +7,24 @@
 
 #include <tuple>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Opened = PoolDocument::OpenResult;
+
+// The bytes this process has read so far, as the system counts them.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
 
 class OpenPoolTest : public PoolDocumentTest
 {
@@ -113,6 +128,63 @@ TEST_F(OpenPoolTest, AMissingOrDamagedFileSaysWhyAndOpensNothing)
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shown()[0].message.startsWith(QStringLiteral("File could not opened")));
     EXPECT_EQ(view.shown, 0);
+    EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
+}
+
+// File > Open and the command line read regular files only, links followed, and no more than a
+// file read takes; a file that is no pool is told from its first bytes. Each is refused with one
+// message, having read next to nothing of it. (The large files are sparse: they take no room.)
+TEST_F(OpenPoolTest, SpecialLargeAndForeignFilesAreRefusedWithNextToNothingRead)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.hvl"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.hvl"))));
+    const auto sparse = [this](const QString& name, qint64 size, const QByteArray& start) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(start), start.size());
+        ASSERT_TRUE(file.resize(size));
+    };
+    constexpr qint64 kMB = 1024 * 1024;
+    sparse(QStringLiteral("huge.hvl"), 300 * kMB, "Application Name\tHarborvale\r");
+    sparse(QStringLiteral("zeros.hvl"), 200 * kMB, QByteArray());
+    // The frame of a pool, then no text: the deciphered bytes are no UTF-8.
+    QByteArray frame("Harborvale 2016\x01\x00\x80", 18);
+    sparse(QStringLiteral("framed.hvl"), 200 * kMB, frame);
+
+    const QString notAFile = QStringLiteral(" is not a file Harborvale can open: it opens ordinary files "
+                                            "only, not folders, devices, pipes or sockets.");
+    const struct
+    {
+        QString name;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("pipe.hvl"), QStringLiteral("\u201Cpipe.hvl\u201D") + notAFile},
+        {QStringLiteral("zero.hvl"), QStringLiteral("\u201Czero.hvl\u201D") + notAFile},
+        {QStringLiteral("huge.hvl"),
+         QStringLiteral(
+             "The file \u201Chuge.hvl\u201D is too large to open: Harborvale opens files of up to 256 MB.")},
+        {QStringLiteral("zeros.hvl"),
+         QStringLiteral(
+             "zeros.hvl is not a compatible Harborvale File.\n\nIf this is a 'Teams' file (*.tms), create "
+             "a new Harborvale file and then select File->Get Tournament Teams.. menu item to import "
+             "this file.")},
+        {QStringLiteral("framed.hvl"),
+         QStringLiteral("File could not opened\n\nFile may be corrupted or is not the right format.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        messages.clear();
+        auto doc = newDocument();
+        const qint64 before = bytesReadSoFar();
+        ASSERT_GE(before, 0);
+        EXPECT_FALSE(doc->OpenPoolFile(FolderItem(path(c.name))));
+        // The frame and the first block of the text at most.
+        EXPECT_LT(bytesReadSoFar() - before, 4 * kMB);
+        ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+        EXPECT_EQ(messages.shown()[0].message, c.message);
+        EXPECT_FALSE(doc->fc().Created());
+    }
+    EXPECT_EQ(view.opened, 0);
     EXPECT_TRUE(RecentFilesMgr::Items.isEmpty());
 }
 

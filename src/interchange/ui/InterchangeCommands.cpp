@@ -44,36 +44,27 @@ QObject* parentOf(PoolWindowServices& window)
     return window.dialogParent();
 }
 
-// A file an import will not read: larger than imports take.
-struct TooLargeToImport : std::runtime_error
-{
-    TooLargeToImport() : std::runtime_error("too large to import") {}
-};
-
-// The whole file's bytes; throws when it is too large for an import or cannot be read.
-QByteArray readBytes(const FolderItem& file)
-{
-    if (Globals::TooLargeToImport(file))
-        throw TooLargeToImport();
-    QFile in(file.absoluteFilePath());
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("unreadable");
-    return in.readAll();
-}
-
-// The whole file as text; throws as readBytes does.
+// The whole file as text; throws as Globals::ReadFileToImport does.
 QString readFile(const FolderItem& file)
 {
-    return BracketText::ReadText(readBytes(file));
+    return BracketText::ReadText(Globals::ReadFileToImport(file));
 }
 
-// Tells why a file chosen for an import is not read; false when it may be.
-bool refusedAsTooLarge(PoolWindowServices& window, const FolderItem& file)
+// Tells why a file chosen for an import is not read.
+void tellRefused(PoolWindowServices& window, Globals::ReadRefusal why, const FolderItem& file)
 {
-    if (!Globals::TooLargeToImport(file))
-        return false;
-    MessageSeam::inform(Globals::TooLargeToImportMessage(file), parentOf(window),
+    MessageSeam::inform(Globals::ImportRefusalMessage(why, file), parentOf(window),
                         QStringLiteral("Nothing was imported."));
+}
+
+// Tells why a file chosen for an import is not read, when it is no regular file or too large;
+// false when it may be read.
+bool refusedUnread(PoolWindowServices& window, const FolderItem& file)
+{
+    const Globals::ReadRefusal why = Globals::RefusalOf(file);
+    if (why != Globals::ReadRefusal::NotAFile && why != Globals::ReadRefusal::TooLarge)
+        return false;
+    tellRefused(window, why, file);
     return true;
 }
 
@@ -212,7 +203,7 @@ bool InterchangeCommands::FileImportfromTextFile(PoolWindowServices& window)
     const FolderItem file = OpenFileSeam::choose(dialog);
     if (file.filePath().isEmpty())
         return true;
-    if (refusedAsTooLarge(window, file))
+    if (refusedUnread(window, file))
         return false;
 
     MessageDialog question;
@@ -228,11 +219,11 @@ bool InterchangeCommands::FileImportfromTextFile(PoolWindowServices& window)
     if (answer != MessageDialog::Button::Action && answer != MessageDialog::Button::Alternate)
         return true;
     try {
-        ImportBracketsFromTextFile(window, readBytes(file), BracketText::kTab,
+        ImportBracketsFromTextFile(window, Globals::ReadFileToImport(file), BracketText::kTab,
                                    answer == MessageDialog::Button::Action);
         return true;
-    } catch (const TooLargeToImport&) {
-        refusedAsTooLarge(window, file);
+    } catch (const Globals::FileRefused& refused) {
+        tellRefused(window, refused.why, refused.file);
         return false;
     } catch (...) {
         MessageSeam::inform(kTextFailure, parentOf(window));
@@ -280,10 +271,10 @@ bool InterchangeCommands::UpdateBracketInfoFromTextFile(PoolWindowServices& wind
     if (file.filePath().isEmpty())
         return true;
     try {
-        UpdateBracketInfoFromTextFile(window, readBytes(file), BracketText::kTab);
+        UpdateBracketInfoFromTextFile(window, Globals::ReadFileToImport(file), BracketText::kTab);
         return true;
-    } catch (const TooLargeToImport&) {
-        refusedAsTooLarge(window, file);
+    } catch (const Globals::FileRefused& refused) {
+        tellRefused(window, refused.why, refused.file);
         return false;
     } catch (...) {
         MessageSeam::inform(kTextFailure, parentOf(window));
@@ -348,9 +339,8 @@ bool InterchangeCommands::Import_File(PoolWindowServices& window, const FolderIt
         pool.ImportEntries(read.entries, false, PoolDocument::ImportIDs::New);
         pool.CalculateAllScores();
         return true;
-    case PoolFileEntries::Read::Status::TooLarge:
-        MessageSeam::inform(Globals::TooLargeToImportMessage(file), parentOf(window),
-                            QStringLiteral("Nothing was imported."));
+    case PoolFileEntries::Read::Status::Refused:
+        tellRefused(window, read.refusal, file);
         return false;
     case PoolFileEntries::Read::Status::Damaged:
         MessageSeam::inform(QStringLiteral("Nothing was imported: the file \u201C") + file.fileName() +
@@ -416,6 +406,9 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
             // The whole folder is one change of the entries.
             PoolDocument::EditBatch batch(pool);
             for (const QFileInfo& file : files) {
+                // A pipe or a device is no mail, as a subfolder is none.
+                if (Globals::RefusalOf(file) == Globals::ReadRefusal::NotAFile)
+                    continue;
                 const QString text = Globals::StripEmailEncodings(readFile(file));
                 if (WebEntries::Valid_Pool_File(text)) {
                     Import_Java_File(window, text);
@@ -451,6 +444,9 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
         default:
             return;
         }
+    } catch (const Globals::FileRefused& refused) {
+        tellRefused(window, refused.why, refused.file);
+        return;
     } catch (...) {
         MessageSeam::inform(kEmailFileFailure, parentOf(window));
         return;

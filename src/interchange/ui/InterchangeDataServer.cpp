@@ -181,10 +181,11 @@ void InterchangeCommands::File_Import_Teams(PoolWindowServices& window)
     pool.CommandDeclined();
     QString text;
     try {
-        QFile in(file.absoluteFilePath());
-        if (!in.open(QIODevice::ReadOnly))
-            throw std::runtime_error("unreadable");
-        text = BracketText::ReadText(in.readAll());
+        text = BracketText::ReadText(Globals::ReadFileToImport(file));
+    } catch (const Globals::FileRefused& refused) {
+        MessageSeam::inform(Globals::ImportRefusalMessage(refused.why, file), window.dialogParent(),
+                            QStringLiteral("Nothing was imported."));
+        return;
     } catch (...) {
         MessageSeam::inform(QStringLiteral("Problem occured with import. Be sure this is a 2016 Pool Teams file."),
                             window.dialogParent());

@@ -5,6 +5,10 @@
 
 #include <QDir>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 QString postedWebEntry(const QString& name)
@@ -299,4 +303,61 @@ TEST_F(InterchangeCommandsTest, AMailboxStoringBareLineFeedsKeepsTheLinesOfAnAns
         EXPECT_EQ(entry(i).info[0], "line one\rline two and more\r\rlast") << i;
         EXPECT_EQ(entry(i).picksArray[67], 68) << i;
     }
+}
+
+// A pipe or a link to a device is no file any import reads: each says so, with nothing imported
+// and nothing waited on; a folder of mails passes over them as it passes over its subfolders.
+TEST_F(InterchangeCommandsTest, PipesAndDevicesAreRefusedUnreadByEveryImport)
+{
+    PoolDocument& pool = openPool();
+    QDir(path("")).mkpath("mails/box");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("mails/pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("mails/zero")));
+    ASSERT_TRUE(QFile::link("/dev/zero", path("mails/box/mbox")));
+    writeFile("mails/1.eml", postedWebEntry("Cy").toUtf8());
+
+    using Command = std::function<void()>;
+    const QList<std::pair<const char*, Command>> imports = {
+        {"Import from Text File", [&] { EXPECT_FALSE(commands.FileImportfromTextFile(*services)); }},
+        {"Update Info From Text File",
+         [&] { EXPECT_FALSE(commands.UpdateBracketInfoFromTextFile(*services)); }},
+        {"Import from Harborvale File", [&] { commands.FileImport2004orNewerFile(*services); }},
+        {"Import Single Email File",
+         [&] {
+             services->choice = 1;
+             commands.bImportEmail_Action(*services);
+         }},
+        {"Import From File (teams)", [&] { InterchangeCommands::File_Import_Teams(*services); }},
+    };
+    const QString refused = " is not a file an import can read: an import reads ordinary files only, not "
+                            "folders, devices, pipes or sockets.";
+    for (const QString name : {"pipe", "zero"}) {
+        for (const auto& [label, run] : imports) {
+            SCOPED_TRACE(label);
+            messages.clear();
+            choosers.openAnswers = {path(name)};
+            run();
+            ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+            EXPECT_EQ(messages.shown()[0].message, "\u201C" + name + "\u201D" + refused);
+            EXPECT_EQ(messages.shown()[0].explanation, "Nothing was imported.");
+        }
+    }
+    // A mailbox whose "mbox" file is a device.
+    messages.clear();
+    services->choice = 1;
+    choosers.openAnswers = {path("mails/box")};
+    commands.bImportEmail_Action(*services);
+    EXPECT_EQ(messages.messages(), QStringList{"\u201Cmbox\u201D" + refused});
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob"}));
+    EXPECT_EQ(pool.poolTeams()[1]->name, "Team 1");
+
+    // A folder of mails: its mail is imported, the pipe and the device are passed over.
+    messages.clear();
+    services->choice = 0;
+    choosers.folderAnswers = {path("mails")};
+    commands.bImportEmail_Action(*services);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob", "Cy"}));
 }

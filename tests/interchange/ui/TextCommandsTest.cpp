@@ -3,6 +3,7 @@
 #include "interchange/BracketText.h"
 #include "model/Globals.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <functional>
@@ -128,10 +129,11 @@ TEST_F(InterchangeCommandsTest, ImportsThatCannotBeTakenLeaveThePoolAsItWas)
 TEST_F(InterchangeCommandsTest, FilesLargerThanAnImportReadsAreRefusedUnread)
 {
     PoolDocument& pool = openPool();
-    for (const char* name : {"huge.txt", "huge.hvl"}) {
+    QDir(path("")).mkpath("box");
+    for (const char* name : {"huge.txt", "huge.hvl", "box/mbox"}) {
         QFile huge(path(name));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(huge.resize(Globals::kLargestImport + 1));
+        ASSERT_TRUE(huge.resize(Globals::kLargestRead + 1));
     }
     const QString refused = QStringLiteral("is too large to import: an import reads files of up to 256 MB.");
     using Command = std::function<void()>;
@@ -139,22 +141,36 @@ TEST_F(InterchangeCommandsTest, FilesLargerThanAnImportReadsAreRefusedUnread)
         {"huge.txt", [&] { EXPECT_FALSE(commands.FileImportfromTextFile(*services)); }},
         {"huge.txt", [&] { EXPECT_FALSE(commands.UpdateBracketInfoFromTextFile(*services)); }},
         {"huge.hvl", [&] { commands.FileImport2004orNewerFile(*services); }},
+        {"huge.txt",
+         [&] {
+             services->choice = 1;
+             commands.bImportEmail_Action(*services);
+         }},
+        {"box",
+         [&] {
+             services->choice = 1;
+             commands.bImportEmail_Action(*services);
+         }},
+        // Last: the team file's import counts as an edit once a file is chosen.
+        {"huge.txt", [&] { InterchangeCommands::File_Import_Teams(*services); }},
     };
-    for (const auto& [name, run] : imports) {
+    for (qsizetype i = 0; i < imports.size(); ++i) {
+        const auto& [name, run] = imports[i];
         messages.clear();
         choosers.openAnswers = {path(name)};
         run();
-        ASSERT_EQ(messages.shown().size(), 1) << name << ": no question first";
+        ASSERT_EQ(messages.shown().size(), 1) << i << " " << name << ": no question first";
         EXPECT_TRUE(messages.shown()[0].message.endsWith(refused)) << messages.messages().join('|').toStdString();
         EXPECT_EQ(messages.shown()[0].explanation, "Nothing was imported.");
+        EXPECT_TRUE(pool.Saved() || i + 1 == imports.size()) << i;
     }
     EXPECT_EQ(names(), QStringList({"The Results", "Ann", "Bob"}));
-    EXPECT_TRUE(pool.Saved());
+    EXPECT_EQ(pool.poolTeams()[1]->name, "Team 1");
 
     // One byte less is read as any file.
     QFile largest(path("huge.txt"));
-    ASSERT_TRUE(largest.resize(Globals::kLargestImport));
-    EXPECT_FALSE(Globals::TooLargeToImport(FolderItem(path("huge.txt"))));
+    ASSERT_TRUE(largest.resize(Globals::kLargestRead));
+    EXPECT_EQ(Globals::RefusalOf(FolderItem(path("huge.txt"))), Globals::ReadRefusal::None);
 }
 
 TEST_F(InterchangeCommandsTest, UpdateSetsTheNamedFieldsAndReportsFieldsAndBrackets)
