@@ -1,7 +1,10 @@
 // The standings of a 1,000-entry pool printed into a PDF file at 300 dpi, with every name of a
-// usual length and with one participant's name of 1,000, 8,000 and 100,000 characters: a cell is
-// cut to its column in a few measured steps, so the long name costs about what a short one does.
-// "over usual" is the case's time less the usual pool's, measured in the same run.
+// usual length, with one participant's name of 1,000, 8,000 and 100,000 characters, and with
+// names of zero-width spaces (U+200B), which never reach a column's width: 100 names of 10,000
+// and one name of 2,500,000, as the web form and the import let them in. A cell is cut to its
+// column in a few measured steps of the column's own length, so a long name of any characters
+// costs about what a short one does. "over usual" is the case's time less the usual pool's,
+// measured in the same run.
 #include "PrintedPdf.h"
 #include "ReportFixtures.h"
 
@@ -49,14 +52,25 @@ QStringList standingsLines(int longName)
     return lines;
 }
 
+// The usual pool with that many names, spread over the table, made of zero-width spaces only.
+QStringList zeroWidthLines(int names, int length)
+{
+    QStringList lines = standingsLines(0);
+    const QString name(length, QChar(0x200B));
+    for (int n = 0; n < names; ++n) {
+        const int r = n * kEntries / names;
+        lines[r] = QStringLiteral("%1\t%2\t1\t2\t3\t4\t5\t6\t7\t8").arg(r + 1).arg(name);
+    }
+    return lines;
+}
+
 // The usual pool's time per print, kept for the long names' cases of the same run; 0 before.
 double usualSeconds = 0;
 
-void PrintStandings(benchmark::State& state)
+void printTable(benchmark::State& state, const QStringList& lines, bool usual)
 {
     QTemporaryDir folder;
-    const int longName = int(state.range(0));
-    const auto table = ::table(standingsDefinition(), standingsLines(longName));
+    const auto table = ::table(standingsDefinition(), lines);
     table->SetHeaderAndFooter(QStringLiteral("Standings"), true, true, nullptr, nullptr);
     table->SetMargins(0.5, 0.5, 0.5, 0.5);
     const QString pdf = folder.filePath(QStringLiteral("standings.pdf"));
@@ -69,10 +83,21 @@ void PrintStandings(benchmark::State& state)
         ++prints;
     }
     const double perPrint = seconds / std::max(prints, 1);
-    if (longName == 0)
+    if (usual)
         usualSeconds = perPrint;
     else if (usualSeconds > 0)
         state.counters["over usual ms"] = (perPrint - usualSeconds) * 1000;
+}
+
+void PrintStandings(benchmark::State& state)
+{
+    const int longName = int(state.range(0));
+    printTable(state, standingsLines(longName), longName == 0);
+}
+
+void PrintStandingsZeroWidthNames(benchmark::State& state)
+{
+    printTable(state, zeroWidthLines(int(state.range(0)), int(state.range(1))), false);
 }
 
 } // namespace
@@ -82,6 +107,12 @@ BENCHMARK(PrintStandings)
     ->Arg(1000)
     ->Arg(8000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(PrintStandingsZeroWidthNames)
+    ->ArgNames({"names", "length"})
+    ->Args({100, 10000})
+    ->Args({1, 2500000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

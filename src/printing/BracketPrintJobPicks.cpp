@@ -99,10 +99,17 @@ void BracketPrintJob::PrintPicks(QPainter& g, int x, int y, const EntryClass& en
     drawRightAligned(g, pickName(teams, entry, 62), x + bx[1] + bx[3] + 5 * bx[2] + 17,
                      leftFinalistY + 2 * by[3] + by[1]);
 
+    // The entry's texts stay within the free space they stand in, each centred between the two
+    // connectors that bound its line: the semi-final ones for the tie-breaker, the regional
+    // final's for the name, the fourth round's for the lines below it. Each keeps 2 points clear.
     const int centre = int(x + bx[1] + bx[3] + 4.5 * bx[2]);
+    const auto between = [&](int round, int middle) {
+        return 2.0 * (middle - (x + bx[1] + bx[3] + round * bx[2])) - 4;
+    };
     const int tiebreaker = pool.tiebreaker();
     if (tiebreaker == 1 || tiebreaker == 2)
-        drawCentred(g, QStringLiteral("Tiebreaker: ") + entry.tie, centre, int(y + 8 * by[3] + 1.5 * by[1]));
+        drawFitted(g, QStringLiteral("Tiebreaker: ") + entry.tie, QString(), centre,
+                   int(y + 8 * by[3] + 1.5 * by[1]), between(4, centre), Anchor::Centre);
 
     QFont champion = g.font();
     champion.setPixelSize(12);
@@ -111,14 +118,16 @@ void BracketPrintJob::PrintPicks(QPainter& g, int x, int y, const EntryClass& en
 
     g.setFont(printFont(14));
     int lineY = y + 14 * by[3];
-    drawCentred(g, entry.name, xCenter, lineY);
+    drawFitted(g, entry.name, QString(), xCenter, lineY, between(3, xCenter), Anchor::Centre);
+    const double detailsRoom = between(2, xCenter);
     if (pool.Setting(PoolKeys::PrintEmail).toBool()) {
         g.setFont(printFont(10, false, true));
         lineY += 13;
-        drawCentred(g, entry.email, xCenter, lineY);
+        drawFitted(g, entry.email, QString(), xCenter, lineY, detailsRoom, Anchor::Centre);
     }
     g.setFont(printFont(10, true));
-    drawCentred(g, QStringLiteral("Current Score: ") + Globals::Str(entry.score), xCenter, lineY + 13);
+    drawFitted(g, QStringLiteral("Current Score: "), Globals::Str(entry.score), xCenter, lineY + 13,
+               detailsRoom, Anchor::Centre);
     g.setFont(printFont(10));
     if (entry.viriRiv)
         drawCentred(g, QStringLiteral("(ViriRiv)"), xCenter, lineY + 26);

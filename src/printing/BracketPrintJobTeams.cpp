@@ -19,38 +19,6 @@ const TeamClass& pickedTeam(const QList<std::shared_ptr<TeamClass>>& teams, int 
     return team ? *team : *teams.value(0);
 }
 
-// The smallest the name and record are shrunk to, beside the 7 points they print at.
-constexpr double kSmallest = 5.0 / 7.0;
-// No box holds more than this many characters of a name even at the smallest size.
-constexpr qsizetype kLongestName = 256;
-
-// The name and its record within room points from x: as they are where they fit; else shrunk,
-// down to kSmallest; past that the name cut short with an ellipsis, its record kept whole.
-void drawInBox(QPainter& g, const QString& name, const QString& record, int x, int y, double room)
-{
-    using namespace PrintPageText;
-    const QString whole = name + record;
-    const double wide = width(g, whole);
-    if (wide <= room) {
-        draw(g, whole, x, y);
-        return;
-    }
-    const double scale = std::max(room / wide, kSmallest);
-    QString text = whole;
-    if (wide * scale > room) {
-        const QFontMetricsF m(g.font());
-        const double unscaled = room / scale;
-        const double nameRoom = unscaled - m.horizontalAdvance(record);
-        text = nameRoom > 0 ? m.elidedText(name.left(kLongestName), Qt::ElideRight, nameRoom) + record
-                            : m.elidedText(whole.left(kLongestName), Qt::ElideRight, unscaled);
-    }
-    g.save();
-    g.translate(x, y);
-    g.scale(scale, scale);
-    draw(g, text, 0, 0);
-    g.restore();
-}
-
 } // namespace
 
 void BracketPrintJob::initializeTeams(const EntryClass* entry)
@@ -109,11 +77,11 @@ void BracketPrintJob::PrintTeams(QPainter& g, int x, int y, const EntryClass* en
     for (int k = 1; k <= 32; ++k) {
         const size_t s = size_t(k);
         drawRightAligned(g, ts[s], 8, baseline(k, 1));
-        drawInBox(g, t[s], rc[s], x + 1, baseline(k, 1), leftRoom);
+        drawFitted(g, t[s], rc[s], x + 1, baseline(k, 1), leftRoom);
     }
     for (int k = 33; k <= 64; ++k) {
         const size_t s = size_t(k);
-        drawInBox(g, t[s], rc[s], rightNames, baseline(k, 33), rightRoom);
+        drawFitted(g, t[s], rc[s], rightNames, baseline(k, 33), rightRoom);
         draw(g, ts[s], rightSeeds, baseline(k, 33));
     }
 }

@@ -4,6 +4,7 @@
 #include "PrintFixture.h"
 
 #include "model/PoolKeys.h"
+#include "printing/PrintPageText.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,95 @@ TEST_F(PrintedBracketTest, ANameAndRecordTooWideForTheBoxShrinkAndPastThatLoseTh
             });
             ASSERT_NE(seed, line.end()) << c.team;
             EXPECT_EQ(seed->at.x(), 720);
+        }
+    }
+}
+
+TEST_F(PrintedBracketTest, ANameAFifthTooWideForItsBoxPrintsWholeAtTheSizeThatFitsIt)
+{
+    // Room inside a left box and a right one, in points at 7 points "Arial".
+    const struct
+    {
+        int team;
+        double x, room;
+        const char* name;
+    } boxes[] = {{5, 11, 68, "North Midgewater"}, {45, 650, 67, "South Midgewater"}};
+    const QString record = QStringLiteral(" (23-12)");
+    const QFontMetricsF seven(PrintPageText::arial(7));
+    for (const auto& slot : boxes) {
+        QString name = QString::fromLatin1(slot.name);
+        while (seven.horizontalAdvance(name + record) < 1.2 * slot.room)
+            name += QLatin1Char('e');
+        builder.teams[slot.team]->name = name;
+        builder.teams[slot.team]->record = QStringLiteral("23-12");
+    }
+    openPool(0);
+    const DrawnPage page = drawPage(nullptr);
+    for (const auto& slot : boxes) {
+        const QString whole = builder.teams[slot.team]->name + record;
+        const double wide = seven.horizontalAdvance(whole);
+        ASSERT_GT(wide, 1.15 * slot.room);
+        ASSERT_LT(wide, 1.25 * slot.room);
+        const QList<DrawnText> drawn = textsOf(page, whole);
+        ASSERT_EQ(drawn.size(), 1) << slot.team << ": printed whole, not cut";
+        EXPECT_EQ(drawn[0].at.x(), slot.x);
+        EXPECT_LE(drawn[0].width, slot.room + 0.01) << slot.team << ": within its box";
+        EXPECT_NEAR(drawn[0].width, slot.room, 1) << slot.team << ": made only as small as it needs";
+    }
+}
+
+TEST_F(PrintedBracketTest, AParticipantsLongNameAndDetailsStayWithinTheFreeSpaceTheyStandIn)
+{
+    openPool(0);
+    doc->SetSetting(PoolKeys::Tiebreaker, 2);
+    doc->SetSetting(PoolKeys::PrintEmail, true);
+    // Where each line is free, left to right: between the regional final's connectors for the
+    // name, the fourth round's below it, the semi-finals' for the tie-breaker.
+    const struct
+    {
+        const char* what;
+        QString name, email, tie;
+        bool whole;
+    } cases[] = {
+        {"28 characters", "Bartholomew Q. Montgomerie-S", "bart@example.com", "145", true},
+        {"a fifth too wide", "Bartholomew Quentin Montgomerie", "bart@example.com", "145 points", true},
+        {"far too wide", "Bartholomew Quentin Montgomerie-Smythe of Lower Wallop and Upper Wallop",
+         "bartholomew.quentin.montgomerie-smythe.of.lower.wallop.and.upper.wallop@harborvale-office-pool."
+         "example.com",
+         "145 points in the final, give or take a basket", false},
+        {"zero-width spaces", "Zed" + QString(100000, QChar(0x200B)), "zed@example.com", "145", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryClass entry;
+        entry.name = c.name;
+        entry.email = c.email;
+        entry.tie = c.tie;
+        entry.score = 137;
+        const DrawnPage page = drawPage(&entry);
+        const struct
+        {
+            double baseline, left, right;
+            QString text;
+        } lines[] = {{481, 271, 457, c.name},
+                     {494, 209, 519, c.email},
+                     {507, 209, 519, QStringLiteral("Current Score: 137")},
+                     {295, 333, 395, QStringLiteral("Tiebreaker: ") + c.tie}};
+        for (const auto& line : lines) {
+            const QList<DrawnText> drawn = onBaseline(page, line.baseline);
+            const auto at = std::find_if(drawn.begin(), drawn.end(),
+                                         [](const DrawnText& t) { return t.at.x() > 200 && t.at.x() < 500; });
+            ASSERT_NE(at, drawn.end()) << line.baseline;
+            EXPECT_GE(at->at.x(), line.left + 2) << at->text.toStdString();
+            EXPECT_LE(at->at.x() + at->width, line.right - 2) << at->text.toStdString();
+            EXPECT_NEAR(at->at.x() + at->width / 2, 364, 1) << "centred";
+            EXPECT_LT(at->text.size(), 300) << "bounded";
+            if (c.whole || line.baseline == 507) {
+                EXPECT_EQ(at->text, line.text);
+            } else if (line.text.size() > 40) {
+                EXPECT_TRUE(at->text.endsWith(QChar(0x2026))) << at->text.toStdString();
+                EXPECT_TRUE(line.text.startsWith(at->text.chopped(1)));
+            }
         }
     }
 }

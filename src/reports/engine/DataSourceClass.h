@@ -245,8 +245,13 @@ protected:
     static int GetRowsPerPage(int rowHeight, int available);
     int RowHeight() const;
     // The text when it is narrower than the width less 4 pixels; else the longest start of it,
-    // three characters short at least when first, that is narrower with "..." after it.
+    // three characters short at least when first, that is narrower with "..." after it. Cuts fall
+    // between characters as a reader sees them, and a text longer than a few times what the
+    // width holds is cut there first, so the work follows the width, not the text.
     static QString TruncateString(QPainter& g, QString text, int width, bool first);
+    // A cell that prints whole or not at all: a number ("100.0%", "-12", "1,234.50") or a short
+    // code such as a team's abbreviation. Other text is cut short to its column.
+    static bool PrintsWhole(QStringView text);
 
     // Set by BeginPrinting for one copy.
     float PrintScaleFactor = 0;
@@ -338,7 +343,15 @@ private:
     int DoCell(QPainter& g, int row, int column, int x, int y, int baseline, int rowHeight);
     int FullRowHeight() const;
     int Baseline(QPainter& g, int y, int rowHeight) const;
+    // The title's and page label's type, and the heading row's and cells' type.
     void UseTableFont(QPainter& g) const;
+    void UseCellFont(QPainter& g) const;
+    // Sets the cells' type: the table's size, made smaller, down to a readable least size, until
+    // every cell that prints whole fits its column; where not even that fits, such a column
+    // takes the room it lacks from the columns that can spare it.
+    void FitCellsToColumns(QPainter& g);
+    // The width a cell's text has inside the cell's insets, in device pixels.
+    int CellRoom(int column) const;
     // Drawing that stays undone on pages before the first requested one.
     void FillRect(QPainter& g, int x, int y, int width, int height, const QColor& colour);
     void OutlineRect(QPainter& g, int x, int y, int width, int height);
@@ -355,5 +368,6 @@ private:
     QPointer<QTextDocument> Footer;
     int CurrentPageNumber = 0;
     int CurrentRow = 0;
-    bool m_drawPage = false; // the page being laid out is one the print dialog asked for
+    bool m_drawPage = false;     // the page being laid out is one the print dialog asked for
+    double m_cellTextPixels = 0; // the heading row's and cells' type for this copy
 };

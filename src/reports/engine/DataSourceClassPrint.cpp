@@ -14,6 +14,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -34,6 +36,16 @@ int truncated(double value)
 constexpr double kMostMarginInches = PoolKeys::kMostPrintMargin;
 constexpr int kMostWidth = 1000000;
 constexpr int kMostShare = 1000000;
+
+// The cells' type shrinks to fit whole cells down to this many points, and no further.
+constexpr double kLeastCellPoints = 6;
+// A cell shows at most this many times the characters of average width its column holds (and
+// a few more): more could never fit, whatever the characters.
+constexpr qsizetype kShownPerAverageCharacter = 4;
+constexpr qsizetype kShownAtLeast = 16;
+// What prints whole: a word of at most this many characters, or a number this long.
+constexpr qsizetype kLongestCode = 6;
+constexpr qsizetype kLongestNumber = 24;
 
 double boundedMargin(double inches)
 {
@@ -192,14 +204,149 @@ void DataSourceClass::BeginPrinting(QPainter& g, const PrintSetup& setup)
     else if (v != 0)
         tableWidth = std::min(boundedWidth(double(v) * s), PrintPageWidth);
     SetColumnWidths(tableWidth);
+    FitCellsToColumns(g);
+    UseTableFont(g);
 
     xTableStartPosition = truncated(SetTableAlignment(TableAlignment, PrintPageWidth, tableWidth) + left -
                                     (setup.PaperWidth - setup.PrintableWidth) / 2.0);
 }
 
+void DataSourceClass::FitCellsToColumns(QPainter& g)
+{
+    const double full = TextSize * PrintScaleFactor;
+    const double least = std::min(full, kLeastCellPoints * PrintScaleFactor);
+    m_cellTextPixels = full;
+    setFont(g, TextFont, full);
+    const QFontMetricsF fullMetrics = metrics(g);
+    QHash<QString, double> widths;
+    const auto widthOf = [&](const QString& text) {
+        auto known = widths.constFind(text);
+        if (known == widths.cend())
+            known = widths.insert(text, fullMetrics.horizontalAdvance(text));
+        return *known;
+    };
+
+    // Each printed column's whole texts, and how much smaller the type must be for them.
+    struct Whole
+    {
+        int column = 0;
+        QSet<QString> texts;
+        double widest = 0;
+    };
+    std::vector<Whole> columns;
+    double scale = 1;
+    const int count = std::min(int(ColWidths.size()), ColumnCount());
+    for (int c = 0; c < count; ++c) {
+        if (ColWidths[c] <= 0)
+            continue;
+        Whole column{c, {}, 0};
+        for (int row = 0; row < ListCount(); ++row) {
+            const CellRead cell = readAt(row, c);
+            if (!cell.text || !PrintsWhole(*cell.text) || column.texts.contains(*cell.text))
+                continue;
+            column.texts.insert(*cell.text);
+            column.widest = std::max(column.widest, widthOf(*cell.text));
+        }
+        if (column.widest <= 0)
+            continue;
+        scale = std::min(scale, (CellRoom(c) - 4) / column.widest);
+        columns.push_back(std::move(column));
+    }
+    if (scale >= 1)
+        return;
+
+    // Widths follow the size nearly in proportion; what rounding leaves over takes a few small
+    // steps. Only the texts near each column's widest can decide.
+    for (Whole& column : columns) {
+        const double near = column.widest * 0.8;
+        column.texts.removeIf([&](const QString& text) { return widthOf(text) < near; });
+    }
+    double size = std::max(full * scale, least);
+    for (;;) {
+        setFont(g, TextFont, size);
+        const QFontMetricsF m = metrics(g);
+        for (Whole& column : columns) {
+            column.widest = 0;
+            for (const QString& text : std::as_const(column.texts))
+                column.widest = std::max(column.widest, m.horizontalAdvance(text));
+        }
+        const bool fits = std::all_of(columns.begin(), columns.end(), [&](const Whole& column) {
+            return column.widest < CellRoom(column.column) - 4;
+        });
+        m_cellTextPixels = size;
+        if (fits)
+            return;
+        if (size <= least)
+            break;
+        size = std::max(size * 0.98, least);
+    }
+
+    // Not even the least type fits them: the columns of whole cells take the room they lack from
+    // the other columns, down to what those need themselves (their own whole cells, or "...").
+    const QFontMetricsF m = metrics(g);
+    const int insets = 4 * PrintCellPad + 4 + 1;
+    std::vector<int> needs(size_t(count),
+                           int(std::ceil(m.horizontalAdvance(QStringLiteral("...")))) + insets);
+    qint64 lacking = 0;
+    for (const Whole& column : columns) {
+        const int c = column.column;
+        needs[size_t(c)] = int(std::ceil(column.widest)) + insets;
+        lacking += std::max(needs[size_t(c)] - ColWidths[c], 0);
+    }
+    qint64 spare = 0;
+    for (int c = 0; c < count; ++c) {
+        if (ColWidths[c] > 0)
+            spare += std::max(ColWidths[c] - needs[size_t(c)], 0);
+    }
+    const qint64 moved = std::min(lacking, spare);
+    if (moved <= 0)
+        return;
+    qint64 taken = 0;
+    for (int c = 0; c < count; ++c) {
+        if (ColWidths[c] > 0 && ColWidths[c] > needs[size_t(c)]) {
+            const int give = int((ColWidths[c] - needs[size_t(c)]) * moved / spare);
+            ColWidths[c] -= give;
+            taken += give;
+        }
+    }
+    for (const Whole& column : columns) {
+        const int c = column.column;
+        const int take = int(std::min<qint64>(std::max(needs[size_t(c)] - ColWidths[c], 0), taken));
+        ColWidths[c] += take;
+        taken -= take;
+    }
+}
+
 void DataSourceClass::UseTableFont(QPainter& g) const
 {
     setFont(g, TextFont, TextSize * PrintScaleFactor);
+}
+
+void DataSourceClass::UseCellFont(QPainter& g) const
+{
+    setFont(g, TextFont, m_cellTextPixels);
+}
+
+int DataSourceClass::CellRoom(int column) const
+{
+    // The text stands twice the padding inside either edge of its cell.
+    return ColWidths.value(column) - 4 * PrintCellPad;
+}
+
+bool DataSourceClass::PrintsWhole(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > kLongestNumber)
+        return false;
+    bool digit = false;
+    bool letter = false;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            return false;
+        digit = digit || c.isDigit();
+        letter = letter || c.isLetter();
+    }
+    return text.size() <= kLongestCode || (digit && !letter);
 }
 
 int DataSourceClass::SetTableAlignment(int alignment, int pageWidth, int tableWidth)
@@ -326,6 +473,7 @@ void DataSourceClass::PrintHeader(QPainter& g, const PrintSetup& setup)
         g.setPen(QColor(Qt::black));
     }
 
+    UseTableFont(g);
     PrintReportTitle(g, xc, y);
 
     const QFontMetricsF m = metrics(g);
@@ -342,7 +490,9 @@ void DataSourceClass::PrintHeader(QPainter& g, const PrintSetup& setup)
     if (!ReportTitle.isEmpty() || DisplayPageNumbers)
         y = truncated(y + 2 * m.height());
 
-    // The heading row; headings are always centred.
+    // The heading row, in the cells' type; headings are always centred.
+    UseCellFont(g);
+    const QFontMetricsF cellMetrics = metrics(g);
     int x = xTableStartPosition;
     const int baseline = Baseline(g, y, h);
     const int columns = std::min(int(ColWidths.size()), ColumnCount());
@@ -354,7 +504,8 @@ void DataSourceClass::PrintHeader(QPainter& g, const PrintSetup& setup)
         OutlineRect(g, x, y, width, h);
         g.setPen(ColorFromHex(HdrFontColor, QStringLiteral("#FFFFFF")));
         const QString text = TruncateString(g, Heading.value(c), width, true);
-        DrawString(g, text, x + truncated((width - truncated(m.horizontalAdvance(text))) / 2.0), baseline);
+        DrawString(g, text, x + truncated((width - truncated(cellMetrics.horizontalAdvance(text))) / 2.0),
+                   baseline);
         x += width;
     }
     VPosition = y + h;
@@ -427,7 +578,9 @@ int DataSourceClass::DoCell(QPainter& g, int row, int column, int x, int y, int 
     OutlineRect(g, x, y, width, rowHeight);
 
     g.setPen(ColorFromHex(FontColor, QStringLiteral("#000000")));
-    const QString text = TruncateString(g, Cell(row, column), width, true);
+    // A number is never cut: the type was made small enough for it where that could be done.
+    const QString cell = Cell(row, column);
+    const QString text = PrintsWhole(cell) ? cell : TruncateString(g, cell, CellRoom(column), true);
     const int textWidth = truncated(metrics(g).horizontalAdvance(text));
     int offset = 2 * PrintCellPad;
     if (ColumnAlignment.value(column) == 2)
@@ -451,44 +604,41 @@ QString DataSourceClass::TruncateString(QPainter& g, QString text, int width, bo
     const QFontMetricsF m(font, g.device());
     const double limit = width - 4;
     const QString ellipsis = QStringLiteral("...");
-    // A cut ends between characters, never inside a surrogate pair.
-    const auto boundary = [&text](qsizetype k) {
-        return k > 0 && k < text.size() && text[k].isLowSurrogate() && text[k - 1].isHighSurrogate() ? k - 1
-                                                                                                     : k;
-    };
 
-    // The first of doubling lengths whose start alone reaches the limit: no longer start fits.
-    // Measuring grows with the width's worth of text, not with the text's length.
-    qsizetype tooWide = text.size() + 1;
-    for (qsizetype k = 32; k < text.size(); k *= 2) {
-        if (m.horizontalAdvance(text.left(k)) >= limit) {
-            tooWide = k;
-            break;
-        }
+    // A text longer than the width could ever show is cut to that first: a text of zero-width or
+    // combining characters never reaches the width, and would otherwise be measured whole.
+    const qsizetype most =
+        kShownPerAverageCharacter * qsizetype(std::max(width, 0) / std::max(m.averageCharWidth(), 1.0)) +
+        kShownAtLeast;
+    if (text.size() > most) {
+        text.truncate(text[most].isLowSurrogate() && text[most - 1].isHighSurrogate() ? most - 1 : most);
+        first = false;
     }
+
+    // Cuts fall between characters as a reader sees them: never inside a surrogate pair, between
+    // a letter and its marks, or inside an emoji sequence. ends[k] ends the first k characters.
+    QList<qsizetype> ends{0};
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    while (characters.toNextBoundary() > 0)
+        ends.append(characters.position());
+
+    qsizetype kept = ends.size() - 1;
     if (first) {
-        if (tooWide > text.size() && m.horizontalAdvance(text) < limit)
+        if (m.horizontalAdvance(text) < limit)
             return text;
-        for (int i = 0; i < 3 && !text.isEmpty(); ++i)
-            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
+        kept = std::max<qsizetype>(kept - 3, 0);
     }
-
     // Starts that fit with the ellipsis run from none up to the longest: halve the range between.
-    const auto fits = [&](qsizetype k) {
-        const qsizetype cut = boundary(k);
-        return cut == 0 || m.horizontalAdvance(text.left(cut) + ellipsis) < limit;
-    };
     qsizetype lo = 0;
-    qsizetype hi = std::min(tooWide - 1, text.size());
+    qsizetype hi = kept;
     while (lo < hi) {
         const qsizetype mid = lo + (hi - lo + 1) / 2;
-        if (fits(mid))
+        if (m.horizontalAdvance(text.left(ends[mid]) + ellipsis) < limit)
             lo = mid;
         else
             hi = mid - 1;
     }
-    const qsizetype kept = boundary(lo);
-    return kept == 0 ? ellipsis : text.left(kept) + ellipsis;
+    return text.left(ends[lo]) + ellipsis;
 }
 
 void DataSourceClass::FillRect(QPainter& g, int x, int y, int width, int height, const QColor& colour)

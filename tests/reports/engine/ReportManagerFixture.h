@@ -80,11 +80,13 @@ inline QStringList summaryTable(int teams)
 
 // The report tables rebuilt as the report data build does it: the two standings, the two
 // summaries, the comparison, then the what-ifs of both kinds of entries (one table per outcome
-// with 4 or 2 teams left, else one empty table), then their sorting and the report list.
-inline void rebuildTables(ReportManager& rc, int teamsLeft, int entries = 3)
+// with 4 or 2 teams left, else one empty table), then their sorting and the report list. The
+// first standings may be given their rows.
+inline void rebuildTables(ReportManager& rc, int teamsLeft, int entries = 3,
+                          const QStringList& standings = {})
 {
     rc.RemoveDataSources();
-    rc.AddDataSource(standingsTable(entries), rc.GetNextDataSourceIndex());
+    rc.AddDataSource(standings.isEmpty() ? standingsTable(entries) : standings, rc.GetNextDataSourceIndex());
     rc.AddDataSource(standingsTable(entries), rc.GetNextDataSourceIndex());
     rc.AddDataSource(summaryTable(4), rc.GetNextDataSourceIndex());
     rc.AddDataSource(summaryTable(4), rc.GetNextDataSourceIndex());

@@ -78,14 +78,15 @@ protected:
         rebuildTables(rc(), 4);
     }
 
-    // Prints the report on Letter pages at 72 dots per inch, without printer margins; the call
-    // runs inside check, which may expect it to throw.
-    QString print(int report, int sub, const std::function<void(const std::function<void()>&)>& check = {})
+    // Prints the report on Letter pages (or those given) at 72 dots per inch (or those given),
+    // without printer margins; the call runs inside check, which may expect it to throw.
+    QString print(int report, int sub, const std::function<void(const std::function<void()>&)>& check = {},
+                  QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 72)
     {
         const QString path = dir.filePath(QStringLiteral("report-%1-%2.pdf").arg(report).arg(++printed));
         QPdfWriter writer(path);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(dpi);
+        writer.setPageSize(QPageSize(page));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         QPainter painter(&writer);
         const PrintSetup setup = PrintSetup::ForDevice(writer);
@@ -139,6 +140,57 @@ TEST_F(ReportPrintingTest, APlainTablePrintsWithItsTitleColoursMarginsHeaderAndF
     EXPECT_NEAR(left, 36, 1);
     EXPECT_LE(right, 612 - 36);
     EXPECT_GT(right, 612 - 36 - 540 / 22) << "22 shares of the 540 points between the margins";
+}
+
+TEST_F(ReportPrintingTest, StandingsWithEveryOddsColumnPrintEveryNumberWholeOnAnA4PortraitPage)
+{
+    for (const auto& field : rc().Reports[0]->fields) {
+        if (QStringList({"Best Finish", "First Place Outcomes", "First Place Chance", "Money Outcomes",
+                         "Money Chance", "Correct Picks"})
+                .contains(field->name))
+            field->show = true;
+    }
+    // Numbers as wide as the standings make them, and five-letter team abbreviations.
+    const QStringList teams = {"WOLST", "UMBST", "SUNST", "SLOST"};
+    QStringList lines;
+    for (int i = 0; i < 20; ++i) {
+        QStringList cells(34);
+        cells[0] = QString::number(i + 1);
+        cells[1] = "--";
+        cells[2] = i % 2 ? QStringLiteral("Entry %1").arg(i + 1)
+                         : QStringLiteral("Entry %1 of the Northern Harborvale Office Syndicate").arg(i + 1);
+        cells[9] = QString::number(1800 - i);
+        cells[11] = QString::number(1900 - i);
+        for (int pick = 22; pick <= 25; ++pick)
+            cells[pick] = teams[(pick + i) % 4];
+        cells[27] = "Paid";
+        cells[28] = QString::number(i + 1);
+        cells[29] = QString::number(32768 - i);
+        cells[30] = i ? QStringLiteral("%1.5%").arg(90 - i) : QStringLiteral("100.0%");
+        cells[31] = QString::number(32668 - i);
+        cells[32] = i ? QStringLiteral("%1.5%").arg(80 - i) : QStringLiteral("100.0%");
+        cells[33] = QStringLiteral("%1.4%").arg(70 - i);
+        lines.append(cells.join('\t'));
+    }
+    rebuildTables(rc(), 4, 20, lines);
+
+    const QString pdf = print(0, 0, {}, QPageSize::A4, 300);
+    ASSERT_EQ(PrintedPdf::pageCount(pdf), 1);
+    const QString text = PrintedPdf::pageText(pdf, 1);
+    EXPECT_TRUE(text.contains("Money")) << "the odds columns are shown";
+    // The words of the rows: their lines begin with the rank.
+    QStringList words;
+    for (const QString& line : text.split('\n')) {
+        if (line.contains(QRegularExpression("^\\s*\\d+\\s")))
+            words += line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    }
+    for (int i = 0; i < 20; ++i) {
+        const QStringList cells = lines[i].split('\t');
+        for (const int c : {0, 9, 11, 22, 23, 24, 25, 28, 29, 30, 31, 32, 33})
+            EXPECT_TRUE(words.contains(cells[c])) << "row " << i + 1 << ": " << cells[c].toStdString();
+    }
+    const QStringList cut = words.filter(QRegularExpression("\\.\\.\\.$"));
+    EXPECT_EQ(cut.size(), 10) << "only the long names are cut, each once: " << cut.join(' ').toStdString();
 }
 
 TEST_F(ReportPrintingTest, TheSwitchesComeFromThePool)

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -23,6 +24,46 @@ namespace {
 // Room for exactly 10 rows of 19 points below the title and heading lines, whatever the
 // font's line height (10 to 14 points).
 const QSizeF kTenRowPage(400, 237);
+
+// A painter in the table's type (Arial, 10 points) on an image at 72 dots per inch, and the
+// widths TruncateString measures there; hinted to whole pixels when asked.
+class Measure
+{
+public:
+    explicit Measure(bool wholePixels = false) : image(10, 10, QImage::Format_RGB32)
+    {
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        g.begin(&image);
+        QFont font("Arial");
+        font.setPointSize(10);
+        if (wholePixels)
+            font.setHintingPreference(QFont::PreferFullHinting);
+        g.setFont(font);
+    }
+
+    double width(const QString& text) { return QFontMetricsF(g.font(), &image).horizontalAdvance(text); }
+    QString truncate(const QString& text, int width, bool first = true)
+    {
+        return TableProbe::TruncateString(g, text, width, first);
+    }
+
+private:
+    QImage image;
+
+public:
+    QPainter g;
+};
+
+// Where the characters of a text end, as a reader sees them.
+QList<qsizetype> characterEnds(const QString& text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        ends.append(finder.position());
+    return ends;
+}
 
 class TablePrinting : public ::testing::Test
 {
@@ -215,6 +256,172 @@ TEST(PrintWidths, TruncateStringKeepsTheLongestStartThatFitsHoweverLongTheText)
     // A text that fits stays whole, the ellipsis's own width or less leaves only the ellipsis.
     EXPECT_EQ(TableProbe::TruncateString(g, mixed.left(20), 4000, true), mixed.left(20));
     EXPECT_EQ(TableProbe::TruncateString(g, mixed, int(m.horizontalAdvance("...")) + 3, true), "...");
+}
+
+TEST(PrintWidths, TruncateStringCutsATextThatReachesTheLimitExactly)
+{
+    Measure measure(true);
+    // A name of whole pixels can stand exactly at the limit, the width less 4 pixels.
+    QString name;
+    for (const QString candidate : {"Kim Shaw", "Ann Lee", "Jo March", "Tim Oakes", "Bea Lund", "Ida Moss"}) {
+        const double width = measure.width(candidate);
+        if (width == std::floor(width)) {
+            name = candidate;
+            break;
+        }
+    }
+    ASSERT_FALSE(name.isEmpty()) << "no name of whole pixels in this font";
+    const int atLimit = int(measure.width(name)) + 4;
+
+    EXPECT_EQ(measure.truncate(name, atLimit + 1), name) << "below the limit it stays whole";
+    const QString cut = measure.truncate(name, atLimit);
+    ASSERT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    EXPECT_TRUE(name.startsWith(cut.chopped(3)));
+    EXPECT_LE(cut.size() - 3, name.size() - 3) << "a first cut drops three characters at least";
+}
+
+TEST(PrintWidths, TruncateStringDropsThreeCharactersFirstWhereTheLastTwoAreWiderThanTheEllipsis)
+{
+    Measure measure;
+    const QString name = "Kim Shaw";
+    ASSERT_GT(measure.width("aw"), measure.width("..."));
+    // Room for the name less its last two characters with "..." after them, not for the name.
+    const int width = int(std::ceil(measure.width("Kim Sh..."))) + 1 + 4;
+    ASSERT_GE(measure.width(name), width - 4);
+
+    EXPECT_EQ(measure.truncate(name, width), "Kim S...");
+    EXPECT_EQ(measure.truncate(name, width, false), "Kim Sh...") << "a further cut drops one at a time";
+}
+
+TEST(PrintWidths, TruncateStringCutsANameOfEmojiBetweenWholeCharacters)
+{
+    Measure measure;
+    // Faces (surrogate pairs), a family (joined by zero-width joiners) and a face with a skin
+    // tone.
+    const QString name = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x83"
+                                           "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                                           "\xF0\x9F\x91\xA7"
+                                           "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"
+                                           "\xF0\x9F\x98\x84\xF0\x9F\x98\x81\xF0\x9F\x8E\x89");
+    const QList<qsizetype> ends = characterEnds(name);
+    ASSERT_EQ(ends.size(), 7);
+    const int whole = int(measure.width(name)) + 6;
+    for (int width = 0; width <= whole; ++width) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        const QString cut = measure.truncate(name, width);
+        if (cut == name) {
+            EXPECT_LT(measure.width(name), width - 4);
+            continue;
+        }
+        ASSERT_TRUE(cut.endsWith("..."));
+        const QString kept = cut.chopped(3);
+        ASSERT_TRUE(name.startsWith(kept));
+        const qsizetype characters = ends.indexOf(kept.size()) + 1;
+        ASSERT_TRUE(kept.isEmpty() || characters > 0) << "cut inside a character";
+        if (!kept.isEmpty()) {
+            EXPECT_LT(measure.width(cut), width - 4);
+        }
+        // The next whole character would not fit with "...", or is one of the three dropped first.
+        if (characters + 1 <= ends.size() - 3) {
+            EXPECT_GE(measure.width(name.left(ends[characters]) + "..."), width - 4);
+        }
+    }
+}
+
+TEST(PrintWidths, TruncateStringShowsAsMuchOfAnEndlessInvisibleTextAsTheColumnHolds)
+{
+    Measure measure;
+    const QString zeroWidth(100000, QChar(0x200B));
+    const struct
+    {
+        const char* what;
+        QString text;
+    } texts[] = {{"zero-width spaces", zeroWidth},
+                 {"a name and zero-width spaces", "Ann " + zeroWidth},
+                 {"a letter and its combining marks", "Zo" + QString(100000, QChar(0x0301))},
+                 {"zero-width spaces and then a name", zeroWidth + "Ann"}};
+    for (const auto& t : texts) {
+        for (const int width : {40, 400}) {
+            SCOPED_TRACE(std::string(t.what) + " in " + std::to_string(width));
+            const QString cut = measure.truncate(t.text, width);
+            ASSERT_TRUE(cut.endsWith("..."));
+            EXPECT_TRUE(t.text.startsWith(cut.chopped(3)));
+            EXPECT_LT(measure.width(cut), width - 4);
+            // A few times what the column holds at most: it holds some 8 characters of average
+            // width per 40 pixels.
+            EXPECT_LT(cut.size(), width * 2) << "bounded by the column";
+            EXPECT_GT(cut.size(), width / 10) << "as much as the column holds";
+        }
+    }
+}
+
+TEST_F(TablePrinting, AStandingsRowWithAZeroWidthNamePrintsItBoundedAndElided)
+{
+    QStringList lines = standingsRows(12);
+    lines[3] = QStringLiteral("4\tZed%1\t997").arg(QString(100000, QChar(0x200B)));
+    auto t =
+        table(definition({{"Rank", 0, 0, "40", 2}, {"Name", 1, 1, "3*", 1}, {"Pts", 2, 2, "1*", 3}}), lines);
+    PrintedPdf::print(*t, pdf("zero"), QSizeF(400, 500), 300);
+
+    ASSERT_EQ(PrintedPdf::pageCount(pdf("zero")), 1);
+    const QString text = PrintedPdf::pageText(pdf("zero"), 1);
+    EXPECT_LT(text.size(), 5000) << "the cell holds what its column shows, not the whole name";
+    const QRegularExpression row(QStringLiteral("4\\s+Zed\\x{200B}*\\.\\.\\.\\s+997"));
+    EXPECT_TRUE(row.match(text).hasMatch()) << text.left(2000).toStdString();
+    EXPECT_EQ(entriesOn(text), range(1, 12) - QSet<int>{4});
+}
+
+TEST_F(TablePrinting, NumbersPrintWholeInTypeMadeSmallerOnlyAsFarAsTheyNeedAndTheLeastSize)
+{
+    // The column's width in points, and how small the cells' type may get beside the title's.
+    const struct
+    {
+        int points;
+        double least, most;
+    } cases[] = {{60, 1, 1}, {34, 0.65, 0.95}, {16, 0.6, 0.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        auto t = table(definition({{"Name", 0, 0, "3*", 1}, {"Pct", 1, 1, QString::number(c.points), 3}}),
+                       {"Entry 1 with a name far longer than its column\t100.0%", "Entry 2\t7.5%"});
+        t->SetHeaderAndFooter("Standings", false, false, nullptr, nullptr);
+        PrintedPdf::print(*t, pdf("numbers"), QSizeF(240, 200), 300);
+
+        const QString text = PrintedPdf::pageText(pdf("numbers"), 1);
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(\s100\.0%\s)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(\s7\.5%\s)")));
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(Entry 1 with[\w ]*\.\.\.)"))) << "text is still cut";
+
+        const auto heightOf = [&](const QString& word) {
+            const QRegularExpression box(QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" )re"
+                                                        R"re(xMax="[\d.]+" yMax="([\d.]+)">%1</word>)re")
+                                             .arg(QRegularExpression::escape(word)));
+            const auto m = box.match(PrintedPdf::wordBoxes(pdf("numbers")));
+            return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
+        };
+        const double title = heightOf("Standings");
+        ASSERT_GT(title, 0);
+        const double ratio = heightOf("100.0%") / title;
+        EXPECT_GE(ratio, c.least - 0.03);
+        EXPECT_LE(ratio, c.most + 0.03);
+        EXPECT_NEAR(heightOf("Pct") / title, ratio, 0.03) << "the headings share the cells' type";
+    }
+}
+
+TEST_F(TablePrinting, ALongNamesEllipsisStandsInsideItsCellAtPrinterResolution)
+{
+    // A 100-point column from half an inch in, at 300 dots per inch, and a name of narrow
+    // letters, so that the longest start that fits ends close to where the room ends.
+    auto t = table(definition({{"Name", 0, 0, "100", 1}, {"Pts", 1, 1, "40", 3}}),
+                   {"Lillil ill Lillil ill Lillil ill Lillil ill Lillil ill Lillil ill\t997"});
+    t->SetMargins(0, 0, 0.5, 0.5);
+    PrintedPdf::print(*t, pdf("edge"), QSizeF(400, 200), 300);
+
+    const QString boxes = PrintedPdf::wordBoxes(pdf("edge"));
+    const QRegularExpression last(R"re(xMax="([\d.]+)"[^>]*>[^<]*\.\.\.</word>)re");
+    const auto m = last.match(boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+    const double cellEnd = (150 + 416) / 300.0 * 72; // the left margin and the cell, in pixels
+    EXPECT_LT(m.captured(1).toDouble(), cellEnd - 1) << "the ellipsis ends before the cell's padding";
 }
 
 TEST_F(TablePrinting, AStandingsRowWithAHundredThousandCharacterNamePrintsCutToItsColumn)
