@@ -103,9 +103,9 @@ QString FailureText(const Reply& reply, const QString& couldNotConnect)
 {
     if (reply.code == kCouldNotConnect)
         return ServerText::WithReason(couldNotConnect, reply.failure);
-    if (!reply.failure.isEmpty())
-        return ServerText::Shown(reply.failure);
-    return QStringLiteral("Error code ") + QString::number(reply.code) + QStringLiteral(" has occurred.");
+    return ServerText::WithReason(
+        QStringLiteral("Error code ") + QString::number(reply.code) + QStringLiteral(" has occurred."),
+        reply.failure);
 }
 
 Reply PostForm(const FileClass& poolStore, const QString& path, const FormFields& fields, int timeoutMs)

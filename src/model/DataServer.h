@@ -85,8 +85,8 @@ struct Reply
 inline constexpr int kCouldNotConnect = 103;
 
 // What a window says of a failed exchange: its own sentence for a server that could not be
-// reached, followed by the client's words; for any other failure the client's words, which say
-// more than its error code would.
+// reached, or the error code's sentence for any other failure, followed by the client's words,
+// which say more than the code does.
 QString FailureText(const Reply& reply, const QString& couldNotConnect);
 
 // Whether the machine has a network connection, as the platform reports it; true while the

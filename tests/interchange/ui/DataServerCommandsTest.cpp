@@ -209,9 +209,9 @@ TEST_F(DataServerCommandsTest, FailedConnectionsAreNamedInTheStatus)
     });
     useServer(QStringLiteral("http://127.0.0.1:%1").arg(rude.serverPort()));
     ASSERT_TRUE(downloadAsync());
-    EXPECT_EQ(server->status,
-              QStringLiteral("The data server (http://127.0.0.1:%1) closed the connection without answering.")
-                  .arg(rude.serverPort()));
+    EXPECT_EQ(server->status, QStringLiteral("Error code 2 has occurred. The data server (http://127.0.0.1:%1) "
+                                             "closed the connection without answering.")
+                                  .arg(rude.serverPort()));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -240,7 +240,11 @@ TEST_F(DataServerCommandsTest, AServerThatTookTheRequestAndFellSilentIsNamedAsSu
         request->setClock([] { return std::numeric_limits<qint64>::max() / 2; });
         EXPECT_TRUE(waitFor([this] { return !server->progress; }));
         request->setClock({});
-        EXPECT_EQ(server->status, QStringLiteral("The data server (%1) did not answer within 15 seconds.").arg(stand.address()));
+        // A time-out through a proxy has a code of its own; the words are the same.
+        EXPECT_EQ(server->status, QStringLiteral("Error code %1 has occurred. The data server (%2) did not answer "
+                                                 "within 15 seconds.")
+                                      .arg(throughProxy ? 104 : 4)
+                                      .arg(stand.address()));
     }
 }
 
@@ -488,7 +492,8 @@ TEST_F(DataServerCommandsTest, TheImportTeamsWindowSaysWhatWentWrong)
     ASSERT_TRUE(waitFor([&] { return window.ProgressBar1()->isHidden(); }));
     window.HTTPsock()->setClock({});
     EXPECT_EQ(window.stStatus()->text(),
-              QStringLiteral("The data server (%1) did not answer within 15 seconds.").arg(silent.address()));
+              QStringLiteral("Error code 4 has occurred. The data server (%1) did not answer within 15 seconds.")
+                  .arg(silent.address()));
 
     // A file sent on to another server, or one far too large, is no team file, and the window
     // says why.
