@@ -9,16 +9,21 @@
 #include "ScriptedModals.h"
 
 #include "composition/ui/PoolWindowComposition.h"
+#include "mail/EmailSend.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/Globals.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
 #include "printing/PrintModule.h"
 #include "printing/ui/dPrint.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ccReports.h"
 
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -99,6 +104,43 @@ protected:
         window->RunMenuHandler(QStringLiteral("FilePrint"));
     }
 
+    // A folder for the site, which the pool keeps and does not show once built.
+    QString siteFolder()
+    {
+        const QString site = path(QStringLiteral("site"));
+        EXPECT_TRUE(QDir().mkpath(site));
+        pool().SetSetting(PoolKeys::SiteFolder, site);
+        pool().SetSetting(PoolKeys::ShowCreatedFiles, false);
+        return site;
+    }
+
+    // The standings page the site builds into the folder.
+    QString standingsPage(const QString& site)
+    {
+        return QDir(site).filePath(pool().rc().Engine()->GetReportLinkName(0, 1, -1, QString()));
+    }
+
+    // The outcome question answered "No" as the Reports page is shown: nothing is counted.
+    void declineOnTheReportsPage()
+    {
+        window->GoToPanel(wMainWin::kBracketPage);
+        messages.clear();
+        messages.answer(MessageDialog::Button::Cancel);
+        window->GoToPanel(wMainWin::kReportsPage);
+        ASSERT_EQ(prompts(), 1);
+        ASSERT_FALSE(pool().poss_calculated());
+    }
+
+    // Each participant's cell of a share column holds its count out of the 128 outcomes of eight
+    // teams left, as the pool counted them.
+    void expectCounted(const QHash<QString, QString>& cells, int (EntryClass::*count)() const)
+    {
+        ASSERT_FALSE(cells.isEmpty());
+        for (const auto& entry : pool().poolEntries().mid(1))
+            EXPECT_EQ(cells.value(entry->name), Globals::FormatNumber(((*entry).*count)() / 128.0, "#0.0%"))
+                << entry->name.toStdString();
+    }
+
     PoolWindowParts parts = ApplicationPoolWindowParts();
     ScriptedModals modals;
     ScriptedChoosers choosers;
@@ -128,6 +170,52 @@ private:
     QString m_folder;
     MessageSeam::Presenter m_scripted;
 };
+
+// The standings table of a report page: the heading row (the one with "1st %") and the rows
+// under it, each cell as its text without tags.
+QList<QStringList> standingsTable(const QString& file)
+{
+    QFile page(file);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression rowPattern(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellPattern(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QList<QStringList> rows;
+    for (const QRegularExpressionMatch& row : rowPattern.globalMatch(html)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch& cell : cellPattern.globalMatch(row.captured(1)))
+            cells.append(cell.captured(1).remove(tag).trimmed());
+        if (!rows.isEmpty() ? cells.size() == rows.first().size() : cells.contains(QStringLiteral("1st %")))
+            rows.append(cells);
+    }
+    return rows;
+}
+
+// The cells under a heading, by the name in each row.
+QHash<QString, QString> columnByName(const QList<QStringList>& table, const QString& heading)
+{
+    QHash<QString, QString> cells;
+    if (table.isEmpty())
+        return cells;
+    const qsizetype name = table.first().indexOf(QStringLiteral("Name"));
+    const qsizetype column = table.first().indexOf(heading);
+    for (const QStringList& row : table.mid(1))
+        cells.insert(row.value(name), row.value(column));
+    return cells;
+}
+
+// The finish cells (Best Finish to Money %) of every row of a standings table.
+QList<QStringList> finishCells(const HTMLDataSource& table)
+{
+    QList<QStringList> cells;
+    for (const QString& row : table.DataRecordLines())
+        cells.append(row.split(QLatin1Char('\t')).mid(28, 5));
+    return cells;
+}
 
 } // namespace
 
@@ -211,4 +299,105 @@ TEST_F(OutcomePromptTest, LookingAtThePagesLeavesThePoolSaved)
     closePoolWindows(messages);
     ASSERT_TRUE(open(file));
     EXPECT_EQ(pool().Setting(PoolKeys::PagePanel).toInt(), int(wMainWin::kPoolManagerPage));
+}
+
+TEST_F(OutcomePromptTest, ADeclinedCountShowsNoOddsAndEveryPublishingAsksAgain)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("declined.hvl")));
+    const QString standings = standingsPage(siteFolder());
+
+    // Declined on the Reports page: its standings hold no figure, neither "0" nor "--".
+    declineOnTheReportsPage();
+    const ReportManager& engine = *pool().rc().Engine();
+    ASSERT_FALSE(engine.DataSource.isEmpty());
+    const QList<QStringList> shown = finishCells(*engine.DataSource.first());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, QList<QStringList>(shown.size(), QStringList(5)));
+
+    // Every build of the site asks again while the count is missing; declined, the odds cells of
+    // the page are empty.
+    messages.answer(MessageDialog::Button::Cancel);
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    EXPECT_EQ(prompts(), 2);
+    QList<QStringList> table = standingsTable(standings);
+    ASSERT_GT(table.size(), 1) << standings.toStdString();
+    for (const QString& heading : {QStringLiteral("1st %"), QStringLiteral("Money %")}) {
+        const QHash<QString, QString> cells = columnByName(table, heading);
+        ASSERT_EQ(cells.size(), table.size() - 1);
+        for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+            EXPECT_EQ(cell.value(), QString()) << heading.toStdString() << " of " << cell.key().toStdString();
+    }
+
+    // Counted at the next build's question: every participant's real figures.
+    messages.answer(MessageDialog::Button::Action);
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    EXPECT_EQ(prompts(), 3);
+    ASSERT_TRUE(pool().poss_calculated());
+    table = standingsTable(standings);
+    expectCounted(columnByName(table, QStringLiteral("1st %")), &EntryClass::GetFirstPoss);
+    expectCounted(columnByName(table, QStringLiteral("Money %")), &EntryClass::GetMoneyPoss);
+    int leaders = 0;
+    for (const auto& entry : pool().poolEntries().mid(1))
+        leaders += entry->GetFirstPoss() > 0 ? 1 : 0;
+    EXPECT_GT(leaders, 0);
+    // The next build has them all: nothing to ask.
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    EXPECT_EQ(prompts(), 3);
+}
+
+TEST_F(OutcomePromptTest, TheAutomaticUpdateCountsWithoutAsking)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("auto.hvl")));
+    const QString standings = standingsPage(siteFolder());
+    pool().SetSetting(PoolKeys::AutoUpdateType, 1);
+    declineOnTheReportsPage();
+
+    // The download stands in: it brings nothing new and leaves the Reports page in front.
+    ccReports* page = window->findChild<ccReports*>();
+    ASSERT_TRUE(page);
+    page->DownloadResultsNow = [] { return true; };
+    page->RunAutoUpdateScript();
+    EXPECT_EQ(prompts(), 1) << "no one is there to answer";
+    ASSERT_TRUE(pool().poss_calculated());
+    expectCounted(columnByName(standingsTable(standings), QStringLiteral("1st %")),
+                  &EntryClass::GetFirstPoss);
+    EXPECT_FALSE(pool().Setting(PoolKeys::DontAskOutcomes).toBool());
+}
+
+TEST_F(OutcomePromptTest, TheMailedStandingsCarryTheCountOrNoFigures)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("mailed.hvl")));
+    pool().SetSetting(PoolKeys::SmtpEmailAddress, QStringLiteral("manager@example.com"));
+    declineOnTheReportsPage();
+
+    MailForm form;
+    form.to = QStringLiteral("bob@example.com");
+    form.attachment = MailForm::Standings;
+    const auto firstPlaces = [&](EmailSend& send) {
+        const std::optional<MailMessage> message = send.Next();
+        EXPECT_TRUE(message && !message->attachments.isEmpty()) << send.Failure().toStdString();
+        return message && !message->attachments.isEmpty()
+                   ? columnByName(standingsTable(message->attachments.first()), QStringLiteral("1st %"))
+                   : QHash<QString, QString>();
+    };
+
+    // Where the question is asked (the Reports page showing), it comes once for both pages;
+    // declined, no figure goes out.
+    {
+        messages.answer(MessageDialog::Button::Cancel);
+        EmailSend send(pool(), form);
+        const QHash<QString, QString> first = firstPlaces(send);
+        EXPECT_EQ(prompts(), 2);
+        ASSERT_FALSE(first.isEmpty());
+        for (auto cell = first.cbegin(); cell != first.cend(); ++cell)
+            EXPECT_EQ(cell.value(), QString()) << cell.key().toStdString();
+    }
+
+    // Sent from the e-mail page: the count is made without asking, and goes out.
+    window->GoToPanel(wMainWin::kPoolManagerPage);
+    EmailSend send(pool(), form);
+    const QHash<QString, QString> first = firstPlaces(send);
+    EXPECT_EQ(prompts(), 2);
+    ASSERT_TRUE(pool().poss_calculated());
+    expectCounted(first, &EntryClass::GetFirstPoss);
 }
