@@ -96,6 +96,9 @@ void ReportData::CreateDataSources()
             parent, why);
     };
     try {
+        // The old tables go first: none stands under the outcome question.
+        step = QStringLiteral("RemoveDataSources");
+        rc.RemoveDataSources();
         step = QStringLiteral("Get_Possibilities");
         CountOutcomes();
 
@@ -120,7 +123,6 @@ void ReportData::CreateDataSources()
         progress->show();
         progress->updateNow();
 
-        rc.RemoveDataSources();
         // Each entry's link and the cells of its row that no outcome changes are made once.
         m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
         m_keptMemory.reset();

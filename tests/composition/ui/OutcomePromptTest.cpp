@@ -17,8 +17,10 @@
 #include "printing/PrintModule.h"
 #include "printing/ui/dPrint.h"
 #include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ReportsClone.h"
 #include "reports/pane/ui/ccReports.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -147,29 +149,60 @@ protected:
     QPointer<wMainWin> window;
 };
 
-// Answers as the scripted messages do, and notes the files of the folder each time the outcome
-// question is asked.
-class FilesAtTheQuestion
+// Answers as the scripted messages do, and runs note each time the outcome question is asked,
+// while it stands.
+class AtTheQuestion
 {
 public:
-    explicit FilesAtTheQuestion(QString folder) : m_folder(std::move(folder))
+    explicit AtTheQuestion(std::function<void()> note) : m_note(std::move(note))
     {
         m_scripted = MessageSeam::install([this](const MessageDialog& dialog) {
             if (dialog.message == kOutcomesQuestion)
-                counts.append(int(QDir(m_folder).entryList(QDir::Files).size()));
+                m_note();
             return m_scripted(dialog);
         });
     }
-    ~FilesAtTheQuestion() { MessageSeam::install(std::move(m_scripted)); }
-    FilesAtTheQuestion(const FilesAtTheQuestion&) = delete;
-    FilesAtTheQuestion& operator=(const FilesAtTheQuestion&) = delete;
+    ~AtTheQuestion() { MessageSeam::install(std::move(m_scripted)); }
+    AtTheQuestion(const AtTheQuestion&) = delete;
+    AtTheQuestion& operator=(const AtTheQuestion&) = delete;
+
+private:
+    std::function<void()> m_note;
+    MessageSeam::Presenter m_scripted;
+};
+
+// Notes the files of the folder each time the outcome question is asked.
+class FilesAtTheQuestion
+{
+public:
+    explicit FilesAtTheQuestion(const QString& folder)
+        : m_noting([this, folder] { counts.append(int(QDir(folder).entryList(QDir::Files).size())); })
+    {}
 
     QList<int> counts;
 
 private:
-    QString m_folder;
-    MessageSeam::Presenter m_scripted;
+    AtTheQuestion m_noting;
 };
+
+// The report list as the Reports page shows it: each row's name and web-site mark.
+QList<std::pair<QString, bool>> listShown(ccReports& page)
+{
+    QList<std::pair<QString, bool>> rows;
+    for (int row = 0; row < page.lbReportList()->ListCount(); ++row)
+        rows.append({page.lbReportList()->Cell(row, 0), page.lbReportList()->CellCheck(row, 0)});
+    return rows;
+}
+
+// The Reports page of the one pool window open.
+ccReports* reportsPage()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<wMainWin*>(top))
+            return window->findChild<ccReports*>();
+    }
+    return nullptr;
+}
 
 // The standings table of a report page: the heading row (the one with "1st %") and the rows
 // under it, each cell as its text without tags.
@@ -362,6 +395,61 @@ TEST_F(OutcomePromptTest, TheAutomaticUpdateCountsWithoutAsking)
     expectCounted(columnByName(standingsTable(standings), QStringLiteral("1st %")),
                   &EntryClass::GetFirstPoss);
     EXPECT_FALSE(pool().Setting(PoolKeys::DontAskOutcomes).toBool());
+}
+
+TEST_F(OutcomePromptTest, UnderTheQuestionThePageShowsThePoolsOwnListAndNoOldFigures)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("list.hvl")));
+    window->GoToPanel(wMainWin::kReportsPage);
+    ASSERT_EQ(prompts(), 1);
+    ccReports* page = window->findChild<ccReports*>();
+    ASSERT_TRUE(page);
+    // A list of the pool's own: one web-site mark not as the catalogue has it.
+    ReportManager& engine = *pool().rc().Engine();
+    ASSERT_GT(engine.reportList().Count(), 3);
+    engine.ChangeReportProperties(1, !engine.reportList().Shown(1));
+    pool().ReportDefinitionsEdited();
+    const QList<std::pair<QString, bool>> ownList = listShown(*page);
+    // The standings shown with their figures.
+    page->lbReportList()->setListIndex(engine.reportList().RowOf(0));
+    ASSERT_GT(page->lbReports.value(0)->ListCount(), 0);
+
+    // A result entered: back on the page, the question stands over no old figures.
+    window->GoToPanel(wMainWin::kBracketPage);
+    enterAResult();
+    int rowsShown = -1;
+    int selected = -2;
+    {
+        const AtTheQuestion noted([&] {
+            rowsShown = page->lbReports.value(0)->ListCount();
+            selected = page->lbReportList()->ListIndex();
+        });
+        window->GoToPanel(wMainWin::kReportsPage);
+    }
+    EXPECT_EQ(prompts(), 2);
+    EXPECT_EQ(rowsShown, 0) << "the standings from before the result";
+    EXPECT_EQ(selected, -1);
+    // Once built, the report the user left selected shows again.
+    EXPECT_EQ(page->lbReportList()->ListIndex(), engine.reportList().RowOf(0));
+    EXPECT_GT(page->lbReports.value(0)->ListCount(), 0);
+
+    // Reopened on its Reports page: the pool's list and marks show under the question at once.
+    ASSERT_TRUE(pool().SaveFile(pool().fc().theFile));
+    const FolderItem file = pool().fc().theFile;
+    closePoolWindows(messages);
+    messages.clear();
+    QList<std::pair<QString, bool>> listAtQuestion;
+    {
+        const AtTheQuestion noted([&] {
+            if (ccReports* reopened = reportsPage())
+                listAtQuestion = listShown(*reopened);
+        });
+        ASSERT_TRUE(open(file));
+        window->GoToPanel(wMainWin::kReportsPage);
+    }
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_EQ(listAtQuestion, ownList);
+    EXPECT_EQ(listShown(*window->findChild<ccReports*>()), ownList);
 }
 
 TEST_F(OutcomePromptTest, TheMailedStandingsCarryTheCountOrNoFigures)
