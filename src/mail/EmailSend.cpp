@@ -178,6 +178,8 @@ std::optional<MailMessage> EmailSend::SingleMessage()
         message.fromName = m_sender.name;
     message.body = m_form.body;
     if (m_form.attachment == MailForm::Standings && CanAttach(m_pool)) {
+        // Asked once for both pages: a count declined leaves their finish cells empty.
+        m_pool.CheckReportStatusToPublish();
         for (const int report : {0, 1}) {
             const std::optional<QString> page = StandingsPage(report);
             if (!m_failure.isEmpty())

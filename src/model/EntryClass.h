@@ -144,8 +144,9 @@ public:
     // The entry's row of the standings table, cells 0 to 27 (rank, movement, name with the
     // suffix, e-mail, five information cells, scores, round scores, seven final-four cells,
     // tie-breaker, paid), then, with possibilities, the finish cells 28 to 32 and the pick
-    // percentage, else one empty cell. Participant text cannot add cells, lines or markers. A
-    // pick beyond the team array throws std::out_of_range.
+    // percentage, else one empty cell. teamsLeft is the number the finish counts were made for;
+    // outside 1 to 16 (0: no counts made) the finish cells are empty. Participant text cannot add
+    // cells, lines or markers. A pick beyond the team array throws std::out_of_range.
     QStringList GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
                                        bool showPossibilities, bool markPicks, const QString& nameSuffix,
                                        bool compactFinalFour, const QString& numberFormat,

@@ -385,6 +385,27 @@ public:
     // ---- Scores, eliminated teams, outcomes and report status -------------------------------
     void CalculateAllScores();
     void CheckReportStatus();
+    // CheckReportStatus for pages that leave the pool (the web site, its upload, the mailed
+    // standings): tables built without the outcome count of the pool as it stands (its question
+    // was declined) are built again, which offers the count again.
+    void CheckReportStatusToPublish();
+    // 2 to 16 teams are left and their outcomes are not counted for the pool as it stands: the
+    // finish counts the entries hold are none of its own, and no page shows them.
+    bool OutcomesUncounted() const;
+    // True while a job runs with no one at the keyboard (the automatic update): it asks nothing,
+    // and counts the outcomes without asking.
+    bool Unattended() const { return m_unattended > 0; }
+    class UnattendedScope
+    {
+    public:
+        explicit UnattendedScope(PoolDocument& pool) : m_pool(pool) { ++m_pool.m_unattended; }
+        ~UnattendedScope() { --m_pool.m_unattended; }
+        UnattendedScope(const UnattendedScope&) = delete;
+        UnattendedScope& operator=(const UnattendedScope&) = delete;
+
+    private:
+        PoolDocument& m_pool;
+    };
     // The report data has been rebuilt from the entries: reports are current.
     void ReportsUpdated();
     void SetEliminatedForTeams();
@@ -639,6 +660,7 @@ private:
     std::unique_ptr<PoolFileLock> m_openLock;
     std::chrono::milliseconds m_saveLockWait{10000};
     int m_jobs = 0;
+    int m_unattended = 0;
     int m_batches = 0;
     Pending m_pending;
     bool m_shown = false;

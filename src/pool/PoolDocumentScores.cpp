@@ -7,6 +7,7 @@
 #include "model/PoolKeys.h"
 #include "scoring/MovementSettings.h"
 #include "scoring/PoolScoring.h"
+#include "scoring/Possibilities.h"
 #include "scoring/ScoreCheckpoint.h"
 #include "scoring/ScoringSystemClass.h"
 
@@ -25,6 +26,18 @@ void PoolDocument::CheckReportStatus()
         CalculateAllScores();
     if (m_reportsNeedUpdating && m_reportBuild)
         m_reportBuild->CreateDataSources();
+}
+
+void PoolDocument::CheckReportStatusToPublish()
+{
+    if (OutcomesUncounted())
+        m_reportsNeedUpdating = true;
+    CheckReportStatus();
+}
+
+bool PoolDocument::OutcomesUncounted() const
+{
+    return Possibilities::Countable(m_teamsLeft) && !m_poss_calculated;
 }
 
 void PoolDocument::ReportsUpdated()

@@ -128,7 +128,7 @@ void Run::Calculate()
     QString failure;
     try {
         const int teamsLeft = wb.Teams_Left();
-        if (teamsLeft < 2 || teamsLeft > 16)
+        if (!Countable(teamsLeft))
             throw RunRefused("The possible outcomes can be calculated only with 2 to 16 teams left.");
         auto& poolEntries = wb.poolEntries();
         const int last = int(poolEntries.size()) - 1;

@@ -26,6 +26,14 @@ inline int WorkerThreads = 0;
 // The threads a run uses: WorkerThreads, or one per core.
 int ThreadsToUse();
 
+// The outcomes are counted from 16 teams left down to 2.
+constexpr int kMostTeamsCounted = 16;
+constexpr int kFewestTeamsCounted = 2;
+constexpr bool Countable(int teamsLeft)
+{
+    return teamsLeft >= kFewestTeamsCounted && teamsLeft <= kMostTeamsCounted;
+}
+
 // Why a run cannot start; the text is what the user is told.
 struct RunRefused : std::runtime_error
 {

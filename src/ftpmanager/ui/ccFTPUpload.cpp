@@ -10,8 +10,14 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <optional>
+
 void ccFTP::RunAutoScript()
 {
+    // The automatic update's upload: no one answers a question while its site is built.
+    std::optional<PoolDocument::UnattendedScope> unattended;
+    if (w)
+        unattended.emplace(pool());
     const QString why = StartUpload();
     if (!why.isEmpty())
         EndAutomaticRun(why);

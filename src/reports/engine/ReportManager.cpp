@@ -63,6 +63,13 @@ const FileClass& ReportManager::poolStore() const
 
 void ReportManager::SetReports(const FileClass& pool)
 {
+    ReadReports(pool);
+    // The Reports page shows the pool's own list and marks at once, before the first build.
+    ListStoredReports();
+}
+
+void ReportManager::ReadReports(const FileClass& pool)
+{
     const QString year = pool.GetString(PoolKeys::ApplicationName).split(QLatin1Char(' ')).value(1);
     const QString version = pool.GetString(PoolKeys::Version.name, QCoreApplication::applicationVersion());
     PoolReportManager::SetReports(pool);
@@ -79,6 +86,18 @@ void ReportManager::SetReports(const FileClass& pool)
     const bool before13 = Globals::CompareVersions(version, QStringLiteral("1.3")) < 0;
     if (yearOrder < 0 || (yearOrder == 0 && before13))
         AddUpsetScoreFieldToReports();
+}
+
+void ReportManager::ListStoredReports()
+{
+    const int lastReport = int(Reports.size()) - 1;
+    QList<std::shared_ptr<ReportClass>> rows(lastReport + 1);
+    for (const auto& r : std::as_const(Reports)) {
+        if (r && r->lbOrder >= 0 && r->lbOrder <= lastReport && !rows[r->lbOrder])
+            rows[r->lbOrder] = r;
+    }
+    rows.removeAll(nullptr);
+    m_reportList.Fill(rows);
 }
 
 void ReportManager::LoadDefaultReportsArray(QList<std::shared_ptr<ReportClass>>& reports)

@@ -62,7 +62,9 @@ public:
     // ---- The definitions of an opened or new pool -----------------------------------------
     // Reads "Reports" from the pool's store: a pool without reports gets the catalogue's, one
     // saved before version 0.9.4 is converted against it, one saved before 2012 (or in 2012
-    // before 1.3) gets the upset-points field. Versions and years compare number by number.
+    // before 1.3) gets the upset-points field. Versions and years compare number by number. The
+    // report list then lists them at the rows the pool keeps, with their marks, until a build
+    // lists them anew (LoadReportList).
     void SetReports(const FileClass& pool) override;
     // Fills the list with a fresh catalogue, keeping the header and footer of each position.
     void LoadDefaultReportsArray(QList<std::shared_ptr<ReportClass>>& reports);
@@ -259,6 +261,10 @@ protected:
     const FileClass& poolStore() const;
 
 private:
+    void ReadReports(const FileClass& pool);
+    // Lists the reports at the rows their definitions keep (a row held twice lists the first),
+    // before any table is built.
+    void ListStoredReports();
     // AddDataSource over rows cut into cells, or shared with other tables (a copy's table shares
     // its report's).
     void AddTable(ReportRows rows, int reportIndex);

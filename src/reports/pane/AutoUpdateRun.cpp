@@ -16,6 +16,8 @@ AutoUpdateRun::Outcome AutoUpdateRun::RunAutoUpdateScript()
         Status(QStringLiteral("The automatic update was skipped: the pool was busy with another job."));
         return Outcome::Skipped;
     }
+    // No one answers a question during a run: the outcomes are counted without asking.
+    const PoolDocument::UnattendedScope unattended(m_pool);
     const bool upload = m_pool.fc().GetInteger(PoolKeys::AutoUpdateType) == 0;
     if (!m_with.downloadResults()) {
         // Where an upload's outcome would have shown.

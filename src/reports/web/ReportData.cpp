@@ -22,10 +22,6 @@ const QString kOutcomesQuestion =
     QStringLiteral("Possible Outcomes have not been computed. Would you like to run these now?");
 const QString kDontAskCaption = QStringLiteral("Always Yes. Don't ask again.");
 
-// The outcomes are counted from 16 teams left down to 2.
-constexpr int kMostTeamsCounted = 16;
-constexpr int kFewestTeamsCounted = 2;
-
 } // namespace
 
 ReportData::ReportData(PoolDocument& window, ReportManager& manager) : w(window), rc(manager)
@@ -48,14 +44,17 @@ MovementImages ReportData::MovementPictures() const
     return {w.fc().GetString(PoolKeys::UpImage), w.fc().GetString(PoolKeys::DownImage)};
 }
 
+int ReportData::CountedTeamsLeft() const
+{
+    return Possibilities::Countable(w.Teams_Left()) && w.poss_calculated() ? w.Teams_Left() : 0;
+}
+
 void ReportData::CountOutcomes()
 {
-    if (w.Teams_Left() < kFewestTeamsCounted || w.Teams_Left() > kMostTeamsCounted)
-        return;
     // Counted since the results, the entries and the scoring rules last changed: nothing to ask.
-    if (w.poss_calculated())
+    if (!w.OutcomesUncounted())
         return;
-    if (w.ReportsPageShown() && !w.fc().GetBoolean(PoolKeys::DontAskOutcomes)) {
+    if (w.ReportsPageShown() && !w.Unattended() && !w.fc().GetBoolean(PoolKeys::DontAskOutcomes)) {
         MessageDialog prompt = MessageDialog::YesNoSheet(w.dialogParent(), kOutcomesQuestion);
         prompt.dontShowAgainCaption = kDontAskCaption;
         const MessageAnswer answer = MessageSeam::ask(prompt);
@@ -85,7 +84,7 @@ void ReportData::CreateDataSources()
     QObject* parent = w.dialogParent();
 
     std::unique_ptr<ProgressWindow> progress;
-    QString step = QStringLiteral("Get_Possibilities");
+    QString step;
     // A failure that escapes a step ends the build; the reports stay out of date.
     const auto reportFailure = [&](const QString& why) {
         if (progress)
@@ -97,6 +96,10 @@ void ReportData::CreateDataSources()
             parent, why);
     };
     try {
+        // The old tables go first: none stands under the outcome question.
+        step = QStringLiteral("RemoveDataSources");
+        rc.RemoveDataSources();
+        step = QStringLiteral("Get_Possibilities");
         CountOutcomes();
 
         progress = ProgressWindow::open(parent);
@@ -120,7 +123,6 @@ void ReportData::CreateDataSources()
         progress->show();
         progress->updateNow();
 
-        rc.RemoveDataSources();
         // Each entry's link and the cells of its row that no outcome changes are made once.
         m_memory = std::make_unique<BuildMemory>(CurrentLinkSettings());
         m_keptMemory.reset();

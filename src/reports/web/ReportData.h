@@ -159,10 +159,13 @@ private:
                                                 const QList<QList<std::pair<int, int>>>& winners,
                                                 const QList<int>& decided, const QList<int>& positions);
 
-    // Asks (while the window shows the Reports page, unless the pool says not to) and counts the
-    // outcomes of the games left, with 2 to 16 teams left, unless they are counted already for
-    // the pool as it is.
+    // Asks (while the window shows the Reports page, unless the pool says not to or no one is at
+    // the keyboard) and counts the outcomes of the games left, with 2 to 16 teams left, unless
+    // they are counted already for the pool as it is.
     void CountOutcomes();
+    // The teams left that the entries' finish counts were made for: the pool's while its
+    // outcomes are counted; 0 otherwise, and the standings leave the finish cells empty.
+    int CountedTeamsLeft() const;
     QStringList SummaryRows(bool viriRiv, ProgressWindow* progress) const;
     // The pictures after a movement, as the pool sets them.
     MovementImages MovementPictures() const;

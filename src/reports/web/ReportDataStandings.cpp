@@ -172,6 +172,9 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                              fc.GetString(PoolKeys::ScoreFormat), MovementPictures(), &memory.numbers,
                              &memory.pickTexts);
         const QString linkMarker = QStringLiteral("#lnk#");
+        // Finish counts the pool's outcomes were not counted for are none of its own: their cells
+        // stay empty.
+        const int countedTeamsLeft = CountedTeamsLeft();
         // The what-if tables of this build start from the rows of the standings.
         const bool whatIfsFollow = m_memory && (w.Teams_Left() == 4 || w.Teams_Left() == 2);
         const qsizetype count = ranked.size();
@@ -188,14 +191,15 @@ void ReportData::CreateDSstandings(int reportIndex, bool viriRivEntries, bool sh
                 keyCopy.rank = record.rank;
                 const LinkParts link = BracketWebLink(memory.links, keyCopy, true);
                 warned[size_t(at)] = link.warned;
-                rows[at] = keyCopy.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
-                                                          linkMarker + link.Text(keyCopy.score), compactFinalFour);
+                rows[at] =
+                    keyCopy.GetDataSourceStandings(texts, countedTeamsLeft, showPossibilities,
+                                                   linkMarker + link.Text(keyCopy.score), compactFinalFour);
             } else {
                 KeptRow& row = *keptAt[size_t(at)];
                 warned[size_t(at)] = row.link.warned;
                 if (showPossibilities || row.whatIfRow.isEmpty()) {
-                    QStringList cells = entry.GetDataSourceStandings(texts, w.Teams_Left(), showPossibilities,
-                                                                     linkMarker, compactFinalFour);
+                    QStringList cells = entry.GetDataSourceStandings(
+                        texts, countedTeamsLeft, showPossibilities, linkMarker, compactFinalFour);
                     cells[0] = record.rank; // the rank of this table, not the entry's own
                     if (row.scorePlace >= 0) {
                         // The head was let go of with an earlier row.

@@ -266,7 +266,7 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     {
         // The site reads every what-if outcome: a rebuild makes them all in one pass.
         const QScopedValueRollback everyTable(rc.BuildEveryTable, true);
-        w.CheckReportStatus();
+        w.CheckReportStatusToPublish();
     }
 
     FolderItem target = folder;

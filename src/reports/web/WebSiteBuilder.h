@@ -44,11 +44,12 @@ public:
 
     // Writes the site into the folder, or (none given) into one the user chooses, which the pool
     // then remembers; reveal opens the folder in the desktop's file manager at the end. The
-    // report tables are brought up to date first, also when the user then cancels. True only when
-    // every page was written; false when the user cancelled, another build runs, or any page or
-    // file was not written or could not be put on disk, which the user is told, naming the file or
-    // folder (report and bracket pages that fail are named at the end). A site that is false has
-    // not been built: nothing may be uploaded from it.
+    // report tables are brought up to date first, with the outcome count offered where it is
+    // missing (PoolDocument::CheckReportStatusToPublish), also when the user then cancels. True
+    // only when every page was written; false when the user cancelled, another build runs, or any
+    // page or file was not written or could not be put on disk, which the user is told, naming the
+    // file or folder (report and bracket pages that fail are named at the end). A site that is
+    // false has not been built: nothing may be uploaded from it.
     bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
 
     // The participants' bracket pages in the folder: the script-driven page, or one page per

@@ -9,16 +9,23 @@
 #include "ScriptedModals.h"
 
 #include "composition/ui/PoolWindowComposition.h"
+#include "mail/EmailSend.h"
 #include "mainwindow/ui/wMainWin.h"
+#include "model/Globals.h"
 #include "model/MessageSeam.h"
 #include "model/PoolKeys.h"
 #include "printing/PrintModule.h"
 #include "printing/ui/dPrint.h"
+#include "reports/engine/ReportManager.h"
+#include "reports/pane/ui/ReportsClone.h"
+#include "reports/pane/ui/ccReports.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -99,35 +106,149 @@ protected:
         window->RunMenuHandler(QStringLiteral("FilePrint"));
     }
 
+    // A folder for the site, which the pool keeps and does not show once built.
+    QString siteFolder()
+    {
+        const QString site = path(QStringLiteral("site"));
+        EXPECT_TRUE(QDir().mkpath(site));
+        pool().SetSetting(PoolKeys::SiteFolder, site);
+        pool().SetSetting(PoolKeys::ShowCreatedFiles, false);
+        return site;
+    }
+
+    // The standings page the site builds into the folder.
+    QString standingsPage(const QString& site)
+    {
+        return QDir(site).filePath(pool().rc().Engine()->GetReportLinkName(0, 1, -1, QString()));
+    }
+
+    // The outcome question answered "No" as the Reports page is shown: nothing is counted.
+    void declineOnTheReportsPage()
+    {
+        window->GoToPanel(wMainWin::kBracketPage);
+        messages.clear();
+        messages.answer(MessageDialog::Button::Cancel);
+        window->GoToPanel(wMainWin::kReportsPage);
+        ASSERT_EQ(prompts(), 1);
+        ASSERT_FALSE(pool().poss_calculated());
+    }
+
+    // Each participant's cell of a share column holds its count out of the 128 outcomes of eight
+    // teams left, as the pool counted them.
+    void expectCounted(const QHash<QString, QString>& cells, int (EntryClass::*count)() const)
+    {
+        ASSERT_FALSE(cells.isEmpty());
+        for (const auto& entry : pool().poolEntries().mid(1))
+            EXPECT_EQ(cells.value(entry->name), Globals::FormatNumber(((*entry).*count)() / 128.0, "#0.0%"))
+                << entry->name.toStdString();
+    }
+
     PoolWindowParts parts = ApplicationPoolWindowParts();
     ScriptedModals modals;
     ScriptedChoosers choosers;
     QPointer<wMainWin> window;
 };
 
-// Answers as the scripted messages do, and notes the files of the folder each time the outcome
-// question is asked.
-class FilesAtTheQuestion
+// Answers as the scripted messages do, and runs note each time the outcome question is asked,
+// while it stands.
+class AtTheQuestion
 {
 public:
-    explicit FilesAtTheQuestion(QString folder) : m_folder(std::move(folder))
+    explicit AtTheQuestion(std::function<void()> note) : m_note(std::move(note))
     {
         m_scripted = MessageSeam::install([this](const MessageDialog& dialog) {
             if (dialog.message == kOutcomesQuestion)
-                counts.append(int(QDir(m_folder).entryList(QDir::Files).size()));
+                m_note();
             return m_scripted(dialog);
         });
     }
-    ~FilesAtTheQuestion() { MessageSeam::install(std::move(m_scripted)); }
-    FilesAtTheQuestion(const FilesAtTheQuestion&) = delete;
-    FilesAtTheQuestion& operator=(const FilesAtTheQuestion&) = delete;
+    ~AtTheQuestion() { MessageSeam::install(std::move(m_scripted)); }
+    AtTheQuestion(const AtTheQuestion&) = delete;
+    AtTheQuestion& operator=(const AtTheQuestion&) = delete;
+
+private:
+    std::function<void()> m_note;
+    MessageSeam::Presenter m_scripted;
+};
+
+// Notes the files of the folder each time the outcome question is asked.
+class FilesAtTheQuestion
+{
+public:
+    explicit FilesAtTheQuestion(const QString& folder)
+        : m_noting([this, folder] { counts.append(int(QDir(folder).entryList(QDir::Files).size())); })
+    {}
 
     QList<int> counts;
 
 private:
-    QString m_folder;
-    MessageSeam::Presenter m_scripted;
+    AtTheQuestion m_noting;
 };
+
+// The report list as the Reports page shows it: each row's name and web-site mark.
+QList<std::pair<QString, bool>> listShown(ccReports& page)
+{
+    QList<std::pair<QString, bool>> rows;
+    for (int row = 0; row < page.lbReportList()->ListCount(); ++row)
+        rows.append({page.lbReportList()->Cell(row, 0), page.lbReportList()->CellCheck(row, 0)});
+    return rows;
+}
+
+// The Reports page of the one pool window open.
+ccReports* reportsPage()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<wMainWin*>(top))
+            return window->findChild<ccReports*>();
+    }
+    return nullptr;
+}
+
+// The standings table of a report page: the heading row (the one with "1st %") and the rows
+// under it, each cell as its text without tags.
+QList<QStringList> standingsTable(const QString& file)
+{
+    QFile page(file);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression rowPattern(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellPattern(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QList<QStringList> rows;
+    for (const QRegularExpressionMatch& row : rowPattern.globalMatch(html)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch& cell : cellPattern.globalMatch(row.captured(1)))
+            cells.append(cell.captured(1).remove(tag).trimmed());
+        if (!rows.isEmpty() ? cells.size() == rows.first().size() : cells.contains(QStringLiteral("1st %")))
+            rows.append(cells);
+    }
+    return rows;
+}
+
+// The cells under a heading, by the name in each row.
+QHash<QString, QString> columnByName(const QList<QStringList>& table, const QString& heading)
+{
+    QHash<QString, QString> cells;
+    if (table.isEmpty())
+        return cells;
+    const qsizetype name = table.first().indexOf(QStringLiteral("Name"));
+    const qsizetype column = table.first().indexOf(heading);
+    for (const QStringList& row : table.mid(1))
+        cells.insert(row.value(name), row.value(column));
+    return cells;
+}
+
+// The finish cells (Best Finish to Money %) of every row of a standings table.
+QList<QStringList> finishCells(const HTMLDataSource& table)
+{
+    QList<QStringList> cells;
+    for (const QString& row : table.DataRecordLines())
+        cells.append(row.split(QLatin1Char('\t')).mid(28, 5));
+    return cells;
+}
 
 } // namespace
 
@@ -211,4 +332,160 @@ TEST_F(OutcomePromptTest, LookingAtThePagesLeavesThePoolSaved)
     closePoolWindows(messages);
     ASSERT_TRUE(open(file));
     EXPECT_EQ(pool().Setting(PoolKeys::PagePanel).toInt(), int(wMainWin::kPoolManagerPage));
+}
+
+TEST_F(OutcomePromptTest, ADeclinedCountShowsNoOddsAndEveryPublishingAsksAgain)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("declined.hvl")));
+    const QString standings = standingsPage(siteFolder());
+
+    // Declined on the Reports page: its standings hold no figure, neither "0" nor "--".
+    declineOnTheReportsPage();
+    const ReportManager& engine = *pool().rc().Engine();
+    ASSERT_FALSE(engine.DataSource.isEmpty());
+    const QList<QStringList> shown = finishCells(*engine.DataSource.first());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, QList<QStringList>(shown.size(), QStringList(5)));
+
+    // Every build of the site asks again while the count is missing; declined, the odds cells of
+    // the page are empty.
+    messages.answer(MessageDialog::Button::Cancel);
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    EXPECT_EQ(prompts(), 2);
+    QList<QStringList> table = standingsTable(standings);
+    ASSERT_GT(table.size(), 1) << standings.toStdString();
+    for (const QString& heading : {QStringLiteral("1st %"), QStringLiteral("Money %")}) {
+        const QHash<QString, QString> cells = columnByName(table, heading);
+        ASSERT_EQ(cells.size(), table.size() - 1);
+        for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+            EXPECT_EQ(cell.value(), QString()) << heading.toStdString() << " of " << cell.key().toStdString();
+    }
+
+    // Counted at the next build's question: every participant's real figures.
+    messages.answer(MessageDialog::Button::Action);
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    EXPECT_EQ(prompts(), 3);
+    ASSERT_TRUE(pool().poss_calculated());
+    table = standingsTable(standings);
+    expectCounted(columnByName(table, QStringLiteral("1st %")), &EntryClass::GetFirstPoss);
+    expectCounted(columnByName(table, QStringLiteral("Money %")), &EntryClass::GetMoneyPoss);
+    int leaders = 0;
+    for (const auto& entry : pool().poolEntries().mid(1))
+        leaders += entry->GetFirstPoss() > 0 ? 1 : 0;
+    EXPECT_GT(leaders, 0);
+    // The next build has them all: nothing to ask.
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    EXPECT_EQ(prompts(), 3);
+}
+
+TEST_F(OutcomePromptTest, TheAutomaticUpdateCountsWithoutAsking)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("auto.hvl")));
+    const QString standings = standingsPage(siteFolder());
+    pool().SetSetting(PoolKeys::AutoUpdateType, 1);
+    declineOnTheReportsPage();
+
+    // The download stands in: it brings nothing new and leaves the Reports page in front.
+    ccReports* page = window->findChild<ccReports*>();
+    ASSERT_TRUE(page);
+    page->DownloadResultsNow = [] { return true; };
+    page->RunAutoUpdateScript();
+    EXPECT_EQ(prompts(), 1) << "no one is there to answer";
+    ASSERT_TRUE(pool().poss_calculated());
+    expectCounted(columnByName(standingsTable(standings), QStringLiteral("1st %")),
+                  &EntryClass::GetFirstPoss);
+    EXPECT_FALSE(pool().Setting(PoolKeys::DontAskOutcomes).toBool());
+}
+
+TEST_F(OutcomePromptTest, UnderTheQuestionThePageShowsThePoolsOwnListAndNoOldFigures)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("list.hvl")));
+    window->GoToPanel(wMainWin::kReportsPage);
+    ASSERT_EQ(prompts(), 1);
+    ccReports* page = window->findChild<ccReports*>();
+    ASSERT_TRUE(page);
+    // A list of the pool's own: one web-site mark not as the catalogue has it.
+    ReportManager& engine = *pool().rc().Engine();
+    ASSERT_GT(engine.reportList().Count(), 3);
+    engine.ChangeReportProperties(1, !engine.reportList().Shown(1));
+    pool().ReportDefinitionsEdited();
+    const QList<std::pair<QString, bool>> ownList = listShown(*page);
+    // The standings shown with their figures.
+    page->lbReportList()->setListIndex(engine.reportList().RowOf(0));
+    ASSERT_GT(page->lbReports.value(0)->ListCount(), 0);
+
+    // A result entered: back on the page, the question stands over no old figures.
+    window->GoToPanel(wMainWin::kBracketPage);
+    enterAResult();
+    int rowsShown = -1;
+    int selected = -2;
+    {
+        const AtTheQuestion noted([&] {
+            rowsShown = page->lbReports.value(0)->ListCount();
+            selected = page->lbReportList()->ListIndex();
+        });
+        window->GoToPanel(wMainWin::kReportsPage);
+    }
+    EXPECT_EQ(prompts(), 2);
+    EXPECT_EQ(rowsShown, 0) << "the standings from before the result";
+    EXPECT_EQ(selected, -1);
+    // Once built, the report the user left selected shows again.
+    EXPECT_EQ(page->lbReportList()->ListIndex(), engine.reportList().RowOf(0));
+    EXPECT_GT(page->lbReports.value(0)->ListCount(), 0);
+
+    // Reopened on its Reports page: the pool's list and marks show under the question at once.
+    ASSERT_TRUE(pool().SaveFile(pool().fc().theFile));
+    const FolderItem file = pool().fc().theFile;
+    closePoolWindows(messages);
+    messages.clear();
+    QList<std::pair<QString, bool>> listAtQuestion;
+    {
+        const AtTheQuestion noted([&] {
+            if (ccReports* reopened = reportsPage())
+                listAtQuestion = listShown(*reopened);
+        });
+        ASSERT_TRUE(open(file));
+        window->GoToPanel(wMainWin::kReportsPage);
+    }
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_EQ(listAtQuestion, ownList);
+    EXPECT_EQ(listShown(*window->findChild<ccReports*>()), ownList);
+}
+
+TEST_F(OutcomePromptTest, TheMailedStandingsCarryTheCountOrNoFigures)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("mailed.hvl")));
+    pool().SetSetting(PoolKeys::SmtpEmailAddress, QStringLiteral("manager@example.com"));
+    declineOnTheReportsPage();
+
+    MailForm form;
+    form.to = QStringLiteral("bob@example.com");
+    form.attachment = MailForm::Standings;
+    const auto firstPlaces = [&](EmailSend& send) {
+        const std::optional<MailMessage> message = send.Next();
+        EXPECT_TRUE(message && !message->attachments.isEmpty()) << send.Failure().toStdString();
+        return message && !message->attachments.isEmpty()
+                   ? columnByName(standingsTable(message->attachments.first()), QStringLiteral("1st %"))
+                   : QHash<QString, QString>();
+    };
+
+    // Where the question is asked (the Reports page showing), it comes once for both pages;
+    // declined, no figure goes out.
+    {
+        messages.answer(MessageDialog::Button::Cancel);
+        EmailSend send(pool(), form);
+        const QHash<QString, QString> first = firstPlaces(send);
+        EXPECT_EQ(prompts(), 2);
+        ASSERT_FALSE(first.isEmpty());
+        for (auto cell = first.cbegin(); cell != first.cend(); ++cell)
+            EXPECT_EQ(cell.value(), QString()) << cell.key().toStdString();
+    }
+
+    // Sent from the e-mail page: the count is made without asking, and goes out.
+    window->GoToPanel(wMainWin::kPoolManagerPage);
+    EmailSend send(pool(), form);
+    const QHash<QString, QString> first = firstPlaces(send);
+    EXPECT_EQ(prompts(), 2);
+    ASSERT_TRUE(pool().poss_calculated());
+    expectCounted(first, &EntryClass::GetFirstPoss);
 }

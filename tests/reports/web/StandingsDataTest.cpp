@@ -84,11 +84,38 @@ TEST_F(StandingsDataTest, FinishCellsCountOutTheOutcomesOfTheTeamsLeft)
     leader.correctPicksPct = QStringLiteral("61.2%");
     leader.paid = true;
     addEntry("Trailer", 20).finish = {0, 0, 0, 0, 0, 0};
+    // The counts above are those of a count of the pool as it stands.
+    pool.possibilities().OutcomesCounted();
 
     const QList<QStringList> rows = build();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].mid(27), QStringList({"Paid", "1", "1", "12.5%", "4", "50.0%", "61.2%"}));
     EXPECT_EQ(rows[1].mid(27, 6), QStringList({"Not Paid", "--", "0", "0.0%", "0", "0.0%"}));
+
+    // Counts not made for the pool as it stands are none of its own: the five cells stay empty,
+    // never "0" or "--". With one team left there is nothing to count.
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+    } uncounted[] = {
+        {"an entry added since the count", [&] { addEntry("Late", 10); }},
+        {"one team left",
+         [&] {
+             leaveTeams(1);
+             pool.possibilities().OutcomesCounted();
+         }},
+    };
+    for (const auto& c : uncounted) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const QList<QStringList> stale = build();
+        ASSERT_FALSE(stale.isEmpty());
+        for (const QStringList& row : stale) {
+            ASSERT_EQ(row.size(), 34);
+            EXPECT_EQ(row.mid(28, 5), QStringList(5));
+        }
+    }
 
     // Rows reach the report table without a line end.
     for (const QString& row : rc().DataSource.last()->DataRecordLines())

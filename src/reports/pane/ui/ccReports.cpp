@@ -107,8 +107,8 @@ void ccReports::Initialize(PoolWindowServices& window)
             splitter->setPosition(document.fc().GetInteger(*key));
     }
     CreateListboxes();
-    // A list the report build filled before the page was bound; until then the list keeps the
-    // layout's rows.
+    // The pool's list as it was loaded, or as a build filled it before the page was bound; a pool
+    // that lists nothing keeps the layout's rows until a build lists its reports.
     if (rc->reportList().Count() > 0)
         ReportListFilled();
     EnableButtons();
@@ -159,6 +159,9 @@ void ccReports::TablesReleased()
 {
     for (::ReportsClone* table : std::as_const(lbReports))
         table->DeleteAllRows();
+    // No report stands, in its table or its preview, with figures the rebuild replaces (the
+    // outcome question comes before the new tables); the rebuild selects it again.
+    Inactivate();
 }
 
 void ccReports::TablesRebuilt()

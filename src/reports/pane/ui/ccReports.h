@@ -353,7 +353,8 @@ private:
     void ReportListFilled();
     void ReportListRowMoved(int oldRow, int newRow);
     void ReportListMarkChanged(int row, bool shown);
-    // The tables are emptied for a rebuild: the table list boxes let go of their cells.
+    // The tables are emptied for a rebuild: the table list boxes let go of their cells and no
+    // report stays selected.
     void TablesReleased();
     // The tables were rebuilt: while the page shows, the report the user left selected is
     // selected again, and the preview follows.
