@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 class WebSiteBuilderTest : public WebSiteTest
@@ -164,11 +166,19 @@ TEST_F(WebSiteBuilderTest, AnEmptyReportListStillOpensAndClosesTheProgressAndRev
 // them back, and no site is built from tables that are not current. A reset brings them back.
 TEST_F(WebSiteBuilderTest, APoolWithoutItsBuiltInReportsIsToldToResetThemAndGetsNoSite)
 {
-    for (const int kept : {0, 4}) {
-        SCOPED_TRACE(kept);
-        rc().Reports = catalogue().mid(0, kept);
+    const struct
+    {
+        const char* what;
+        std::function<void()> lose;
+    } cases[] = {
+        {"a reset without the shipped defaults", [&] { pool.ApplyDefaultPreferences(QString()); }},
+        {"a damaged file's first four", [&] { rc().Reports = catalogue().mid(0, 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lose();
         rc().LoadReportList();
-        pool.SetSetting(PoolKeys::IncludeKeyOnReports, kept == 0);
+        pool.SetSetting(PoolKeys::IncludeKeyOnReports, !pool.fc().GetBoolean(PoolKeys::IncludeKeyOnReports));
         ASSERT_TRUE(pool.reportsNeedUpdating());
         messages.clear();
 
