@@ -170,7 +170,10 @@ void RemoveAbandonedWrites(const QString& folder, const QStringList& targetEndin
     static const QRegularExpression copyName(QStringLiteral("^(.+)\\.([0-9]{1,9})-[0-9]+$"));
     const QDir dir(folder);
     const qint64 own = qint64(::getpid());
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted)) {
+        // A site holds a page per entry: the names that cannot be copies are passed over cheaply.
+        if (name.isEmpty() || !name.back().isDigit())
+            continue;
         const QRegularExpressionMatch match = copyName.match(name);
         if (!match.hasMatch())
             continue;

@@ -220,11 +220,12 @@ TEST_F(WebSiteBuilderTest, TheUnfinishedCopiesOfAKilledBuildAreClearedByTheNext)
     ASSERT_GT(alive, 0);
     const qint64 own = QCoreApplication::applicationPid();
 
-    const QStringList left = {QStringLiteral("bracket1.htm.%1-0").arg(gone), QStringLiteral("Bracket.htm.%1-3").arg(gone),
-                              QStringLiteral("Standings.xml.%1-12").arg(gone),
-                              QStringLiteral("bracket2.htm.%1-7").arg(own)};
-    const QStringList others = {QStringLiteral("bracket3.htm.%1-1").arg(alive), QStringLiteral("notes.%1-5").arg(gone),
-                                QStringLiteral("bracket1.htm.old"), QStringLiteral("photo.htm.%1").arg(gone)};
+    const QStringList left = {
+        QStringLiteral("bracket1.htm.%1-0").arg(gone), QStringLiteral("Bracket.htm.%1-3").arg(gone),
+        QStringLiteral("Standings.xml.%1-12").arg(gone), QStringLiteral("bracket2.htm.%1-7").arg(own)};
+    const QStringList others = {QStringLiteral("bracket3.htm.%1-1").arg(alive),
+                                QStringLiteral("notes.%1-5").arg(gone), QStringLiteral("bracket1.htm.old"),
+                                QStringLiteral("photo.htm.%1").arg(gone)};
     for (const QString& name : left + others)
         write(path(name), "part of a page");
     checkOnly({});

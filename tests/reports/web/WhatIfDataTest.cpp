@@ -230,8 +230,9 @@ TEST_F(WhatIfDataTest, InEachOutcomeTheBestPossibleIsTheOutcomesOwnScore)
         for (int t = 5; t <= 20; ++t) {
             for (const QStringList& row : cellsOf(*rc().DataSource[t])) {
                 ASSERT_EQ(row.size(), 29);
-                const auto entry = std::find_if(pool().poolEntries().cbegin(), pool().poolEntries().cend(),
-                                                [&](const auto& e) { return row[2].startsWith(e->name + "#"); });
+                const auto entry =
+                    std::find_if(pool().poolEntries().cbegin(), pool().poolEntries().cend(),
+                                 [&](const auto& e) { return row[2].startsWith(e->name + "#"); });
                 ASSERT_NE(entry, pool().poolEntries().cend()) << row[2].toStdString();
                 above += (*entry)->bestPossScore > Globals::Val(row[9]) ? 1 : 0;
                 EXPECT_EQ(row[11], row[9]) << t << " " << row[2].toStdString();
@@ -245,8 +246,9 @@ TEST_F(WhatIfDataTest, InEachOutcomeTheBestPossibleIsTheOutcomesOwnScore)
         const auto first = std::find_if(pool().poolEntries().cbegin() + 1, pool().poolEntries().cend(),
                                         [](const auto& e) { return !e->viriRiv && !e->bogus; });
         ASSERT_NE(first, pool().poolEntries().cend());
-        const auto row = std::find_if(standings.cbegin(), standings.cend(),
-                                      [&](const QStringList& r) { return r[2].startsWith((*first)->name + "#"); });
+        const auto row = std::find_if(standings.cbegin(), standings.cend(), [&](const QStringList& r) {
+            return r[2].startsWith((*first)->name + "#");
+        });
         ASSERT_NE(row, standings.cend());
         EXPECT_EQ(Globals::Val((*row)[11]), std::max((*first)->bestScore, (*first)->bestPossScore));
     }
