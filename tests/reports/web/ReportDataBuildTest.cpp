@@ -145,8 +145,9 @@ TEST_F(ReportDataBuildTest, SixteenTeamsLeftAreTheFirstWhoseOutcomesAreCounted)
             EXPECT_EQ(row[32], Globals::FormatNumber(row[31].toInt() / kOutcomes, QStringLiteral("#0.0%")));
         }
         // Every outcome has a winner among the regular entries, or several that tie.
-        if (counted)
+        if (counted) {
             EXPECT_GE(firstPlaces, qint64(kOutcomes));
+        }
         messages.clear();
     }
 }
