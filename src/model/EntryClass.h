@@ -145,7 +145,10 @@ public:
     // suffix, e-mail, five information cells, scores, round scores, seven final-four cells,
     // tie-breaker, paid), then, with possibilities, the finish cells 28 to 32 and the pick
     // percentage, else one empty cell. teamsLeft is the number the finish counts were made for;
-    // outside 1 to 16 (0: no counts made) the finish cells are empty. Participant text cannot add
+    // outside 1 to 16 (0: no counts made) the finish cells are empty. The best-score cell is the
+    // larger of the best reachable score and the best over the counted outcomes; without
+    // possibilities (a what-if table, whose games are all decided) it is the best reachable score
+    // alone, as the outcomes were counted from the true results. Participant text cannot add
     // cells, lines or markers. A pick beyond the team array throws std::out_of_range.
     QStringList GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
                                        bool showPossibilities, bool markPicks, const QString& nameSuffix,
@@ -154,8 +157,9 @@ public:
     // The same with the texts the rows of one table share.
     QStringList GetDataSourceStandings(StandingsTexts& texts, int teamsLeft, bool showPossibilities,
                                        const QString& nameSuffix, bool compactFinalFour) const;
-    // Rewrites the cells of a row of this entry that follow from the results, when the entry
-    // was scored again: the rank, the scores and round scores, the final-four cells.
+    // Rewrites the cells of a what-if row of this entry (one without possibilities) that follow
+    // from the results, when the entry was scored for another outcome: the rank, the scores and
+    // round scores, the final-four cells.
     void UpdateStandingsCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour) const;
     // The row without possibilities (cells 0 to 27 and the empty last cell) of a row made with
     // them, as a list of its own.
@@ -166,4 +170,10 @@ public:
     // The seven compact final-four cells, each ended by a TAB: First Four games 67, 66, 65,
     // then champion, runner-up, third and fourth team.
     QString GetNewFinalFourFormat(const QList<std::shared_ptr<TeamClass>>& teams, bool markPicks) const;
+
+private:
+    // The cells of a standings row that follow from the results; the best-score cell takes in the
+    // counted outcomes' best only in a row with possibilities.
+    void setResultCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour,
+                        bool withPossibilities) const;
 };

@@ -190,7 +190,7 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
                                                const QString& nameSuffix, bool compactFinalFour) const
 {
     // The cells that follow from the results are left empty here and written by
-    // UpdateStandingsCells, so that both make them alike.
+    // setResultCells, which UpdateStandingsCells shares, so that both make them alike.
     // Room for the whole row at once, in one allocation: a kept what-if row holds no slack.
     QStringList cells;
     cells.reserve(kTieCell + (showPossibilities ? 8 : 3));
@@ -205,7 +205,7 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     cells[3] = plainCell(email);
     for (int i = 0; i < 5; ++i)
         cells[4 + i] = infoCell(info.value(i));
-    UpdateStandingsCells(cells, texts, compactFinalFour);
+    setResultCells(cells, texts, compactFinalFour, showPossibilities);
 
     cells.append(plainCell(tie));
     cells.append(paid ? QStringLiteral("Paid") : QStringLiteral("Not Paid"));
@@ -255,6 +255,12 @@ QStringList EntryClass::StandingsCellsWithoutPossibilities(const QStringList& ce
 
 void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour) const
 {
+    setResultCells(cells, texts, compactFinalFour, false);
+}
+
+void EntryClass::setResultCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour,
+                                bool withPossibilities) const
+{
     if (cells.size() < kTieCell)
         cells.resize(kTieCell);
     // Most cells keep their text from one outcome to the next: taking the same shared text
@@ -266,7 +272,10 @@ void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts,
     };
     set(row[kRankCell], rank);
     int at = kFirstScoreCell;
-    for (double value : {score, upsetsScore, std::max(bestScore, bestPossScore)})
+    // The counted outcomes start from the true results: in an outcome of a what-if table every
+    // game is decided, and its best is the score it reached.
+    const double best = withPossibilities ? std::max(bestScore, bestPossScore) : bestScore;
+    for (double value : {score, upsetsScore, best})
         set(row[at++], texts.Number(value));
     for (int round = 0; round <= 6; ++round)
         set(row[at++], texts.Number(scores.value(round)));

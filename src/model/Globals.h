@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <deque>
@@ -81,6 +82,11 @@ class PendingSync;
 // finishes it, for many files at once.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr,
                          PendingSync* later = nullptr);
+// Removes from the folder the new copies that writes with later left beside their targets when
+// the program writing them ended before it could rename them (it was killed, or the machine
+// stopped): files named target + "." + process ID + "-" + a number, whose target's name ends in
+// one of the endings, unless that process is another program still running.
+void RemoveAbandonedWrites(const QString& folder, const QStringList& targetEndings);
 
 // A new file written in pieces beside the target and put in its place at once by Commit, on
 // disk: until then the target is untouched, and a failure at any point leaves the old file whole

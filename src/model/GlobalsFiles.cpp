@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +162,33 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
     if (!file.Write(bytes.constData(), bytes.size()) || !file.Commit())
         return failed(failure, file.Failure());
     return true;
+}
+
+void RemoveAbandonedWrites(const QString& folder, const QStringList& targetEndings)
+{
+    // The names writeBesideUnsynced gives its new copies: target.pid-n.
+    static const QRegularExpression copyName(QStringLiteral("^(.+)\\.([0-9]{1,9})-[0-9]+$"));
+    const QDir dir(folder);
+    const qint64 own = qint64(::getpid());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted)) {
+        // A site holds a page per entry: the names that cannot be copies are passed over cheaply.
+        if (name.isEmpty() || !name.back().isDigit())
+            continue;
+        const QRegularExpressionMatch match = copyName.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString target = match.captured(1);
+        if (std::none_of(targetEndings.cbegin(), targetEndings.cend(), [&](const QString& ending) {
+                return !ending.isEmpty() && target.endsWith(ending, Qt::CaseInsensitive);
+            })) {
+            continue;
+        }
+        // A copy of this program's lives only inside a write; another program's while it runs.
+        const qint64 pid = match.captured(2).toLongLong();
+        if (pid != own && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            continue;
+        QFile::remove(dir.filePath(name));
+    }
 }
 
 AtomicWrite::AtomicWrite(const QString& path) : m_path(path), m_file(std::make_unique<QSaveFile>(path))

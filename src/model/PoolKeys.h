@@ -232,7 +232,9 @@ inline const PoolKey& PrintReportDate    = Boolean("Display Report Date", true, 
 inline const PoolKey& PrintPageNumbers   = Boolean("Display Page Numbers", false, Saved);
 inline const PoolKey& PrintReportTitle   = Boolean("Display Report Title", true, Saved);
 inline const PoolKey& PrintEmail         = Boolean("Show Email on Bracket", true, Saved);
-inline const PoolKey& PrinterSettings    = Text("Printer Settings", QString(), Saved);
+// Kept: confirming the page setup of a report print is no change of the pool; it is written
+// with the pool at its next save.
+inline const PoolKey& PrinterSettings    = Text("Printer Settings", QString(), Kept);
 inline const PoolKey& SaveReportFolder   = Of("Save Report As Folder", SettingType::Folder, QString(), Kept);
 // Where the dialogs of the e-mailed web entry import start; written after every such import.
 inline const PoolKey& ImportWebEntryFolder = Of("Import Web Entry Folder", SettingType::Folder, QString(), Saved);

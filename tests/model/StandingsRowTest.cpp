@@ -47,18 +47,21 @@ TEST(StandingsRow, CellsWithAndWithoutPossibilities)
     entry.paid = true;
     entry.correctPicksPct = "66.7%";
 
-    // What-if tables: cells 0 to 27 each ended by a TAB, so an empty last cell.
+    // What-if tables: cells 0 to 27 each ended by a TAB, so an empty last cell. Every game of
+    // an outcome is decided: the best score is the best reachable, not the counted outcomes' best.
     const QStringList whatIf = row(entry, 20, false);
     ASSERT_EQ(whatIf.size(), 29);
     EXPECT_EQ(whatIf[27], "Paid");
     EXPECT_EQ(whatIf[28], "");
     EXPECT_EQ(whatIf.mid(0, 4), QStringList({"3", "--", "Ann#lnk#b1.html", "ann@example.com"}));
-    EXPECT_EQ(whatIf.mid(9, 10), QStringList({"41", "2", "121", "1", "10", "20", "0", "0", "0", "0"}));
+    EXPECT_EQ(whatIf.mid(9, 10), QStringList({"41", "2", "90", "1", "10", "20", "0", "0", "0", "0"}));
     EXPECT_EQ(whatIf[26], "141");
 
-    // More than 16 teams left: the possibility cells are empty.
+    // More than 16 teams left: the possibility cells are empty. The best score is the larger of
+    // the best reachable and the counted outcomes' best.
     const QStringList many = row(entry, 20);
     ASSERT_EQ(many.size(), 34);
+    EXPECT_EQ(many[11], "121");
     EXPECT_EQ(many.mid(28, 5), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(many[33], "66.7%");
 

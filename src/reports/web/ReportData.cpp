@@ -82,6 +82,16 @@ void ReportData::CreateDataSources()
     const QScopedValueRollback building(m_building, true);
     const PoolDocument::JobScope job(w);
     QObject* parent = w.dialogParent();
+    // A list without a built-in report (a damaged pool file, or a reset while the shipped
+    // defaults could not be read) leaves a table with no report to take it.
+    for (int report = 0; report <= kViriRivWhatIfReport; ++report) {
+        if (!rc.Reports.value(report)) {
+            MessageSeam::inform(QStringLiteral("The reports could not be built."), parent,
+                                QStringLiteral("The pool's built-in reports are missing. Choose \"Reset "
+                                               "Reports...\" to restore them."));
+            return;
+        }
+    }
 
     std::unique_ptr<ProgressWindow> progress;
     QString step;

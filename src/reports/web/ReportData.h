@@ -52,7 +52,8 @@ public:
     // the outcomes (2 to 16 teams left), builds the tables in their order, loads them into the
     // report lists and marks the reports current (the pool then announces reportsRebuilt). A
     // failure that escapes a step ends the build with a message naming the step, and the reports
-    // stay out of date. Does nothing while an outcome count or another build runs on the pool.
+    // stay out of date; so does a report list without the built-in reports, which the user is
+    // told to reset. Does nothing while an outcome count or another build runs on the pool.
     void CreateDataSources();
 
     // Appends one standings table for the report: the regular or the quick-pick entries ranked by

@@ -268,6 +268,9 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
         const QScopedValueRollback everyTable(rc.BuildEveryTable, true);
         w.CheckReportStatusToPublish();
     }
+    // Tables that could not be brought up to date make no site; their build told the user why.
+    if (w.reportsNeedUpdating())
+        return false;
 
     FolderItem target = folder;
     if (target.filePath().isEmpty()) {
@@ -292,6 +295,8 @@ bool WebSiteBuilder::CreateAllWebReports(bool reveal, const FolderItem& folder)
     }
 
     const PoolDocument::JobScope job(w);
+    // A build that was stopped in the middle of a page left its unfinished copy beside it.
+    Globals::RemoveAbandonedWrites(target.absoluteFilePath(), {rc.PageExtension(), QStringLiteral(".xml")});
     if (writingSite)
         writingSite(true);
     std::unique_ptr<ProgressWindow> progress = ProgressWindow::open(w.dialogParent());

@@ -6,7 +6,8 @@
 // build (ReportBuild); no Reports page is needed.
 //
 // Pages are written whole or not at all (Globals::WriteFileAtomically), so a page that fails
-// never replaces the one an earlier build wrote. The builder deletes no file.
+// never replaces the one an earlier build wrote. The builder deletes no page; only the unfinished
+// copies that a build stopped part-way (killed) left beside its pages go at the next build.
 
 #include "model/FileClass.h"
 
@@ -46,10 +47,11 @@ public:
     // then remembers; reveal opens the folder in the desktop's file manager at the end. The
     // report tables are brought up to date first, with the outcome count offered where it is
     // missing (PoolDocument::CheckReportStatusToPublish), also when the user then cancels. True
-    // only when every page was written; false when the user cancelled, another build runs, or any
-    // page or file was not written or could not be put on disk, which the user is told, naming the
-    // file or folder (report and bracket pages that fail are named at the end). A site that is
-    // false has not been built: nothing may be uploaded from it.
+    // only when every page was written; false when the user cancelled, another build runs, the
+    // report tables could not be brought up to date (nothing is written), or any page or file was
+    // not written or could not be put on disk, which the user is told, naming the file or folder
+    // (report and bracket pages that fail are named at the end). A site that is false has not
+    // been built: nothing may be uploaded from it.
     bool CreateAllWebReports(bool reveal, const FolderItem& folder = FolderItem());
 
     // The participants' bracket pages in the folder: the script-driven page, or one page per

@@ -106,6 +106,33 @@ TEST_F(ReportPrintingTest, TheConfirmedPageSetupIsKeptAndComesBackNextTime)
     EXPECT_EQ(printer.setupShown.layout->orientation(), QPageLayout::Landscape);
 }
 
+// Confirming the page setup is no edit of the pool: it stays saved, and the setup goes into the
+// file with the pool's next save and comes back when the file is opened again.
+TEST_F(ReportPrintingTest, AConfirmedPageSetupLeavesThePoolSavedAndTravelsWithItsNextSave)
+{
+    const FolderItem file(path(QStringLiteral("printing.hvl")));
+    ASSERT_TRUE(pool->SaveFile(file));
+    ASSERT_TRUE(pool->Saved());
+    view.savedStates.clear();
+    const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20));
+    const QString confirmed = PrinterSettings::ToText({QStringLiteral("Office"), landscape});
+    printer.changeSetup = [&](PageSetup& setup) { setup = {QStringLiteral("Office"), landscape}; };
+
+    printing().PrintSelectedReport(0, -1);
+    ASSERT_EQ(calls, QList<PrintCall>({{0, 0}}));
+    EXPECT_EQ(printerSettings(), confirmed);
+    EXPECT_TRUE(pool->Saved());
+    EXPECT_FALSE(view.savedStates.contains(false)) << "the pool was never shown as unsaved";
+
+    // Another edit saves it with the pool.
+    pool->SetSetting(PoolKeys::PrintReportDate, false);
+    ASSERT_FALSE(pool->Saved());
+    ASSERT_TRUE(pool->SaveFile(file));
+    const std::unique_ptr<PoolDocument> reopened = newDocument();
+    ASSERT_TRUE(reopened->OpenPoolFile(file));
+    EXPECT_EQ(reopened->fc().GetString(PoolKeys::PrinterSettings), confirmed);
+}
+
 TEST_F(ReportPrintingTest, EveryReportTakesThePoolsHeaderAndFooterOrTheDefaults)
 {
     printing().ReportsPrintSelected(2, -1);

@@ -2,6 +2,8 @@
 // outcome prompt, the end state of a build and of a build that fails in a step.
 #include "ReportDataFixture.h"
 
+#include "model/Globals.h"
+
 #include <QSignalSpy>
 
 namespace {
@@ -109,6 +111,45 @@ TEST_F(ReportDataBuildTest, TheOutcomePromptAsksOnlyWhereItShould)
     data().CreateDataSources();
     EXPECT_EQ(prompts(), 0);
     EXPECT_TRUE(pool().poss_calculated());
+}
+
+// Counting starts at 16 teams left: the build offers the count, and the standings show how many
+// of the 2^15 outcomes each entry finishes first in and its share of them. One team more, and
+// neither: the possibility cells stay empty.
+TEST_F(ReportDataBuildTest, SixteenTeamsLeftAreTheFirstWhoseOutcomesAreCounted)
+{
+    constexpr double kOutcomes = 32768;
+    for (const int teamsLeft : {16, 17}) {
+        SCOPED_TRACE(teamsLeft);
+        openWithTeamsLeft(teamsLeft);
+        ASSERT_EQ(pool().Teams_Left(), teamsLeft);
+        const bool counted = teamsLeft == 16;
+        view.page = 1;
+        if (counted)
+            messages.answer(MessageDialog::Button::Action);
+
+        data().CreateDataSources();
+        EXPECT_EQ(prompts(), counted ? 1 : 0);
+        EXPECT_EQ(pool().poss_calculated(), counted);
+        ASSERT_FALSE(pool().reportsNeedUpdating());
+        qint64 firstPlaces = 0;
+        for (const QStringList& row : cellsOf(*rc().DataSource[0])) {
+            ASSERT_EQ(row.size(), 34);
+            if (!counted) {
+                EXPECT_EQ(row.mid(28, 5), QStringList(5));
+                continue;
+            }
+            const int first = row[29].toInt();
+            firstPlaces += first;
+            EXPECT_EQ(row[30], Globals::FormatNumber(first / kOutcomes, QStringLiteral("#0.0%")));
+            EXPECT_EQ(row[32], Globals::FormatNumber(row[31].toInt() / kOutcomes, QStringLiteral("#0.0%")));
+        }
+        // Every outcome has a winner among the regular entries, or several that tie.
+        if (counted) {
+            EXPECT_GE(firstPlaces, qint64(kOutcomes));
+        }
+        messages.clear();
+    }
 }
 
 TEST_F(ReportDataBuildTest, ThePromptIsASheetOnThePoolWindowWithItsCheckBox)

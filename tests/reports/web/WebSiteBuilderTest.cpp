@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 class WebSiteBuilderTest : public WebSiteTest
@@ -157,6 +159,83 @@ TEST_F(WebSiteBuilderTest, AnEmptyReportListStillOpensAndClosesTheProgressAndRev
     EXPECT_TRUE(window.shown);
     EXPECT_TRUE(window.closed);
     EXPECT_EQ(urls.opened(), QStringList{QUrl::fromLocalFile(dir.path()).toString()});
+}
+
+// A list without the built-in reports (a damaged pool file, or a reset while the shipped
+// defaults could not be read) has no report for the tables to take: the user is told how to get
+// them back, and no site is built from tables that are not current. A reset brings them back.
+TEST_F(WebSiteBuilderTest, APoolWithoutItsBuiltInReportsIsToldToResetThemAndGetsNoSite)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> lose;
+    } cases[] = {
+        {"a reset without the shipped defaults", [&] { pool.ApplyDefaultPreferences(QString()); }},
+        {"a damaged file's first four", [&] { rc().Reports = catalogue().mid(0, 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lose();
+        rc().LoadReportList();
+        pool.SetSetting(PoolKeys::IncludeKeyOnReports, !pool.fc().GetBoolean(PoolKeys::IncludeKeyOnReports));
+        ASSERT_TRUE(pool.reportsNeedUpdating());
+        messages.clear();
+
+        EXPECT_FALSE(site.CreateAllWebReports(true, folder()));
+        ASSERT_EQ(messages.messages(), QStringList{"The reports could not be built."});
+        EXPECT_TRUE(messages.shown()[0].explanation.contains("\"Reset Reports...\""));
+        EXPECT_TRUE(pool.reportsNeedUpdating());
+        EXPECT_TRUE(files().isEmpty());
+        EXPECT_TRUE(pageShown.isEmpty());
+        EXPECT_TRUE(urls.opened().isEmpty());
+    }
+
+    pool.GetDefaultPreferences();
+    ASSERT_GE(rc().Reports.size(), 9);
+    messages.clear();
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join(", ").toStdString();
+    EXPECT_FALSE(pool.reportsNeedUpdating());
+    EXPECT_TRUE(files().contains(pageOf(0)));
+}
+
+// A build stopped in the middle of a page (killed) leaves the page's unfinished copy beside it,
+// named after the page, its process and a number. The next build clears those of programs no
+// longer running, and of this one, none of whose writes is open between two; a copy of a program
+// still running, and files of other names, stay.
+TEST_F(WebSiteBuilderTest, TheUnfinishedCopiesOfAKilledBuildAreClearedByTheNext)
+{
+    const auto sleeper = [](QProcess& child) {
+        child.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        return ChildGuard::Started(child, QStringLiteral("sleep")) ? child.processId() : 0;
+    };
+    QProcess killed;
+    const qint64 gone = sleeper(killed);
+    ASSERT_GT(gone, 0);
+    killed.kill();
+    ASSERT_TRUE(ChildGuard::Finished(killed, QStringLiteral("sleep")));
+    QProcess running;
+    const qint64 alive = sleeper(running);
+    ASSERT_GT(alive, 0);
+    const qint64 own = QCoreApplication::applicationPid();
+
+    const QStringList left = {
+        QStringLiteral("bracket1.htm.%1-0").arg(gone), QStringLiteral("Bracket.htm.%1-3").arg(gone),
+        QStringLiteral("Standings.xml.%1-12").arg(gone), QStringLiteral("bracket2.htm.%1-7").arg(own)};
+    const QStringList others = {QStringLiteral("bracket3.htm.%1-1").arg(alive),
+                                QStringLiteral("notes.%1-5").arg(gone), QStringLiteral("bracket1.htm.old"),
+                                QStringLiteral("photo.htm.%1").arg(gone)};
+    for (const QString& name : left + others)
+        write(path(name), "part of a page");
+    checkOnly({});
+
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    QStringList expected = others + QStringList{"Bracket.htm"};
+    expected.sort();
+    EXPECT_EQ(files(), expected);
+    running.kill();
+    EXPECT_TRUE(ChildGuard::Finished(running, QStringLiteral("sleep")));
 }
 
 TEST_F(WebSiteBuilderTest, AFileTheBuildNeedsEndsItNamingTheFile)

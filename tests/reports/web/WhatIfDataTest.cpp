@@ -5,6 +5,8 @@
 
 #include "model/Globals.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every score of every entry, the results included.
@@ -207,6 +209,50 @@ TEST_F(WhatIfDataTest, TheBuildsWhatIfRowsEqualThoseOfTablesMadeOnTheirOwn)
         EXPECT_TRUE(first[2].contains("&score=")) << first[2].toStdString();
         EXPECT_NE(built[0], built[4]);
     }
+}
+
+// Every game of an outcome is decided: the best an entry reaches there is the score it has there,
+// not the best over the outcomes counted from the true results, which the standings still show.
+TEST_F(WhatIfDataTest, InEachOutcomeTheBestPossibleIsTheOutcomesOwnScore)
+{
+    openWithTeamsLeft(4);
+    for (const bool siteBuild : {false, true}) {
+        SCOPED_TRACE(siteBuild);
+        rc().BuildEveryTable = siteBuild;
+        data().CreateDataSources();
+        rc().BuildEveryTable = false;
+        ASSERT_TRUE(pool().poss_calculated());
+        rc().BuildPendingTables();
+        ASSERT_EQ(rc().DataSource.size(), 21);
+
+        // Some entry's best over the outcomes passes what it scores in one of them.
+        int above = 0;
+        for (int t = 5; t <= 20; ++t) {
+            for (const QStringList& row : cellsOf(*rc().DataSource[t])) {
+                ASSERT_EQ(row.size(), 29);
+                const auto entry =
+                    std::find_if(pool().poolEntries().cbegin(), pool().poolEntries().cend(),
+                                 [&](const auto& e) { return row[2].startsWith(e->name + "#"); });
+                ASSERT_NE(entry, pool().poolEntries().cend()) << row[2].toStdString();
+                above += (*entry)->bestPossScore > Globals::Val(row[9]) ? 1 : 0;
+                EXPECT_EQ(row[11], row[9]) << t << " " << row[2].toStdString();
+            }
+        }
+        EXPECT_GT(above, 0);
+
+        const auto& standings = cellsOf(*rc().DataSource[0]);
+        for (const QStringList& row : standings)
+            EXPECT_GE(Globals::Val(row[11]), Globals::Val(row[9]));
+        const auto first = std::find_if(pool().poolEntries().cbegin() + 1, pool().poolEntries().cend(),
+                                        [](const auto& e) { return !e->viriRiv && !e->bogus; });
+        ASSERT_NE(first, pool().poolEntries().cend());
+        const auto row = std::find_if(standings.cbegin(), standings.cend(), [&](const QStringList& r) {
+            return r[2].startsWith((*first)->name + "#");
+        });
+        ASSERT_NE(row, standings.cend());
+        EXPECT_EQ(Globals::Val((*row)[11]), std::max((*first)->bestScore, (*first)->bestPossScore));
+    }
+    expectResultsAsBefore();
 }
 
 namespace {
