@@ -80,6 +80,16 @@ TEST_F(WebFormTest, SharedPhpPagesAreNamedByThePoolAndChangeNothing)
     EXPECT_EQ(choosers.folderDialogs.last().prompt, QStringLiteral("Select a Folder to store scripts"));
 }
 
+TEST_F(WebFormTest, ASharedFormNameWithoutPhpHasNoFirstFourTwinToReplaceIt)
+{
+    pool.fc.SetString(PoolKeys::WebEntryFormSharedURL.name, QStringLiteral("EntryForm2026"));
+    choosers.folderAnswers = {folder.path()};
+    WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"EntryForm2026"});
+    EXPECT_TRUE(read(path("EntryForm2026")).contains("usingFirstFour = false;"));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('\n').toStdString();
+}
+
 TEST_F(WebFormTest, SharedAspPagesComeWithTheirOwnScript)
 {
     choosers.folderAnswers = {folder.path()};
