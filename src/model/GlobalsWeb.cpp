@@ -145,9 +145,11 @@ QList<MailTextPiece> mailTextPieces(const QString& text)
             header = inHeaders = true;
             headersMayStart = false;
         } else {
-            // A part's boundary line: its headers follow, unless it closes the multipart.
-            headersMayStart = line.startsWith(QLatin1String("--")) &&
-                              boundaries.contains(line.mid(2).trimmed().toString());
+            // A part's boundary line: its headers follow, unless it closes the multipart. Empty
+            // lines before a message's headers are passed over.
+            if (!empty)
+                headersMayStart = line.startsWith(QLatin1String("--")) &&
+                                  boundaries.contains(line.mid(2).trimmed().toString());
         }
         if (inHeaders) {
             if (const QRegularExpressionMatch match = boundaryParameter.match(line); match.hasMatch())

@@ -81,6 +81,7 @@ TEST(GlobalsWeb, HeadersAreNeverDecoded)
          "in :\r--b1--\rafter :\r"},
         {"Content-Type: message/rfc822\n\nReply-To: =3A\n\nJavaName:=3A:END\n",
          "Content-Type: message/rfc822\r\rReply-To: =3A\r\rJavaName:::END\r"},
+        {"\r\n\r\nReply-To: =3A\r\n\r\nbody =3A", "\r\rReply-To: =3A\r\rbody :"},
         // Text that does not start with a header, and the block's own lines, are body.
         {"Hi there: =3A\nJavaName:=3A:END\n", "Hi there: :\rJavaName:::END\r"},
         {"JavaName:A:END\nJavaEmail:x=3A:END\n", "JavaName:A:END\rJavaEmail:x::END\r"},
