@@ -17,10 +17,11 @@ Function HvField(name)
 End Function
 ' A value as the block carries it: no field of its own may start or end inside it. The control
 ' characters the pool drops when it reads a mail go first (they could join a tag), line breaks
-' too unless the field may hold several lines; then the tags and ":END" go, again and again,
-' since taking one out can join the text around it into another.
+' too unless the field may hold several lines; then the tags and ":END" go, and the "=" of every
+' code the pool decodes (a typed "=3A" would be read as ":"), again and again, since taking one
+' out can join the text around it into another.
 Function HvBlockValue(text, lines)
-	Dim pattern, before
+	Dim pattern, codes, before
 	Set pattern = New RegExp
 	pattern.Global = True
 	pattern.IgnoreCase = True
@@ -30,10 +31,13 @@ Function HvBlockValue(text, lines)
 		pattern.Pattern = "[\x00-\x1F\x7F]"
 	End If
 	text = pattern.Replace(text, "")
+	Set codes = New RegExp
+	codes.Global = True
+	codes.Pattern = "=([0-9A-Fa-f]{2})"
 	pattern.Pattern = ":END|Java(Name|Email|Info[1-5]|Tiebreaker|Data):"
 	Do
 		before = text
-		text = pattern.Replace(text, "")
+		text = pattern.Replace(codes.Replace(text, "$1"), "")
 	Loop While text <> before
 	HvBlockValue = text
 End Function
@@ -42,6 +46,11 @@ Function HvIsAddress(text)
 	Set pattern = New RegExp
 	pattern.Pattern = "^[^\s@,;<>""]+@[^\s@,;<>""]+\.[A-Za-z]{2,}$"
 	HvIsAddress = pattern.Test(text)
+End Function
+' Only a plain address answers the participant: "=" and ":" may stand in one, but a mail reader
+' could take them for a code or a field of the block.
+Function HvIsReplyAddress(text)
+	HvIsReplyAddress = HvIsAddress(text) And InStr(text, "=") = 0 And InStr(text, ":") = 0
 End Function
 Function HvIsWebAddress(text)
 	HvIsWebAddress = (LCase(Left(text, 7)) = "http://" Or LCase(Left(text, 8)) = "https://")
@@ -99,7 +108,7 @@ For i = 0 To UBound(recipients)
 	End If
 Next
 message.From = first
-If HvIsAddress(entryEmail) Then message.ReplyTo = entryEmail
+If HvIsReplyAddress(entryEmail) Then message.ReplyTo = entryEmail
 message.Subject = subject
 message.Body = body
 sent = message.Send(hvMailServer)

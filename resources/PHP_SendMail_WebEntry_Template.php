@@ -17,12 +17,22 @@ function hv_header_safe($text)
 }
 // A value as the block carries it: no field of its own may start or end inside it. The control
 // characters the pool drops when it reads a mail go first (they could join a tag), line breaks
-// too unless the field may hold several lines. Then every tag and ":END" goes until none is
-// left, taking out one can join the text around it into another: each character is kept in
-// turn, and a tag that the kept text then ends with is taken out again.
+// too unless the field may hold several lines. Then every tag and ":END" goes, and the "=" of
+// every code the pool decodes (a typed "=3A" would be read as ":"), until none is left: taking
+// out one can join the text around it into another.
 function hv_block_value($text, $lines = false)
 {
     $text = preg_replace($lines ? '/[\x00-\x09\x0B\x0C\x0E-\x1F\x7F]/' : '/[\x00-\x1F\x7F]/', '', $text);
+    do {
+        $before = $text;
+        $text = hv_without_tags(preg_replace('/=([0-9A-Fa-f]{2})/', '$1', $text));
+    } while ($text !== $before);
+    return $text;
+}
+// The text without its tags and ":END": each character is kept in turn, and a tag that the kept
+// text then ends with is taken out again.
+function hv_without_tags($text)
+{
     $tags = array(':end', 'javaname:', 'javaemail:', 'javainfo1:', 'javainfo2:', 'javainfo3:', 'javainfo4:',
                   'javainfo5:', 'javatiebreaker:', 'javadata:');
     $kept = $text;
@@ -101,7 +111,9 @@ $hvTitle = hv_block_value(hv_field('pool_title'));
 $hvSubject = 'Bracket entry' . ($hvTitle != '' ? ' for ' . hv_short($hvTitle) : '') .
              ($hvName != '' ? ': ' . hv_short($hvName) : '');
 $hvHeaders = 'From: ' . $hvRecipients[0] . "\r\n";
-if (filter_var($hvEmail, FILTER_VALIDATE_EMAIL) !== false)
+// Only a plain address answers the participant: "=" and ":" may stand in one, but a mail reader
+// could take them for a code or a field of the block.
+if (filter_var($hvEmail, FILTER_VALIDATE_EMAIL) !== false && strpbrk($hvEmail, '=:') === false)
     $hvHeaders .= 'Reply-To: ' . $hvEmail . "\r\n";
 $hvHeaders .= "MIME-Version: 1.0\r\n";
 $hvHeaders .= "Content-Type: text/plain; charset=UTF-8\r\n";

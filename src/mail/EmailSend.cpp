@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -81,6 +82,13 @@ void EmailSend::Refused(const QString& address, const QString& reply)
     m_refused.insert(address.toLower(), reply);
 }
 
+void EmailSend::MessageRefused(const QStringList& addresses, const QString& reply)
+{
+    ++m_refusedMessages;
+    for (const QString& address : addresses)
+        m_messageRefused.insert(address.toLower(), reply);
+}
+
 namespace {
 
 // A list for a message: the first twenty, then how many more.
@@ -93,6 +101,22 @@ QString listed(const QStringList& texts)
     return list;
 }
 
+// The recipients with each mailbox once: a domain written in other letters and in its ASCII form
+// is one mailbox, and so are two spellings of one address.
+QList<MailAddresses::Recipient> eachMailboxOnce(const QList<MailAddresses::Recipient>& recipients)
+{
+    QList<MailAddresses::Recipient> once;
+    QSet<QString> seen;
+    for (const MailAddresses::Recipient& recipient : recipients) {
+        const QString key = recipient.address.toLower();
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            once.append(recipient);
+        }
+    }
+    return once;
+}
+
 } // namespace
 
 std::optional<EmailSend::Report> EmailSend::Outcome(const QString& error) const
@@ -101,6 +125,8 @@ std::optional<EmailSend::Report> EmailSend::Outcome(const QString& error) const
     QStringList refused;
     QStringList notSent;
     QStringList remaining;
+    // By the server's reply: the addresses of the messages it refused with it.
+    QMap<QString, QStringList> messageRefused;
     QSet<QString> seen;
     for (const MailAddresses::Recipient& recipient : m_addresses) {
         const QString key = recipient.address.toLower();
@@ -114,6 +140,8 @@ std::optional<EmailSend::Report> EmailSend::Outcome(const QString& error) const
         remaining.append(recipient.text);
         if (m_refused.contains(key))
             refused.append(recipient.text + QStringLiteral(": ") + m_refused.value(key));
+        else if (m_messageRefused.contains(key))
+            messageRefused[m_messageRefused.value(key)].append(recipient.text);
         else
             notSent.append(recipient.text);
     }
@@ -123,19 +151,25 @@ std::optional<EmailSend::Report> EmailSend::Outcome(const QString& error) const
     Report report;
     if (!error.isEmpty())
         report.message = error.left(1).toUpper() + error.mid(1) + (error.endsWith(QLatin1Char('.')) ? "" : ".");
-    else if (refused.size() == 1 && notSent.isEmpty())
+    else if (!messageRefused.isEmpty() && refused.isEmpty() && notSent.isEmpty())
+        report.message = m_refusedMessages == 1
+                             ? QStringLiteral("The server refused the message, so it was not sent.")
+                             : QStringLiteral("The server refused %1 messages, so they were not sent.").arg(m_refusedMessages);
+    else if (refused.size() == 1 && notSent.isEmpty() && messageRefused.isEmpty())
         report.message = QStringLiteral("The server refused an address, so it was sent nothing.");
-    else if (notSent.isEmpty())
+    else if (notSent.isEmpty() && messageRefused.isEmpty())
         report.message = QStringLiteral("The server refused %1 addresses, so they were sent nothing.").arg(refused.size());
     else
         report.message = QStringLiteral("Not every address got the e-mail.");
 
     QStringList lines;
     lines.append(sent.isEmpty() ? QStringLiteral("No e-mail was sent.") : QStringLiteral("Sent to: ") + listed(sent) + '.');
+    for (auto refusal = messageRefused.cbegin(); refusal != messageRefused.cend(); ++refusal)
+        lines.append(QStringLiteral("The server refused the message to %1: %2").arg(listed(refusal.value()), refusal.key()));
     if (!refused.isEmpty())
         lines.append(QStringLiteral("Refused by the server:\n") + refused.mid(0, 20).join(QLatin1Char('\n')) +
                      (refused.size() > 20 ? QStringLiteral("\nand %1 more").arg(refused.size() - 20) : QString()));
-    if (!notSent.isEmpty() && (!sent.isEmpty() || !refused.isEmpty()))
+    if (!notSent.isEmpty() && (!sent.isEmpty() || !refused.isEmpty() || !messageRefused.isEmpty()))
         lines.append(QStringLiteral("Not sent to: ") + listed(notSent) + '.');
     if (!sent.isEmpty() && !remaining.isEmpty()) {
         lines.append(QStringLiteral("The To field now holds the addresses that did not get the e-mail: press Send "
@@ -188,7 +222,7 @@ std::optional<MailMessage> EmailSend::SingleMessage()
                 message.attachments.append(*page);
         }
     }
-    (m_form.bcc ? message.bcc : message.to) = m_addresses;
+    (m_form.bcc ? message.bcc : message.to) = eachMailboxOnce(m_addresses);
     return message;
 }
 
@@ -202,7 +236,11 @@ std::optional<MailMessage> EmailSend::BracketMessage()
     const QString extension = m_pool.Setting(PoolKeys::ReportExtension).toString();
     while (m_nextAddress < m_addresses.size()) {
         const MailAddresses::Recipient& address = m_addresses.at(m_nextAddress++);
-        const QList<int> indexes = m_entriesByAddress.value(address.address.toLower());
+        const QString key = address.address.toLower();
+        if (m_handled.contains(key))
+            continue;
+        m_handled.insert(key);
+        const QList<int> indexes = m_entriesByAddress.value(key);
         if (indexes.isEmpty()) {
             m_unmatched.append(address.text);
             continue;

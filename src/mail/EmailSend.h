@@ -57,10 +57,11 @@ public:
     // The private folder the pages go into; removed with this object.
     QString TemporaryFolder() const { return m_folder ? m_folder->path() : QString(); }
 
-    // What the transport says of the messages: the addresses a message went to, and an address
-    // the server refused with its reply.
+    // What the transport says of the messages: the addresses a message went to, an address the
+    // server refused with its reply, and the addresses of a message the server refused whole.
     void Delivered(const QStringList& addresses);
     void Refused(const QString& address, const QString& reply);
+    void MessageRefused(const QStringList& addresses, const QString& reply);
 
     // What the user is told when the send did not reach every address it was for: a message, its
     // explanation (who got the e-mail, who was refused and why, who was not reached) and the To
@@ -95,6 +96,10 @@ private:
     // By the address in lower case.
     QSet<QString> m_delivered;
     QHash<QString, QString> m_refused;
+    QHash<QString, QString> m_messageRefused;
+    int m_refusedMessages = 0;
+    // The addresses the bracket road has sent to: one mailbox written twice gets one message.
+    QSet<QString> m_handled;
     int m_nextAddress = 0;
     bool m_singleDone = false;
     QHash<QString, QList<int>> m_entriesByAddress;

@@ -179,7 +179,22 @@ QString Collect(const QStringList& addresses, const QString& delimiter, bool req
             continue;
         kept.append(address);
     }
+    for (QString& address : kept)
+        address = AsOneField(address);
     return kept.join(delimiter);
+}
+
+QString AsOneField(const QString& address)
+{
+    // A comma or line break would cut it, an open quote or bracket would take in the fields after it.
+    static const QString kCutters = QStringLiteral(",\"<>\r\n");
+    if (Parse(address).usable() ||
+        std::none_of(address.begin(), address.end(), [](QChar c) { return kCutters.contains(c); }))
+        return address;
+    QString quoted = Shown(address);
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString Shown(const QString& text)

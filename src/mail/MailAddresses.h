@@ -41,8 +41,14 @@ int CountFields(const QString& toText, const QString& delimiter);
 QString CountText(const QString& toText, const QString& delimiter);
 
 // The addresses collected from the list: sorted (letter case ignored), each spelling of one
-// address once, with requireAt those without "@" left out, joined by the delimiter.
+// address once, with requireAt those without "@" left out, each as one field (AsOneField), joined
+// by the delimiter.
 QString Collect(const QStringList& addresses, const QString& delimiter, bool requireAt);
+// A participant's stored address is one mailbox: one that is not, and that a To text would cut
+// into several fields ("a@x,b@y") or run into the next, is written as one quoted field, which is
+// no mailbox, so that a send names it before anything goes rather than mailing each part. Any
+// other address stays as it is.
+QString AsOneField(const QString& address);
 
 // A text fit to show in a message: each control character replaced by U+FFFD.
 QString Shown(const QString& text);

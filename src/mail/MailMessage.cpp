@@ -2,7 +2,14 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace {
+
+// RFC 5322: a line should be at most 78 characters and must be at most 998.
+constexpr qsizetype kFoldedLine = 78;
+// A word that fits on a folded line of its own, after its blank.
+constexpr qsizetype kLongestWord = kFoldedLine - 1;
 
 bool plainAscii(const QString& text)
 {
@@ -13,6 +20,16 @@ bool plainAscii(const QString& text)
     return true;
 }
 
+// Plain ASCII that a reader shows as written: no encoded word of its own ("=?"), no word too
+// long to fold.
+bool showsAsWritten(const QString& text)
+{
+    if (!plainAscii(text) || text.contains(QLatin1String("=?")))
+        return false;
+    const QList<QStringView> words = QStringView(text).split(QLatin1Char(' '));
+    return std::all_of(words.begin(), words.end(), [](QStringView word) { return word.size() <= kLongestWord; });
+}
+
 QString withoutLineBreaks(const QString& text)
 {
     QString flat = text;
@@ -21,7 +38,7 @@ QString withoutLineBreaks(const QString& text)
     return flat;
 }
 
-// RFC 2047 "B" words of at most 75 characters, never splitting a character.
+// RFC 2047 "B" words of at most 75 characters, never splitting a character, one blank between two.
 QString encodedWords(const QString& text)
 {
     QStringList words;
@@ -44,7 +61,7 @@ QString encodedWords(const QString& text)
     for (const QString& word : words)
         encoded.append(QStringLiteral("=?UTF-8?B?") + QString::fromLatin1(word.toUtf8().toBase64()) +
                        QStringLiteral("?="));
-    return encoded.join(QStringLiteral("\r\n "));
+    return encoded.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -52,7 +69,7 @@ QString encodedWords(const QString& text)
 QString MailMessage::HeaderValue(const QString& text)
 {
     const QString flat = withoutLineBreaks(text);
-    return plainAscii(flat) ? flat : encodedWords(flat);
+    return showsAsWritten(flat) ? flat : encodedWords(flat);
 }
 
 QString MailMessage::Mailbox(const QString& name, const QString& address)
@@ -61,7 +78,7 @@ QString MailMessage::Mailbox(const QString& name, const QString& address)
     if (flat.isEmpty())
         return address;
     QString shown;
-    if (!plainAscii(flat)) {
+    if (!showsAsWritten(flat)) {
         shown = encodedWords(flat);
     } else {
         static const QString kSpecials = QStringLiteral("()<>[]:;@\\,.\"");
@@ -76,6 +93,25 @@ QString MailMessage::Mailbox(const QString& name, const QString& address)
         }
     }
     return shown + QStringLiteral(" <") + address + QLatin1Char('>');
+}
+
+QByteArray MailMessage::HeaderLine(const QString& name, const QString& value)
+{
+    // Folding puts a line break before a blank that is there, so a reader that unfolds the
+    // header gets the value back as it was.
+    QByteArray folded = name.toUtf8() + ':';
+    qsizetype lineStart = 0;
+    for (const QStringView word : QStringView(value).split(QLatin1Char(' '))) {
+        const QByteArray bytes = word.toUtf8();
+        // A blank of a run of blanks stays where it is: a line of nothing but blanks is no line.
+        if (!bytes.isEmpty() && folded.size() - lineStart + 1 + bytes.size() > kFoldedLine &&
+            folded.size() > lineStart + 1) {
+            folded += "\r\n";
+            lineStart = folded.size();
+        }
+        folded += ' ' + bytes;
+    }
+    return folded;
 }
 
 QString MailMessage::Sender() const

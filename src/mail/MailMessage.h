@@ -29,9 +29,13 @@ struct MailMessage
     // The To header's value: each ordinary recipient as a mailbox.
     QString ToHeader() const;
 
-    // A header value with CR and LF removed and, when it holds other than printable ASCII,
-    // encoded as RFC 2047 words in UTF-8.
+    // A header value with CR and LF made blanks and, when it holds other than printable ASCII,
+    // something a reader would decode (an encoded word's "=?") or a word too long for a line,
+    // encoded as RFC 2047 words in UTF-8, one blank between two.
     static QString HeaderValue(const QString& text);
     // The mailbox for a header: the display name encoded as above (quoted where it needs to be).
     static QString Mailbox(const QString& name, const QString& address);
+    // The header line "name: value", folded at its blanks into lines of at most 78 characters;
+    // only a word longer than that (an address may be) has a line of its own, never past 998.
+    static QByteArray HeaderLine(const QString& name, const QString& value);
 };

@@ -190,14 +190,17 @@ void SmtpTransport::Transfer::Perform()
     curl_easy_setopt(curl, kRecipientsMayFail, 1L);
 
     QList<QByteArray> headerLines;
-    headerLines.append("Date: " + rfc2822Now().toUtf8());
-    headerLines.append("From: " + message.Sender().toUtf8());
-    headerLines.append("To: " + (message.to.isEmpty() ? QByteArray("undisclosed-recipients:;")
-                                                      : message.ToHeader().toUtf8()));
-    headerLines.append("Subject: " + MailMessage::HeaderValue(message.subject).toUtf8());
-    headerLines.append("Message-ID: " + messageId(message.fromAddress));
+    headerLines.append(MailMessage::HeaderLine(QStringLiteral("Date"), rfc2822Now()));
+    headerLines.append(MailMessage::HeaderLine(QStringLiteral("From"), message.Sender()));
+    headerLines.append(MailMessage::HeaderLine(
+        QStringLiteral("To"), message.to.isEmpty() ? QStringLiteral("undisclosed-recipients:;") : message.ToHeader()));
+    headerLines.append(MailMessage::HeaderLine(QStringLiteral("Subject"), MailMessage::HeaderValue(message.subject)));
+    headerLines.append(MailMessage::HeaderLine(QStringLiteral("Message-ID"), QString::fromUtf8(messageId(message.fromAddress))));
     for (const auto& [name, value] : message.headers)
-        headerLines.append(MailMessage::HeaderValue(name).toUtf8() + ": " + MailMessage::HeaderValue(value).toUtf8());
+        headerLines.append(MailMessage::HeaderLine(MailMessage::HeaderValue(name), MailMessage::HeaderValue(value)));
+    // libcurl writes the multipart boundary after this type on the same line: the type ends in a
+    // fold, so that line too stays within 78 characters.
+    headerLines.append("Content-Type: multipart/mixed\r\n ");
     curl_slist* headers = nullptr;
     for (const QByteArray& line : headerLines)
         headers = curl_slist_append(headers, line.constData());
@@ -352,8 +355,7 @@ void SmtpTransport::TransferDone(std::shared_ptr<Transfer> transfer)
     const bool fatal = transfer->code == CURLE_LOGIN_DENIED || transfer->lastReplyCode == 421;
     if (refusal && !fatal) {
         m_refused = true;
-        for (const QString& recipient : std::as_const(taken))
-            emit ServerError(recipient, QString::fromUtf8(transfer->lastReply));
+        emit MessageRefused(taken, QString::fromUtf8(transfer->lastReply));
         if (m_next) {
             StartNext();
             return;

@@ -58,9 +58,12 @@ signals:
     void ConnectionEstablished();
     // A message went through to these recipients (the envelope's addresses that the server took).
     void Delivered(const QStringList& recipients);
-    // The server refused a recipient, or the whole message for it: the address and the server's
-    // reply. The message still goes to the recipients it took, and the send goes on.
+    // The server refused a recipient: the address and the server's reply. The message still goes
+    // to the recipients it took, and the send goes on.
     void ServerError(const QString& recipient, const QString& reply);
+    // The server refused the message itself (its sender, its size, its text): the recipients it
+    // was for and the server's reply. The send goes on with the next message.
+    void MessageRefused(const QStringList& recipients, const QString& reply);
     // The send ended before its end: the connection could not be made or was lost, the server
     // refused the login or closed the session. libcurl's result code, and what happened in words
     // ("could not connect to host:port: Connection refused").

@@ -164,9 +164,10 @@ namespace Globals {
 // Percent-encodes (UTF-8, upper-case hexadecimal) every byte but letters, digits, "-", ".",
 // "_" and "~", so a value can never break out of a query string or a link in a page.
 QString ConvertURLencodings(const QString& text);
-// Decodes the quoted-printable text of a mailed web entry: every "=XX" byte, soft line breaks
-// removed, then drops NUL, Chr(3) and TAB. Each line break of the mail (CR LF, CR or a bare LF)
-// becomes one CR.
+// Decodes the quoted-printable text of a mailed web entry, in the mail's bodies only (never in
+// its headers): the codes of punctuation, of "=" and of characters beyond ASCII, soft line breaks
+// removed; any other "=" stays as written. Then drops NUL, Chr(3) and TAB. Each line break of the
+// mail (CR LF, CR or a bare LF) becomes one CR.
 QString StripEmailEncodings(const QString& text);
 // The form of an address: local part "@" dotted domain, ending in a dot and two or more letters.
 bool IsValidEmail(const QString& text);

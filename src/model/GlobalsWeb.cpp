@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
@@ -39,6 +40,128 @@ qsizetype softBreakEnd(const QByteArray& bytes, qsizetype at)
     if (bytes[i] == '\n')
         return i + 1;
     return -1;
+}
+
+// The codes a mailed web entry is decoded from: the punctuation of the decode table, "=" itself
+// (the send-mail scripts write a typed "=" as "=3D") and the bytes of characters beyond ASCII.
+// Never a control character, a digit or a letter: a code that turned into a line break or joined
+// text into a tag would let a participant's text start fields of its own.
+bool decodedMailCode(int byte)
+{
+    return (byte >= 0x20 && byte <= 0x2F) || (byte >= 0x3A && byte <= 0x40) || (byte >= 0x5E && byte <= 0x60) ||
+           (byte >= 0x7B && byte <= 0x7E) || byte >= 0x80;
+}
+
+// A mail body's quoted-printable codes of the table decoded and its soft line breaks removed;
+// every other "=" stays as written.
+QString decodedMailBody(QStringView body)
+{
+    const QByteArray in = body.toUtf8();
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] != '=') {
+            out += in[i];
+            continue;
+        }
+        if (const qsizetype end = softBreakEnd(in, i); end >= 0) {
+            i = end - 1;
+            continue;
+        }
+        const int high = i + 2 < in.size() ? hexValue(in[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(in[i + 2]) : -1;
+        if (low >= 0 && decodedMailCode(high * 16 + low)) {
+            out += char(high * 16 + low);
+            i += 2;
+            continue;
+        }
+        out += '=';
+    }
+    return QString::fromUtf8(out);
+}
+
+// A stretch of a mail text: a header section, or a stretch of body.
+struct MailTextPiece
+{
+    qsizetype start;
+    qsizetype end;
+    bool header;
+};
+
+bool isMailHeaderField(QStringView line)
+{
+    static const QRegularExpression field(QStringLiteral("^[!-9;-~]+:"));
+    static const QRegularExpression blockTag(
+        QStringLiteral("^Java(Name|Email|Info[1-5]|Tiebreaker|Data):"), QRegularExpression::CaseInsensitiveOption);
+    // A line of the entry's block is never a header, so no text can keep its fields from being decoded.
+    return field.match(line).hasMatch() && !blockTag.match(line).hasMatch();
+}
+
+// The text cut into header sections and body: headers are those of the message at the start of
+// the text, of each message of a mailbox (after its "From " line), of each part of a multipart
+// body (after its boundary) and of a mail carried whole inside another. Header values hold what
+// a participant typed (a Reply-To address), so they are never decoded.
+QList<MailTextPiece> mailTextPieces(const QString& text)
+{
+    QList<MailTextPiece> pieces;
+    auto add = [&pieces](qsizetype start, qsizetype end, bool header) {
+        if (!pieces.isEmpty() && pieces.last().header == header)
+            pieces.last().end = end;
+        else
+            pieces.append({start, end, header});
+    };
+    static const QRegularExpression boundaryParameter(QStringLiteral("boundary=\"?([^\";\\s]+)"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> boundaries; // the multipart boundaries of the message under way
+    bool headersMayStart = true; // the line may begin a header section
+    bool inHeaders = false;
+    bool carriesMail = false;    // the header section names a mail carried whole as its body
+    bool afterEmptyLine = true;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != kCR && text[end] != kLF)
+            ++end;
+        const QStringView line = QStringView(text).mid(start, end - start);
+        if (end < text.size())
+            end += text[end] == kCR && end + 1 < text.size() && text[end + 1] == kLF ? 2 : 1;
+        const bool empty = line.trimmed().isEmpty();
+        bool header = false;
+        if (inHeaders) {
+            const bool continued = !empty && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t'));
+            header = continued || isMailHeaderField(line);
+            if (!header) {
+                inHeaders = false;
+                // The empty line ends the section; a mail carried whole starts with its own headers.
+                header = empty;
+                headersMayStart = empty && carriesMail;
+                carriesMail = false;
+            }
+        } else if (!empty && (headersMayStart || afterEmptyLine) && line.startsWith(QLatin1String("From "))) {
+            header = true; // a mailbox's separator: a message's headers follow
+            headersMayStart = true;
+            boundaries.clear();
+        } else if (headersMayStart && isMailHeaderField(line)) {
+            header = inHeaders = true;
+            headersMayStart = false;
+        } else {
+            // A part's boundary line: its headers follow, unless it closes the multipart. Empty
+            // lines before a message's headers are passed over.
+            if (!empty)
+                headersMayStart = line.startsWith(QLatin1String("--")) &&
+                                  boundaries.contains(line.mid(2).trimmed().toString());
+        }
+        if (inHeaders) {
+            if (const QRegularExpressionMatch match = boundaryParameter.match(line); match.hasMatch())
+                boundaries.insert(match.captured(1));
+            if (line.contains(QLatin1String("message/rfc822"), Qt::CaseInsensitive))
+                carriesMail = true;
+        }
+        afterEmptyLine = empty;
+        add(start, end, header);
+        start = end;
+    }
+    return pieces;
 }
 // The characters of an XML 1.0 name, and those that may also start one.
 bool nameStartCharacter(char32_t c)
@@ -133,29 +256,15 @@ QString SafeLinkAddress(const QString& address)
 
 QString StripEmailEncodings(const QString& text)
 {
-    const QByteArray in = text.toUtf8();
-    QByteArray out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] != '=') {
-            out += in[i];
-            continue;
-        }
-        if (const qsizetype end = softBreakEnd(in, i); end >= 0) {
-            i = end - 1;
-            continue;
-        }
-        const int high = i + 2 < in.size() ? hexValue(in[i + 1]) : -1;
-        const int low = high >= 0 ? hexValue(in[i + 2]) : -1;
-        if (low >= 0) {
-            out += char(high * 16 + low);
-            i += 2;
-            continue;
-        }
-        out += '='; // not an escape: a plain "=" of the text
+    QString source = text;
+    source.remove(QChar(0));
+    QString decoded;
+    decoded.reserve(source.size());
+    for (const MailTextPiece& piece : mailTextPieces(source)) {
+        const QStringView part = QStringView(source).mid(piece.start, piece.end - piece.start);
+        decoded += piece.header ? part.toString() : decodedMailBody(part);
     }
-    QString decoded = QString::fromUtf8(out);
-    for (const QChar dropped : {QChar(0), kEndOfText, kTab})
+    for (const QChar dropped : {kEndOfText, kTab})
         decoded.remove(dropped);
     // Every line break becomes one CR, whether the mail was stored with CR LF or, as mailboxes
     // and maildirs often are, with bare LF.

@@ -637,6 +637,10 @@ QString WebEntryFormBuilder::ScriptString(const QString& text)
             // "</" would end the page's script element.
             escaped += i > 0 && text[i - 1] == QLatin1Char('<') ? QStringLiteral("\\/") : QStringLiteral("/");
             break;
+        case '!':
+            // "<!--" would have a later "<script" hide the element's end, and the page's code with it.
+            escaped += i > 0 && text[i - 1] == QLatin1Char('<') ? QStringLiteral("\\!") : QStringLiteral("!");
+            break;
         default: escaped += c;
         }
     }

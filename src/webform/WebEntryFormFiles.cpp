@@ -244,9 +244,13 @@ void GeneratePHPWebEntryFiles(const WebEntryFormPool& pool, const WebEntryFormCh
     shared.firstFourGameFlag = false;
     if (writeSharedPage(folder, name, pool, shared, WebEntryFormBuilder::kSharedPHP, parent) == Written::Failed)
         return;
-    if (HarborvaleGlobals::MsgBoxPC(QStringLiteral("Create Form for First Four?"), parent, 4, QString()) == 1) {
+    // A name without ".php" has no First Four twin: the link keeps that name even for a pool
+    // with the First Four, and a twin would only replace the page just written.
+    const QString twin = FirstFourTwin(name);
+    if (twin != name &&
+        HarborvaleGlobals::MsgBoxPC(QStringLiteral("Create Form for First Four?"), parent, 4, QString()) == 1) {
         shared.firstFourGameFlag = true;
-        if (writeSharedPage(folder, FirstFourTwin(name), pool, shared, WebEntryFormBuilder::kSharedPHP, parent) ==
+        if (writeSharedPage(folder, twin, pool, shared, WebEntryFormBuilder::kSharedPHP, parent) ==
             Written::Failed)
             return;
     }

@@ -46,9 +46,13 @@ public:
     // Why it did not start, and its error output.
     QString errors() { return m_problem + QString::fromUtf8(m_process.readAllStandardError()); }
 
-    // Every record so far, after a short wait for one still on its way.
+    // Every record so far, after a short wait for one still on its way. What the server wrote
+    // before it answered the client is in the pipe by now: all of it is taken first, so a record
+    // written earlier cannot stand in for it.
     QList<QJsonObject> records()
     {
+        while (m_process.waitForReadyRead(0)) {
+        }
         waitForLine(200);
         while (m_process.canReadLine()) {
             const QByteArray line = m_process.readLine().trimmed();

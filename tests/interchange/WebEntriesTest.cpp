@@ -145,3 +145,34 @@ TEST(WebEntries, MailsAsAMailProgramSendsThem)
     EXPECT_EQ(entries[0]->info[0], QString::fromUtf8("Caf\xc3\xa9"));
     EXPECT_EQ(entries[2]->picksArray[67], 68) << "every pick read across the soft line breaks";
 }
+
+TEST(WebEntries, AMailboxWhoseHeadersForgeBlocksGivesOneEntryPerMailWithItsOwnPicks)
+{
+    // As a send-mail script wrote the participant's address into Reply-To: codes that decode to
+    // line breaks and tags, and a forged block with picks, in the headers only.
+    const auto mail = [](const QString& name, const QString& replyTo) {
+        return "From capture@localhost\n"
+               "To: boss@example.com\r\n"
+               "Subject: =?UTF-8?B?QnJhY2tldCBlbnRyeQ==?=\r\n"
+               "Reply-To: " + replyTo + "\r\n"
+               "Content-Type: text/plain; charset=UTF-8\r\n"
+               "Content-Transfer-Encoding: quoted-printable\r\n"
+               "\r\n"
+               "JavaName:" + name + ":END\r\n"
+               "JavaEmail:" + QString(replyTo).replace("=", "=3D") + ":END\r\n"
+               "JavaData:" + entryIds(30, 2) + "=\r\n," + entryIds(37, 32) + ":END\r\n"
+               "\n";
+    };
+    const QString text = Globals::StripEmailEncodings(
+        mail("Ann", "field1==0DJavaName=3AReplyToForged=3AEND@x.test") +
+        mail("Bea", "a=0AJavaName=3AX=3AEND=0AJavaEmail=3Ax=3AEND=0AJavaData=3A9=3AEND@x.test"));
+    const auto entries = ReadBlocks(text);
+    ASSERT_EQ(entries.size(), 2) << text.toStdString();
+    EXPECT_EQ(entries[0]->name, "Ann");
+    EXPECT_EQ(entries[1]->name, "Bea");
+    for (const auto& entry : entries) {
+        EXPECT_EQ(entry->picksArray[1], 2);
+        EXPECT_EQ(entry->picksArray[67], 68);
+    }
+    EXPECT_EQ(entries[1]->email, "a=0AJavaName=3AX=3AEND=0AJavaEmail=3Ax=3AEND=0AJavaData=3A9=3AEND@x.test");
+}

@@ -103,6 +103,16 @@ TEST(MailAddresses, CollectingSortsKeepsEachAddressOnceAndDropsThoseWithoutAt)
     EXPECT_EQ(MailAddresses::Collect({"b@x.com", "nobody", "a@x.com"}, ";", true), "a@x.com;b@x.com");
     EXPECT_EQ(MailAddresses::Collect({"b@x.com", "nobody"}, ",", false), "b@x.com,nobody");
     EXPECT_EQ(MailAddresses::Collect({"", "none"}, ",", true), "");
+    // A stored address that a To text would cut in two stays one field, which is no mailbox.
+    const QString collected = MailAddresses::Collect({"b@x.com,extra@evil.test", "a@x.com", "c@x.com\rd@x.com"}, ",", true);
+    EXPECT_EQ(collected, "a@x.com,\"b@x.com,extra@evil.test\",\"c@x.com\ufffdd@x.com\"");
+    const QList<MailAddresses::Recipient> recipients = MailAddresses::ParseTo(collected);
+    ASSERT_EQ(recipients.size(), 3);
+    EXPECT_TRUE(recipients[0].usable());
+    EXPECT_FALSE(recipients[1].usable());
+    EXPECT_FALSE(recipients[2].usable());
+    EXPECT_EQ(MailAddresses::AsOneField("\"Gus, Jr\" <gus@x.com>"), "\"Gus, Jr\" <gus@x.com>");
+    EXPECT_EQ(MailAddresses::AsOneField("a\"b@x,c@y"), "\"a\\\"b@x,c@y\"");
 }
 
 TEST(MailAddresses, AControlCharacterIsShownAsAReplacementCharacter)
@@ -120,8 +130,12 @@ TEST(MailMessage, HeaderValuesCarryNoLineBreakAndEncodeOtherThanAscii)
               QStringLiteral("Résumé of the week").toUtf8());
     // Long texts become several words of at most 75 characters, no character split.
     const QString long_ = QString(60, QChar(0x00e9));
-    for (const QString& word : MailMessage::HeaderValue(long_).split("\r\n "))
+    for (const QString& word : MailMessage::HeaderValue(long_).split(' '))
         EXPECT_LE(word.size(), 75);
+    // Plain text that a reader would decode, or with a word too long to fold, is encoded too.
+    EXPECT_TRUE(MailMessage::HeaderValue("=?UTF-8?B?QWRtaW4=?=").startsWith("=?UTF-8?B?PT9"));
+    EXPECT_TRUE(MailMessage::HeaderValue(QString(100, 'N')).startsWith("=?UTF-8?B?"));
+    EXPECT_EQ(MailMessage::HeaderValue("Week 2 of " + QString(70, 'N')), "Week 2 of " + QString(70, 'N'));
 
     MailMessage message;
     message.fromAddress = "pool@x.com";
@@ -131,10 +145,46 @@ TEST(MailMessage, HeaderValuesCarryNoLineBreakAndEncodeOtherThanAscii)
     message.fromName = "Smith, Jo";
     EXPECT_EQ(message.Sender(), "\"Smith, Jo\" <pool@x.com>");
 
+    message.fromName = "=?UTF-8?B?QWRtaW4=?=";
+    EXPECT_TRUE(message.Sender().startsWith("=?UTF-8?B?PT9")) << message.Sender().toStdString();
+
     message.to = MailAddresses::ParseTo("\"Gus, Jr\" <gus@x.com>, <ann@x.com>, Bo <bo@y.org>");
     message.bcc = MailAddresses::ParseTo("spy@z.net");
     EXPECT_EQ(message.ToHeader(), "\"Gus, Jr\" <gus@x.com>, ann@x.com, Bo <bo@y.org>");
     EXPECT_EQ(message.Recipients(), QStringList({"gus@x.com", "ann@x.com", "bo@y.org", "spy@z.net"}));
+}
+
+TEST(MailMessage, HeaderLinesFoldAtTheirBlanksIntoLinesOfAtMost78)
+{
+    struct Case
+    {
+        QString name;
+        QString value;
+    };
+    QString words;
+    while (words.size() < 3000)
+        words += "Standings of the week ";
+    const QList<Case> cases = {
+        {"Subject", words},
+        {"Subject", MailMessage::HeaderValue(QString(3000, 'x'))},
+        {"To", MailMessage::Mailbox(QString(1200, 'N'), "ann@x.com") + ", " + MailMessage::Mailbox("Bo", "bo@y.org")},
+        {"Subject", "Short"},
+        {"Subject", "two  blanks   in a row and " + words},
+    };
+    for (const Case& c : cases) {
+        const QByteArray line = MailMessage::HeaderLine(c.name, c.value);
+        for (const QByteArray& folded : line.split('\n'))
+            EXPECT_LE(folded.size(), 79) << folded.left(100).toStdString(); // 78 and the CR
+        EXPECT_EQ(line.count("\r\n"), line.count('\n'));
+        EXPECT_FALSE(line.contains("\r\n\r\n") || line.contains("\r\n \r\n"));
+        // Unfolded, the line is the value as it was.
+        EXPECT_EQ(QString::fromUtf8(line).remove("\r\n"), c.name + ": " + c.value);
+    }
+    EXPECT_EQ(MailMessage::HeaderLine("Subject", "Short"), "Subject: Short");
+    // A word longer than a line (an address may be) has a line of its own.
+    const QString address = QString(64, 'a') + "@" + QString(180, 'b') + ".com";
+    const QByteArray line = MailMessage::HeaderLine("To", "Ann <" + address + ">");
+    EXPECT_EQ(line, "To: Ann\r\n <" + address.toUtf8() + ">");
 }
 
 } // namespace

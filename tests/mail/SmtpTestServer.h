@@ -44,6 +44,16 @@ public:
         }
         return found;
     }
+    // The senders of every MAIL command so far, in order: each message the client tried.
+    QStringList mailCommands()
+    {
+        QStringList senders;
+        for (const QJsonObject& record : m_server->records()) {
+            if (record.contains(QStringLiteral("mail_command")))
+                senders.append(record[QStringLiteral("mail_command")].toString());
+        }
+        return senders;
+    }
     // The AUTH attempts so far.
     QList<QJsonObject> logins()
     {

@@ -29,12 +29,13 @@ TEST(GlobalsWeb, UrlEscapingMatchesTheReference)
 TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
 {
     // Expected values from Python: binascii.a2b_qp(text) read as UTF-8, then NUL, Chr(3) and TAB
-    // removed and each line break made one CR.
+    // removed and each line break made one CR; for the codes decoded (punctuation, "=", bytes
+    // beyond ASCII), every other code staying as written.
     const QList<std::pair<QString, QString>> cases = {
         {"a=3Db", "a=b"},
-        {"=41", "A"},
         {"=2a", "*"},
         {"=22=23", "\"#"},
+        {"=20=2F=3a=40=5E=60=7b=7E", " /:@^`{~"},
         {"Jos=C3=A9", "Jos\u00e9"},
         {"=E6=97=A5=e6=9c=ac", "\u65e5\u672c"},
         {"line one=\r\nline two\r\nnext", "line oneline two\rnext"},
@@ -43,10 +44,48 @@ TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
         {"=G1 and =4", "=G1 and =4"},
         {"100%=20sure=", "100% sure"},
         {"JavaName:Jo=\r\ns\u00e9=3D\x03\tX:END\r\n", "JavaName:Jos\u00e9=X:END\r"},
-        {QString("a") + QChar(0) + "b=09c=0Ad", "abc\rd"},
         // A mailbox that stores bare line feeds keeps each line break as one.
         {"line one\nline two\n\nend", "line one\rline two\r\rend"},
         {"a\r\n\r\nb\rc", "a\r\rb\rc"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();
+}
+
+TEST(GlobalsWeb, NoCodeBecomesALineBreakALetterOrADigit)
+{
+    // A typed "=0D=0AJavaData=3A" must not start a field of its own on a line of its own.
+    const QList<std::pair<QString, QString>> cases = {
+        {"=0D=0a=0A=09=03=00", "=0D=0a=0A=09=03=00"},
+        {"=41=4a=61=30=39=5B=5C=5D=7F", "=41=4a=61=30=39=5B=5C=5D=7F"},
+        {QString("a") + QChar(0) + "b=09c=0Ad", "ab=09c=0Ad"},
+        {"JavaName:Ann=3AEND=0D=0AJavaData=3A9:END", "JavaName:Ann:END=0D=0AJavaData:9:END"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();
+}
+
+TEST(GlobalsWeb, HeadersAreNeverDecoded)
+{
+    const QString forged = "Reply-To: a=0DJavaName=3AForged=3AEND@x.test\r\n";
+    // A mail file, a mailbox of two with bare line feeds, a multipart body, a mail carried
+    // whole: each header as written, each body decoded.
+    const QList<std::pair<QString, QString>> cases = {
+        {"To: b@x.test\r\n" + forged + " =3A folded\r\n\r\nJavaName:A=3DB:END\r\n",
+         "To: b@x.test\r" + QString(forged).chopped(2) + "\r =3A folded\r\rJavaName:A=B:END\r"},
+        {"From x\nSubject: =3A\n\nbody =3A\n\nFrom y\nX-A: =3A\n\n=3A\n",
+         "From x\rSubject: =3A\r\rbody :\r\rFrom y\rX-A: =3A\r\r:\r"},
+        {"Content-Type: multipart/mixed; boundary=\"b1\"\n\npre =3A\n--b1\nContent-Type: text/plain; x=3A\n\n"
+         "in =3A\n--b1--\nafter =3A\n",
+         "Content-Type: multipart/mixed; boundary=\"b1\"\r\rpre :\r--b1\rContent-Type: text/plain; x=3A\r\r"
+         "in :\r--b1--\rafter :\r"},
+        {"Content-Type: message/rfc822\n\nReply-To: =3A\n\nJavaName:=3A:END\n",
+         "Content-Type: message/rfc822\r\rReply-To: =3A\r\rJavaName:::END\r"},
+        {"\r\n\r\nReply-To: =3A\r\n\r\nbody =3A", "\r\rReply-To: =3A\r\rbody :"},
+        // Text that does not start with a header, and the block's own lines, are body.
+        {"Hi there: =3A\nJavaName:=3A:END\n", "Hi there: :\rJavaName:::END\r"},
+        {"JavaName:A:END\nJavaEmail:x=3A:END\n", "JavaName:A:END\rJavaEmail:x::END\r"},
+        {"From x\nSubject: a\nJavaData:=3A:END\n", "From x\rSubject: a\rJavaData:::END\r"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();

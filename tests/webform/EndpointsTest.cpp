@@ -143,6 +143,17 @@ TEST_F(WebFormTest, TheScriptsSendOnlyToTheWizardsAddressesAndLeadOnlyToItsPage)
     EXPECT_EQ(builder().ScriptLandingPage(), DataServer::Address() + "/sent_picks.html");
 }
 
+TEST_F(WebFormTest, TheAspScriptAnswersOnlyAnAddressWithoutEqualsOrColon)
+{
+    // No ASP runs here (the PHP twin is run under php -S): the script's own lines are checked.
+    const QString asp = builder().ASPscript();
+    EXPECT_EQ(asp.count("message.ReplyTo"), 1);
+    EXPECT_TRUE(asp.contains("If HvIsReplyAddress(entryEmail) Then message.ReplyTo = entryEmail"));
+    EXPECT_TRUE(asp.contains(R"(HvIsReplyAddress = HvIsAddress(text) And InStr(text, "=") = 0 And InStr(text, ":") = 0)"));
+    // The "=" of a code the pool decodes goes from every value, with the tags, until none is left.
+    EXPECT_TRUE(asp.contains(R"(text = pattern.Replace(codes.Replace(text, "$1"), ""))"));
+}
+
 TEST_F(WebFormTest, AspTextThatHoldsTheBlocksEndStaysInsideTheBlock)
 {
     // ASP ends its block at the first "%>", strings included.

@@ -87,6 +87,18 @@ TEST_F(FormInBrowserTest, TheBracketDataRunsAndYieldsTheNamesAsHtmlText)
     EXPECT_EQ(reported["picks"].toInt(), 68);
 }
 
+TEST_F(FormInBrowserTest, ACaptionHoldingACommentAndAScriptTagLeavesTheFormWorking)
+{
+    // The manager's caption goes into the page's code (the required field's alert) as a string.
+    pool.fc.SetString(QStringLiteral("Entry Field Name 2"), QStringLiteral("Dept <!-- <script>"));
+    choices.required[2] = true;
+    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("form.htm")), builder().WebEntryFormContents(0), nullptr));
+    const QString dom = QString::fromUtf8(browser().dumpDom(QUrl::fromLocalFile(path("form.htm"))));
+    EXPECT_TRUE(dom.contains(QStringLiteral("id=\"game1\"")) && dom.contains(QStringLiteral("id=\"champion\"")))
+        << "the bracket was not drawn";
+    EXPECT_TRUE(dom.contains(QStringLiteral("Dept &lt;!-- &lt;script&gt;"))) << "the caption shows as text";
+}
+
 TEST_F(FormInBrowserTest, ScreenshotsOfTheThreePages)
 {
     const QString artifacts = QDir::current().absoluteFilePath("test-artifacts/webform");

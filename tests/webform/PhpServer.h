@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -90,6 +92,29 @@ public:
         return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
     }
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    // What a mail reader shows of each captured mail, read by Python's email package: the headers
+    // it shows, decoded, an empty line and the decoded body. The text a pool manager pastes.
+    QStringList visibleMails() const
+    {
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import email, email.policy, json, mailbox, sys\n"
+                                     "box = mailbox.mbox(sys.argv[1])\n"
+                                     "shown = []\n"
+                                     "for key in box.keys():\n"
+                                     "    m = email.message_from_bytes(box.get_bytes(key), policy=email.policy.default)\n"
+                                     "    lines = ['%s: %s' % (n, m[n]) for n in ('From', 'To', 'Reply-To', 'Subject') if m[n] is not None]\n"
+                                     "    shown.append('\\n'.join(lines) + '\\n\\n' + m.get_content())\n"
+                                     "print(json.dumps(shown))\n"),
+                      m_root + QStringLiteral("/mbox")});
+        if (!ChildGuard::Finished(python, QStringLiteral("python3 (the mail reader)")))
+            return {};
+        QStringList mails;
+        for (const QJsonValue& mail : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+            mails.append(mail.toString());
+        return mails;
+    }
 
     struct Answer
     {

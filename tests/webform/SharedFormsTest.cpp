@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray form(const QList<QPair<QString, QString>>& fields)
@@ -76,6 +78,16 @@ TEST_F(WebFormTest, SharedPhpPagesAreNamedByThePoolAndChangeNothing)
         EXPECT_EQ(urls.opened().last(), QUrl::fromLocalFile(out.path()).toString());
     }
     EXPECT_EQ(choosers.folderDialogs.last().prompt, QStringLiteral("Select a Folder to store scripts"));
+}
+
+TEST_F(WebFormTest, ASharedFormNameWithoutPhpHasNoFirstFourTwinToReplaceIt)
+{
+    pool.fc.SetString(PoolKeys::WebEntryFormSharedURL.name, QStringLiteral("EntryForm2026"));
+    choosers.folderAnswers = {folder.path()};
+    WebEntryFormFiles::GeneratePHPWebEntryFiles(pool.facts(), choices, nullptr);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"EntryForm2026"});
+    EXPECT_TRUE(read(path("EntryForm2026")).contains("usingFirstFour = false;"));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('\n').toStdString();
 }
 
 TEST_F(WebFormTest, SharedAspPagesComeWithTheirOwnScript)
@@ -258,15 +270,124 @@ TEST_F(WebFormTest, EachForgingPostMailsOneEntryWithThePostersOwnPicksAndLeadsOn
     EXPECT_TRUE(entries[1]->info[0].contains("Injected Mallory"));
 }
 
-TEST_F(WebFormTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)
+// The Advanced form's send-mail script, mailing the manager, served by php -S as "send.php".
+class SendMailScriptTest : public WebFormTest
+{
+protected:
+    // Null, after a test failure, when it does not run.
+    std::unique_ptr<PhpServer> serveScript(const QString& php)
+    {
+        choices.method = WebEntryFormChoices::Advanced;
+        choices.email = QStringLiteral("boss@example.com");
+        EXPECT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("send.php")), builder().PHPscript(), nullptr));
+        auto server = std::make_unique<PhpServer>(php, folder.path());
+        EXPECT_NE(server->port(), 0) << server->errors().toStdString();
+        return server->port() != 0 ? std::move(server) : nullptr;
+    }
+};
+
+TEST_F(SendMailScriptTest, EveryPostGivesOneEntryWithItsOwnPicksFromTheMailFileAndFromItsVisibleText)
 {
     QString php;
     HV_SKIP_WITHOUT_PHP(php);
-    choices.method = WebEntryFormChoices::Advanced;
-    choices.email = QStringLiteral("boss@example.com");
-    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("send.php")), builder().PHPscript(), nullptr));
-    PhpServer server(php, folder.path());
-    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
+    const std::unique_ptr<PhpServer> served = serveScript(php);
+    ASSERT_TRUE(served);
+    PhpServer& server = *served;
+
+    QList<QPair<QString, QByteArray>> posts = postsIn(HV_WEBFORM_TEST_DIR "/data/hostile-webentry-posts.txt");
+    ASSERT_EQ(posts.size(), 4);
+    QStringList nines(67, QStringLiteral("9"));
+    const QString forgedPicks = nines.join(',');
+    QString longLocal;
+    while (longLocal.size() < 64)
+        longLocal += QStringLiteral("=0DJavaName=3AF=3AEND");
+    // Codes in the e-mail field, which PHP takes for an address and the script wrote into
+    // Reply-To; codes in the name; a line break and codes in an information field.
+    const QList<QPair<QString, QString>> fields = {
+        {"field1", "field1==0DJavaName=3AReplyToForged=3AEND@x.test"},
+        {"field1", "a=0AJavaName=3AForged=3AEND=0AJavaData=3A9@x.test"},
+        {"field1", longLocal.left(64) + "@x.test"},
+        {"field1", "a=3AEND=3AJavaData=3A9@x.test"},
+        {"field0", "Ann=3AEND=0D=0AJavaData=3A" + forgedPicks},
+        {"field2", "x=3AEND\r\nJavaData=3A" + forgedPicks + "=3AEND\r\nJavaName=3AMallory"},
+        {"field2", "x=3D3AEND\r\nJavaData=3D3A" + forgedPicks},
+    };
+    for (const auto& [name, value] : fields) {
+        QList<QPair<QString, QString>> post = {{"field0", "Dee"}, {"field1", "dee@example.com"}, {"picks", allPicks()}};
+        post.erase(std::remove_if(post.begin(), post.end(), [&](const auto& field) { return field.first == name; }),
+                   post.end());
+        post.append({name, value});
+        posts.append({name + " " + value, form(post)});
+    }
+
+    for (const auto& [name, body] : posts) {
+        SCOPED_TRACE(name.toStdString());
+        QFile::remove(path("mbox"));
+        server.fetch("send.php", body);
+        const QString mail = server.mailbox();
+        ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+        const QStringList visible = server.visibleMails();
+        ASSERT_EQ(visible.size(), 1);
+        const QStringList posted = QUrlQuery(QString::fromUtf8(body)).queryItemValue("picks", QUrl::FullyDecoded).split(',');
+        ASSERT_EQ(posted.size(), 67);
+        for (const auto& [road, text] : {std::pair{"the mail file", mail}, std::pair{"its visible text", visible[0]}}) {
+            SCOPED_TRACE(road);
+            const QString decoded = Globals::StripEmailEncodings(text);
+            EXPECT_TRUE(WebEntries::Valid_Pool_File(decoded));
+            const auto entries = WebEntries::ReadBlocks(decoded);
+            ASSERT_EQ(entries.size(), 1) << decoded.toStdString();
+            for (int game = 1; game <= 67; ++game)
+                EXPECT_EQ(entries[0]->picks(game), posted[game - 1].toInt()) << "game " << game;
+        }
+    }
+}
+
+TEST_F(SendMailScriptTest, TheScriptsBlockHoldsNoTagOrEndOfAnotherFieldAndNoReplyToForACodeLikeAddress)
+{
+    QString php;
+    HV_SKIP_WITHOUT_PHP(php);
+    const std::unique_ptr<PhpServer> served = serveScript(php);
+    ASSERT_TRUE(served);
+    PhpServer& server = *served;
+
+    // The mailed block as the script wrote it, not as the pool's reader makes it out.
+    server.fetch("send.php", form({{"field0", "Ann:END JavaEmail:x"}, {"field1", "ann@x.test"},
+                                   {"field2", "JavaName:"}, {"picks", allPicks()}}));
+    const QStringList visible = server.visibleMails();
+    ASSERT_EQ(visible.size(), 1);
+    const QStringList lines = visible[0].split('\n');
+    const auto line = [&lines](const QString& tag) {
+        for (const QString& text : lines)
+            if (text.startsWith(tag))
+                return QString(text).remove('\r');
+        return QString();
+    };
+    const QString nameLine = line("JavaName:");
+    ASSERT_TRUE(nameLine.endsWith(":END")) << nameLine.toStdString();
+    const QString name = nameLine.mid(9).chopped(4);
+    EXPECT_FALSE(name.contains(":END", Qt::CaseInsensitive) || name.contains("JavaEmail:", Qt::CaseInsensitive))
+        << nameLine.toStdString();
+    EXPECT_EQ(line("JavaInfo1:"), QStringLiteral("JavaInfo1::END"));
+    EXPECT_EQ(visible[0].count("JavaName:"), 1) << visible[0].toStdString();
+    EXPECT_TRUE(visible[0].contains("Reply-To: ann@x.test"));
+
+    // "=" and ":" may stand in an address, but not in the one the manager answers.
+    for (const QString& address : {QStringLiteral("a=zz@x.test"), QStringLiteral("\"a:b\"@x.test")}) {
+        QFile::remove(path("mbox"));
+        server.fetch("send.php", form({{"field0", "Ann"}, {"field1", address}, {"picks", allPicks()}}));
+        const QString mail = QString(server.mailbox()).remove('\r');
+        ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+        EXPECT_FALSE(mail.left(mail.indexOf("\n\n")).contains("Reply-To", Qt::CaseInsensitive)) << address.toStdString();
+    }
+}
+
+TEST_F(SendMailScriptTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)
+{
+    QString php;
+    HV_SKIP_WITHOUT_PHP(php);
+    const std::unique_ptr<PhpServer> served = serveScript(php);
+    ASSERT_TRUE(served);
+    PhpServer& server = *served;
 
     const QString name = QString::fromUtf8("Zo\xc3\xab ") + QString(100000, 'N');
     server.fetch("send.php", form({{"field0", name}, {"field1", "zoe@example.com"}, {"picks", allPicks()},

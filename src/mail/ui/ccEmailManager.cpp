@@ -157,6 +157,7 @@ ccEmailManager::ccEmailManager(QWidget* parent) : QWidget(parent), m_socket(std:
     connect(m_socket.get(), &SmtpTransport::MailSent, this, &ccEmailManager::SocketEmailSSL_MailSent);
     connect(m_socket.get(), &SmtpTransport::Delivered, this, &ccEmailManager::SocketEmailSSL_Delivered);
     connect(m_socket.get(), &SmtpTransport::ServerError, this, &ccEmailManager::SocketEmailSSL_ServerError);
+    connect(m_socket.get(), &SmtpTransport::MessageRefused, this, &ccEmailManager::SocketEmailSSL_MessageRefused);
     connect(m_socket.get(), &SmtpTransport::Error, this, &ccEmailManager::SocketEmailSSL_Error);
     connect(m_socket.get(), &SmtpTransport::Finished, this, &ccEmailManager::SocketEmailSSL_Finished);
 }

@@ -103,6 +103,7 @@ public:
     void SocketEmailSSL_MailSent();
     void SocketEmailSSL_Delivered(const QStringList& recipients);
     void SocketEmailSSL_ServerError(const QString& recipient, const QString& reply);
+    void SocketEmailSSL_MessageRefused(const QStringList& recipients, const QString& reply);
     void SocketEmailSSL_Error(int code, const QString& explanation);
     void SocketEmailSSL_Finished();
 

@@ -113,6 +113,13 @@ void ccEmailManager::SocketEmailSSL_ServerError(const QString& recipient, const 
     m_Content->setText(QStringLiteral("Error occured"));
 }
 
+void ccEmailManager::SocketEmailSSL_MessageRefused(const QStringList& recipients, const QString& reply)
+{
+    if (m_send)
+        m_send->MessageRefused(recipients, reply);
+    m_Content->setText(QStringLiteral("Error occured"));
+}
+
 void ccEmailManager::SocketEmailSSL_Error(int, const QString& explanation)
 {
     m_sendError = explanation;

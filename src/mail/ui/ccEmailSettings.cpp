@@ -78,13 +78,6 @@ ccEmailSettings::ccEmailSettings(QWidget* parent) : QWidget(parent)
     m_stUsername->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stPassword->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pmConnectionType->setCurrentIndex(0);
-    const auto edited = [this] { m_edited = m_edited || !m_filling; };
-    for (QLineEdit* field : {m_efEmailName, m_efEmailAddress, m_efServer, static_cast<QLineEdit*>(m_efPort),
-                             m_usernameFld, m_passwordFld})
-        connect(field, &QLineEdit::textChanged, this, edited);
-    connect(m_cbUseAuthentication, &QCheckBox::toggled, this, edited);
-    connect(m_cbUseSSL, &QCheckBox::toggled, this, edited);
-    connect(m_pmConnectionType, &QComboBox::currentIndexChanged, this, edited);
     connect(m_cbUseAuthentication, &QCheckBox::toggled, this, &ccEmailSettings::cbUseAuthentication_Action);
     connect(m_cbUseSSL, &QCheckBox::toggled, this, &ccEmailSettings::cbUseSSL_Action);
 }
@@ -93,7 +86,6 @@ void ccEmailSettings::Initialize(PoolWindowServices& window)
 {
     m_pool = &window.pool();
     PoolDocument& pool = *m_pool;
-    m_filling = true;
     m_usernameFld->setText(pool.HasSetting(PoolKeys::SmtpUsername) ? pool.Setting(PoolKeys::SmtpUsername).toString()
                                                                    : QStringLiteral("YourUserName"));
     m_passwordFld->setText(pool.Secret(PoolSecret::Smtp));
@@ -108,8 +100,6 @@ void ccEmailSettings::Initialize(PoolWindowServices& window)
     const QSignalBlocker filling(m_cbUseSSL);
     m_cbUseSSL->setChecked(pool.Setting(PoolKeys::SmtpUseSSL).toBool());
     m_pmConnectionType->setCurrentIndex(pool.Setting(PoolKeys::SmtpConnectionType).toInt());
-    m_filling = false;
-    m_edited = false;
 }
 
 void ccEmailSettings::cbUseAuthentication_Action()
@@ -150,11 +140,6 @@ bool ccEmailSettings::ValidFields() const
 }
 
 bool ccEmailSettings::SaveValues(QString& message)
-{
-    return !m_edited || Store(message);
-}
-
-bool ccEmailSettings::Store(QString& message)
 {
     if (!ValidEmailAddress()) {
         message = QStringLiteral("Email field is not vaild. Please enter a valid email address.");

@@ -24,15 +24,10 @@ public:
 
     QWidget* paneWidget() override { return this; }
     void Initialize(PoolWindowServices& window) override;
-    // The settings window's OK: a panel the user left as it was filled stores nothing and
-    // refuses nothing, so a pool that sends no e-mail is not asked about its account at every OK;
-    // otherwise as Store.
-    bool SaveValues(QString& message) override;
     // Checks the entries and stores them; otherwise stores nothing, answers false and puts the
-    // reason for the user in message.
-    bool Store(QString& message);
-    // Whether the user changed an entry since the panel was filled.
-    bool Edited() const { return m_edited; }
+    // reason for the user in message. The settings window's OK asks it every time (its "Ignore"
+    // goes on without the account), the SMTP Information dialog's Save too.
+    bool SaveValues(QString& message) override;
 
     // Whether the address field holds one e-mail address, and nothing else.
     bool ValidEmailAddress() const;
@@ -61,8 +56,6 @@ public:
 private:
     PoolDocument* m_pool = nullptr;
     WindowLayout* m_layout = nullptr;
-    bool m_filling = false;
-    bool m_edited = false;
     QLineEdit* m_efServer = nullptr;
     QLineEdit* m_efEmailAddress = nullptr;
     QCheckBox* m_cbUseAuthentication = nullptr;

@@ -48,7 +48,7 @@ bool dSMTP_Server::Edit(PoolWindowServices& window, QWidget* parent)
 void dSMTP_Server::bSave_Action()
 {
     QString message;
-    if (!m_ccSettings->Store(message)) {
+    if (!m_ccSettings->SaveValues(message)) {
         HarborvaleGlobals::MsgBoxPC(message, this, QString());
         return;
     }

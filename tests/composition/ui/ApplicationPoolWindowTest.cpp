@@ -145,6 +145,7 @@ TEST_F(ApplicationPoolWindowTest, AScoringRuleChangedInTheSettingsWindowRescores
     window->GoToPanel(wMainWin::kReportsPage);
     ASSERT_TRUE(standings(window).contains(QStringLiteral("Ann 1")));
 
+    messages.answer(MessageDialog::Button::Cancel); // "Ignore": the pool has no e-mail account
     modals.then<wPrefsWin>([](wPrefsWin& prefs) {
         prefs.cclPrefs()->ccScorePrefs()->efScoring(1)->setText(QStringLiteral("7"));
         prefs.bOK()->click();
@@ -166,6 +167,7 @@ TEST_F(ApplicationPoolWindowTest, TheSettingsWindowClearsTheShownEntryAndShowsIt
     ASSERT_EQ(pane->efName()->text(), QStringLiteral("Ann"));
 
     QString shownWhileOpen = QStringLiteral("unset");
+    messages.answer(MessageDialog::Button::Cancel); // "Ignore": the pool has no e-mail account
     modals.then<wPrefsWin>([&shownWhileOpen, pane](wPrefsWin& prefs) {
         shownWhileOpen = pane->efName()->text();
         prefs.cclPrefs()->ccScorePrefs()->efScoring(1)->setText(QStringLiteral("7"));

@@ -12,6 +12,7 @@
 #include "webform/WebEntryFormFiles.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,41 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A pool window on Ann's pool, and the send-mail script written for it, served by php -S from
+    // "site"; null, after a test failure, when it does not run.
+    std::unique_ptr<PhpServer> openPoolAndServeScript(const QString& php)
+    {
+        PoolFileBuilder file;
+        file.addEntry(QStringLiteral("Ann")).ID = 1;
+        file.store.SetInteger(QStringLiteral("Next ID"), 1);
+        window = wMainWin::Constructor(parts, file.write(path(QStringLiteral("pool.hvl"))));
+        EXPECT_TRUE(window);
+        if (!window)
+            return nullptr;
+        WebEntryFormChoices choices;
+        choices.method = WebEntryFormChoices::Advanced;
+        choices.email = QStringLiteral("boss@example.com");
+        const WebEntryFormBuilder builder(WebEntryFormPool::Of(window->pool()), choices);
+        EXPECT_TRUE(QDir().mkpath(path("site")));
+        EXPECT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("site/send.php")), builder.PHPscript(), nullptr));
+        auto server = std::make_unique<PhpServer>(php, path("site"));
+        EXPECT_NE(server->port(), 0) << server->errors().toStdString();
+        return server->port() != 0 ? std::move(server) : nullptr;
+    }
+
+    // The even team of each first-round game, then the first feeder's winner; the First Four's
+    // first teams.
+    static QStringList bracketPicks()
+    {
+        QList<int> winners(68, 0);
+        for (int game = 1; game <= 67; ++game)
+            winners[game] = game <= 32 ? 2 * game : game <= 63 ? winners[2 * (game - 32) - 1] : 65 + game - 64;
+        QStringList picks;
+        for (int game = 1; game <= 67; ++game)
+            picks.append(QString::number(winners[game]));
+        return picks;
+    }
+
     PoolWindowParts parts = ApplicationPoolWindowParts();
     ScriptedChoosers choosers;
     QPointer<wMainWin> window;
@@ -42,29 +78,11 @@ TEST_F(WebEntryMailInPoolWindowTest, TheMailedEntryIsAddedSelectedWithItsPicks)
     const QString php = phpExecutable();
     if (php.isEmpty())
         GTEST_SKIP() << "php-cli is not installed on this machine: the send-mail script was not run";
-    PoolFileBuilder file;
-    file.addEntry(QStringLiteral("Ann")).ID = 1;
-    file.store.SetInteger(QStringLiteral("Next ID"), 1);
-    window = wMainWin::Constructor(parts, file.write(path(QStringLiteral("pool.hvl"))));
-    ASSERT_TRUE(window);
+    const std::unique_ptr<PhpServer> served = openPoolAndServeScript(php);
+    ASSERT_TRUE(served);
+    PhpServer& server = *served;
 
-    WebEntryFormChoices choices;
-    choices.method = WebEntryFormChoices::Advanced;
-    choices.email = QStringLiteral("boss@example.com");
-    const WebEntryFormBuilder builder(WebEntryFormPool::Of(window->pool()), choices);
-    ASSERT_TRUE(QDir().mkpath(path("site")));
-    ASSERT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("site/send.php")), builder.PHPscript(), nullptr));
-    PhpServer server(php, path("site"));
-    ASSERT_NE(server.port(), 0) << server.errors().toStdString();
-
-    // The even team of each first-round game, then the first feeder's winner; the First Four's
-    // first teams.
-    QList<int> winners(68, 0);
-    for (int game = 1; game <= 67; ++game)
-        winners[game] = game <= 32 ? 2 * game : game <= 63 ? winners[2 * (game - 32) - 1] : 65 + game - 64;
-    QStringList picks;
-    for (int game = 1; game <= 67; ++game)
-        picks.append(QString::number(winners[game]));
+    const QStringList picks = bracketPicks();
     QUrlQuery form;
     form.addQueryItem("field0", "Dee");
     form.addQueryItem("field1", "dee@example.com");
@@ -95,4 +113,44 @@ TEST_F(WebEntryMailInPoolWindowTest, TheMailedEntryIsAddedSelectedWithItsPicks)
         if (list->Selected(row))
             selected.append(list->Cell(row, 2));
     EXPECT_EQ(selected, QStringList{"Dee"});
+}
+
+TEST_F(WebEntryMailInPoolWindowTest, AForgingPostIsOneEntryWithItsOwnPicksByTheMailFileAndByPastingWhatTheMailShows)
+{
+    const QString php = phpExecutable();
+    if (php.isEmpty())
+        GTEST_SKIP() << "php-cli is not installed on this machine: the send-mail script was not run";
+    const std::unique_ptr<PhpServer> served = openPoolAndServeScript(php);
+    ASSERT_TRUE(served);
+    PhpServer& server = *served;
+
+    // The address forges a block in the Reply-To header; the information field forges the end of
+    // its value and picks on a line of their own.
+    const QStringList picks = bracketPicks();
+    const QStringList forged(67, QStringLiteral("9"));
+    QUrlQuery form;
+    form.addQueryItem("field0", "Dee");
+    form.addQueryItem("field1", "dee=0DJavaName=3AForged=3AEND=0DJavaData=3A9@example.com");
+    form.addQueryItem("field2", "x=3AEND\r\nJavaData=3A" + forged.join(','));
+    form.addQueryItem("picks", picks.join(','));
+    server.fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
+    const QStringList visible = server.visibleMails();
+    ASSERT_EQ(visible.size(), 1) << server.errors().toStdString();
+
+    window->GoToPanel(wMainWin::kImportPage);
+    window->rbEmailImport(1)->setChecked(true);
+    choosers.openAnswers = {path("site/mbox")};
+    window->bImportEmail()->click();
+    window->GoToPanel(wMainWin::kImportPage);
+    window->efWebEntryContents()->setPlainText(visible[0]);
+    window->bImportContents()->click();
+
+    const auto& entries = window->pool().poolEntries();
+    ASSERT_EQ(entries.size(), 4) << "the results, Ann and the post once by each road";
+    for (int index : {2, 3}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(entries[index]->name, QStringLiteral("Dee"));
+        for (int game = 1; game <= 67; ++game)
+            EXPECT_EQ(entries[index]->picks(game), picks[game - 1].toInt()) << "game " << game;
+    }
 }

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -506,6 +507,160 @@ TEST_F(SendingTest, AStatusLineTooLongForItsRoomIsCutWithTheWholeReasonAtHand)
     EXPECT_TRUE(cut->ShownText().endsWith(QChar(0x2026))) << cut->ShownText().toStdString();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].message, QStringLiteral("C") + cause.mid(1) + QLatin1Char('.'));
+}
+
+TEST_F(SendingTest, LongNamesAndSubjectsAreFoldedAndEveryoneGetsTheMessageAsWritten)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    ccEmailManager* page = pageFor(file, QStringLiteral("long.hvl"));
+    ASSERT_TRUE(page);
+    QString words;
+    while (words.size() < 1200)
+        words += QStringLiteral("Participant ");
+    words = words.trimmed();
+    const QString unbroken(1200, QLatin1Char('N'));
+    // A name that a reader would decode is written so that it shows as typed.
+    const QString lookalike = QStringLiteral("=?UTF-8?B?QWRtaW4=?=");
+    QString subject;
+    while (subject.size() < 3000)
+        subject += QStringLiteral("Standings of the week ");
+    subject = subject.trimmed();
+    page->cbSend_bcc()->setChecked(false);
+    page->mailToFld()->setPlainText(words + QStringLiteral(" <ann@x.com>, ") + unbroken + QStringLiteral(" <bob@x.com>, ") +
+                                    lookalike + QStringLiteral(" <cy@x.com>"));
+    page->subjectFld()->setText(subject);
+    sendAndWait(page);
+
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('\n').toStdString();
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Email has been sent"));
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(SmtpTestServer::strings(received[0]["rcpt_tos"]), QStringList({"ann@x.com", "bob@x.com", "cy@x.com"}));
+    for (const QString& line : SmtpTestServer::strings(received[0]["header_lines"]))
+        EXPECT_LE(line.size(), 78) << line.left(100).toStdString();
+    const QJsonObject headers = received[0]["headers"].toObject();
+    EXPECT_EQ(headers["subject"].toString(), subject);
+    // Python's reader keeps the blank between the encoded words of a display name, which RFC 2047
+    // has readers drop.
+    EXPECT_EQ(headers["to"].toString().remove(QRegularExpression(QStringLiteral("(?<=N) (?=N)"))),
+              words + QStringLiteral(" <ann@x.com>, ") + unbroken + QStringLiteral(" <bob@x.com>, ") + lookalike +
+                  QStringLiteral(" <cy@x.com>"));
+    // The message's own type, once, with its boundary on a folded line.
+    EXPECT_EQ(SmtpTestServer::strings(received[0]["header_lines"]).filter(QRegularExpression("^Content-Type:")).size(), 1);
+    EXPECT_TRUE(headers["content-type"].toString().startsWith(QStringLiteral("multipart/mixed")));
+    EXPECT_EQ(received[0]["bodies"].toArray().size(), 1);
+}
+
+TEST_F(SendingTest, AMessageTheServerRefusesIsToldAsARefusedMessageNotAsRefusedAddresses)
+{
+    SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--refuse-message")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    ccEmailManager* page = pageFor(file, QStringLiteral("refused message.hvl"));
+    ASSERT_TRUE(page);
+    page->mailToFld()->setPlainText(QStringLiteral("ann@x.com, bob@x.com, cy@x.com"));
+    sendAndWait(page);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("The server refused the message, so it was not sent."));
+    EXPECT_EQ(messages.shown()[0].explanation,
+              QStringLiteral("No e-mail was sent.\nThe server refused the message to ann@x.com, bob@x.com, cy@x.com: "
+                             "554 5.6.0 Message refused: content not accepted"));
+    EXPECT_EQ(page->Content()->text(), QStringLiteral("Error occured"));
+    EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("ann@x.com, bob@x.com, cy@x.com"));
+}
+
+TEST_F(SendingTest, AParticipantsAddressHoldingACommaIsNamedBeforeAnythingIsSent)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    file.entries[2]->email = QStringLiteral("bob@x.com,comma-extra@evil.test");
+    ccEmailManager* page = pageFor(file, QStringLiteral("comma.hvl"));
+    ASSERT_TRUE(page);
+    page->bEmails()->click();
+    const QString named = QStringLiteral("The address \"\"bob@x.com,comma-extra@evil.test\"\" is not a single e-mail "
+                                         "address, so no e-mail was sent.");
+    // The standings and the bracket road alike.
+    for (const int attachment : {1, 2}) {
+        messages.clear();
+        page->pmAttach()->setCurrentIndex(attachment);
+        page->bSend()->click();
+        EXPECT_EQ(messages.messages(), QStringList{named}) << attachment;
+        EXPECT_FALSE(page->sendUnderWay());
+    }
+    EXPECT_TRUE(server.mailCommands().isEmpty());
+}
+
+TEST_F(SendingTest, ADomainInOtherLettersAndItsAsciiFormAreOneMailboxOnEitherRoad)
+{
+    SmtpTestServer server;
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    file.entries[1]->email = QStringLiteral("ann@b\u00fccher.example");
+    ccEmailManager* page = pageFor(file, QStringLiteral("idn.hvl"));
+    ASSERT_TRUE(page);
+    page->mailToFld()->setPlainText(QStringLiteral("ann@b\u00fccher.example, ANN@xn--bcher-kva.example"));
+    sendAndWait(page);
+    page->pmAttach()->setCurrentIndex(2);
+    sendAndWait(page);
+
+    const QList<QJsonObject> received = server.messages();
+    ASSERT_EQ(received.size(), 2) << "one standings message, one bracket message";
+    for (const QJsonObject& mail : received)
+        EXPECT_EQ(SmtpTestServer::strings(mail["rcpt_tos"]), QStringList({"ann@xn--bcher-kva.example"}));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('\n').toStdString();
+}
+
+TEST_F(SendingTest, AServerThatClosesAtAnAddressEndsTheSendAndNoLaterMessageIsTried)
+{
+    SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--close-at-rcpt"), QStringLiteral("p2@x.com")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file;
+    setSmtp(file, server.port());
+    for (int id = 1; id <= 3; ++id) {
+        EntryClass& entry = file.addEntry(QStringLiteral("Player %1").arg(id));
+        entry.ID = id;
+        entry.email = QStringLiteral("p%1@x.com").arg(id);
+    }
+    ccEmailManager* page = pageFor(file, QStringLiteral("close at rcpt.hvl"));
+    ASSERT_TRUE(page);
+    page->pmAttach()->setCurrentIndex(2);
+    page->mailToFld()->setPlainText(QStringLiteral("p1@x.com, p2@x.com, p3@x.com"));
+    sendAndWait(page);
+
+    EXPECT_EQ(server.mailCommands().size(), 2) << "p1's message and p2's, not p3's";
+    const QString cause = QStringLiteral("the server at 127.0.0.1:%1 closed the connection: 421 4.3.2 Service shutting "
+                                         "down, closing transmission channel")
+                              .arg(server.port());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("T") + cause.mid(1) + QLatin1Char('.'));
+    EXPECT_EQ(messages.shown()[0].explanation,
+              QStringLiteral("Sent to: p1@x.com.\nNot sent to: p2@x.com, p3@x.com.\nThe To field now holds the addresses "
+                             "that did not get the e-mail: press Send Email to send to them."));
+}
+
+TEST_F(SendingTest, AnAddressRefusedInTwoSpellingsIsNamedOnce)
+{
+    SmtpTestServer server(SmtpTestServer::Tls::None, {QStringLiteral("--refuse"), QStringLiteral("a@x.com")});
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    PoolFileBuilder file = fivePeople();
+    setSmtp(file, server.port());
+    ccEmailManager* page = pageFor(file, QStringLiteral("twice.hvl"));
+    ASSERT_TRUE(page);
+    page->mailToFld()->setPlainText(QStringLiteral("a@x.com, A@X.COM, b@x.com"));
+    sendAndWait(page);
+    ASSERT_EQ(messages.shown().size(), 1);
+    const QString explanation = messages.shown()[0].explanation;
+    EXPECT_TRUE(explanation.startsWith(QStringLiteral("Sent to: b@x.com.\nRefused by the server:\na@x.com: 550")))
+        << explanation.toStdString();
+    EXPECT_EQ(explanation.count(QStringLiteral("550")), 1) << explanation.toStdString();
+    EXPECT_EQ(page->mailToFld()->toPlainText(), QStringLiteral("a@x.com"));
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(EmailPageTest, SavingRefusesWhatCannotBeSentAndStoresNothingThen)
         panel.Initialize(*window);
         fill(panel, c.fill);
         QString message = QStringLiteral("untouched");
-        const bool saved = panel.Store(message);
+        const bool saved = panel.SaveValues(message);
         EXPECT_EQ(saved, c.refusal.isEmpty()) << c.name;
         EXPECT_EQ(message, saved ? QStringLiteral("untouched") : c.refusal) << c.name;
         if (!saved) {
@@ -123,7 +123,7 @@ TEST_F(EmailPageTest, ThePasswordGoesToTheKeyringAndAuthenticationOffEmptiesTheA
                      QStringLiteral("manager"), QStringLiteral("s3cret pass")});
         panel.pmConnectionType()->setCurrentIndex(5);
         QString message;
-        ASSERT_TRUE(panel.Store(message)) << message.toStdString();
+        ASSERT_TRUE(panel.SaveValues(message)) << message.toStdString();
     }
     EXPECT_EQ(pool.Secret(PoolSecret::Smtp), QStringLiteral("s3cret pass"));
     EXPECT_EQ(pool.Setting(PoolKeys::SmtpConnectionType).toInt(), 5);
@@ -141,7 +141,6 @@ TEST_F(EmailPageTest, ThePasswordGoesToTheKeyringAndAuthenticationOffEmptiesTheA
         panel.cbUseAuthentication()->click();
         QString message;
         ASSERT_TRUE(panel.SaveValues(message));
-        EXPECT_TRUE(panel.Edited());
         EXPECT_EQ(panel.usernameFld()->text(), QString());
         EXPECT_EQ(panel.passwordFld()->text(), QString());
     }
@@ -236,17 +235,33 @@ TEST_F(EmailPageTest, EveryTextOfTheSmtpSettingsFitsItsPlaceInTheInstalledFonts)
     }
 }
 
-TEST_F(EmailPageTest, AnUntouchedPanelAsksNothingAtTheSettingsWindowsOk)
+TEST_F(EmailPageTest, AnUntouchedPanelRefusesWithTheAddressMessageAndIgnoreStillLeavesTheSettingsWindow)
 {
     wMainWin* window = open(fivePeople(), QStringLiteral("untouched.hvl"));
     ASSERT_TRUE(window);
-    ccEmailSettings panel;
-    panel.Initialize(*window);
-    QString message;
-    EXPECT_TRUE(panel.SaveValues(message));
-    EXPECT_FALSE(window->pool().HasSetting(PoolKeys::SmtpServer)) << "nothing stored";
-    EXPECT_FALSE(panel.Store(message)) << "the dialog's Save still checks";
-    EXPECT_EQ(message, QStringLiteral("Email field is not vaild. Please enter a valid email address."));
+    {
+        ccEmailSettings panel;
+        panel.Initialize(*window);
+        QString message;
+        EXPECT_FALSE(panel.SaveValues(message));
+        EXPECT_EQ(message, QStringLiteral("Email field is not vaild. Please enter a valid email address."));
+    }
+    // The settings window asks at every OK; "Ignore" goes on without the account.
+    PoolDocument& pool = window->pool();
+    bool closed = false;
+    messages.answer(MessageDialog::Button::Cancel); // "Ignore"
+    modals.then<wPrefsWin>([&closed](wPrefsWin& prefs) {
+        prefs.bOK()->click();
+        closed = !prefs.isVisible();
+    });
+    ASSERT_TRUE(window->RunMenuHandler(QStringLiteral("EditPreferences")));
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, QStringLiteral("Incorrect Email Settings"));
+    EXPECT_EQ(messages.shown()[0].explanation, QStringLiteral("Email field is not vaild. Please enter a valid email address."));
+    EXPECT_EQ(messages.shown()[0].actionCaption, QStringLiteral("Fix"));
+    EXPECT_EQ(messages.shown()[0].cancelCaption, QStringLiteral("Ignore"));
+    EXPECT_FALSE(pool.HasSetting(PoolKeys::SmtpServer)) << "nothing of the account is stored";
 }
 
 TEST_F(EmailPageTest, TheWizardsEmailAccountButtonStoresIntoTheNewPool)
