@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -48,12 +49,14 @@ static void ReadEntryArray(benchmark::State& state)
     }
 }
 
+// Every timed write replaces records the store already holds, as each save after the first does:
+// one untimed write comes first at every size.
 static void WriteEntryArray(benchmark::State& state)
 {
     const auto entries = poolEntries(int(state.range(0)));
     FileClass store;
+    store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
     if (state.range(0) == 1000) {
-        store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
         const QByteArray digest =
             QCryptographicHash::hash(store.WriteDataString(nullptr).toUtf8(), QCryptographicHash::Sha1)
                 .toHex();
@@ -68,6 +71,22 @@ static void WriteEntryArray(benchmark::State& state)
         store.Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
 }
 
+// Every timed write goes into an empty store, as the first save of a pool read from text does;
+// making and freeing the store are not timed.
+static void FirstWriteEntryArray(benchmark::State& state)
+{
+    const auto entries = poolEntries(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<FileClass>();
+        state.ResumeTiming();
+        store->Set_HV_Array_Entry(QStringLiteral("Pool Entries"), entries);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
 static void CopyEntriesForStandings(benchmark::State& state)
 {
     const auto entries = poolEntries(int(state.range(0)));
@@ -80,6 +99,7 @@ static void CopyEntriesForStandings(benchmark::State& state)
 
 BENCHMARK(ReadEntryArray)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteEntryArray)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstWriteEntryArray)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyEntriesForStandings)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -89,7 +109,7 @@ int main(int argc, char** argv)
         return 1;
     BenchFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
-    for (const char* job : {"ReadEntryArray", "WriteEntryArray", "CopyEntriesForStandings"}) {
+    for (const char* job : {"ReadEntryArray", "WriteEntryArray", "FirstWriteEntryArray", "CopyEntriesForStandings"}) {
         figures.Ratio(std::string(job) + ", 10,000 entries against 1,000", std::string(job) + "/10000",
                       std::string(job) + "/1000");
         figures.Ratio(std::string(job) + ", 100,000 entries against 10,000", std::string(job) + "/100000",
