@@ -312,12 +312,13 @@ TEST_F(SendMailScriptTest, EveryPostGivesOneEntryWithItsOwnPicksFromTheMailFileA
         {"field2", "x=3AEND\r\nJavaData=3A" + forgedPicks + "=3AEND\r\nJavaName=3AMallory"},
         {"field2", "x=3D3AEND\r\nJavaData=3D3A" + forgedPicks},
     };
-    for (const auto& [name, value] : fields) {
+    for (const QPair<QString, QString>& changed : fields) {
         QList<QPair<QString, QString>> post = {{"field0", "Dee"}, {"field1", "dee@example.com"}, {"picks", allPicks()}};
-        post.erase(std::remove_if(post.begin(), post.end(), [&](const auto& field) { return field.first == name; }),
+        post.erase(std::remove_if(post.begin(), post.end(),
+                                  [&](const auto& field) { return field.first == changed.first; }),
                    post.end());
-        post.append({name, value});
-        posts.append({name + " " + value, form(post)});
+        post.append(changed);
+        posts.append({changed.first + " " + changed.second, form(post)});
     }
 
     for (const auto& [name, body] : posts) {
