@@ -22,14 +22,15 @@
 
 namespace {
 
-// The digest of every table (TablesDigest) as the plain build made it, by entries and teams left.
+// The digest of every table (TablesDigest) as the plain build made it, by entries and teams left;
+// at 4 teams left, with each what-if row's best score that of its own outcome.
 const std::map<std::pair<int, int>, QByteArray> kExpectedTables = {
     {{1000, 17}, "c0a81b3cc2d073556fb09d86eb4caf8ee2efb895"},
-    {{1000, 4}, "86618651a7faf6f894e0a45eb6f1c89109381fb2"},
+    {{1000, 4}, "ac41feab6d376033d34962a4d9dc0c6d04a005df"},
     {{10000, 17}, "14024d6bc4f3fbf23aa2e788f62d7fa6c1edda86"},
-    {{10000, 4}, "12b9c86282732ec7f95ff0cbb20a4318154c1871"},
+    {{10000, 4}, "6f7d1a352be2d7713f75ad0c9ceeeb42b08b45f5"},
     {{100000, 17}, "b3aebc7281de43b948cea0c2c529157fafcb7f64"},
-    {{100000, 4}, "82697d3bb50d71d85344e95d2161d4edca5610c5"},
+    {{100000, 4}, "69c0845763c78ee07452a8c5b6c1afffed8cd2fc"},
 };
 
 void CreateDataSources(benchmark::State& state)
@@ -55,6 +56,7 @@ void CreateDataSources(benchmark::State& state)
     if (expected == kExpectedTables.end()) {
         std::fprintf(stderr, "tables of %d entries, %d teams left: %s\n", entries, teamsLeft, digest.constData());
     } else if (expected->second != digest) {
+        std::fprintf(stderr, "tables of %d entries, %d teams left: %s\n", entries, teamsLeft, digest.constData());
         state.SkipWithError("the tables differ from those of the plain build");
         return;
     }

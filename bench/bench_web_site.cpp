@@ -42,12 +42,13 @@ bool BracketPagesMatch(OpenedPool& opened, const QString& folder)
 }
 
 // The digest of the whole site (DigestOfFolder) as the site was written before its pages were
-// made in one buffer, by entries and teams left.
+// made in one buffer, by entries and teams left; at 4 teams left, with each what-if row's best
+// score that of its own outcome.
 const std::map<std::pair<int, int>, QByteArray> kExpectedSites = {
     {{1000, 17}, "b7bc20a74f42a43bc7e190b4b609c93c1d13bca2"},
     {{10000, 17}, "7c5b6379a6ba91049498115c050370c2d1fa4e14"},
-    {{1000, 4}, "de81917ddbd93f526f372983ee1171aa219ed343"},
-    {{10000, 4}, "95b7b2a56b6a8e41cac6a4bb3594f97af3a23934"},
+    {{1000, 4}, "3e03a1962dbf455af95f699f6e2c51d9b75065e4"},
+    {{10000, 4}, "af4e15dde1822f627df7df5ed372ee5c943cc269"},
 };
 
 // The bytes of the what-if pages among the site's files.
@@ -97,6 +98,8 @@ void CreateAllWebReports(benchmark::State& state)
         std::fprintf(stderr, "site of %d entries, %d teams left: %s\n", entries, teamsLeft,
                      written.digest.constData());
     } else if (expected->second != written.digest) {
+        std::fprintf(stderr, "site of %d entries, %d teams left: %s\n", entries, teamsLeft,
+                     written.digest.constData());
         state.SkipWithError("the site differs from the one written before");
         return;
     }
