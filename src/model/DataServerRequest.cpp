@@ -6,12 +6,12 @@
 #include "model/Globals.h"
 #include "model/ServerText.h"
 
-#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSslSocket>
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <chrono>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -44,10 +44,8 @@ QString serverName(const QUrl& url)
 
 qint64 steadyClock()
 {
-    static QElapsedTimer started;
-    if (!started.isValid())
-        started.start();
-    return started.elapsed();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // A transfer coding or content coding that leaves the bytes as they are.

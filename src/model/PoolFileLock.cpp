@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSysInfo>
@@ -138,29 +137,6 @@ bool sameItem(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// What this copy has seen of each lock it found held: how it looked, and since when.
-struct LockSighting
-{
-    QByteArray look;
-    QDateTime since;
-};
-
-QHash<QString, LockSighting>& lockSightings()
-{
-    static QHash<QString, LockSighting> seen;
-    return seen;
-}
-
-// How long this copy has seen the lock at path look as it looks now: a lock that changes, or is
-// made anew, starts again from nothing.
-milliseconds seenUnchanged(const QString& path, const QByteArray& look, const QDateTime& now)
-{
-    LockSighting& seen = lockSightings()[path];
-    if (seen.look != look || !seen.since.isValid())
-        seen = {look, now};
-    return milliseconds(std::max<qint64>(0, seen.since.msecsTo(now)));
-}
-
 QByteArray lookOf(const struct stat& item, const QByteArray& text)
 {
     return QByteArray::number(qulonglong(item.st_dev)) + ':' + QByteArray::number(qulonglong(item.st_ino)) +
@@ -176,8 +152,8 @@ PoolFileLock::PlacingHook& placingHook()
 
 } // namespace
 
-PoolFileLock::PoolFileLock(const FolderItem& poolFile, Purpose purpose, Clock clock)
-    : m_path(LockPath(poolFile, purpose)), m_purpose(purpose), m_clock(std::move(clock))
+PoolFileLock::PoolFileLock(const FolderItem& poolFile, Purpose purpose, Sightings& seen, Clock clock)
+    : m_path(LockPath(poolFile, purpose)), m_purpose(purpose), m_seen(seen), m_clock(std::move(clock))
 {
     if (!m_clock)
         m_clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -269,7 +245,7 @@ PoolFileLock::Placed PoolFileLock::place()
     ::unlink(staged.constData());
     if (linked == 0) {
         m_handle = fd;
-        lockSightings().remove(m_path);
+        m_seen.m_seen.remove(m_path);
         return Placed::Yes;
     }
     ::close(fd);
@@ -301,7 +277,7 @@ PoolFileLock::Placed PoolFileLock::placeWithoutLink(const QByteArray& details)
         return Placed::Failed;
     }
     m_handle = fd;
-    lockSightings().remove(m_path);
+    m_seen.m_seen.remove(m_path);
     return Placed::Yes;
 }
 
@@ -332,8 +308,14 @@ PoolFileLock::Holder PoolFileLock::judge()
             ::close(fd);
     });
 
+    // How long this copy has seen the lock look as it looks now: a lock that changes, or is made
+    // anew, starts again from nothing.
     const QDateTime now = m_clock();
-    const milliseconds seen = seenUnchanged(m_path, lookOf(item, text), now);
+    const QByteArray look = lookOf(item, text);
+    Sightings::Sighting& sighting = m_seen.m_seen[m_path];
+    if (sighting.look != look || !sighting.since.isValid())
+        sighting = {look, now};
+    const milliseconds seen(std::max<qint64>(0, sighting.since.msecsTo(now)));
     const std::optional<LockOwner> owner = readLockOwner(text);
     bool stale = false;
     if (owner && onThisMachine(*owner)) {
@@ -366,7 +348,7 @@ PoolFileLock::Holder PoolFileLock::judge()
         return Holder::Live;
     if (::unlink(path.constData()) != 0 && errno != ENOENT)
         return Holder::Live;
-    lockSightings().remove(m_path);
+    m_seen.m_seen.remove(m_path);
     return Holder::Removed;
 }
 

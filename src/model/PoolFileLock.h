@@ -12,7 +12,9 @@
 
 #include "model/FileClass.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <chrono>
@@ -25,7 +27,21 @@ public:
     // The time by which this copy judges how long it has seen another copy's lock unchanged.
     using Clock = std::function<QDateTime()>;
 
-    PoolFileLock(const FolderItem& poolFile, Purpose purpose, Clock clock = {});
+    // What a copy has seen of other copies' locks: how each looked, and since when. Another
+    // machine's lock ages only while it is seen unchanged, over every attempt to take it, so
+    // whoever takes a pool's locks one after another (its document) keeps one of these as long.
+    class Sightings
+    {
+        friend class PoolFileLock;
+        struct Sighting
+        {
+            QByteArray look;
+            QDateTime since;
+        };
+        QHash<QString, Sighting> m_seen;
+    };
+
+    PoolFileLock(const FolderItem& poolFile, Purpose purpose, Sightings& seen, Clock clock = {});
     ~PoolFileLock();
     PoolFileLock(const PoolFileLock&) = delete;
     PoolFileLock& operator=(const PoolFileLock&) = delete;
@@ -62,6 +78,7 @@ private:
 
     QString m_path;
     Purpose m_purpose;
+    Sightings& m_seen;
     Clock m_clock;
     int m_handle = -1;
 };

@@ -74,7 +74,7 @@ bool PoolDocument::OpenPoolFile(const FolderItem& file)
 
 bool PoolDocument::OpenFileInWindow(const FolderItem& file)
 {
-    auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open, m_clock);
+    auto marker = std::make_unique<PoolFileLock>(file, PoolFileLock::Purpose::Open, m_lockSightings, m_clock);
     if (!MayOpenBesideAnotherCopy(file, *marker))
         return false;
     const OpenResult result = OpenFileData(file);

@@ -15,6 +15,7 @@
 #include "model/EntryClass.h"
 #include "model/FileCipher.h"
 #include "model/FileClass.h"
+#include "model/PoolFileLock.h"
 #include "model/PoolSettingsAccess.h"
 #include "model/PoolSecrets.h"
 #include "model/TeamClass.h"
@@ -38,7 +39,6 @@
 
 struct ListBoxContents;
 struct PoolKey;
-class PoolFileLock;
 class PoolWindowView;
 class ScoreCheckpoint;
 class ScoringSystemClass;
@@ -656,6 +656,8 @@ private:
     OutcomeRun m_outcomes{*this};
     // The pool file as this pool last read or wrote it.
     FileCipher::FileStamp m_onDisk;
+    // What this pool has seen of other copies' locks on its files, across its saves and opens.
+    PoolFileLock::Sightings m_lockSightings;
     // Held while the pool is open, so other copies of the program know of it.
     std::unique_ptr<PoolFileLock> m_openLock;
     std::chrono::milliseconds m_saveLockWait{10000};

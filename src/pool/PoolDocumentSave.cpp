@@ -74,7 +74,8 @@ bool PoolDocument::SaveFileAs()
         HarborvaleGlobals::DefaultFileDirectorySet(FolderItem(chosen.absolutePath()));
         RecentFilesMgr::Add(chosen);
         if (!sameFile(previous, chosen)) {
-            auto marker = std::make_unique<PoolFileLock>(chosen, PoolFileLock::Purpose::Open, m_clock);
+            auto marker =
+                std::make_unique<PoolFileLock>(chosen, PoolFileLock::Purpose::Open, m_lockSightings, m_clock);
             marker->lock(std::chrono::milliseconds(0));
             KeepOpenLock(std::move(marker));
         }
@@ -97,7 +98,7 @@ bool PoolDocument::SaveFile(const FolderItem& file)
             return false;
         // The check that the file is the one this pool read and the write that replaces it are
         // one step for every copy of the program: none can save in between.
-        PoolFileLock saving(file, PoolFileLock::Purpose::Save, m_clock);
+        PoolFileLock saving(file, PoolFileLock::Purpose::Save, m_lockSightings, m_clock);
         if (!LockForSave(saving, file))
             return false;
         bool saveElsewhere = false;

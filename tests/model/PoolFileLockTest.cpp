@@ -38,7 +38,7 @@ class PoolFileLockTest : public ::testing::Test
 protected:
     QString path(const QString& relative) const { return folder.filePath(relative); }
 
-    // A pool file; its name is new to this run, so no lock of it has been seen before.
+    // A pool file; its name is new to the test, so no lock of it has been seen before.
     FolderItem pool(const QString& name)
     {
         const QString file = path(name);
@@ -60,16 +60,16 @@ protected:
         ASSERT_TRUE(out.setFileTime(modified, QFileDevice::FileModificationTime));
     }
 
-    // One attempt, with no wait, at the time given.
-    static Outcome lockAt(const FolderItem& file, Purpose purpose, const QDateTime& now,
-                          std::optional<PoolFileLock>* kept = nullptr)
+    // One attempt of this copy, with no wait, at the time given.
+    Outcome lockAt(const FolderItem& file, Purpose purpose, const QDateTime& now,
+                   std::optional<PoolFileLock>* kept = nullptr)
     {
         const auto clock = [now] { return now; };
         if (kept) {
-            kept->emplace(file, purpose, clock);
+            kept->emplace(file, purpose, seen, clock);
             return (*kept)->lock(0ms);
         }
-        PoolFileLock lock(file, purpose, clock);
+        PoolFileLock lock(file, purpose, seen, clock);
         return lock.lock(0ms);
     }
 
@@ -80,6 +80,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // What this copy has seen of the locks, over the attempts of a test.
+    PoolFileLock::Sightings seen;
 };
 
 // Its clock, not the date on its lock, tells how long another machine's save has held it: this
@@ -193,7 +195,7 @@ TEST_F(PoolFileLockTest, ALockAppearsWholeAndGoesOnlyAsItsOwners)
         EXPECT_EQ(purpose, Purpose::Save);
         EXPECT_FALSE(QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink());
     });
-    PoolFileLock lock(file, Purpose::Save);
+    PoolFileLock lock(file, Purpose::Save, seen);
     EXPECT_EQ(lock.lock(0ms), Outcome::Locked);
     PoolFileLock::installPlacingHook(previous);
     EXPECT_EQ(placing, 1);
@@ -206,7 +208,7 @@ TEST_F(PoolFileLockTest, ALockAppearsWholeAndGoesOnlyAsItsOwners)
               QStringList({QStringLiteral(".whole.hvl.saving"), QStringLiteral("whole.hvl")}));
 
     // This copy holds it already.
-    PoolFileLock again(file, Purpose::Save);
+    PoolFileLock again(file, Purpose::Save, seen);
     EXPECT_EQ(again.lock(0ms), Outcome::Unavailable);
 
     // Another copy found it stale and put its own in place: that one stays.
@@ -252,12 +254,12 @@ TEST_F(PoolFileLockTest, ALockWhoseNameIsTooLongIsNotMade)
 {
     const FolderItem file = pool(QString(244, QLatin1Char('a')) + QStringLiteral(".hvl"));
     ASSERT_EQ(QFile::encodeName(file.fileName()).size(), 248);
-    PoolFileLock saving(file, Purpose::Save);
+    PoolFileLock saving(file, Purpose::Save, seen);
     EXPECT_EQ(saving.lock(0ms), Outcome::NameTooLong);
     EXPECT_FALSE(saving.isLocked());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file.fileName()});
     // The open lock's name is one byte shorter, and fits.
-    PoolFileLock open(file, Purpose::Open);
+    PoolFileLock open(file, Purpose::Open, seen);
     EXPECT_EQ(open.lock(0ms), Outcome::Locked);
 }
 

@@ -274,24 +274,24 @@ TEST_F(WebFormTest, EachForgingPostMailsOneEntryWithThePostersOwnPicksAndLeadsOn
 class SendMailScriptTest : public WebFormTest
 {
 protected:
-    // Null, after a test failure, when it does not run.
-    std::unique_ptr<PhpServer> serveScript(const QString& php)
+    void SetUp() override
     {
+        WebFormTest::SetUp();
+        QString php;
+        HV_SKIP_WITHOUT_PHP(php);
         choices.method = WebEntryFormChoices::Advanced;
         choices.email = QStringLiteral("boss@example.com");
-        EXPECT_TRUE(WebEntryFormFiles::WriteForWebHost(FolderItem(path("send.php")), builder().PHPscript(), nullptr));
-        auto server = std::make_unique<PhpServer>(php, folder.path());
-        EXPECT_NE(server->port(), 0) << server->errors().toStdString();
-        return server->port() != 0 ? std::move(server) : nullptr;
+        ASSERT_TRUE(
+            WebEntryFormFiles::WriteForWebHost(FolderItem(path("send.php")), builder().PHPscript(), nullptr));
+        served = std::make_unique<PhpServer>(php, folder.path());
+        ASSERT_NE(served->port(), 0) << served->errors().toStdString();
     }
+
+    std::unique_ptr<PhpServer> served;
 };
 
 TEST_F(SendMailScriptTest, EveryPostGivesOneEntryWithItsOwnPicksFromTheMailFileAndFromItsVisibleText)
 {
-    QString php;
-    HV_SKIP_WITHOUT_PHP(php);
-    const std::unique_ptr<PhpServer> served = serveScript(php);
-    ASSERT_TRUE(served);
     PhpServer& server = *served;
 
     QList<QPair<QString, QByteArray>> posts = postsIn(HV_WEBFORM_TEST_DIR "/data/hostile-webentry-posts.txt");
@@ -345,10 +345,6 @@ TEST_F(SendMailScriptTest, EveryPostGivesOneEntryWithItsOwnPicksFromTheMailFileA
 
 TEST_F(SendMailScriptTest, TheScriptsBlockHoldsNoTagOrEndOfAnotherFieldAndNoReplyToForACodeLikeAddress)
 {
-    QString php;
-    HV_SKIP_WITHOUT_PHP(php);
-    const std::unique_ptr<PhpServer> served = serveScript(php);
-    ASSERT_TRUE(served);
     PhpServer& server = *served;
 
     // The mailed block as the script wrote it, not as the pool's reader makes it out.
@@ -384,10 +380,6 @@ TEST_F(SendMailScriptTest, TheScriptsBlockHoldsNoTagOrEndOfAnotherFieldAndNoRepl
 
 TEST_F(SendMailScriptTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)
 {
-    QString php;
-    HV_SKIP_WITHOUT_PHP(php);
-    const std::unique_ptr<PhpServer> served = serveScript(php);
-    ASSERT_TRUE(served);
     PhpServer& server = *served;
 
     const QString name = QString::fromUtf8("Zo\xc3\xab ") + QString(100000, 'N');

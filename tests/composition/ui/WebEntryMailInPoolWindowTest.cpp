@@ -23,6 +23,16 @@ namespace {
 class WebEntryMailInPoolWindowTest : public PoolDocumentTest
 {
 protected:
+    // A pool window on Ann's pool, and the send-mail script written for it, served by php -S.
+    void SetUp() override
+    {
+        PoolDocumentTest::SetUp();
+        QString php;
+        HV_SKIP_WITHOUT_PHP(php);
+        served = openPoolAndServeScript(php);
+        ASSERT_TRUE(served);
+    }
+
     void TearDown() override
     {
         messages.setDefaultAnswer(MessageDialog::Button::Alternate);
@@ -69,17 +79,13 @@ protected:
     PoolWindowParts parts = ApplicationPoolWindowParts();
     ScriptedChoosers choosers;
     QPointer<wMainWin> window;
+    std::unique_ptr<PhpServer> served;
 };
 
 } // namespace
 
 TEST_F(WebEntryMailInPoolWindowTest, TheMailedEntryIsAddedSelectedWithItsPicks)
 {
-    const QString php = phpExecutable();
-    if (php.isEmpty())
-        GTEST_SKIP() << "php-cli is not installed on this machine: the send-mail script was not run";
-    const std::unique_ptr<PhpServer> served = openPoolAndServeScript(php);
-    ASSERT_TRUE(served);
     PhpServer& server = *served;
 
     const QStringList picks = bracketPicks();
@@ -117,11 +123,6 @@ TEST_F(WebEntryMailInPoolWindowTest, TheMailedEntryIsAddedSelectedWithItsPicks)
 
 TEST_F(WebEntryMailInPoolWindowTest, AForgingPostIsOneEntryWithItsOwnPicksByTheMailFileAndByPastingWhatTheMailShows)
 {
-    const QString php = phpExecutable();
-    if (php.isEmpty())
-        GTEST_SKIP() << "php-cli is not installed on this machine: the send-mail script was not run";
-    const std::unique_ptr<PhpServer> served = openPoolAndServeScript(php);
-    ASSERT_TRUE(served);
     PhpServer& server = *served;
 
     // The address forges a block in the Reply-To header; the information field forges the end of
