@@ -166,6 +166,7 @@ private:
     qint64 m_deadline = -1; // by m_clock; -1: none
     bool m_connected = false; // the connection (to the server, or to the proxy) was made
     bool m_reset = false;     // the connection ended in a reset
+    bool m_closeNotified = false; // the server ended its TLS session with close_notify
     int m_watch = -1; // a second descriptor of the connection, to read how it ended once the socket has let go
     QString m_server;
     int m_timeoutMs = 0;

@@ -263,6 +263,7 @@ void Request::Send()
     m_answer.emplace(kMostAnswerBytes);
     m_connected = false;
     m_reset = false;
+    m_closeNotified = false;
     const bool tls = secure(m_url);
     const bool viaProxy = m_proxy.type() == QNetworkProxy::HttpProxy;
     // A plain address goes to the proxy whole; a secure one through a tunnel the proxy opens.
@@ -280,6 +281,12 @@ void Request::Send()
         // Reached once connected, though the request waits for the handshake.
         connect(ssl, &QAbstractSocket::connected, this, [this] { m_connected = true; });
         connect(ssl, &QSslSocket::encrypted, this, &Request::Connected);
+        // The server's close_notify says its answer is whole, whatever comes after it: its
+        // connection's close may come late, after this side has hung up, or as a reset.
+        connect(ssl, &QSslSocket::alertReceived, this, [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+            if (type == QSsl::AlertType::CloseNotify)
+                m_closeNotified = true;
+        });
         ssl->connectToHostEncrypted(m_url.host(), portOf(m_url));
     } else {
         connect(socket, &QAbstractSocket::connected, this, &Request::Connected);
@@ -348,8 +355,9 @@ void Request::Closed()
     Readable();
     if (!m_socket || !m_answer)
         return;
-    // An answer framed by the connection's end is whole only when the server closed it.
-    if (EndedOrderly()) {
+    // An answer framed by the connection's end is whole only when the server ended it: over TLS
+    // by its close_notify, otherwise by its close, never by a reset.
+    if (m_closeNotified || EndedOrderly()) {
         m_answer->Closed();
     } else {
         m_reset = true;

@@ -84,8 +84,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
                          PendingSync* later = nullptr);
 // Removes from the folder the new copies that writes with later left beside their targets when
 // the program writing them ended before it could rename them (it was killed, or the machine
-// stopped): files named target + "." + process ID + "-" + a number, whose target's name ends in
-// one of the endings, unless that process is another program still running.
+// stopped): files named target + ".hvwrite-" + process ID + "-" + a number, whose target's name
+// ends in one of the endings, unless that process is another program still running. Files of any
+// other name stay, a user's own copies among them.
 void RemoveAbandonedWrites(const QString& folder, const QStringList& targetEndings);
 
 // A new file written in pieces beside the target and put in its place at once by Commit, on

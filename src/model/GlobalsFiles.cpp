@@ -62,6 +62,11 @@ WriteFailure failureOfCode(int code)
     return full ? WriteFailure::DiskFull : WriteFailure::Other;
 }
 
+// What the new copies beside their targets are named with, after the target's name and before the
+// process ID and a number: a mark no user would type, so that clearing a killed write's copies never
+// takes a user's own dated copy ("Standings.htm.2024-01").
+constexpr char kCopyMark[] = ".hvwrite-";
+
 // The new copy beside the target, renamed over it without waiting for the disk: its data is on
 // its way there, and kept is the file, still open, for the job to wait for with its other files
 // (-1 when it is on disk already). A target that exists keeps its permissions.
@@ -79,7 +84,7 @@ bool writeBesideUnsynced(const QString& path, const QByteArray& bytes, WriteFail
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + '.' + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(counter++);
+        temp = target + kCopyMark + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(counter++);
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -166,8 +171,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteFail
 
 void RemoveAbandonedWrites(const QString& folder, const QStringList& targetEndings)
 {
-    // The names writeBesideUnsynced gives its new copies: target.pid-n.
-    static const QRegularExpression copyName(QStringLiteral("^(.+)\\.([0-9]{1,9})-[0-9]+$"));
+    // The names writeBesideUnsynced gives its new copies: target.hvwrite-pid-n. Only those are
+    // ours: any other name is a file of the user's, whatever digits it ends in.
+    static const QRegularExpression copyName(QLatin1String("^(.+)") +
+                                             QRegularExpression::escape(QLatin1String(kCopyMark)) +
+                                             QLatin1String("([0-9]{1,9})-[0-9]+$"));
     const QDir dir(folder);
     const qint64 own = qint64(::getpid());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted)) {

@@ -39,6 +39,9 @@ public:
         QString version = QString();
         QMap<QString, QString> headers = {};
         bool endlessHead = false;
+        // Over HTTPS: the TLS session's close_notify after what is sent, the connection closed
+        // only once the client has hung up.
+        bool closeNotify = false;
     };
     static constexpr int kUnframed = -1;
     using Fixtures = QMap<QString, Fixture>;
@@ -110,6 +113,8 @@ private:
                 fixture.insert(QStringLiteral("trickle"), it->trickle);
             if (it->reset)
                 fixture.insert(QStringLiteral("reset"), true);
+            if (it->closeNotify)
+                fixture.insert(QStringLiteral("closeNotify"), true);
             if (!it->version.isEmpty())
                 fixture.insert(QStringLiteral("version"), it->version);
             if (!it->headers.isEmpty()) {

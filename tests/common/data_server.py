@@ -11,6 +11,9 @@ only that many bytes of it and then closes the connection (before the last chunk
 "announce" gives that Content-Length whatever is sent, and keeps the connection open after it
 until the client hangs up; "trickle" then sends one more byte every that many seconds until the
 client hangs up; "reset" ends the connection with a reset (no orderly close) after what is sent;
+"closeNotify" (HTTPS only) ends the TLS session with its close_notify after what is sent and
+closes the connection itself only once the client has hung up, as a server whose close comes
+late;
 "version" names the status line's HTTP version ("HTTP/1.1" unless told); "headers" adds header
 fields, a "Transfer-Encoding" among them naming the codings of a chunked body; "endlessHead"
 sends header fields without end. Such an answer ends with a record of how many bytes went out ("sent")
@@ -22,7 +25,9 @@ certificate chain (test_certificates.py): the server then speaks HTTPS. It stops
 standard input closes: when the test ends it, or the test itself ends however it ends."""
 import http.server
 import json
+import select
 import socket
+import ssl
 import struct
 import sys
 import threading
@@ -123,6 +128,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     pass
         except (BrokenPipeError, ConnectionResetError):
             pass
+        if fixture.get("closeNotify"):
+            self.notify_close()
         if fixture.get("reset"):
             # Closed with no lingering: the peer gets a reset, never the close of a sender that is done.
             self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
@@ -133,14 +140,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
             print(json.dumps({"path": self.path, "sent": sent, "secondsPast4MB": after}), flush=True)
         self.close_connection = True
 
+    def notify_close(self):
+        # The close_notify goes out at once; the client's own close_notify is not waited for.
+        connection = self.connection
+        try:
+            connection.setblocking(False)
+            connection.unwrap()
+        except (ssl.SSLWantReadError, ssl.SSLWantWriteError):
+            pass
+        except OSError:
+            return
+        # Whatever the client sends next (its close_notify, its close or a reset) says it is done.
+        select.select([connection], [], [])
+
     def answer(self):
         fixture = FIXTURES.get(urllib.parse.urlsplit(self.path).path)
         if fixture is not None:
             if fixture.get("stall"):
                 NEVER.wait()
                 return
-            framing = ("chunked", "unframed", "repeat", "cut", "announce", "trickle", "reset", "version", "headers",
-                       "endlessHead")
+            framing = ("chunked", "unframed", "repeat", "cut", "announce", "trickle", "reset", "closeNotify", "version",
+                       "headers", "endlessHead")
             if any(key in fixture for key in framing):
                 self.send_framed(fixture)
             else:
@@ -176,7 +196,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
 if len(sys.argv) > 4 and sys.argv[4]:
-    import ssl
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(sys.argv[4])
     server.socket = context.wrap_socket(server.socket, server_side=True)

@@ -292,6 +292,61 @@ TEST_F(DataServerTest, AnAnswerEndedByAResetIsCutShortEvenWithoutALength)
     }
 }
 
+// Over TLS an answer framed by the connection's end is whole once the server's close_notify has
+// come, even when its close comes only after this side has hung up; a reset before the
+// close_notify still cuts it short.
+TEST_F(DataServerTest, OverTlsTheCloseNotifyEndsAnAnswerFramedByTheConnectionsEnd)
+{
+    QTemporaryDir certificates;
+    ASSERT_TRUE(certificates.isValid());
+    const QString chain = LocalDataServer::MakeCertificates(certificates.path());
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificates(certificates.filePath(QStringLiteral("ca.pem")));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    // Larger than a TLS record, so the answer comes in several.
+    const QString results = QStringList(67, QStringLiteral("9")).join(QLatin1Char(',')) + QString(40000, QLatin1Char('r'));
+    LocalDataServer::Fixture notified{results, 200, false, LocalDataServer::kUnframed};
+    notified.version = QStringLiteral("HTTP/1.0");
+    notified.closeNotify = true;
+    LocalDataServer::Fixture reset = notified;
+    reset.closeNotify = false;
+    reset.reset = true;
+    LocalDataServer::Fixture closed = reset;
+    closed.reset = false;
+    const struct
+    {
+        const char* what;
+        LocalDataServer::Fixture fixture;
+        bool whole;
+    } cases[] = {{"close_notify, the close only after the client's", notified, true},
+                 {"a reset with no close_notify", reset, false},
+                 {"a close with no close_notify", closed, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalDataServer stand(QStringLiteral("error"), QStringLiteral("no such page"),
+                              LocalDataServer::Fixtures{{kPath, c.fixture}}, chain);
+        ASSERT_NE(stand.port(), 0);
+        useServer(QStringLiteral("https://localhost:%1").arg(stand.port()));
+        for (int round = 0; round < 5; ++round) {
+            for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))}) {
+                if (c.whole) {
+                    EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+                    EXPECT_EQ(reply.text, results);
+                    continue;
+                }
+                EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
+                EXPECT_TRUE(reply.text.isEmpty());
+                EXPECT_TRUE(reply.failure.endsWith(
+                    QLatin1String("reset the connection before the whole answer had come; what came was not used.")))
+                    << reply.failure.toStdString();
+            }
+        }
+    }
+    QSslConfiguration::setDefaultConfiguration(before);
+}
+
 TEST_F(DataServerTest, CodingsTheClientDoesNotUndoAreFailuresNeverAPage)
 {
     const QString body = QStringLiteral("\x1f\x8b raw bytes of a coding");

@@ -201,9 +201,10 @@ TEST_F(WebSiteBuilderTest, APoolWithoutItsBuiltInReportsIsToldToResetThemAndGets
 }
 
 // A build stopped in the middle of a page (killed) leaves the page's unfinished copy beside it,
-// named after the page, its process and a number. The next build clears those of programs no
-// longer running, and of this one, none of whose writes is open between two; a copy of a program
-// still running, and files of other names, stay.
+// named after the page, a mark of the program's, its process and a number. The next build clears
+// those of programs no longer running, and of this one, none of whose writes is open between two;
+// a copy of a program still running, and files of other names, stay: a user's own dated copies
+// among them, whatever digits they end in, also those of a process that has ended.
 TEST_F(WebSiteBuilderTest, TheUnfinishedCopiesOfAKilledBuildAreClearedByTheNext)
 {
     const auto sleeper = [](QProcess& child) {
@@ -220,12 +221,18 @@ TEST_F(WebSiteBuilderTest, TheUnfinishedCopiesOfAKilledBuildAreClearedByTheNext)
     ASSERT_GT(alive, 0);
     const qint64 own = QCoreApplication::applicationPid();
 
-    const QStringList left = {
-        QStringLiteral("bracket1.htm.%1-0").arg(gone), QStringLiteral("Bracket.htm.%1-3").arg(gone),
-        QStringLiteral("Standings.xml.%1-12").arg(gone), QStringLiteral("bracket2.htm.%1-7").arg(own)};
-    const QStringList others = {QStringLiteral("bracket3.htm.%1-1").arg(alive),
-                                QStringLiteral("notes.%1-5").arg(gone), QStringLiteral("bracket1.htm.old"),
-                                QStringLiteral("photo.htm.%1").arg(gone)};
+    const QStringList left = {QStringLiteral("bracket1.htm.hvwrite-%1-0").arg(gone),
+                              QStringLiteral("Bracket.htm.hvwrite-%1-3").arg(gone),
+                              QStringLiteral("Standings.xml.hvwrite-%1-12").arg(gone),
+                              QStringLiteral("bracket2.htm.hvwrite-%1-7").arg(own)};
+    const QStringList others = {QStringLiteral("bracket3.htm.hvwrite-%1-1").arg(alive),
+                                QStringLiteral("notes.hvwrite-%1-5").arg(gone),
+                                QStringLiteral("bracket1.htm.old"),
+                                QStringLiteral("photo.htm.%1").arg(gone),
+                                QStringLiteral("Standings.htm.2024-01"),
+                                QStringLiteral("results.xml.2023-12"),
+                                QStringLiteral("Week1_Final.htm.20240315-1"),
+                                QStringLiteral("bracket4.htm.%1-2").arg(gone)};
     for (const QString& name : left + others)
         write(path(name), "part of a page");
     checkOnly({});
