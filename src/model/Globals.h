@@ -211,6 +211,9 @@ bool LastErrorCodeIsValid(const QFileInfo& item);
 bool LastErrorCodeIsValid(const QFileInfo& item, int errorCode);
 // The name cut at its last ".": "a.b.hvl" gives "a.b", "name." gives "name".
 QString nameWithoutExtension(const QFileInfo& item);
+// The file a write to the item replaces or makes: the end of its symbolic links, also where that
+// file does not exist yet, as an atomic write follows them; the item itself when it is no link.
+QFileInfo EndOfLinks(const QFileInfo& item);
 
 // Files the user names to open or import come from anywhere. Only a regular file is read, links
 // followed: a pipe would wait for a writer for ever, and a device such as /dev/zero never ends

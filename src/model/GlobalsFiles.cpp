@@ -457,6 +457,17 @@ QString nameWithoutExtension(const QFileInfo& item)
     return lastDot < 0 ? name : name.left(lastDot);
 }
 
+QFileInfo EndOfLinks(const QFileInfo& item)
+{
+    if (item.filePath().isEmpty())
+        return item;
+    // Fresh, whatever the item saw of the disk before. The system's own limit ends a loop.
+    QFileInfo end(item.absoluteFilePath());
+    for (int depth = 0; depth < 40 && end.isSymLink(); ++depth)
+        end.setFile(end.symLinkTarget());
+    return end;
+}
+
 namespace {
 
 // What a file's status refuses: another kind than a regular file, or a size past the limit.

@@ -1,11 +1,13 @@
 #include "model/PoolFileLock.h"
 
+#include "model/Globals.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QScopeGuard>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 
@@ -144,6 +146,83 @@ QByteArray lookOf(const struct stat& item, const QByteArray& text)
            QByteArray::number(qlonglong(item.st_mtime)) + '\n' + text;
 }
 
+// A lock file or side file as found: opened neither through a link nor waiting on a pipe, and its
+// details read when it is a regular file.
+class FoundFile
+{
+public:
+    explicit FoundFile(const QByteArray& path)
+    {
+        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (m_fd >= 0) {
+            if (::fstat(m_fd, &item) == 0 && S_ISREG(item.st_mode)) {
+                text.resize(4096);
+                const ssize_t n = ::read(m_fd, text.data(), size_t(text.size()));
+                text.resize(std::max<ssize_t>(n, 0));
+                readable = n >= 0;
+            }
+        } else if (errno == ENOENT) {
+            gone = true;
+        } else if (::lstat(path.constData(), &item) != 0) {
+            gone = errno == ENOENT;
+            unknown = !gone;
+        }
+    }
+    ~FoundFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FoundFile(const FoundFile&) = delete;
+    FoundFile& operator=(const FoundFile&) = delete;
+
+    enum class Removal { Removed, Gone, Kept };
+    // Removes the file only while it is still the one found and no copy keeps it flocked: a live
+    // owner does, wherever the file system shares flocks.
+    Removal removeUnheld(const QByteArray& path) const
+    {
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            return Removal::Kept;
+        struct stat there
+        {
+        };
+        if (::lstat(path.constData(), &there) != 0)
+            return Removal::Gone;
+        if (!sameItem(item, there))
+            return Removal::Kept;
+        if (::unlink(path.constData()) != 0 && errno != ENOENT)
+            return Removal::Kept;
+        return Removal::Removed;
+    }
+
+    struct stat item
+    {
+    };
+    QByteArray text;
+    bool readable = false; // a regular file whose details were read
+    bool gone = false;     // nothing there
+    bool unknown = false;  // something there that cannot be looked at
+
+private:
+    int m_fd = -1;
+};
+
+// How old a file is by its date at the time given; nothing when its date lies ahead.
+milliseconds ageAt(const struct stat& item, const QDateTime& now)
+{
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(qint64(item.st_mtime), Qt::UTC);
+    return made <= now ? milliseconds(made.msecsTo(now)) : milliseconds(0);
+}
+
+// The side files' names, under which a lock's details are written before they are linked into
+// place: the prefix and a number, never a "." (which every lock's name holds).
+const QString kSidePrefix = QStringLiteral(".hvlock-");
+
+bool isSideFileName(const QString& name)
+{
+    return name.startsWith(kSidePrefix) && name.indexOf(QLatin1Char('.'), kSidePrefix.size()) < 0;
+}
+
 PoolFileLock::PlacingHook& placingHook()
 {
     static PoolFileLock::PlacingHook hook;
@@ -168,6 +247,7 @@ PoolFileLock::Outcome PoolFileLock::lock(milliseconds wait)
 {
     if (isLocked())
         return Outcome::Locked;
+    removeLapsedSideFiles();
     const QDeadlineTimer deadline(wait);
     int pause = 20;
     for (;;) {
@@ -227,7 +307,8 @@ PoolFileLock::Placed PoolFileLock::place()
     QByteArray staged;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
-        staged = folder + "/.hvlock-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        staged = folder + '/' + QFile::encodeName(kSidePrefix) +
+                 QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         // Readable by others as the user's file mask allows: other copies judge the lock by its details.
         fd = ::open(staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
@@ -284,81 +365,102 @@ PoolFileLock::Placed PoolFileLock::placeWithoutLink(const QByteArray& details)
 PoolFileLock::Holder PoolFileLock::judge()
 {
     const QByteArray path = QFile::encodeName(m_path);
-    struct stat item
-    {
-    };
-    QByteArray text;
-    bool readable = false;
     // Neither a link nor a pipe is followed or waited on: such a lock is judged as found.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd >= 0) {
-        if (::fstat(fd, &item) == 0 && S_ISREG(item.st_mode)) {
-            text.resize(4096);
-            const ssize_t n = ::read(fd, text.data(), size_t(text.size()));
-            text.resize(std::max<ssize_t>(n, 0));
-            readable = n >= 0;
-        }
-    } else if (errno == ENOENT) {
+    const FoundFile found(path);
+    if (found.gone)
         return Holder::Gone;
-    } else if (::lstat(path.constData(), &item) != 0) {
-        return errno == ENOENT ? Holder::Gone : Holder::Live;
-    }
-    const auto closeFd = qScopeGuard([fd] {
-        if (fd >= 0)
-            ::close(fd);
-    });
+    if (found.unknown)
+        return Holder::Live;
 
-    // How long this copy has seen the lock look as it looks now: a lock that changes, or is made
-    // anew, starts again from nothing.
     const QDateTime now = m_clock();
-    const QByteArray look = lookOf(item, text);
-    Sightings::Sighting& sighting = m_seen.m_seen[m_path];
-    if (sighting.look != look || !sighting.since.isValid())
-        sighting = {look, now};
-    const milliseconds seen(std::max<qint64>(0, sighting.since.msecsTo(now)));
-    const std::optional<LockOwner> owner = readLockOwner(text);
+    const milliseconds seen = seenFor(m_path, lookOf(found.item, found.text), now);
+    const std::optional<LockOwner> owner = readLockOwner(found.text);
     bool stale = false;
     if (owner && onThisMachine(*owner)) {
         if (owner->pid == QCoreApplication::applicationPid() && ownerRuns(*owner))
             return Holder::ThisCopy;
         stale = !ownerRuns(*owner);
-    } else if (owner || !readable) {
+    } else if (owner || !found.readable) {
         // Another machine's, or one this user may not read: its clock and its date say nothing
         // here, only how long this copy has seen it as it is.
         stale = m_purpose == Purpose::Save && seen >= kStaleForeignSave;
     } else {
-        const QDateTime made = QDateTime::fromSecsSinceEpoch(qint64(item.st_mtime), Qt::UTC);
-        const milliseconds age = made <= now ? milliseconds(made.msecsTo(now)) : milliseconds(0);
-        stale = std::max(seen, age) >= kStaleOwnerless;
+        stale = std::max(seen, ageAt(found.item, now)) >= kStaleOwnerless;
     }
     if (!stale)
         return Holder::Live;
 
-    // A live owner keeps its lock flocked, wherever the file system shares flocks: then it is not
-    // stale after all.
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    switch (found.removeUnheld(path)) {
+    case FoundFile::Removal::Kept:
         return Holder::Live;
-    // Removed only while it is still the lock judged.
-    struct stat there
-    {
-    };
-    if (::lstat(path.constData(), &there) != 0)
+    case FoundFile::Removal::Gone:
         return Holder::Gone;
-    if (!sameItem(item, there))
-        return Holder::Live;
-    if (::unlink(path.constData()) != 0 && errno != ENOENT)
-        return Holder::Live;
+    case FoundFile::Removal::Removed:
+        break;
+    }
     m_seen.m_seen.remove(m_path);
     return Holder::Removed;
+}
+
+// How long this copy has seen the file look as it looks now: one that changes, or is made anew,
+// starts again from nothing.
+milliseconds PoolFileLock::seenFor(const QString& path, const QByteArray& look, const QDateTime& now)
+{
+    Sightings::Sighting& sighting = m_seen.m_seen[path];
+    if (sighting.look != look || !sighting.since.isValid())
+        sighting = {look, now};
+    return milliseconds(std::max<qint64>(0, sighting.since.msecsTo(now)));
+}
+
+// A copy that ends between writing its details and linking them into place leaves their side
+// file behind, which no later lock would ever take; the lock's folder is cleared of those whose
+// owner is gone by the rules of the locks: a copy on this machine that no longer runs, or details
+// that name no owner and have lapsed. Another machine's, or one this user may not read, stays.
+void PoolFileLock::removeLapsedSideFiles()
+{
+    const QDir folder = QFileInfo(m_path).absoluteDir();
+    const QStringList names = folder.entryList({kSidePrefix + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    QSet<QString> ownerless;
+    for (const QString& name : names) {
+        if (!isSideFileName(name))
+            continue;
+        const QString side = folder.filePath(name);
+        const QByteArray path = QFile::encodeName(side);
+        const FoundFile found(path);
+        if (!found.readable)
+            continue;
+        const std::optional<LockOwner> owner = readLockOwner(found.text);
+        bool lapsed = false;
+        if (owner) {
+            lapsed = onThisMachine(*owner) && !ownerRuns(*owner);
+        } else {
+            // One just made names its owner a moment later.
+            const QDateTime now = m_clock();
+            const milliseconds seen = seenFor(side, lookOf(found.item, found.text), now);
+            lapsed = std::max(seen, ageAt(found.item, now)) >= kStaleOwnerless;
+            if (!lapsed)
+                ownerless.insert(side);
+        }
+        if (lapsed)
+            found.removeUnheld(path);
+    }
+    // Only the side files still waiting to name an owner are kept in sight.
+    for (auto it = m_seen.m_seen.begin(); it != m_seen.m_seen.end();) {
+        const QFileInfo sighted(it.key());
+        if (sighted.path() == folder.path() && isSideFileName(sighted.fileName()) &&
+            !ownerless.contains(it.key()))
+            it = m_seen.m_seen.erase(it);
+        else
+            ++it;
+    }
 }
 
 QString PoolFileLock::LockPath(const FolderItem& poolFile, Purpose purpose)
 {
     // The file a save writes: the end of the links, in its folder's real path, so that every way
     // of reaching the pool names one lock.
-    QFileInfo file(poolFile.absoluteFilePath());
-    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
+    const QFileInfo file = Globals::EndOfLinks(poolFile);
     const QString canonicalFolder = QDir(file.absolutePath()).canonicalPath();
     const QDir folder(canonicalFolder.isEmpty() ? QDir::cleanPath(file.absolutePath()) : canonicalFolder);
     const QString suffix = purpose == Purpose::Open ? QStringLiteral(".open") : QStringLiteral(".saving");

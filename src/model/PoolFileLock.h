@@ -8,7 +8,8 @@
 // owner's details are written under a name of their own and then linked into place. A lock left
 // by a copy that has ended (or crashed) on this machine counts for nothing; one that names no
 // owner lapses once it is a few seconds old; a save lock of another machine lapses once this copy
-// has seen it unchanged for ten minutes, whatever that machine's clock says.
+// has seen it unchanged for ten minutes, whatever that machine's clock says. The side files that
+// copies which ended in the middle of taking a lock left are removed by the rules of the locks.
 
 #include "model/FileClass.h"
 
@@ -75,6 +76,9 @@ private:
     Placed placeWithoutLink(const QByteArray& details);
     // Who holds the lock in place; a stale one is removed.
     Holder judge();
+    std::chrono::milliseconds seenFor(const QString& path, const QByteArray& look, const QDateTime& now);
+    // Removes the side files of copies that are gone from the lock's folder.
+    void removeLapsedSideFiles();
 
     QString m_path;
     Purpose m_purpose;

@@ -87,14 +87,17 @@ bool PoolDocument::SaveFile(const FolderItem& file)
 {
     try {
         CopyStateIntoStore();
-        if (!writeable(file)) {
+        // A save through a link writes the file it leads to, also one not written yet: that file
+        // is the one judged.
+        const FolderItem target = Globals::EndOfLinks(file);
+        if (!writeable(target)) {
             MessageSeam::inform(
                 QStringLiteral("File does not exist or file is not writeable.\n\nyou will need to "
                                "resave the file to another location."),
                 parentWindow());
             return SaveFileAs();
         }
-        if (!Globals::LastErrorCodeIsValid(file))
+        if (!Globals::LastErrorCodeIsValid(target))
             return false;
         // The check that the file is the one this pool read and the write that replaces it are
         // one step for every copy of the program: none can save in between.

@@ -2,11 +2,13 @@
 // put in place, and when another copy's lock counts for nothing. Time is the test's own clock.
 #include "model/PoolFileLock.h"
 
+#include "ChildGuard.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -16,6 +18,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -32,6 +36,38 @@ QByteArray otherMachine(int pid = 4242)
     return QByteArray::number(pid) + "\nhv\nscorekeepers-imac.example\n" + QByteArray(32, 'f') + '\n' +
            QByteArray(36, 'e') + '\n';
 }
+
+// The details a copy of this program on this machine writes, naming the process given.
+QByteArray thisMachine(qint64 pid)
+{
+    return QByteArray::number(pid) + '\n' +
+           QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+// No process has this number: the copy that had it has ended.
+constexpr qint64 kGonePid = INT_MAX;
+
+// A running process of another program, until it is dropped.
+class OtherProgram
+{
+public:
+    OtherProgram()
+    {
+        m_process.start(QStringLiteral("cat"), {});
+        ChildGuard::Started(m_process, QStringLiteral("cat"));
+    }
+    ~OtherProgram()
+    {
+        m_process.closeWriteChannel();
+        ChildGuard::Finished(m_process, QStringLiteral("cat"));
+    }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+};
 
 class PoolFileLockTest : public ::testing::Test
 {
@@ -247,6 +283,104 @@ TEST_F(PoolFileLockTest, ALockIsNamedAfterTheFileItself)
     EXPECT_EQ(
         PoolFileLock::LockPath(FolderItem(path(QStringLiteral("linked folder/new.hvl"))), Purpose::Save),
         realFolder + "/.new.hvl.saving");
+}
+
+// A lock whose process number another program has taken since its copy ended counts for nothing.
+TEST_F(PoolFileLockTest, ALockNamingALiveProcessOfAnotherProgramCountsForNothing)
+{
+    const OtherProgram other;
+    ASSERT_GT(other.pid(), 0);
+    for (const Purpose purpose : {Purpose::Open, Purpose::Save}) {
+        SCOPED_TRACE(purpose == Purpose::Open ? "open" : "save");
+        const FolderItem file = pool(purpose == Purpose::Open ? QStringLiteral("reused open.hvl")
+                                                              : QStringLiteral("reused save.hvl"));
+        const QString lock = PoolFileLock::LockPath(file, purpose);
+        placeForeign(lock, thisMachine(other.pid()), kStart);
+        std::optional<PoolFileLock> taken;
+        EXPECT_EQ(lockAt(file, purpose, kStart, &taken), Outcome::Locked);
+        EXPECT_TRUE(
+            contentOf(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    }
+}
+
+// The lock in place is the file its holder keeps flocked, so that no copy that misjudges its
+// details removes it while it is held.
+TEST_F(PoolFileLockTest, TheLockPlacedIsTheOneKeptFlocked)
+{
+    const FolderItem file = pool(QStringLiteral("flocked.hvl"));
+    const QString lockPath = PoolFileLock::LockPath(file, Purpose::Save);
+    {
+        PoolFileLock lock(file, Purpose::Save, seen);
+        ASSERT_EQ(lock.lock(0ms), Outcome::Locked);
+        QFile placed(lockPath);
+        ASSERT_TRUE(placed.open(QIODevice::ReadOnly));
+        const int flocked = ::flock(placed.handle(), LOCK_EX | LOCK_NB);
+        const int why = errno;
+        EXPECT_EQ(flocked, -1);
+        EXPECT_EQ(why, EWOULDBLOCK);
+    }
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// A copy that ended while it put a lock in place left the side file it wrote its details into;
+// the next lock taken in that folder removes it. A live copy's side file, one of another
+// machine's copy and one too new to name its owner yet stay.
+TEST_F(PoolFileLockTest, SideFilesOfCopiesThatAreGoneAreRemovedByTheNextLock)
+{
+    const OtherProgram other;
+    ASSERT_GT(other.pid(), 0);
+    const struct
+    {
+        const char* name;
+        QByteArray details;
+        qint64 secondsOld;
+        bool flocked;
+        bool stays;
+    } rows[] = {
+        {".hvlock-ended", thisMachine(kGonePid), 3600, false, false},
+        {".hvlock-reused", thisMachine(other.pid()), 0, false, false},
+        {".hvlock-ownerless", "", 6, false, false},
+        {".hvlock-cut", "12", 6, false, false},
+        {".hvlock-live", thisMachine(QCoreApplication::applicationPid()), 3600, false, true},
+        {".hvlock-flocked", thisMachine(kGonePid), 3600, true, true},
+        {".hvlock-foreign", otherMachine(), 3600, false, true},
+        {".hvlock-new", "", 1, false, true},
+    };
+    const FolderItem file = pool(QStringLiteral("pools/sides.hvl"));
+    const QDir pools(path(QStringLiteral("pools")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("elsewhere"))));
+    const QString elsewhere = path(QStringLiteral("elsewhere/.hvlock-ended"));
+    placeForeign(elsewhere, thisMachine(kGonePid), kStart.addSecs(-3600));
+    std::vector<std::unique_ptr<QFile>> holders;
+    QStringList staying;
+    for (const auto& row : rows) {
+        const QString side = pools.filePath(QLatin1String(row.name));
+        placeForeign(side, row.details, kStart.addSecs(-row.secondsOld));
+        if (row.flocked) {
+            holders.push_back(std::make_unique<QFile>(side));
+            ASSERT_TRUE(holders.back()->open(QIODevice::ReadOnly));
+            ASSERT_EQ(::flock(holders.back()->handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        if (row.stays)
+            staying.append(QLatin1String(row.name));
+    }
+    staying.sort();
+    const auto sidesLeft = [&pools] {
+        return pools.entryList({QStringLiteral(".hvlock-*")}, QDir::Files | QDir::Hidden, QDir::Name)
+            .join(QLatin1Char(' '))
+            .toStdString();
+    };
+
+    std::optional<PoolFileLock> open;
+    EXPECT_EQ(lockAt(file, Purpose::Open, kStart, &open), Outcome::Locked);
+    EXPECT_EQ(sidesLeft(), staying.join(QLatin1Char(' ')).toStdString());
+    EXPECT_TRUE(QFile::exists(elsewhere));
+
+    // Six seconds on, the one that still names no owner has lapsed too.
+    PoolFileLock save(file, Purpose::Save, seen, [] { return kStart.addSecs(6); });
+    EXPECT_EQ(save.lock(0ms), Outcome::Locked);
+    staying.removeOne(QStringLiteral(".hvlock-new"));
+    EXPECT_EQ(sidesLeft(), staying.join(QLatin1Char(' ')).toStdString());
 }
 
 // A pool whose name leaves no room for its lock's: that is said, and nothing is left behind.

@@ -147,10 +147,18 @@ TEST_F(OpenPoolTest, SpecialLargeAndForeignFilesAreRefusedWithNextToNothingRead)
     constexpr qint64 kMB = 1024 * 1024;
     sparse(QStringLiteral("huge.hvl"), 300 * kMB, "Application Name\tHarborvale\r");
     sparse(QStringLiteral("zeros.hvl"), 200 * kMB, QByteArray());
+    // A pool's first record, then binary: a NUL among the first bytes tells it is no text.
+    sparse(QStringLiteral("binary.hvl"), 32 * kMB, QByteArray("Application Name\tHarborvale 2016\r\n\0", 35));
     // The frame of a pool, then no text: the deciphered bytes are no UTF-8.
     QByteArray frame("Harborvale 2016\x01\x00\x80", 18);
     sparse(QStringLiteral("framed.hvl"), 200 * kMB, frame);
 
+    const auto noPool = [](const char* name) {
+        return QLatin1String(name) +
+               QStringLiteral(" is not a compatible Harborvale File.\n\nIf this is a 'Teams' file "
+                              "(*.tms), create a new Harborvale file and then select File->Get Tournament "
+                              "Teams.. menu item to import this file.");
+    };
     const QString notAFile = QStringLiteral(" is not a file Harborvale can open: it opens ordinary files "
                                             "only, not folders, devices, pipes or sockets.");
     const struct
@@ -163,11 +171,8 @@ TEST_F(OpenPoolTest, SpecialLargeAndForeignFilesAreRefusedWithNextToNothingRead)
         {QStringLiteral("huge.hvl"),
          QStringLiteral(
              "The file \u201Chuge.hvl\u201D is too large to open: Harborvale opens files of up to 256 MB.")},
-        {QStringLiteral("zeros.hvl"),
-         QStringLiteral(
-             "zeros.hvl is not a compatible Harborvale File.\n\nIf this is a 'Teams' file (*.tms), create "
-             "a new Harborvale file and then select File->Get Tournament Teams.. menu item to import "
-             "this file.")},
+        {QStringLiteral("zeros.hvl"), noPool("zeros.hvl")},
+        {QStringLiteral("binary.hvl"), noPool("binary.hvl")},
         {QStringLiteral("framed.hvl"),
          QStringLiteral("File could not opened\n\nFile may be corrupted or is not the right format.")},
     };

@@ -301,6 +301,46 @@ TEST_F(SaveTest, ALockedFileIsSavedElsewhereAfterSaying)
     EXPECT_FALSE(bytesOf(path(QStringLiteral("copy.hvl"))).isEmpty());
 }
 
+// Save As onto a link whose file is not written yet saves to the file it leads to, as a save
+// through a link to an existing file does, with the pool's lock files beside that file; a link
+// into a folder that is not there is refused as a file that cannot be written.
+TEST_F(SaveTest, SaveAsOntoALinkToAFileNotYetWrittenWritesTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pools")));
+    const QString link = path(QStringLiteral("office pool.hvl"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("pools/office.hvl"), link));
+    auto doc = openedPool(QStringLiteral("start.hvl"));
+    view.saveAnswers = {FolderItem(link)};
+    EXPECT_TRUE(doc->SaveFileAs());
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(doc->Saved());
+    EXPECT_EQ(doc->fc().theFile.absoluteFilePath(), link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(path(QStringLiteral("pools"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral(".office.hvl.open"), QStringLiteral("office.hvl")}));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".office pool.hvl.open"))));
+    // The next save goes through the link, which stays.
+    doc->Edited(PoolEdit::View);
+    EXPECT_TRUE(doc->MenuAction_SaveFile());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    FakePoolView reopenedView;
+    auto reopened = newDocument(reopenedView);
+    ASSERT_EQ(reopened->OpenFileData(FolderItem(path(QStringLiteral("pools/office.hvl")))),
+              PoolDocument::OpenResult::Opened);
+    EXPECT_EQ(reopened->poolEntries().size(), 3);
+
+    const QString nowhere = path(QStringLiteral("nowhere.hvl"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("missing/office.hvl"), nowhere));
+    messages.clear();
+    view.saveAnswers = {FolderItem(nowhere)};
+    EXPECT_FALSE(doc->SaveFileAs());
+    EXPECT_EQ(messages.messages(),
+              QStringList{QStringLiteral("File does not exist or file is not writeable.\n\n"
+                                         "you will need to resave the file to another location.")});
+    EXPECT_EQ(doc->fc().theFile.absoluteFilePath(), link);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+}
+
 class CloseTest : public SaveTest
 {
 protected:

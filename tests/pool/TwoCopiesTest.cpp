@@ -324,30 +324,39 @@ TEST_F(TwoCopiesTest, CopiesThatReachThePoolThroughALinkKnowOfEachOther)
 }
 
 // A copy that ends while it puts a lock in place leaves none: the next save and the next open go
-// ahead at once, with nothing to ask.
+// ahead at once, with nothing to ask, and remove the file it had written its details into.
 TEST_F(TwoCopiesTest, ACopyThatEndsWhilePlacingItsLockLeavesNoneBehind)
 {
     const FolderItem file = poolWithAnn(QStringLiteral("stopped.hvl"));
+    const auto sideFiles = [this] {
+        return QDir(folder.path())
+            .entryList({QStringLiteral(".hvlock-*")}, QDir::Files | QDir::Hidden)
+            .size();
+    };
     {
         OtherCopy stopped(file.absoluteFilePath(), QStringLiteral("stop placing open"));
         ASSERT_EQ(stopped.waitFor(QStringLiteral("copy: placing")), QStringLiteral("copy: placing"));
         stopped.crash();
     }
+    ASSERT_EQ(sideFiles(), 1);
     auto doc = newDocument();
     ASSERT_TRUE(doc->OpenPoolFile(file));
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    EXPECT_EQ(sideFiles(), 0);
 
     {
         OtherCopy stopped(file.absoluteFilePath(), QStringLiteral("stop placing save"));
         ASSERT_EQ(stopped.waitFor(QStringLiteral("copy: placing")), QStringLiteral("copy: placing"));
         stopped.crash();
     }
+    ASSERT_EQ(sideFiles(), 1);
     doc->SetSaveLockWait(std::chrono::milliseconds(0));
     doc->SetEntryName(doc->AddEntry(false), QStringLiteral("This copy"));
     EXPECT_TRUE(doc->MenuAction_SaveFile());
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
     EXPECT_EQ(namesOnDisk(file), QStringList({"The Results", "Ann", "This copy"}));
     EXPECT_FALSE(QFile::exists(PoolFileLock::LockPath(file, PoolFileLock::Purpose::Save)));
+    EXPECT_EQ(sideFiles(), 0);
 }
 
 // A pool file opens through the one routine whether it is opened from the File menu or chosen in
