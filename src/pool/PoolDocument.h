@@ -387,7 +387,8 @@ public:
     void CheckReportStatus();
     // CheckReportStatus for pages that leave the pool (the web site, its upload, the mailed
     // standings): tables built without the outcome count of the pool as it stands (its question
-    // was declined) are built again, which offers the count again.
+    // was declined) are built again, which offers the count again; not when it was declined
+    // within the command that publishes (CommandScope): the tables were just built without it.
     void CheckReportStatusToPublish();
     // 2 to 16 teams are left and their outcomes are not counted for the pool as it stands: the
     // finish counts the entries hold are none of its own, and no page shows them.
@@ -406,6 +407,26 @@ public:
     private:
         PoolDocument& m_pool;
     };
+    // One command of the user's that may meet the outcome question twice (Build Website from
+    // another page: showing the Reports page rebuilds the tables, then the site is published): a
+    // "No" given within it stands until it ends, so the question is asked once.
+    class CommandScope
+    {
+    public:
+        explicit CommandScope(PoolDocument& pool) : m_pool(pool) { ++m_pool.m_commands; }
+        ~CommandScope()
+        {
+            if (--m_pool.m_commands == 0)
+                m_pool.m_outcomesDeclined = false;
+        }
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        PoolDocument& m_pool;
+    };
+    // The outcome question was answered "No"; within a command, publishing does not ask again.
+    void OutcomeCountDeclined() { m_outcomesDeclined = m_commands > 0; }
     // The report data has been rebuilt from the entries: reports are current.
     void ReportsUpdated();
     void SetEliminatedForTeams();
@@ -663,6 +684,7 @@ private:
     std::chrono::milliseconds m_saveLockWait{10000};
     int m_jobs = 0;
     int m_unattended = 0;
+    int m_commands = 0;
     int m_batches = 0;
     Pending m_pending;
     bool m_shown = false;
@@ -670,6 +692,8 @@ private:
     bool m_scoresNeedUpdating = true;
     bool m_reportsNeedUpdating = true;
     bool m_poss_calculated = false;
+    // The outcome question was declined within the command under way.
+    bool m_outcomesDeclined = false;
     // A setting the scoring rules read has changed since they last read them.
     bool m_scoringRulesChanged = false;
 };

@@ -30,7 +30,7 @@ void PoolDocument::CheckReportStatus()
 
 void PoolDocument::CheckReportStatusToPublish()
 {
-    if (OutcomesUncounted())
+    if (OutcomesUncounted() && !m_outcomesDeclined)
         m_reportsNeedUpdating = true;
     CheckReportStatus();
 }

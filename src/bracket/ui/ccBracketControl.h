@@ -77,6 +77,7 @@ public:
     QLabel* stRegion(int index) const;    // the regions 0 to 3
     QLineEdit* efTiebreaker() const;
     CanvasClass* cTeam(int index) const;
+    // The results download's status: a cause too long for its lines ends in "…", whole in the tool tip.
     QLabel* socket_status() const;
     QProgressBar* socket_pb() const;
     QToolButton* bbMoreInfo() const;

@@ -12,6 +12,7 @@
 #include "controls/ui/TypeSelectListbox.h"
 #include "controls/ui/WindowLayout.h"
 #include "controls/ui/cButton.h"
+#include "controls/ui/cElidedLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,7 +73,7 @@ const QList<LayoutRow> kLayout = {
     {"stRegion(3)",      makeControl<QLabel>,             {665, 538, 81, 20},       kLeftTop, "Region1",      kCanvas},
     {"efTiebreaker",     makeControl<QLineEdit>,          {531, 430, 45, 18},       kLeftTop, {},             kCanvas, -1, kHidden},
     {"cTeam",            makeControl<CanvasClass>,        {180, 64, 95, 16},        kLeftTop, {},             kCanvas, -1, kHidden},
-    {"socket_status",    makeControl<QLabel>,             {646, 40, 100, 50},       kLeftTop, "Status",       kCanvas},
+    {"socket_status",    makeControl<cElidedLabel>,       {646, 40, 100, 50},       kLeftTop, "Status",       kCanvas},
     {"socket_pb",        makeControl<QProgressBar>,       {645, 43, 80, 12},        kLeftTop, {},             kCanvas, -1, kHidden},
     {"bbMoreInfo",       makeControl<QToolButton>,        {483, 68, 75, 22},        kLeftTop, "More Info...", kCanvas},
     {"bbUpdate",         makeControl<QToolButton>,        {645, 10, 80, 22},        kLeftTop, "Results",      kCanvas},

@@ -62,8 +62,10 @@ void ReportData::CountOutcomes()
         // pool keeps.
         if (answer.dontShowAgain)
             w.SetSetting(PoolKeys::DontAskOutcomes, true);
-        if (answer.button != MessageDialog::Button::Action)
+        if (answer.button != MessageDialog::Button::Action) {
+            w.OutcomeCountDeclined();
             return;
+        }
     }
     Possibilities::Get_Possibilities(w.possibilities());
 }

@@ -16,6 +16,7 @@
 #include "composition/ui/PoolWindowComposition.h"
 #include "controls/ui/Listbox.h"
 #include "controls/ui/TypeSelectListbox.h"
+#include "controls/ui/cElidedLabel.h"
 #include "interchange/ui/ccDatabase.h"
 #include "interchange/ui/wDatabaseSettings.h"
 #include "interchange/ui/wImportTeams.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -140,6 +142,58 @@ TEST_F(DataServerInPoolWindowTest, TheMenuAndTheResultsButtonDownloadAndShowTheR
     EXPECT_EQ(window->pool().poolEntries()[0]->picksArray.value(63), 5);
     EXPECT_EQ(pane->socket_status()->text(), QStringLiteral("Results are up-to-date"));
     EXPECT_EQ(stand.requests().size(), 2);
+}
+
+TEST_F(DataServerInPoolWindowTest, AResultsStatusTooLongForItsLinesIsCutWithTheWholeCauseAtHand)
+{
+    QString goneAddress;
+    {
+        LocalDataServer gone(QStringLiteral("answer"));
+        ASSERT_GT(gone.port(), 0);
+        goneAddress = gone.address();
+    }
+    LocalDataServer failing(LocalDataServer::Fixtures{{kResultsPath, {winners(67, 5), 500}}});
+    ASSERT_GT(failing.port(), 0);
+    wMainWin* window = open(QStringLiteral("cut.hvl"));
+    ASSERT_TRUE(window && bracketOf(window));
+    ccBracketControl* pane = bracketOf(window);
+    const struct
+    {
+        const char* what;
+        QString address;
+        QString sentence;
+        bool told; // an error page is also told in a message box
+    } cases[] = {
+        {"an error page", failing.address(), QStringLiteral("Could not download results file: "), true},
+        {"a server gone", goneAddress, QStringLiteral("File was not found. "), false},
+    };
+    for (const auto& c : cases) {
+        useServer(c.address);
+        messages.clear();
+        pane->eLb()->setListIndex(0);
+        pane->bbUpdate()->click();
+        ASSERT_TRUE(waitFor([pane] { return pane->socket_pb()->isHidden(); })) << c.what;
+        QLabel* status = pane->socket_status();
+        ASSERT_TRUE(status->text().startsWith(c.sentence)) << c.what << ": " << status->text().toStdString();
+        const QString cause = status->text().mid(c.sentence.size());
+        ASSERT_GT(cause.size(), 40) << c.what;
+        const auto* cut = qobject_cast<cElidedLabel*>(status);
+        ASSERT_TRUE(cut) << c.what;
+        EXPECT_TRUE(cut->Elided()) << c.what;
+        EXPECT_TRUE(cut->ShownText().endsWith(QChar(0x2026)))
+            << c.what << ": " << cut->ShownText().toStdString();
+        QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), status->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(status, &hover);
+        EXPECT_EQ(status->toolTip(), status->text()) << c.what;
+        if (c.told) {
+            ASSERT_EQ(messages.shown().size(), 1) << c.what;
+            EXPECT_EQ(messages.shown()[0].message, QStringLiteral("Invalid File Format."));
+            EXPECT_TRUE(messages.shown()[0].explanation.endsWith(cause))
+                << messages.shown()[0].explanation.toStdString();
+        } else {
+            EXPECT_TRUE(messages.shown().isEmpty()) << c.what;
+        }
+    }
 }
 
 TEST_F(DataServerInPoolWindowTest, TheAutomaticUpdateStoresTheResultsThenStartsTheUpload)

@@ -2,13 +2,18 @@
 // question whether to count the possible outcomes comes only after the results, the entries or
 // the scoring changed since the last count, and before a site is written; looking at the pages,
 // and a count after a restart, leave the pool saved.
+#include "ChildGuard.h"
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
+#include "FakeSecretStore.h"
+#include "LocalFtpServer.h"
 #include "OutcomePool.h"
 #include "ScriptedChoosers.h"
 #include "ScriptedModals.h"
 
 #include "composition/ui/PoolWindowComposition.h"
+#include "ftp/FTPSocket.h"
+#include "ftpmanager/ui/ccFTP.h"
 #include "mail/EmailSend.h"
 #include "mainwindow/ui/wMainWin.h"
 #include "model/Globals.h"
@@ -22,10 +27,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -241,6 +249,18 @@ QHash<QString, QString> columnByName(const QList<QStringList>& table, const QStr
     return cells;
 }
 
+// The odds columns of a standings page hold no figure for any participant.
+void expectNoOdds(const QList<QStringList>& table)
+{
+    ASSERT_GT(table.size(), 1);
+    for (const QString& heading : {QStringLiteral("1st %"), QStringLiteral("Money %")}) {
+        const QHash<QString, QString> cells = columnByName(table, heading);
+        ASSERT_EQ(cells.size(), table.size() - 1);
+        for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+            EXPECT_EQ(cell.value(), QString()) << heading.toStdString() << " of " << cell.key().toStdString();
+    }
+}
+
 // The finish cells (Best Finish to Money %) of every row of a standings table.
 QList<QStringList> finishCells(const HTMLDataSource& table)
 {
@@ -353,13 +373,7 @@ TEST_F(OutcomePromptTest, ADeclinedCountShowsNoOddsAndEveryPublishingAsksAgain)
     window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
     EXPECT_EQ(prompts(), 2);
     QList<QStringList> table = standingsTable(standings);
-    ASSERT_GT(table.size(), 1) << standings.toStdString();
-    for (const QString& heading : {QStringLiteral("1st %"), QStringLiteral("Money %")}) {
-        const QHash<QString, QString> cells = columnByName(table, heading);
-        ASSERT_EQ(cells.size(), table.size() - 1);
-        for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
-            EXPECT_EQ(cell.value(), QString()) << heading.toStdString() << " of " << cell.key().toStdString();
-    }
+    expectNoOdds(table);
 
     // Counted at the next build's question: every participant's real figures.
     messages.answer(MessageDialog::Button::Action);
@@ -376,6 +390,46 @@ TEST_F(OutcomePromptTest, ADeclinedCountShowsNoOddsAndEveryPublishingAsksAgain)
     // The next build has them all: nothing to ask.
     window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
     EXPECT_EQ(prompts(), 3);
+}
+
+// Build Website and Re-Build Website from another page show the Reports page, which may rebuild
+// its tables (and ask) before the site is published: one question for each command.
+TEST_F(OutcomePromptTest, BuildingTheSiteFromTheBracketsPageAsksOncePerCommand)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("brackets.hvl")));
+    const QString site = siteFolder();
+    const QString standings = standingsPage(site);
+    window->GoToPanel(wMainWin::kBracketPage);
+    messages.clear();
+    const auto build = [&](const QString& command, MessageDialog::Button answer) {
+        messages.answer(answer);
+        choosers.folderAnswers = {site};
+        window->RunMenuHandler(command);
+        EXPECT_EQ(window->CurrentPage(), wMainWin::kBracketPage);
+    };
+
+    // Just opened, nothing counted: one "No" and the folder is asked for; no odds go out.
+    build(QStringLiteral("WebReportsCreateAll"), MessageDialog::Button::Cancel);
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_EQ(choosers.folderDialogs.size(), 1);
+    EXPECT_FALSE(pool().poss_calculated());
+    expectNoOdds(standingsTable(standings));
+
+    // The "No" was that command's: the next one asks again, and counts on "Yes".
+    build(QStringLiteral("WebReportsCreateAll"), MessageDialog::Button::Action);
+    EXPECT_EQ(prompts(), 2);
+    EXPECT_EQ(choosers.folderDialogs.size(), 2);
+    ASSERT_TRUE(pool().poss_calculated());
+    expectCounted(columnByName(standingsTable(standings), QStringLiteral("1st %")),
+                  &EntryClass::GetFirstPoss);
+
+    // A result entered: the rebuild into the kept folder asks once.
+    enterAResult();
+    build(QStringLiteral("WebReportsReBuildWebsite"), MessageDialog::Button::Cancel);
+    EXPECT_EQ(prompts(), 3);
+    EXPECT_EQ(choosers.folderDialogs.size(), 2);
+    EXPECT_FALSE(pool().poss_calculated());
+    expectNoOdds(standingsTable(standings));
 }
 
 TEST_F(OutcomePromptTest, TheAutomaticUpdateCountsWithoutAsking)
@@ -395,6 +449,44 @@ TEST_F(OutcomePromptTest, TheAutomaticUpdateCountsWithoutAsking)
     expectCounted(columnByName(standingsTable(standings), QStringLiteral("1st %")),
                   &EntryClass::GetFirstPoss);
     EXPECT_FALSE(pool().Setting(PoolKeys::DontAskOutcomes).toBool());
+}
+
+// The FTP page's automatic upload starts once its login is listed, after the run that started it
+// has ended, on whatever page the user has gone to meanwhile: no one answers there either.
+TEST_F(OutcomePromptTest, TheAutomaticUploadCountsWithoutAskingOnTheReportsPage)
+{
+    const FakeSecretStore keyring;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid() && QDir(root.path()).mkpath(QStringLiteral("site")));
+    LocalFtpServer server(root.path());
+    ASSERT_GT(server.port(), 0) << server.errors().toStdString();
+    ASSERT_TRUE(openEightLeft(QStringLiteral("upload.hvl")));
+    pool().SetSetting(PoolKeys::AutoUpdateType, 0);
+    auto* ftp = window->findChild<ccFTP*>();
+    ccReports* page = window->findChild<ccReports*>();
+    ASSERT_TRUE(ftp && page);
+    ftp->ServerField()->setText(QStringLiteral("127.0.0.1"));
+    ftp->PortField()->setText(QString::number(server.port()));
+    ftp->PathField()->setText(QStringLiteral("/site"));
+    ftp->UserField()->setText(QStringLiteral("bob"));
+    ftp->PassField()->setText(QStringLiteral("secret"));
+    declineOnTheReportsPage();
+
+    // The download stands in: it brings nothing new.
+    page->DownloadResultsNow = [] { return true; };
+    page->RunAutoUpdateScript();
+    ASSERT_EQ(window->CurrentPage(), wMainWin::kFtpPage);
+    // The user looks at the Reports page while the upload logs in: its tables are current.
+    window->GoToPanel(wMainWin::kReportsPage);
+    ASSERT_EQ(prompts(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([ftp] { return ftp->uploadQueue() != nullptr; }, ChildGuard::kMilliseconds));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ftp->mySocket()->IsConnected() && !pool().JobRunning(); },
+                                ChildGuard::kMilliseconds));
+    EXPECT_EQ(prompts(), 1) << "no one is there to answer";
+    ASSERT_TRUE(pool().poss_calculated());
+    const QString served = QDir(root.path()).filePath(QStringLiteral("site"));
+    expectCounted(columnByName(standingsTable(standingsPage(served)), QStringLiteral("1st %")),
+                  &EntryClass::GetFirstPoss);
 }
 
 TEST_F(OutcomePromptTest, UnderTheQuestionThePageShowsThePoolsOwnListAndNoOldFigures)

@@ -259,6 +259,8 @@ bool ccReports::RevealCreatedFiles() const
 
 void ccReports::BuildWebsite(const FolderItem& folder)
 {
+    // Showing the Reports page may ask the outcome question before the site is built.
+    const PoolDocument::CommandScope command(pool());
     const int page = w->CurrentPage();
     if (page != ReportsEnabling::kReportsPage)
         w->GoToPanel(ReportsEnabling::kReportsPage);
