@@ -184,7 +184,7 @@ TEST_F(WebEntryMailInPoolWindowTest, LinesOfAnInformationFieldThatEndInEqualsSta
     const struct
     {
         const char* road;
-        std::function<void()> import;
+        std::function<void()> run;
     } roads[] = {
         {"the mail file", oneFile("site/mbox")},
         {"the shown text saved as a file", oneFile("shown.txt")},
@@ -222,12 +222,12 @@ TEST_F(WebEntryMailInPoolWindowTest, LinesOfAnInformationFieldThatEndInEqualsSta
         write(path("shown.txt"), QString(shown).replace("\n", "\r\n"));
         write(path("shown/entry.txt"), shown);
 
-        for (const auto& [road, import] : roads) {
+        for (const auto& [road, run] : roads) {
             SCOPED_TRACE(road);
             const auto& entries = window->pool().poolEntries();
             const qsizetype before = entries.size();
             window->GoToPanel(wMainWin::kImportPage);
-            import();
+            run();
             EXPECT_EQ(entries.size(), before + 1);
             ASSERT_GT(entries.size(), before) << messages.messages().join('\n').toStdString();
             const EntryClass& entry = *entries[before];
