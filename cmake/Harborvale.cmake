@@ -24,7 +24,7 @@ set(HV_SERVER_TESTS
   "^(ResultsUploadTest|DataServerInPoolWindowTest|FtpAutoUpdateTest|WebEntryMailInPoolWindowTest)\\."
   "^(LocalServer|LocalTransfers|Vsftpd|FtpListTest|FtpPageTest|FtpSheetsTest|FtpUploadTest)\\."
   "^(DataServerCommandsTest|DataServerTest|OnlineDatabasePaneTest|SmtpTransportTest|SendingTest)\\."
-  "^(TwoCopiesTest|StandingsWithoutReportsPageTest)\\."
+  "^(TwoCopiesTest|StandingsWithoutReportsPageTest|SendMailScriptTest)\\."
   "^BracketPaneTest\\.UploadResults"
   "^ConnectionSettingsTest\\.TheResultsUpload"
   "^WebFormTest\\.(TheLinkValues|EveryPhpFile|ASharedPage|TheSendMailScript|AVeryLongName|EachForgingPost)"

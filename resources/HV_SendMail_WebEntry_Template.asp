@@ -17,11 +17,12 @@ Function HvField(name)
 End Function
 ' A value as the block carries it: no field of its own may start or end inside it. The control
 ' characters the pool drops when it reads a mail go first (they could join a tag), line breaks
-' too unless the field may hold several lines; then the tags and ":END" go, and the "=" of every
-' code the pool decodes (a typed "=3A" would be read as ":"), again and again, since taking one
-' out can join the text around it into another.
+' too unless the field may hold several lines; then the tags and ":END" go, the "=" of every
+' code the pool decodes (a typed "=3A" would be read as ":") and every "=" that ends a line (in
+' the text a mail reader shows, a reader could join the line to the next, as a soft line break,
+' into a tag), again and again, since taking one out can join the text around it into another.
 Function HvBlockValue(text, lines)
-	Dim pattern, codes, before
+	Dim pattern, codes, lineEnds, before
 	Set pattern = New RegExp
 	pattern.Global = True
 	pattern.IgnoreCase = True
@@ -34,10 +35,13 @@ Function HvBlockValue(text, lines)
 	Set codes = New RegExp
 	codes.Global = True
 	codes.Pattern = "=([0-9A-Fa-f]{2})"
+	Set lineEnds = New RegExp
+	lineEnds.Global = True
+	lineEnds.Pattern = "=( *[\r\n])"
 	pattern.Pattern = ":END|Java(Name|Email|Info[1-5]|Tiebreaker|Data):"
 	Do
 		before = text
-		text = pattern.Replace(codes.Replace(text, "$1"), "")
+		text = pattern.Replace(codes.Replace(lineEnds.Replace(text, "$1"), "$1"), "")
 	Loop While text <> before
 	HvBlockValue = text
 End Function

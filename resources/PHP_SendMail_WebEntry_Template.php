@@ -17,14 +17,16 @@ function hv_header_safe($text)
 }
 // A value as the block carries it: no field of its own may start or end inside it. The control
 // characters the pool drops when it reads a mail go first (they could join a tag), line breaks
-// too unless the field may hold several lines. Then every tag and ":END" goes, and the "=" of
-// every code the pool decodes (a typed "=3A" would be read as ":"), until none is left: taking
-// out one can join the text around it into another.
+// too unless the field may hold several lines. Then every tag and ":END" goes, the "=" of every
+// code the pool decodes (a typed "=3A" would be read as ":") and every "=" that ends a line (in
+// the text a mail reader shows, a reader could join the line to the next, as a soft line break,
+// into a tag), until none is left: taking out one can join the text around it into another.
 function hv_block_value($text, $lines = false)
 {
     $text = preg_replace($lines ? '/[\x00-\x09\x0B\x0C\x0E-\x1F\x7F]/' : '/[\x00-\x1F\x7F]/', '', $text);
     do {
         $before = $text;
+        $text = preg_replace('/=( *[\r\n])/', '$1', $text);
         $text = hv_without_tags(preg_replace('/=([0-9A-Fa-f]{2})/', '$1', $text));
     } while ($text !== $before);
     return $text;

@@ -52,9 +52,11 @@ bool decodedMailCode(int byte)
            (byte >= 0x7B && byte <= 0x7E) || byte >= 0x80;
 }
 
-// A mail body's quoted-printable codes of the table decoded and its soft line breaks removed;
-// every other "=" stays as written.
-QString decodedMailBody(QStringView body)
+// A mail body's quoted-printable codes of the table decoded, and its soft line breaks removed
+// when the body is quoted-printable; every other "=" stays as written. A mail reader's shown text
+// is already decoded: an "=" that ends a line there is what the participant typed, and joining
+// the line would let the text that follows close the field and start tags of its own.
+QString decodedMailBody(QStringView body, bool quotedPrintable)
 {
     const QByteArray in = body.toUtf8();
     QByteArray out;
@@ -64,7 +66,7 @@ QString decodedMailBody(QStringView body)
             out += in[i];
             continue;
         }
-        if (const qsizetype end = softBreakEnd(in, i); end >= 0) {
+        if (const qsizetype end = quotedPrintable ? softBreakEnd(in, i) : -1; end >= 0) {
             i = end - 1;
             continue;
         }
@@ -80,12 +82,14 @@ QString decodedMailBody(QStringView body)
     return QString::fromUtf8(out);
 }
 
-// A stretch of a mail text: a header section, or a stretch of body.
+// A stretch of a mail text: a header section, or a stretch of body and whether the headers it
+// follows declare it quoted-printable.
 struct MailTextPiece
 {
     qsizetype start;
     qsizetype end;
     bool header;
+    bool quotedPrintable;
 };
 
 bool isMailHeaderField(QStringView line)
@@ -100,23 +104,29 @@ bool isMailHeaderField(QStringView line)
 // The text cut into header sections and body: headers are those of the message at the start of
 // the text, of each message of a mailbox (after its "From " line), of each part of a multipart
 // body (after its boundary) and of a mail carried whole inside another. Header values hold what
-// a participant typed (a Reply-To address), so they are never decoded.
+// a participant typed (a Reply-To address), so they are never decoded. A body is quoted-printable
+// only where the headers it follows say so: text pasted from a mail reader has none.
 QList<MailTextPiece> mailTextPieces(const QString& text)
 {
     QList<MailTextPiece> pieces;
-    auto add = [&pieces](qsizetype start, qsizetype end, bool header) {
-        if (!pieces.isEmpty() && pieces.last().header == header)
+    auto add = [&pieces](qsizetype start, qsizetype end, bool header, bool quotedPrintable) {
+        if (!pieces.isEmpty() && pieces.last().header == header &&
+            pieces.last().quotedPrintable == quotedPrintable)
             pieces.last().end = end;
         else
-            pieces.append({start, end, header});
+            pieces.append({start, end, header, quotedPrintable});
     };
     static const QRegularExpression boundaryParameter(QStringLiteral("boundary=\"?([^\";\\s]+)"),
                                                       QRegularExpression::CaseInsensitiveOption);
+    static const QLatin1String encodingField("Content-Transfer-Encoding:");
     QSet<QString> boundaries; // the multipart boundaries of the message under way
     bool headersMayStart = true; // the line may begin a header section
     bool inHeaders = false;
     bool carriesMail = false;    // the header section names a mail carried whole as its body
     bool afterEmptyLine = true;
+    QString encoding;             // the header section's transfer encoding, unfolded
+    bool inEncoding = false;      // the header line under way is that field's
+    bool quotedPrintable = false; // the body under way
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
@@ -126,9 +136,9 @@ QList<MailTextPiece> mailTextPieces(const QString& text)
         if (end < text.size())
             end += text[end] == kCR && end + 1 < text.size() && text[end + 1] == kLF ? 2 : 1;
         const bool empty = line.trimmed().isEmpty();
+        const bool continued = !empty && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t'));
         bool header = false;
         if (inHeaders) {
-            const bool continued = !empty && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t'));
             header = continued || isMailHeaderField(line);
             if (!header) {
                 inHeaders = false;
@@ -136,29 +146,45 @@ QList<MailTextPiece> mailTextPieces(const QString& text)
                 header = empty;
                 headersMayStart = empty && carriesMail;
                 carriesMail = false;
+                quotedPrintable =
+                    encoding.trimmed().startsWith(QLatin1String("quoted-printable"), Qt::CaseInsensitive);
             }
         } else if (!empty && (headersMayStart || afterEmptyLine) && line.startsWith(QLatin1String("From "))) {
             header = true; // a mailbox's separator: a message's headers follow
             headersMayStart = true;
             boundaries.clear();
+            quotedPrintable = false;
         } else if (headersMayStart && isMailHeaderField(line)) {
             header = inHeaders = true;
             headersMayStart = false;
-        } else {
+            encoding.clear();
+        } else if (!empty) {
             // A part's boundary line: its headers follow, unless it closes the multipart. Empty
-            // lines before a message's headers are passed over.
-            if (!empty)
-                headersMayStart = line.startsWith(QLatin1String("--")) &&
-                                  boundaries.contains(line.mid(2).trimmed().toString());
+            // lines before a message's headers are passed over. What follows either is no longer
+            // the body of the part before.
+            const QString after = line.mid(2).trimmed().toString();
+            const bool boundary = line.startsWith(QLatin1String("--")) && boundaries.contains(after);
+            const bool closing = line.startsWith(QLatin1String("--")) &&
+                                 after.endsWith(QLatin1String("--")) && boundaries.contains(after.chopped(2));
+            headersMayStart = boundary;
+            if (boundary || closing)
+                quotedPrintable = false;
         }
         if (inHeaders) {
             if (const QRegularExpressionMatch match = boundaryParameter.match(line); match.hasMatch())
                 boundaries.insert(match.captured(1));
             if (line.contains(QLatin1String("message/rfc822"), Qt::CaseInsensitive))
                 carriesMail = true;
+            if (!continued) {
+                inEncoding = line.startsWith(encodingField, Qt::CaseInsensitive);
+                if (inEncoding)
+                    encoding = line.mid(encodingField.size()).toString();
+            } else if (inEncoding) {
+                encoding += line;
+            }
         }
         afterEmptyLine = empty;
-        add(start, end, header);
+        add(start, end, header, !header && quotedPrintable);
         start = end;
     }
     return pieces;
@@ -262,7 +288,7 @@ QString StripEmailEncodings(const QString& text)
     decoded.reserve(source.size());
     for (const MailTextPiece& piece : mailTextPieces(source)) {
         const QStringView part = QStringView(source).mid(piece.start, piece.end - piece.start);
-        decoded += piece.header ? part.toString() : decodedMailBody(part);
+        decoded += piece.header ? part.toString() : decodedMailBody(part, piece.quotedPrintable);
     }
     for (const QChar dropped : {kEndOfText, kTab})
         decoded.remove(dropped);

@@ -26,11 +26,18 @@ TEST(GlobalsWeb, UrlEscapingMatchesTheReference)
         EXPECT_EQ(ConvertURLencodings(text), expected) << text.toStdString();
 }
 
+namespace {
+// The headers of a quoted-printable mail, as read and as given back.
+const QString kQuotedPrintableHeaders = QStringLiteral("Content-Transfer-Encoding: quoted-printable\r\n\r\n");
+const QString kQuotedPrintableHeadersRead = QStringLiteral("Content-Transfer-Encoding: quoted-printable\r\r");
+} // namespace
+
 TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
 {
     // Expected values from Python: binascii.a2b_qp(text) read as UTF-8, then NUL, Chr(3) and TAB
     // removed and each line break made one CR; for the codes decoded (punctuation, "=", bytes
-    // beyond ASCII), every other code staying as written.
+    // beyond ASCII), every other code staying as written. Each is the body of a mail that
+    // declares quoted-printable.
     const QList<std::pair<QString, QString>> cases = {
         {"a=3Db", "a=b"},
         {"=2a", "*"},
@@ -47,6 +54,40 @@ TEST(GlobalsWeb, QuotedPrintableMatchesTheReference)
         // A mailbox that stores bare line feeds keeps each line break as one.
         {"line one\nline two\n\nend", "line one\rline two\r\rend"},
         {"a\r\n\r\nb\rc", "a\r\rb\rc"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StripEmailEncodings(kQuotedPrintableHeaders + text), kQuotedPrintableHeadersRead + expected)
+            << text.toStdString();
+}
+
+TEST(GlobalsWeb, SoftBreaksAreJoinedOnlyInABodyDeclaredQuotedPrintable)
+{
+    // What a mail reader shows is decoded already: an "=" that ends a line there was typed, and
+    // joining the line would turn "a:E=" and "ND" into the end of the field.
+    const QString shown = "JavaInfo1:a:E=\r\nND\r\nJava= \r\nName:F:END\r\n";
+    const QString shownRead = "JavaInfo1:a:E=\rND\rJava= \rName:F:END\r";
+    const QList<std::pair<QString, QString>> cases = {
+        {shown, shownRead},
+        {"From: a@x.test\nSubject: s\n\n" + shown, "From: a@x.test\rSubject: s\r\r" + shownRead},
+        {"Content-Transfer-Encoding: 8bit\n\n" + shown, "Content-Transfer-Encoding: 8bit\r\r" + shownRead},
+        {"end=", "end="},
+        // A typed "=" at a line's end, as the mail itself carries it.
+        {kQuotedPrintableHeaders + "x=3D\r\ny", kQuotedPrintableHeadersRead + "x=\ry"},
+        // The field in any case, folded or not; quoted-printable codes are decoded either way.
+        {"content-transfer-encoding:\r\n Quoted-Printable\r\n\r\nJava=\r\nData:1=3A=\r\n2:END",
+         "content-transfer-encoding:\r Quoted-Printable\r\rJavaData:1:2:END"},
+        // Each part and each message of a mailbox by its own headers; after a part, its boundary
+        // and what follows the last one are no longer its body.
+        {"Content-Type: multipart/mixed; boundary=b\n\npre=\nx\n"
+         "--b\nContent-Transfer-Encoding: quoted-printable\n\nq=\nr\n"
+         "--b\nContent-Type: text/plain\n\ns=\nt\n--b--\nu=\nv\n",
+         "Content-Type: multipart/mixed; boundary=b\r\rpre=\rx\r"
+         "--b\rContent-Transfer-Encoding: quoted-printable\r\rqr\r"
+         "--b\rContent-Type: text/plain\r\rs=\rt\r--b--\ru=\rv\r"},
+        {"From a\nContent-Transfer-Encoding: quoted-printable\n\nx=\ny\n\nFrom b\nSubject: s\n\nz=\nw\n",
+         "From a\rContent-Transfer-Encoding: quoted-printable\r\rxy\r\rFrom b\rSubject: s\r\rz=\rw\r"},
+        {"Content-Type: message/rfc822\n\nContent-Transfer-Encoding: quoted-printable\n\nx=\ny\n",
+         "Content-Type: message/rfc822\r\rContent-Transfer-Encoding: quoted-printable\r\rxy\r"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();
@@ -94,7 +135,8 @@ TEST(GlobalsWeb, HeadersAreNeverDecoded)
 TEST(GlobalsWeb, SoftBreakIgnoresBlanksAddedBeforeTheLineEnd)
 {
     // Mail transports may pad lines; RFC 2045 has the decoder drop the padding.
-    EXPECT_EQ(StripEmailEncodings("trail= \t\r\nend"), "trailend");
+    EXPECT_EQ(StripEmailEncodings(kQuotedPrintableHeaders + "trail= \t\r\nend"),
+              kQuotedPrintableHeadersRead + "trailend");
 }
 
 TEST(GlobalsWeb, EmailAddressForm)

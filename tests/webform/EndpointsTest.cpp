@@ -150,8 +150,11 @@ TEST_F(WebFormTest, TheAspScriptAnswersOnlyAnAddressWithoutEqualsOrColon)
     EXPECT_EQ(asp.count("message.ReplyTo"), 1);
     EXPECT_TRUE(asp.contains("If HvIsReplyAddress(entryEmail) Then message.ReplyTo = entryEmail"));
     EXPECT_TRUE(asp.contains(R"(HvIsReplyAddress = HvIsAddress(text) And InStr(text, "=") = 0 And InStr(text, ":") = 0)"));
-    // The "=" of a code the pool decodes goes from every value, with the tags, until none is left.
-    EXPECT_TRUE(asp.contains(R"(text = pattern.Replace(codes.Replace(text, "$1"), ""))"));
+    // The "=" of a code the pool decodes and an "=" that ends a line go from every value, with
+    // the tags, until none is left.
+    EXPECT_TRUE(asp.contains(R"asp(lineEnds.Pattern = "=( *[\r\n])")asp"));
+    EXPECT_TRUE(
+        asp.contains(R"(text = pattern.Replace(codes.Replace(lineEnds.Replace(text, "$1"), "$1"), ""))"));
 }
 
 TEST_F(WebFormTest, AspTextThatHoldsTheBlocksEndStaysInsideTheBlock)

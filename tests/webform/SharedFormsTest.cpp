@@ -378,6 +378,27 @@ TEST_F(SendMailScriptTest, TheScriptsBlockHoldsNoTagOrEndOfAnotherFieldAndNoRepl
     }
 }
 
+TEST_F(SendMailScriptTest, NoLineOfTheShownBlockEndsInEquals)
+{
+    PhpServer& server = *served;
+
+    // A reader that takes an "=" ending a line of the shown text for a soft line break joins the
+    // line to the next: every such "=" goes, also one that a removed tag leaves at a line's end.
+    server.fetch("send.php", form({{"field0", "Ann="},
+                                   {"field1", "ann@x.test"},
+                                   {"field2", "x=\r\ny= \r\nz==\r\n=JavaName:\r\na = b"},
+                                   {"picks", allPicks()}}));
+    const QStringList visible = server.visibleMails();
+    ASSERT_EQ(visible.size(), 1) << server.errors().toStdString();
+    const QString block = visible[0].mid(visible[0].indexOf("\n\n"));
+    EXPECT_FALSE(block.contains(QRegularExpression("=[ \t]*\r?$", QRegularExpression::MultilineOption)))
+        << block.toStdString();
+    const auto entries = WebEntries::ReadBlocks(Globals::StripEmailEncodings(server.mailbox()));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]->name, QStringLiteral("Ann="));
+    EXPECT_EQ(entries[0]->info[0], QStringLiteral("x\ry \rz\r\ra = b"));
+}
+
 TEST_F(SendMailScriptTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)
 {
     PhpServer& server = *served;

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QUrlQuery>
 
+#include <functional>
+
 namespace {
 
 class WebEntryMailInPoolWindowTest : public PoolDocumentTest
@@ -153,5 +155,88 @@ TEST_F(WebEntryMailInPoolWindowTest, AForgingPostIsOneEntryWithItsOwnPicksByTheM
         EXPECT_EQ(entries[index]->name, QStringLiteral("Dee"));
         for (int game = 1; game <= 67; ++game)
             EXPECT_EQ(entries[index]->picks(game), picks[game - 1].toInt()) << "game " << game;
+    }
+}
+
+TEST_F(WebEntryMailInPoolWindowTest, LinesOfAnInformationFieldThatEndInEqualsStayInItByEveryRoad)
+{
+    PhpServer& server = *served;
+
+    // Joined to the next line as a soft line break, "a:E=" and "ND" end the field early and the
+    // lines after it become tags: a forged entry with forged picks, or the poster's own picks
+    // under a forged name.
+    const QStringList picks = bracketPicks();
+    const QString forgedPicks = QStringList(67, QStringLiteral("7")).join(',');
+    const QStringList informations = {
+        "a:E=\r\nND\r\nJava=\r\nName:Forged:E=\r\nND\r\nJava=\r\nData:" + forgedPicks + ":E=\r\nND",
+        "a:E=\r\nND\r\nJava=\r\nName:Forged",
+    };
+    // The mail file; what a mail reader shows of it saved as a text file with CR LF, and with LF
+    // in a folder of its own; its body pasted.
+    QString shown;
+    const auto oneFile = [this](const QString& file) {
+        return [this, file] {
+            window->rbEmailImport(1)->setChecked(true);
+            choosers.openAnswers = {path(file)};
+            window->bImportEmail()->click();
+        };
+    };
+    const struct
+    {
+        const char* road;
+        std::function<void()> run;
+    } roads[] = {
+        {"the mail file", oneFile("site/mbox")},
+        {"the shown text saved as a file", oneFile("shown.txt")},
+        {"a folder of shown texts",
+         [&] {
+             window->rbEmailImport(0)->setChecked(true);
+             choosers.folderAnswers = {path("shown")};
+             window->bImportEmail()->click();
+         }},
+        {"the shown body pasted",
+         [&] {
+             window->efWebEntryContents()->setPlainText(shown.mid(shown.indexOf("\n\n") + 2));
+             window->bImportContents()->click();
+         }},
+    };
+    ASSERT_TRUE(QDir().mkpath(path("shown")));
+    const auto write = [](const QString& file, const QString& text) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+    };
+
+    for (const QString& information : informations) {
+        SCOPED_TRACE(information.toStdString());
+        QFile::remove(path("site/mbox"));
+        QUrlQuery form;
+        form.addQueryItem("field0", "Dee");
+        form.addQueryItem("field1", "dee@example.com");
+        form.addQueryItem("field2", information);
+        form.addQueryItem("picks", picks.join(','));
+        server.fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
+        const QStringList visible = server.visibleMails();
+        ASSERT_EQ(visible.size(), 1) << server.errors().toStdString();
+        shown = QString(visible[0]).replace("\r\n", "\n");
+        write(path("shown.txt"), QString(shown).replace("\n", "\r\n"));
+        write(path("shown/entry.txt"), shown);
+
+        for (const auto& [road, run] : roads) {
+            SCOPED_TRACE(road);
+            const auto& entries = window->pool().poolEntries();
+            const qsizetype before = entries.size();
+            window->GoToPanel(wMainWin::kImportPage);
+            run();
+            EXPECT_EQ(entries.size(), before + 1);
+            ASSERT_GT(entries.size(), before) << messages.messages().join('\n').toStdString();
+            const EntryClass& entry = *entries[before];
+            EXPECT_EQ(entry.name, QStringLiteral("Dee"));
+            EXPECT_TRUE(entry.info[0].startsWith("a:E")) << entry.info[0].toStdString();
+            QStringList read;
+            for (int game = 1; game <= 67; ++game)
+                read.append(QString::number(entry.picks(game)));
+            EXPECT_EQ(read, picks);
+        }
     }
 }
