@@ -21,6 +21,7 @@ public:
     {
         // With repetitions, the median of them.
         for (const Run& run : runs) {
+            m_failed = m_failed || run.error_occurred;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
                 const std::string name = run.run_name.function_name + '/' + run.run_name.args;
@@ -40,6 +41,9 @@ public:
         const auto found = m_seconds.find(name);
         return found == m_seconds.end() ? 0.0 : found->second;
     }
+
+    // Whether a case failed (its checks, or what it needs to run).
+    bool AnyFailed() const { return m_failed; }
 
     // A counter of a case as the case set it; 0 when the case did not run or failed.
     double Counter(const std::string& name, const std::string& counter) const
@@ -88,4 +92,5 @@ public:
 private:
     std::map<std::string, double> m_seconds;
     std::map<std::string, double> m_counters;
+    bool m_failed = false;
 };

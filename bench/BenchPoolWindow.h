@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks on a real pool window share: a pool file of 68 teams and any number of
 // participants, the window's deletion between cases, and a main that runs the benchmarks under an
-// offscreen application and then prints what compares their cases.
+// offscreen application, prints what compares their cases, and fails when a case failed.
 
 #include "BenchFigures.h"
 
@@ -81,5 +81,6 @@ inline int RunBenchmarksWithApplication(int argc, char** argv,
         reporter.PrintLoad();
     }
     benchmark::Shutdown();
-    return 0;
+    // A failed case fails the program, so a run by a script does not pass it over.
+    return reporter.AnyFailed() ? 1 : 0;
 }

@@ -1,10 +1,10 @@
 // The pool file and the brackets' interchange on generated pools: File > Open and Save of 10,000
 // and 100,000 entries against their floor (the same file written, the same entries made, with
-// the leanest code), warm, the tab-delimited export, its import (Append and
+// the leanest code), warm, the tab-delimited export written to its file, its import (Append and
 // Overwrite) and update at 10,000 and 100,000 entries, and one mailbox of 10,000 returned web
 // entries read into a pool. Each import is a read of the text and one change of the pool. Then
-// the memory a large text file's import takes beside the file. The saved file and the entries
-// opened are checked against digests of those written and read before.
+// the memory a large text file's import takes beside the file. The saved file, the exported file
+// and the entries opened are checked against digests of those written and read before.
 #include "BenchMemory.h"
 #include "BenchPoolWindow.h"
 
@@ -85,14 +85,18 @@ const QByteArray kExpectedOpened = "c7a65e96e7b6cd92932d488ab43e4cc4fdbd28f3";
 // text whose cells differ from the pool's.
 const QByteArray kExpectedImported = "b3dc5c027fb77af0fb8aa6854f7418e48bc9e439";
 const QByteArray kExpectedUpdated = "f4337908a0d22383f449ba270bbb602dd4d55594";
+// The exported file at 10,000 entries, some megabytes in several pieces, as it was when the
+// export made its text whole before writing it.
+const QByteArray kExpectedExported = "2b1e419d778569edaffc47a93e035cdbce006805";
 
 // False (and the case stopped) when the output differs from the one before; prints the digest
 // while none is known.
-bool SameAsBefore(benchmark::State& state, const char* what, const QByteArray& bytes, const QByteArray& expected)
+bool SameAsBefore(benchmark::State& state, const char* what, const QByteArray& bytes, const QByteArray& expected,
+                  const char* entries = "1,000")
 {
     const QByteArray digest = sha1(bytes);
     if (expected.isEmpty()) {
-        std::fprintf(stderr, "%s of 1,000 entries: %s\n", what, digest.constData());
+        std::fprintf(stderr, "%s of %s entries: %s\n", what, entries, digest.constData());
         return true;
     }
     if (digest == expected)
@@ -375,11 +379,27 @@ void ImportPoolFile(benchmark::State& state)
     }
 }
 
+// Export File... as the command writes it: the text made a piece at a time and written to a new
+// file that takes the old one's place.
 void Export(benchmark::State& state)
 {
     BenchPool bench(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench.exported());
+    const QString path = bench.folder.filePath(QStringLiteral("brackets.txt"));
+    const auto write = [&bench, &path] {
+        return BracketText::WriteExportFile(path, bench.pool.fc(), bench.pool.poolEntries(), bench.pool.poolTeams());
+    };
+    if (!write()) {
+        state.SkipWithError("the export was not written");
+        return;
+    }
+    if (state.range(0) == 10000 && !SameAsBefore(state, "the export", fileBytes(path), kExpectedExported, "10,000"))
+        return;
+    for (auto _ : state) {
+        if (!write()) {
+            state.SkipWithError("the export was not written");
+            break;
+        }
+    }
 }
 
 // Arguments: the entries; 1 Append (the file's IDs taken, so every entry gets a new one), 0 Overwrite.

@@ -100,7 +100,10 @@ void BracketRoad(benchmark::State& state)
         QObject::connect(&page->SocketEmailSSL(), &SmtpTransport::Finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(600000, &loop, &QEventLoop::quit); // a bound, not a measure
         page->bSend()->click();
-        loop.exec();
+        // A send that ended before it began (no report to mail: the Resources folder missing)
+        // says so and leaves nothing to wait for.
+        if (page->SocketEmailSSL().Sending())
+            loop.exec();
         growth = std::max(growth, residentMegabytes() - before);
         if (page->SocketEmailSSL().Sent() != participants)
             state.SkipWithError("not every message went");

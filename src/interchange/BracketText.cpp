@@ -170,7 +170,12 @@ QString Export_Entry(const EntryClass& entry, const Teams& teams)
     return line;
 }
 
-QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams& teams)
+namespace {
+
+// The export's text handed to take in pieces of whole lines, each of at least blockChars
+// characters but the last, in the room of one string; false as soon as take refuses a piece.
+bool exportPieces(const FileClass& fc, const Entries& entries, const Teams& teams, qsizetype blockChars,
+                  const std::function<bool(QString&)>& take)
 {
     static const EntryClass blankResults;
     const EntryClass& results = entries.value(0) ? *entries[0] : blankResults;
@@ -180,8 +185,37 @@ QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams&
             continue;
         appendEntryLine(text, *entries[i], teams);
         text.append(Globals::kLF);
+        if (text.size() >= blockChars) {
+            if (!take(text))
+                return false;
+            text.resize(0);
+        }
     }
-    return text;
+    return text.isEmpty() || take(text);
+}
+
+} // namespace
+
+QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams& teams)
+{
+    QString whole;
+    exportPieces(fc, entries, teams, std::numeric_limits<qsizetype>::max(), [&whole](QString& text) {
+        whole.swap(text);
+        return true;
+    });
+    return whole;
+}
+
+bool WriteExportFile(const QString& path, const FileClass& fc, const Entries& entries, const Teams& teams,
+                     qsizetype blockChars)
+{
+    Globals::AtomicWrite file(path);
+    // Pieces end at line ends, so no character is cut between two of them.
+    const bool written = exportPieces(fc, entries, teams, blockChars, [&file](QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        return file.Write(bytes.constData(), bytes.size());
+    });
+    return written && file.Commit();
 }
 
 namespace {

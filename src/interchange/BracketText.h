@@ -60,6 +60,14 @@ QString CreateImportExportHeader(const FileClass& fc, const EntryClass& results)
 QString Export_Entry(const EntryClass& entry, const Teams& teams);
 // The whole file: the header and every participant's line, each ended by LF; The Results never.
 QString ExportFileText(const FileClass& fc, const Entries& entries, const Teams& teams);
+// The characters of text made at a time for a file: far below the size past which the heap
+// hands every allocation to the system, so a large pool's file is made in the same few megabytes.
+inline constexpr qsizetype kExportBlockChars = qsizetype(1) << 20;
+// The same text written to path as UTF-8, made and written in pieces of whole lines of about
+// blockChars characters, and put in place of any old file only once all of it is written: a
+// failure leaves the old file whole. False when the file was not written.
+bool WriteExportFile(const QString& path, const FileClass& fc, const Entries& entries, const Teams& teams,
+                     qsizetype blockChars = kExportBlockChars);
 
 // ---- Import ----
 // A file the import cannot take: a "PickIDs" cell with more values than the entry has games.

@@ -140,9 +140,11 @@ QList<QStringList> ReadRows(const QString& reply, int* columns)
             continue;
         }
         // The pieces that cannot be read in a row are one row that cannot be read: listed with
-        // nothing to import, under its own ID when the database wrote that first.
+        // nothing to import, under its own ID when the database wrote that first, and named in
+        // words, so it shows among the rows rather than as an empty line.
         QStringList cells(kTags.size());
         cells[kIdColumn] = record.leadingID;
+        cells[kNameColumn] = QStringLiteral("Unreadable row %1").arg(rows.size() + 1);
         rows.append(cells);
         while (i + 1 < records.size() && !records.at(i + 1).readable)
             ++i;

@@ -31,6 +31,7 @@ inline const QStringList kTags{QStringLiteral("rowID"),        QStringLiteral("p
                                QStringLiteral("bracketEmail"), QStringLiteral("bracketData"),
                                QStringLiteral("time")};
 inline constexpr int kIdColumn = 0;
+inline constexpr int kNameColumn = 3;
 inline constexpr int kDataColumn = 5;
 
 // Where the panel's scripts are: the data server's "/php/database/", or "DB Server Path" while
@@ -53,7 +54,8 @@ Verdict Judge(const QString& reply);
 // holds fields only, each "<tag>value</tag>" once, a value running to its own closing tag,
 // and the fields every other record holds. Pieces of the reply that cannot be read so, one after
 // another (a row whose values hold tags, "</row>" and "<row>" among them), are one row with
-// nothing to import, listed under its row ID when that is its first field.
+// nothing to import, named "Unreadable row " and its place among the rows, and listed under its
+// row ID when that is its first field.
 QList<QStringList> ReadRows(const QString& reply, int* columns = nullptr);
 
 // An import's rows, in list order: each row's ID cell and bracket data.

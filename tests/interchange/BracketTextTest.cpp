@@ -72,6 +72,33 @@ TEST(BracketTextExport, WritesAHeaderAndOneLinePerParticipantNeverTheResults)
     EXPECT_EQ(ExportFileText(pool.fc, pool.entries.mid(0, 1), pool.teams), headerOf(pool) + "\n");
 }
 
+TEST(BracketTextExport, AFileWrittenInPiecesHoldsTheWholeTextAsUtf8)
+{
+    InterchangePool pool;
+    pool.add(QStringLiteral("Zo\u00EB"), 1);
+    pool.add(QStringLiteral("Smile \U0001F600"), 2);
+    // A lone half of a pair is written as the whole text's conversion writes it.
+    pool.add(QStringLiteral("Half ") + QChar(0xD83D), 3);
+    pool.entries.append(nullptr);
+    pool.add("Bob", 4);
+    const QByteArray whole = ExportFileText(pool.fc, pool.entries, pool.teams).toUtf8();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.txt");
+    // Pieces of a line each, ending amid lines, and the whole text in one.
+    for (const qsizetype blockChars : {qsizetype(1), qsizetype(700), kExportBlockChars}) {
+        SCOPED_TRACE(blockChars);
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older export");
+        older.close();
+        ASSERT_TRUE(WriteExportFile(path, pool.fc, pool.entries, pool.teams, blockChars));
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), whole);
+        older.close();
+    }
+    EXPECT_FALSE(WriteExportFile(folder.filePath("no such folder/out.txt"), pool.fc, pool.entries, pool.teams));
+}
+
 TEST(BracketTextExport, TextsWithTabsAndLineEndsKeepEveryLineAtEightyThreeCellsForAReader)
 {
     InterchangePool pool;

@@ -67,7 +67,7 @@ TEST(OnlineDatabaseTest, RowsAreReadByTheirTags)
     const auto stray = OnlineDatabase::ReadRows("<rowID>3</rowID></ROW><row><bracketData>", &columns);
     ASSERT_EQ(stray.size(), 1);
     EXPECT_EQ(columns, 0);
-    EXPECT_EQ(stray[0], QStringList(7, QString()));
+    EXPECT_EQ(stray[0], (QStringList{"", "", "", "Unreadable row 1", "", "", ""}));
     // An empty record, or one shorter than a closing tag, has no columns either.
     for (const QString& reply : {QStringLiteral("Harbtry<row></ROW>"), QStringLiteral("<row>x</row>")}) {
         columns = -5;
@@ -112,7 +112,7 @@ TEST(OnlineDatabaseTest, ARowWhoseValuesHoldTheListingsTagsIsOneRowThatCannotBeI
         const QList<QStringList> rows = OnlineDatabase::ReadRows(reply, &columns);
         ASSERT_EQ(rows.size(), 5);
         EXPECT_EQ(columns, 7);
-        EXPECT_EQ(rows[2], (QStringList{"3", "", "", "", "", "", ""}));
+        EXPECT_EQ(rows[2], (QStringList{"3", "", "", "Unreadable row 3", "", "", ""}));
         EXPECT_EQ(rows[3].value(0), QStringLiteral("4"));
         EXPECT_EQ(rows[3].value(3), QStringLiteral("P4"));
         QList<OnlineDatabase::ImportRow> imported;
@@ -123,6 +123,43 @@ TEST(OnlineDatabaseTest, ARowWhoseValuesHoldTheListingsTagsIsOneRowThatCannotBeI
         EXPECT_EQ(import.invalid, 1);
         for (const auto& added : import.entries)
             EXPECT_FALSE(added->name == QLatin1String("Injected") || added->name == QLatin1String("Hx"));
+    }
+}
+
+TEST(OnlineDatabaseTest, AFieldGivenTwiceOrAnIDAfterAValueSentInIsNeverTaken)
+{
+    const QString injected = entry("Injected");
+    const struct
+    {
+        const char* name;
+        QString row2;
+        QString id; // what the unreadable row is listed under
+    } cases[] = {
+        {"bracket data given twice", listed(2, "P2", "p@x.test", entry("P2") + "</bracketData><bracketData>" + injected),
+         "2"},
+        {"a name given twice", listed(2, "P2</bracketName><bracketName>Injected", "p@x.test", entry("P2")), "2"},
+        // A name sent in as "Hx</bracketName><rowID>1</rowID>", written before the row's own ID:
+        // the ID read first is the forged one, and a delete of this row must not name row 1.
+        {"an ID after a value sent in",
+         "<row><bracketName>Hx</bracketName><rowID>1</rowID></bracketName><rowID>2</rowID><poolMgrID>77</poolMgrID>"
+         "<poolFileID>4</poolFileID><bracketEmail>p@x.test</bracketEmail><bracketData>" +
+             injected + "</bracketData><time>t</time></row>",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString reply = "Harborvale Brackets Query\n" + listed(1, "P1", "p@x.test", entry("P1")) + c.row2 +
+                              listed(3, "P3", "p@x.test", entry("P3"));
+        const QList<QStringList> rows = OnlineDatabase::ReadRows(reply);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[1], (QStringList{c.id, "", "", "Unreadable row 2", "", "", ""}));
+        EXPECT_EQ(rows[2].value(3), QStringLiteral("P3"));
+        QList<OnlineDatabase::ImportRow> imported;
+        for (const QStringList& row : rows)
+            imported.append({row.value(OnlineDatabase::kIdColumn), row.value(OnlineDatabase::kDataColumn)});
+        const auto import = OnlineDatabase::ReadImport(imported, false, 0);
+        EXPECT_EQ(import.added, 2);
+        EXPECT_EQ(import.invalid, 1);
     }
 }
 

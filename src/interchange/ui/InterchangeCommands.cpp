@@ -141,10 +141,11 @@ bool InterchangeCommands::Offers(Operation operation) const
 
 namespace {
 
-// One export: the save dialog for that type, the bytes built under a job, written whole; any
-// failure ends in the type's message.
+// One export: the save dialog for that type, then the file written under a job, whole or not
+// at all; any failure ends in the type's message.
 void exportBrackets(PoolWindowServices& window, const QString& filter, const QString& suffix,
-                    const std::function<QByteArray(const PoolDocument&)>& build, const QString& failure)
+                    const std::function<bool(const PoolDocument&, const QString& path)>& write,
+                    const QString& failure)
 {
     PoolDocument& pool = window.pool();
     try {
@@ -158,12 +159,12 @@ void exportBrackets(PoolWindowServices& window, const QString& filter, const QSt
         const FolderItem file = SaveFileSeam::choose(dialog);
         if (file.filePath().isEmpty())
             return;
-        QByteArray bytes;
+        bool written = false;
         {
             Job job(window, QStringLiteral("Exporting Brackets..."));
-            bytes = build(pool);
+            written = write(pool, file.absoluteFilePath());
         }
-        if (!Globals::WriteFileAtomically(file.absoluteFilePath(), bytes))
+        if (!written)
             throw std::runtime_error("not written");
     } catch (...) {
         MessageSeam::inform(failure, parentOf(window));
@@ -174,10 +175,11 @@ void exportBrackets(PoolWindowServices& window, const QString& filter, const QSt
 
 void InterchangeCommands::ExportFileToText(PoolWindowServices& window)
 {
+    // Written as it is made, so a large pool's text is never held whole.
     exportBrackets(
         window, QStringLiteral("Text (Tab delimited);Excel"), QStringLiteral("txt"),
-        [](const PoolDocument& pool) {
-            return BracketText::ExportFileText(pool.fc(), pool.poolEntries(), pool.poolTeams()).toUtf8();
+        [](const PoolDocument& pool, const QString& path) {
+            return BracketText::WriteExportFile(path, pool.fc(), pool.poolEntries(), pool.poolTeams());
         },
         QStringLiteral("Could not create the file as it is in use."));
 }
@@ -186,8 +188,9 @@ void InterchangeCommands::ExportXMLFile(PoolWindowServices& window)
 {
     exportBrackets(
         window, QStringLiteral("XML"), QStringLiteral("xml"),
-        [](const PoolDocument& pool) {
-            return XmlBracketExport::ExportXML(pool.fc(), pool.poolEntries(), pool.poolTeams());
+        [](const PoolDocument& pool, const QString& path) {
+            return Globals::WriteFileAtomically(
+                path, XmlBracketExport::ExportXML(pool.fc(), pool.poolEntries(), pool.poolTeams()));
         },
         QStringLiteral("Could not create XML file as it is in use."));
 }

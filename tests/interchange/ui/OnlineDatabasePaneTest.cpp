@@ -338,7 +338,8 @@ TEST_F(OnlineDatabasePaneTest, ARowWhoseValuesHoldTheListingsTagsIsListedAsOneRo
     EXPECT_EQ(rowIDs(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(pane->stStatus()->text(), QStringLiteral("5 record(s) available for import"));
     for (int column = 1; column < 7; ++column)
-        EXPECT_TRUE(pane->lbDatabase()->Cell(2, column).isEmpty()) << column;
+        EXPECT_EQ(pane->lbDatabase()->Cell(2, column), column == 3 ? QStringLiteral("Unreadable row 3") : QString())
+            << column;
 
     messages.clear();
     pane->bImportData()->click();
@@ -346,6 +347,28 @@ TEST_F(OnlineDatabasePaneTest, ARowWhoseValuesHoldTheListingsTagsIsListedAsOneRo
                                                "because they were not valid entries."});
     EXPECT_EQ(names().mid(3), (QStringList{"P1", "P2", "P4", "P5"}));
     EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 5);
+}
+
+TEST_F(OnlineDatabasePaneTest, AnUnreadableLastRowIsListedInWordsAndImportAllTakesEveryReadableRow)
+{
+    PoolDocument& pool = openDatabasePool();
+    // The last name closes its field early: that row cannot be read, nor its ID, written after a
+    // value sent in.
+    listRecords(record(1, "Ann", block("Ann")) + record(2, "Bob", block("Bob")) +
+                record(3, "Cy </bracketName> and more", block("Cy")));
+    ASSERT_EQ(rowIDs(), (QStringList{"1", "2", ""}));
+    // Shown where the names are, never as an empty line below the others.
+    EXPECT_GT(pane->lbDatabase()->ColumnActualWidth(OnlineDatabase::kNameColumn), 0);
+    EXPECT_EQ(pane->lbDatabase()->Cell(2, OnlineDatabase::kNameColumn), QStringLiteral("Unreadable row 3"));
+    EXPECT_EQ(pane->stStatus()->text(), QStringLiteral("3 record(s) available for import"));
+
+    EXPECT_EQ(pane->bImportData()->text(), QStringLiteral("Import All"));
+    messages.clear();
+    pane->bImportData()->click();
+    EXPECT_EQ(messages.messages(), QStringList{"2 Brackets were added to this file. 1 Brackets could not be added "
+                                               "because they were not valid entries."});
+    EXPECT_EQ(names().mid(3), (QStringList{"Ann", "Bob"}));
+    EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 2);
 }
 
 TEST_F(OnlineDatabasePaneTest, ARowIDThatLeavesNoRoomIsRefusedAndLaterRowsStayNew)
