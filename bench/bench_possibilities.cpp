@@ -7,14 +7,16 @@
 //
 // Each case also runs in a fresh process: the program starts itself again with --fresh for that
 // case, times the whole first run there, and hands back the counts' digest, which must equal the
-// one of the counts checked here. And the machine's own ceiling: a trivial loop over memory as
-// large as the walk's, on one thread and on eight, at the same time as the cases. The summary
-// prints each case's time (warm and fresh, wall and CPU), the fresh run's page faults, the
-// count's speed-up on eight threads beside the ceiling's, and the peak memory.
+// one of the counts checked here. And in each timed round, right after the count, a plain compute
+// loop on as many threads, started as the count starts its own: what the machine gains from eight
+// threads on work that shares nothing. The summary prints each case's time (warm and fresh, wall
+// and CPU), the fresh run's page faults, the count's speed-up on eight threads as a share of the
+// loop's in the same rounds, and the peak memory.
 #include "OutcomePool.h"
 #include "PossibilitiesReference.h"
 
 #include "model/MessageSeam.h"
+#include "scoring/PieceRun.h"
 #include "scoring/Possibilities.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +25,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <barrier>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -163,6 +163,41 @@ std::map<Case, Timing>& timings()
     return seconds;
 }
 
+// ---- A plain compute loop ----
+
+// The loop's steps in one run, shared out among its threads: a few tenths of a second on one.
+constexpr qint64 kLoopSteps = qint64(1) << 28;
+
+// Seconds of one run of the loop on `threads` threads of the count's own worker pool, timed as
+// the count is (waking the threads included): one chain of a 64-bit linear congruential
+// generator per thread, each chain independent of the others and touching no memory.
+double loopSeconds(int threads)
+{
+    std::vector<quint64> ends(static_cast<size_t>(threads));
+    const auto start = std::chrono::steady_clock::now();
+    PieceRun(threads, threads)
+        .run(
+            [&](qint64 chain, int) {
+                const qint64 steps = kLoopSteps / threads + (chain < kLoopSteps % threads ? 1 : 0);
+                quint64 x = quint64(chain) + 1;
+                for (qint64 step = 0; step < steps; ++step)
+                    x = x * 6364136223846793005ull + 1442695040888963407ull;
+                ends[size_t(chain)] = x;
+            },
+            {});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const quint64 end : ends)
+        benchmark::DoNotOptimize(end);
+    return seconds;
+}
+
+// The loop's seconds per run in each case's rounds, for the summary.
+std::map<Case, double>& loopTimings()
+{
+    static std::map<Case, double> seconds;
+    return seconds;
+}
+
 void countOutcomes(benchmark::State& state, Pool kind)
 {
     const int entries = int(state.range(0));
@@ -182,6 +217,7 @@ void countOutcomes(benchmark::State& state, Pool kind)
         state.SkipWithError("the counts differ");
     }
     Timing total;
+    double loop = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processCpuSeconds();
@@ -189,73 +225,18 @@ void countOutcomes(benchmark::State& state, Pool kind)
         total.cpu += processCpuSeconds() - cpuStart;
         total.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(pool->entries[1]->finish[1]);
+        // In the same round, so that it meets the load the count met.
+        state.PauseTiming();
+        loop += loopSeconds(threads);
+        state.ResumeTiming();
     }
     MessageSeam::install(previousPresenter);
     if (state.iterations() > 0) {
         const double runs = double(state.iterations());
         timings()[{kind, entries, threads}] = {total.wall / runs, total.cpu / runs};
+        loopTimings()[{kind, entries, threads}] = loop / runs;
         state.counters["cpu_s"] = total.cpu / runs;
     }
-}
-
-// ---- The machine's ceiling ----
-
-// Seconds of a trivial loop on `threads` threads over memory laid out as the walk's: rows shared
-// by all threads (per level a value for each entry) and a node of its own per thread (a value
-// for each entry), each pass adding every level's row into the node. The passes, as many as
-// make a fixed amount of work, are shared out among the threads.
-double ceilingSeconds(int entries, int threads)
-{
-    constexpr size_t kLevels = 15;
-    constexpr double kAdditions = 3e8;
-    const size_t count = size_t(entries);
-    const int passes = std::max(1, int(kAdditions / double(kLevels * count)));
-    const std::vector<double> rows(kLevels * count, 1.0);
-    std::vector<std::unique_ptr<double[]>> nodes(static_cast<size_t>(threads));
-    std::barrier ready(threads);
-    std::chrono::steady_clock::time_point start;
-    const auto loop = [&](int thread) {
-        // Each thread's node is its own and touched before the clock starts.
-        nodes[size_t(thread)].reset(new double[count]());
-        double* node = nodes[size_t(thread)].get();
-        ready.arrive_and_wait();
-        if (thread == 0)
-            start = std::chrono::steady_clock::now();
-        const int mine = passes / threads + (thread < passes % threads ? 1 : 0);
-        for (int pass = 0; pass < mine; ++pass)
-            for (size_t level = 0; level < kLevels; ++level) {
-                const double* row = rows.data() + level * count;
-                for (size_t at = 0; at < count; ++at)
-                    node[at] += row[at];
-            }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (int thread = 1; thread < threads; ++thread)
-            helpers.emplace_back(loop, thread);
-        loop(0);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const auto& node : nodes)
-        benchmark::DoNotOptimize(node[0]);
-    return seconds;
-}
-
-std::map<std::pair<int, int>, double>& ceilings()
-{
-    static std::map<std::pair<int, int>, double> seconds;
-    return seconds;
-}
-
-void ceiling(benchmark::State& state)
-{
-    const int entries = int(state.range(0));
-    const int threads = int(state.range(1));
-    double seconds = 0;
-    for (auto _ : state)
-        seconds += ceilingSeconds(entries, threads);
-    if (state.iterations() > 0)
-        ceilings()[{entries, threads}] = seconds / double(state.iterations());
 }
 
 // ---- A fresh process ----
@@ -337,21 +318,22 @@ void printSummary()
         std::printf("%-20s %8d %8d %10.4f %10.4f %10.4f %10.4f %12ld\n", poolName(kind), entries, threads,
                     timing.wall, timing.cpu, fresh[key].wall, fresh[key].cpu, fresh[key].faults);
     }
-    std::printf("\nspeed-up on 8 threads (warm, wall), beside the machine's ceiling at that size\n");
-    std::printf("%-20s %8s %10s %10s %10s\n", "pool", "entries", "count", "ceiling", "share");
+    std::printf("\nspeed-up on 8 threads over one (warm, wall): the count's, the compute loop's in the same "
+                "rounds, and the count's as a share of the loop's\n");
+    std::printf("%-20s %8s %10s %10s %10s\n", "pool", "entries", "count", "loop", "share");
     for (const auto& [key, timing] : timings()) {
         const auto& [kind, entries, threads] = key;
         if (threads != 8)
             continue;
         const auto one = timings().find({kind, entries, 1});
-        const auto ceilingOne = ceilings().find({entries, 1});
-        const auto ceilingEight = ceilings().find({entries, 8});
-        if (one == timings().end() || ceilingOne == ceilings().end() || ceilingEight == ceilings().end())
+        const auto loopOne = loopTimings().find({kind, entries, 1});
+        const auto loopEight = loopTimings().find(key);
+        if (one == timings().end() || loopOne == loopTimings().end() || loopEight == loopTimings().end())
             continue;
         const double count = one->second.wall / timing.wall;
-        const double machine = ceilingOne->second / ceilingEight->second;
-        std::printf("%-20s %8d %9.2fx %9.2fx %9.0f%%\n", poolName(kind), entries, count, machine,
-                    100.0 * count / machine);
+        const double loop = loopOne->second / loopEight->second;
+        std::printf("%-20s %8d %9.2fx %9.2fx %9.0f%%\n", poolName(kind), entries, count, loop,
+                    100.0 * count / loop);
     }
     double load[3] = {};
     if (getloadavg(load, 3) == 3)
@@ -374,7 +356,6 @@ BENCHMARK_CAPTURE(countOutcomes, OneNegativeValue, Pool::OneNegativeValue)
     ->ArgsProduct({{10000}, {1, 8}})
     ->Apply(timedRuns);
 BENCHMARK_CAPTURE(countOutcomes, AllTied, Pool::AllTied)->ArgsProduct({{10000}, {1, 8}})->Apply(timedRuns);
-BENCHMARK(ceiling)->ArgsProduct({{1000, 10000, 100000}, {1, 8}})->Apply(timedRuns);
 
 int main(int argc, char** argv)
 {

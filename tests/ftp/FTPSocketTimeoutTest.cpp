@@ -6,6 +6,7 @@
 #include "ftp/FTPTimer.h"
 #include "ftp/ListAction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,4 +250,41 @@ TEST_F(FtpWire, ATrickleOfOneByteAtATimeTimesOutLikeSilence)
         << log.events.first().toStdString();
     EXPECT_FALSE(socket.IsConnected());
     EXPECT_FALSE(log.progress.isEmpty()) << "bytes did arrive";
+}
+
+TEST_F(FtpWire, ATrickleAfterAFastStartTimesOutAndLeavesTheLocalFileAsItWas)
+{
+    QTemporaryDir folder;
+    const QString local = folder.filePath(QStringLiteral("slow.bin"));
+    WriteFile(local, "old contents");
+    // Long until the fast start has arrived, however slow the machine.
+    socket.SetTimeout(ChildGuard::kSeconds);
+    server.SetManualData(true);
+    LogIn();
+    auto* timer = socket.findChild<FTPTimer*>();
+    ASSERT_TRUE(timer);
+    socket.DownloadFile(QStringLiteral("slow.bin"), FolderItem(local), true, false);
+    ASSERT_TRUE(server.WaitForDataConnection());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.Commands().endsWith(QStringLiteral("RETR slow.bin")); }, kServerWait));
+    const qint64 fastStart = 2 * FTPLimits::kLeastProgressBytes;
+    server.SendData(QByteArray(fastStart, 'x'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.progress.isEmpty() && log.progress.last() == fastStart; },
+                                kServerWait));
+
+    // A second from the fast start on, then a byte every 100 ms without end: each far sooner than
+    // the time-out, all of them far short of the least progress.
+    socket.SetTimeout(1);
+    timer->Start(1);
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, &trickle, [&] { server.SendData("x"); });
+    trickle.start(100);
+    ASSERT_TRUE(log.WaitFor(QStringLiteral("TimedOut"), kServerWait)) << "the trickle held the time-out off";
+    trickle.stop();
+    EXPECT_TRUE(log.events.first().startsWith(QStringLiteral("TimedOut RETR slow.bin")))
+        << log.events.first().toStdString();
+    EXPECT_FALSE(socket.IsConnected());
+    EXPECT_EQ(FileContents(local), QByteArray("old contents"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"slow.bin"});
 }

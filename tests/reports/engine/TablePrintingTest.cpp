@@ -355,6 +355,53 @@ TEST(PrintWidths, TruncateStringShowsAsMuchOfAnEndlessInvisibleTextAsTheColumnHo
     }
 }
 
+TEST(PrintWidths, TruncateStringNeverHalvesAnEmojiAtTheLengthCap)
+{
+    Measure measure;
+    // Invisible characters up to and past the length a text is cut to before it is measured, then
+    // faces (surrogate pairs): one of these lengths puts a face across that cut.
+    const QString faces = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40);
+    for (const int width : {40, 120}) {
+        for (int invisible = 0; invisible < 300; ++invisible) {
+            SCOPED_TRACE(std::to_string(invisible) + " invisible in " + std::to_string(width));
+            const QString text = QString(invisible, QChar(0x200B)) + faces;
+            const QString cut = measure.truncate(text, width);
+            ASSERT_TRUE(cut.endsWith("..."));
+            const QString kept = cut.chopped(3);
+            ASSERT_TRUE(text.startsWith(kept));
+            EXPECT_FALSE(!kept.isEmpty() && kept.back().isHighSurrogate()) << "half a face";
+        }
+    }
+}
+
+TEST(PrintWidths, NumbersAndShortWordsPrintWholeCodesOfLettersAndDigitsAreCut)
+{
+    const struct
+    {
+        QString cell;
+        bool whole;
+    } cases[] = {
+        {"100.0%", true},
+        {"-12", true},
+        {"1,234.50", true},
+        {" 7.5% ", true},
+        {"123456789012345678901234", true}, // a number of 24 characters
+        {"1234567890123456789012345", false},
+        {"WOLST", true},
+        {"Kansas", true}, // a word of 6 characters
+        {"Arizona", false},
+        {"B2B", true},
+        {"X7Q2K9B", false}, // a code of letters and digits longer than a short word
+        {"A1B2C3D4E5F6", false},
+        {"12 345", false}, // a blank: text, however short
+        {"1 2", false},
+        {"", false},
+        {"   ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableProbe::PrintsWhole(c.cell), c.whole) << '"' << c.cell.toStdString() << '"';
+}
+
 TEST_F(TablePrinting, AStandingsRowWithAZeroWidthNamePrintsItBoundedAndElided)
 {
     QStringList lines = standingsRows(12);

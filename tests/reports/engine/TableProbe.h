@@ -18,6 +18,7 @@ public:
     using DataSourceClass::Heading;
     using DataSourceClass::LeftMargin;
     using DataSourceClass::PrintScaleFactor;
+    using DataSourceClass::PrintsWhole;
     using DataSourceClass::RightMargin;
     using DataSourceClass::SetColumnWidths;
     using DataSourceClass::TotalsRow;
