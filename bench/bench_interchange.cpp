@@ -384,7 +384,10 @@ void ImportPoolFile(benchmark::State& state)
 void Export(benchmark::State& state)
 {
     BenchPool bench(int(state.range(0)));
-    const QString path = bench.folder.filePath(QStringLiteral("brackets.txt"));
+    // On a file system in memory where there is one: the export's own work, not the pace of the
+    // disk's flushes and discards, which varies by half from one run to the next at 100,000.
+    QTemporaryDir inMemory(QStringLiteral("/dev/shm/hv-bench-XXXXXX"));
+    const QString path = (inMemory.isValid() ? inMemory.path() : bench.folder.path()) + QStringLiteral("/brackets.txt");
     const auto write = [&bench, &path] {
         return BracketText::WriteExportFile(path, bench.pool.fc(), bench.pool.poolEntries(), bench.pool.poolTeams());
     };
