@@ -25,6 +25,15 @@ QString record(int id, const QString& name, const QString& data)
         .arg(name, data);
 }
 
+// The listed rows imported as Import All imports them.
+OnlineDatabase::Import importAll(const QList<QStringList>& rows)
+{
+    QList<OnlineDatabase::ImportRow> imported;
+    for (const QStringList& row : rows)
+        imported.append({row.value(OnlineDatabase::kIdColumn), row.value(OnlineDatabase::kDataColumn)});
+    return OnlineDatabase::ReadImport(imported, false, 0);
+}
+
 } // namespace
 
 TEST(OnlineDatabaseTest, RepliesAreJudgedInOrder)
@@ -115,10 +124,7 @@ TEST(OnlineDatabaseTest, ARowWhoseValuesHoldTheListingsTagsIsOneRowThatCannotBeI
         EXPECT_EQ(rows[2], (QStringList{"3", "", "", "Unreadable row 3", "", "", ""}));
         EXPECT_EQ(rows[3].value(0), QStringLiteral("4"));
         EXPECT_EQ(rows[3].value(3), QStringLiteral("P4"));
-        QList<OnlineDatabase::ImportRow> imported;
-        for (const QStringList& row : rows)
-            imported.append({row.value(OnlineDatabase::kIdColumn), row.value(OnlineDatabase::kDataColumn)});
-        const auto import = OnlineDatabase::ReadImport(imported, false, 0);
+        const auto import = importAll(rows);
         EXPECT_EQ(import.added, 4);
         EXPECT_EQ(import.invalid, 1);
         for (const auto& added : import.entries)
@@ -154,10 +160,7 @@ TEST(OnlineDatabaseTest, AFieldGivenTwiceOrAnIDAfterAValueSentInIsNeverTaken)
         ASSERT_EQ(rows.size(), 3);
         EXPECT_EQ(rows[1], (QStringList{c.id, "", "", "Unreadable row 2", "", "", ""}));
         EXPECT_EQ(rows[2].value(3), QStringLiteral("P3"));
-        QList<OnlineDatabase::ImportRow> imported;
-        for (const QStringList& row : rows)
-            imported.append({row.value(OnlineDatabase::kIdColumn), row.value(OnlineDatabase::kDataColumn)});
-        const auto import = OnlineDatabase::ReadImport(imported, false, 0);
+        const auto import = importAll(rows);
         EXPECT_EQ(import.added, 2);
         EXPECT_EQ(import.invalid, 1);
     }

@@ -74,6 +74,47 @@ protected:
 // 64 KB of one letter: repeated, it makes answers of any size.
 const QString kBlock(64 * 1024, QLatin1Char('x'));
 
+// An answer framed by the connection's end: taken whole, or refused as cut short by a reset.
+void expectWholeOrReset(const DataServer::Reply& reply, bool whole, const QString& body)
+{
+    if (whole) {
+        EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+        EXPECT_EQ(reply.text, body);
+        return;
+    }
+    EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
+    EXPECT_TRUE(reply.text.isEmpty());
+    EXPECT_TRUE(reply.failure.endsWith(
+        QLatin1String("reset the connection before the whole answer had come; what came was not used.")))
+        << reply.failure.toStdString();
+}
+
+// The test CA (made in a folder of its own) trusted beside the system's while this lives.
+class TrustedTestCa
+{
+public:
+    explicit TrustedTestCa(const QString& signer = QStringLiteral("own"))
+        : m_chain(LocalDataServer::MakeCertificates(m_folder.path(), signer)),
+          m_before(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = m_before;
+        trusting.addCaCertificates(m_folder.filePath(QStringLiteral("ca.pem")));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedTestCa() { QSslConfiguration::setDefaultConfiguration(m_before); }
+    TrustedTestCa(const TrustedTestCa&) = delete;
+    TrustedTestCa& operator=(const TrustedTestCa&) = delete;
+
+    bool valid() const { return m_folder.isValid(); }
+    // The server's certificate chain, signed by the test CA or, with signer "other", by one unrelated to it.
+    const QString& chain() const { return m_chain; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_chain;
+    QSslConfiguration m_before;
+};
+
 } // namespace
 
 TEST_F(DataServerTest, AnAnswerPastTheLimitIsStoppedAsItArrivesWhateverItsFraming)
@@ -200,15 +241,10 @@ TEST_F(DataServerTest, ASecureAddressIsAskedOverTlsOfAServerItCanTrustOnly)
     const QString body = QStringLiteral("Results updated, ") + QString(3000, QLatin1Char('r'));
     for (const char* signer : {"own", "other"}) {
         SCOPED_TRACE(signer);
-        QTemporaryDir certificates;
-        ASSERT_TRUE(certificates.isValid());
-        const QString chain = LocalDataServer::MakeCertificates(certificates.path(), QLatin1String(signer));
-        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = before;
-        trusting.addCaCertificates(certificates.filePath(QStringLiteral("ca.pem")));
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        const TrustedTestCa certificates{QLatin1String(signer)};
+        ASSERT_TRUE(certificates.valid());
         LocalDataServer stand(QStringLiteral("error"), QStringLiteral("no such page"),
-                              LocalDataServer::Fixtures{{kPath, {body, 200, false, 700}}}, chain);
+                              LocalDataServer::Fixtures{{kPath, {body, 200, false, 700}}}, certificates.chain());
         ASSERT_NE(stand.port(), 0) << stand.requests().size();
         useServer(QStringLiteral("https://localhost:%1").arg(stand.port()));
         const DataServer::Reply reply = post();
@@ -237,7 +273,6 @@ TEST_F(DataServerTest, ASecureAddressIsAskedOverTlsOfAServerItCanTrustOnly)
             EXPECT_EQ(reply.code, int(QNetworkReply::SslHandshakeFailedError));
             EXPECT_TRUE(stand.requests().isEmpty());
         }
-        QSslConfiguration::setDefaultConfiguration(before);
     }
 }
 
@@ -277,18 +312,8 @@ TEST_F(DataServerTest, AnAnswerEndedByAResetIsCutShortEvenWithoutALength)
         LocalDataServer stand(LocalDataServer::Fixtures{{kPath, isReset ? reset : closed}});
         ASSERT_NE(stand.port(), 0);
         useServer(stand.address());
-        for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))}) {
-            if (!isReset) {
-                EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
-                EXPECT_EQ(reply.text, results);
-                continue;
-            }
-            EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
-            EXPECT_TRUE(reply.text.isEmpty());
-            EXPECT_TRUE(reply.failure.endsWith(
-                QLatin1String("reset the connection before the whole answer had come; what came was not used.")))
-                << reply.failure.toStdString();
-        }
+        for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))})
+            expectWholeOrReset(reply, !isReset, results);
     }
 }
 
@@ -297,13 +322,8 @@ TEST_F(DataServerTest, AnAnswerEndedByAResetIsCutShortEvenWithoutALength)
 // close_notify still cuts it short.
 TEST_F(DataServerTest, OverTlsTheCloseNotifyEndsAnAnswerFramedByTheConnectionsEnd)
 {
-    QTemporaryDir certificates;
-    ASSERT_TRUE(certificates.isValid());
-    const QString chain = LocalDataServer::MakeCertificates(certificates.path());
-    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = before;
-    trusting.addCaCertificates(certificates.filePath(QStringLiteral("ca.pem")));
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const TrustedTestCa certificates;
+    ASSERT_TRUE(certificates.valid());
 
     // Larger than a TLS record, so the answer comes in several.
     const QString results = QStringList(67, QStringLiteral("9")).join(QLatin1Char(',')) + QString(40000, QLatin1Char('r'));
@@ -326,25 +346,14 @@ TEST_F(DataServerTest, OverTlsTheCloseNotifyEndsAnAnswerFramedByTheConnectionsEn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LocalDataServer stand(QStringLiteral("error"), QStringLiteral("no such page"),
-                              LocalDataServer::Fixtures{{kPath, c.fixture}}, chain);
+                              LocalDataServer::Fixtures{{kPath, c.fixture}}, certificates.chain());
         ASSERT_NE(stand.port(), 0);
         useServer(QStringLiteral("https://localhost:%1").arg(stand.port()));
         for (int round = 0; round < 5; ++round) {
-            for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))}) {
-                if (c.whole) {
-                    EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
-                    EXPECT_EQ(reply.text, results);
-                    continue;
-                }
-                EXPECT_EQ(reply.outcome, DataServer::Reply::Outcome::NoAnswer);
-                EXPECT_TRUE(reply.text.isEmpty());
-                EXPECT_TRUE(reply.failure.endsWith(
-                    QLatin1String("reset the connection before the whole answer had come; what came was not used.")))
-                    << reply.failure.toStdString();
-            }
+            for (const DataServer::Reply& reply : {post(), get(DataServer::Url(kPath))})
+                expectWholeOrReset(reply, c.whole, results);
         }
     }
-    QSslConfiguration::setDefaultConfiguration(before);
 }
 
 TEST_F(DataServerTest, CodingsTheClientDoesNotUndoAreFailuresNeverAPage)
