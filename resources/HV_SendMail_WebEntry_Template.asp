@@ -20,7 +20,10 @@ End Function
 ' too unless the field may hold several lines; then the tags and ":END" go, the "=" of every
 ' code the pool decodes (a typed "=3A" would be read as ":") and every "=" that ends a line (in
 ' the text a mail reader shows, a reader could join the line to the next, as a soft line break,
-' into a tag), again and again, since taking one out can join the text around it into another.
+' into a tag), again and again, since taking one out can join the text around it into another. A
+' line also ends at the separators of lines and paragraphs and at NEL, which a browser sends even
+' from a one-line field and a reader or a paste box may show as line breaks, and the blanks
+' before its end may be no-break spaces, which a paste box turns into spaces.
 Function HvBlockValue(text, lines)
 	Dim pattern, codes, lineEnds, before
 	Set pattern = New RegExp
@@ -37,7 +40,7 @@ Function HvBlockValue(text, lines)
 	codes.Pattern = "=([0-9A-Fa-f]{2})"
 	Set lineEnds = New RegExp
 	lineEnds.Global = True
-	lineEnds.Pattern = "=( *[\r\n])"
+	lineEnds.Pattern = "=([ \u00A0]*[\r\n\u0085\u2028\u2029])"
 	pattern.Pattern = ":END|Java(Name|Email|Info[1-5]|Tiebreaker|Data):"
 	Do
 		before = text

@@ -20,13 +20,16 @@ function hv_header_safe($text)
 // too unless the field may hold several lines. Then every tag and ":END" goes, the "=" of every
 // code the pool decodes (a typed "=3A" would be read as ":") and every "=" that ends a line (in
 // the text a mail reader shows, a reader could join the line to the next, as a soft line break,
-// into a tag), until none is left: taking out one can join the text around it into another.
+// into a tag), until none is left: taking out one can join the text around it into another. A
+// line also ends at the separators of lines and paragraphs and at NEL, which a browser sends even
+// from a one-line field and a reader or a paste box may show as line breaks, and the blanks
+// before its end may be no-break spaces, which a paste box turns into spaces.
 function hv_block_value($text, $lines = false)
 {
     $text = preg_replace($lines ? '/[\x00-\x09\x0B\x0C\x0E-\x1F\x7F]/' : '/[\x00-\x1F\x7F]/', '', $text);
     do {
         $before = $text;
-        $text = preg_replace('/=( *[\r\n])/', '$1', $text);
+        $text = preg_replace('/=((?: |\xC2\xA0)*(?:[\r\n]|\xC2\x85|\xE2\x80[\xA8\xA9]))/', '$1', $text);
         $text = hv_without_tags(preg_replace('/=([0-9A-Fa-f]{2})/', '$1', $text));
     } while ($text !== $before);
     return $text;

@@ -44,6 +44,15 @@ bool isTrue(QStringView text)
 
 QString ReadText(const QByteArray& bytes)
 {
+    // A text saved as UTF-16 says so by its byte-order mark; read byte by byte, its every other
+    // byte would be a NUL and its headers hidden behind the mark.
+    if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
+        QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        QString text = utf16.decode(bytes);
+        if (!utf16.hasError())
+            return text;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;

@@ -27,12 +27,14 @@ using Teams = QList<std::shared_ptr<TeamClass>>;
 
 inline const QString kTab = QStringLiteral("\t");
 
-// A file's bytes as text: UTF-8, or Latin-1 when they are not valid UTF-8.
+// A file's bytes as text: UTF-16 when they open with its byte-order mark, else UTF-8, or Latin-1
+// when they are not valid UTF-8.
 QString ReadText(const QByteArray& bytes);
 
 // The lines of a file's bytes, read one at a time, so that a large file is never held as text
 // whole: CR LF, LF and CR each end a line; a final line end leaves an empty last line, and no
-// bytes are one empty line. Each line is text as ReadText makes the whole file text.
+// bytes are one empty line. Each line is text as ReadText makes the whole file text, UTF-16
+// aside (read here as bytes).
 class TextLines
 {
 public:

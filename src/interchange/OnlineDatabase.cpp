@@ -167,7 +167,7 @@ Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, 
             continue;
         QList<std::shared_ptr<EntryClass>> entries;
         try {
-            entries = reader ? reader(row.data) : WebEntries::ReadBlocks(row.data);
+            entries = reader ? reader(row.data) : WebEntries::ReadBlocks(row.data, {}, &import.refused);
         } catch (...) {
             entries.clear();
         }

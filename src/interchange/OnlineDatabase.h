@@ -70,13 +70,14 @@ struct Import
     int added = 0;   // the entries read, a row holding two counted twice
     int invalid = 0; // rows that are no web entry, have no row ID, or could not be read
     int highestRow = 0; // the highest ID among the rows that gave entries
+    QStringList refused; // the names of the blocks whose picks could not be read
 };
 // Reads a row's blocks into entries; throws when it cannot.
 using BlockReader = std::function<QList<std::shared_ptr<EntryClass>>(const QString& data)>;
 // Reads every row that is a web entry with the block reader (WebEntries::ReadBlocks unless
-// given); with newOnly only those whose ID is above lastImported. A row whose ID is refused
-// (RowID), that the reader cannot read, or that gives no entry, counts as invalid: its ID never
-// raises the last imported.
+// given, which names the blocks whose picks it cannot read in refused); with newOnly only those
+// whose ID is above lastImported. A row whose ID is refused (RowID), that the reader cannot read,
+// or that gives no entry, counts as invalid: its ID never raises the last imported.
 Import ReadImport(const QList<ImportRow>& rows, bool newOnly, int lastImported, const BlockReader& reader = {});
 
 // A row's ID as the database hands them out: a whole number from 1 to one below the largest

@@ -114,9 +114,24 @@ private:
     bool m_onLines;
 };
 
-// The entry of a block's fields (the first of each tag), and its signature.
+// Whether a team ID of "JavaData:", its blanks taken out, is a whole number (its sign allowed),
+// or empty for no pick.
+bool readableID(QStringView id)
+{
+    const qsizetype digits = id.startsWith(QLatin1Char('-')) || id.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (digits == id.size())
+        return id.isEmpty();
+    for (const QChar c : id.sliced(digits)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// The entry of a block's fields (the first of each tag), and its signature; readable says
+// whether every pick read is a whole number.
 std::shared_ptr<EntryClass> entryOf(const std::array<std::optional<QStringView>, kFields>& fields,
-                                    QString* signature)
+                                    QString* signature, bool* readable)
 {
     auto text = [&](Field field) { return fields[field] ? fields[field]->toString() : QString(); };
     auto entry = std::make_shared<EntryClass>();
@@ -131,8 +146,11 @@ std::shared_ptr<EntryClass> entryOf(const std::array<std::optional<QStringView>,
     entry->tie = Globals::Strip_All(text(Tiebreaker));
     const QString data = Globals::Strip_All(text(Data));
     const QList<QStringView> ids = QStringView(data).split(QLatin1Char(','));
-    for (int game = 1; game <= entry->UBoundPicks() && game <= ids.size(); ++game)
+    *readable = true;
+    for (int game = 1; game <= entry->UBoundPicks() && game <= ids.size(); ++game) {
+        *readable = *readable && readableID(ids[game - 1]);
         entry->setPicks(game, Globals::ValInt(ids[game - 1]));
+    }
     *signature += entry->tie + data;
     return entry;
 }
@@ -146,7 +164,8 @@ bool Valid_Pool_File(const QString& text)
            text.contains(QLatin1String("JavaData:"), Qt::CaseInsensitive);
 }
 
-QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step)
+QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step,
+                                              QStringList* refused)
 {
     QList<std::shared_ptr<EntryClass>> entries;
     QString previous;
@@ -156,10 +175,15 @@ QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::fu
         if (!inBlock)
             return;
         QString signature;
-        auto entry = entryOf(fields, &signature);
+        bool readable = true;
+        auto entry = entryOf(fields, &signature, &readable);
         // An e-mail that quotes itself holds its block twice in a row.
-        if (signature.compare(previous, Qt::CaseInsensitive) != 0)
-            entries.append(std::move(entry));
+        if (signature.compare(previous, Qt::CaseInsensitive) != 0) {
+            if (readable)
+                entries.append(std::move(entry));
+            else if (refused)
+                refused->append(entry->name);
+        }
         previous = signature;
         fields = {};
         if (step)
@@ -180,6 +204,21 @@ QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::fu
     }
     endBlock();
     return entries;
+}
+
+QString RefusedPicksMessage(const QStringList& refused)
+{
+    if (refused.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& name : refused)
+        names.append(name.trimmed().isEmpty() ? QStringLiteral("(no name)")
+                                              : QStringLiteral("\u201C") + name + QStringLiteral("\u201D"));
+    return (refused.size() == 1 ? QStringLiteral("This web entry was not imported because its picks (\"JavaData:\") "
+                                                 "hold text that is not a team number: ")
+                                : QStringLiteral("These web entries were not imported because their picks "
+                                                 "(\"JavaData:\") hold text that is not a team number: ")) +
+           names.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 QString Get_OSX_Mailbox(const FolderItem& folder)

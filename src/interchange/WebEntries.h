@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,16 @@ bool Valid_Pool_File(const QString& text);
 // the ":END" of the field before (a value runs to its ":END"), and, where the text writes its
 // fields one a line, at the start of a line; a tag anywhere else is part of a value. A block that
 // repeats the block just before it (compared without letter case) is read once. Picks are the
-// first 67 team IDs of "JavaData:". step, when given, is called once per block.
-QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step = {});
+// first 67 team IDs of "JavaData:", each a whole number (blanks aside) or empty for no pick. A
+// block whose first 67 IDs hold any other text gives no entry: a pick read from such text (a
+// mail's line broken for sending and never joined again) would be wrong without a word. The names
+// of such blocks go to refused, when given, in text order. step, when given, is called once per
+// block.
+QList<std::shared_ptr<EntryClass>> ReadBlocks(const QString& text, const std::function<void()>& step = {},
+                                              QStringList* refused = nullptr);
+
+// The message naming the blocks ReadBlocks refused, one sentence; empty when there are none.
+QString RefusedPicksMessage(const QStringList& refused);
 
 // The text of the file "mbox" inside the folder (a mail application's mailbox), empty when there
 // is none or it cannot be read. Throws Globals::FileRefused, before reading it, for one that is no

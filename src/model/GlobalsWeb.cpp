@@ -94,18 +94,30 @@ struct MailTextPiece
 
 bool isMailHeaderField(QStringView line)
 {
-    static const QRegularExpression field(QStringLiteral("^[!-9;-~]+:"));
+    // Blanks may stand between a field's name and its colon (RFC 5322's obsolete syntax).
+    static const QRegularExpression field(QStringLiteral("^[!-9;-~]+[ \t]*:"));
     static const QRegularExpression blockTag(
         QStringLiteral("^Java(Name|Email|Info[1-5]|Tiebreaker|Data):"), QRegularExpression::CaseInsensitiveOption);
     // A line of the entry's block is never a header, so no text can keep its fields from being decoded.
     return field.match(line).hasMatch() && !blockTag.match(line).hasMatch();
 }
 
+// Whether the text is a mailbox: its first line that is not empty is a "From " line (not a
+// "From :" header field, which a mail reader may show).
+bool isMailbox(const QString& text)
+{
+    static const QRegularExpression firstLine(QStringLiteral("^[ \t\r\n]*From (?![ \t]*:)"));
+    return firstLine.match(text).hasMatch();
+}
+
 // The text cut into header sections and body: headers are those of the message at the start of
 // the text, of each message of a mailbox (after its "From " line), of each part of a multipart
-// body (after its boundary) and of a mail carried whole inside another. Header values hold what
-// a participant typed (a Reply-To address), so they are never decoded. A body is quoted-printable
-// only where the headers it follows say so: text pasted from a mail reader has none.
+// body (after its boundary) and of a mail carried whole inside another. Nothing else opens a
+// header section inside a body: a "From " line is a separator only in a text that is a mailbox
+// from its start (a mailbox escapes such lines in its messages' bodies), and elsewhere it is a
+// line a participant may have typed. Header values hold what a participant typed (a Reply-To
+// address), so they are never decoded. A body is quoted-printable only where the headers it
+// follows say so: text pasted from a mail reader has none.
 QList<MailTextPiece> mailTextPieces(const QString& text)
 {
     QList<MailTextPiece> pieces;
@@ -118,7 +130,9 @@ QList<MailTextPiece> mailTextPieces(const QString& text)
     };
     static const QRegularExpression boundaryParameter(QStringLiteral("boundary=\"?([^\";\\s]+)"),
                                                       QRegularExpression::CaseInsensitiveOption);
-    static const QLatin1String encodingField("Content-Transfer-Encoding:");
+    static const QRegularExpression encodingField(QStringLiteral("^Content-Transfer-Encoding[ \t]*:"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const bool mailbox = isMailbox(text);
     QSet<QString> boundaries; // the multipart boundaries of the message under way
     bool headersMayStart = true; // the line may begin a header section
     bool inHeaders = false;
@@ -149,7 +163,8 @@ QList<MailTextPiece> mailTextPieces(const QString& text)
                 quotedPrintable =
                     encoding.trimmed().startsWith(QLatin1String("quoted-printable"), Qt::CaseInsensitive);
             }
-        } else if (!empty && (headersMayStart || afterEmptyLine) && line.startsWith(QLatin1String("From "))) {
+        } else if (mailbox && !empty && (headersMayStart || afterEmptyLine) &&
+                   line.startsWith(QLatin1String("From "))) {
             header = true; // a mailbox's separator: a message's headers follow
             headersMayStart = true;
             boundaries.clear();
@@ -176,9 +191,10 @@ QList<MailTextPiece> mailTextPieces(const QString& text)
             if (line.contains(QLatin1String("message/rfc822"), Qt::CaseInsensitive))
                 carriesMail = true;
             if (!continued) {
-                inEncoding = line.startsWith(encodingField, Qt::CaseInsensitive);
+                const QRegularExpressionMatch match = encodingField.match(line);
+                inEncoding = match.hasMatch();
                 if (inEncoding)
-                    encoding = line.mid(encodingField.size()).toString();
+                    encoding = line.mid(match.capturedLength()).toString();
             } else if (inEncoding) {
                 encoding += line;
             }

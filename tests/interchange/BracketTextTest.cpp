@@ -120,6 +120,28 @@ TEST(BracketTextExport, TextsWithTabsAndLineEndsKeepEveryLineAtEightyThreeCellsF
     EXPECT_EQ(counts.trimmed(), "83 83 83");
 }
 
+TEST(BracketTextImport, AFileIsReadAsUtf16ByItsByteOrderMarkElseAsUtf8OrLatin1)
+{
+    const QString text = QStringLiteral("From a\r\nJavaName:Jos\u00E9 \U0001F600:END\r\n");
+    const QList<std::pair<const char*, QByteArray>> cases = {
+        {"UTF-16 little-endian", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                                     text.size() * 2)},
+        {"UTF-16 big-endian", [&] {
+             QByteArray bytes("\xFE\xFF");
+             for (const QChar c : text)
+                 bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+             return bytes;
+         }()},
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_EQ(ReadText(bytes), text) << what;
+    EXPECT_EQ(ReadText("Jos\xE9"), QStringLiteral("Jos\u00E9")) << "Latin-1";
+    // A mark of UTF-16 before bytes that are no UTF-16 (half a character) is Latin-1 as before.
+    EXPECT_EQ(ReadText("\xFF\xFEJ"), QStringLiteral("\u00FF\u00FEJ"));
+}
+
 TEST(BracketTextImport, ReadsAnExportBackWithAnyLineEnds)
 {
     InterchangePool pool;

@@ -190,11 +190,13 @@ TEST(OnlineDatabaseTest, RowsThatAreNoWebEntryCountAsInvalid)
         {"2", "JavaName:B:END JavaEmail:b:END"},                // no JavaData:
         {"3", "javaname:C:END JavaEmail:c:END JavaData:1:END"}, // JavaName: has its case
         {"4", "JavaName:D:END javaemail:d:END JavaData:1:END"}, // JavaEmail: in any case
+        {"5", "JavaName:E:END JavaEmail:e:END JavaData:1,4=8:END"}, // a pick cut apart
     };
     const auto import = OnlineDatabase::ReadImport(rows, false, 0);
     EXPECT_EQ(import.added, 2);
-    EXPECT_EQ(import.invalid, 2);
+    EXPECT_EQ(import.invalid, 3);
     EXPECT_EQ(import.highestRow, 4);
+    EXPECT_EQ(import.refused, QStringList{"E"});
 }
 
 TEST(OnlineDatabaseTest, ARowTheReaderCannotReadIsInvalidAndStaysToBeImported)

@@ -100,6 +100,50 @@ TEST(WebEntries, ATagCountsOnlyWhereAFieldBegins)
     }
 }
 
+TEST(WebEntries, ABlockWhosePicksAreNotAllWholeNumbersIsRefusedByName)
+{
+    // A soft line break left in a mail's source keeps its "=": "46,4=" and "8,50" read 4 for 48.
+    const QString own = entryIds(67);
+    const QList<std::pair<QString, bool>> cases = {
+        {QString(own).replace(",24,", ",2=4,"), false},
+        {QString(own).replace(",24,", ",24=,"), false},
+        {QString(own).replace(",24,", ",=24,"), false},
+        {QString(own).replace(",24,", ",1.5,"), false},
+        {QString(own).replace(",24,", ",24a,"), false},
+        {QString(own).replace(",24,", ",-,"), false},
+        {QString(own).replace(",24,", ",\u00A024,"), false},
+        // Blanks and line breaks are taken out; an empty ID is no pick, as a sign is a number's.
+        {QString(own).replace(",24,", ", 2\r\n4 ,"), true},
+        {QString(own).replace(",24,", ",,"), true},
+        {QString(own).replace(",24,", ",-1,"), true},
+        {QString(own).replace(",24,", ",+24,"), true},
+        {entryIds(63), true},
+        // What stands after the 67th ID is not read.
+        {own + ",x=", true},
+        {QString(), true},
+    };
+    for (const auto& [data, read] : cases) {
+        SCOPED_TRACE(data.toStdString());
+        QStringList refused;
+        const auto entries = ReadBlocks(block("Ann") + block("Bob", data) + block("Cy"), {}, &refused);
+        ASSERT_EQ(entries.size(), read ? 3 : 2);
+        EXPECT_EQ(entries[1]->name, read ? "Bob" : "Cy");
+        EXPECT_EQ(refused, read ? QStringList() : QStringList{"Bob"});
+    }
+    // A refused block quoted right after itself is named once.
+    QStringList refused;
+    const QString cut = block("Bob", QString(own).replace(",24,", ",2=4,"));
+    EXPECT_TRUE(ReadBlocks(cut + cut, {}, &refused).isEmpty());
+    EXPECT_EQ(refused, QStringList{"Bob"});
+    EXPECT_EQ(RefusedPicksMessage(refused),
+              "This web entry was not imported because its picks (\"JavaData:\") hold text that is not a team "
+              "number: \u201CBob\u201D.");
+    EXPECT_EQ(RefusedPicksMessage({"Bob", ""}),
+              "These web entries were not imported because their picks (\"JavaData:\") hold text that is not a "
+              "team number: \u201CBob\u201D, (no name).");
+    EXPECT_EQ(RefusedPicksMessage({}), QString());
+}
+
 TEST(WebEntries, OnlyABlockRepeatingTheOneBeforeIsDropped)
 {
     const QString a = block("Ann"), b = block("Bob");

@@ -88,6 +88,21 @@ TEST(GlobalsWeb, SoftBreaksAreJoinedOnlyInABodyDeclaredQuotedPrintable)
          "From a\rContent-Transfer-Encoding: quoted-printable\r\rxy\r\rFrom b\rSubject: s\r\rz=\rw\r"},
         {"Content-Type: message/rfc822\n\nContent-Transfer-Encoding: quoted-printable\n\nx=\ny\n",
          "Content-Type: message/rfc822\r\rContent-Transfer-Encoding: quoted-printable\r\rxy\r"},
+        // A mailbox is one from its first line that is not empty.
+        {"\n\nFrom a\nSubject: s\n\nx=\ny\n\nFrom b\nContent-Transfer-Encoding: quoted-printable\n\nz=\nw\n",
+         "\r\rFrom a\rSubject: s\r\rx=\ry\r\rFrom b\rContent-Transfer-Encoding: quoted-printable\r\rzw\r"},
+        // Elsewhere a "From " line and the header lines after it are what a participant typed.
+        {"JavaInfo1:\n\nFrom x\nContent-Transfer-Encoding: quoted-printable\n\nx:E=\nND\n",
+         "JavaInfo1:\r\rFrom x\rContent-Transfer-Encoding: quoted-printable\r\rx:E=\rND\r"},
+        {"From: a@x.test\n\nFrom x\nContent-Transfer-Encoding: quoted-printable\n\nx:E=\nND\n",
+         "From: a@x.test\r\rFrom x\rContent-Transfer-Encoding: quoted-printable\r\rx:E=\rND\r"},
+        {"From : a@x.test\n\nFrom x\nContent-Transfer-Encoding: quoted-printable\n\nx:E=\nND\n",
+         "From : a@x.test\r\rFrom x\rContent-Transfer-Encoding: quoted-printable\r\rx:E=\rND\r"},
+        {"Content-Transfer-Encoding: quoted-printable\n\nx=\ny\n\nFrom x\nContent-Transfer-Encoding: 8bit\n\nz=\nw\n",
+         "Content-Transfer-Encoding: quoted-printable\r\rxy\r\rFrom x\rContent-Transfer-Encoding: 8bit\r\rzw\r"},
+        // Blanks may stand between a field's name and its colon.
+        {"Subject : s\nContent-Transfer-Encoding \t: quoted-printable\n\nx=\ny\n",
+         "Subject : s\rContent-Transfer-Encoding : quoted-printable\r\rxy\r"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(StripEmailEncodings(text), expected) << text.toStdString();

@@ -151,8 +151,9 @@ TEST_F(WebFormTest, TheAspScriptAnswersOnlyAnAddressWithoutEqualsOrColon)
     EXPECT_TRUE(asp.contains("If HvIsReplyAddress(entryEmail) Then message.ReplyTo = entryEmail"));
     EXPECT_TRUE(asp.contains(R"(HvIsReplyAddress = HvIsAddress(text) And InStr(text, "=") = 0 And InStr(text, ":") = 0)"));
     // The "=" of a code the pool decodes and an "=" that ends a line go from every value, with
-    // the tags, until none is left.
-    EXPECT_TRUE(asp.contains(R"asp(lineEnds.Pattern = "=( *[\r\n])")asp"));
+    // the tags, until none is left. A line ends also at the separators of lines and paragraphs and
+    // at NEL, and no-break spaces before its end are blanks.
+    EXPECT_TRUE(asp.contains(R"asp(lineEnds.Pattern = "=([ \u00A0]*[\r\n\u0085\u2028\u2029])")asp"));
     EXPECT_TRUE(
         asp.contains(R"(text = pattern.Replace(codes.Replace(lineEnds.Replace(text, "$1"), "$1"), ""))"));
 }

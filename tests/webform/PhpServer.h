@@ -43,8 +43,10 @@ inline QString phpLint(const QString& php, const QString& file)
                                 : QString::fromUtf8(lint.readAllStandardOutput() + lint.readAllStandardError());
 }
 
-// A PHP development server on 127.0.0.1 serving the folder, its mail captured into "mbox" there;
-// with a router script, which sees every request first.
+// A PHP development server on 127.0.0.1 serving the folder, its mail captured into "mbox" there
+// as a mail server delivers it: each message after a "From " line, and a line of its own that
+// begins with "From " (after any ">") quoted with one more ">"; with a router script, which sees
+// every request first.
 class PhpServer
 {
 public:
@@ -55,7 +57,9 @@ public:
             return;
         const quint16 port = probe.serverPort();
         probe.close();
-        const QString capture = QStringLiteral("(echo 'From capture@localhost'; cat; echo) >> '%1/mbox'").arg(root);
+        const QString capture =
+            QStringLiteral("(echo 'From capture@localhost'; sed 's/^\\(>*From \\)/>\\1/'; echo) >> '%1/mbox'")
+                .arg(root);
         m_process.setWorkingDirectory(root);
         QStringList arguments{QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, QStringLiteral("-d"),
                               QStringLiteral("display_errors=stderr"), QStringLiteral("-S"),
@@ -93,17 +97,19 @@ public:
     }
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
     // What a mail reader shows of each captured mail, read by Python's email package: the headers
-    // it shows, decoded, an empty line and the decoded body. The text a pool manager pastes.
+    // it shows, decoded, an empty line and the decoded body, its "From " lines unquoted. The text a
+    // pool manager pastes.
     QStringList visibleMails() const
     {
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
-                      QStringLiteral("import email, email.policy, json, mailbox, sys\n"
+                      QStringLiteral("import email, email.policy, json, mailbox, re, sys\n"
                                      "box = mailbox.mbox(sys.argv[1])\n"
                                      "shown = []\n"
                                      "for key in box.keys():\n"
-                                     "    m = email.message_from_bytes(box.get_bytes(key), policy=email.policy.default)\n"
+                                     "    raw = re.sub(rb'(?m)^>(>*From )', rb'\\1', box.get_bytes(key))\n"
+                                     "    m = email.message_from_bytes(raw, policy=email.policy.default)\n"
                                      "    lines = ['%s: %s' % (n, m[n]) for n in ('From', 'To', 'Reply-To', 'Subject') if m[n] is not None]\n"
                                      "    shown.append('\\n'.join(lines) + '\\n\\n' + m.get_content())\n"
                                      "print(json.dumps(shown))\n"),

@@ -383,20 +383,25 @@ TEST_F(SendMailScriptTest, NoLineOfTheShownBlockEndsInEquals)
     PhpServer& server = *served;
 
     // A reader that takes an "=" ending a line of the shown text for a soft line break joins the
-    // line to the next: every such "=" goes, also one that a removed tag leaves at a line's end.
-    server.fetch("send.php", form({{"field0", "Ann="},
+    // line to the next: every such "=" goes, also one that a removed tag leaves at a line's end. A
+    // line also ends at the separators of lines and paragraphs and at NEL, which a paste box turns
+    // into line breaks, and a no-break space before its end is a blank there.
+    server.fetch("send.php", form({{"field0", "Ann=\u2029Bo=\u00A0\u2028Cy= \u0085Di="},
                                    {"field1", "ann@x.test"},
                                    {"field2", "x=\r\ny= \r\nz==\r\n=JavaName:\r\na = b"},
+                                   {"field3", "p=\u00A0\r\nq=\u00A0 \u00A0\u2029r=\u2028s"},
                                    {"picks", allPicks()}}));
     const QStringList visible = server.visibleMails();
     ASSERT_EQ(visible.size(), 1) << server.errors().toStdString();
     const QString block = visible[0].mid(visible[0].indexOf("\n\n"));
-    EXPECT_FALSE(block.contains(QRegularExpression("=[ \t]*\r?$", QRegularExpression::MultilineOption)))
+    EXPECT_FALSE(block.contains(QRegularExpression("=[ \t\u00A0]*(\r?$|[\u0085\u2028\u2029])",
+                                                   QRegularExpression::MultilineOption)))
         << block.toStdString();
     const auto entries = WebEntries::ReadBlocks(Globals::StripEmailEncodings(server.mailbox()));
     ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries[0]->name, QStringLiteral("Ann="));
+    EXPECT_EQ(entries[0]->name, QStringLiteral("Ann\u2029Bo\u00A0\u2028Cy \u0085Di="));
     EXPECT_EQ(entries[0]->info[0], QStringLiteral("x\ry \rz\r\ra = b"));
+    EXPECT_EQ(entries[0]->info[1], QStringLiteral("p\u00A0\rq\u00A0 \u00A0\u2029r\u2028s"));
 }
 
 TEST_F(SendMailScriptTest, AVeryLongNameIsMailedWholeUnderAFoldedSubject)

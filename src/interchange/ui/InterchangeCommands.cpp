@@ -50,6 +50,18 @@ QString readFile(const FolderItem& file)
     return BracketText::ReadText(Globals::ReadFileToImport(file));
 }
 
+// Names the returned web entries an import left out for picks it could not read.
+void tellRefusedPicks(PoolWindowServices& window, const QStringList& refused)
+{
+    if (refused.isEmpty())
+        return;
+    MessageSeam::inform(WebEntries::RefusedPicksMessage(refused), parentOf(window),
+                        QStringLiteral("A mail's source pasted without its headers keeps the line breaks "
+                                       "added for sending it, which cut picks apart: import the mail file, or "
+                                       "paste the whole source with its headers, or the text the mail program "
+                                       "shows."));
+}
+
 // Tells why a file chosen for an import is not read.
 void tellRefused(PoolWindowServices& window, Globals::ReadRefusal why, const FolderItem& file)
 {
@@ -361,15 +373,18 @@ bool InterchangeCommands::Import_File(PoolWindowServices& window, const FolderIt
 
 // ---- Returned web entries ---------------------------------------------------------------------
 
-int InterchangeCommands::Import_Java_File(PoolWindowServices& window, const QString& text)
+int InterchangeCommands::Import_Java_File(PoolWindowServices& window, const QString& text, QStringList* refused)
 {
     try {
         QList<std::shared_ptr<EntryClass>> entries;
+        QStringList unread;
         {
             Job job(window, QStringLiteral("Importing Web Entries..."));
-            entries = WebEntries::ReadBlocks(text, job.step());
+            entries = WebEntries::ReadBlocks(text, job.step(), &unread);
         }
         window.pool().ImportEntries(entries, false, PoolDocument::ImportIDs::New);
+        if (refused)
+            refused->append(unread);
         return int(entries.size());
     } catch (...) {
         MessageSeam::inform(
@@ -392,6 +407,7 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
     PoolDocument& pool = window.pool();
     const int previousUpperBound = int(pool.poolEntries().size()) - 1;
     bool imported = false;
+    QStringList refused;
     try {
         switch (window.EmailImportChoice()) {
         case 0: {
@@ -414,7 +430,7 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
                     continue;
                 const QString text = Globals::StripEmailEncodings(readFile(file));
                 if (WebEntries::Valid_Pool_File(text)) {
-                    Import_Java_File(window, text);
+                    Import_Java_File(window, text, &refused);
                     imported = true;
                 }
             }
@@ -433,7 +449,7 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
             const QString raw = item.isDir() ? WebEntries::Get_OSX_Mailbox(item) : readFile(item);
             const QString text = Globals::StripEmailEncodings(raw);
             if (WebEntries::Valid_Pool_File(text)) {
-                Import_Java_File(window, text);
+                Import_Java_File(window, text, &refused);
                 imported = true;
             } else {
                 MessageSeam::inform(
@@ -447,15 +463,18 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
         default:
             return;
         }
-    } catch (const Globals::FileRefused& refused) {
-        tellRefused(window, refused.why, refused.file);
+    } catch (const Globals::FileRefused& file) {
+        tellRefused(window, file.why, file.file);
+        tellRefusedPicks(window, refused);
         return;
     } catch (...) {
         MessageSeam::inform(kEmailFileFailure, parentOf(window));
+        tellRefusedPicks(window, refused);
         return;
     }
     if (imported)
         ShowEntriesAdded(window, previousUpperBound);
+    tellRefusedPicks(window, refused);
 }
 
 void InterchangeCommands::bImportContents_Action(PoolWindowServices& window)
@@ -468,8 +487,10 @@ void InterchangeCommands::bImportContents_Action(PoolWindowServices& window)
             parentOf(window));
         return;
     }
-    Import_Java_File(window, text);
+    QStringList refused;
+    Import_Java_File(window, text, &refused);
     ShowEntriesAdded(window, previousUpperBound);
+    tellRefusedPicks(window, refused);
 }
 
 // ---- The notice before the web entry form ---------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "model/FileClass.h"
 
 #include <QString>
+#include <QStringList>
 
 class PoolWindowServices;
 
@@ -71,9 +72,10 @@ public:
 
     // The block reader of returned web entries (see WebEntries): appends an entry per block,
     // under new IDs, as one change of the pool, and answers how many it appended. It neither
-    // rescores nor selects. A failure shows "There was a problem on import. ..." and appends
-    // nothing. The online entry database hands its rows here too.
-    static int Import_Java_File(PoolWindowServices& window, const QString& text);
+    // rescores nor selects. The names of the blocks whose picks it could not read go to refused,
+    // when given, for the caller to name once its import is over. A failure shows "There was a
+    // problem on import. ..." and appends nothing.
+    static int Import_Java_File(PoolWindowServices& window, const QString& text, QStringList* refused = nullptr);
     // After an import of web entries: rescores, selects the entries added after the previous upper
     // bound and shows the bracket page.
     static void ShowEntriesAdded(PoolWindowServices& window, int previousUpperBound);

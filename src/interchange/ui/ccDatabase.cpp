@@ -4,6 +4,7 @@
 #include "controls/ui/Listbox.h"
 #include "controls/ui/WindowLayout.h"
 #include "interchange/OnlineDatabase.h"
+#include "interchange/WebEntries.h"
 #include "interchange/ui/InterchangeCommands.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/DataServer.h"
@@ -218,6 +219,8 @@ void ccDatabase::bImportData_Action()
         if (import.invalid > 0)
             message += QString::number(import.invalid) +
                        QStringLiteral(" Brackets could not be added because they were not valid entries.");
+        if (!import.refused.isEmpty())
+            message += QLatin1Char(' ') + WebEntries::RefusedPicksMessage(import.refused);
         MessageSeam::inform(message, wb->dialogParent());
     } catch (...) {
         MessageSeam::inform(QStringLiteral("ERROR: Harborvale encountered a problem during the database import."),

@@ -12,10 +12,14 @@
 #include "webform/WebEntryFormFiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QUrlQuery>
 
 #include <functional>
@@ -76,6 +80,49 @@ protected:
         for (int game = 1; game <= 67; ++game)
             picks.append(QString::number(winners[game]));
         return picks;
+    }
+
+    // The entries a road adds: the new entries after it ran.
+    QList<std::shared_ptr<EntryClass>> addedBy(const std::function<void()>& road)
+    {
+        const auto& entries = window->pool().poolEntries();
+        const qsizetype before = entries.size();
+        window->GoToPanel(wMainWin::kImportPage);
+        road();
+        return entries.mid(before);
+    }
+
+    // Imports a file by "Import Single Email File".
+    void importFile(const QString& file)
+    {
+        window->rbEmailImport(1)->setChecked(true);
+        choosers.openAnswers = {file};
+        window->bImportEmail()->click();
+    }
+
+    // Pastes the text into "Import Email Contents" by the box's own Paste, as a pool manager does,
+    // and imports it.
+    void pasteAndImport(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        window->efWebEntryContents()->clear();
+        window->efWebEntryContents()->paste();
+        window->bImportContents()->click();
+    }
+
+    static void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+
+    static QStringList picksOf(const EntryClass& entry)
+    {
+        QStringList read;
+        for (int game = 1; game <= 67; ++game)
+            read.append(QString::number(entry.picks(game)));
+        return read;
     }
 
     PoolWindowParts parts = ApplicationPoolWindowParts();
@@ -238,5 +285,149 @@ TEST_F(WebEntryMailInPoolWindowTest, LinesOfAnInformationFieldThatEndInEqualsSta
                 read.append(QString::number(entry.picks(game)));
             EXPECT_EQ(read, picks);
         }
+    }
+}
+
+TEST_F(WebEntryMailInPoolWindowTest, AForgedMailboxSeparatorAndHeadersStayInTheirFieldByEveryRoadAndScript)
+{
+    PhpServer& server = *served;
+
+    // Beside the script written for the pool, one as scripts were written before they dropped an
+    // "=" that ends a line.
+    QFile script(path("site/send.php"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(script.readAll()).split('\n');
+    const qsizetype drops = lines.size();
+    lines.removeIf([](const QString& line) {
+        return line.contains("preg_replace('/=(") && !line.contains("[0-9A-Fa-f]");
+    });
+    ASSERT_EQ(lines.size(), drops - 1);
+    writeFile(path("site/older.php"), lines.join('\n').toUtf8());
+
+    // A blank line, a mailbox's "From " line and a header declaring quoted-printable, then an "="
+    // at each line's end: joined as soft line breaks, the lines end the field and forge a block.
+    const QStringList picks = bracketPicks();
+    const QString forgedPicks = QStringList(67, QStringLiteral("7")).join(',');
+    const auto forgery = [&](const QString& lineBreak) {
+        return QStringList{"", "", "From x", "Content-Transfer-Encoding: quoted-printable", "", "x:E=", "ND",
+                           "Java=", "Name:Forged:E=", "ND", "Java=", "Data:" + forgedPicks + ":E=", "ND"}
+            .join(lineBreak);
+    };
+    // A browser sends the separators of paragraphs and lines from a one-line field; the paste box
+    // turns them, and a blank made of U+00A0, into line breaks of its own.
+    const QStringList breaks = {QStringLiteral("\u2029"), QStringLiteral("\u2028"), QStringLiteral("\u00A0\r\n"),
+                                QStringLiteral("\r\n")};
+
+    const auto roads = [this](const QString& shown) {
+        const QString body = shown.mid(shown.indexOf("\n\n") + 2);
+        return QList<std::pair<const char*, std::function<void()>>>{
+            {"the mail file", [this] { importFile(path("site/mbox")); }},
+            {"the shown text saved as a file", [this] { importFile(path("shown.txt")); }},
+            {"a folder of shown texts",
+             [this] {
+                 window->rbEmailImport(0)->setChecked(true);
+                 choosers.folderAnswers = {path("shown")};
+                 window->bImportEmail()->click();
+             }},
+            {"the shown body pasted", [this, body] { pasteAndImport(body); }},
+            {"the whole shown text pasted", [this, shown] { pasteAndImport(shown); }},
+        };
+    };
+    ASSERT_TRUE(QDir().mkpath(path("shown")));
+
+    for (const char* sender : {"send.php", "older.php"}) {
+        for (const char* field : {"field0", "field2"}) {
+            for (const QString& lineBreak : breaks) {
+                // Plain line breaks stand only in an information field.
+                if (lineBreak == "\r\n" && QLatin1String(field) == QLatin1String("field0"))
+                    continue;
+                SCOPED_TRACE(std::string(sender) + " " + field + " break U+" +
+                             QString::number(lineBreak[0].unicode(), 16).toStdString());
+                QFile::remove(path("site/mbox"));
+                QUrlQuery form;
+                form.addQueryItem("field0", QLatin1String(field) == QLatin1String("field0") ? "Dee" + forgery(lineBreak)
+                                                                                            : QString("Dee"));
+                form.addQueryItem("field1", "dee@example.com");
+                if (QLatin1String(field) == QLatin1String("field2"))
+                    form.addQueryItem("field2", "a" + forgery(lineBreak));
+                form.addQueryItem("picks", picks.join(','));
+                server.fetch(sender, form.toString(QUrl::FullyEncoded).toUtf8());
+                const QStringList visible = server.visibleMails();
+                ASSERT_EQ(visible.size(), 1) << server.errors().toStdString();
+                const QString shown = QString(visible[0]).replace("\r\n", "\n");
+                writeFile(path("shown.txt"), QString(shown).replace("\n", "\r\n").toUtf8());
+                writeFile(path("shown/entry.txt"), shown.toUtf8());
+
+                for (const auto& [road, run] : roads(shown)) {
+                    SCOPED_TRACE(road);
+                    const auto added = addedBy(run);
+                    EXPECT_EQ(added.size(), 1) << messages.messages().join('\n').toStdString();
+                    if (added.isEmpty())
+                        continue;
+                    EXPECT_TRUE(added[0]->name.startsWith("Dee")) << added[0]->name.toStdString();
+                    EXPECT_EQ(picksOf(*added[0]), picks);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(WebEntryMailInPoolWindowTest, PicksCutApartAreRefusedInWordsAndAMailInUtf16OrWithABlankBeforeAColonIsRead)
+{
+    PhpServer& server = *served;
+
+    const QStringList picks = bracketPicks();
+    QUrlQuery form;
+    form.addQueryItem("field0", "Dee");
+    form.addQueryItem("field1", "dee@example.com");
+    form.addQueryItem("picks", picks.join(','));
+    server.fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
+    const QString mail = server.mailbox();
+    ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+    // The picks' line is longer than a quoted-printable line: its source breaks it with "=".
+    ASSERT_TRUE(mail.contains(QRegularExpression("JavaData:[0-9,]*=\r?\n")));
+
+    QStringEncoder littleEndian(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QStringEncoder bigEndian(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+    writeFile(path("utf16le.eml"), littleEndian.encode(mail));
+    writeFile(path("utf16be.eml"), bigEndian.encode(mail));
+    writeFile(path("blank.eml"),
+              QString(mail).replace("Content-Transfer-Encoding:", "Content-Transfer-Encoding :").toUtf8());
+
+    // The source without its headers, pasted or saved as a file: its soft line breaks stay.
+    const qsizetype headersEnd = mail.indexOf(QRegularExpression("\r?\n\r?\n"));
+    ASSERT_GT(headersEnd, 0);
+    const QString body = mail.mid(headersEnd).trimmed();
+    ASSERT_TRUE(QDir().mkpath(path("bodies")));
+    writeFile(path("bodies/body.txt"), body.toUtf8());
+    const QList<std::pair<const char*, std::function<void()>>> cutRoads = {
+        {"the source pasted without its headers", [&] { pasteAndImport(body); }},
+        {"the body saved as a file", [&] { importFile(path("bodies/body.txt")); }},
+        {"a folder of bodies",
+         [&] {
+             window->rbEmailImport(0)->setChecked(true);
+             choosers.folderAnswers = {path("bodies")};
+             window->bImportEmail()->click();
+         }},
+    };
+    for (const auto& [road, run] : cutRoads) {
+        SCOPED_TRACE(road);
+        messages.clear();
+        EXPECT_EQ(addedBy(run).size(), 0);
+        EXPECT_EQ(messages.messages().size(), 1);
+        const QString told = messages.messages().join('\n');
+        EXPECT_TRUE(told.contains("\u201CDee\u201D") && told.contains("not a team number")) << told.toStdString();
+    }
+    for (const char* file : {"utf16le.eml", "utf16be.eml", "blank.eml"}) {
+        SCOPED_TRACE(file);
+        messages.clear();
+        const auto added = addedBy([&] { importFile(path(file)); });
+        EXPECT_EQ(added.size(), 1) << messages.messages().join('\n').toStdString();
+        if (added.isEmpty())
+            continue;
+        EXPECT_EQ(added[0]->name, "Dee");
+        EXPECT_EQ(added[0]->email, "dee@example.com");
+        EXPECT_EQ(picksOf(*added[0]), picks);
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('\n').toStdString();
     }
 }

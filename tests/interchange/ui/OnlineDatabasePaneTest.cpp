@@ -207,13 +207,16 @@ TEST_F(OnlineDatabasePaneTest, ImportNewOnlyAddsTheRowsAboveTheLastImportedAndSe
 TEST_F(OnlineDatabasePaneTest, InvalidRowsAreCountedAndLeaveTheLastImported)
 {
     PoolDocument& pool = openDatabasePool();
+    // A row whose picks hold a cut number is named: none of its picks is read.
     listRecords(record(1, "A", block("A")) + record(2, "B", block("B")) + record(3, "C", block("C")) +
-                record(30, "X", "no entry here"));
+                record(30, "X", "no entry here") +
+                record(40, "Di", QString(block("Di")).replace("1,2,3", "1,4=8,3")));
     messages.clear();
     pane->bImportData()->click();
     EXPECT_EQ(messages.messages(),
-              QStringList{"3 Brackets were added to this file. 1 Brackets could not be added because they were not "
-                          "valid entries."});
+              QStringList{"3 Brackets were added to this file. 2 Brackets could not be added because they were not "
+                          "valid entries. This web entry was not imported because its picks (\"JavaData:\") hold "
+                          "text that is not a team number: \u201CDi\u201D."});
     EXPECT_EQ(pool.Setting(PoolKeys::DatabaseLastRowImported).toInt(), 3);
     EXPECT_EQ(pool.poolEntries().size(), 6);
 }
