@@ -647,10 +647,11 @@ TEST_F(OutcomePromptTest, BestPossibleTakesTheCountedBestOnlyForTheResultsItWasC
         }
         return cells;
     };
+    const QString bestHeading = QStringLiteral("Best Possible");
     int printed = 0;
     const auto expectBest = [&](const QHash<QString, QString>& wanted, const char* when) {
-        const QHash<QString, QString> shown = columnShown(*page->lbReports.value(0), QStringLiteral("Best Possible"));
-        const QHash<QString, QString> site = columnByName(standingsTable(standings), QStringLiteral("Best Possible"));
+        const QHash<QString, QString> shown = columnShown(*page->lbReports.value(0), bestHeading);
+        const QHash<QString, QString> site = columnByName(standingsTable(standings), bestHeading);
         choosers.printFile = path(QStringLiteral("standings-%1.pdf").arg(++printed));
         window->RunMenuHandler(QStringLiteral("FilePrint"));
         const QHash<QString, QString> print = printedBest(choosers.printFile);
@@ -658,7 +659,7 @@ TEST_F(OutcomePromptTest, BestPossibleTakesTheCountedBestOnlyForTheResultsItWasC
         const std::optional<MailMessage> message = send.Next();
         ASSERT_TRUE(message && !message->attachments.isEmpty()) << send.Failure().toStdString();
         const QHash<QString, QString> mail =
-            columnByName(standingsTable(message->attachments.first()), QStringLiteral("Best Possible"));
+            columnByName(standingsTable(message->attachments.first()), bestHeading);
         for (auto cell = wanted.cbegin(); cell != wanted.cend(); ++cell) {
             const std::string name = cell.key().toStdString();
             EXPECT_EQ(shown.value(cell.key()), cell.value()) << when << ", on the page: " << name;
