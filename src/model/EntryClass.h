@@ -145,11 +145,12 @@ public:
     // suffix, e-mail, five information cells, scores, round scores, seven final-four cells,
     // tie-breaker, paid), then, with possibilities, the finish cells 28 to 32 and the pick
     // percentage, else one empty cell. teamsLeft is the number the finish counts were made for;
-    // outside 1 to 16 (0: no counts made) the finish cells are empty. The best-score cell is the
-    // larger of the best reachable score and the best over the counted outcomes; without
-    // possibilities (a what-if table, whose games are all decided) it is the best reachable score
-    // alone, as the outcomes were counted from the true results. Participant text cannot add
-    // cells, lines or markers. A pick beyond the team array throws std::out_of_range.
+    // outside 1 to 16 (0: none made for the results as they stand) the finish cells are empty.
+    // The best-score cell is the larger of the best reachable score and the best over the counted
+    // outcomes where the finish cells show counts; elsewhere, and without possibilities (a what-if
+    // table, whose games are all decided, while the outcomes were counted from the true results),
+    // it is the best reachable score alone. Participant text cannot add cells, lines or markers.
+    // A pick beyond the team array throws std::out_of_range.
     QStringList GetDataSourceStandings(const QList<std::shared_ptr<TeamClass>>& teams, int teamsLeft,
                                        bool showPossibilities, bool markPicks, const QString& nameSuffix,
                                        bool compactFinalFour, const QString& numberFormat,
@@ -173,7 +174,7 @@ public:
 
 private:
     // The cells of a standings row that follow from the results; the best-score cell takes in the
-    // counted outcomes' best only in a row with possibilities.
+    // counted outcomes' best only when told to (a row with possibilities, counted for its results).
     void setResultCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour,
-                        bool withPossibilities) const;
+                        bool withCountedBest) const;
 };

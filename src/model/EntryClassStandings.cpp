@@ -205,7 +205,10 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     cells[3] = plainCell(email);
     for (int i = 0; i < 5; ++i)
         cells[4 + i] = infoCell(info.value(i));
-    setResultCells(cells, texts, compactFinalFour, showPossibilities);
+    // The finish counts and the counted best hold only where the caller gives the teams left they
+    // were counted for; 0 when they were counted for other results, or never.
+    const bool counted = teamsLeft >= 1 && teamsLeft <= 16;
+    setResultCells(cells, texts, compactFinalFour, showPossibilities && counted);
 
     cells.append(plainCell(tie));
     cells.append(paid ? QStringLiteral("Paid") : QStringLiteral("Not Paid"));
@@ -216,7 +219,7 @@ QStringList EntryClass::GetDataSourceStandings(StandingsTexts& texts, int teamsL
     }
 
     // With no team left there is no outcome to count; the cells stay empty as with many teams.
-    if (teamsLeft > 16 || teamsLeft < 1) {
+    if (!counted) {
         for (int i = 0; i < 5; ++i)
             cells.append(QString());
     } else {
@@ -259,7 +262,7 @@ void EntryClass::UpdateStandingsCells(QStringList& cells, StandingsTexts& texts,
 }
 
 void EntryClass::setResultCells(QStringList& cells, StandingsTexts& texts, bool compactFinalFour,
-                                bool withPossibilities) const
+                                bool withCountedBest) const
 {
     if (cells.size() < kTieCell)
         cells.resize(kTieCell);
@@ -274,7 +277,7 @@ void EntryClass::setResultCells(QStringList& cells, StandingsTexts& texts, bool 
     int at = kFirstScoreCell;
     // The counted outcomes start from the true results: in an outcome of a what-if table every
     // game is decided, and its best is the score it reached.
-    const double best = withPossibilities ? std::max(bestScore, bestPossScore) : bestScore;
+    const double best = withCountedBest ? std::max(bestScore, bestPossScore) : bestScore;
     for (double value : {score, upsetsScore, best})
         set(row[at++], texts.Number(value));
     for (int round = 0; round <= 6; ++round)

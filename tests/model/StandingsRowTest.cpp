@@ -57,24 +57,32 @@ TEST(StandingsRow, CellsWithAndWithoutPossibilities)
     EXPECT_EQ(whatIf.mid(9, 10), QStringList({"41", "2", "90", "1", "10", "20", "0", "0", "0", "0"}));
     EXPECT_EQ(whatIf[26], "141");
 
-    // More than 16 teams left: the possibility cells are empty. The best score is the larger of
-    // the best reachable and the counted outcomes' best.
+    // More than 16 teams left: the possibility cells are empty, and no count is for these
+    // results: the best score is the best reachable.
     const QStringList many = row(entry, 20);
     ASSERT_EQ(many.size(), 34);
-    EXPECT_EQ(many[11], "121");
+    EXPECT_EQ(many[11], "90");
     EXPECT_EQ(many.mid(28, 5), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(many[33], "66.7%");
 
-    // Four teams left: eight outcomes.
+    // Four teams left: eight outcomes. The best score is the larger of the best reachable and the
+    // counted outcomes' best.
     entry.finish = {0, 3, 2, 0, 0, 0};
     const QStringList four = row(entry, 4);
     ASSERT_EQ(four.size(), 34);
+    EXPECT_EQ(four[11], "121");
     EXPECT_EQ(four.mid(28, 6), QStringList({"1", "3", "37.5%", "5", "62.5%", "66.7%"}));
     entry.finish = {0, 0, 0, 0, 0, 0};
     EXPECT_EQ(row(entry, 4)[28], "--");
+    entry.bestPossScore = 60;
+    EXPECT_EQ(row(entry, 4)[11], "90") << "the best reachable is above the counted best";
+    entry.bestPossScore = 120.5;
 
-    // No team left: no outcome to count, the cells stay empty.
-    EXPECT_EQ(row(entry, 0).mid(28, 6), QStringList({"", "", "", "", "", "66.7%"}));
+    // No team left, or outcomes counted for other results (0): the cells stay empty and the best
+    // score is the best reachable.
+    const QStringList uncounted = row(entry, 0);
+    EXPECT_EQ(uncounted[11], "90");
+    EXPECT_EQ(uncounted.mid(28, 6), QStringList({"", "", "", "", "", "66.7%"}));
 }
 
 TEST(StandingsRow, ScoresInTheNumberFormat)

@@ -5,6 +5,7 @@
 #include "ChildGuard.h"
 #include "../../pool/PoolDocumentFixture.h"
 #include "../../mainwindow/ui/ClosePoolWindows.h"
+#include "../../printing/PdfInfo.h"
 #include "FakeSecretStore.h"
 #include "LocalFtpServer.h"
 #include "OutcomePool.h"
@@ -35,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString kOutcomesQuestion =
@@ -50,12 +53,13 @@ protected:
         EXPECT_EQ(modals.unanswered, 0) << modals.shown.join(", ").toStdString();
     }
 
-    // A generated pool of eight teams left, written to a file and opened in a shown window.
-    wMainWin* openEightLeft(const QString& name)
+    // A generated pool of eight teams left (or those given), written to a file and opened in a
+    // shown window.
+    wMainWin* openEightLeft(const QString& name, int teamsLeft = 8)
     {
         PoolShape shape;
         shape.seed = 23;
-        shape.teamsLeft = 8;
+        shape.teamsLeft = teamsLeft;
         shape.entries = 12;
         const auto generated = GeneratePool(shape);
         const FolderItem file(path(name));
@@ -259,6 +263,36 @@ void expectNoOdds(const QList<QStringList>& table)
         for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
             EXPECT_EQ(cell.value(), QString()) << heading.toStdString() << " of " << cell.key().toStdString();
     }
+}
+
+// The cells under a heading of a table on the Reports page, by the name in each row.
+QHash<QString, QString> columnShown(const Listbox& table, const QString& heading)
+{
+    int name = -1;
+    int column = -1;
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        name = table.Heading(c) == QStringLiteral("Name") ? c : name;
+        column = table.Heading(c) == heading ? c : column;
+    }
+    QHash<QString, QString> cells;
+    if (name < 0 || column < 0)
+        return cells;
+    for (int row = 0; row < table.ListCount(); ++row)
+        cells.insert(table.Cell(row, name), table.Cell(row, column));
+    return cells;
+}
+
+// The Best Possible cells of a printed standings table, by the name in each row: the catalogue's
+// columns print Rank, Name, Score, then Best Possible.
+QHash<QString, QString> printedBest(const QString& pdf)
+{
+    static const QRegularExpression row(QStringLiteral("(Entry \\d+) +(\\S+) +(\\S+)"));
+    QHash<QString, QString> cells;
+    for (const QString& page : pdfPages(pdf)) {
+        for (const QRegularExpressionMatch& match : row.globalMatch(page))
+            cells.insert(match.captured(1), match.captured(3));
+    }
+    return cells;
 }
 
 // The finish cells (Best Finish to Money %) of every row of a standings table.
@@ -580,4 +614,84 @@ TEST_F(OutcomePromptTest, TheMailedStandingsCarryTheCountOrNoFigures)
     EXPECT_EQ(prompts(), 2);
     ASSERT_TRUE(pool().poss_calculated());
     expectCounted(first, &EntryClass::GetFirstPoss);
+}
+
+// Counted at sixteen teams left, then eight results entered in the same session: the count's best
+// scores were for other results. Declined, Best Possible is each entry's own bound on the page, the
+// site, the printout and the mailed standings; counted again, the larger of the bound and the new
+// count's best.
+TEST_F(OutcomePromptTest, BestPossibleTakesTheCountedBestOnlyForTheResultsItWasCountedFor)
+{
+    ASSERT_TRUE(openEightLeft(QStringLiteral("best.hvl"), 16));
+    const QString standings = standingsPage(siteFolder());
+    pool().SetSetting(PoolKeys::SmtpEmailAddress, QStringLiteral("manager@example.com"));
+    MailForm form;
+    form.to = QStringLiteral("bob@example.com");
+    form.attachment = MailForm::Standings;
+    ccReports* page = window->findChild<ccReports*>();
+    ASSERT_TRUE(page);
+    window->GoToPanel(wMainWin::kReportsPage);
+    ASSERT_EQ(prompts(), 1);
+    ASSERT_TRUE(pool().poss_calculated()) << "counted on \"Yes\"";
+    page->lbReportList()->setListIndex(pool().rc().Engine()->reportList().RowOf(0));
+
+    window->GoToPanel(wMainWin::kBracketPage);
+    for (int result = 0; result < 8; ++result)
+        enterAResult();
+    const QString format = pool().Setting(PoolKeys::ScoreFormat).toString();
+    const auto bestCells = [&](bool counted) {
+        QHash<QString, QString> cells;
+        for (const auto& entry : pool().poolEntries().mid(1)) {
+            const double best = counted ? std::max(entry->bestScore, entry->bestPossScore) : entry->bestScore;
+            cells.insert(entry->name, Globals::FormatNumber(best, format));
+        }
+        return cells;
+    };
+    const QString bestHeading = QStringLiteral("Best Possible");
+    int printed = 0;
+    const auto expectBest = [&](const QHash<QString, QString>& wanted, const char* when) {
+        const QHash<QString, QString> shown = columnShown(*page->lbReports.value(0), bestHeading);
+        const QHash<QString, QString> site = columnByName(standingsTable(standings), bestHeading);
+        choosers.printFile = path(QStringLiteral("standings-%1.pdf").arg(++printed));
+        window->RunMenuHandler(QStringLiteral("FilePrint"));
+        const QHash<QString, QString> print = printedBest(choosers.printFile);
+        EmailSend send(pool(), form);
+        const std::optional<MailMessage> message = send.Next();
+        ASSERT_TRUE(message && !message->attachments.isEmpty()) << send.Failure().toStdString();
+        const QHash<QString, QString> mail =
+            columnByName(standingsTable(message->attachments.first()), bestHeading);
+        for (auto cell = wanted.cbegin(); cell != wanted.cend(); ++cell) {
+            const std::string name = cell.key().toStdString();
+            EXPECT_EQ(shown.value(cell.key()), cell.value()) << when << ", on the page: " << name;
+            EXPECT_EQ(site.value(cell.key()), cell.value()) << when << ", on the site: " << name;
+            EXPECT_EQ(print.value(cell.key()), cell.value()) << when << ", printed: " << name;
+            EXPECT_EQ(mail.value(cell.key()), cell.value()) << when << ", mailed: " << name;
+        }
+    };
+
+    // Declined as the Reports page shows, at the site's build and for the mail: the bounds
+    // everywhere.
+    messages.answer(MessageDialog::Button::Cancel);
+    window->GoToPanel(wMainWin::kReportsPage);
+    messages.answer(MessageDialog::Button::Cancel);
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    ASSERT_EQ(prompts(), 3);
+    ASSERT_EQ(pool().Teams_Left(), 8);
+    ASSERT_FALSE(pool().poss_calculated());
+    const QHash<QString, QString> bounds = bestCells(false);
+    ASSERT_NE(bestCells(true), bounds) << "the earlier count's best is above some bound";
+    messages.answer(MessageDialog::Button::Cancel);
+    expectBest(bounds, "declined");
+    EXPECT_EQ(prompts(), 4) << "asked for the mail only, not for the printout";
+    ASSERT_FALSE(pool().poss_calculated());
+
+    // Counted at the next build: the counted best where it is above the bound.
+    messages.answer(MessageDialog::Button::Action);
+    window->RunMenuHandler(QStringLiteral("WebReportsReBuildWebsite"));
+    ASSERT_EQ(prompts(), 5);
+    ASSERT_TRUE(pool().poss_calculated());
+    const QHash<QString, QString> counted = bestCells(true);
+    ASSERT_NE(counted, bounds) << "some entry's counted best is above its bound";
+    expectBest(counted, "counted");
+    EXPECT_EQ(prompts(), 5);
 }
