@@ -25,6 +25,7 @@ set(HV_SERVER_TESTS
   "^(LocalServer|LocalTransfers|Vsftpd|FtpListTest|FtpPageTest|FtpSheetsTest|FtpUploadTest)\\."
   "^(DataServerCommandsTest|DataServerTest|OnlineDatabasePaneTest|SmtpTransportTest|SendingTest)\\."
   "^(TwoCopiesTest|StandingsWithoutReportsPageTest|SendMailScriptTest)\\."
+  "^(WebSiteBuilderTest\\.TheCopyABuildKilledInTheMiddleOfAPageLeft|SaveTest\\.SaveAsOntoLinksThatLoop)"
   "^BracketPaneTest\\.UploadResults"
   "^ConnectionSettingsTest\\.TheResultsUpload"
   "^WebFormTest\\.(TheLinkValues|EveryPhpFile|ASharedPage|TheSendMailScript|AVeryLongName|EachForgingPost)"

@@ -1,9 +1,15 @@
 // Saving the pool (in place, Save As, failed writes) and the question before its window closes.
 #include "PoolDocumentFixture.h"
 
+#include "ChildGuard.h"
+
 #include "model/OpenPoolWindows.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdio>
 
 namespace {
 
@@ -339,6 +345,101 @@ TEST_F(SaveTest, SaveAsOntoALinkToAFileNotYetWrittenWritesTheFileItLeadsTo)
                                          "you will need to resave the file to another location.")});
     EXPECT_EQ(doc->fc().theFile.absoluteFilePath(), link);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+}
+
+// The folder of the links that the Save As below is given, and their names, "|" between.
+const char* const kLoopsFolderVariable = "HARBORVALE_LOOPS_FOLDER";
+const char* const kLoopsVariable = "HARBORVALE_LOOPS";
+
+// The Save As onto the links: this program run again, with only the disabled test below, so that
+// a loop followed for ever is a copy that never ends, which a bounded wait tells, not a test run
+// that hangs.
+class SaveAsOntoLoops : public SaveTest
+{
+};
+
+// Links that lead round and round: to itself, to another that leads back, and into a folder that
+// is a link to itself. Save As onto each ends in a message and writes nothing. The loop of the
+// file's own links carries the error of the file's reference, which its dialog names; where the
+// folder loops, the file cannot be written and Save As is offered again (cancelled here).
+TEST_F(SaveTest, SaveAsOntoLinksThatLoopEndsInAMessageAndWritesNothing)
+{
+    const QList<std::pair<QString, QString>> links = {{"self.hvl", "self.hvl"},
+                                                      {"there.hvl", "back.hvl"},
+                                                      {"back.hvl", "there.hvl"},
+                                                      {"round", "round"},
+                                                      {"into.hvl", "round/pool.hvl"}};
+    for (const auto& [link, target] : links)
+        ASSERT_TRUE(QFile::link(target, path(link)));
+    const auto listing = [&] {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList before = listing();
+    const QString denied = QStringLiteral("AccessDenied / 102  AccessDenied  Access was denied.\\n\\n");
+    const QString notWriteable = QStringLiteral("File does not exist or file is not writeable.\\n\\nyou will "
+                                                "need to resave the file to another location. / ");
+    const QStringList expected = {"self.hvl: " + denied + path("self.hvl"),
+                                  "self.hvl: saved 0 after 1 Save As",
+                                  "there.hvl: " + denied + path("there.hvl"),
+                                  "there.hvl: saved 0 after 1 Save As",
+                                  "into.hvl: " + notWriteable,
+                                  "into.hvl: saved 0 after 2 Save As"};
+
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kLoopsFolderVariable), folder.path());
+    environment.insert(QString::fromLatin1(kLoopsVariable), QStringLiteral("self.hvl|there.hvl|into.hvl"));
+    copy.setProcessEnvironment(environment);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_also_run_disabled_tests"),
+                QStringLiteral("--gtest_filter=SaveAsOntoLoops.DISABLED_SavesAsOntoEachLinkGiven")});
+    ASSERT_TRUE(ChildGuard::Started(copy, QStringLiteral("the copy that saves")));
+    // Only a loop followed without end keeps the copy past the guard.
+    if (!copy.waitForFinished(ChildGuard::kMilliseconds)) {
+        copy.kill();
+        copy.waitForFinished(ChildGuard::kMilliseconds);
+        FAIL() << "Save As onto a link that loops had not ended after " << ChildGuard::kSeconds << " s";
+    }
+    const QString output = QString::fromUtf8(copy.readAllStandardOutput());
+    ASSERT_TRUE(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0) << output.toStdString();
+    QStringList saves;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("loop ")))
+            saves.append(line.mid(5));
+    }
+    EXPECT_EQ(saves, expected);
+    EXPECT_EQ(listing(), before);
+    for (const auto& [link, target] : links)
+        EXPECT_EQ(QFile::symLinkTarget(path(link)), path(target)) << link.toStdString();
+}
+
+// The copy's part; it runs only when the test above starts it. It saves its own pool as each link
+// given in turn and reports, for each, the messages shown and the outcome.
+TEST_F(SaveAsOntoLoops, DISABLED_SavesAsOntoEachLinkGiven)
+{
+    const QDir loops(qEnvironmentVariable(kLoopsFolderVariable));
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty(kLoopsFolderVariable))
+        << "run only by the test that gives the links";
+    auto doc = openedPool(QStringLiteral("start.hvl"));
+    doc->Edited(PoolEdit::View);
+    const auto report = [](const QString& line) {
+        std::printf("loop %s\n",
+                    QString(line).replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
+        std::fflush(stdout);
+    };
+    for (const QString& link : qEnvironmentVariable(kLoopsVariable).split(QLatin1Char('|'))) {
+        messages.clear();
+        view.suggestedNames.clear();
+        view.saveAnswers = {FolderItem(loops.filePath(link))};
+        const bool saved = doc->SaveFileAs();
+        for (const MessageDialog& shown : messages.shown())
+            report(link + QStringLiteral(": ") + shown.message + QStringLiteral(" / ") + shown.explanation);
+        report(QStringLiteral("%1: saved %2 after %3 Save As")
+                   .arg(link)
+                   .arg(int(saved))
+                   .arg(view.suggestedNames.size()));
+    }
 }
 
 class CloseTest : public SaveTest

@@ -47,6 +47,41 @@ TEST_F(InterchangeCommandsTest, ExportOfAPoolNeverSavedStartsAsUntitled)
     EXPECT_EQ(messages.messages(), QStringList({"Could not create the file as it is in use."}));
 }
 
+// Each export that cannot write its file says so in its own words and leaves the folder as it
+// was: the file's folder is not there, or a folder stands where the file would go (root cannot
+// write past either).
+TEST_F(InterchangeCommandsTest, AnExportThatCannotWriteItsFileSaysSoAndLeavesNothing)
+{
+    openPool();
+    const auto listing = [&] {
+        return QDir(path("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const struct
+    {
+        const char* type;
+        std::function<void()> run;
+        QString failure;
+    } exports[] = {
+        {"txt", [&] { commands.ExportFileToText(*services); }, "Could not create the file as it is in use."},
+        {"xml", [&] { InterchangeCommands::ExportXMLFile(*services); },
+         "Could not create XML file as it is in use."},
+    };
+    for (const auto& type : exports) {
+        const QString taken = QStringLiteral("taken.") + type.type;
+        ASSERT_TRUE(QDir(path("")).mkdir(taken));
+        for (const QString& target : {QStringLiteral("no such folder/brackets.") + type.type, taken}) {
+            SCOPED_TRACE(target.toStdString());
+            const QStringList before = listing();
+            messages.clear();
+            choosers.saveAnswers = {path(target)};
+            type.run();
+            EXPECT_EQ(messages.messages(), QStringList({type.failure}));
+            EXPECT_EQ(listing(), before);
+            EXPECT_TRUE(QDir(path(taken)).isEmpty());
+        }
+    }
+}
+
 TEST_F(InterchangeCommandsTest, AppendingThePoolsOwnExportAddsCopiesUnderNewIDsAsOneChange)
 {
     PoolDocument& pool = openPool();

@@ -102,6 +102,18 @@ protected:
         return numbers;
     }
 
+    // The box, in points, of the first word of the first page that is the text; empty when none is.
+    static QRectF boxOf(const QString& file, const QString& word)
+    {
+        const QRegularExpression box(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
+                                                    R"re(xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
+                                         .arg(QRegularExpression::escape(word)));
+        const auto m = box.match(PrintedPdf::wordBoxes(file));
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    }
+
     ScriptedMessages messages;
     QTemporaryDir dir;
 };
@@ -452,6 +464,50 @@ TEST_F(TablePrinting, NumbersPrintWholeInTypeMadeSmallerOnlyAsFarAsTheyNeedAndTh
         EXPECT_LE(ratio, c.most + 0.03);
         EXPECT_NEAR(heightOf("Pct") / title, ratio, 0.03) << "the headings share the cells' type";
     }
+}
+
+// A number that fits its column's whole width but not the room inside the cell's inset (twice the
+// padding, 4 points, on either side) is printed in smaller type within that room, never across
+// the inset: the fit of numbers counts the inset as the cut of text does.
+TEST_F(TablePrinting, ANumberThatFitsItsColumnOnlyWithoutTheInsetIsPrintedSmallerWithinIt)
+{
+    const QString number = QStringLiteral("1234567.5");
+    const auto printIn = [&](int points) {
+        auto t = table(definition({{"Pts", 0, 0, QString::number(points), 3}}), {number});
+        t->SetHeaderAndFooter("Standings", false, false, nullptr, nullptr);
+        PrintedPdf::print(*t, pdf("inset"), QSizeF(240, 200), 300);
+        return std::pair{boxOf(pdf("inset"), number), boxOf(pdf("inset"), "Standings")};
+    };
+    // In a column with room to spare, the number is printed in the table's type.
+    const auto [roomy, title] = printIn(100);
+    ASSERT_FALSE(roomy.isEmpty());
+    ASSERT_NEAR(roomy.height(), title.height(), 0.3);
+    // This column is 4 to 5 points wider than the number: it fits the cell, not the room inside.
+    const int points = int(std::ceil(roomy.width())) + 4;
+    const auto [narrow, sameTitle] = printIn(points);
+    ASSERT_FALSE(narrow.isEmpty()) << "printed whole";
+    EXPECT_LE(narrow.width(), points - 8) << "within the inset of its cell";
+    EXPECT_LT(narrow.height(), sameTitle.height() - 0.3) << "in smaller type";
+}
+
+// A number that not even the least type fits into its column, with no other column to give it
+// room, is still printed whole, in that least type, past its cell (to the right, where the page
+// has room for it).
+TEST_F(TablePrinting, ANumberThatNoTypeFitsIsPrintedWholeInTheLeastType)
+{
+    const QString number = QStringLiteral("123456789012345678901234");
+    auto t = table(definition({{"Pts", 0, 0, "20", 1}}), {number});
+    t->SetHeaderAndFooter("Standings", false, false, nullptr, nullptr);
+    PrintedPdf::print(*t, pdf("past"), QSizeF(240, 200), 300);
+
+    const QString text = PrintedPdf::pageText(pdf("past"), 1);
+    EXPECT_TRUE(text.contains(number)) << text.toStdString();
+    EXPECT_FALSE(text.contains("...")) << text.toStdString();
+    const QRectF printed = boxOf(pdf("past"), number);
+    const QRectF title = boxOf(pdf("past"), "Standings");
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_NEAR(printed.height() / title.height(), 0.6, 0.03) << "6 points beside the title's 10";
+    EXPECT_GT(printed.width(), 20) << "wider than its cell";
 }
 
 TEST_F(TablePrinting, ALongNamesEllipsisStandsInsideItsCellAtPrinterResolution)

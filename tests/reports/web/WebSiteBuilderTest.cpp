@@ -8,10 +8,15 @@
 #include "model/HarborvaleGlobals.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -243,6 +248,73 @@ TEST_F(WebSiteBuilderTest, TheUnfinishedCopiesOfAKilledBuildAreClearedByTheNext)
     EXPECT_EQ(files(), expected);
     running.kill();
     EXPECT_TRUE(ChildGuard::Finished(running, QStringLiteral("sleep")));
+}
+
+namespace {
+
+// The folder the killed build below writes its site into.
+const char* const kKilledBuildFolder = "HARBORVALE_KILLED_BUILD_FOLDER";
+// How much of its first page the killed build writes: less than any bracket page.
+constexpr rlim_t kWrittenBeforeTheKill = 64;
+// What the killed build ends with when the system stops it inside that write.
+constexpr int kEndedInAWrite = 86;
+
+// The killed build: this program run again, with only the disabled test below.
+class KilledBuild : public WebSiteBuilderTest
+{
+};
+
+} // namespace
+
+// The killed build's part; it runs only when the test below starts it. The system stops a
+// process whose write goes past its file-size limit (SIGXFSZ): past part of its first page, the
+// build ends there, in the middle of the write, as a killed one does.
+TEST_F(KilledBuild, DISABLED_EndsInTheWriteOfItsFirstPage)
+{
+    const QString target = qEnvironmentVariable(kKilledBuildFolder);
+    ASSERT_FALSE(target.isEmpty()) << "run only by the test that kills it";
+    pool.SetSetting(PoolKeys::ScriptBrackets, false);
+    pool.CheckReportStatus();
+    checkOnly({});
+    // Nothing tidies up after the stop: the fixture's own folder goes now.
+    dir.remove();
+    std::signal(SIGXFSZ, [](int) { ::_exit(kEndedInAWrite); });
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = kWrittenBeforeTheKill;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    site.CreateAllWebReports(false, FolderItem(target));
+    ADD_FAILURE() << "the build wrote its pages whole";
+}
+
+// The copy a build killed in the middle of a page left beside it, named by the writer itself, is
+// cleared by the next build, whatever the writer names its copies: the writer and the clearing
+// cannot part.
+TEST_F(WebSiteBuilderTest, TheCopyABuildKilledInTheMiddleOfAPageLeftIsClearedByTheNext)
+{
+    pool.SetSetting(PoolKeys::ScriptBrackets, false);
+    pool.CheckReportStatus();
+    checkOnly({});
+    QProcess killed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kKilledBuildFolder), dir.path());
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::MergedChannels);
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=KilledBuild.DISABLED_EndsInTheWriteOfItsFirstPage")});
+    ASSERT_TRUE(ChildGuard::Finished(killed, QStringLiteral("the killed build")));
+    ASSERT_EQ(killed.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(killed.exitCode(), kEndedInAWrite) << killed.readAll().toStdString();
+    const QStringList left = files();
+    ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+    const QString cut = read(path(left[0]));
+    EXPECT_EQ(cut.size(), int(kWrittenBeforeTheKill)) << "the start of a page";
+
+    EXPECT_TRUE(site.CreateAllWebReports(false, folder()));
+    EXPECT_EQ(files(), QStringList({"bracket1.htm", "bracket2.htm"}));
+    EXPECT_TRUE(read(path("bracket1.htm")).startsWith(cut)) << "the copy was of the first page";
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(WebSiteBuilderTest, AFileTheBuildNeedsEndsItNamingTheFile)
