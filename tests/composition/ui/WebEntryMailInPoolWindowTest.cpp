@@ -387,12 +387,14 @@ TEST_F(WebEntryMailInPoolWindowTest, PicksCutApartAreRefusedInWordsAndAMailInUtf
     // The picks' line is longer than a quoted-printable line: its source breaks it with "=".
     ASSERT_TRUE(mail.contains(QRegularExpression("JavaData:[0-9,]*=\r?\n")));
 
+    // The mailbox, and its one mail as a file of its own (without the mailbox's "From " line).
+    const QString eml = mail.mid(mail.indexOf('\n') + 1);
     QStringEncoder littleEndian(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     QStringEncoder bigEndian(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
-    writeFile(path("utf16le.eml"), littleEndian.encode(mail));
-    writeFile(path("utf16be.eml"), bigEndian.encode(mail));
+    writeFile(path("utf16le.eml"), littleEndian.encode(eml));
+    writeFile(path("utf16be.mbox"), bigEndian.encode(mail));
     writeFile(path("blank.eml"),
-              QString(mail).replace("Content-Transfer-Encoding:", "Content-Transfer-Encoding :").toUtf8());
+              QString(eml).replace("Content-Transfer-Encoding:", "Content-Transfer-Encoding :").toUtf8());
 
     // The source without its headers, pasted or saved as a file: its soft line breaks stay.
     const qsizetype headersEnd = mail.indexOf(QRegularExpression("\r?\n\r?\n"));
@@ -418,7 +420,7 @@ TEST_F(WebEntryMailInPoolWindowTest, PicksCutApartAreRefusedInWordsAndAMailInUtf
         const QString told = messages.messages().join('\n');
         EXPECT_TRUE(told.contains("\u201CDee\u201D") && told.contains("not a team number")) << told.toStdString();
     }
-    for (const char* file : {"utf16le.eml", "utf16be.eml", "blank.eml"}) {
+    for (const char* file : {"utf16le.eml", "utf16be.mbox", "blank.eml"}) {
         SCOPED_TRACE(file);
         messages.clear();
         const auto added = addedBy([&] { importFile(path(file)); });
