@@ -82,6 +82,20 @@ protected:
         return picks;
     }
 
+    // Dee's post of the bracket's picks to the script written for the pool, with the fields given;
+    // the mailbox after it.
+    QString postDee(const QList<std::pair<QString, QString>>& fields = {})
+    {
+        QUrlQuery form;
+        form.addQueryItem("field0", "Dee");
+        form.addQueryItem("field1", "dee@example.com");
+        for (const auto& [name, value] : fields)
+            form.addQueryItem(name, value);
+        form.addQueryItem("picks", bracketPicks().join(','));
+        served->fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
+        return served->mailbox();
+    }
+
     // The entries a road adds: the new entries after it ran.
     QList<std::shared_ptr<EntryClass>> addedBy(const std::function<void()>& road)
     {
@@ -135,17 +149,9 @@ protected:
 
 TEST_F(WebEntryMailInPoolWindowTest, TheMailedEntryIsAddedSelectedWithItsPicks)
 {
-    PhpServer& server = *served;
-
     const QStringList picks = bracketPicks();
-    QUrlQuery form;
-    form.addQueryItem("field0", "Dee");
-    form.addQueryItem("field1", "dee@example.com");
-    form.addQueryItem("tiebreaker", "140");
-    form.addQueryItem("picks", picks.join(','));
-    server.fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
-    const QString mail = server.mailbox();
-    ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+    const QString mail = postDee({{"tiebreaker", "140"}});
+    ASSERT_FALSE(mail.isEmpty()) << served->errors().toStdString();
 
     window->GoToPanel(wMainWin::kImportPage);
     window->rbEmailImport(1)->setChecked(true);
@@ -374,16 +380,9 @@ TEST_F(WebEntryMailInPoolWindowTest, AForgedMailboxSeparatorAndHeadersStayInThei
 
 TEST_F(WebEntryMailInPoolWindowTest, PicksCutApartAreRefusedInWordsAndAMailInUtf16OrWithABlankBeforeAColonIsRead)
 {
-    PhpServer& server = *served;
-
     const QStringList picks = bracketPicks();
-    QUrlQuery form;
-    form.addQueryItem("field0", "Dee");
-    form.addQueryItem("field1", "dee@example.com");
-    form.addQueryItem("picks", picks.join(','));
-    server.fetch("send.php", form.toString(QUrl::FullyEncoded).toUtf8());
-    const QString mail = server.mailbox();
-    ASSERT_FALSE(mail.isEmpty()) << server.errors().toStdString();
+    const QString mail = postDee();
+    ASSERT_FALSE(mail.isEmpty()) << served->errors().toStdString();
     // The picks' line is longer than a quoted-printable line: its source breaks it with "=".
     ASSERT_TRUE(mail.contains(QRegularExpression("JavaData:[0-9,]*=\r?\n")));
 
