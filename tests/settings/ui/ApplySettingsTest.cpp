@@ -146,7 +146,7 @@ const QStringList kWrittenToPreferences = {
     "Bracket Bkgd With Text=2",
 };
 
-TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone)
+TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageButLeavesTheTeamsAndTheScoresAlone)
 {
     PoolFileBuilder pool = decidedPool();
     FakePoolWindow* window = openPool(pool);
@@ -168,9 +168,12 @@ TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone
     EXPECT_EQ(window->backdrops, 1);
     EXPECT_EQ(window->pageRefreshes, 1);
 
+    // The field names are new to a pool that stored none; what the scores, the reports and the
+    // counted outcomes are made from is as it was.
     EXPECT_FALSE(doc.Saved());
     EXPECT_FALSE(doc.scoresNeedUpdating());
-    EXPECT_TRUE(doc.reportsNeedUpdating());
+    EXPECT_FALSE(doc.reportsNeedUpdating());
+    EXPECT_TRUE(doc.poss_calculated());
     EXPECT_EQ(doc.poolEntries()[2]->score, 2);
 }
 
