@@ -35,8 +35,9 @@ QStringList written(const QMap<QString, QString>& before, const FileClass& store
     return changed;
 }
 
-// What OK writes into a pool that stores none of the window's settings: every page, the payouts
-// that opening the window stored, and the slot pictures in the application preferences.
+// What OK writes into a pool that stores none of the window's settings: every page but the
+// Internet page, which leaves a pool that never chose its connection to be asked, the payouts that
+// opening the window stored, and the slot pictures in the application preferences.
 const QStringList kWrittenByOk = {
     "Background Appearance State=2",
     "BracketLink Opens in new Window=False",
@@ -63,8 +64,6 @@ const QStringList kWrittenByOk = {
     "Entry Field Name 6=Smack",
     "Final Four Compact Format=True",
     "GUI Bkt Correct & Incorrect=False",
-    "HTTP Proxy Address=",
-    "HTTP Proxy Port=8080",
     "Include Bogus Entries=False",
     "Include Dont Counts In Pct=True",
     "Include Email Link on Brackets=False",
@@ -86,13 +85,12 @@ const QStringList kWrittenByOk = {
     "Prefs Window Height=435",
     "Print Footer Margin=0.5",
     "Print Header Margin=0.5",
-    "Proxy Connection Type=0",
     "Reports Footer Styled Text=<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText "
-    "Size=\"10\" Color=\"000000\" Bold=\"false\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
-    "Footer]]></SectionText></StyledQuestion>",
+    "Font=\"Arial\" Size=\"10\" Color=\"000000\" Bold=\"false\" Italic=\"false\" Underline=\"false\">"
+    "<![CDATA[Report Footer]]></SectionText></StyledQuestion>",
     "Reports Header Styled Text=<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText "
-    "Size=\"18\" Color=\"000080\" Bold=\"true\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
-    "Title]]></SectionText></StyledQuestion>",
+    "Font=\"Arial\" Size=\"18\" Color=\"000080\" Bold=\"true\" Italic=\"false\" Underline=\"false\">"
+    "<![CDATA[Report Title]]></SectionText></StyledQuestion>",
     "Scoring Number Format=0",
     "Scoring: Every Upset NElements=6",
     "Scoring: Every Upset(0)=0",
