@@ -37,6 +37,13 @@ enum class SettingEffect {
     BracketLook, // unsaved; the bracket is drawn again
 };
 
+// What a pool that stores none of a setting reads.
+enum class SettingAbsence {
+    Default, // its default, as if stored: storing the default changes nothing
+    Meaning, // a meaning of its own (a choice not made yet, the shipped text, a place the layout
+             // gives) that its readers tell from the default: storing any value is a change
+};
+
 struct PoolKey
 {
     QString name;
@@ -48,6 +55,7 @@ struct PoolKey
     // The values the setting takes, where not every value of its type is one (none: all are). A
     // stored value it refuses reads as the default; the pool document refuses to set one.
     std::function<bool(const QVariant&)> accepts;
+    SettingAbsence absence = SettingAbsence::Default;
 
     bool Accepts(const QVariant& value) const { return !accepts || accepts(value); }
 };
@@ -60,9 +68,10 @@ struct PoolKeyFamily
     SettingType type = SettingType::Text;
     std::function<QVariant(int index)> fallback;
     SettingEffect effect = SettingEffect::Saved;
+    SettingAbsence absence = SettingAbsence::Default;
 
     PoolKey operator()(int index) const
     {
-        return {pattern.arg(index), type, fallback ? fallback(index) : QVariant(), effect, {}};
+        return {pattern.arg(index), type, fallback ? fallback(index) : QVariant(), effect, {}, absence};
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // PoolKeys: every setting and record a pool file keeps, each declared once: the name it is
-// stored under, its type, its default and what a change of it makes stale. Readers take the
+// stored under, its type, its default, what a change of it makes stale and, for the few whose
+// readers look for the key itself, that its absence means something else. Readers take the
 // default from here; the pool document writes them and applies their effect. The application's
 // own preferences file keeps its own keys, not these.
 
@@ -27,17 +28,20 @@ QList<PoolKey> All();
 std::optional<PoolKey> Find(const QString& name);
 
 namespace Declaration {
-inline const PoolKey& Text(const char* name, const QString& fallback, SettingEffect effect)
+inline const PoolKey& Text(const char* name, const QString& fallback, SettingEffect effect,
+                           SettingAbsence absence = SettingAbsence::Default)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Text, fallback, effect, {}});
+    return Declare({QString::fromUtf8(name), SettingType::Text, fallback, effect, {}, absence});
 }
-inline const PoolKey& Boolean(const char* name, bool fallback, SettingEffect effect)
+inline const PoolKey& Boolean(const char* name, bool fallback, SettingEffect effect,
+                              SettingAbsence absence = SettingAbsence::Default)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Boolean, fallback, effect, {}});
+    return Declare({QString::fromUtf8(name), SettingType::Boolean, fallback, effect, {}, absence});
 }
-inline const PoolKey& Integer(const char* name, int fallback, SettingEffect effect)
+inline const PoolKey& Integer(const char* name, int fallback, SettingEffect effect,
+                              SettingAbsence absence = SettingAbsence::Default)
 {
-    return Declare({QString::fromUtf8(name), SettingType::Integer, fallback, effect, {}});
+    return Declare({QString::fromUtf8(name), SettingType::Integer, fallback, effect, {}, absence});
 }
 inline const PoolKey& Double(const char* name, double fallback, SettingEffect effect)
 {
@@ -107,7 +111,7 @@ inline const PoolKey& ReportList    = Of("Reports", SettingType::Record, {}, Rep
 inline const PoolKey& NextID        = Integer("Next ID", -1, Saved);
 inline const PoolKey& ApplicationName = Text("Application Name", QString(), Saved);
 // The version of the program that saved the pool; a pool without one is of this version.
-inline const PoolKey& Version       = Text("Harborvale 2016 Version", QString(), Saved);
+inline const PoolKey& Version       = Text("Harborvale 2016 Version", QString(), Saved, SettingAbsence::Meaning);
 inline const PoolKey& FileCreatedDateSet = Boolean("File Created Date Has Been Set", false, Saved);
 inline const PoolKey& FileCreatedDate = Of("File Created Date", SettingType::Date, QVariant(), Saved);
 inline const PoolKey& DateModified  = Of("Date Modified", SettingType::Date, QVariant(), Saved);
@@ -168,8 +172,8 @@ inline const PoolKey& VerifyBrackets     = Boolean("Verify Brackets", true, Save
 inline const PoolKey& UpdateTheResults   = Boolean("Update The Results", false, Saved);
 
 // ---- Entry fields: 0 the name, 1 the e-mail address, 2 to 6 the five information fields ----------
-inline const PoolKeyFamily& EntryFieldName = DeclareFamily({QStringLiteral("Entry Field Name %1"), 7, SettingType::Text, [](int) { return QVariant(QString()); }, BracketLook});
-inline const PoolKeyFamily& EntryFieldMultiLine = DeclareFamily({QStringLiteral("Entry Field Mult Lines %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, BracketLook});
+inline const PoolKeyFamily& EntryFieldName = DeclareFamily({QStringLiteral("Entry Field Name %1"), 7, SettingType::Text, [](int) { return QVariant(QString()); }, BracketLook, SettingAbsence::Meaning});
+inline const PoolKeyFamily& EntryFieldMultiLine = DeclareFamily({QStringLiteral("Entry Field Mult Lines %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, BracketLook, SettingAbsence::Meaning});
 // Information fields 0 to 4 shown on the bracket pages.
 inline const PoolKeyFamily& IncludeInfoOnBrackets = DeclareFamily({QStringLiteral("Include Info%1 on Brackets"), 5, SettingType::Boolean, [](int) { return QVariant(false); }, Reports});
 // The Find window's check boxes, the name and e-mail address checked at first.
@@ -241,17 +245,17 @@ inline const PoolKey& ImportWebEntryFolder = Of("Import Web Entry Folder", Setti
 // The three letters of the last report saved: its type is offered first.
 inline const PoolKey& SaveReportFilter   = Text("Last Filter", QStringLiteral("htm"), Kept);
 // The text of a free-text report, by the report's index.
-inline const PoolKeyFamily& CustomReportText = DeclareFamily({QStringLiteral("Editfield Report (%1)"), 0, SettingType::Text, [](int) { return QVariant(QString()); }, Saved});
+inline const PoolKeyFamily& CustomReportText = DeclareFamily({QStringLiteral("Editfield Report (%1)"), 0, SettingType::Text, [](int) { return QVariant(QString()); }, Saved, SettingAbsence::Meaning});
 
 // ---- The pool's own copies of the page templates and style sheets (none: the shipped one) -------------
-inline const PoolKey& ReportTemplate     = Text("ReportTemplate.htm", QString(), Saved);
-inline const PoolKey& MasterStyles       = Text("MasterStyles.css", QString(), Saved);
-inline const PoolKey& BracketStyles      = Text("BracketStyles.css", QString(), Saved);
-inline const PoolKey& BracketTemplate    = Text("BracketTemplate.htm", QString(), Saved);
-inline const PoolKey& BracketJavaTemplate = Text("BracketJavaTemplate.htm", QString(), Saved);
-inline const PoolKey& WebEntryFormHorizontal = Text("HV_WebEntryForm_Template_Horz.html", QString(), Saved);
-inline const PoolKey& WebEntryFormVertical = Text("HV_WebEntryForm_Template_Vert.html", QString(), Saved);
-inline const PoolKey& WebEntryFormNoSubmit = Text("HV_WebEntryForm_Template_No_Submit.html", QString(), Saved);
+inline const PoolKey& ReportTemplate     = Text("ReportTemplate.htm", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& MasterStyles       = Text("MasterStyles.css", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& BracketStyles      = Text("BracketStyles.css", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& BracketTemplate    = Text("BracketTemplate.htm", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& BracketJavaTemplate = Text("BracketJavaTemplate.htm", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& WebEntryFormHorizontal = Text("HV_WebEntryForm_Template_Horz.html", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& WebEntryFormVertical = Text("HV_WebEntryForm_Template_Vert.html", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& WebEntryFormNoSubmit = Text("HV_WebEntryForm_Template_No_Submit.html", QString(), Saved, SettingAbsence::Meaning);
 
 // ---- Questions the user answered for good, and how the pool is kept up to date -----------------------
 inline const PoolKey& MovementBaseline   = Text("Movement Baseline", QStringLiteral(",48,32,24,16,12,8,6,4,2,1,"), Saved);
@@ -260,15 +264,16 @@ inline const PoolKey& AskBeforeBaseline  = Boolean("Prompt User Baseline", true,
 inline const PoolKey& DontAskOutcomes    = Boolean("Dont Ask for Possible Outcomes", false, Saved);
 inline const PoolKey& DontWarnFtp        = Boolean("Dont Ask for FTP Warning", false, Saved);
 inline const PoolKey& ShowTipsAtStartup  = Boolean("Show Tips At Startup", false, Saved);
-// 0 direct, 1 the system's proxy, 2 the proxy below.
-inline const PoolKey& ProxyType          = Integer("Proxy Connection Type", 0, Saved);
+// 0 direct, 1 the system's proxy, 2 the proxy below; none stored: never chosen, so the choice is
+// asked for before the first exchange with the data server.
+inline const PoolKey& ProxyType          = Integer("Proxy Connection Type", 0, Saved, SettingAbsence::Meaning);
 inline const PoolKey& ProxyAddress       = Text("HTTP Proxy Address", QString(), Saved);
 inline const PoolKey& ProxyPort          = Integer("HTTP Proxy Port", 8080, Saved);
 // 0 none, 1 the web site, 2 the site uploaded.
 inline const PoolKey& AutoUpdateType     = Integer("AutoUpdate Type", 0, Saved);
-inline const PoolKey& AutoUpdateStart    = Text("FTP Start Auto Script", QString(), Saved);
-inline const PoolKey& AutoUpdateInterval = Text("FTP Interval Script", QString(), Saved);
-inline const PoolKey& AutoUpdateStop     = Text("FTP Stop Auto Script", QString(), Saved);
+inline const PoolKey& AutoUpdateStart    = Text("FTP Start Auto Script", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& AutoUpdateInterval = Text("FTP Interval Script", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& AutoUpdateStop     = Text("FTP Stop Auto Script", QString(), Saved, SettingAbsence::Meaning);
 inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringLiteral(" (QPnn)"), Kept);
 
 // ---- Accounts on other servers: the online entry database, the SMTP server, the FTP server -----------
@@ -276,11 +281,11 @@ inline const PoolKey& QuickPickNameFormat = Text("ViriRiv Name Format", QStringL
 inline const PoolKey& DatabaseManagerID  = Text("DB poolMgrID", QString(), Saved);
 // The manager's account e-mail, the account the database's security code belongs to.
 inline const PoolKey& DatabaseManagerKey = Text("DB poolMgrKey", QString(), Saved);
-inline const PoolKey& DatabaseFileID     = Text("DB poolFileID", QString(), Saved);
+inline const PoolKey& DatabaseFileID     = Text("DB poolFileID", QString(), Saved, SettingAbsence::Meaning);
 inline const PoolKey& DatabaseServerPath = Text("DB Server Path", QString(), Saved);
 inline const PoolKey& DatabaseOnOwnServer = Boolean("DB Store Files on my Server", false, Saved);
-inline const PoolKey& SmtpServer         = Text("SMTP Server", QString(), Saved);
-inline const PoolKey& SmtpUsername       = Text("SMTP Username", QString(), Saved);
+inline const PoolKey& SmtpServer         = Text("SMTP Server", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& SmtpUsername       = Text("SMTP Username", QString(), Saved, SettingAbsence::Meaning);
 inline const PoolKey& FtpServerName      = Text("FTP Server Name", QString(), Saved);
 inline const PoolKey& FtpUserName        = Text("FTP Login User Name", QString(), Saved);
 // Passwords live in the secret store, keyed by their server and user; these keys are only read,
@@ -296,8 +301,8 @@ inline const PoolKey& SmtpEmailAddress   = Text("SMTP Email Address", QString(),
 inline const PoolKey& WebEntryMethod     = Integer("WebEntry Method", 1, Saved); // 0 Simple, 1 Moderate, 2 Advanced, 3 Just the Form
 inline const PoolKey& WebEntryDatabaseOption = Integer("WebEntry Database Option 2016", 2, Saved);
 // Empty: the SMTP sender address (SmtpEmailAddress).
-inline const PoolKey& WebEntryEmail      = Text("WebEntry Email", QString(), Saved);
-inline const PoolKey& WebEntryTieText    = Text("WebEntry Tie Text", QStringLiteral("(Total Points, final game)"), Saved);
+inline const PoolKey& WebEntryEmail      = Text("WebEntry Email", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& WebEntryTieText    = Text("WebEntry Tie Text", QStringLiteral("(Total Points, final game)"), Saved, SettingAbsence::Meaning);
 inline const PoolKey& WebEntryRules      = Text("WebEntry Rules", QStringLiteral("<p><b>Important Rules to follow</b></p><ol><li>Enter in your <b>name</b> and <b>e-mail address</b></li><li>Fill out the bracket by <b>picking the teams</b> you think will win.</li><li><b>Print</b> the Bracket for future reference.</li><li>Send your pool manager your picks by <b>hitting the Submit Entry button below.</b></li><li>An email will be sent to the Pool Manager and also to the address specified below.</li></ol>"), Saved);
 inline const PoolKey& WebEntryRulesNoSubmit = Text("WebEntry Rules No Submit", QStringLiteral(
     "<p><b>Important Rules to follow</b></p><ol><li>Enter in your <b>name</b> and <b>e-mail address</b></li><li>Fill out the bracket by <b>picking the teams</b> you think will win.</li><li><b>Print</b> the Bracket for future reference.</li>\r"
@@ -314,17 +319,17 @@ inline const PoolKey& WebEntryShowSubmit1 = Boolean("Web Entry Form Show Submit 
 inline const PoolKey& WebEntryShowSubmit2 = Boolean("Web Entry Form Show Submit Button2", true, Saved);
 inline const PoolKey& WebEntryShowFavorites = Boolean("Web Entry Form Show Favorites Button", true, Saved);
 inline const PoolKey& WebEntryFillToResults = Boolean("Web Entry Form Fill to The Results", false, Saved);
-inline const PoolKey& WebEntryLimitGames = Integer("Web Entry Form Limit Games Number", 63, Saved);
+inline const PoolKey& WebEntryLimitGames = Integer("Web Entry Form Limit Games Number", 63, Saved, SettingAbsence::Meaning);
 // Fields 2 to 6 (fields 0 and 1, the name and the e-mail address, are always on the form).
-inline const PoolKeyFamily& WebEntryIncludeField = DeclareFamily({QStringLiteral("WebEntry Include Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved});
-inline const PoolKeyFamily& WebEntryRequiredField = DeclareFamily({QStringLiteral("WebEntry Required Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved});
-inline const PoolKey& WebEntryConfirmEmail = Boolean("WebEntry Confirm Email", false, Saved);
-inline const PoolKey& WebEntryValidateEmail = Boolean("WebEntry Validate Email", true, Saved);
+inline const PoolKeyFamily& WebEntryIncludeField = DeclareFamily({QStringLiteral("WebEntry Include Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved, SettingAbsence::Meaning});
+inline const PoolKeyFamily& WebEntryRequiredField = DeclareFamily({QStringLiteral("WebEntry Required Field %1"), 7, SettingType::Boolean, [](int) { return QVariant(false); }, Saved, SettingAbsence::Meaning});
+inline const PoolKey& WebEntryConfirmEmail = Boolean("WebEntry Confirm Email", false, Saved, SettingAbsence::Meaning);
+inline const PoolKey& WebEntryValidateEmail = Boolean("WebEntry Validate Email", true, Saved, SettingAbsence::Meaning);
 
 // ---- The web entry form: what its pages, scripts and link are built from -------------------------------
 inline const PoolKey& WebEntryTitle      = Text("WebEntry Title", QStringLiteral("Harborvale 2016"), Saved);
 // Empty: a page of the data server (its address is an application preference).
-inline const PoolKey& WebEntryRedirectURL = Text("WebEntry Redirect URL", QString(), Saved);
+inline const PoolKey& WebEntryRedirectURL = Text("WebEntry Redirect URL", QString(), Saved, SettingAbsence::Meaning);
 
 // ---- The FTP page's other server settings, stored from its fields when the pool is saved ---------------
 // The port as typed; the page connects with the number the text begins with.
@@ -336,7 +341,7 @@ inline const PoolKey& FtpAnonymous       = Boolean("FTP Anonymous", false, Saved
 inline const PoolKey& FtpSecure          = Boolean("FTP Secure", false, Saved);
 
 // ---- E-mail: the e-mail page's message and list, and the SMTP account (its password is a secret) ----
-inline const PoolKey& EmailSplitter      = Integer("Splitter Email Position", 239, Kept);
+inline const PoolKey& EmailSplitter      = Integer("Splitter Email Position", 239, Kept, SettingAbsence::Meaning);
 // 0 all entries, 1 the paid ones, 2 the unpaid ones.
 inline const PoolKey& EmailListFilter    = Checked("Manage PU Display", SettingType::Integer, 0, Saved, Within(0, 2));
 inline const PoolKey& EmailUseMailApp    = Boolean("Manage Use Email App", false, Saved);
@@ -346,8 +351,8 @@ inline const PoolKey& EmailBody          = Text("Manage Email Body", QString(), 
 inline const PoolKey& EmailBcc           = Boolean("Manage BCC", true, Saved);
 inline const PoolKey& EmailAppend        = Boolean("Manage Append", false, Saved);
 inline const PoolKey& EmailShowAddresses = Boolean("Show Email Addresses", false, Saved);
-inline const PoolKey& EmailTo            = Text("Manage Email Addreses", QString(), Saved);
-inline const PoolKey& EmailStandingsTop  = Text("Manage Email Standings Top", QStringLiteral("25"), Saved);
+inline const PoolKey& EmailTo            = Text("Manage Email Addreses", QString(), Saved, SettingAbsence::Meaning);
+inline const PoolKey& EmailStandingsTop  = Text("Manage Email Standings Top", QStringLiteral("25"), Saved, SettingAbsence::Meaning);
 inline const PoolKey& EmailSubject       = Text("Manage Email Subject", QStringLiteral("Message From Harborvale 2016"), Saved);
 inline const PoolKey& EmailDelimiter     = Text("Email Delimiter Character", QStringLiteral(","), Saved);
 inline const PoolKey& EmailUseHTML       = Boolean("Manage Use HTML", true, Saved);
@@ -368,10 +373,10 @@ inline const PoolKey& DisplayHelpTags    = Boolean("Display Help Tags", true, Ke
 inline const PoolKey& ListSortIndex      = Integer("Listbox Sort Index", 0, Saved);
 inline const PoolKey& ShowMainsInList    = Boolean("Show Mains in Listbox", true, Saved);
 inline const PoolKey& ShowQuickPicksInList = Boolean("Show ViriRivs in Listbox", true, Saved);
-inline const PoolKey& DatabaseSplitter   = Integer("Splitter Database Position", 0, Kept);
-inline const PoolKey& BracketSplitter    = Integer("Splitter Bracket Position", 140, Kept);
-inline const PoolKey& ReportsSplitterHorizontal = Integer("ssReportsHorz", 0, Kept);
-inline const PoolKey& ReportsSplitterVertical = Integer("ssReportsVert", 0, Kept);
+inline const PoolKey& DatabaseSplitter   = Integer("Splitter Database Position", 0, Kept, SettingAbsence::Meaning);
+inline const PoolKey& BracketSplitter    = Integer("Splitter Bracket Position", 140, Kept, SettingAbsence::Meaning);
+inline const PoolKey& ReportsSplitterHorizontal = Integer("ssReportsHorz", 0, Kept, SettingAbsence::Meaning);
+inline const PoolKey& ReportsSplitterVertical = Integer("ssReportsVert", 0, Kept, SettingAbsence::Meaning);
 inline const PoolKey& LastSelectedReport = Integer("Last Selected Report", -1, Kept);
 inline const PoolKey& PrefsPanelIndex    = Integer("Prefs Panel Index", 0, Kept);
 // The settings window's height, at first the height over its Teams page.
@@ -382,7 +387,7 @@ inline const PoolKey& TipsWindow         = Of("Tips Window", SettingType::Window
 inline const PoolKey& TipsSelection      = Integer("Tips Selection", 0, Kept);
 inline const PoolKey& ViewerWindow       = Of("HTML Viewer Window", SettingType::Window, QRect(), Kept);
 inline const PoolKey& StylesWindow       = Of("CSS Styles Window", SettingType::Window, QRect(), Kept);
-inline const PoolKey& StylesSplitter     = Integer("Splitter CSS position", 0, Kept);
+inline const PoolKey& StylesSplitter     = Integer("Splitter CSS position", 0, Kept, SettingAbsence::Meaning);
 inline const PoolKey& StylesColorPicker  = Boolean("CSS Use Color Picker", true, Kept);
 inline const PoolKey& TemplateEditWindow = Of("wTemplateEdit Window", SettingType::Window, QRect(), Kept);
 inline const PoolKey& TemplateEditRow    = Integer("wTemplateEdit pmTemplate Index", 0, Kept);

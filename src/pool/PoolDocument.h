@@ -128,7 +128,9 @@ public:
     bool HasSetting(const PoolKey& key) const;
     // Stores the value and, when it differs from the value the pool had, applies the key's
     // effect (unsaved, stale scores, reports or outcomes, the bracket's look) and announces
-    // settingsChanged(key) once. A Window key takes a QRect; an empty one removes the record.
+    // settingsChanged(key) once. Where the pool stores none it had the declared default, unless
+    // the key declares that its absence means something else (SettingAbsence::Meaning): then any
+    // value stored is a change. A Window key takes a QRect; an empty one removes the record.
     // A value the key's declaration refuses (a number out of its range, an unsafe page extension)
     // is not stored: the answer is false and the pool is as it was.
     bool SetSetting(const PoolKey& key, const QVariant& value);

@@ -54,11 +54,13 @@ bool PoolDocument::SetSetting(const PoolKey& key, const QVariant& value)
         throw std::invalid_argument("the setting " + key.name.toStdString() + " is a record, not a value");
     if (!key.Accepts(value))
         return false;
-    // The stored text decides: a value that reads back as the pool had it is no change.
-    const bool had = m_fc->HasKey(key);
-    const QVariant before = had ? Setting(key) : QVariant();
+    // The stored text decides: a value that reads back as the pool read it before is no change.
+    // A pool that stores none read the default, unless the key's absence means something else.
+    // The value is written all the same, so the file holds what the pool reads.
+    const bool comparable = key.absence == SettingAbsence::Default || m_fc->HasKey(key);
+    const QVariant before = Setting(key);
     m_fc->SetValue(key, value);
-    if (had && Setting(key) == before)
+    if (comparable && Setting(key) == before)
         return true;
     SettingEdited(key);
     return true;

@@ -19,6 +19,8 @@ struct Settings
     int connection = kDirect;
     QString address;
     QString port;
+
+    bool operator==(const Settings&) const = default;
 };
 
 // The pool's settings: Direct only for a stored type 0 (or none), the stored address, and the

@@ -178,6 +178,49 @@ TEST_F(PoolSettingsTest, EachChangeMarksItsEffectAnnouncesItsKeyOnceAndSurvivesA
         EXPECT_EQ(reopened->Setting(it.key()), it.value()) << it.key().toStdString();
 }
 
+// A value is a change when it differs from the one the pool had. Where the pool stores none it had
+// the default, which is stored all the same but changes nothing, whatever the key's effect; any
+// other value is a change, and so are a stored value put back to the default and any value of a
+// key whose absence means something else.
+TEST_F(PoolSettingsTest, OnlyAValueOtherThanTheOneThePoolHadIsAChange)
+{
+    PoolFileBuilder built;
+    built.store.SetBoolean(PoolKeys::IncludeUpsetsInRoundScores.name, false);
+    PoolDocument& pool = open(built);
+    const struct
+    {
+        const PoolKey& key;
+        QVariant value;
+        bool stored; // before the value is set
+        bool change;
+    } cases[] = {
+        {PoolKeys::IncludeUpsetsInTotalScore, true, false, false},
+        {PoolKeys::PayoutPercentages, PoolKeys::PayoutPercentages.fallback, false, false},
+        {PoolKeys::PrintHeaderMargin, 0.5, false, false},
+        {PoolKeys::ReportExtension, QStringLiteral(".htm"), false, false},
+        {PoolKeys::FirstFourOnTop, true, false, false},
+        {PoolKeys::UsingUpsetPoints, true, false, true},
+        {PoolKeys::PrintFooterMargin, 0.75, false, true},
+        {PoolKeys::IncludeUpsetsInRoundScores, true, true, true},
+        {PoolKeys::ScoringBasic, PoolKeys::ScoringBasic.fallback, true, true},
+        // Never chosen, the names the settings window offers, the shipped template.
+        {PoolKeys::ProxyType, 0, false, true},
+        {PoolKeys::EntryFieldName(3), QString(), false, true},
+        {PoolKeys::BracketTemplate, QString(), false, true},
+    };
+    for (const auto& c : cases) {
+        settle(pool);
+        ASSERT_EQ(pool.HasSetting(c.key), c.stored) << c.key.name.toStdString();
+        QSignalSpy changes(&pool, &PoolDocument::settingsChanged);
+        ASSERT_TRUE(pool.SetSetting(c.key, c.value)) << c.key.name.toStdString();
+        EXPECT_TRUE(pool.HasSetting(c.key)) << c.key.name.toStdString();
+        EXPECT_EQ(pool.Setting(c.key), c.value) << c.key.name.toStdString();
+        EXPECT_EQ(staleness(pool), owedFor(c.change ? c.key.effect : SettingEffect::Kept))
+            << c.key.name.toStdString();
+        EXPECT_EQ(changes.count(), c.change ? 1 : 0) << c.key.name.toStdString();
+    }
+}
+
 TEST_F(PoolSettingsTest, ARemovedSettingReadsItsDefaultAgainAndAChangeInABatchIsAnnouncedWhenItEnds)
 {
     PoolFileBuilder built;

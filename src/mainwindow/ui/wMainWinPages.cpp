@@ -89,11 +89,12 @@ void wMainWin::DrawBracketBackdrop()
 
 void wMainWin::ToggleHelpTags(bool on)
 {
-    // A change reaches the lists through the pool's announcement; the value it has is shown here.
-    if (m_pool.HasSetting(PoolKeys::DisplayHelpTags) && m_pool.Setting(PoolKeys::DisplayHelpTags).toBool() == on)
+    // A change reaches the lists through the pool's announcement; the value the pool has already
+    // is shown here, and stored where the pool stored none (which is no change, so not announced).
+    const bool unchanged = m_pool.Setting(PoolKeys::DisplayHelpTags).toBool() == on;
+    m_pool.SetSetting(PoolKeys::DisplayHelpTags, on);
+    if (unchanged)
         ShowHelpTags(on);
-    else
-        m_pool.SetSetting(PoolKeys::DisplayHelpTags, on);
 }
 
 void wMainWin::ShowHelpTags(bool on)

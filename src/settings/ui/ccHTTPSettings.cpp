@@ -5,6 +5,7 @@
 #include "controls/ui/numberTextField.h"
 #include "mainwindow/PoolWindowServices.h"
 #include "model/HarborvaleGlobals.h"
+#include "model/PoolKeys.h"
 #include "pool/PoolDocument.h"
 
 #include <QButtonGroup>
@@ -95,6 +96,14 @@ bool ccHTTPSettings::SaveSettings()
     }
     ProxySettings::Save(*pool, settings);
     return true;
+}
+
+bool ccHTTPSettings::HasChoice() const
+{
+    if (!pool)
+        return false;
+    const ProxySettings::Settings shown{rb_index, fldProxy()->text(), fldPort()->text()};
+    return pool->HasSetting(PoolKeys::ProxyType) || shown != ProxySettings::Load(pool->fc());
 }
 
 void ccHTTPSettings::rbConnection_Action(int index)

@@ -39,6 +39,9 @@ public:
     // Stores the settings and answers true when they can be used; otherwise tells the user why,
     // stores nothing and answers false.
     bool SaveSettings();
+    // Whether the pane holds a connection choice: the one the pool stores, or one made on the
+    // pane. A pool that never chose shows Direct, which left as shown chooses nothing.
+    bool HasChoice() const;
 
 private:
     // A connection was chosen: Direct empties and disables the fields, Manual enables them.

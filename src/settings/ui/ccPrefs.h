@@ -216,6 +216,9 @@ private:
     void ApplyAppearance();
     void ApplyFieldNames();
     void ApplyPayouts();
+    // Sets the pool key of a styled text area (the print header or footer) to the area's text,
+    // unless the pool reads the same runs already.
+    void StoreStyledText(const PoolKey& key, const FontEditField& area);
     void ApplyTeams();
     // Shows the entry that was selected when the editor opened, drawn with the new settings.
     void ShowEntryAgain();

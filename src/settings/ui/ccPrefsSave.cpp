@@ -154,10 +154,8 @@ void ccPrefs::SavePreferences()
          }},
         {"the print header and footer",
          [&] {
-             pool.SetSetting(PoolKeys::PrintHeader,
-                             StyledTextToStore(StyledText::FromDocument(*efHeaderST()->document())));
-             pool.SetSetting(PoolKeys::PrintFooter,
-                             StyledTextToStore(StyledText::FromDocument(*efFooterST()->document())));
+             StoreStyledText(PoolKeys::PrintHeader, *efHeaderST());
+             StoreStyledText(PoolKeys::PrintFooter, *efFooterST());
          }},
         {"the teams, regions and First Four",
          [&] {
@@ -209,6 +207,18 @@ void ccPrefs::ApplyPayouts()
     for (int row = 0; row < lbPayoutPct()->ListCount(); ++row)
         cells.append(lbPayoutPct()->CurrentText(row, kSavePctColumn));
     Payouts::Store(pool(), Payouts::Percentages(cells), efPayoutPlaces()->text());
+}
+
+void ccPrefs::StoreStyledText(const PoolKey& key, const FontEditField& area)
+{
+    using namespace PrefsKeys;
+    const QString text = StyledTextToStore(StyledText::FromDocument(*area.document()));
+    // The stored form leaves out the font the default text names, so the same runs are spelt
+    // two ways: only other runs are a change. A pool that stores none gets its default written.
+    if (text == StyledTextToStore(StyledTextOf(pool().fc(), key).value_or(StyledText())))
+        pool().StoreDefault(key);
+    else
+        pool().SetSetting(key, text);
 }
 
 void ccPrefs::ApplyTeams()

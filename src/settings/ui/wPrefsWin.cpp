@@ -200,7 +200,10 @@ void wPrefsWin::bOK_Action()
             return;
         }
     }
-    if (!prefs->ccHTTPSettings1()->SaveSettings()) {
+    // A pool that never chose its connection is asked for it before its first exchange with the
+    // data server: an Internet page left as it showed does not answer for the user.
+    ccHTTPSettings* internet = prefs->ccHTTPSettings1();
+    if (internet->HasChoice() && !internet->SaveSettings()) {
         prefs->ppPrefs()->setCurrentIndex(PrefsPages::kInternet);
         return;
     }

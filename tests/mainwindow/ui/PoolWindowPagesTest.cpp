@@ -120,6 +120,12 @@ TEST_F(PoolWindowTest, HelpTagsSwitchTheListsTheBracketPaneTheCheckMarkAndTheSet
         QStringLiteral("To reorder reports select and drag the report")));
     EXPECT_TRUE(parts.reports->lbFields()->toolTip().startsWith(QStringLiteral("To reorder fields")));
     EXPECT_TRUE(MenuItems::Lookup(QStringLiteral("HelpHelpTags"))->Checked());
+    // Switched on where the pool stores no switch, which reads as on: shown all the same.
+    window->pool().RemoveSetting(PoolKeys::DisplayHelpTags);
+    parts.bracket->helpTags.clear();
+    window->ToggleHelpTags(true);
+    EXPECT_EQ(parts.bracket->helpTags, QList<bool>({true}));
+    EXPECT_TRUE(window->pool().HasSetting(PoolKeys::DisplayHelpTags));
 
     window->ToggleHelpTags(false);
     EXPECT_TRUE(parts.reports->lbReportList()->toolTip().isEmpty());

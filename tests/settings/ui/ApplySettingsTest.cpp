@@ -35,8 +35,9 @@ QStringList written(const QMap<QString, QString>& before, const FileClass& store
     return changed;
 }
 
-// What OK writes into a pool that stores none of the window's settings: every page, the payouts
-// that opening the window stored, and the slot pictures in the application preferences.
+// What OK writes into a pool that stores none of the window's settings: every page but the
+// Internet page, which leaves a pool that never chose its connection to be asked, the payouts that
+// opening the window stored, and the slot pictures in the application preferences.
 const QStringList kWrittenByOk = {
     "Background Appearance State=2",
     "BracketLink Opens in new Window=False",
@@ -63,8 +64,6 @@ const QStringList kWrittenByOk = {
     "Entry Field Name 6=Smack",
     "Final Four Compact Format=True",
     "GUI Bkt Correct & Incorrect=False",
-    "HTTP Proxy Address=",
-    "HTTP Proxy Port=8080",
     "Include Bogus Entries=False",
     "Include Dont Counts In Pct=True",
     "Include Email Link on Brackets=False",
@@ -86,13 +85,12 @@ const QStringList kWrittenByOk = {
     "Prefs Window Height=435",
     "Print Footer Margin=0.5",
     "Print Header Margin=0.5",
-    "Proxy Connection Type=0",
     "Reports Footer Styled Text=<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText "
-    "Size=\"10\" Color=\"000000\" Bold=\"false\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
-    "Footer]]></SectionText></StyledQuestion>",
+    "Font=\"Arial\" Size=\"10\" Color=\"000000\" Bold=\"false\" Italic=\"false\" Underline=\"false\">"
+    "<![CDATA[Report Footer]]></SectionText></StyledQuestion>",
     "Reports Header Styled Text=<?xml version=\"1.0\" encoding=\"UTF-8\"?><StyledQuestion><SectionText "
-    "Size=\"18\" Color=\"000080\" Bold=\"true\" Italic=\"false\" Underline=\"false\"><![CDATA[Report "
-    "Title]]></SectionText></StyledQuestion>",
+    "Font=\"Arial\" Size=\"18\" Color=\"000080\" Bold=\"true\" Italic=\"false\" Underline=\"false\">"
+    "<![CDATA[Report Title]]></SectionText></StyledQuestion>",
     "Scoring Number Format=0",
     "Scoring: Every Upset NElements=6",
     "Scoring: Every Upset(0)=0",
@@ -146,7 +144,7 @@ const QStringList kWrittenToPreferences = {
     "Bracket Bkgd With Text=2",
 };
 
-TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone)
+TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageButLeavesTheTeamsAndTheScoresAlone)
 {
     PoolFileBuilder pool = decidedPool();
     FakePoolWindow* window = openPool(pool);
@@ -168,9 +166,12 @@ TEST_F(PrefsTest, OkWithoutEditsWritesEveryPageAndRescoresButLeavesTheTeamsAlone
     EXPECT_EQ(window->backdrops, 1);
     EXPECT_EQ(window->pageRefreshes, 1);
 
+    // The field names are new to a pool that stored none; what the scores, the reports and the
+    // counted outcomes are made from is as it was.
     EXPECT_FALSE(doc.Saved());
     EXPECT_FALSE(doc.scoresNeedUpdating());
-    EXPECT_TRUE(doc.reportsNeedUpdating());
+    EXPECT_FALSE(doc.reportsNeedUpdating());
+    EXPECT_TRUE(doc.poss_calculated());
     EXPECT_EQ(doc.poolEntries()[2]->score, 2);
 }
 

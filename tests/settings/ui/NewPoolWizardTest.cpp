@@ -7,11 +7,13 @@
 
 #include "app/MenuBar1.h"
 #include "app/MenuCommands.h"
+#include "controls/ui/FontEditField.h"
 #include "controls/ui/numberTextField.h"
 #include "model/DataServer.h"
 #include "scoring/ScoringSystemClass.h"
 #include "settings/PrefsKeys.h"
 #include "settings/ui/ccHTTPSettings.h"
+#include "settings/ui/ccPrefs.h"
 #include "settings/ui/ccScoring.h"
 #include "settings/ui/dHTTP_Settings.h"
 #include "settings/ui/wWizard.h"
@@ -351,6 +353,56 @@ TEST_F(NewPoolWizardTest, ScreenshotsOfTheSevenPages)
         }
         wizard.bFinish()->click();
     });
+}
+
+// Preferences confirmed on a new pool without an edit: every setting the window shows is the one
+// the pool has, so the pool stays saved with its scores, reports and counted outcomes, and a pool
+// that never chose its connection is still asked for it. Each edit is the change its setting
+// declares.
+TEST_F(NewPoolWizardTest, OkWithNothingChangedLeavesTheNewPoolSavedWithItsOutcomesCounted)
+{
+    FakePoolWindow* window = newPool([](wWizard& wizard) { wizard.bFinish()->click(); });
+    ASSERT_EQ(outcome, PoolDocument::WizardOutcome::Opened);
+    PoolDocument& pool = window->pool();
+    window->view.saveAnswers = {FolderItem(path(QStringLiteral("Office Pool.hvl")))};
+    ASSERT_TRUE(pool.SaveFileAs());
+    settle(pool);
+
+    openPrefs(window)->bOK()->click();
+    EXPECT_EQ(staleness(pool), QList<bool>({false, false, false, false}));
+    EXPECT_FALSE(pool.HasSetting(PoolKeys::ProxyType));
+
+    const struct
+    {
+        const char* edit;
+        std::function<void(ccPrefs&)> make;
+        QList<bool> owed; // unsaved, scores, reports, outcomes stale
+    } edits[] = {
+        {"points of a round",
+         [](ccPrefs& prefs) { prefs.ccScorePrefs()->efScoring(2)->setText(QStringLiteral("15")); },
+         {true, false, true, true}},
+        {"a rule the pool had not stored",
+         [](ccPrefs& prefs) { prefs.box(QStringLiteral("cbIncludeUpsetsInTotal"))->setChecked(false); },
+         {true, false, true, true}},
+        {"the print header",
+         [](ccPrefs& prefs) { prefs.efHeaderST()->setPlainText(QStringLiteral("Office Pool")); },
+         {true, false, false, false}},
+        {"a proxy",
+         [](ccPrefs& prefs) {
+             prefs.ccHTTPSettings1()->rbConnection(1)->click();
+             prefs.ccHTTPSettings1()->fldProxy()->setText(QStringLiteral("proxy.lan"));
+             prefs.ccHTTPSettings1()->fldPort()->setText(QStringLiteral("3128"));
+         },
+         {true, false, false, false}},
+    };
+    for (const auto& edit : edits) {
+        settle(pool);
+        auto prefs = openPrefs(window);
+        edit.make(*prefs->cclPrefs());
+        prefs->bOK()->click();
+        EXPECT_EQ(staleness(pool), edit.owed) << edit.edit;
+    }
+    EXPECT_EQ(pool.Setting(PoolKeys::ProxyType), 1);
 }
 
 // A new user's first pool: the seven pages with a field name, a scoring rule and a team list

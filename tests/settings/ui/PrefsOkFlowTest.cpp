@@ -192,6 +192,7 @@ TEST_F(PrefsTest, AFailureWhileApplyingIsReportedAndTheWindowClosesWithThePoolUn
     settle(window->pool());
     auto prefs = openPrefs(window);
     box(*prefs, QStringLiteral("cbDisplayTime"))->setChecked(false);
+    box(*prefs, QStringLiteral("cbIncludeUpsetsInTotal"))->setChecked(false);
     // A control the Final Four format and bracket links step needs is gone.
     delete box(*prefs, QStringLiteral("cbBracketLinks"));
 
@@ -207,7 +208,10 @@ TEST_F(PrefsTest, AFailureWhileApplyingIsReportedAndTheWindowClosesWithThePoolUn
     EXPECT_TRUE(store(window).HasKey(QStringLiteral("Prefs Panel Index"))) << "the window was closed";
     // The steps before it stay done, the ones after it never ran.
     EXPECT_EQ(store(window).GetString(QStringLiteral("Web Display Time"), {}), QStringLiteral("False"));
+    EXPECT_EQ(store(window).GetString(QStringLiteral("Include Upsets In Total Score"), {}),
+              QStringLiteral("False"));
     EXPECT_FALSE(store(window).HasKey(QStringLiteral("Use Horizontal Brackets")));
+    // The pool is scored again by the rule applied before the failure.
     EXPECT_FALSE(window->pool().Saved());
     EXPECT_FALSE(window->pool().scoresNeedUpdating());
     EXPECT_TRUE(window->pool().reportsNeedUpdating());
