@@ -465,13 +465,13 @@ void InterchangeCommands::bImportEmail_Action(PoolWindowServices& window)
         }
     } catch (const Globals::FileRefused& file) {
         tellRefused(window, file.why, file.file);
-        tellRefusedPicks(window, refused);
-        return;
+        imported = false;
     } catch (...) {
         MessageSeam::inform(kEmailFileFailure, parentOf(window));
-        tellRefusedPicks(window, refused);
-        return;
+        imported = false;
     }
+    // A failure skips the rescore and the selection; the entries refused before it are named all
+    // the same.
     if (imported)
         ShowEntriesAdded(window, previousUpperBound);
     tellRefusedPicks(window, refused);
